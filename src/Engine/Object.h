@@ -37,8 +37,6 @@ class Object : public std::enable_shared_from_this<Object> {
 // is destroyed, even before its memory is freed. A pointer from `Get()` stays valid until the frame ends.
 template <class T>
 class Handle {
-  static_assert(std::is_base_of_v<Object, T>, "Handle refers to engine objects");
-
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
@@ -48,6 +46,8 @@ class Handle {
   }
 
   [[nodiscard]] T* Get() const {
+    // Checked here rather than on the class, so that a type may hold handles to its own kind.
+    static_assert(std::is_base_of_v<Object, T>, "Handle refers to engine objects");
     const auto locked = object_.lock();
     return locked && !locked->IsDestroyed() ? raw_ : nullptr;
   }
