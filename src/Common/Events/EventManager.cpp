@@ -75,15 +75,18 @@ void EventManager::Deliver(Detail::SlotList& list, const void* record) {
   const std::size_t count = list.slots.size();
   Detail::PushScope scope(list);
   for (std::size_t i = 0; i < count; ++i) {
-    // A copy: a handler that subscribes may grow the vector under us.
-    const Detail::Slot slot = list.slots[i];
-    if (!Detail::IsTargetAlive(slot)) {
-      Detail::Clear(list.slots[i]);
+    // Take what the call needs before making it: a handler that subscribes may grow the vector under us.
+    Detail::Slot& slot = list.slots[i];
+    Detail::LifeToken* const token = slot.token;
+    if (token == nullptr || !token->IsLive()) {
+      Detail::Clear(slot);
       list.dirty = true;
       continue;
     }
-    Detail::DeliveryScope delivery(*slot.token);
-    slot.thunk(slot.receiver, record);
+    void* const receiver = slot.receiver;
+    const Detail::Thunk thunk = slot.thunk;
+    Detail::DeliveryScope delivery(*token);
+    thunk(receiver, record);
   }
   if (list.dirty && list.pushDepth == 1) Detail::RemoveEmptySlots(list);
 }
