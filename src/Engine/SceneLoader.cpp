@@ -57,7 +57,14 @@ Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 void SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done) {
-  auto work = [this, name = std::string(name), mode, done = std::move(done)] { done(LoadScene(name, mode)); };
+  Later([this, name = std::string(name), mode, done = std::move(done)] { done(LoadScene(name, mode)); });
+}
+
+void SceneLoader::LoadTemplateAsync(std::string_view path, std::function<void(const Template*)> done) {
+  Later([this, path = std::string(path), done = std::move(done)] { done(LoadTemplate(path)); });
+}
+
+void SceneLoader::Later(std::function<void()> work) {
   if (poster_) {
     poster_(std::move(work));
   } else {

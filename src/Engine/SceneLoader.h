@@ -57,6 +57,8 @@ class SceneLoader {
 
   // "Templates/<path>", read once and kept. None when missing.
   [[nodiscard]] const Template* LoadTemplate(std::string_view path);
+  // The same, on a later frame.
+  void LoadTemplateAsync(std::string_view path, std::function<void(const Template*)> done);
   // A copy of the template in the active scene (or under `parent`); none when the template is missing.
   GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
   GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
@@ -76,6 +78,7 @@ class SceneLoader {
   GameObject& BuildObject(const nlohmann::ordered_json& entry, Transform* parent, Unit& unit);
   void ApplyObjectKeys(const nlohmann::ordered_json& entry, GameObject& object, Unit& unit);
   void ReadFields(Unit& unit);
+  void Later(std::function<void()> work);
 
   World& world_;
   const ComponentRegistry& registry_;

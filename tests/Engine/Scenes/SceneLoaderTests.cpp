@@ -121,18 +121,44 @@ TEST_F(SceneLoaderTest, ExecutionOrderHoldsAcrossAWholeScene) {
   EXPECT_EQ(Spinner::awakeLog(), (std::vector<std::string>{"root", "a"}));
 }
 
-TEST_F(SceneLoaderTest, AsynchronousLoadCompletesOnALaterFrame) {
+TEST_F(SceneLoaderTest, AsynchronousLoadsCompleteOnALaterFrame) {
   Scene* loaded = nullptr;
-  bool called = false;
+  const Template* turret = nullptr;
+  int calls = 0;
   loader_.LoadSceneAsync("Core", LoadSceneMode::Additive, [&](Scene* scene) {
-    called = true;
+    ++calls;
     loaded = scene;
   });
-  EXPECT_FALSE(called);
+  loader_.LoadTemplateAsync("Units/Turret", [&](const Template* t) {
+    ++calls;
+    turret = t;
+  });
+  EXPECT_EQ(calls, 0);
   loop_.Step();
-  ASSERT_TRUE(called);
+  ASSERT_EQ(calls, 2);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Name(), "Core");
+  EXPECT_EQ(turret, loader_.LoadTemplate("Units/Turret"));
+}
+
+TEST_F(SceneLoaderTest, UnloadingASceneDestroysOnlyItsObjects) {
+  Scene& first = world_.ActiveScene();
+  GameObject& stays = world_.CreateGameObject("stays");
+  Scene* core = loader_.LoadScene("Core", LoadSceneMode::Additive);
+  ASSERT_NE(core, nullptr);
+  world_.SetActiveScene(*core);
+  const Handle<GameObject> root(core->RootGameObjects().front().get());
+  GameObject& child = world_.CreateGameObject("child", &stays.GetTransform());
+  EXPECT_EQ(&child.GetScene(), &first) << "a child lives in its parent's scene";
+
+  EXPECT_TRUE(world_.UnloadScene(*core));
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(core->IsLoaded());
+  EXPECT_EQ(&world_.ActiveScene(), &first) << "the active scene moves to a loaded one";
+  loop_.Step();
+  EXPECT_EQ(world_.FindScene("Core"), nullptr);
+  EXPECT_EQ(Handle<GameObject>(stays).Get(), &stays);
+  EXPECT_FALSE(world_.UnloadScene(first)) << "the last scene stays";
 }
 
 struct BrokenCase {
