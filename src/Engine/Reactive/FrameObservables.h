@@ -27,9 +27,8 @@ using Common::Reactive::Unit;
 template <class T>
 [[nodiscard]] Observable<T> ThrottleFirst(Observable<T> source, double seconds, Tasks::TimeKind clock,
                                           const Time& time) {
-  return Common::Reactive::ThrottleFirst(std::move(source), seconds, [&time, clock] {
-    return clock == Tasks::TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
-  });
+  return Common::Reactive::ThrottleFirst(std::move(source), seconds,
+                                         [&time, clock] { return Tasks::ClockNow(time, clock); });
 }
 
 }  // namespace TW::RH::Engine::Reactive

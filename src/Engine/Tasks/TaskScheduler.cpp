@@ -4,14 +4,6 @@
 
 namespace TW::RH::Engine::Tasks {
 
-namespace {
-constexpr double kFrameTimeTolerance = 1e-6;
-
-double Now(const Time& time, TimeKind clock) {
-  return clock == TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
-}
-}  // namespace
-
 bool SchedulerAwaitable::await_ready() {
   if (scheduler_.Stopping() || token_.IsCancellationRequested()) {
     failure_ = std::make_exception_ptr(TaskCanceled());
@@ -32,7 +24,7 @@ void SchedulerAwaitable::await_suspend(std::coroutine_handle<> handle) {
   node_->failure = &failure_;
   node_->clock = clock_;
   node_->frame = scheduler_.Clock().FrameCount();
-  node_->deadline = Now(scheduler_.Clock(), clock_) + seconds_;
+  node_->deadline = ClockNow(scheduler_.Clock(), clock_) + seconds_;
   node_->condition = std::move(condition_);
   if (token_.CanBeCancelled()) registration_ = token_.Register([this] { scheduler_.Cancel(node_); });
 }
@@ -121,7 +113,7 @@ bool TaskScheduler::IsDue(const Detail::WaitNode& node, FramePhase phase, const 
     case Detail::WaitKind::NextFixedStep:
     case Detail::WaitKind::NextFrame: return time.FrameCount() > node.frame;
     case Detail::WaitKind::EndOfFrame: return phase == FramePhase::EndOfFrame;
-    case Detail::WaitKind::Delay: return Now(time, node.clock) + kFrameTimeTolerance >= node.deadline;
+    case Detail::WaitKind::Delay: return ClockNow(time, node.clock) + kFrameTimeTolerance >= node.deadline;
     case Detail::WaitKind::WaitUntil:
       if (time.FrameCount() <= node.frame) return false;
       try {

@@ -7,12 +7,9 @@
 namespace TW::RH::Engine::Timers {
 
 namespace {
-constexpr double kFrameTimeTolerance = 1e-6;
 constexpr size_t kPhaseCount = 4;
-
-double Now(const Time& time, TimeKind clock) {
-  return clock == TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
-}
+using Tasks::ClockNow;
+using Tasks::kFrameTimeTolerance;
 
 uint64_t MakeId(uint32_t index, uint32_t generation) { return (static_cast<uint64_t>(generation) << 32) | index; }
 uint32_t IndexOf(uint64_t id) { return static_cast<uint32_t>(id); }
@@ -104,7 +101,7 @@ Disposable TimerService::Add(Kind kind, FramePhase phase, TimeKind clock, double
   slot.kind = kind;
   slot.clock = clock;
   slot.period = seconds;
-  slot.deadline = Now(time_, clock) + seconds;
+  slot.deadline = ClockNow(time_, clock) + seconds;
   slot.frame = time_.FrameCount();
   slot.live = true;
   ++core.active;
@@ -125,7 +122,7 @@ void TimerService::RunPhase(FramePhase phase, const Time& time) {
     if (!core.IsCurrent(id)) continue;  // disposed: drop the stale entry
     const uint32_t index = IndexOf(id);
     Core::Slot& slot = core.slots[index];
-    const double now = Now(time, slot.clock);
+    const double now = ClockNow(time, slot.clock);
     const bool due = slot.kind == Kind::EveryPhase ? time.FrameCount() > slot.frame
                                                    : now + kFrameTimeTolerance >= slot.deadline;
     if (!due) {

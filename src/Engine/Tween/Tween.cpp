@@ -188,8 +188,7 @@ void TweenManager::RunPhase(FramePhase phase, const Time& time) {
     }
     const bool waits = !core->playing || core->Completed() || time.FrameCount() <= core->createdFrame;
     if (!waits) {
-      const double dt = core->clock == TimeKind::Game ? time.DeltaTime() : time.UnscaledDeltaTime();
-      core->elapsed = std::min(core->elapsed + dt, core->FullDuration());
+      core->elapsed = std::min(core->elapsed + Tasks::ClockDelta(time, core->clock), core->FullDuration());
       core->Goto(core->elapsed);
       if (core->Completed() && core->autoKill) core->MarkKilled();
     }

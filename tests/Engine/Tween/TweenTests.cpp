@@ -53,14 +53,19 @@ TEST(EaseTest, ValuesAtChosenTimesForEachFamily) {
   }
 }
 
-class TweenTest : public ::testing::Test {
- protected:
-  void Frames(int count, double dt = kDt) {
+// A clock and a manager of their own; table rows each take a fresh one.
+struct Rig {
+  explicit Rig(float timeScale = 1.0f) { time.SetTimeScale(timeScale); }
+  void Frames(int count) {
     for (int i = 0; i < count; ++i) {
-      time.BeginFrame(dt);
+      time.BeginFrame(kDt);
       tweens.RunPhase(FramePhase::FixedStep, time);  // ignored: tweens step in Update only
       tweens.RunPhase(FramePhase::Update, time);
     }
+  }
+  // Runs up to `frame` frames in all.
+  void FramesUntil(int frame) {
+    Frames(frame - static_cast<int>(time.FrameCount()));
   }
   Tween FloatTo(float& value, float end, double seconds) {
     return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds);
@@ -69,6 +74,8 @@ class TweenTest : public ::testing::Test {
   Time time;
   TweenManager tweens{time};
 };
+
+class TweenTest : public ::testing::Test, public Rig {};
 
 TEST_F(TweenTest, TweenedValuesAtChosenFrames) {
   struct Case {
@@ -83,15 +90,10 @@ TEST_F(TweenTest, TweenedValuesAtChosenFrames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(c.ease) << " frames " << c.frames);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
-    Tween tween =
-        manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 1.0).SetEase(c.ease);
-    for (int i = 0; i < c.frames; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    Tween tween = rig.FloatTo(value, 10.0f, 1.0).SetEase(c.ease);
+    rig.Frames(c.frames);
     EXPECT_NEAR(value, c.expected, 2e-3f);
     EXPECT_EQ(tween.IsActive(), c.frames < 60);
   }
@@ -134,20 +136,15 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "loops " << c.loops << " type " << static_cast<int>(c.type));
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
     int completions = 0;
-    Tween tween = manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
+    Tween tween = rig.FloatTo(value, 1.0f, 1.0)
                       .SetEase(Ease::Linear)
                       .SetLoops(c.loops, c.type)
                       .OnComplete([&] { ++completions; });
-    int frame = 0;
     for (const auto& [at, expected] : c.checks) {
-      for (; frame < at; ++frame) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
+      rig.FramesUntil(at);
       EXPECT_NEAR(value, expected, 1e-3f) << "frame " << at;
     }
     EXPECT_EQ(completions, c.completes ? 1 : 0);
@@ -167,17 +164,10 @@ TEST_F(TweenTest, GameTimeFollowsTheTimeScaleRealTimeDoesNot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "clock " << static_cast<int>(c.clock) << " scale " << c.scale);
-    Time clock;
-    clock.SetTimeScale(c.scale);
-    TweenManager manager(clock);
+    Rig rig(c.scale);
     float value = 0.0f;
-    manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
-        .SetEase(Ease::Linear)
-        .SetUpdate(c.clock);
-    for (int i = 0; i < 60; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    rig.FloatTo(value, 1.0f, 1.0).SetEase(Ease::Linear).SetUpdate(c.clock);
+    rig.Frames(60);
     EXPECT_NEAR(value, c.after60Frames, 1e-3f);
   }
 }
@@ -204,26 +194,19 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
     std::vector<std::string> calls;
-    Tween tween = manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
+    Tween tween = rig.FloatTo(value, 1.0f, 1.0)
                       .SetEase(Ease::Linear)
                       .SetLoops(c.loops, LoopType::Restart)
                       .SetAutoKill(c.autoKill)
                       .OnStart([&] { calls.push_back("start"); })
                       .OnComplete([&] { calls.push_back("complete"); })
                       .OnKill([&] { calls.push_back("kill"); });
-    const auto step = [&](int frames) {
-      for (int i = 0; i < frames; ++i) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
-    };
-    step(30);
+    rig.Frames(30);
     c.act(tween);
-    step(30);
+    rig.Frames(30);
     EXPECT_NEAR(value, c.value, 1e-3f);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "start"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "complete"), c.completions);
@@ -277,11 +260,9 @@ TEST_F(TweenTest, SequenceWithInsertsJoinsIntervalsAndCallbacks) {
       {90, {10.0f, 4.0f, 1.0f}, {"quarter"}},
       {120, {10.0f, 4.0f, 1.0f}, {"quarter", "end", "complete"}},
   };
-  int frame = 0;
   for (const auto& check : checks) {
-    Frames(check.frame - frame);
-    frame = check.frame;
-    SCOPED_TRACE(frame);
+    FramesUntil(check.frame);
+    SCOPED_TRACE(check.frame);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], check.expected[i], 1e-3f);
     EXPECT_EQ(calls, check.calls);
   }
@@ -302,22 +283,15 @@ TEST_F(TweenTest, SequenceLoopsAndOverlaps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float x = 0.0f;
-    auto to = [&](float end) {
-      return manager.To<float>([&] { return x; }, [&](const float& v) { x = v; }, end, 1.0).SetEase(Ease::Linear);
-    };
+    auto to = [&](float end) { return rig.FloatTo(x, end, 1.0).SetEase(Ease::Linear); };
     int callbacks = 0;
-    Sequence sequence = manager.CreateSequence();
+    Sequence sequence = rig.tweens.CreateSequence();
     sequence.Append(to(10.0f)).Append(to(0.0f)).InsertCallback(0.5, [&] { ++callbacks; });
     sequence.SetLoops(2, c.type);
-    int frame = 0;
     for (const auto& [at, expected] : c.checks) {
-      for (; frame < at; ++frame) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
+      rig.FramesUntil(at);
       EXPECT_NEAR(x, expected, 1e-3f) << "frame " << at;
     }
     EXPECT_EQ(callbacks, c.callbacks);
@@ -380,8 +354,7 @@ TEST_F(TweenTest, ShakePunchAndJump) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     const Vector3 start(5.0f, -1.0f, 2.0f);
     Vector3 value = start;
     std::vector<Vector3> offsets;
@@ -391,14 +364,11 @@ TEST_F(TweenTest, ShakePunchAndJump) {
       offsets.push_back(v - start);
     };
     if (c.punch) {
-      manager.Punch(get, set, c.strength, 1.0, 10, 0.5f);
+      rig.tweens.Punch(get, set, c.strength, 1.0, 10, 0.5f);
     } else {
-      manager.Shake(get, set, 1.0, c.strength, 10, 90.0f, c.fadeOut, 1234);
+      rig.tweens.Shake(get, set, 1.0, c.strength, 10, 90.0f, c.fadeOut, 1234);
     }
-    for (int i = 0; i < 70; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    rig.Frames(70);
     EXPECT_EQ(value, start);  // ends where it began
     float early = 0.0f;  // the largest offset in the first fifth
     for (size_t i = 0; i < offsets.size(); ++i) {
