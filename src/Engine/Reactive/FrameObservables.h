@@ -16,7 +16,8 @@ using Common::Reactive::Observable;
 using Common::Reactive::Unit;
 
 // Emits 0, 1, 2, ... every `period` seconds, the first one period after subscribing.
-[[nodiscard]] Observable<int64_t> Interval(Timers::TimerService& timers, double period, Tasks::TimeKind clock);
+[[nodiscard]] Observable<int64_t> Interval(Timers::TimerService& timers, double period,
+                                           Tasks::TimeKind clock);
 // Emits 0 once after `seconds`, then completes.
 [[nodiscard]] Observable<int64_t> Timer(Timers::TimerService& timers, double seconds, Tasks::TimeKind clock);
 [[nodiscard]] Observable<Unit> EveryFixedStep(Timers::TimerService& timers);

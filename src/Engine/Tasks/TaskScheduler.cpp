@@ -72,10 +72,14 @@ SchedulerAwaitable TaskScheduler::WaitUntil(std::function<bool()> condition, Can
 
 void TaskScheduler::RunPhase(FramePhase phase, const Time& time) {
   switch (phase) {
-    case FramePhase::FixedStep: return Run(fixedStep_, phase, time);
-    case FramePhase::Update: return Run(update_, phase, time);
-    case FramePhase::LateUpdate: return;
-    case FramePhase::EndOfFrame: return Run(endOfFrame_, phase, time);
+    case FramePhase::FixedStep:
+      return Run(fixedStep_, phase, time);
+    case FramePhase::Update:
+      return Run(update_, phase, time);
+    case FramePhase::LateUpdate:
+      return;
+    case FramePhase::EndOfFrame:
+      return Run(endOfFrame_, phase, time);
   }
 }
 
@@ -90,9 +94,15 @@ Detail::WaitNode* TaskScheduler::Enqueue(Detail::WaitKind kind) {
   }
   node->kind = kind;
   switch (kind) {
-    case Detail::WaitKind::NextFixedStep: fixedStep_.push_back(node); break;
-    case Detail::WaitKind::EndOfFrame: endOfFrame_.push_back(node); break;
-    default: update_.push_back(node); break;
+    case Detail::WaitKind::NextFixedStep:
+      fixedStep_.push_back(node);
+      break;
+    case Detail::WaitKind::EndOfFrame:
+      endOfFrame_.push_back(node);
+      break;
+    default:
+      update_.push_back(node);
+      break;
   }
   ++waiting_;
   return node;
@@ -111,9 +121,12 @@ void TaskScheduler::Cancel(Detail::WaitNode* node) {
 bool TaskScheduler::IsDue(const Detail::WaitNode& node, FramePhase phase, const Time& time) const {
   switch (node.kind) {
     case Detail::WaitKind::NextFixedStep:
-    case Detail::WaitKind::NextFrame: return time.FrameCount() > node.frame;
-    case Detail::WaitKind::EndOfFrame: return phase == FramePhase::EndOfFrame;
-    case Detail::WaitKind::Delay: return ClockNow(time, node.clock) + kFrameTimeTolerance >= node.deadline;
+    case Detail::WaitKind::NextFrame:
+      return time.FrameCount() > node.frame;
+    case Detail::WaitKind::EndOfFrame:
+      return phase == FramePhase::EndOfFrame;
+    case Detail::WaitKind::Delay:
+      return ClockNow(time, node.clock) + kFrameTimeTolerance >= node.deadline;
     case Detail::WaitKind::WaitUntil:
       if (time.FrameCount() <= node.frame) return false;
       try {

@@ -61,7 +61,8 @@ class [[nodiscard]] SchedulerAwaitable {
  private:
   friend class TaskScheduler;
   SchedulerAwaitable(TaskScheduler& scheduler, Detail::WaitKind kind, CancellationToken token,
-                     TimeKind clock = TimeKind::Game, double seconds = 0.0, std::function<bool()> condition = {})
+                     TimeKind clock = TimeKind::Game, double seconds = 0.0,
+                     std::function<bool()> condition = {})
       : scheduler_(scheduler),
         kind_(kind),
         clock_(clock),

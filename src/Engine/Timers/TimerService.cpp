@@ -11,9 +11,15 @@ constexpr size_t kPhaseCount = 4;
 using Tasks::ClockNow;
 using Tasks::kFrameTimeTolerance;
 
-uint64_t MakeId(uint32_t index, uint32_t generation) { return (static_cast<uint64_t>(generation) << 32) | index; }
-uint32_t IndexOf(uint64_t id) { return static_cast<uint32_t>(id); }
-uint32_t GenerationOf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }
+uint64_t MakeId(uint32_t index, uint32_t generation) {
+  return (static_cast<uint64_t>(generation) << 32) | index;
+}
+uint32_t IndexOf(uint64_t id) {
+  return static_cast<uint32_t>(id);
+}
+uint32_t GenerationOf(uint64_t id) {
+  return static_cast<uint32_t>(id >> 32);
+}
 }  // namespace
 
 struct TimerService::Core {
@@ -47,7 +53,9 @@ struct TimerService::Core {
     --active;
   }
 
-  static bool IsLive(const void* owner, uint64_t id) { return static_cast<const Core*>(owner)->IsCurrent(id); }
+  static bool IsLive(const void* owner, uint64_t id) {
+    return static_cast<const Core*>(owner)->IsCurrent(id);
+  }
 
   static void Dispose(void* owner, uint64_t id) {
     auto& core = *static_cast<Core*>(owner);
@@ -83,7 +91,9 @@ Disposable TimerService::EveryEndOfFrame(std::function<void()> callback) {
   return Add(Kind::EveryPhase, FramePhase::EndOfFrame, TimeKind::Game, 0.0, std::move(callback));
 }
 
-size_t TimerService::ActiveCount() const { return core_->active; }
+size_t TimerService::ActiveCount() const {
+  return core_->active;
+}
 
 Disposable TimerService::Add(Kind kind, FramePhase phase, TimeKind clock, double seconds,
                              std::function<void()> callback) {
@@ -152,7 +162,8 @@ void TimerService::RunPhase(FramePhase phase, const Time& time) {
     if (kind != Kind::Once && core.IsCurrent(id)) core.slots[index].callback = std::move(callback);
   }
   // Timers added by the callbacks sit after `count`; keep them, after the survivors.
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace TW::RH::Engine::Timers

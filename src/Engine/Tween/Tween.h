@@ -146,8 +146,9 @@ class TweenManager final : public IFrameService {
 
  private:
   Tween Add(std::shared_ptr<Detail::TweenCore> core);
-  Tween AddOffsets(std::function<Common::Vector3()> getter, std::function<void(const Common::Vector3&)> setter,
-                   std::vector<Common::Vector3> keys, double seconds);
+  Tween AddOffsets(std::function<Common::Vector3()> getter,
+                   std::function<void(const Common::Vector3&)> setter, std::vector<Common::Vector3> keys,
+                   double seconds);
 
   const Time& time_;
   std::vector<std::shared_ptr<Detail::TweenCore>> tweens_;
@@ -156,12 +157,16 @@ class TweenManager final : public IFrameService {
 
 // ---- value interpolation -------------------------------------------------------------------------
 
-[[nodiscard]] inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
-template <glm::length_t L, glm::qualifier Q>
-[[nodiscard]] glm::vec<L, float, Q> Interpolate(const glm::vec<L, float, Q>& a, const glm::vec<L, float, Q>& b, float t) {
+[[nodiscard]] inline float Interpolate(float a, float b, float t) {
   return a + (b - a) * t;
 }
-[[nodiscard]] inline Common::Quaternion Interpolate(const Common::Quaternion& a, const Common::Quaternion& b, float t) {
+template <glm::length_t L, glm::qualifier Q>
+[[nodiscard]] glm::vec<L, float, Q> Interpolate(const glm::vec<L, float, Q>& a,
+                                                const glm::vec<L, float, Q>& b, float t) {
+  return a + (b - a) * t;
+}
+[[nodiscard]] inline Common::Quaternion Interpolate(const Common::Quaternion& a, const Common::Quaternion& b,
+                                                    float t) {
   return glm::slerp(a, b, t);
 }
 [[nodiscard]] inline Common::Color Interpolate(const Common::Color& a, const Common::Color& b, float t) {
@@ -169,7 +174,8 @@ template <glm::length_t L, glm::qualifier Q>
 }
 
 template <class T>
-Tween TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end, double seconds) {
+Tween TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                       double seconds) {
   struct State {
     std::function<T()> getter;
     std::function<void(const T&)> setter;

@@ -21,24 +21,42 @@ TEST(EaseTest, ValuesAtChosenTimesForEachFamily) {
   };
   const Case cases[] = {
       {Ease::Linear, 0.25f, 0.25f},
-      {Ease::InSine, 0.5f, 0.29289f},          {Ease::OutSine, 0.5f, 0.70711f},
-      {Ease::InOutSine, 0.25f, 0.14645f},      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},            {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},        {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},          {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::InQuart, 0.5f, 0.0625f},          {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InQuint, 0.5f, 0.03125f},         {Ease::OutQuint, 0.5f, 0.96875f},
-      {Ease::InExpo, 0.5f, 0.03125f},          {Ease::OutExpo, 0.5f, 0.96875f},
-      {Ease::InCirc, 0.5f, 0.13397f},          {Ease::OutCirc, 0.5f, 0.86603f},
-      {Ease::InBack, 0.5f, -0.0876975f},       {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.25f, -0.0996818f},   {Ease::InBack, 0.5f, 0.125f, {0.0f, 0.0f}},  // no overshoot: cubic
-      {Ease::OutElastic, 0.5f, 1.015625f},     {Ease::InElastic, 0.5f, -0.015625f},
-      {Ease::InOutElastic, 0.5f, 0.5f},        {Ease::OutBounce, 0.2f, 0.3025f},
-      {Ease::OutBounce, 0.5f, 0.765625f},      {Ease::InBounce, 0.5f, 0.234375f},
-      {Ease::InOutBounce, 0.25f, 0.1171875f},  {Ease::Flash, 1.0f / 6.0f, 0.5f, {3.0f}},
-      {Ease::Flash, 1.0f / 3.0f, 1.0f, {3.0f}}, {Ease::Flash, 0.5f, 0.5f, {3.0f}},
-      {Ease::Flash, 1.0f, 1.0f, {3.0f}},        {Ease::Flash, 1.0f, 0.0f, {2.0f}},
-      {Ease::InFlash, 0.5f, 0.25f, {1.0f}},     {Ease::OutFlash, 0.5f, 0.75f, {1.0f}},
+      {Ease::InSine, 0.5f, 0.29289f},
+      {Ease::OutSine, 0.5f, 0.70711f},
+      {Ease::InOutSine, 0.25f, 0.14645f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::InCirc, 0.5f, 0.13397f},
+      {Ease::OutCirc, 0.5f, 0.86603f},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.25f, -0.0996818f},
+      {Ease::InBack, 0.5f, 0.125f, {0.0f, 0.0f}},  // no overshoot: cubic
+      {Ease::OutElastic, 0.5f, 1.015625f},
+      {Ease::InElastic, 0.5f, -0.015625f},
+      {Ease::InOutElastic, 0.5f, 0.5f},
+      {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::InOutBounce, 0.25f, 0.1171875f},
+      {Ease::Flash, 1.0f / 6.0f, 0.5f, {3.0f}},
+      {Ease::Flash, 1.0f / 3.0f, 1.0f, {3.0f}},
+      {Ease::Flash, 0.5f, 0.5f, {3.0f}},
+      {Ease::Flash, 1.0f, 1.0f, {3.0f}},
+      {Ease::Flash, 1.0f, 0.0f, {2.0f}},
+      {Ease::InFlash, 0.5f, 0.25f, {1.0f}},
+      {Ease::OutFlash, 0.5f, 0.75f, {1.0f}},
       {Ease::InOutFlash, 0.25f, 0.125f, {1.0f}},
   };
   for (const auto& c : cases) {
@@ -64,11 +82,10 @@ struct Rig {
     }
   }
   // Runs up to `frame` frames in all.
-  void FramesUntil(int frame) {
-    Frames(frame - static_cast<int>(time.FrameCount()));
-  }
+  void FramesUntil(int frame) { Frames(frame - static_cast<int>(time.FrameCount())); }
   Tween FloatTo(float& value, float end, double seconds) {
-    return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds);
+    return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                            seconds);
   }
 
   Time time;
@@ -84,9 +101,9 @@ TEST_F(TweenTest, TweenedValuesAtChosenFrames) {
     float expected;  // of 0 -> 10 over 1 s
   };
   const Case cases[] = {
-      {Ease::Linear, 15, 2.5f},      {Ease::OutQuad, 30, 7.5f},   {kDefaultEase, 15, 4.375f},
+      {Ease::Linear, 15, 2.5f},       {Ease::OutQuad, 30, 7.5f},         {kDefaultEase, 15, 4.375f},
       {Ease::InOutBack, 15, -0.997f}, {Ease::OutElastic, 30, 10.15625f}, {Ease::OutBounce, 30, 7.65625f},
-      {Ease::Linear, 60, 10.0f},     {Ease::Linear, 90, 10.0f},
+      {Ease::Linear, 60, 10.0f},      {Ease::Linear, 90, 10.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(c.ease) << " frames " << c.frames);
@@ -104,13 +121,17 @@ TEST_F(TweenTest, ValueTypes) {
   Common::Color color{0.0f, 0.0f, 0.0f, 1.0f};
   Common::Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
   const Common::Quaternion quarterTurn = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
-  tweens.To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, Vector3(3.0f, 2.0f, -1.0f), 1.0)
+  tweens
+      .To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; },
+                   Vector3(3.0f, 2.0f, -1.0f), 1.0)
       .SetEase(Ease::Linear);
-  tweens.To<Common::Color>([&] { return color; }, [&](const Common::Color& c) { color = c; }, {1.0f, 0.5f, 0.0f, 0.0f},
-                           1.0)
+  tweens
+      .To<Common::Color>([&] { return color; }, [&](const Common::Color& c) { color = c; },
+                         {1.0f, 0.5f, 0.0f, 0.0f}, 1.0)
       .SetEase(Ease::Linear);
-  tweens.To<Common::Quaternion>([&] { return rotation; }, [&](const Common::Quaternion& q) { rotation = q; },
-                                quarterTurn, 1.0)
+  tweens
+      .To<Common::Quaternion>([&] { return rotation; }, [&](const Common::Quaternion& q) { rotation = q; },
+                              quarterTurn, 1.0)
       .SetEase(Ease::Linear);
   Frames(30);
   EXPECT_NEAR(position.x, 2.0f, 1e-4f);
@@ -139,10 +160,10 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
     Rig rig;
     float value = 0.0f;
     int completions = 0;
-    Tween tween = rig.FloatTo(value, 1.0f, 1.0)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(c.loops, c.type)
-                      .OnComplete([&] { ++completions; });
+    Tween tween =
+        rig.FloatTo(value, 1.0f, 1.0).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+          ++completions;
+        });
     for (const auto& [at, expected] : c.checks) {
       rig.FramesUntil(at);
       EXPECT_NEAR(value, expected, 1e-3f) << "frame " << at;
@@ -218,7 +239,9 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
 TEST_F(TweenTest, PlayResumesAndTweensMadeInCallbacksStartNextFrame) {
   float a = 0.0f;
   float b = 0.0f;
-  Tween first = FloatTo(a, 1.0f, 0.5).SetEase(Ease::Linear).OnComplete([&] { FloatTo(b, 1.0f, 0.5).SetEase(Ease::Linear); });
+  Tween first = FloatTo(a, 1.0f, 0.5).SetEase(Ease::Linear).OnComplete([&] {
+    FloatTo(b, 1.0f, 0.5).SetEase(Ease::Linear);
+  });
   Frames(15);
   first.Pause();
   Frames(30);
@@ -370,7 +393,7 @@ TEST_F(TweenTest, ShakePunchAndJump) {
     }
     rig.Frames(70);
     EXPECT_EQ(value, start);  // ends where it began
-    float early = 0.0f;  // the largest offset in the first fifth
+    float early = 0.0f;       // the largest offset in the first fifth
     for (size_t i = 0; i < offsets.size(); ++i) {
       for (int axis = 0; axis < 3; ++axis) {
         EXPECT_LE(std::abs(offsets[i][axis]), std::abs(c.strength[axis]) + 1e-4f);
@@ -385,13 +408,16 @@ TEST_F(TweenTest, ShakePunchAndJump) {
     }
     if (c.fadeOut) {
       float tail = 0.0f;
-      for (size_t i = offsets.size() * 4 / 5; i < offsets.size(); ++i) tail = std::max(tail, glm::length(offsets[i]));
+      for (size_t i = offsets.size() * 4 / 5; i < offsets.size(); ++i)
+        tail = std::max(tail, glm::length(offsets[i]));
       EXPECT_LT(tail, early);
     }
   }
 
   Vector3 hopper(0.0f);
-  tweens.Jump([&] { return hopper; }, [&](const Vector3& v) { hopper = v; }, Vector3(4.0f, 0.0f, 0.0f), 2.0f, 2, 1.0)
+  tweens
+      .Jump([&] { return hopper; }, [&](const Vector3& v) { hopper = v; }, Vector3(4.0f, 0.0f, 0.0f), 2.0f, 2,
+            1.0)
       .SetEase(Ease::Linear);
   Frames(15);
   EXPECT_NEAR(hopper.x, 1.0f, 1e-3f);
