@@ -8,6 +8,8 @@
 // and, if it can stand as a map key,
 //   std::string WriteKey(const T&) const;   void ReadKey(std::string_view, T&, const ReadOptions&) const;
 // Read throws JsonReadError when the value does not fit; the field decides what that means.
+// A type of your own that is a plain record needs no converter: give it a field list
+// (`static const auto& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
 #pragma once
 
 #include <concepts>

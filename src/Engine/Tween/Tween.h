@@ -19,7 +19,8 @@
 //  - A tween dies, without completing, with its target: SetLink(token) kills it when the token
 //    cancels, SetTarget(weak) once the target has expired (checked before every step).
 //  - Once in a sequence, a tween is moved only by its sequence: Pause, Play, Complete and Kill on
-//    its own handle do nothing. A sequence cannot hold an endless tween, nor one that has started.
+//    its own handle do nothing. A sequence cannot hold an endless tween, nor one that has started;
+//    set a child's loops before adding it (the sequence's length is taken then).
 //  - In a sequence, later children are applied after earlier ones (forward), so where two tween the
 //    same value the later wins; a callback runs each time the playhead crosses its time.
 //  - Callbacks may make, kill or change tweens; a throwing callback goes to the unobserved-failure hook.
