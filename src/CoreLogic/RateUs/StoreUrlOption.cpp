@@ -4,6 +4,12 @@
 
 namespace TW::RH::CoreLogic::RateUs {
 
+void StoreUrlOption::AfterJsonRead() const {
+  if (!HasPlaceholder()) {
+    throw TW::RH::Common::Json::JsonReadError("StoreUrl.UrlFormat has no \"{0}\" for the store identifier");
+  }
+}
+
 std::string StoreUrlOption::Format(std::string_view storeId) const {
   if (!HasPlaceholder()) {
     throw std::invalid_argument("StoreUrl.UrlFormat has no \"{0}\" for the store identifier: " + UrlFormat);

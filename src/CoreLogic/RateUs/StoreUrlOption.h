@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/JsonFields.h"
+
 namespace TW::RH::CoreLogic::RateUs {
 
 class StoreUrlOption {
  public:
+  StoreUrlOption() = default;
   explicit StoreUrlOption(std::string urlFormat) : UrlFormat(std::move(urlFormat)) {}
 
   // Whether the format carries the placeholder; a configuration whose format lacks it is refused.
@@ -17,6 +20,14 @@ class StoreUrlOption {
   [[nodiscard]] std::string Format(std::string_view storeId) const;
 
   static constexpr std::string_view kPlaceholder = "{0}";
+
+  // JSON: {"UrlFormat": "..."}; a format without the placeholder fails the read.
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<StoreUrlOption>(Field("UrlFormat", &StoreUrlOption::UrlFormat));
+    return fields;
+  }
+  void AfterJsonRead() const;
 
   std::string UrlFormat;
 };
