@@ -1,4 +1,5 @@
-// Records of store purchases, the subscription, merchants and offer windows that the rules layer owns at its root.
+// Records of store purchases, the subscription, merchants and offer windows that the rules layer owns at its
+// root.
 #pragma once
 
 #include <string>

@@ -28,7 +28,8 @@ struct ShowRvEvent {
 
   ShowRvEvent() = default;
   explicit ShowRvEvent(int32_t displayingAdvertiseRewardSec)
-      : RvType(AdaptiveRVState::RvStageState::RvType::Simple), DisplayingAdvertiseRewardSec(displayingAdvertiseRewardSec) {}
+      : RvType(AdaptiveRVState::RvStageState::RvType::Simple),
+        DisplayingAdvertiseRewardSec(displayingAdvertiseRewardSec) {}
   ShowRvEvent(const Data::AdaptiveRVData* data, int32_t displayingAdvertiseRewardSec)
       : RvType(AdaptiveRVState::RvStageState::RvType::SpecialRv),
         RvData(data),

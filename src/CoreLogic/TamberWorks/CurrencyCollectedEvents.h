@@ -14,7 +14,8 @@ class CrystalCurrencyCollectedEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
 
   CrystalCurrencyCollectedEvent() = default;
-  CrystalCurrencyCollectedEvent(std::string source, int64_t amount) : source_(std::move(source)), amount_(amount) {}
+  CrystalCurrencyCollectedEvent(std::string source, int64_t amount)
+      : source_(std::move(source)), amount_(amount) {}
 
   // Where the currency came from; empty when the addition named no source.
   [[nodiscard]] const std::string& Source() const { return source_; }
@@ -32,7 +33,8 @@ class GoldCurrencyCollectedEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
 
   GoldCurrencyCollectedEvent() = default;
-  GoldCurrencyCollectedEvent(std::string source, int64_t amount) : source_(std::move(source)), amount_(amount) {}
+  GoldCurrencyCollectedEvent(std::string source, int64_t amount)
+      : source_(std::move(source)), amount_(amount) {}
 
   // Where the currency came from; empty when the addition named no source.
   [[nodiscard]] const std::string& Source() const { return source_; }

@@ -24,7 +24,9 @@ class AdRevenue {
   AdRevenue() = default;
   // `currency` is the code of the revenue's currency, `adPlatform` the mediation platform's name.
   AdRevenue(ImpressionData impression, std::string currency, std::string adPlatform)
-      : impression_(std::move(impression)), currency_(std::move(currency)), adPlatform_(std::move(adPlatform)) {}
+      : impression_(std::move(impression)),
+        currency_(std::move(currency)),
+        adPlatform_(std::move(adPlatform)) {}
 
   [[nodiscard]] double Revenue() const { return impression_.Revenue; }
   [[nodiscard]] const std::string& Currency() const { return currency_; }

@@ -22,7 +22,7 @@ class RewardItems;
 namespace TW::RH::CoreLogic::Shop::Data {
 struct ChestPackData;
 struct PremiumChestPackData;
-}
+}  // namespace TW::RH::CoreLogic::Shop::Data
 
 namespace TW::RH::ScenicLogic::Meta {
 

@@ -40,7 +40,8 @@ struct CompleteWaveEvent {
   bool operator==(const CompleteWaveEvent&) const = default;
 };
 
-// The hero died during a run. `WaveIndex` is the wave's number from its data, `WaveProgress` the share of its enemies killed.
+// The hero died during a run. `WaveIndex` is the wave's number from its data, `WaveProgress` the share of its
+// enemies killed.
 struct FailWaveEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   int32_t WaveLevel = 0;

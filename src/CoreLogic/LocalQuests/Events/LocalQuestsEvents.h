@@ -1,4 +1,5 @@
-// Records of the quests that characters in the world give. A giver is named by `SenderHash`, the string hash of its identifier.
+// Records of the quests that characters in the world give. A giver is named by `SenderHash`, the string hash
+// of its identifier.
 #pragma once
 
 #include <cstdint>

@@ -23,8 +23,8 @@ struct TryTeleportEvent {
   std::string LocationType;
 
   friend bool operator==(const TryTeleportEvent& a, const TryTeleportEvent& b) {
-    const bool sameTarget =
-        !a.TeleportTransform.owner_before(b.TeleportTransform) && !b.TeleportTransform.owner_before(a.TeleportTransform);
+    const bool sameTarget = !a.TeleportTransform.owner_before(b.TeleportTransform) &&
+                            !b.TeleportTransform.owner_before(a.TeleportTransform);
     return sameTarget && a.TeleportCost == b.TeleportCost && a.LocationType == b.LocationType;
   }
 };

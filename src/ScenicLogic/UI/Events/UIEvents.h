@@ -1,4 +1,5 @@
-// Records of the flying-currency animations of the upper panel. Positions are in the interface's screen space.
+// Records of the flying-currency animations of the upper panel. Positions are in the interface's screen
+// space.
 #pragma once
 
 #include "Common/Events/IEvent.h"

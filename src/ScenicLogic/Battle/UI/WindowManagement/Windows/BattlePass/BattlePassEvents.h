@@ -7,7 +7,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass {
 
-// Show a battle pass reward's information: its icon (a sprite id, empty for none) and the localisation keys of its name and description.
+// Show a battle pass reward's information: its icon (a sprite id, empty for none) and the localisation keys
+// of its name and description.
 struct BattlePassInfoPopUpShowEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   std::string Icon;
