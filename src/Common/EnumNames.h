@@ -21,7 +21,9 @@ template <class E>
 struct EnumNameTable;
 
 template <class E>
-concept NamedEnum = requires { EnumNameTable<E>::kNames; };
+concept NamedEnum = requires {
+  EnumNameTable<E>::kNames;
+};
 
 // The member name of `value`; empty for a value that names no member (a cast or a default of an
 // enumeration without a zero member).

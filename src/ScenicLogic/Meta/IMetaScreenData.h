@@ -64,8 +64,12 @@ class InventoryMetaScreenData final : public IMetaScreenData {
   [[nodiscard]] static const InventoryMetaScreenData& Default() {
     return Preset<ShowInventoryState::Default>();
   }
-  [[nodiscard]] static const InventoryMetaScreenData& Fusion() { return Preset<ShowInventoryState::Fusion>(); }
-  [[nodiscard]] static const InventoryMetaScreenData& Heroes() { return Preset<ShowInventoryState::Heroes>(); }
+  [[nodiscard]] static const InventoryMetaScreenData& Fusion() {
+    return Preset<ShowInventoryState::Fusion>();
+  }
+  [[nodiscard]] static const InventoryMetaScreenData& Heroes() {
+    return Preset<ShowInventoryState::Heroes>();
+  }
 
  private:
   template <ShowInventoryState State>
