@@ -31,7 +31,8 @@ class Probe : public Receiver {
 // The records that carry a callback cannot compare by value; every other record must.
 using RecordsWithCallbacks =
     TypeList<SceneManagement::SceneShowLoaderEvent, SceneManagement::SceneHideLoaderEvent,
-             TW::RH::CoreLogic::Rewards::RewardPopupEvent, TW::RH::CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent,
+             TW::RH::CoreLogic::Rewards::RewardPopupEvent,
+             TW::RH::CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent,
              TW::RH::ScenicLogic::Meta::Meta_ShopConfirmWindowEvent>;
 
 TEST(EventCatalogue, EveryRecordTravelsTheBusUnchangedToItsOwnSubscriber) {
