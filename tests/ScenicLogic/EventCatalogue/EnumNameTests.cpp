@@ -30,11 +30,11 @@ TEST(EnumNames, EveryMemberHasOneDistinctNameThatParsesBack) {
     std::set<std::string_view> names;
     std::set<E> values;
     for (const auto& entry : EnumNameTable<E>::kNames) {
-      EXPECT_FALSE(entry.Name.empty());
-      EXPECT_TRUE(names.insert(entry.Name).second) << "duplicate name " << entry.Name;
-      EXPECT_TRUE(values.insert(entry.Value).second) << "member listed twice: " << entry.Name;
-      EXPECT_EQ(EnumToString(entry.Value), entry.Name);
-      EXPECT_EQ(EnumFromString<E>(entry.Name), entry.Value) << entry.Name;
+      EXPECT_FALSE(entry.name.empty());
+      EXPECT_TRUE(names.insert(entry.name).second) << "duplicate name " << entry.name;
+      EXPECT_TRUE(values.insert(entry.value).second) << "member listed twice: " << entry.name;
+      EXPECT_EQ(EnumToString(entry.value), entry.name);
+      EXPECT_EQ(EnumFromString<E>(entry.name), entry.value) << entry.name;
     }
   });
 }
@@ -75,6 +75,14 @@ TEST(EnumNames, UnknownNamesAndValuesGiveNothing) {
   EXPECT_FALSE(EnumFromString<CL::Shop::Events::PurchaseCurrencyKind>("InApp").has_value());
   EXPECT_EQ(EnumToString(static_cast<Upgrade>(8)), "") << "the gap between 7 and 50 names no member";
   EXPECT_EQ(EnumFromString<Upgrade>("Dodge"), Upgrade::Dodge);
+}
+
+TEST(EnumNames, TablesServeJsonFieldLists) {
+  const auto converter = TW::RH::Common::Json::EnumByName(EnumNameTable<CL::Equipment::Rarity>::kNames);
+  EXPECT_EQ(converter.WriteKey(CL::Equipment::Rarity::EnchantedEpic), "EnchantedEpic");
+  CL::Equipment::Rarity read{};
+  converter.ReadKey("Legendary", read, {});
+  EXPECT_EQ(read, CL::Equipment::Rarity::Legendary);
 }
 
 }  // namespace
