@@ -1,22 +1,17 @@
 // Name tables for enumerations whose member names are data: sent to analytics, stored in records as text
 // or compared with quest parameters. Each such enumeration specialises `EnumNameTable` beside its
-// definition; the letters of every name are part of the data and must not be "corrected".
+// definition; the letters of every name are part of the data and must not be "corrected". The same table
+// serves JSON field lists (`Json::EnumByName(EnumNameTable<E>::kNames)`).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "Common/Json/JsonConverters.h"
+
 namespace TW::RH::Common {
 
-template <class E>
-struct EnumName {
-  E Value;
-  std::string_view Name;
-};
-
-// Specialise with `static constexpr std::array<EnumName<E>, N> kNames` listing every member.
+// Specialise with `static constexpr Json::EnumName<E> kNames[]` listing every member.
 template <class E>
 struct EnumNameTable;
 
@@ -30,7 +25,7 @@ concept NamedEnum = requires {
 template <NamedEnum E>
 [[nodiscard]] constexpr std::string_view EnumToString(E value) {
   for (const auto& entry : EnumNameTable<E>::kNames) {
-    if (entry.Value == value) return entry.Name;
+    if (entry.value == value) return entry.name;
   }
   return {};
 }
@@ -39,7 +34,7 @@ template <NamedEnum E>
 template <NamedEnum E>
 [[nodiscard]] constexpr std::optional<E> EnumFromString(std::string_view name) {
   for (const auto& entry : EnumNameTable<E>::kNames) {
-    if (entry.Name == name) return entry.Value;
+    if (entry.name == name) return entry.value;
   }
   return std::nullopt;
 }

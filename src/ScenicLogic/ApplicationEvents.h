@@ -2,7 +2,6 @@
 // switches and install attribution.
 #pragma once
 
-#include <chrono>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -10,13 +9,14 @@
 
 #include "Common/Events/IEvent.h"
 #include "CoreLogic/Settings/UpdateGameSettings.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
 
 namespace TW::RH::ScenicLogic {
 
-// A stage has loaded; carries the time the loading stopwatch measured.
+// A stage has loaded; carries the duration the loading stopwatch measured.
 struct GameLoaded {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  std::chrono::milliseconds LoadingTime{0};
+  TW::RH::CoreLogic::TimeManagement::Timestamp LoadingTime;
 
   bool operator==(const GameLoaded&) const = default;
 };

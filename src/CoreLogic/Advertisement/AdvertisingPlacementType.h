@@ -1,7 +1,6 @@
 // The places where an advertisement is offered. Member names are sent to analytics as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -40,7 +39,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Advertisement::AdvertisingPlacementType> {
   using E = CoreLogic::Advertisement::AdvertisingPlacementType;
-  static constexpr std::array<EnumName<E>, 22> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::None, "None"},
       {E::ShopCurrency, "ShopCurrency"},
       {E::Safe, "Safe"},
@@ -63,7 +62,7 @@ struct EnumNameTable<CoreLogic::Advertisement::AdvertisingPlacementType> {
       {E::MercenaryAltarBanner, "MercenaryAltarBanner"},
       {E::MobWavesRestorHp, "MobWavesRestorHp"},
       {E::MobWavesDoubleReward, "MobWavesDoubleReward"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

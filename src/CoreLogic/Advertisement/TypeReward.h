@@ -1,7 +1,6 @@
 // The rewards that advertisements give. Member names are sent to analytics as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -41,7 +40,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Advertisement::TypeReward> {
   using E = CoreLogic::Advertisement::TypeReward;
-  static constexpr std::array<EnumName<E>, 23> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Soft, "Soft"},
       {E::Hard, "Hard"},
       {E::MaterialsAndSoft, "MaterialsAndSoft"},
@@ -65,7 +64,7 @@ struct EnumNameTable<CoreLogic::Advertisement::TypeReward> {
       {E::FortuneTeller, "FortuneTeller"},
       {E::CharacterHealing, "CharacterHealing"},
       {E::BloodEssence, "BloodEssence"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

@@ -1,7 +1,6 @@
 // The kinds of equipment. Member names travel as text in analytics records.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -27,17 +26,11 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Equipment::EquipmentType> {
   using E = CoreLogic::Equipment::EquipmentType;
-  static constexpr std::array<EnumName<E>, 9> kNames{{
-      {E::Weapon, "Weapon"},
-      {E::Armor, "Armor"},
-      {E::Ring, "Ring"},
-      {E::Pet, "Pet"},
-      {E::Quest, "Quest"},
-      {E::Taro, "Taro"},
-      {E::Amulet, "Amulet"},
-      {E::Trophy, "Trophy"},
-      {E::None, "None"},
-  }};
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::Weapon, "Weapon"}, {E::Armor, "Armor"},   {E::Ring, "Ring"},
+      {E::Pet, "Pet"},       {E::Quest, "Quest"},   {E::Taro, "Taro"},
+      {E::Amulet, "Amulet"}, {E::Trophy, "Trophy"}, {E::None, "None"},
+  };
 };
 
 }  // namespace TW::RH::Common

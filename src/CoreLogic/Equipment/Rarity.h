@@ -1,7 +1,6 @@
 // Item rarities. Member names travel as text in analytics records.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -25,7 +24,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Equipment::Rarity> {
   using E = CoreLogic::Equipment::Rarity;
-  static constexpr std::array<EnumName<E>, 7> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Common, "Common"},
       {E::Uncommon, "Uncommon"},
       {E::Rare, "Rare"},
@@ -33,7 +32,7 @@ struct EnumNameTable<CoreLogic::Equipment::Rarity> {
       {E::EnchantedEpic, "EnchantedEpic"},
       {E::Legendary, "Legendary"},
       {E::EnchantedLegendary, "EnchantedLegendary"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

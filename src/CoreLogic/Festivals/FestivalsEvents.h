@@ -2,7 +2,6 @@
 // (the pinata boss and hide-and-seek).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -166,11 +165,11 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent::CompleteType> {
   using E = CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent::CompleteType;
-  static constexpr std::array<EnumName<E>, 3> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::DeathFromBoss, "DeathFromBoss"},
       {E::TimeIsUp, "TimeIsUp"},
       {E::Win, "Win"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

@@ -1,7 +1,6 @@
 // The hero's talents. Member names are reported as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -31,7 +30,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Talents::TalentType> {
   using E = CoreLogic::Talents::TalentType;
-  static constexpr std::array<EnumName<E>, 13> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Strength, "Strength"},
       {E::Power, "Power"},
       {E::Recover, "Recover"},
@@ -45,7 +44,7 @@ struct EnumNameTable<CoreLogic::Talents::TalentType> {
       {E::Vampirism, "Vampirism"},
       {E::Regeneration, "Regeneration"},
       {E::CriticalChance, "CriticalChance"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

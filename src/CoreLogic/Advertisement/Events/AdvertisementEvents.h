@@ -2,7 +2,6 @@
 // `PlayerActionOnReward` are sent to analytics as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -93,12 +92,12 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Advertisement::Events::PlayerActionOnReward> {
   using E = CoreLogic::Advertisement::Events::PlayerActionOnReward;
-  static constexpr std::array<EnumName<E>, 4> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::NotOpened, "NotOpened"},
       {E::Closed, "Closed"},
       {E::Watched, "Watched"},
       {E::CanNotWatched, "CanNotWatched"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

@@ -2,7 +2,6 @@
 // the kind are reported as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -20,11 +19,11 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::UpgradeType> {
   using E = CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::UpgradeType;
-  static constexpr std::array<EnumName<E>, 3> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::OfflineTimer, "OfflineTimer"},
       {E::OnlineTimer, "OnlineTimer"},
       {E::Roster, "Roster"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

@@ -1,7 +1,6 @@
 // The offering characters of a battle. Member names are listed by the developer panel in value order.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -17,12 +16,12 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::BattleLogic::NpcManagement::NpcType> {
   using E = CoreLogic::BattleLogic::NpcManagement::NpcType;
-  static constexpr std::array<EnumName<E>, 4> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::FortuneTeller, "FortuneTeller"},
       {E::Angel, "Angel"},
       {E::Demon, "Demon"},
       {E::Engineer, "Engineer"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

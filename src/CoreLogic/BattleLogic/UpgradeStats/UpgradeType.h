@@ -1,7 +1,6 @@
 // The stats that can be upgraded. Member names are reported as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -32,7 +31,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> {
   using E = CoreLogic::BattleLogic::UpgradeStats::UpgradeType;
-  static constexpr std::array<EnumName<E>, 14> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Attack, "Attack"},
       {E::Health, "Health"},
       {E::Backpack, "Backpack"},
@@ -47,7 +46,7 @@ struct EnumNameTable<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> {
       {E::DamageBonus, "DamageBonus"},
       {E::HeadShot, "HeadShot"},
       {E::MoveSpeed, "MoveSpeed"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

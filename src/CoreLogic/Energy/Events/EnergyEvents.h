@@ -2,7 +2,6 @@
 // case included.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -26,11 +25,11 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Energy::Events::EnergyGetKind> {
   using E = CoreLogic::Energy::Events::EnergyGetKind;
-  static constexpr std::array<EnumName<E>, 3> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Undefined, "Undefined"},
       {E::hard, "hard"},
       {E::ads, "ads"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

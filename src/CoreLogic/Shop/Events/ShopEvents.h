@@ -3,7 +3,6 @@
 // lower case included.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -92,14 +91,10 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Shop::Events::PurchaseCurrencyKind> {
   using E = CoreLogic::Shop::Events::PurchaseCurrencyKind;
-  static constexpr std::array<EnumName<E>, 6> kNames{{
-      {E::Undefined, "Undefined"},
-      {E::soft, "soft"},
-      {E::hard, "hard"},
-      {E::inapp, "inapp"},
-      {E::ads, "ads"},
-      {E::free, "free"},
-  }};
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::Undefined, "Undefined"}, {E::soft, "soft"}, {E::hard, "hard"},
+      {E::inapp, "inapp"},         {E::ads, "ads"},   {E::free, "free"},
+  };
 };
 
 }  // namespace TW::RH::Common

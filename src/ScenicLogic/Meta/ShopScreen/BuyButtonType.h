@@ -1,7 +1,6 @@
 // The ways a shop chest or pack is opened. Member names are sent to analytics as text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -22,12 +21,12 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<ScenicLogic::Meta::ShopScreen::BuyButtonType> {
   using E = ScenicLogic::Meta::ShopScreen::BuyButtonType;
-  static constexpr std::array<EnumName<E>, 4> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::Free, "Free"},
       {E::Ads, "Ads"},
       {E::Key, "Key"},
       {E::HardPrice, "HardPrice"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common
