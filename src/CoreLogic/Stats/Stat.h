@@ -1,7 +1,6 @@
 // The character and item stats. Member names are data (definitions rows name them).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Common/EnumNames.h"
@@ -49,7 +48,7 @@ namespace TW::RH::Common {
 template <>
 struct EnumNameTable<CoreLogic::Stats::Stat> {
   using E = CoreLogic::Stats::Stat;
-  static constexpr std::array<EnumName<E>, 31> kNames{{
+  static constexpr Json::EnumName<E> kNames[] = {
       {E::HP, "HP"},
       {E::DamageResistance, "DamageResistance"},
       {E::CollisionResistance, "CollisionResistance"},
@@ -81,7 +80,7 @@ struct EnumNameTable<CoreLogic::Stats::Stat> {
       {E::MoveSpeed, "MoveSpeed"},
       {E::Quest, "Quest"},
       {E::Card, "Card"},
-  }};
+  };
 };
 
 }  // namespace TW::RH::Common

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Converters/NamedEnumConverter.h"
+#include "Common/EnumNames.h"
 #include "CoreLogic/Stats/Stat.h"
 
 namespace TW::RH::CoreLogic::Stats {
@@ -13,7 +13,7 @@ struct StatData {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields =
-        MakeFields<StatData>(Field("stat", &StatData::Stat, Common::Converters::NamedEnumConverter<Stats::Stat>{}));
+        MakeFields<StatData>(Field("stat", &StatData::Stat, EnumByName(TW::RH::Common::EnumNameTable<Stats::Stat>::kNames)));
     return fields;
   }
 };

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
-#include "CoreLogic/Common/Converters/NamedEnumConverter.h"
+#include "Common/EnumNames.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule::Data {
 
-struct MergeOfferStoreEntity : Common::Data::Entity, Shop::Data::StoreEntity {
+struct MergeOfferStoreEntity : Shop::Data::StoreEntity {
   float PriceMultiplty{};
   float Discount{};
   Equipment::Rarity Rarity{};
@@ -28,7 +27,7 @@ struct MergeOfferStoreEntity : Common::Data::Entity, Shop::Data::StoreEntity {
         Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
         Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
         Field("discount", &MergeOfferStoreEntity::Discount),
-        Field("rarity", &MergeOfferStoreEntity::Rarity, Common::Converters::NamedEnumConverter<Equipment::Rarity>{}));
+        Field("rarity", &MergeOfferStoreEntity::Rarity, EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)));
     return fields;
   }
 };

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 
 namespace TW::RH::CoreLogic::NoAds::Data {
 
-struct NoAdsStoreEntity : Common::Data::Entity, Shop::Data::StoreEntity {
+struct NoAdsStoreEntity : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<NoAdsStoreEntity>(

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 
 namespace TW::RH::CoreLogic::Offer::Data {
 
-struct OfferPackData : Common::Data::Entity, Shop::Data::StoreEntity {
+struct OfferPackData : Shop::Data::StoreEntity {
   std::string Name{};
   float PriceMultiplty{};
   std::unordered_map<std::string, int32_t> Parameters{};

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
-struct CoinPackData : Common::Data::Entity, Shop::Data::StoreEntity {
+struct CoinPackData : Shop::Data::StoreEntity {
   std::string Description{};
   std::string Icon{};
   int32_t CoinReward{};

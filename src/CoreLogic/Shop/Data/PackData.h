@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
-struct PackData : Common::Data::Entity, Shop::Data::StoreEntity {
+struct PackData : Shop::Data::StoreEntity {
   std::string Name{};
   std::unordered_map<std::string, int32_t> Values{};
 

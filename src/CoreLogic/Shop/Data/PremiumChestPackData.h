@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
-struct PremiumChestPackData : Common::Data::Entity, Shop::Data::StoreEntity {
+struct PremiumChestPackData : Shop::Data::StoreEntity {
   std::string Name{};
   float PriceMultiply{};
   std::string Description{};

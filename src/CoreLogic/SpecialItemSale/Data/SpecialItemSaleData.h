@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Converters/NamedEnumConverter.h"
+#include "Common/EnumNames.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
@@ -37,7 +37,7 @@ struct SpecialItemSaleItemData : Common::Data::Entity {
     using namespace TW::RH::Common::Json;
     static const auto fields = Extend<SpecialItemSaleItemData>(
         Common::Data::Entity::JsonFields(),
-        Field("rarity", &SpecialItemSaleItemData::Rarity, Common::Converters::NamedEnumConverter<Equipment::Rarity>{}),
+        Field("rarity", &SpecialItemSaleItemData::Rarity, EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
         Field("multiplier", &SpecialItemSaleItemData::Multiplier));
     return fields;
   }
