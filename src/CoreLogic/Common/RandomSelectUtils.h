@@ -17,7 +17,12 @@ namespace TW::RH::CoreLogic::Common {
 
 // An item with a weight, held directly or through a pointer.
 template <class Item>
-concept HasWeight = requires(const Item& item) { item.Weight(); } || requires(const Item& item) { item->Weight(); };
+concept HasWeight = requires(const Item& item) {
+  item.Weight();
+}
+|| requires(const Item& item) {
+  item->Weight();
+};
 
 class RandomSelectUtils {
  public:
@@ -36,25 +41,26 @@ class RandomSelectUtils {
   // less, and items found in existItems, are skipped without a draw; the first eligible item costs no
   // draw and each further one costs one. None when nothing is eligible.
   template <std::ranges::input_range Range>
-    requires HasWeight<std::ranges::range_value_t<Range>>
+  requires HasWeight<std::ranges::range_value_t<Range>>
   [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectByWeight(
       const Range& collection, TW::RH::Common::SystemRandom& random,
       const std::vector<std::ranges::range_value_t<Range>>* existItems = nullptr) {
     using Item = std::ranges::range_value_t<Range>;
-    return PickWeighted(collection, random, [](const Item& item) { return WeightOf(item); },
-                        [existItems](const Item& item) {
-                          if (!existItems) return false;
-                          for (const auto& excluded : *existItems) {
-                            if (excluded == item) return true;
-                          }
-                          return false;
-                        });
+    return PickWeighted(
+        collection, random, [](const Item& item) { return WeightOf(item); },
+        [existItems](const Item& item) {
+          if (!existItems) return false;
+          for (const auto& excluded : *existItems) {
+            if (excluded == item) return true;
+          }
+          return false;
+        });
   }
 
   // Weighted pick over a map (or any range of key and float weight pairs) in its enumeration order;
   // the default key when nothing is eligible, an empty map included, without a draw.
   template <class Map>
-    requires requires(const Map& map) { map.begin()->second + 0.0f; }
+  requires requires(const Map& map) { map.begin()->second + 0.0f; }
   [[nodiscard]] static auto SelectByWeight(const Map& dictionary, TW::RH::Common::SystemRandom& random) {
     using Key = std::remove_cvref_t<decltype(dictionary.begin()->first)>;
     using Entry = std::ranges::range_value_t<Map>;
@@ -83,7 +89,8 @@ class RandomSelectUtils {
     int64_t position = 0;
     for (const auto& element : collection) {
       ++position;
-      if (position == 1 || random.NextDouble() <= 1.0 / static_cast<double>(position)) picked.emplace(element);
+      if (position == 1 || random.NextDouble() <= 1.0 / static_cast<double>(position))
+        picked.emplace(element);
     }
     return picked;
   }

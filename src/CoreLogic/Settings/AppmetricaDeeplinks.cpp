@@ -1,8 +1,8 @@
 #include "CoreLogic/Settings/AppmetricaDeeplinks.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 
 namespace TW::RH::Settings {
 
@@ -13,10 +13,14 @@ char32_t DecodeOne(std::string_view text, size_t& at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   int extra = -1;
-  if (lead < 0x80) extra = 0;
-  else if (lead >= 0xC0 && lead < 0xE0) extra = 1;
-  else if (lead >= 0xE0 && lead < 0xF0) extra = 2;
-  else if (lead >= 0xF0 && lead < 0xF8) extra = 3;
+  if (lead < 0x80)
+    extra = 0;
+  else if (lead >= 0xC0 && lead < 0xE0)
+    extra = 1;
+  else if (lead >= 0xE0 && lead < 0xF0)
+    extra = 2;
+  else if (lead >= 0xF0 && lead < 0xF8)
+    extra = 3;
   if (extra < 0) {
     ++at;
     return 0xFFFD;

@@ -64,7 +64,8 @@ TEST_F(SmallDocument, FailingAndUnknownRecordsAreDroppedAndLogged) {
   ASSERT_NE(iap, nullptr);
   ASSERT_NE(definitions->Find<Data::DungeonsDataContainer>(), nullptr);
   ASSERT_EQ(errorLines.size(), 3u);
-  EXPECT_NE(errorLines[0].find("record 1 (TW.RH.CoreLogic.Nope.UnknownContainer)"), std::string::npos) << errorLines[0];
+  EXPECT_NE(errorLines[0].find("record 1 (TW.RH.CoreLogic.Nope.UnknownContainer)"), std::string::npos)
+      << errorLines[0];
   EXPECT_NE(errorLines[1].find("record 2"), std::string::npos) << errorLines[1];
   EXPECT_NE(errorLines[1].find("stats"), std::string::npos) << errorLines[1];
   EXPECT_NE(errorLines[2].find("coinPacks"), std::string::npos) << errorLines[2];
@@ -131,7 +132,8 @@ TEST_F(SmallDocument, CatalogueLookups) {
 }
 
 TEST(Definitions, BuildFailuresOfTheTablesDropTheRecord) {
-  const std::string byId = R"("shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[])";
+  const std::string byId =
+      R"("shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[])";
   struct Case {
     std::string name;
     std::string members;
@@ -140,12 +142,18 @@ TEST(Definitions, BuildFailuresOfTheTablesDropTheRecord) {
   const std::vector<Case> cases = {
       {"minimal", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
       {"missing by-id table", R"("commonAbilities":[],"stats":[],"equipment":[],)" + byId, false},
-      {"null row in a by-id table", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[null],)" + byId, false},
-      {"row without an id", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[{"icon":"x"}],)" + byId, false},
-      {"abilities without effects", R"("commonAbilities":[{"id":"a"}],"stats":[],"equipment":[],"materials":[],)" + byId, false},
-      {"no abilities and no effects", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
+      {"null row in a by-id table",
+       R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[null],)" + byId, false},
+      {"row without an id",
+       R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[{"icon":"x"}],)" + byId, false},
+      {"abilities without effects",
+       R"("commonAbilities":[{"id":"a"}],"stats":[],"equipment":[],"materials":[],)" + byId, false},
+      {"no abilities and no effects",
+       R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
       {"missing abilities", R"("stats":[],"equipment":[],"materials":[],)" + byId, false},
-      {"bad member value stays default", R"("commonAbilities":[],"stats":[],"equipment":[{"id":"s","icon":{"x":1}}],"materials":[],)" + byId, true},
+      {"bad member value stays default",
+       R"("commonAbilities":[],"stats":[],"equipment":[{"id":"s","icon":{"x":1}}],"materials":[],)" + byId,
+       true},
   };
   for (const auto& c : cases) {
     ErrorLog errors;
@@ -173,7 +181,8 @@ TEST(Definitions, TheLaterRecordOfATypeCounts) {
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
   ErrorLog errors;
-  const auto definitions = Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
+  const auto definitions =
+      Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
   EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 
   const Defaults::DefsManager defs(nullptr, nullptr, std::make_shared<Events::EventManager>(),

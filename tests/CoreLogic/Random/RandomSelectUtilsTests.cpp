@@ -41,7 +41,11 @@ TEST(RandomSelectUtils, WeightedPickUsesExactlyOneDrawPerFurtherEligibleItem) {
       {"single eligible item", {{"a", 0}, {"b", 4}, {"c", -1}}, {}, {}, "b"},
       {"nothing eligible", {{"a", 0}, {"b", -2}}, {}, {}, ""},
       {"excluded item is skipped and the next is first", {{"a", 5}, {"b", 1}, {"c", 1}}, {"a"}, {0.9}, "b"},
-      {"later items need ever smaller draws", {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}, {}, {0.5, 0.3, 0.26}, "c"},
+      {"later items need ever smaller draws",
+       {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}},
+       {},
+       {0.5, 0.3, 0.26},
+       "c"},
   };
   for (const auto& c : cases) {
     const auto rows = Rows(c.weights);
@@ -52,7 +56,8 @@ TEST(RandomSelectUtils, WeightedPickUsesExactlyOneDrawPerFurtherEligibleItem) {
       }
     }
     ScriptedRandom random(c.draws);
-    const auto picked = RandomSelectUtils::SelectByWeight(rows, random, c.excluded.empty() ? nullptr : &excluded);
+    const auto picked =
+        RandomSelectUtils::SelectByWeight(rows, random, c.excluded.empty() ? nullptr : &excluded);
     EXPECT_EQ(picked ? (*picked)->ID() : "", c.expected) << c.name;
     EXPECT_EQ(random.draws, static_cast<int>(c.draws.size())) << c.name;
   }
@@ -81,7 +86,10 @@ TEST(RandomSelectUtils, UniformPickThresholdsAreOneOverPosition) {
   };
   // Three elements cost two draws with thresholds 1/2 and 1/3; a draw equal to the threshold takes it.
   const std::vector<Case> cases = {
-      {{0.5, 0.9}, 2}, {{0.51, 0.9}, 1}, {{0.9, 1.0 / 3.0}, 3}, {{0.1, 0.34}, 2},
+      {{0.5, 0.9}, 2},
+      {{0.51, 0.9}, 1},
+      {{0.9, 1.0 / 3.0}, 3},
+      {{0.1, 0.34}, 2},
   };
   const std::vector<int> elements = {1, 2, 3};
   for (const auto& c : cases) {

@@ -12,7 +12,9 @@ namespace TW::RH::CoreLogic::Common::Data {
 
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -20,7 +22,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -117,10 +121,13 @@ const std::string* ParameteredData::TryGetParameter(const std::string& key) cons
 
 const std::string& ParameteredData::GetParameter(const std::string& key) const {
   if (const std::string* text = TryGetParameter(key)) return *text;
-  throw std::out_of_range(fmt::format("{0} does not contain parameter '{1}' in config data", TypeName(), key));
+  throw std::out_of_range(
+      fmt::format("{0} does not contain parameter '{1}' in config data", TypeName(), key));
 }
 
-const std::string& ParameteredData::GetStringParam(const std::string& key) const { return GetParameter(key); }
+const std::string& ParameteredData::GetStringParam(const std::string& key) const {
+  return GetParameter(key);
+}
 
 int32_t ParameteredData::GetIntParam(const std::string& key) const {
   if (const auto it = _parsedInts.find(key); it != _parsedInts.end()) return it->second;

@@ -15,8 +15,7 @@ struct NoAdsStoreEntity : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<NoAdsStoreEntity>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("id", &Common::Data::Entity::_id), Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
         Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
         Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex));
     return fields;

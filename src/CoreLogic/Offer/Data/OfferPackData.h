@@ -21,14 +21,11 @@ struct OfferPackData : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<OfferPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("id", &Common::Data::Entity::_id), Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
         Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
         Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("name", &OfferPackData::Name),
-        Field("price_multiplty", &OfferPackData::PriceMultiplty),
-        Field("parameters", &OfferPackData::Parameters),
-        Field("time", &OfferPackData::Time),
+        Field("name", &OfferPackData::Name), Field("price_multiplty", &OfferPackData::PriceMultiplty),
+        Field("parameters", &OfferPackData::Parameters), Field("time", &OfferPackData::Time),
         Field("discount", &OfferPackData::Discount));
     return fields;
   }

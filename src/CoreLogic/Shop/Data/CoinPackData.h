@@ -19,12 +19,10 @@ struct CoinPackData : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<CoinPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("id", &Common::Data::Entity::_id), Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
         Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
         Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("description", &CoinPackData::Description),
-        Field("icon", &CoinPackData::Icon),
+        Field("description", &CoinPackData::Description), Field("icon", &CoinPackData::Icon),
         Field("coin_reward", &CoinPackData::CoinReward));
     return fields;
   }

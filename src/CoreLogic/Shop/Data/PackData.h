@@ -18,11 +18,9 @@ struct PackData : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<PackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("id", &Common::Data::Entity::_id), Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
         Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("_name", &PackData::Name),
+        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex), Field("_name", &PackData::Name),
         Field("_values", &PackData::Values));
     return fields;
   }

@@ -36,15 +36,13 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<PremiumChestPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("id", &Common::Data::Entity::_id), Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
         Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
         Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
         Field("name", &PremiumChestPackData::Name),
         Field("price_multiply", &PremiumChestPackData::PriceMultiply),
         Field("description", &PremiumChestPackData::Description),
-        Field("count", &PremiumChestPackData::Count),
-        Field("parameters", &PremiumChestPackData::Parameters),
+        Field("count", &PremiumChestPackData::Count), Field("parameters", &PremiumChestPackData::Parameters),
         Field("is_sale", &PremiumChestPackData::IsSale),
         Field("analytics_data", &PremiumChestPackData::AnalyticsData),
         Field("guaranteed_rewards", &PremiumChestPackData::GuaranteedRewards),
