@@ -1,5 +1,7 @@
 #include "CoreLogic/Settings/AppmetricaDeeplinks.h"
 
+#include "CoreLogic/Utils/TrimWhiteSpace.h"
+
 #include <locale.h>
 #include <clocale>
 #include <cwctype>
@@ -75,13 +77,6 @@ char32_t ToLower(char32_t cp) {
   return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), locale));
 }
 
-std::string_view TrimWhite(std::string_view text) {
-  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!text.empty() && white(text.front())) text.remove_prefix(1);
-  while (!text.empty() && white(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::string AppmetricaDeeplinks::FormatMediaSource(std::string_view source) {
@@ -117,7 +112,7 @@ bool AppmetricaDeeplinks::IsExcludedDeeplink(std::string_view source) const {
 
 void AppmetricaDeeplinks::FormatListWithDeeplinks() {
   for (auto& entry : deeplinkByAdNetworks) {
-    entry.deeplink = std::string(TrimWhite(entry.deeplink));
+    entry.deeplink = std::string(CoreLogic::Utils::TrimWhiteSpace(entry.deeplink));
     entry.adNetworkName = FormatMediaSource(entry.adNetworkName);
   }
 }
