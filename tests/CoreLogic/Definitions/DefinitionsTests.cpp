@@ -114,6 +114,12 @@ TEST_F(SmallDocument, AbilitiesTakeTheirEffectsByExactId) {
 TEST_F(SmallDocument, CatalogueLookups) {
   EXPECT_EQ(iap->CoinPacks.at("coins_1").CoinReward, 100);
   EXPECT_EQ(iap->CoinPacks.at("coins_1")._productStoreId, "store.coins.1");
+  EXPECT_EQ(iap->PremiumChestPacks.at("chest").Key, Shop::ChestKeyType::Cube);
+  EXPECT_EQ(iap->PremiumChestPacks.at("chest").SellType, TamberWorks::ShopProductSellType::Hard);
+  EXPECT_EQ(iap->OfferPacks.at("offer").OfferInfoType, Offer::OfferType::AnubisPack);
+  EXPECT_EQ(iap->OfferPacks.at("offer").Status, Offer::OfferStatus::HIT);
+  EXPECT_EQ(iap->OfferPacks.at("offer").Parameters.at("coins"), 50);
+  EXPECT_EQ(iap->PacksData.at("pack").PackPriceType, Shop::PackPriceType::RealCurrency);
   ASSERT_EQ(iap->MergeOfferDatas.size(), 2u);
   EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Rare).ID(), "merge_rare_a");
   EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Epic).ID(), "merge_epic");
