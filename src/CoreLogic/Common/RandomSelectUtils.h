@@ -80,10 +80,10 @@ class RandomSelectUtils {
     return items;
   }
 
-  // Uniform pick in one pass: element n (1-based) replaces the pick when a draw is at most 1/n; the
-  // first costs no draw. None for an empty range.
+  // Uniform pick in one pass over any sequence: element n (1-based) replaces the pick when a draw is at
+  // most 1/n; the first costs no draw. None for an empty sequence.
   template <std::ranges::input_range Range>
-  [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandom(
+  [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandomFromSequence(
       const Range& collection, TW::RH::Common::SystemRandom& random) {
     std::optional<std::ranges::range_value_t<Range>> picked;
     int64_t position = 0;
@@ -95,12 +95,23 @@ class RandomSelectUtils {
     return picked;
   }
 
-  // Uniform pick from a non-empty list with one ranged draw; throws std::out_of_range when empty.
-  template <class T>
-  [[nodiscard]] static const T& SelectRandomFromList(const std::vector<T>& list,
-                                                     TW::RH::Common::SystemRandom& random) {
-    if (list.empty()) throw std::out_of_range("SelectRandom from an empty list");
-    return list.at(static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size()))));
+  // Uniform pick from a list (any sized random-access range: vector, array, span) with one ranged draw;
+  // throws std::out_of_range when it is empty.
+  template <std::ranges::random_access_range List>
+  requires std::ranges::sized_range<List>
+  [[nodiscard]] static const std::ranges::range_value_t<List>& SelectRandom(
+      const List& list, TW::RH::Common::SystemRandom& random) {
+    if (std::ranges::empty(list)) throw std::out_of_range("SelectRandom from an empty list");
+    const auto index = random.Next(0, static_cast<int32_t>(std::ranges::size(list)));
+    return std::ranges::begin(list)[index];
+  }
+
+  // Any other sequence takes the one-pass form.
+  template <std::ranges::input_range Range>
+  requires(!std::ranges::random_access_range<Range> || !std::ranges::sized_range<Range>)
+      [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandom(
+          const Range& collection, TW::RH::Common::SystemRandom& random) {
+    return SelectRandomFromSequence(collection, random);
   }
 
  private:

@@ -94,22 +94,28 @@ TEST(RandomSelectUtils, UniformPickThresholdsAreOneOverPosition) {
   const std::vector<int> elements = {1, 2, 3};
   for (const auto& c : cases) {
     ScriptedRandom random(c.draws);
-    EXPECT_EQ(RandomSelectUtils::SelectRandom(elements, random), c.expected);
+    EXPECT_EQ(RandomSelectUtils::SelectRandomFromSequence(elements, random), c.expected);
     EXPECT_EQ(random.draws, 2);
   }
   ScriptedRandom none;
-  EXPECT_FALSE(RandomSelectUtils::SelectRandom(std::vector<int>{}, none).has_value());
-  EXPECT_EQ(RandomSelectUtils::SelectRandom(std::vector<int>{4}, none), 4);
+  EXPECT_FALSE(RandomSelectUtils::SelectRandomFromSequence(std::vector<int>{}, none).has_value());
+  EXPECT_EQ(RandomSelectUtils::SelectRandomFromSequence(std::vector<int>{4}, none), 4);
+  // A sequence that is not a list takes the same one-pass form.
+  ScriptedRandom twoDraws({0.9, 0.2});
+  EXPECT_EQ(
+      RandomSelectUtils::SelectRandom(std::map<int, char>{{1, 'a'}, {2, 'b'}, {3, 'c'}}, twoDraws)->second,
+      'c');
+  EXPECT_EQ(twoDraws.draws, 2);
   EXPECT_EQ(none.draws, 0);
 }
 
 TEST(RandomSelectUtils, ListPickIsOneRangedDraw) {
   ScriptedRandom random({}, {2});
   const std::vector<std::string> list = {"a", "b", "c"};
-  EXPECT_EQ(RandomSelectUtils::SelectRandomFromList(list, random), "c");
+  EXPECT_EQ(RandomSelectUtils::SelectRandom(list, random), "c");
   EXPECT_EQ(random.draws, 1);
   EXPECT_EQ(random.lastRange, (std::pair<int32_t, int32_t>{0, 3}));
-  EXPECT_THROW((void)RandomSelectUtils::SelectRandomFromList(std::vector<int>{}, random), std::out_of_range);
+  EXPECT_THROW((void)RandomSelectUtils::SelectRandom(std::vector<int>{}, random), std::out_of_range);
 }
 
 TEST(RandomSelectUtils, SameSeedSamePicks) {
