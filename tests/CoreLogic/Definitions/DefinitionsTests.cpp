@@ -111,6 +111,17 @@ TEST_F(SmallDocument, AbilitiesTakeTheirEffectsByExactId) {
   EXPECT_EQ(fireball.Effects()[0], common->CommonAbilitiesEffects[0]);
 }
 
+TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
+  const auto definitions =
+      Definitions::FromJson(R"({"container":[{"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
+      "commonAbilities":[{"id":"a"},{"id":"a"}],"effects":[{"ability_id":"a"}],"stats":[],"equipment":[],
+      "materials":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[]}]})");
+  const auto common = definitions.Find<CommonData>();
+  ASSERT_NE(common, nullptr);
+  ASSERT_EQ(common->Abilities.size(), 2u);
+  EXPECT_EQ(common->Abilities[0].Effects().at(0), common->Abilities[1].Effects().at(0));
+}
+
 TEST_F(SmallDocument, CatalogueLookups) {
   EXPECT_EQ(iap->CoinPacks.at("coins_1").CoinReward, 100);
   EXPECT_EQ(iap->CoinPacks.at("coins_1")._productStoreId, "store.coins.1");
