@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -194,6 +195,14 @@ TEST(Definitions, TheLaterRecordOfATypeCounts) {
       {"$type":"TW.RH.CoreLogic.Data.DungeonsDataContainer","dungeonsData":[{"id":"second"}]}]})");
   EXPECT_TRUE(definitions.Find<Data::DungeonsDataContainer>()->Dungeons.contains("second"));
   EXPECT_EQ(definitions.Find<Data::IapDataContainer>(), nullptr);
+}
+
+TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
+  const auto& names = TypeNames::kDefinitions;
+  for (const auto& entry : Definitions::Registry().Entries()) {
+    EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
+  }
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 6u);
 }
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
