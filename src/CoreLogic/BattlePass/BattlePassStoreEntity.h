@@ -1,0 +1,22 @@
+// The battle pass as a store product.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
+
+namespace TW::RH::CoreLogic::BattlePass {
+
+struct BattlePassStoreEntity : Shop::Data::StoreEntity {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<BattlePassStoreEntity>(Shop::Data::StoreEntityFields());
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::BattlePass

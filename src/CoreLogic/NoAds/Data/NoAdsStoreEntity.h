@@ -1,0 +1,22 @@
+// The removal of advertisements as a store product.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
+
+namespace TW::RH::CoreLogic::NoAds::Data {
+
+struct NoAdsStoreEntity : Shop::Data::StoreEntity {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<NoAdsStoreEntity>(Shop::Data::StoreEntityFields());
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::NoAds::Data
