@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "Common/OrderedMap.h"
 
 namespace TW::RH::CoreLogic::ResistSystem {
 
-// Resist id to fraction, kept in the order the data lists them so reports come out in a fixed order.
-using ResistTable = std::vector<std::pair<std::string, float>>;
+// Resist id to fraction, in the order the data lists them, so that reports come out in a fixed order.
+using ResistTable = TW::RH::Common::OrderedMap<std::string, float>;
 
 struct MobsResistsParams {
   ResistTable Resistance;

@@ -2,12 +2,12 @@
 // the whole catalogue. It lives in the presentation layer because that is the only layer that sees both
 // the rules-side and the presentation-side records.
 //
-// Where records live: each record sits in the namespace of the feature that owns it, and its header in
-// the folder that namespace names under its layer (`TW::RH::CoreLogic::Heroes::Events` is
-// src/CoreLogic/Heroes/Events/). A feature's records of one domain share a header. The layer is the one
-// whose code raises and owns the record: rules-layer namespaces (`TW::RH::CoreLogic...`) sit under
-// src/CoreLogic, presentation ones under src/ScenicLogic, and `TamberWorks` records under the
-// TamberWorks/ folder of the layer that owns them. A record in no namespace is in `TW::RH`.
+// Where records live: a record sits in the namespace of the feature that owns it, and its header in the
+// folder that namespace names under its layer: `TW::RH::CoreLogic::Heroes::Events` is
+// src/CoreLogic/Heroes/Events/, `TW::RH::ScenicLogic::MemoryManagement::Events` is
+// src/ScenicLogic/MemoryManagement/Events/. One header holds a feature's records of one domain. Records in
+// `TamberWorks` sit in the TamberWorks/ folder of the layer whose code raises them; the one record in no
+// namespace is in `TW::RH`, at the root of src/CoreLogic.
 #pragma once
 
 #include <cstddef>
