@@ -12,8 +12,8 @@
 namespace TW::RH::CoreLogic::StateLoading {
 
 // A record is a plain struct with public members, owned by a std::shared_ptr that its manager and the
-// store share. It serialises through its field list: records normally derive from the field-list base,
-// which implements both functions from the record's `kFields`.
+// store share. It serialises through its field list: records normally derive from JsonState<Record>
+// (JsonState.h), which implements both functions from the record's `JsonFields()`.
 class IState {
  public:
   virtual ~IState() = default;
@@ -25,7 +25,7 @@ class IState {
   // Reads the record's members from `json`, which is neither null nor discarded. Members absent from
   // `json` keep the values the record was constructed with; keys the record does not declare are ignored.
   // Throws on a value of the wrong kind.
-  virtual void ReadJson(const nlohmann::json& json) = 0;
+  virtual void ReadJson(const nlohmann::ordered_json& json) = 0;
 };
 
 // A saved record type: an IState that can be built empty and names its full type name, which reports use.

@@ -33,7 +33,7 @@ class StateProvider final : public CoreLogic::StateLoading::IStateProvider {
                      const Saves::SaveServices& services);
 
     int32_t Version;
-    std::vector<std::pair<int32_t, nlohmann::json>> RawStatesData;
+    std::vector<std::pair<int32_t, nlohmann::ordered_json>> RawStatesData;
     std::vector<std::pair<int32_t, std::shared_ptr<CoreLogic::StateLoading::IState>>> States;
   };
 

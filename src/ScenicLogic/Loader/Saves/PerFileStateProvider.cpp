@@ -151,7 +151,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
   try {
     const auto bytes = AtomicFile::Read(path);
     if (!bytes) return false;
-    const auto json = IsBlank(*bytes) ? nlohmann::json() : nlohmann::json::parse(*bytes);
+    const auto json = IsBlank(*bytes) ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(*bytes);
     if (json.is_null()) {
       if (report) _services.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));
       return false;
