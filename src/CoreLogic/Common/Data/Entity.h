@@ -1,0 +1,21 @@
+// The base of definitions rows with an id (JSON key "id").
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "CoreLogic/Common/Data/IEntity.h"
+
+namespace TW::RH::CoreLogic::Common::Data {
+
+class Entity : public IEntity {
+ public:
+  Entity() = default;
+  explicit Entity(std::string id) : _id(std::move(id)) {}
+
+  [[nodiscard]] const std::string& ID() const override { return _id; }
+
+  std::string _id;
+};
+
+}  // namespace TW::RH::CoreLogic::Common::Data
