@@ -25,7 +25,12 @@ class IState {
   // Reads the record's members from `json`, which is neither null nor discarded. Members absent from
   // `json` keep the values the record was constructed with; keys the record does not declare are ignored.
   // Throws on a value of the wrong kind.
-  virtual void ReadJson(const nlohmann::ordered_json& json) = 0;
+  virtual void ReadJson(const nlohmann::json& json) = 0;
+
+  // The same from a document that keeps the file's key order, which the store reads, so that maps
+  // keeping insertion order come back in their saved order. By default the document is converted and
+  // handed to ReadJson.
+  virtual void ReadOrderedJson(const nlohmann::ordered_json& json);
 };
 
 // A saved record type: an IState that can be built empty and names its full type name, which reports use.

@@ -24,7 +24,10 @@ template <class Derived>
 class JsonState : public IState {
  public:
   void WriteJson(std::string& out) const final { Common::Json::WriteTo(out, static_cast<const Derived&>(*this)); }
-  void ReadJson(const nlohmann::ordered_json& json) final { Common::Json::Read(json, static_cast<Derived&>(*this)); }
+  void ReadJson(const nlohmann::json& json) final { Common::Json::Read(json, static_cast<Derived&>(*this)); }
+  void ReadOrderedJson(const nlohmann::ordered_json& json) final {
+    Common::Json::Read(json, static_cast<Derived&>(*this));
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::StateLoading

@@ -47,7 +47,7 @@ bool StateProvider::SaveData::TryGetState(std::string_view keyType, const StateL
     }
     if (!raw->second.is_object()) throw std::runtime_error("the stored record is not a JSON object");
     auto record = type.Create();
-    record->ReadJson(raw->second);
+    record->ReadOrderedJson(raw->second);
     States.emplace_back(key, std::move(record));
     held = States.end() - 1;
   }

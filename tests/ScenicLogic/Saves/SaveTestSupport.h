@@ -41,7 +41,7 @@ struct CounterState : TW::RH::CoreLogic::StateLoading::IState {
     if (FailWrite) throw std::runtime_error("cannot write");
     out += nlohmann::json{{"Value", Value}, {"Text", Text}}.dump();
   }
-  void ReadJson(const nlohmann::ordered_json& json) override {
+  void ReadJson(const nlohmann::json& json) override {
     if (const auto v = json.find("Value"); v != json.end()) Value = v->get<int32_t>();
     if (const auto t = json.find("Text"); t != json.end()) Text = t->get<std::string>();
   }
@@ -50,7 +50,7 @@ struct CounterState : TW::RH::CoreLogic::StateLoading::IState {
 struct OtherState : TW::RH::CoreLogic::StateLoading::IState {
   static constexpr std::string_view kFullTypeName = "SaveTests.OtherState";
   void WriteJson(std::string& out) const override { out += "{}"; }
-  void ReadJson(const nlohmann::ordered_json&) override {}
+  void ReadJson(const nlohmann::json&) override {}
 };
 
 // Everything the save code reported, and the main-thread queue its completions go through.

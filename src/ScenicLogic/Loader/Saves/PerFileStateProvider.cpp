@@ -158,7 +158,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
     }
     if (!json.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     auto record = type.Create();
-    record->ReadJson(json);
+    record->ReadOrderedJson(json);
     state = std::move(record);
     return true;
   } catch (const std::exception& e) {
