@@ -35,7 +35,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
  public:
   static constexpr std::string_view kSaveDirName = "SaveData";
 
-  // Runs a function on the main thread later (the frame loop's queue); called from the writer thread.
+  // Runs a function on the main thread later (Engine::Tasks::MainThreadQueue::Post); called from the
+  // writer thread.
   using PostToMainThread = std::function<void(std::function<void()>)>;
 
   struct Options {

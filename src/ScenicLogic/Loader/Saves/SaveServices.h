@@ -3,9 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+namespace TW::RH::CoreLogic {
+class ILog;
+namespace Events {
+class EventManager;
+}
+}  // namespace TW::RH::CoreLogic
 
 namespace TW::RH::ScenicLogic::Loader::Saves {
 
@@ -22,6 +30,11 @@ class SaveServices {
 
   SaveServices(RaiseError raiseError, Log log, StorageCheck storageCheck = {})
       : _raiseError(std::move(raiseError)), _log(std::move(log)), _storageCheck(std::move(storageCheck)) {}
+
+  // The game's wiring: SaveDeserializationErrorEvent on `bus`; information lines to `log` (when given),
+  // warnings and errors to the rules-side log.
+  [[nodiscard]] static SaveServices ForGame(std::shared_ptr<CoreLogic::Events::EventManager> bus,
+                                            std::shared_ptr<CoreLogic::ILog> log, StorageCheck storageCheck = {});
 
   // Raises the save error event with `message` and logs it at error level.
   void Error(const std::string& message) const {
