@@ -1,0 +1,12 @@
+#include "ScenicLogic/Loader/SimpleLocalSaveProvider.h"
+
+#include "ScenicLogic/Loader/Saves/AtomicFile.h"
+
+namespace TW::RH::ScenicLogic::Loader {
+using Saves::AtomicFile;
+
+std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFile::Read(_path); }
+
+void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(_path, data, false); }
+
+}  // namespace TW::RH::ScenicLogic::Loader
