@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "CoreLogic/TypeNames.h"
+
 namespace TW::RH::ScenicLogic::Loader::Saves::Migration {
 
 class RawSaveMigration {
  public:
   static constexpr int32_t ProgressValueVer = 2;
   // Full type names of the managers whose records the upgrade reads.
-  static constexpr std::string_view kShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
-  static constexpr std::string_view kAccountManager = "TW.RH.CoreLogic.Account.AccountManager";
+  static constexpr std::string_view kShopManager = CoreLogic::TypeNames::ShopManager;
+  static constexpr std::string_view kAccountManager = CoreLogic::TypeNames::AccountManager;
 
   // The document text with "ProgressValue" of the account record set to the account experience plus
   // every purchase count of the shop (indented); the input unchanged when the document is version 2 or
