@@ -180,11 +180,11 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
 };
 
 AssetsBundlesLoader::AssetsBundlesLoader(Configuration::BundlesConfig config, Engine::Http::IHttpClient* http,
-                                         BundleScheduler& scheduler, ResourceLog log, DownloadPolicy policy)
+                                         BundleScheduler& scheduler, Engine::Log& log, DownloadPolicy policy)
     : config_(std::move(config)),
       http_(http),
       scheduler_(scheduler),
-      log_(std::move(log)),
+      log_(log),
       policy_(policy),
       cacheDir_(config_.DataFolder().string() + "/GameData/Ab") {}
 

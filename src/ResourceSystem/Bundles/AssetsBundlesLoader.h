@@ -19,7 +19,7 @@
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
 #include "ResourceSystem/CancellationToken.h"
 #include "ResourceSystem/Operation.h"
-#include "ResourceSystem/ResourceLog.h"
+#include "Engine/Log.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 
@@ -53,7 +53,7 @@ class AssetsBundlesLoader {
  public:
   // `http` may be null: without a usable content server nothing is downloaded and downloads fail at once.
   AssetsBundlesLoader(Configuration::BundlesConfig config, Engine::Http::IHttpClient* http,
-                      BundleScheduler& scheduler, ResourceLog log, DownloadPolicy policy = {});
+                      BundleScheduler& scheduler, Engine::Log& log, DownloadPolicy policy = {});
   // Aborts downloads still running; their operations never complete.
   ~AssetsBundlesLoader();
   AssetsBundlesLoader(const AssetsBundlesLoader&) = delete;
@@ -116,7 +116,7 @@ class AssetsBundlesLoader {
   Configuration::BundlesConfig config_;
   Engine::Http::IHttpClient* http_;
   BundleScheduler& scheduler_;
-  ResourceLog log_;
+  Engine::Log& log_;
   DownloadPolicy policy_;
   std::filesystem::path cacheDir_;
   std::vector<std::shared_ptr<AssetBundle>> loaded_;

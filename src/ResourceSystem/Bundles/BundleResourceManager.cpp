@@ -13,11 +13,11 @@ using AssetOperation = Operation<std::shared_ptr<Asset>>;
 using BundleOperation = Operation<std::shared_ptr<AssetBundle>>;
 
 BundleResourceManager::BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader,
-                                             BundlesManifest manifest, BundleScheduler& scheduler, ResourceLog log)
+                                             BundlesManifest manifest, BundleScheduler& scheduler, Engine::Log& log)
     : bundlesLoader_(std::move(bundlesLoader)),
       manifest_(std::move(manifest)),
       scheduler_(scheduler),
-      log_(std::move(log)) {
+      log_(log) {
   downloadedBundles_ = bundlesLoader_->GetDownloadedBundles(manifest_);
   for (const auto& [key, info] : manifest_.BundlesInfoDictionary()) {
     auto record = std::make_shared<BundleAssetInfo>(key, info);

@@ -19,7 +19,7 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
   // Scans the bundle cache once (deleting stale files) and maps every asset name to its bundle. Throws
   // std::runtime_error when two assets of the manifest share a name.
   BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader, Configuration::BundlesManifest manifest,
-                        BundleScheduler& scheduler, ResourceLog log = {});
+                        BundleScheduler& scheduler, Engine::Log& log);
 
   [[nodiscard]] const Configuration::BundlesManifest::Entries& BundlesInConfig() const {
     return manifest_.BundlesInfoDictionary();
@@ -76,7 +76,7 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
   std::shared_ptr<AssetsBundlesLoader> bundlesLoader_;
   Configuration::BundlesManifest manifest_;
   BundleScheduler& scheduler_;
-  ResourceLog log_;
+  Engine::Log& log_;
   std::unordered_map<std::string, Configuration::BundleInfo> downloadedBundles_;
   // Manifest order.
   std::vector<std::shared_ptr<BundleAssetInfo>> allAssetsInfo_;
