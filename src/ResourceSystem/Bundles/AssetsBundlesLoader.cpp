@@ -132,9 +132,9 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
     }
     const double pause =
         owner_->policy_.firstRetryPauseSeconds * std::pow(owner_->policy_.retryPauseFactor, attempt_ - 1);
-    pauseTimer_ = owner_->scheduler_.After(pause, [weak = weak_from_this()] {
-      const auto self = weak.lock();
-      if (!self || self->finished_) return;
+    // The timer keeps the download alive through the pause; nothing else holds it then.
+    pauseTimer_ = owner_->scheduler_.After(pause, [self = shared_from_this()] {
+      if (self->finished_) return;
       self->pauseTimer_ = 0;
       self->Attempt();
     });
