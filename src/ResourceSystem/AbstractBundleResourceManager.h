@@ -16,12 +16,12 @@ class AbstractBundleResourceManager : public IResourceProvider {
   // With `destroyObjects` the assets taken from them are destroyed too.
   virtual void Unload(bool destroyObjects) = 0;
   [[nodiscard]] virtual Operation<std::shared_ptr<Bundles::AssetBundle>> LoadBundleByResourceName(
-      std::string_view name, CancellationToken token) = 0;
+      std::string_view name, Engine::Tasks::CancellationToken token) = 0;
   // The run-time record of the bundle holding the asset, or none.
   [[nodiscard]] virtual std::shared_ptr<Bundles::BundleAssetInfo> GetBundleInfoForResource(std::string_view name) = 0;
   // Downloads the bundle's file into the cache without loading it.
   [[nodiscard]] virtual Operation<Unit> DownloadBundle(std::shared_ptr<Bundles::BundleAssetInfo> bundle,
-                                                       CancellationToken token) = 0;
+                                                       Engine::Tasks::CancellationToken token) = 0;
 };
 
 }  // namespace TW::RH::Packages::ResourceSystem

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ResourceSystem/Asset.h"
-#include "ResourceSystem/CancellationToken.h"
+#include "Engine/Tasks/Cancellation.h"
 #include "ResourceSystem/Operation.h"
 
 namespace TW::RH::Packages::ResourceSystem {
@@ -18,11 +18,11 @@ class IResourceProvider {
   [[nodiscard]] virtual std::shared_ptr<Asset> LoadAsset(std::string_view name) = 0;
   // The asset once available, or none.
   [[nodiscard]] virtual Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                         CancellationToken token) = 0;
+                                                                         Engine::Tasks::CancellationToken token) = 0;
   [[nodiscard]] virtual bool Exist(std::string_view name) = 0;
   [[nodiscard]] virtual bool CanLoadSynchronously(std::string_view name) = 0;
   // Makes the asset ready for later loads. Providers without anything to prepare complete at once.
-  [[nodiscard]] virtual Operation<Unit> PreLoad(std::string_view name, CancellationToken token) {
+  [[nodiscard]] virtual Operation<Unit> PreLoad(std::string_view name, Engine::Tasks::CancellationToken token) {
     (void)name;
     (void)token;
     return Operation<Unit>::FromValue(Unit{});
@@ -34,7 +34,7 @@ class IResourceProvider {
     return std::dynamic_pointer_cast<T>(LoadAsset(name));
   }
   template <class T>
-  [[nodiscard]] Operation<std::shared_ptr<T>> LoadAsync(std::string_view name, CancellationToken token = {}) {
+  [[nodiscard]] Operation<std::shared_ptr<T>> LoadAsync(std::string_view name, Engine::Tasks::CancellationToken token = {}) {
     Operation<std::shared_ptr<T>> typed;
     LoadAssetAsync(name, std::move(token))
         .ForwardTo(typed, [](const std::shared_ptr<Asset>& asset) { return std::dynamic_pointer_cast<T>(asset); });

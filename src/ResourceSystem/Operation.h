@@ -11,18 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Tasks/Task.h"
+
 namespace TW::RH::Packages::ResourceSystem {
 
 // The value of an operation that only completes.
 struct Unit {};
 
-// Raised by an operation that ended because its caller cancelled it.
-class OperationCanceled : public std::runtime_error {
- public:
-  OperationCanceled() : std::runtime_error("operation was cancelled") {}
-};
-
-// A shared handle: copies refer to the same operation. Main thread only.
+// A shared handle: copies refer to the same operation, and any number of callers may wait on it (a task
+// has one awaiter; a bundle download has as many as there are loads waiting for it). Main thread only.
+// An operation ended by cancellation fails with Engine::Tasks::TaskCanceled.
 template <class T>
 class Operation {
  public:
@@ -46,7 +44,7 @@ class Operation {
     if (!state_->error) return false;
     try {
       std::rethrow_exception(state_->error);
-    } catch (const OperationCanceled&) {
+    } catch (const Engine::Tasks::TaskCanceled&) {
       return true;
     } catch (...) {
       return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ResourceSystem/Deferred.h"
 #include "ResourceSystem/Files.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
@@ -11,6 +12,10 @@ using Configuration::BundleInfo;
 using Configuration::BundlesManifest;
 using Engine::Http::HttpRequest;
 using Engine::Http::HttpRequestDef;
+using Engine::Tasks::CancellationRegistration;
+using Engine::Tasks::CancellationSource;
+using Engine::Tasks::CancellationToken;
+using Engine::Tasks::TaskCanceled;
 
 namespace {
 
@@ -47,7 +52,7 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
   [[nodiscard]] Operation<Unit> Result() const { return result_; }
 
   void Start() {
-    cancelId_ = token_.Register([weak = weak_from_this()] {
+    cancelRegistration_ = token_.Register([weak = weak_from_this()] {
       if (const auto self = weak.lock()) self->OnCancel();
     });
     if (!finished_ && !token_.IsCancellationRequested()) Attempt();
@@ -55,6 +60,7 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
 
   // The owner is going away: stop without completing.
   void Orphan() {
+    StopTimers();
     owner_ = nullptr;
     finished_ = true;
     if (request_) request_->Abort();
@@ -72,13 +78,15 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
   }
 
   void SchedulePoll() {
-    pollTimer_ = owner_->scheduler_.After(owner_->policy_.progressPollSeconds, [weak = weak_from_this()] {
-      const auto self = weak.lock();
-      if (!self || self->finished_ || !self->request_) return;
-      self->pollTimer_ = 0;
-      self->UpdateProgress(*self->request_);
-      self->SchedulePoll();
-    });
+    RunAfter(
+        owner_->scheduler_, owner_->policy_.progressPollSeconds,
+        [weak = weak_from_this()] {
+          const auto self = weak.lock();
+          if (!self || self->finished_ || !self->request_) return;
+          self->UpdateProgress(*self->request_);
+          self->SchedulePoll();
+        },
+        timers_.Token());
   }
 
   void UpdateProgress(const HttpRequest& request) {
@@ -88,10 +96,8 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
   }
 
   void StopTimers() {
-    if (!owner_) return;
-    if (pollTimer_) owner_->scheduler_.Cancel(pollTimer_);
-    if (pauseTimer_) owner_->scheduler_.Cancel(pauseTimer_);
-    pollTimer_ = pauseTimer_ = 0;
+    timers_.Cancel();
+    timers_ = CancellationSource();
   }
 
   void OnResponse(const HttpRequest& done) {
@@ -100,7 +106,7 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
     request_.reset();
     StopTimers();
     if (token_.IsCancellationRequested()) {
-      Finish(std::make_exception_ptr(OperationCanceled()));
+      Finish(std::make_exception_ptr(TaskCanceled()));
       return;
     }
     const auto& response = done.Response();
@@ -133,11 +139,12 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
     const double pause =
         owner_->policy_.firstRetryPauseSeconds * std::pow(owner_->policy_.retryPauseFactor, attempt_ - 1);
     // The timer keeps the download alive through the pause; nothing else holds it then.
-    pauseTimer_ = owner_->scheduler_.After(pause, [self = shared_from_this()] {
-      if (self->finished_) return;
-      self->pauseTimer_ = 0;
-      self->Attempt();
-    });
+    RunAfter(
+        owner_->scheduler_, pause,
+        [self = shared_from_this()] {
+          if (!self->finished_) self->Attempt();
+        },
+        timers_.Token());
   }
 
   void OnCancel() {
@@ -148,14 +155,14 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
       return;
     }
     StopTimers();
-    Finish(std::make_exception_ptr(OperationCanceled()));
+    Finish(std::make_exception_ptr(TaskCanceled()));
   }
 
   void Finish(std::exception_ptr error) {
     finished_ = true;
     progress_->InLoading = false;
     if (!error) progress_->Progress = 1.0f;
-    token_.Unregister(cancelId_);
+    cancelRegistration_.Reset();
     if (error) {
       result_.Fail(error);
     } else {
@@ -172,15 +179,16 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
   std::shared_ptr<LoadingElement> progress_;
   std::shared_ptr<HttpRequest> request_;
   Operation<Unit> result_;
-  uint64_t cancelId_ = 0;
-  BundleScheduler::TimerId pollTimer_ = 0;
-  BundleScheduler::TimerId pauseTimer_ = 0;
+  CancellationRegistration cancelRegistration_;
+  // Cancelled to drop the pending progress check and retry pause.
+  CancellationSource timers_;
   int attempt_ = 0;
   bool finished_ = false;
 };
 
 AssetsBundlesLoader::AssetsBundlesLoader(Configuration::BundlesConfig config, Engine::Http::IHttpClient* http,
-                                         BundleScheduler& scheduler, Engine::Log& log, DownloadPolicy policy)
+                                         Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log,
+                                         DownloadPolicy policy)
     : config_(std::move(config)),
       http_(http),
       scheduler_(scheduler),
@@ -297,7 +305,7 @@ void AssetsBundlesLoader::LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, Can
         return;
       }
       if (token.IsCancellationRequested()) {
-        result.Fail(OperationCanceled());
+        result.Fail(TaskCanceled());
         return;
       }
       RemoveAssetBundleFile(bundle->BundleInfo.BundleName, bundle->BundleInfo);
@@ -314,7 +322,7 @@ void AssetsBundlesLoader::LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, Can
 Operation<std::shared_ptr<AssetBundle>> AssetsBundlesLoader::LoadBundleFromFileAsync(const fs::path& path,
                                                                                     const BundleInfo& info) {
   Operation<std::shared_ptr<AssetBundle>> result;
-  scheduler_.After(0.0, [this, path, info, result]() mutable {
+  RunAfter(scheduler_, 0.0, [this, path, info, result]() mutable {
     std::shared_ptr<AssetBundle> bundle;
     if (!TryLoadBundleFromFile(path, info, bundle)) bundle = nullptr;
     result.Resolve(std::move(bundle));

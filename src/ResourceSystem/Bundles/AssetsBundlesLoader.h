@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Engine/Http/IHttpClient.h"
-#include "ResourceSystem/BundleScheduler.h"
 #include "ResourceSystem/Bundles/AssetBundle.h"
 #include "ResourceSystem/Bundles/BundleAssetInfo.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
-#include "ResourceSystem/CancellationToken.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/Operation.h"
 #include "Engine/Log.h"
 
@@ -53,7 +53,7 @@ class AssetsBundlesLoader {
  public:
   // `http` may be null: without a usable content server nothing is downloaded and downloads fail at once.
   AssetsBundlesLoader(Configuration::BundlesConfig config, Engine::Http::IHttpClient* http,
-                      BundleScheduler& scheduler, Engine::Log& log, DownloadPolicy policy = {});
+                      Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log, DownloadPolicy policy = {});
   // Aborts downloads still running; their operations never complete.
   ~AssetsBundlesLoader();
   AssetsBundlesLoader(const AssetsBundlesLoader&) = delete;
@@ -75,17 +75,17 @@ class AssetsBundlesLoader {
   [[nodiscard]] bool ValidateAssetBundle(const std::string& bundleName, const Configuration::BundleInfo& info);
 
   // Downloads the bundle file unless its cached file is valid. Fails with BundleDownloadError or
-  // OperationCanceled.
+  // Engine::Tasks::TaskCanceled.
   [[nodiscard]] Operation<Unit> DownloadBundleFileIfNotValid(std::shared_ptr<BundleAssetInfo> bundle,
-                                                             CancellationToken token);
+                                                             Engine::Tasks::CancellationToken token);
   // Downloads the bundle file into the cache, replacing the cached file only once complete and of the
   // expected size. Retries failed attempts per the policy; a 4xx answer is final; cancelling aborts the
   // transfer. The record's progress is refreshed while it runs and InLoading is false once it ends.
-  [[nodiscard]] Operation<Unit> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundle, CancellationToken token);
+  [[nodiscard]] Operation<Unit> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token);
   // Downloads when needed and loads the bundle, setting the record's Bundle. A file that fails its checksum
   // is deleted and fetched again, up to the policy's rounds; then the load fails with BundleLoadError.
   [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> DownloadAndLoadAssetBundle(
-      std::shared_ptr<BundleAssetInfo> bundle, CancellationToken token);
+      std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token);
 
   // Loads a cached file on the next frame; none (logged) when it fails its checksum or cannot be read.
   [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleFromFileAsync(const std::filesystem::path& path,
@@ -110,12 +110,12 @@ class AssetsBundlesLoader {
 
   // A fresh file per download, so an aborted transfer still closing never shares a file with a new one.
   [[nodiscard]] std::filesystem::path PartialFilePath(const std::string& bundleName, int32_t version);
-  void LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, CancellationToken token, int cycle,
+  void LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token, int cycle,
                  Operation<std::shared_ptr<AssetBundle>> result);
 
   Configuration::BundlesConfig config_;
   Engine::Http::IHttpClient* http_;
-  BundleScheduler& scheduler_;
+  Engine::Tasks::TaskScheduler& scheduler_;
   Engine::Log& log_;
   DownloadPolicy policy_;
   std::filesystem::path cacheDir_;

@@ -4,16 +4,21 @@
 
 #include "ResourceSystem/BundleManagerExtensions.h"
 #include "ResourceSystem/Bundles/LoadBundlesListTask.h"
+#include "ResourceSystem/Deferred.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 
 using Configuration::BundleInfo;
+using Engine::Tasks::CancellationRegistration;
+using Engine::Tasks::CancellationToken;
+using Engine::Tasks::TaskCanceled;
 using Configuration::BundlesManifest;
 using AssetOperation = Operation<std::shared_ptr<Asset>>;
 using BundleOperation = Operation<std::shared_ptr<AssetBundle>>;
 
 BundleResourceManager::BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader,
-                                             BundlesManifest manifest, BundleScheduler& scheduler, Engine::Log& log)
+                                             BundlesManifest manifest, Engine::Tasks::TaskScheduler& scheduler,
+                                             Engine::Log& log)
     : bundlesLoader_(std::move(bundlesLoader)),
       manifest_(std::move(manifest)),
       scheduler_(scheduler),
@@ -135,11 +140,13 @@ AssetOperation BundleResourceManager::LoadResourceAsync(std::string_view name, C
     bundle = LoadBundleAsync(record, token);
   }
   // A load waiting on another caller's download still answers its own cancellation.
-  const uint64_t cancelId =
-      joined ? token.Register([finish]() mutable { finish(nullptr, std::make_exception_ptr(OperationCanceled())); }) : 0;
+  auto cancelWait = std::make_shared<CancellationRegistration>();
+  if (joined) {
+    *cancelWait = token.Register([finish]() mutable { finish(nullptr, std::make_exception_ptr(TaskCanceled())); });
+  }
 
-  bundle.Then([this, name = std::string(name), record, bundle, joined, token, cancelId, finish, finished]() mutable {
-    token.Unregister(cancelId);
+  bundle.Then([this, name = std::string(name), record, bundle, joined, cancelWait, finish, finished]() mutable {
+    cancelWait->Reset();
     if (*finished) return;
     if (bundle.Failed()) {
       if (joined && bundle.WasCanceled()) {
@@ -173,7 +180,7 @@ AssetOperation BundleResourceManager::LoadAssetFromBundle(std::string name, std:
         std::logic_error("do not use this task for loading scenes! it does not need to be loaded from it")));
   }
   AssetOperation result;
-  scheduler_.After(0.0, [this, name = std::move(name), loaded, progress, result]() mutable {
+  RunAfter(scheduler_, 0.0, [this, name = std::move(name), loaded, progress, result]() mutable {
     std::shared_ptr<Asset> asset;
     try {
       asset = BundleManagerExtensions::ProcessObjectFromBundle(loaded->LoadAsset(name));

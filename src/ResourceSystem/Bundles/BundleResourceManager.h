@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ResourceSystem/AbstractBundleResourceManager.h"
-#include "ResourceSystem/BundleScheduler.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
@@ -19,7 +19,7 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
   // Scans the bundle cache once (deleting stale files) and maps every asset name to its bundle. Throws
   // std::runtime_error when two assets of the manifest share a name.
   BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader, Configuration::BundlesManifest manifest,
-                        BundleScheduler& scheduler, Engine::Log& log);
+                        Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log);
 
   [[nodiscard]] const Configuration::BundlesManifest::Entries& BundlesInConfig() const {
     return manifest_.BundlesInfoDictionary();
@@ -45,20 +45,20 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
   // None for a name the manifest does not list; otherwise downloads and loads the bundle when needed. A load
   // that finds another caller's download under way waits on it and fails when it fails.
   [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                 CancellationToken token) override;
+                                                                 Engine::Tasks::CancellationToken token) override;
   // Fails with std::runtime_error "Res {name} not found" for a name without record.
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadResourceAsync(std::string_view name, CancellationToken token);
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadResourceAsync(std::string_view name, Engine::Tasks::CancellationToken token);
   // Downloads and loads the bundle; joins a download-and-load already under way.
   [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleAsync(std::shared_ptr<BundleAssetInfo> bundle,
-                                                                       CancellationToken token);
-  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> GetOrLoadBundle(std::string_view key, CancellationToken token);
+                                                                       Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> GetOrLoadBundle(std::string_view key, Engine::Tasks::CancellationToken token);
   [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleByResourceName(std::string_view name,
-                                                                                CancellationToken token) override;
-  [[nodiscard]] Operation<Unit> PreLoad(std::string_view name, CancellationToken token) override;
+                                                                                Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<Unit> PreLoad(std::string_view name, Engine::Tasks::CancellationToken token) override;
 
   [[nodiscard]] Operation<Unit> DownloadBundle(std::shared_ptr<BundleAssetInfo> bundle,
-                                               CancellationToken token) override;
-  [[nodiscard]] Operation<Unit> DownloadResourceBundle(std::string_view name, CancellationToken token);
+                                               Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<Unit> DownloadResourceBundle(std::string_view name, Engine::Tasks::CancellationToken token);
   [[nodiscard]] std::vector<std::shared_ptr<BundleAssetInfo>> GetBundlesToDownloadOnStart() const;
   [[nodiscard]] Operation<Unit> DownloadBundlesOnStart();
 
@@ -75,7 +75,7 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
 
   std::shared_ptr<AssetsBundlesLoader> bundlesLoader_;
   Configuration::BundlesManifest manifest_;
-  BundleScheduler& scheduler_;
+  Engine::Tasks::TaskScheduler& scheduler_;
   Engine::Log& log_;
   std::unordered_map<std::string, Configuration::BundleInfo> downloadedBundles_;
   // Manifest order.

@@ -10,13 +10,13 @@ LoadBundlesListTask::LoadBundlesListTask(AbstractBundleResourceManager& manager,
   for (const auto& bundle : bundlesToLoad_) bytesToLoad_ += bundle->BundleInfo.Size;
 }
 
-Operation<Unit> LoadBundlesListTask::Load(CancellationToken token) {
+Operation<Unit> LoadBundlesListTask::Load(Engine::Tasks::CancellationToken token) {
   Operation<Unit> result;
   LoadFrom(0, std::move(token), result);
   return result;
 }
 
-void LoadBundlesListTask::LoadFrom(size_t index, CancellationToken token, Operation<Unit> result) {
+void LoadBundlesListTask::LoadFrom(size_t index, Engine::Tasks::CancellationToken token, Operation<Unit> result) {
   if (index == bundlesToLoad_.size()) {
     result.Resolve(Unit{});
     return;

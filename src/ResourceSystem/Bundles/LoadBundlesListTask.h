@@ -16,7 +16,7 @@ class LoadBundlesListTask {
 
   // Downloads the listed bundles in order; the first error ends the list and fails the operation. The task
   // must outlive the operation.
-  [[nodiscard]] Operation<Unit> Load(CancellationToken token);
+  [[nodiscard]] Operation<Unit> Load(Engine::Tasks::CancellationToken token);
 
   // Bytes of the finished bundles plus those received of the current one.
   [[nodiscard]] int64_t GetLoadedBytes() const;
@@ -26,7 +26,7 @@ class LoadBundlesListTask {
   [[nodiscard]] float GetNormalizedProgress() const;
 
  private:
-  void LoadFrom(size_t index, CancellationToken token, Operation<Unit> result);
+  void LoadFrom(size_t index, Engine::Tasks::CancellationToken token, Operation<Unit> result);
 
   AbstractBundleResourceManager& manager_;
   std::vector<std::shared_ptr<BundleAssetInfo>> bundlesToLoad_;

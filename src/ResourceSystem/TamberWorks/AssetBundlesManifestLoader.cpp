@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ResourceSystem/Deferred.h"
 #include "ResourceSystem/Files.h"
 #include "ResourceSystem/LogSuccess.h"
 
@@ -11,7 +12,9 @@ namespace TamberWorks {
 namespace fs = std::filesystem;
 using TW::RH::Engine::Http::HttpRequest;
 using TW::RH::Engine::Http::HttpRequestDef;
-using TW::RH::Packages::ResourceSystem::BundleScheduler;
+using TW::RH::Engine::Tasks::CancellationSource;
+using TW::RH::Engine::Tasks::TaskScheduler;
+using TW::RH::Packages::ResourceSystem::RunAfter;
 using TW::RH::Packages::ResourceSystem::LogSuccess;
 using TW::RH::Packages::ResourceSystem::ReadWholeFile;
 using TW::RH::Packages::ResourceSystem::WriteFileAtomically;
@@ -24,13 +27,14 @@ struct Watch {
   std::shared_ptr<HttpRequest> request;
   float lastProgress = 0.0f;
   int stalls = 0;
-  BundleScheduler::TimerId timer = 0;
+  // Cancelled when the request ends, dropping the pending check.
+  CancellationSource checks;
 };
 
-void ScheduleCheck(BundleScheduler& scheduler, TW::RH::Engine::Log& log, const std::shared_ptr<Watch>& watch,
+void ScheduleCheck(TaskScheduler& scheduler, TW::RH::Engine::Log& log, const std::shared_ptr<Watch>& watch,
                    const std::string& url) {
-  watch->timer = scheduler.After(AssetBundlesManifestLoader::DownloadProgressCheckDelay / 1000.0,
-                                 [&scheduler, &log, weak = std::weak_ptr(watch), url] {
+  RunAfter(scheduler, AssetBundlesManifestLoader::DownloadProgressCheckDelay / 1000.0,
+           [&scheduler, &log, weak = std::weak_ptr(watch), url] {
                                    const auto watch = weak.lock();
                                    if (!watch || watch->request->IsDone()) return;
                                    const float progress = watch->request->DownloadProgress();
@@ -45,13 +49,14 @@ void ScheduleCheck(BundleScheduler& scheduler, TW::RH::Engine::Log& log, const s
                                      return;
                                    }
                                    ScheduleCheck(scheduler, log, watch, url);
-                                 });
+                                 },
+           watch->checks.Token());
 }
 
 }  // namespace
 
 AssetBundlesManifestLoader::AssetBundlesManifestLoader(BundlesConfig config, TW::RH::Engine::Http::IHttpClient* http,
-                                                       BundleScheduler& scheduler, TW::RH::Engine::Log& log)
+                                                       TaskScheduler& scheduler, TW::RH::Engine::Log& log)
     : config_(std::move(config)), http_(http), scheduler_(scheduler), log_(log) {}
 
 std::string AssetBundlesManifestLoader::GetFileNameFromVersion(int32_t version) {
@@ -127,7 +132,7 @@ AssetBundlesManifestLoader::Operation<std::optional<std::string>> AssetBundlesMa
     auto watch = std::make_shared<Watch>();
     watch->request = http_->Get(HttpRequestDef::ToMemory(url, timeoutSeconds),
                                 [this, watch, url, result](const HttpRequest& done) mutable {
-                                  scheduler_.Cancel(watch->timer);
+                                  watch->checks.Cancel();
                                   LogSuccess(log_, "Download completed from URL: " + url);
                                   if (done.Response().success) {
                                     result.Resolve(done.Response().body);

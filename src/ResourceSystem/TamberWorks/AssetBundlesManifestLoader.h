@@ -10,7 +10,7 @@
 
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Log.h"
-#include "ResourceSystem/BundleScheduler.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
 #include "ResourceSystem/Operation.h"
@@ -35,7 +35,7 @@ class AssetBundlesManifestLoader {
 
   // `http` may be null (no network): downloads then give none.
   AssetBundlesManifestLoader(BundlesConfig config, TW::RH::Engine::Http::IHttpClient* http,
-                             TW::RH::Packages::ResourceSystem::BundleScheduler& scheduler, TW::RH::Engine::Log& log);
+                             TW::RH::Engine::Tasks::TaskScheduler& scheduler, TW::RH::Engine::Log& log);
 
   // "BundlesManifest.{version}.json".
   [[nodiscard]] static std::string GetFileNameFromVersion(int32_t version);
@@ -55,7 +55,7 @@ class AssetBundlesManifestLoader {
  private:
   BundlesConfig config_;
   TW::RH::Engine::Http::IHttpClient* http_;
-  TW::RH::Packages::ResourceSystem::BundleScheduler& scheduler_;
+  TW::RH::Engine::Tasks::TaskScheduler& scheduler_;
   TW::RH::Engine::Log& log_;
 };
 

@@ -136,15 +136,13 @@ TEST_F(BundleDownloadTest, RetriesWaitTheirGrowingPausesOnTheSchedulerClock) {
 
   // Without frames the clock stands still, so no retry can start however long the answer takes.
   ASSERT_TRUE(bed_.queue.RunUntil([&] { return bed_.server.Requests(path) == 1 && !bed_.messages.empty(); }));
-  const double failedAt = bed_.scheduler.Now();
-  bed_.queue.Drain();
-  bed_.scheduler.Advance(failedAt + 1.9);
+  bed_.Advance(1.9);
   EXPECT_EQ(bed_.server.Requests(path), 1);
-  bed_.scheduler.Advance(failedAt + 2.0);
+  bed_.Advance(0.1);
   ASSERT_TRUE(bed_.queue.RunUntil([&] { return bed_.server.Requests(path) == 2 && bed_.messages.size() == 2; }));
-  bed_.scheduler.Advance(failedAt + 2.0 + 3.9);
+  bed_.Advance(3.9);
   EXPECT_EQ(bed_.server.Requests(path), 2);
-  bed_.scheduler.Advance(failedAt + 2.0 + 4.0);
+  bed_.Advance(0.1);
   ASSERT_TRUE(bed_.queue.RunUntil([&] { return download.IsDone(); }));
   EXPECT_EQ(bed_.server.Requests(path), 3);
   EXPECT_TRUE(download.Failed());
@@ -155,7 +153,7 @@ TEST_F(BundleDownloadTest, CancelledDownloadAbortsTheTransferAndLeavesNoFile) {
   const std::string path = Tests::BundleTestBed::BundlePath("chapter_2", 3);
   bed_.server.Stall(path, *ReadWholeFile(bed_.dataDir / "packed" / BundleServerFileName("chapter_2", 3)), 100);
   const auto record = Record(info);
-  CancellationSource source;
+  Engine::Tasks::CancellationSource source;
   const auto loaded = loader_->DownloadAndLoadAssetBundle(record, source.Token());
   ASSERT_TRUE(bed_.RunUntil([&] { return record->DownloadingBundleInfo->LoadedBytes == 100; }));
 

@@ -120,7 +120,7 @@ TEST_F(BundleResourceManagerTest, LoadWaitingOnACancelledDownloadFailsAndItsOwnC
   StallBundle("chapter_2", 3, 10);
 
   // The downloading caller cancels: the waiting load fails instead of waiting for ever.
-  CancellationSource downloader;
+  Engine::Tasks::CancellationSource downloader;
   const auto first = manager.LoadAsync<JsonAsset>("mob_a", downloader.Token());
   ASSERT_TRUE(bed_.RunUntil([&] { return bed_.server.StalledConnections() == 1; }));
   const auto waiting = manager.LoadAsync<JsonAsset>("mob_b");
@@ -134,7 +134,7 @@ TEST_F(BundleResourceManagerTest, LoadWaitingOnACancelledDownloadFailsAndItsOwnC
   EXPECT_TRUE(bed_.FilesInBundleCache().empty());
 
   // The waiting caller cancels: only its own load ends; the download goes on for the first one.
-  CancellationSource waiter;
+  Engine::Tasks::CancellationSource waiter;
   const auto again = manager.LoadAsync<JsonAsset>("mob_a");
   ASSERT_TRUE(bed_.RunUntil([&] { return Requests("chapter_2", 3) == 2; }));
   const auto impatient = manager.LoadAsync<JsonAsset>("mob_b", waiter.Token());

@@ -12,7 +12,8 @@
 
 #include "Engine/Log.h"
 #include "Platform/Http/CurlHttpClient.h"
-#include "ResourceSystem/BundleScheduler.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Time.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Files.h"
@@ -67,14 +68,15 @@ class BundleTestBed {
     std::filesystem::copy_file(source, CacheFile(name, version), std::filesystem::copy_options::overwrite_existing);
   }
 
-  // One frame: what worker threads posted, then the scheduler a quarter second later.
-  void Frame() {
-    queue.Drain();
-    scheduler.Advance(scheduler.Now() + kFrameSeconds);
+  // Moves the clock by one frame of `seconds` and runs the task scheduler's update.
+  void Advance(double seconds) {
+    time.BeginFrame(seconds);
+    scheduler.RunPhase(Engine::FramePhase::Update, time);
   }
+  // Frames of a quarter second, each after what worker threads posted, until `done` holds.
   template <class Done>
   bool RunUntil(Done done, int maxRounds = 2000) {
-    return queue.RunUntil(done, [this] { scheduler.Advance(scheduler.Now() + kFrameSeconds); }, maxRounds);
+    return queue.RunUntil(done, [this] { Advance(kFrameSeconds); }, maxRounds);
   }
 
   [[nodiscard]] bool Logged(Engine::LogType type, const std::string& part) const {
@@ -101,7 +103,8 @@ class BundleTestBed {
   Engine::Log log;
   std::vector<Engine::LogMessage> messages;
   Common::Connection logConnection;
-  Packages::ResourceSystem::BundleScheduler scheduler;
+  Engine::Time time;
+  Engine::Tasks::TaskScheduler scheduler{time};
   TestMainQueue queue;
   LocalHttpServer server;
   Platform::Http::CurlHttpClient http{[this](std::function<void()> work) { queue.Post(std::move(work)); }};
