@@ -3,22 +3,21 @@
 #include <cmath>
 #include <memory>
 
+#include "ResourceSystem/Bundles/Configuration/ManifestCacheFile.h"
 #include "ResourceSystem/Deferred.h"
-#include "ResourceSystem/Files.h"
 #include "ResourceSystem/LogSuccess.h"
 
 namespace TamberWorks {
 
-namespace fs = std::filesystem;
 using TW::RH::Engine::Http::HttpRequest;
 using TW::RH::Engine::Http::HttpRequestDef;
 using TW::RH::Engine::Tasks::CancellationSource;
 using TW::RH::Engine::Tasks::TaskScheduler;
 using TW::RH::Packages::ResourceSystem::RunAfter;
 using TW::RH::Packages::ResourceSystem::LogSuccess;
-using TW::RH::Packages::ResourceSystem::ReadWholeFile;
-using TW::RH::Packages::ResourceSystem::WriteFileAtomically;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::IsAllowedServerUrl;
+using TW::RH::Packages::ResourceSystem::Bundles::Configuration::ReadCachedManifest;
+using TW::RH::Packages::ResourceSystem::Bundles::Configuration::WriteCachedManifest;
 
 namespace {
 
@@ -60,10 +59,10 @@ AssetBundlesManifestLoader::AssetBundlesManifestLoader(BundlesConfig config, TW:
     : config_(std::move(config)), http_(http), scheduler_(scheduler), log_(log) {}
 
 std::string AssetBundlesManifestLoader::GetFileNameFromVersion(int32_t version) {
-  return "BundlesManifest." + std::to_string(version) + ".json";
+  return TW::RH::Packages::ResourceSystem::Bundles::Configuration::ManifestFileName(version);
 }
 
-fs::path AssetBundlesManifestLoader::GetLocalManifestPath(int32_t version) const {
+std::filesystem::path AssetBundlesManifestLoader::GetLocalManifestPath(int32_t version) const {
   return config_.LocalGameConfigsCacheDirPath() / GetFileNameFromVersion(version);
 }
 
@@ -73,21 +72,8 @@ std::string AssetBundlesManifestLoader::GetBundleManifestNetworkLoadPath(int32_t
 
 AssetBundlesManifestLoader::Operation<std::optional<AssetBundlesManifestLoader::BundlesManifest>>
 AssetBundlesManifestLoader::Load(int32_t version) {
-  const fs::path path = GetLocalManifestPath(version);
-  std::error_code error;
-  if (fs::exists(path, error)) {
-    try {
-      const auto text = ReadWholeFile(path);
-      if (!text) throw std::runtime_error("cannot read " + path.string());
-      if (auto manifest = BundlesManifest::Parse(*text)) {
-        return Operation<std::optional<BundlesManifest>>::FromValue(std::move(manifest));
-      }
-      // An empty cache file (a crash while writing one) would otherwise keep the download away for ever.
-      throw std::runtime_error("cached manifest " + path.string() + " is empty");
-    } catch (const std::exception& failure) {
-      fs::remove(path, error);
-      log_.Error(failure.what());
-    }
+  if (auto cached = ReadCachedManifest(GetLocalManifestPath(version), log_)) {
+    return Operation<std::optional<BundlesManifest>>::FromValue(std::move(cached));
   }
   return DownloadAssetAsync(version);
 }
@@ -151,11 +137,8 @@ AssetBundlesManifestLoader::Operation<std::optional<std::string>> AssetBundlesMa
 }
 
 void AssetBundlesManifestLoader::Save(std::string_view text, int32_t version) {
-  try {
-    WriteFileAtomically(GetLocalManifestPath(version), text);
+  if (WriteCachedManifest(GetLocalManifestPath(version), text, log_)) {
     LogSuccess(log_, "Bundle Manifest of version " + std::to_string(version) + " saved to cache");
-  } catch (const std::exception& failure) {
-    log_.Error(std::string("Failed save Bundle Manifest to cache ") + failure.what());
   }
 }
 
