@@ -21,8 +21,6 @@ namespace {
 
 // Downloads in progress write here, one file each, and are moved into the cache folder when complete.
 constexpr const char* kPartialFolder = ".part";
-// The content server's platform folder.
-constexpr const char* kPlatformFolder = "Android";
 
 bool IsClientError(int64_t status) { return status >= 400 && status < 500; }
 
@@ -216,7 +214,7 @@ fs::path AssetsBundlesLoader::PartialFilePath(const std::string& bundleName, int
 }
 
 std::string AssetsBundlesLoader::DownloadUrl(const std::string& bundleName, int32_t version) const {
-  return config_.BundlesCdnUrlFull() + "/" + kPlatformFolder + "/" +
+  return config_.BundlesCdnUrlFull() + "/" + kBundlePlatformFolder + "/" +
          Configuration::EncodeUrlPart(BundleServerFileName(bundleName, version));
 }
 

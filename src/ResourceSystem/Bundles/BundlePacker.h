@@ -18,6 +18,9 @@ namespace TW::RH::Packages::ResourceSystem::Bundles {
                                                    const std::string& bundleName, int32_t version,
                                                    const std::filesystem::path& outputFile, bool scenes = false);
 
+// The content server keeps bundle files in this folder under its bundles folder.
+inline constexpr const char* kBundlePlatformFolder = "Android";
+
 // File name of a bundle on the content server: "{name}.{version}.scenic3d".
 [[nodiscard]] std::string BundleServerFileName(std::string_view bundleName, int32_t version);
 
