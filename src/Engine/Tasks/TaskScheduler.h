@@ -25,11 +25,10 @@
 #include "Engine/FrameService.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TimeKind.h"
 #include "Engine/Time.h"
 
 namespace TW::RH::Engine::Tasks {
-
-enum class TimeKind { Game, Real };
 
 class TaskScheduler;
 

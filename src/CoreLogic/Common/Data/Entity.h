@@ -1,0 +1,28 @@
+// The base of definitions rows with an id (JSON key "id").
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/IEntity.h"
+
+namespace TW::RH::CoreLogic::Common::Data {
+
+class Entity : public IEntity {
+ public:
+  Entity() = default;
+  explicit Entity(std::string id) : _id(std::move(id)) {}
+
+  [[nodiscard]] const std::string& ID() const override { return _id; }
+
+  std::string _id;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Entity>(Field("id", &Entity::_id));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Common::Data

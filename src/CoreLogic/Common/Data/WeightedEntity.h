@@ -1,0 +1,28 @@
+// A definitions row with an id and a weight (JSON keys "id" and "weight").
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Common/IWeighted.h"
+
+namespace TW::RH::CoreLogic::Common::Data {
+
+class WeightedEntity : public Entity, public IWeighted {
+ public:
+  WeightedEntity() = default;
+  WeightedEntity(std::string id, float weight) : Entity(std::move(id)), _weight(weight) {}
+
+  [[nodiscard]] float Weight() const override { return _weight; }
+
+  float _weight = 0.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::_weight));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Common::Data

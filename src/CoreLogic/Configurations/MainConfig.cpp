@@ -1,0 +1,9 @@
+#include "CoreLogic/Configurations/MainConfig.h"
+
+namespace TW::RH::CoreLogic::Configurations {
+
+MainConfig MainConfig::FromJson(std::string_view text) {
+  return TW::RH::Common::Json::ReadText<MainConfig>(text, {.caseInsensitiveKeys = true, .tolerant = false});
+}
+
+}  // namespace TW::RH::CoreLogic::Configurations

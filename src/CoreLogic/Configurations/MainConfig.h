@@ -1,0 +1,53 @@
+// The start-up switches of this build, read once from JSON before any definition. One instance is shared
+// by both service containers. Every key the JSON omits keeps its zero value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/AuthMode.h"
+#include "CoreLogic/RateUs/StoreUrlOption.h"
+
+namespace TW::RH::CoreLogic::Configurations {
+
+struct MainConfig {
+  // Developer mode: clock hour shift, analytics echo to the log, tester flag, developer panel.
+  bool EnableCheats = false;
+  bool VersionCheck = false;
+  // Target frames per second; the physics step is one frame long.
+  int32_t FrameRate = 0;
+  bool UseServerSave = false;
+  // Required: the rating prompt's store link format.
+  std::optional<RateUs::StoreUrlOption> StoreUrl;
+  bool EnableTutorial = false;
+  bool OneMobMode = false;
+  AuthMode Authentication = AuthMode::Local;
+  // The additional rewarded-ad offers.
+  bool AdditionalAds = false;
+  bool EnableMigration = false;
+  // The legacy protected save is written and read without its checksum and scramble.
+  bool LocalEncryptionDisabled = false;
+
+  // Keys are the member names, matched without regard to case; unknown keys are ignored. Malformed
+  // text, a value of the wrong type, or a store link format without "{0}" throws
+  // Common::Json::JsonReadError: the whole configuration fails.
+  [[nodiscard]] static MainConfig FromJson(std::string_view text);
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static constexpr EnumName<AuthMode> kAuthModeNames[] = {{AuthMode::Local, "Local"}, {AuthMode::Network, "Network"}};
+    static const auto fields = MakeFields<MainConfig>(
+        Field("EnableCheats", &MainConfig::EnableCheats), Field("VersionCheck", &MainConfig::VersionCheck),
+        Field("FrameRate", &MainConfig::FrameRate), Field("UseServerSave", &MainConfig::UseServerSave),
+        Field("StoreUrl", &MainConfig::StoreUrl), Field("EnableTutorial", &MainConfig::EnableTutorial),
+        Field("OneMobMode", &MainConfig::OneMobMode),
+        Field("Authentication", &MainConfig::Authentication, EnumByNumber(kAuthModeNames)),
+        Field("AdditionalAds", &MainConfig::AdditionalAds), Field("EnableMigration", &MainConfig::EnableMigration),
+        Field("LocalEncryptionDisabled", &MainConfig::LocalEncryptionDisabled));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Configurations

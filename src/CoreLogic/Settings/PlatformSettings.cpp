@@ -1,0 +1,16 @@
+#include "CoreLogic/Settings/PlatformSettings.h"
+
+namespace TW::RH::Settings {
+
+const PlatformSetting* PlatformSettings::GetSetting() const {
+  for (const auto& setting : settings) {
+    if (setting.platform == platform) return &setting;
+  }
+  return nullptr;
+}
+
+PlatformSettings PlatformSettings::FromJson(std::string_view text) {
+  return TW::RH::Common::Json::ReadText<PlatformSettings>(text, {.caseInsensitiveKeys = true, .tolerant = false});
+}
+
+}  // namespace TW::RH::Settings

@@ -1,0 +1,27 @@
+#include "CoreLogic/SharedTime.h"
+
+#include <chrono>
+
+namespace TW::RH::CoreLogic {
+
+namespace {
+
+int64_t SteadyMilliseconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+std::function<int64_t()> SharedTime::SystemTimer::GetTimeMsSinceStartup = SteadyMilliseconds;
+bool SharedTime::UseSyncedTime = false;
+int64_t SharedTime::diff_ = 0;
+
+int64_t SharedTime::GetTimestamp() {
+  if (UseSyncedTime) return GetSyncedTimestamp();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace TW::RH::CoreLogic

@@ -1,0 +1,65 @@
+// The base of a manager that owns one saved record: during set-up it takes the stored record from the
+// save store, or creates a fresh one, and registers it under the manager's own full type name (so two
+// managers with the same record type keep two records).
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/ISetup.h"
+#include "CoreLogic/Manager.h"
+
+namespace TW::RH::CoreLogic {
+
+template <StateLoading::StateRecord T>
+class StateManager : public Manager, public ISetup {
+ public:
+  using Manager::Manager;
+
+  // The key of the manager's record: the full type name of the concrete manager class, its
+  // `kFullTypeName`. A subclass of a concrete manager overrides it again.
+  [[nodiscard]] virtual std::string_view FullTypeName() const = 0;
+
+  // OnSetup, then the stored record or a fresh one (CreateNewState), then OnStateLoaded, then
+  // RegisterState. Nothing is caught: a failure ends the set-up of all managers.
+  void Setup() final {
+    OnSetup();
+    if (!StateProvider->TryGetState(FullTypeName(), _state)) {
+      Debug::Log(fmt::format("Creating new state: {0}", FullTypeName()));
+      stateJustCreated_ = true;
+      CreateNewState();
+    }
+    OnStateLoaded();
+    RegisterState();
+  }
+
+ protected:
+  virtual void OnSetup() {}
+  // Must assign a fresh record to _state.
+  virtual void CreateNewState() = 0;
+  virtual void OnStateLoaded() {}
+  virtual void OnStateSaved() {}
+  virtual void OnStateBeforeSave() {}
+
+  // Hands _state to the save store under the manager's key; the store then holds the same object.
+  void RegisterState() { StateProvider->RegisterState(FullTypeName(), _state); }
+
+  // Runs the save hooks only: the files are written when the save store saves.
+  void Save(bool /*sendToServer*/ = false) {
+    OnStateBeforeSave();
+    OnStateSaved();
+  }
+
+  // True once Setup has created a fresh record because nothing was stored; never reset.
+  [[nodiscard]] bool StateJustCreated() const { return stateJustCreated_; }
+
+  std::shared_ptr<T> _state;
+
+ private:
+  bool stateJustCreated_ = false;
+};
+
+}  // namespace TW::RH::CoreLogic

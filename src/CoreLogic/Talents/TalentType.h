@@ -1,0 +1,51 @@
+// The hero's talents. Member names are reported as text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Common/EnumNames.h"
+
+namespace TW::RH::CoreLogic::Talents {
+
+enum class TalentType : int32_t {
+  Strength = 0,
+  Power = 1,
+  Recover = 2,
+  IronBulwark = 3,
+  Agile = 4,
+  Inspire = 5,
+  EnhanceEquipment = 6,
+  TimeReward = 7,
+  Glory = 8,
+  Range = 9,
+  Vampirism = 10,
+  Regeneration = 11,
+  CriticalChance = 12,
+};
+
+}  // namespace TW::RH::CoreLogic::Talents
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<CoreLogic::Talents::TalentType> {
+  using E = CoreLogic::Talents::TalentType;
+  static constexpr std::array<EnumName<E>, 13> kNames{{
+      {E::Strength, "Strength"},
+      {E::Power, "Power"},
+      {E::Recover, "Recover"},
+      {E::IronBulwark, "IronBulwark"},
+      {E::Agile, "Agile"},
+      {E::Inspire, "Inspire"},
+      {E::EnhanceEquipment, "EnhanceEquipment"},
+      {E::TimeReward, "TimeReward"},
+      {E::Glory, "Glory"},
+      {E::Range, "Range"},
+      {E::Vampirism, "Vampirism"},
+      {E::Regeneration, "Regeneration"},
+      {E::CriticalChance, "CriticalChance"},
+  }};
+};
+
+}  // namespace TW::RH::Common

@@ -1,0 +1,71 @@
+// Every full type name that is data: the names the definitions document carries for its records and the
+// names of the managers whose saved records are filed under them. One table, so that a typo shows in
+// review and in a test; each type's `kFullTypeName` refers to its line here.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace TW::RH::CoreLogic::TypeNames {
+
+// ---- definitions records -------------------------------------------------------------------------
+inline constexpr std::string_view CommonData = "TW.RH.CoreLogic.Defaults.Data.CommonData";
+inline constexpr std::string_view IapDataContainer = "TW.RH.CoreLogic.Data.IapDataContainer";
+inline constexpr std::string_view DungeonsDataContainer = "TW.RH.CoreLogic.Data.DungeonsDataContainer";
+inline constexpr std::string_view TutorialDefinition = "TamberWorks.TutorialDefinition";
+inline constexpr std::string_view SpecialPacksDataContainer = "CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer";
+inline constexpr std::string_view MergeOfferDataContainer = "CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer";
+inline constexpr std::string_view AppOpenDataContainer = "CoreLogic.AppOpen.Data.AppOpenDataContainer";
+inline constexpr std::string_view AppOpenLoadingData = "CoreLogic.AppOpen.Data.AppOpenLoadingData";
+inline constexpr std::string_view AppOpenReopenData = "CoreLogic.AppOpen.Data.AppOpenReopenData";
+inline constexpr std::string_view BannersDataContainer = "CoreLogic.Advertisement.BannersData.BannersDataContainer";
+inline constexpr std::string_view AdaptiveRVCommonData = "CoreLogic.AdaptiveRV.Data.AdaptiveRVCommonData";
+inline constexpr std::string_view AdaptiveRVDataContainer = "CoreLogic.AdaptiveRV.Data.AdaptiveRVDataContainer";
+inline constexpr std::string_view SimpleAdvertisingRewardSettingsData =
+    "CoreLogic.AdaptiveRV.Data.SimpleAdvertisingRewardSettingsData";
+inline constexpr std::string_view OfferDataContainer = "TW.RH.CoreLogic.Offer.Data.OfferDataContainer";
+inline constexpr std::string_view RecurringEventsDataContainer =
+    "CoreLogic.RecurringInGameEvents.Data.RecurringEventsDataContainer";
+inline constexpr std::string_view LocalQuestsDataContainer = "CoreLogic.LocalQuests.Data.LocalQuestsDataContainer";
+inline constexpr std::string_view FestivalDataContainer = "CoreLogic.Festivals.Data.FestivalDataContainer";
+inline constexpr std::string_view MultiplayerDataContainer = "CoreLogic.FakeMultiplayer.Data.MultiplayerDataContainer";
+inline constexpr std::string_view DailyRewardsDataContainer = "TW.RH.CoreLogic.DailyRewards.Data.DailyRewardsDataContainer";
+inline constexpr std::string_view DailyQuestDataContainer = "TW.RH.CoreLogic.DailyQuests.Data.DailyQuestDataContainer";
+inline constexpr std::string_view BattlePassDataContainer = "TW.RH.CoreLogic.BattlePass.BattlePassDataContainer";
+inline constexpr std::string_view LocationMapDataContainer = "CoreLogic.LocationMap.LocationMapDataContainer";
+inline constexpr std::string_view MobsWavesDataContainer = "CoreLogic.GameModes.MobsWave.Data.MobsWavesDataContainer";
+inline constexpr std::string_view BreakableObjectsDataContainer =
+    "CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer";
+inline constexpr std::string_view MercenaryDataContainer = "TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer";
+inline constexpr std::string_view HeroesData = "TW.RH.CoreLogic.Heroes.Data.HeroesData";
+inline constexpr std::string_view SkinsCommonData = "TW.RH.CoreLogic.Heroes.Data.SkinsCommonData";
+inline constexpr std::string_view ChaptersData = "TW.RH.CoreLogic.Chapters.ChaptersData";
+inline constexpr std::string_view ChaptersCommonData = "TW.RH.CoreLogic.Chapters.ChaptersCommonData";
+inline constexpr std::string_view ProgressionData = "TW.RH.CoreLogic.Characters.Data.ProgressionData";
+inline constexpr std::string_view UpgradeStatsDataContainer =
+    "TW.RH.CoreLogic.BattleLogic.UpgradeStats.UpgradeStatsDataContainer";
+inline constexpr std::string_view AnalyticsDataContainer = "CoreLogic.Analytics.Data.AnalyticsDataContainer";
+
+// Every record type that may stand in the definitions document.
+inline constexpr std::array kDefinitions = {
+    CommonData, IapDataContainer, DungeonsDataContainer, TutorialDefinition, SpecialPacksDataContainer,
+    MergeOfferDataContainer, AppOpenDataContainer, AppOpenLoadingData, AppOpenReopenData, BannersDataContainer,
+    AdaptiveRVCommonData, AdaptiveRVDataContainer, SimpleAdvertisingRewardSettingsData, OfferDataContainer,
+    RecurringEventsDataContainer, LocalQuestsDataContainer, FestivalDataContainer, MultiplayerDataContainer,
+    DailyRewardsDataContainer, DailyQuestDataContainer, BattlePassDataContainer, LocationMapDataContainer,
+    MobsWavesDataContainer, BreakableObjectsDataContainer, MercenaryDataContainer, HeroesData, SkinsCommonData,
+    ChaptersData, ChaptersCommonData, ProgressionData, UpgradeStatsDataContainer, AnalyticsDataContainer,
+};
+
+// ---- managers whose saved records are filed under their names --------------------------------------
+inline constexpr std::string_view QuickSaveManager = "CoreLogic.QuickSave.QuickSaveManager";
+inline constexpr std::string_view RateUsManager = "TW.RH.CoreLogic.RateUs.RateUsManager";
+inline constexpr std::string_view TimeManager = "TW.RH.CoreLogic.TimeManagement.TimeManager";
+inline constexpr std::string_view HapticManager = "CoreLogic.Haptic.HapticManager";
+inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.LicenseManager";
+inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
+
+inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager, TimeManager,
+                                              HapticManager,    LicenseManager, QualityManager};
+
+}  // namespace TW::RH::CoreLogic::TypeNames
