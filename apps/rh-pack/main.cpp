@@ -17,11 +17,14 @@ int main(int argc, char** argv) {
   std::filesystem::path serverRoot;
   std::filesystem::path manifest;
   bool scenes = false;
-  app.add_option("content", content, "Folder whose files go into the bundle")->required()->check(CLI::ExistingDirectory);
+  app.add_option("content", content, "Folder whose files go into the bundle")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--name", name, "Bundle name: letters, digits, '.', '_' and '-'")->required();
   app.add_option("--version", version, "Bundle version")->required();
-  app.add_option("--out", serverRoot, "Bundles folder of the content server; the file goes to <out>/" +
-                                          std::string(Bundles::kBundlePlatformFolder) + "/")
+  app.add_option("--out", serverRoot,
+                 "Bundles folder of the content server; the file goes to <out>/" +
+                     std::string(Bundles::kBundlePlatformFolder) + "/")
       ->required();
   app.add_option("--manifest", manifest, "Manifest file to add the bundle's entry to (created when missing)")
       ->required();
@@ -29,7 +32,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    const auto file = serverRoot / Bundles::kBundlePlatformFolder / Bundles::BundleServerFileName(name, version);
+    const auto file =
+        serverRoot / Bundles::kBundlePlatformFolder / Bundles::BundleServerFileName(name, version);
     const auto info = Bundles::PackBundle(content, name, version, file, scenes);
     Bundles::AddToManifestFile(manifest, info);
     std::cout << file.string() << ": " << info.AssetsInfo.size() << " assets, " << info.Size << " bytes, crc "

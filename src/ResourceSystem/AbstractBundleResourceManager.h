@@ -18,7 +18,8 @@ class AbstractBundleResourceManager : public IResourceProvider {
   [[nodiscard]] virtual Operation<std::shared_ptr<Bundles::AssetBundle>> LoadBundleByResourceName(
       std::string_view name, Engine::Tasks::CancellationToken token) = 0;
   // The run-time record of the bundle holding the asset, or none.
-  [[nodiscard]] virtual std::shared_ptr<Bundles::BundleAssetInfo> GetBundleInfoForResource(std::string_view name) = 0;
+  [[nodiscard]] virtual std::shared_ptr<Bundles::BundleAssetInfo> GetBundleInfoForResource(
+      std::string_view name) = 0;
   // Downloads the bundle's file into the cache without loading it.
   [[nodiscard]] virtual Operation<Unit> DownloadBundle(std::shared_ptr<Bundles::BundleAssetInfo> bundle,
                                                        Engine::Tasks::CancellationToken token) = 0;

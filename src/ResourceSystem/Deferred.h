@@ -13,7 +13,8 @@ namespace TW::RH::Packages::ResourceSystem {
 namespace Detail {
 
 inline Engine::Tasks::Task<void> RunAfterTask(Engine::Tasks::TaskScheduler& scheduler, double seconds,
-                                              Engine::Tasks::CancellationToken stop, std::function<void()> work) {
+                                              Engine::Tasks::CancellationToken stop,
+                                              std::function<void()> work) {
   if (seconds > 0.0) {
     co_await scheduler.Delay(seconds, Engine::Tasks::TimeKind::Real, stop);
   } else {

@@ -15,7 +15,8 @@ std::optional<fs::path> PackedContent::Find(std::string_view path) const {
   std::vector<fs::path> candidates;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(wanted.parent_path(), error)) {
-    if (entry.is_regular_file() && entry.path().stem() == wanted.filename()) candidates.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().stem() == wanted.filename())
+      candidates.push_back(entry.path());
   }
   if (candidates.empty()) return std::nullopt;
   std::sort(candidates.begin(), candidates.end());

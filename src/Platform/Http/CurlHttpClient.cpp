@@ -24,7 +24,9 @@ void EnsureCurlGlobal() {
   static CurlGlobal global;
 }
 
-CURLM* AsMulti(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* AsMulti(void* multi) {
+  return static_cast<CURLM*>(multi);
+}
 
 }  // namespace
 
@@ -165,7 +167,8 @@ void CurlHttpClient::Run() {
         never.onDone = std::move(pending.onDone);
         Finish(never, HttpResponse::Failure("client stopped", 0, true));
       }
-      while (!active.empty()) finishActive(active.back().get(), HttpResponse::Failure("client stopped", 0, true));
+      while (!active.empty())
+        finishActive(active.back().get(), HttpResponse::Failure("client stopped", 0, true));
       return;
     }
     for (auto& pending : arrived) start(std::move(pending));

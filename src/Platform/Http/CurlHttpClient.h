@@ -25,7 +25,7 @@ class CurlHttpClient final : public Engine::Http::IHttpClient {
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   [[nodiscard]] std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def,
-                                                              Completion onDone) override;
+                                                               Completion onDone) override;
 
  private:
   struct Pending {

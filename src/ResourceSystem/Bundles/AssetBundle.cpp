@@ -20,11 +20,12 @@ std::string AssetBundle::MakeComment(std::string_view bundleName, bool scenes) {
   return nlohmann::json{{"BundleName", bundleName}, {"Scenes", scenes}}.dump();
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t expectedCrc) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
+                                                       uint32_t expectedCrc) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) throw BundleLoadError("cannot read bundle file " + path.string());
-  const auto crc = static_cast<uint32_t>(
-      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())));
+  const auto crc = static_cast<uint32_t>(crc32(
+      crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())));
   if (crc != expectedCrc) {
     throw BundleLoadError("CRC mismatch in bundle file " + path.string() + ": expected " +
                           std::to_string(expectedCrc) + ", found " + std::to_string(crc));
@@ -33,7 +34,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
   std::unique_ptr<void, ZipCloser> zip(unzOpen64(path.c_str()));
   if (!zip) throw BundleLoadError("not a bundle file: " + path.string());
   std::string comment(1024, '\0');
-  const int commentLength = unzGetGlobalComment(zip.get(), comment.data(), static_cast<uLong>(comment.size()));
+  const int commentLength =
+      unzGetGlobalComment(zip.get(), comment.data(), static_cast<uLong>(comment.size()));
   if (commentLength < 0) throw BundleLoadError("bundle file without a name: " + path.string());
   comment.resize(static_cast<size_t>(commentLength));
   const auto header = nlohmann::json::parse(comment, nullptr, false);
@@ -54,9 +56,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     if (entry.ends_with('/')) continue;
     std::string content(static_cast<size_t>(info.uncompressed_size), '\0');
     if (unzOpenCurrentFile(zip.get()) != UNZ_OK) throw BundleLoadError("broken entry " + entry);
-    const int read = content.empty() ? 0 : unzReadCurrentFile(zip.get(), content.data(), static_cast<unsigned>(content.size()));
+    const int read = content.empty() ? 0
+                                     : unzReadCurrentFile(zip.get(), content.data(),
+                                                          static_cast<unsigned>(content.size()));
     const int closed = unzCloseCurrentFile(zip.get());
-    if (read != static_cast<int>(content.size()) || closed != UNZ_OK) throw BundleLoadError("broken entry " + entry);
+    if (read != static_cast<int>(content.size()) || closed != UNZ_OK)
+      throw BundleLoadError("broken entry " + entry);
     std::string assetName = AssetNameFromPath(entry);
     bundle->files_.emplace(std::move(assetName), std::pair{std::move(entry), std::move(content)});
   }

@@ -22,7 +22,9 @@ namespace {
 // Downloads in progress write here, one file each, and are moved into the cache folder when complete.
 constexpr const char* kPartialFolder = ".part";
 
-bool IsClientError(int64_t status) { return status >= 400 && status < 500; }
+bool IsClientError(int64_t status) {
+  return status >= 400 && status < 500;
+}
 
 // The part of a cache file name before its last "_", or the whole name when it has none.
 std::string BundleNameOfFile(const std::string& fileName) {
@@ -69,9 +71,9 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
     ++attempt_;
     std::error_code ignored;
     fs::create_directories(partial_.parent_path(), ignored);
-    request_ = owner_->http_->Get(
-        HttpRequestDef::ToFile(url_, partial_, owner_->policy_.requestTimeoutSeconds),
-        [self = shared_from_this()](const HttpRequest& done) { self->OnResponse(done); });
+    request_ =
+        owner_->http_->Get(HttpRequestDef::ToFile(url_, partial_, owner_->policy_.requestTimeoutSeconds),
+                           [self = shared_from_this()](const HttpRequest& done) { self->OnResponse(done); });
     SchedulePoll();
   }
 
@@ -89,8 +91,8 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
 
   void UpdateProgress(const HttpRequest& request) {
     progress_->LoadedBytes = request.BytesReceived();
-    progress_->Progress =
-        static_cast<float>(static_cast<double>(progress_->LoadedBytes) / static_cast<double>(progress_->BytesToLoad));
+    progress_->Progress = static_cast<float>(static_cast<double>(progress_->LoadedBytes) /
+                                             static_cast<double>(progress_->BytesToLoad));
   }
 
   void StopTimers() {
@@ -121,17 +123,18 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
           error = replaceError.what();
         }
       } else {
-        error = "received " + std::to_string(size) + " bytes, expected " + std::to_string(bundle_->BundleInfo.Size);
+        error = "received " + std::to_string(size) + " bytes, expected " +
+                std::to_string(bundle_->BundleInfo.Size);
       }
       std::error_code ignored;
       fs::remove(partial_, ignored);
     }
     owner_->log_.Info(error + " " + url_);
     if (IsClientError(response.status) || attempt_ >= owner_->policy_.maxAttempts) {
-      Finish(std::make_exception_ptr(BundleDownloadError(
-          "download of bundle " + bundle_->BundleAssetName + " failed after " + std::to_string(attempt_) +
-              " attempt(s): " + error,
-          response.status)));
+      Finish(std::make_exception_ptr(BundleDownloadError("download of bundle " + bundle_->BundleAssetName +
+                                                             " failed after " + std::to_string(attempt_) +
+                                                             " attempt(s): " + error,
+                                                         response.status)));
       return;
     }
     const double pause =
@@ -218,7 +221,8 @@ std::string AssetsBundlesLoader::DownloadUrl(const std::string& bundleName, int3
          Configuration::EncodeUrlPart(BundleServerFileName(bundleName, version));
 }
 
-std::unordered_map<std::string, BundleInfo> AssetsBundlesLoader::GetDownloadedBundles(const BundlesManifest& manifest) {
+std::unordered_map<std::string, BundleInfo> AssetsBundlesLoader::GetDownloadedBundles(
+    const BundlesManifest& manifest) {
   // Left-overs of downloads that an earlier run did not finish.
   if (downloads_.empty()) {
     std::error_code ignored;
@@ -234,7 +238,8 @@ std::unordered_map<std::string, BundleInfo> AssetsBundlesLoader::GetDownloadedBu
 bool AssetsBundlesLoader::ValidateAssetBundle(const std::string& bundleName, const BundleInfo& info) {
   const fs::path file = CacheFilePath(bundleName, info.Version);
   std::error_code error;
-  if (fs::is_regular_file(file, error) && static_cast<int64_t>(fs::file_size(file, error)) == info.Size && !error) {
+  if (fs::is_regular_file(file, error) && static_cast<int64_t>(fs::file_size(file, error)) == info.Size &&
+      !error) {
     return true;
   }
   if (!fs::is_directory(cacheDir_, error)) return false;
@@ -272,7 +277,7 @@ Operation<Unit> AssetsBundlesLoader::DownloadBundleFile(std::shared_ptr<BundleAs
   }
   const BundleInfo& info = bundle->BundleInfo;
   auto download = std::make_shared<Download>(*this, bundle, std::move(token),
-                                              PartialFilePath(info.BundleName, info.Version));
+                                             PartialFilePath(info.BundleName, info.Version));
   std::erase_if(downloads_, [](const auto& weak) { return weak.expired(); });
   downloads_.push_back(download);
   download->Start();
@@ -286,8 +291,8 @@ Operation<std::shared_ptr<AssetBundle>> AssetsBundlesLoader::DownloadAndLoadAsse
   return result;
 }
 
-void AssetsBundlesLoader::LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, CancellationToken token, int cycle,
-                                    Operation<std::shared_ptr<AssetBundle>> result) {
+void AssetsBundlesLoader::LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, CancellationToken token,
+                                    int cycle, Operation<std::shared_ptr<AssetBundle>> result) {
   const Operation<Unit> download = DownloadBundleFileIfNotValid(bundle, token);
   download.Then([this, bundle, token, cycle, result, download]() mutable {
     if (download.Failed()) {
@@ -318,7 +323,7 @@ void AssetsBundlesLoader::LoadCycle(std::shared_ptr<BundleAssetInfo> bundle, Can
 }
 
 Operation<std::shared_ptr<AssetBundle>> AssetsBundlesLoader::LoadBundleFromFileAsync(const fs::path& path,
-                                                                                    const BundleInfo& info) {
+                                                                                     const BundleInfo& info) {
   Operation<std::shared_ptr<AssetBundle>> result;
   RunAfter(scheduler_, 0.0, [this, path, info, result]() mutable {
     std::shared_ptr<AssetBundle> bundle;
@@ -373,7 +378,8 @@ std::map<std::string, std::vector<int32_t>> AssetsBundlesLoader::GetAllCachedBun
     if (!entry.is_regular_file()) continue;
     const std::string fileName = entry.path().filename().string();
     const size_t cut = fileName.rfind('_');
-    if (cut == std::string::npos) throw std::runtime_error("find bundle with wrong version. file name : " + fileName);
+    if (cut == std::string::npos)
+      throw std::runtime_error("find bundle with wrong version. file name : " + fileName);
     const std::string versionText = fileName.substr(cut + 1);
     size_t used = 0;
     int32_t version = 0;

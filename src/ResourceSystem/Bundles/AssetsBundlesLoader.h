@@ -11,22 +11,23 @@
 #include <vector>
 
 #include "Engine/Http/IHttpClient.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/Bundles/AssetBundle.h"
 #include "ResourceSystem/Bundles/BundleAssetInfo.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
-#include "Engine/Tasks/Cancellation.h"
-#include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/Operation.h"
-#include "Engine/Log.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 
 // A bundle download that will not succeed: a 4xx answer, no content server, or every attempt used.
 class BundleDownloadError : public std::runtime_error {
  public:
-  BundleDownloadError(const std::string& message, int64_t status) : std::runtime_error(message), status_(status) {}
+  BundleDownloadError(const std::string& message, int64_t status)
+      : std::runtime_error(message), status_(status) {}
   // The last HTTP status, 0 when none came.
   [[nodiscard]] int64_t Status() const { return status_; }
 
@@ -72,7 +73,8 @@ class AssetsBundlesLoader {
       const Configuration::BundlesManifest& manifest);
   // True when the cache file of `info`'s version exists with exactly `info.Size` bytes. Otherwise deletes
   // every cached version of the bundle and returns false.
-  [[nodiscard]] bool ValidateAssetBundle(const std::string& bundleName, const Configuration::BundleInfo& info);
+  [[nodiscard]] bool ValidateAssetBundle(const std::string& bundleName,
+                                         const Configuration::BundleInfo& info);
 
   // Downloads the bundle file unless its cached file is valid. Fails with BundleDownloadError or
   // Engine::Tasks::TaskCanceled.
@@ -81,19 +83,21 @@ class AssetsBundlesLoader {
   // Downloads the bundle file into the cache, replacing the cached file only once complete and of the
   // expected size. Retries failed attempts per the policy; a 4xx answer is final; cancelling aborts the
   // transfer. The record's progress is refreshed while it runs and InLoading is false once it ends.
-  [[nodiscard]] Operation<Unit> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<Unit> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundle,
+                                                   Engine::Tasks::CancellationToken token);
   // Downloads when needed and loads the bundle, setting the record's Bundle. A file that fails its checksum
   // is deleted and fetched again, up to the policy's rounds; then the load fails with BundleLoadError.
   [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> DownloadAndLoadAssetBundle(
       std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token);
 
   // Loads a cached file on the next frame; none (logged) when it fails its checksum or cannot be read.
-  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleFromFileAsync(const std::filesystem::path& path,
-                                                                               const Configuration::BundleInfo& info);
+  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleFromFileAsync(
+      const std::filesystem::path& path, const Configuration::BundleInfo& info);
   // Loads the cached file now; on failure logs, deletes the file and returns none.
   [[nodiscard]] std::shared_ptr<AssetBundle> LoadBundleFromFile(const std::string& bundleName,
                                                                 const Configuration::BundleInfo& info);
-  [[nodiscard]] bool TryLoadBundleFromFile(const std::filesystem::path& path, const Configuration::BundleInfo& info,
+  [[nodiscard]] bool TryLoadBundleFromFile(const std::filesystem::path& path,
+                                           const Configuration::BundleInfo& info,
                                            std::shared_ptr<AssetBundle>& bundle);
   void RemoveAssetBundleFile(const std::string& bundleName, const Configuration::BundleInfo& info);
 

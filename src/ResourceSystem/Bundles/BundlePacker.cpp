@@ -56,13 +56,15 @@ void WriteZip(const fs::path& target, const fs::path& folder, const std::vector<
 
 BundleInfo PackBundle(const fs::path& contentFolder, const std::string& bundleName, int32_t version,
                       const fs::path& outputFile, bool scenes) {
-  if (!Configuration::IsSafeBundleName(bundleName)) throw std::runtime_error("unsafe bundle name " + bundleName);
+  if (!Configuration::IsSafeBundleName(bundleName))
+    throw std::runtime_error("unsafe bundle name " + bundleName);
   const std::vector<std::string> paths = ContentPaths(contentFolder);
   if (paths.empty()) throw std::runtime_error("no content files in " + contentFolder.string());
   std::set<std::string> names;
   for (const std::string& path : paths) {
     if (!names.insert(AssetNameFromPath(path)).second) {
-      throw std::runtime_error("two assets named " + AssetNameFromPath(path) + " in " + contentFolder.string());
+      throw std::runtime_error("two assets named " + AssetNameFromPath(path) + " in " +
+                               contentFolder.string());
     }
   }
 

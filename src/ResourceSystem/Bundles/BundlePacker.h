@@ -13,10 +13,12 @@ namespace TW::RH::Packages::ResourceSystem::Bundles {
 
 // Packs every file under `contentFolder` (paths relative to it) into the bundle file `outputFile`, written
 // atomically, and returns its manifest entry with the file's CRC32 and size. `scenes` marks a bundle of
-// scenes. Throws std::runtime_error for an unsafe name, an empty folder, two assets of one name, or I/O errors.
+// scenes. Throws std::runtime_error for an unsafe name, an empty folder, two assets of one name, or I/O
+// errors.
 [[nodiscard]] Configuration::BundleInfo PackBundle(const std::filesystem::path& contentFolder,
                                                    const std::string& bundleName, int32_t version,
-                                                   const std::filesystem::path& outputFile, bool scenes = false);
+                                                   const std::filesystem::path& outputFile,
+                                                   bool scenes = false);
 
 // The content server keeps bundle files in this folder under its bundles folder.
 inline constexpr const char* kBundlePlatformFolder = "Android";

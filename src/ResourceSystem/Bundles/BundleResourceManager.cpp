@@ -9,16 +9,16 @@
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 
 using Configuration::BundleInfo;
+using Configuration::BundlesManifest;
 using Engine::Tasks::CancellationRegistration;
 using Engine::Tasks::CancellationToken;
 using Engine::Tasks::TaskCanceled;
-using Configuration::BundlesManifest;
 using AssetOperation = Operation<std::shared_ptr<Asset>>;
 using BundleOperation = Operation<std::shared_ptr<AssetBundle>>;
 
 BundleResourceManager::BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader,
-                                             BundlesManifest manifest, Engine::Tasks::TaskScheduler& scheduler,
-                                             Engine::Log& log)
+                                             BundlesManifest manifest,
+                                             Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log)
     : bundlesLoader_(std::move(bundlesLoader)),
       manifest_(std::move(manifest)),
       scheduler_(scheduler),
@@ -37,14 +37,17 @@ BundleResourceManager::BundleResourceManager(std::shared_ptr<AssetsBundlesLoader
   }
 }
 
-bool BundleResourceManager::Exist(std::string_view name) { return resourcesMap_.contains(std::string(name)); }
+bool BundleResourceManager::Exist(std::string_view name) {
+  return resourcesMap_.contains(std::string(name));
+}
 
 std::string BundleResourceManager::GetBundleNameByResName(std::string_view name) const {
   const auto it = resourcesMap_.find(std::string(name));
   return it == resourcesMap_.end() ? std::string() : it->second;
 }
 
-std::shared_ptr<BundleAssetInfo> BundleResourceManager::GetBundleInfoByBundleName(std::string_view key) const {
+std::shared_ptr<BundleAssetInfo> BundleResourceManager::GetBundleInfoByBundleName(
+    std::string_view key) const {
   const auto it = byKey_.find(std::string(key));
   return it == byKey_.end() ? nullptr : it->second;
 }
@@ -112,13 +115,15 @@ AssetOperation BundleResourceManager::LoadAssetAsync(std::string_view name, Canc
 AssetOperation BundleResourceManager::LoadResourceAsync(std::string_view name, CancellationToken token) {
   auto record = GetBundleInfoByResName(name);
   if (!record) {
-    return AssetOperation::FromError(std::make_exception_ptr(std::runtime_error("Res " + std::string(name) + " not found")));
+    return AssetOperation::FromError(
+        std::make_exception_ptr(std::runtime_error("Res " + std::string(name) + " not found")));
   }
   // Counted from now, so an unload asked for while this load waits or reads spares the bundle.
   ++record->Readers;
   AssetOperation result;
   auto finished = std::make_shared<bool>(false);
-  auto finish = [this, record, result, finished](std::shared_ptr<Asset> asset, std::exception_ptr error) mutable {
+  auto finish = [this, record, result, finished](std::shared_ptr<Asset> asset,
+                                                 std::exception_ptr error) mutable {
     if (*finished) return;
     *finished = true;
     ReleaseReader(*record);
@@ -142,16 +147,18 @@ AssetOperation BundleResourceManager::LoadResourceAsync(std::string_view name, C
   // A load waiting on another caller's download still answers its own cancellation.
   auto cancelWait = std::make_shared<CancellationRegistration>();
   if (joined) {
-    *cancelWait = token.Register([finish]() mutable { finish(nullptr, std::make_exception_ptr(TaskCanceled())); });
+    *cancelWait =
+        token.Register([finish]() mutable { finish(nullptr, std::make_exception_ptr(TaskCanceled())); });
   }
 
-  bundle.Then([this, name = std::string(name), record, bundle, joined, cancelWait, finish, finished]() mutable {
+  bundle.Then([this, name = std::string(name), record, bundle, joined, cancelWait, finish,
+               finished]() mutable {
     cancelWait->Reset();
     if (*finished) return;
     if (bundle.Failed()) {
       if (joined && bundle.WasCanceled()) {
-        finish(nullptr, std::make_exception_ptr(
-                            BundleLoadError("the download of bundle " + record->BundleAssetName + " was cancelled")));
+        finish(nullptr, std::make_exception_ptr(BundleLoadError("the download of bundle " +
+                                                                record->BundleAssetName + " was cancelled")));
       } else {
         finish(nullptr, bundle.Error());
       }
@@ -169,7 +176,8 @@ AssetOperation BundleResourceManager::LoadResourceAsync(std::string_view name, C
   return result;
 }
 
-AssetOperation BundleResourceManager::LoadAssetFromBundle(std::string name, std::shared_ptr<BundleAssetInfo> bundle,
+AssetOperation BundleResourceManager::LoadAssetFromBundle(std::string name,
+                                                          std::shared_ptr<BundleAssetInfo> bundle,
                                                           std::shared_ptr<AssetBundle> loaded) {
   auto progress = std::make_shared<LoadingElement>();
   progress->InLoading = true;
@@ -216,7 +224,8 @@ BundleOperation BundleResourceManager::GetOrLoadBundle(std::string_view key, Can
   return LoadBundleAsync(record, std::move(token));
 }
 
-BundleOperation BundleResourceManager::LoadBundleByResourceName(std::string_view name, CancellationToken token) {
+BundleOperation BundleResourceManager::LoadBundleByResourceName(std::string_view name,
+                                                                CancellationToken token) {
   return GetOrLoadBundle(GetBundleNameByResName(name), std::move(token));
 }
 
@@ -232,14 +241,16 @@ Operation<Unit> BundleResourceManager::DownloadBundle(std::shared_ptr<BundleAsse
                                                       CancellationToken token) {
   if (IsBundleDownloaded(bundle->BundleAssetName)) return Operation<Unit>::FromValue(Unit{});
   Operation<Unit> done;
-  bundlesLoader_->DownloadBundleFileIfNotValid(bundle, std::move(token)).ForwardTo(done, [this, bundle](const Unit&) {
-    downloadedBundles_.try_emplace(bundle->BundleAssetName, bundle->BundleInfo);
-    return Unit{};
-  });
+  bundlesLoader_->DownloadBundleFileIfNotValid(bundle, std::move(token))
+      .ForwardTo(done, [this, bundle](const Unit&) {
+        downloadedBundles_.try_emplace(bundle->BundleAssetName, bundle->BundleInfo);
+        return Unit{};
+      });
   return done;
 }
 
-Operation<Unit> BundleResourceManager::DownloadResourceBundle(std::string_view name, CancellationToken token) {
+Operation<Unit> BundleResourceManager::DownloadResourceBundle(std::string_view name,
+                                                              CancellationToken token) {
   const auto record = GetBundleInfoByResName(name);
   if (!record) return Operation<Unit>::FromValue(Unit{});
   return DownloadBundle(record, std::move(token));
@@ -264,7 +275,8 @@ void BundleResourceManager::Unload(bool destroyObjects) {
   for (const auto& record : allAssetsInfo_) {
     if (!record->Bundle) continue;
     if (record->Readers > 0) {
-      record->PendingUnloadDestroysObjects = destroyObjects || record->PendingUnloadDestroysObjects.value_or(false);
+      record->PendingUnloadDestroysObjects =
+          destroyObjects || record->PendingUnloadDestroysObjects.value_or(false);
       continue;
     }
     UnloadRecord(*record, destroyObjects);

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ResourceSystem/AbstractBundleResourceManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ResourceSystem/AbstractBundleResourceManager.h"
 #include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
@@ -18,8 +18,9 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
  public:
   // Scans the bundle cache once (deleting stale files) and maps every asset name to its bundle. Throws
   // std::runtime_error when two assets of the manifest share a name.
-  BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader, Configuration::BundlesManifest manifest,
-                        Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log);
+  BundleResourceManager(std::shared_ptr<AssetsBundlesLoader> bundlesLoader,
+                        Configuration::BundlesManifest manifest, Engine::Tasks::TaskScheduler& scheduler,
+                        Engine::Log& log);
 
   [[nodiscard]] const Configuration::BundlesManifest::Entries& BundlesInConfig() const {
     return manifest_.BundlesInfoDictionary();
@@ -44,21 +45,25 @@ class BundleResourceManager final : public AbstractBundleResourceManager {
   [[nodiscard]] std::shared_ptr<AssetBundle> GetAssetBundleByResName(std::string_view name);
   // None for a name the manifest does not list; otherwise downloads and loads the bundle when needed. A load
   // that finds another caller's download under way waits on it and fails when it fails.
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                 Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(
+      std::string_view name, Engine::Tasks::CancellationToken token) override;
   // Fails with std::runtime_error "Res {name} not found" for a name without record.
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadResourceAsync(std::string_view name, Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadResourceAsync(std::string_view name,
+                                                                    Engine::Tasks::CancellationToken token);
   // Downloads and loads the bundle; joins a download-and-load already under way.
-  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleAsync(std::shared_ptr<BundleAssetInfo> bundle,
-                                                                       Engine::Tasks::CancellationToken token);
-  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> GetOrLoadBundle(std::string_view key, Engine::Tasks::CancellationToken token);
-  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleByResourceName(std::string_view name,
-                                                                                Engine::Tasks::CancellationToken token) override;
-  [[nodiscard]] Operation<Unit> PreLoad(std::string_view name, Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleAsync(
+      std::shared_ptr<BundleAssetInfo> bundle, Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> GetOrLoadBundle(
+      std::string_view key, Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<std::shared_ptr<AssetBundle>> LoadBundleByResourceName(
+      std::string_view name, Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<Unit> PreLoad(std::string_view name,
+                                        Engine::Tasks::CancellationToken token) override;
 
   [[nodiscard]] Operation<Unit> DownloadBundle(std::shared_ptr<BundleAssetInfo> bundle,
                                                Engine::Tasks::CancellationToken token) override;
-  [[nodiscard]] Operation<Unit> DownloadResourceBundle(std::string_view name, Engine::Tasks::CancellationToken token);
+  [[nodiscard]] Operation<Unit> DownloadResourceBundle(std::string_view name,
+                                                       Engine::Tasks::CancellationToken token);
   [[nodiscard]] std::vector<std::shared_ptr<BundleAssetInfo>> GetBundlesToDownloadOnStart() const;
   [[nodiscard]] Operation<Unit> DownloadBundlesOnStart();
 

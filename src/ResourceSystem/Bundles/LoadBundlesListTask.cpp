@@ -16,7 +16,8 @@ Operation<Unit> LoadBundlesListTask::Load(Engine::Tasks::CancellationToken token
   return result;
 }
 
-void LoadBundlesListTask::LoadFrom(size_t index, Engine::Tasks::CancellationToken token, Operation<Unit> result) {
+void LoadBundlesListTask::LoadFrom(size_t index, Engine::Tasks::CancellationToken token,
+                                   Operation<Unit> result) {
   if (index == bundlesToLoad_.size()) {
     result.Resolve(Unit{});
     return;

@@ -12,7 +12,8 @@ namespace TW::RH::Packages::ResourceSystem::Bundles {
 
 class LoadBundlesListTask {
  public:
-  LoadBundlesListTask(AbstractBundleResourceManager& manager, std::vector<std::shared_ptr<BundleAssetInfo>> bundles);
+  LoadBundlesListTask(AbstractBundleResourceManager& manager,
+                      std::vector<std::shared_ptr<BundleAssetInfo>> bundles);
 
   // Downloads the listed bundles in order; the first error ends the list and fails the operation. The task
   // must outlive the operation.

@@ -6,7 +6,8 @@
 
 namespace TW::RH::Packages::ResourceSystem::ResourceProviders {
 
-ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(const PackedContent& content) {
+ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(
+    const PackedContent& content) {
   const auto text = content.ReadText(ResourcesMapName);
   if (!text) throw std::runtime_error(std::string("packed asset ") + ResourcesMapName + " is missing");
   return ByResourcesResourceProvider(
@@ -19,8 +20,8 @@ std::shared_ptr<Asset> ByResourcesResourceProvider::LoadAsset(std::string_view n
   return content_.LoadAsset(it->second);
 }
 
-Operation<std::shared_ptr<Asset>> ByResourcesResourceProvider::LoadAssetAsync(std::string_view name,
-                                                                              Engine::Tasks::CancellationToken) {
+Operation<std::shared_ptr<Asset>> ByResourcesResourceProvider::LoadAssetAsync(
+    std::string_view name, Engine::Tasks::CancellationToken) {
   try {
     return Operation<std::shared_ptr<Asset>>::FromValue(LoadAsset(name));
   } catch (...) {

@@ -14,7 +14,8 @@ class ByResourcesResourceProvider final : public IResourceProvider {
   // The packed text asset holding the generated mapping, a JSON object name -> path.
   static constexpr const char* ResourcesMapName = "ResourcesMap";
 
-  ByResourcesResourceProvider(std::map<std::string, std::string, std::less<>> mapping, const PackedContent& content)
+  ByResourcesResourceProvider(std::map<std::string, std::string, std::less<>> mapping,
+                              const PackedContent& content)
       : mapping_(std::move(mapping)), content_(content) {}
 
   // A provider over the packed "ResourcesMap". Throws when it is missing or not an object of texts.
@@ -24,8 +25,8 @@ class ByResourcesResourceProvider final : public IResourceProvider {
   [[nodiscard]] bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
   // Throws std::out_of_range for a name without mapping.
   [[nodiscard]] std::shared_ptr<Asset> LoadAsset(std::string_view name) override;
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                 Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(
+      std::string_view name, Engine::Tasks::CancellationToken token) override;
 
  private:
   const std::map<std::string, std::string, std::less<>> mapping_;

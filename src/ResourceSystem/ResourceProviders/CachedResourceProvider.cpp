@@ -9,9 +9,10 @@ std::shared_ptr<Asset> CachedResourceProvider::LoadAsset(std::string_view name) 
   return asset;
 }
 
-Operation<std::shared_ptr<Asset>> CachedResourceProvider::LoadAssetAsync(std::string_view name,
-                                                                         Engine::Tasks::CancellationToken token) {
-  if (const auto it = cache_.find(name); it != cache_.end()) return Operation<std::shared_ptr<Asset>>::FromValue(it->second);
+Operation<std::shared_ptr<Asset>> CachedResourceProvider::LoadAssetAsync(
+    std::string_view name, Engine::Tasks::CancellationToken token) {
+  if (const auto it = cache_.find(name); it != cache_.end())
+    return Operation<std::shared_ptr<Asset>>::FromValue(it->second);
   if (const auto it = loading_.find(name); it != loading_.end()) return it->second;
   const auto load = baseResourceProvider_->LoadAssetAsync(name, std::move(token));
   if (load.IsDone()) {

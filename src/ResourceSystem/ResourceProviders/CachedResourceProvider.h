@@ -16,8 +16,8 @@ class CachedResourceProvider final : public IResourceProvider {
 
   [[nodiscard]] std::shared_ptr<Asset> LoadAsset(std::string_view name) override;
   // Overlapping loads of one name share the first one's result.
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                 Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(
+      std::string_view name, Engine::Tasks::CancellationToken token) override;
   [[nodiscard]] bool Exist(std::string_view name) override { return baseResourceProvider_->Exist(name); }
   [[nodiscard]] bool CanLoadSynchronously(std::string_view name) override {
     return baseResourceProvider_->CanLoadSynchronously(name);

@@ -35,11 +35,12 @@ std::shared_ptr<Asset> CompositeResourceProvider::LoadAsset(std::string_view nam
     known = true;
     if (provider->CanLoadSynchronously(name)) return provider->LoadAsset(name);
   }
-  throw Formatted(known ? CanNotLoadSynchronouslyExceptionPattern : ResourceDoesNotExistExceptionPattern, name);
+  throw Formatted(known ? CanNotLoadSynchronouslyExceptionPattern : ResourceDoesNotExistExceptionPattern,
+                  name);
 }
 
-Operation<std::shared_ptr<Asset>> CompositeResourceProvider::LoadAssetAsync(std::string_view name,
-                                                                            Engine::Tasks::CancellationToken token) {
+Operation<std::shared_ptr<Asset>> CompositeResourceProvider::LoadAssetAsync(
+    std::string_view name, Engine::Tasks::CancellationToken token) {
   for (const auto& provider : resourcesProviders_) {
     if (provider->Exist(name)) return provider->LoadAssetAsync(name, std::move(token));
   }

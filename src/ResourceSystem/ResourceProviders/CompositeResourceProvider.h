@@ -12,7 +12,8 @@ class CompositeResourceProvider final : public IResourceProvider {
  public:
   static constexpr const char* CanNotLoadSynchronouslyExceptionPattern =
       "Resource with name {0} exist in resource system, but can not load synchronously!";
-  static constexpr const char* ResourceDoesNotExistExceptionPattern = "Resource with name {0} not exist in resource system";
+  static constexpr const char* ResourceDoesNotExistExceptionPattern =
+      "Resource with name {0} not exist in resource system";
 
   explicit CompositeResourceProvider(std::vector<std::shared_ptr<IResourceProvider>> resourcesProviders)
       : resourcesProviders_(std::move(resourcesProviders)) {}
@@ -23,8 +24,8 @@ class CompositeResourceProvider final : public IResourceProvider {
   // two patterns when none can.
   [[nodiscard]] std::shared_ptr<Asset> LoadAsset(std::string_view name) override;
   // The first provider that has the name; fails with the second pattern when none has.
-  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view name,
-                                                                 Engine::Tasks::CancellationToken token) override;
+  [[nodiscard]] Operation<std::shared_ptr<Asset>> LoadAssetAsync(
+      std::string_view name, Engine::Tasks::CancellationToken token) override;
 
  private:
   const std::vector<std::shared_ptr<IResourceProvider>> resourcesProviders_;

@@ -13,8 +13,8 @@ using TW::RH::Engine::Http::HttpRequest;
 using TW::RH::Engine::Http::HttpRequestDef;
 using TW::RH::Engine::Tasks::CancellationSource;
 using TW::RH::Engine::Tasks::TaskScheduler;
-using TW::RH::Packages::ResourceSystem::RunAfter;
 using TW::RH::Packages::ResourceSystem::LogSuccess;
+using TW::RH::Packages::ResourceSystem::RunAfter;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::IsAllowedServerUrl;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::ReadCachedManifest;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::WriteCachedManifest;
@@ -32,29 +32,31 @@ struct Watch {
 
 void ScheduleCheck(TaskScheduler& scheduler, TW::RH::Engine::Log& log, const std::shared_ptr<Watch>& watch,
                    const std::string& url) {
-  RunAfter(scheduler, AssetBundlesManifestLoader::DownloadProgressCheckDelay / 1000.0,
-           [&scheduler, &log, weak = std::weak_ptr(watch), url] {
-                                   const auto watch = weak.lock();
-                                   if (!watch || watch->request->IsDone()) return;
-                                   const float progress = watch->request->DownloadProgress();
-                                   if (std::fabs(progress - watch->lastProgress) >
-                                       AssetBundlesManifestLoader::DownloadProgressCheckThreshold) {
-                                     watch->lastProgress = progress;
-                                     watch->stalls = 0;
-                                   } else if (++watch->stalls > AssetBundlesManifestLoader::AttemptsToContinueDownload) {
-                                     log.Error("Aborting request to URL: " + url + " after " +
-                                               std::to_string(watch->stalls) + " attempts");
-                                     watch->request->Abort();
-                                     return;
-                                   }
-                                   ScheduleCheck(scheduler, log, watch, url);
-                                 },
-           watch->checks.Token());
+  RunAfter(
+      scheduler, AssetBundlesManifestLoader::DownloadProgressCheckDelay / 1000.0,
+      [&scheduler, &log, weak = std::weak_ptr(watch), url] {
+        const auto watch = weak.lock();
+        if (!watch || watch->request->IsDone()) return;
+        const float progress = watch->request->DownloadProgress();
+        if (std::fabs(progress - watch->lastProgress) >
+            AssetBundlesManifestLoader::DownloadProgressCheckThreshold) {
+          watch->lastProgress = progress;
+          watch->stalls = 0;
+        } else if (++watch->stalls > AssetBundlesManifestLoader::AttemptsToContinueDownload) {
+          log.Error("Aborting request to URL: " + url + " after " + std::to_string(watch->stalls) +
+                    " attempts");
+          watch->request->Abort();
+          return;
+        }
+        ScheduleCheck(scheduler, log, watch, url);
+      },
+      watch->checks.Token());
 }
 
 }  // namespace
 
-AssetBundlesManifestLoader::AssetBundlesManifestLoader(BundlesConfig config, TW::RH::Engine::Http::IHttpClient* http,
+AssetBundlesManifestLoader::AssetBundlesManifestLoader(BundlesConfig config,
+                                                       TW::RH::Engine::Http::IHttpClient* http,
                                                        TaskScheduler& scheduler, TW::RH::Engine::Log& log)
     : config_(std::move(config)), http_(http), scheduler_(scheduler), log_(log) {}
 
@@ -95,7 +97,8 @@ AssetBundlesManifestLoader::DownloadAssetAsync(int32_t version) {
     }
     try {
       auto manifest = BundlesManifest::Parse(*body);
-      if (!manifest) throw std::runtime_error("downloaded manifest of version " + std::to_string(version) + " is empty");
+      if (!manifest)
+        throw std::runtime_error("downloaded manifest of version " + std::to_string(version) + " is empty");
       Save(*body, version);
       result.Resolve(std::move(manifest));
     } catch (const std::exception& failure) {

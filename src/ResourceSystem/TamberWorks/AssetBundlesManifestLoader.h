@@ -48,7 +48,8 @@ class AssetBundlesManifestLoader {
   // Downloads, checks and caches the manifest; none when it cannot be had or is not a valid manifest.
   [[nodiscard]] Operation<std::optional<BundlesManifest>> DownloadAssetAsync(int32_t version);
   // The response text of a GET, or none. Aborts a transfer whose progress stops moving.
-  [[nodiscard]] Operation<std::optional<std::string>> GetAssetAsync(const std::string& url, double timeoutSeconds);
+  [[nodiscard]] Operation<std::optional<std::string>> GetAssetAsync(const std::string& url,
+                                                                    double timeoutSeconds);
   // Writes the text as the cached manifest of `version`, atomically; a failure is only logged.
   void Save(std::string_view text, int32_t version);
 

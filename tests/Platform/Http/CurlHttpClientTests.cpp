@@ -124,7 +124,8 @@ TEST_F(CurlHttpClientTest, ReleasedStallCompletes) {
   const std::string body(3000, 'y');
   server_.Stall("/held.bin", body, 10);
   bool completed = false;
-  auto request = client_.Get(HttpRequestDef::ToMemory(server_.BaseUrl() + "/held.bin"), [&](const HttpRequest&) { completed = true; });
+  auto request = client_.Get(HttpRequestDef::ToMemory(server_.BaseUrl() + "/held.bin"),
+                             [&](const HttpRequest&) { completed = true; });
   ASSERT_TRUE(queue_.RunUntil([&] { return server_.StalledConnections() == 1; }));
   server_.ReleaseStalls();
   ASSERT_TRUE(queue_.RunUntil([&] { return completed; }));

@@ -12,7 +12,8 @@ TEST(AssetBundleManifestCacheTest, CachesAValidDownloadAndPassesABrokenOneToTheC
   BundlesManifest manifest = BundlesManifest::CreateEmpty();
   manifest.Set(BundleInfo("armory", 1, 5, 10, {"Items/Sword.json"}));
   bed.server.Serve("/manifests/BundlesManifest.3.json", manifest.ToJson());
-  bed.server.Serve("/manifests/BundlesManifest.4.json", R"({"BundlesInfoDictionary": {"../x": {"BundleName": "../x"}}})");
+  bed.server.Serve("/manifests/BundlesManifest.4.json",
+                   R"({"BundlesInfoDictionary": {"../x": {"BundleName": "../x"}}})");
   AssetBundleManifestCache cache(bed.Config(), &bed.http, bed.log);
   EXPECT_EQ(cache.GetLocalManifestPath(3), bed.dataDir / "Configs" / "BundlesManifest.3.json");
 

@@ -25,7 +25,8 @@ class BundleCacheTest : public ::testing::Test {
 TEST_F(BundleCacheTest, CacheFolderAndNamesAreFixed) {
   EXPECT_EQ(loader_.CachedBundlesDir(), bed_.dataDir.string() + "/GameData/Ab");
   EXPECT_EQ(loader_.CacheFilePath("chapter_2", 3), bed_.dataDir.string() + "/GameData/Ab/chapter_2_3");
-  EXPECT_EQ(loader_.DownloadUrl("chapter_2", 3), bed_.server.BaseUrl() + "/bundles/Android/chapter_2.3.scenic3d");
+  EXPECT_EQ(loader_.DownloadUrl("chapter_2", 3),
+            bed_.server.BaseUrl() + "/bundles/Android/chapter_2.3.scenic3d");
   for (const char* unsafe : {"../x", "a/b", "..", ""}) {
     EXPECT_THROW((void)loader_.CacheFilePath(unsafe, 1), std::runtime_error) << unsafe;
   }
@@ -47,9 +48,10 @@ TEST_F(BundleCacheTest, ValidFileIsTheExactSizeOfItsVersionAndAnInvalidOneTakesI
 }
 
 TEST_F(BundleCacheTest, StartUpScanKeepsOnlyValidBundlesAndDropsUnfinishedDownloads) {
-  const auto manifest = Configuration::BundlesManifest(
-      {{"chapter_1", BundleInfo("chapter_1", 2, 0, 10, {})}, {"chapter_2", BundleInfo("chapter_2", 3, 0, 100, {})}},
-      {});
+  const auto manifest =
+      Configuration::BundlesManifest({{"chapter_1", BundleInfo("chapter_1", 2, 0, 10, {})},
+                                      {"chapter_2", BundleInfo("chapter_2", 3, 0, 100, {})}},
+                                     {});
   Write("chapter_1_2", 10);
   Write("chapter_2_2", 100);
   Write(".part/chapter_2_3.1", 50);

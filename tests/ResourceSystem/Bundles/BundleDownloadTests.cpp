@@ -105,7 +105,8 @@ TEST_F(BundleDownloadTest, FailuresEndAfterBoundedAttemptsAndReachTheCaller) {
     int status;
     int expectedRequests;
   };
-  const Case cases[] = {{"not found is final", 404, 1}, {"forbidden is final", 403, 1}, {"server error retries", 503, 3}};
+  const Case cases[] = {
+      {"not found is final", 404, 1}, {"forbidden is final", 403, 1}, {"server error retries", 503, 3}};
   int32_t version = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -139,7 +140,8 @@ TEST_F(BundleDownloadTest, RetriesWaitTheirGrowingPausesOnTheSchedulerClock) {
   bed_.Advance(1.9);
   EXPECT_EQ(bed_.server.Requests(path), 1);
   bed_.Advance(0.1);
-  ASSERT_TRUE(bed_.queue.RunUntil([&] { return bed_.server.Requests(path) == 2 && bed_.messages.size() == 2; }));
+  ASSERT_TRUE(
+      bed_.queue.RunUntil([&] { return bed_.server.Requests(path) == 2 && bed_.messages.size() == 2; }));
   bed_.Advance(3.9);
   EXPECT_EQ(bed_.server.Requests(path), 2);
   bed_.Advance(0.1);
@@ -151,7 +153,8 @@ TEST_F(BundleDownloadTest, RetriesWaitTheirGrowingPausesOnTheSchedulerClock) {
 TEST_F(BundleDownloadTest, CancelledDownloadAbortsTheTransferAndLeavesNoFile) {
   const BundleInfo info = bed_.PackAndServe("chapter_2", 3);
   const std::string path = Tests::BundleTestBed::BundlePath("chapter_2", 3);
-  bed_.server.Stall(path, *ReadWholeFile(bed_.dataDir / "packed" / BundleServerFileName("chapter_2", 3)), 100);
+  bed_.server.Stall(path, *ReadWholeFile(bed_.dataDir / "packed" / BundleServerFileName("chapter_2", 3)),
+                    100);
   const auto record = Record(info);
   Engine::Tasks::CancellationSource source;
   const auto loaded = loader_->DownloadAndLoadAssetBundle(record, source.Token());

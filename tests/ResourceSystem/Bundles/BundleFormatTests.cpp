@@ -12,7 +12,8 @@ using Tests::FixturesDir;
 
 class BundleFormatTest : public ::testing::Test {
  protected:
-  fs::path Pack(const std::string& folder, Configuration::BundleInfo& info, const std::string& file = "out.bin") {
+  fs::path Pack(const std::string& folder, Configuration::BundleInfo& info,
+                const std::string& file = "out.bin") {
     const fs::path path = bed_.dataDir / file;
     info = PackBundle(FixturesDir() / "Bundles" / folder, folder, 4, path);
     return path;

@@ -191,13 +191,15 @@ TEST_F(BundleResourceManagerTest, AssetsAreNotTakenFromABundleOfScenes) {
     (void)scene.Get();
     ADD_FAILURE() << "a scene was loaded as an asset";
   } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "do not use this task for loading scenes! it does not need to be loaded from it");
+    EXPECT_STREQ(error.what(),
+                 "do not use this task for loading scenes! it does not need to be loaded from it");
   }
 }
 
 TEST_F(BundleResourceManagerTest, ListDownloadReportsCombinedBytes) {
   BundleResourceManager& manager = Manager();
-  const auto bundles = std::vector{manager.GetBundleInfoByBundleName("chapter_1"), manager.GetBundleInfoByBundleName("armory")};
+  const auto bundles = std::vector{manager.GetBundleInfoByBundleName("chapter_1"),
+                                   manager.GetBundleInfoByBundleName("armory")};
   const int64_t total = bundles[0]->BundleInfo.Size + bundles[1]->BundleInfo.Size;
   LoadBundlesListTask task(manager, bundles);
   EXPECT_EQ(task.GetStatusMessage(), BundleManagerExtensions::GetLoadingMessage(0, total));

@@ -53,7 +53,8 @@ std::string OneBundle(const std::string& key, const std::string& entry) {
 }
 
 TEST(BundlesManifestTest, RefusesManifestsThatAreNotSafeToUse) {
-  const std::string good = R"({"BundleName": "%", "Version": 1, "Crc": 7, "Size": 10, "AssetsInfo": ["A/b.json"]})";
+  const std::string good =
+      R"({"BundleName": "%", "Version": 1, "Crc": 7, "Size": 10, "AssetsInfo": ["A/b.json"]})";
   auto entryNamed = [&](const std::string& name) {
     std::string entry = good;
     entry.replace(entry.find('%'), 1, name);
@@ -72,7 +73,8 @@ TEST(BundlesManifestTest, RefusesManifestsThatAreNotSafeToUse) {
       {"negative crc", OneBundle("a", R"({"BundleName": "a", "Size": 5, "Crc": -1})")},
       {"crc too large", OneBundle("a", R"({"BundleName": "a", "Size": 5, "Crc": 4294967296})")},
       {"version as text", OneBundle("a", R"({"BundleName": "a", "Size": 5, "Version": "3"})")},
-      {"asset path without name", OneBundle("a", R"({"BundleName": "a", "Size": 5, "AssetsInfo": ["Items/"]})")},
+      {"asset path without name",
+       OneBundle("a", R"({"BundleName": "a", "Size": 5, "AssetsInfo": ["Items/"]})")},
       {"asset path not text", OneBundle("a", R"({"BundleName": "a", "Size": 5, "AssetsInfo": [3]})")},
       {"entry not an object", OneBundle("a", "[]")},
       {"no dictionary", R"({"LoadOnStartBundlesList": []})"},

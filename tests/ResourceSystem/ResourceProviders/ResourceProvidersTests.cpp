@@ -43,7 +43,8 @@ TEST_F(ResourceProvidersTest, AssetFromABundleEqualsTheSameFilePacked) {
 TEST_F(ResourceProvidersTest, PackedContentIsFoundByPathWithoutExtensionAndStaysInItsFolder) {
   EXPECT_TRUE(packed_.Find("Chapters/Chapter_1"));
   EXPECT_TRUE(packed_.ReadText("ResourcesMap"));
-  for (const char* path : {"Chapters/Chapter_1.json", "Chapters/chapter_1", "../chapter_1/Texts/Intro", "/etc/hostname", ""}) {
+  for (const char* path :
+       {"Chapters/Chapter_1.json", "Chapters/chapter_1", "../chapter_1/Texts/Intro", "/etc/hostname", ""}) {
     EXPECT_FALSE(packed_.Find(path)) << path;
   }
   auto provider = ByResourcesResourceProvider::CreateFromGennedResMap(packed_);
@@ -85,7 +86,8 @@ class CountingProvider final : public IResourceProvider {
     ++loads;
     return name == "Known" ? std::make_shared<TextAsset>("Known", "k") : nullptr;
   }
-  Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view, Engine::Tasks::CancellationToken) override {
+  Operation<std::shared_ptr<Asset>> LoadAssetAsync(std::string_view,
+                                                   Engine::Tasks::CancellationToken) override {
     ++asyncLoads;
     return pending;
   }

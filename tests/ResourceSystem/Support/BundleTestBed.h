@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Engine/Log.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Time.h"
+#include "LocalHttpServer.h"
+#include "Platform/Http/CurlHttpClient.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Files.h"
-#include "LocalHttpServer.h"
 #include "TestMainQueue.h"
 #include "TestPaths.h"
 
@@ -31,8 +31,8 @@ class BundleTestBed {
   BundleTestBed() {
     static std::atomic<int> serial{0};
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("rh-bundles-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" + test->name());
+    dataDir = std::filesystem::temp_directory_path() / ("rh-bundles-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(serial++) + "-" + test->name());
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     log.SetCapturesStack(Engine::LogType::Error, false);
@@ -55,17 +55,20 @@ class BundleTestBed {
 
   // Packs tests/fixtures/Bundles/<name> as bundle <name> of `version` and puts it on the server.
   BundleInfo PackAndServe(const std::string& name, int32_t version, bool scenes = false) {
-    const auto file = dataDir / "packed" / Packages::ResourceSystem::Bundles::BundleServerFileName(name, version);
-    BundleInfo info = Packages::ResourceSystem::Bundles::PackBundle(FixturesDir() / "Bundles" / name, name, version,
-                                                                   file, scenes);
+    const auto file =
+        dataDir / "packed" / Packages::ResourceSystem::Bundles::BundleServerFileName(name, version);
+    BundleInfo info = Packages::ResourceSystem::Bundles::PackBundle(FixturesDir() / "Bundles" / name, name,
+                                                                    version, file, scenes);
     server.ServeFile(BundlePath(name, version), file);
     return info;
   }
   // Puts the packed file of a bundle into the cache folder, as an earlier run would have left it.
   void PutInCache(const std::string& name, int32_t version) {
-    const auto source = dataDir / "packed" / Packages::ResourceSystem::Bundles::BundleServerFileName(name, version);
+    const auto source =
+        dataDir / "packed" / Packages::ResourceSystem::Bundles::BundleServerFileName(name, version);
     std::filesystem::create_directories(CacheFile(name, version).parent_path());
-    std::filesystem::copy_file(source, CacheFile(name, version), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(source, CacheFile(name, version),
+                               std::filesystem::copy_options::overwrite_existing);
   }
 
   // Moves the clock by one frame of `seconds` and runs the task scheduler's update.
@@ -76,7 +79,8 @@ class BundleTestBed {
   // Frames of a quarter second, each after what worker threads posted, until `done` holds.
   template <class Done>
   bool RunUntil(Done done, int maxRounds = 2000) {
-    return queue.RunUntil(done, [this] { Advance(kFrameSeconds); }, maxRounds);
+    return queue.RunUntil(
+        done, [this] { Advance(kFrameSeconds); }, maxRounds);
   }
 
   [[nodiscard]] bool Logged(Engine::LogType type, const std::string& part) const {

@@ -46,7 +46,8 @@ class TestMainQueue {
   }
   template <class Done>
   bool RunUntil(Done done, int maxRounds = 2000) {
-    return RunUntil(done, [] {}, maxRounds);
+    return RunUntil(
+        done, [] {}, maxRounds);
   }
 
  private:

@@ -96,7 +96,8 @@ TEST_F(AssetBundlesManifestLoaderTest, RefusedOrMissingDownloadGivesNoneAndCache
   bed_.server.Serve(kServerPath, "", 404);
   auto loader = MakeLoader(bed_.server.BaseUrl());
   EXPECT_FALSE(LoadWith(loader));
-  EXPECT_TRUE(bed_.Logged(LogType::Error, "Failed to get asset from url: " + bed_.server.BaseUrl() + kServerPath));
+  EXPECT_TRUE(
+      bed_.Logged(LogType::Error, "Failed to get asset from url: " + bed_.server.BaseUrl() + kServerPath));
 
   for (const std::string server : {"", "http://cdn.example.com"}) {
     auto offline = MakeLoader(server);

@@ -70,7 +70,8 @@ class AssetBundlesLoaderTest : public ::testing::Test {
  protected:
   AssetBundlesLoaderTest() {
     static std::atomic<int> serial{0};
-    dataDir_ = fs::temp_directory_path() / ("rh-loader-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    dataDir_ = fs::temp_directory_path() /
+               ("rh-loader-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     fs::remove_all(dataDir_);
     Configuration::BundlesManifest manifest = Configuration::BundlesManifest::CreateEmpty();
     for (const char* name : {"chapter_2", "armory"}) {

@@ -23,7 +23,8 @@ class BundleStartupTest : public ::testing::Test {
  protected:
   BundleStartupTest() {
     static std::atomic<int> serial{0};
-    dataDir_ = fs::temp_directory_path() / ("rh-startup-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    dataDir_ = fs::temp_directory_path() /
+               ("rh-startup-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     fs::remove_all(dataDir_);
   }
   ~BundleStartupTest() override { fs::remove_all(dataDir_); }
@@ -71,7 +72,8 @@ TEST_F(BundleStartupTest, ThePackedGameStartsOnItsOwnContent) {
 TEST_F(BundleStartupTest, CachedManifestOfTheVersionComesFirst) {
   BundlesManifest cached = BundlesManifest::CreateEmpty();
   cached.Set(BundleInfo("chapter_2", 3, 1, 10, {"Spawns/mob_a.json"}));
-  Packages::ResourceSystem::WriteFileAtomically(dataDir_ / "GameConfigs" / "BundlesManifest.7.json", cached.ToJson());
+  Packages::ResourceSystem::WriteFileAtomically(dataDir_ / "GameConfigs" / "BundlesManifest.7.json",
+                                                cached.ToJson());
   auto run = RunChain(7, packed_);
   const BundleLoaderData data = run.Result();
   EXPECT_TRUE(data.Loader->Exist("mob_a"));

@@ -8,8 +8,8 @@ using Engine::Http::HttpRequest;
 using Engine::Http::HttpRequestDef;
 using ManifestOperation = Operation<std::optional<BundlesManifest>>;
 
-AssetBundleManifestCache::AssetBundleManifestCache(BundlesConfig bundlesConfig, Engine::Http::IHttpClient* http,
-                                                   Engine::Log& log)
+AssetBundleManifestCache::AssetBundleManifestCache(BundlesConfig bundlesConfig,
+                                                   Engine::Http::IHttpClient* http, Engine::Log& log)
     : bundlesConfig_(std::move(bundlesConfig)), http_(http), log_(log) {}
 
 std::string AssetBundleManifestCache::GetFileNameFromVersion(int32_t version) {
@@ -40,24 +40,24 @@ ManifestOperation AssetBundleManifestCache::LoadFromWeb(int32_t version, double 
     result.Resolve(std::nullopt);
     return result;
   }
-  (void)http_->Get(HttpRequestDef::ToMemory(address, timeoutSeconds),
-                   [this, result, address, version](const HttpRequest& done) mutable {
-                     const auto& response = done.Response();
-                     if (!response.success || response.body.empty()) {
-                       if (!response.success) {
-                         log_.Error("Failed to download from url: " + address + "\n Error: " + response.error);
-                       }
-                       result.Resolve(std::nullopt);
-                       return;
-                     }
-                     try {
-                       auto manifest = BundlesManifest::Parse(response.body);
-                       if (manifest) Save(response.body, version);
-                       result.Resolve(std::move(manifest));
-                     } catch (...) {
-                       result.Fail(std::current_exception());
-                     }
-                   });
+  (void)http_->Get(HttpRequestDef::ToMemory(address, timeoutSeconds), [this, result, address, version](
+                                                                          const HttpRequest& done) mutable {
+    const auto& response = done.Response();
+    if (!response.success || response.body.empty()) {
+      if (!response.success) {
+        log_.Error("Failed to download from url: " + address + "\n Error: " + response.error);
+      }
+      result.Resolve(std::nullopt);
+      return;
+    }
+    try {
+      auto manifest = BundlesManifest::Parse(response.body);
+      if (manifest) Save(response.body, version);
+      result.Resolve(std::move(manifest));
+    } catch (...) {
+      result.Fail(std::current_exception());
+    }
+  });
   return result;
 }
 

@@ -30,7 +30,8 @@ std::string HostOf(std::string_view url) {
 bool IsLoopbackHost(const std::string& host) {
   if (host == "localhost" || host == "[::1]") return true;
   if (!host.starts_with("127.")) return false;
-  return std::all_of(host.begin(), host.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+  return std::all_of(host.begin(), host.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
 }  // namespace
@@ -48,8 +49,9 @@ BundlesConfig::BundlesConfig(std::filesystem::path dataFolder, std::string cdnUr
 BundlesConfig BundlesConfig::FromJson(std::string_view text, std::filesystem::path dataFolder) {
   const auto json = nlohmann::json::parse(text);
   auto field = [&json](const char* key) { return json.value(key, std::string()); };
-  return BundlesConfig(std::move(dataFolder), field("cdnUrl"), field("bundlesSubDir"), field("manifestSubDir"),
-                       field("localGameConfigsCacheDirPath"), field("localCacheDir"));
+  return BundlesConfig(std::move(dataFolder), field("cdnUrl"), field("bundlesSubDir"),
+                       field("manifestSubDir"), field("localGameConfigsCacheDirPath"),
+                       field("localCacheDir"));
 }
 
 std::optional<std::string> BundlesConfig::ContentServerProblem() const {

@@ -14,7 +14,8 @@ class BundlesConfig {
   BundlesConfig() = default;
   // `dataFolder` is the app's data folder that the two cache folders are relative to.
   BundlesConfig(std::filesystem::path dataFolder, std::string cdnUrl, std::string bundlesSubDir,
-                std::string manifestSubDir, std::string localGameConfigsCacheDirPath, std::string localCacheDir);
+                std::string manifestSubDir, std::string localGameConfigsCacheDirPath,
+                std::string localCacheDir);
 
   // Reads the settings' JSON text (keys "cdnUrl", "bundlesSubDir", "manifestSubDir",
   // "localGameConfigsCacheDirPath", "localCacheDir"). Throws nlohmann::json::exception on broken text.

@@ -79,7 +79,8 @@ bool IsSafeBundleName(std::string_view name) {
 }
 
 std::optional<BundlesManifest> BundlesManifest::Parse(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) {
     return std::nullopt;
   }
   const Json root = Json::parse(text);
@@ -91,8 +92,9 @@ std::optional<BundlesManifest> BundlesManifest::Parse(std::string_view text) {
   Entries entries;
   for (const auto& [key, entry] : dictionary->items()) {
     if (!entry.is_object()) throw ManifestError("bundle \"" + key + "\" is not an object");
-    BundleInfo info(Text(entry, "BundleName"), Number<int32_t>(entry, "Version"), Number<uint32_t>(entry, "Crc"),
-                    Number<int64_t>(entry, "Size"), Texts(entry, "AssetsInfo"));
+    BundleInfo info(Text(entry, "BundleName"), Number<int32_t>(entry, "Version"),
+                    Number<uint32_t>(entry, "Crc"), Number<int64_t>(entry, "Size"),
+                    Texts(entry, "AssetsInfo"));
     info.Hash = Text(entry, "Hash");
     entries.emplace_back(key, std::move(info));
   }
@@ -104,15 +106,19 @@ std::optional<BundlesManifest> BundlesManifest::Parse(std::string_view text) {
 void BundlesManifest::Validate() const {
   for (const auto& [key, info] : bundles_) {
     if (!IsSafeBundleName(key)) throw ManifestError("unsafe bundle name \"" + key + "\"");
-    if (info.BundleName != key) throw ManifestError("bundle \"" + key + "\" carries the name \"" + info.BundleName + "\"");
-    if (info.Size <= 0 || info.Size > kMaxBundleSize) throw ManifestError("bundle \"" + key + "\" has a bad size");
+    if (info.BundleName != key)
+      throw ManifestError("bundle \"" + key + "\" carries the name \"" + info.BundleName + "\"");
+    if (info.Size <= 0 || info.Size > kMaxBundleSize)
+      throw ManifestError("bundle \"" + key + "\" has a bad size");
     for (const std::string& path : info.AssetsInfo) {
-      if (AssetNameFromPath(path).empty()) throw ManifestError("bundle \"" + key + "\" lists an empty asset path");
+      if (AssetNameFromPath(path).empty())
+        throw ManifestError("bundle \"" + key + "\" lists an empty asset path");
     }
   }
   for (size_t i = 0; i < bundles_.size(); ++i) {
     for (size_t j = i + 1; j < bundles_.size(); ++j) {
-      if (bundles_[i].first == bundles_[j].first) throw ManifestError("bundle \"" + bundles_[i].first + "\" twice");
+      if (bundles_[i].first == bundles_[j].first)
+        throw ManifestError("bundle \"" + bundles_[i].first + "\" twice");
     }
   }
 }
@@ -120,8 +126,9 @@ void BundlesManifest::Validate() const {
 std::string BundlesManifest::ToJson() const {
   Json dictionary = Json::object();
   for (const auto& [key, info] : bundles_) {
-    dictionary[key] = {{"BundleName", info.BundleName}, {"Version", info.Version}, {"Crc", info.Crc},
-                       {"Size", info.Size},             {"AssetsInfo", info.AssetsInfo}, {"Hash", info.Hash}};
+    dictionary[key] = {
+        {"BundleName", info.BundleName}, {"Version", info.Version}, {"Crc", info.Crc}, {"Size", info.Size},
+        {"AssetsInfo", info.AssetsInfo}, {"Hash", info.Hash}};
   }
   const Json root = {{"BundlesInfoDictionary", dictionary}, {"LoadOnStartBundlesList", loadOnStart_}};
   return root.dump(2) + "\n";

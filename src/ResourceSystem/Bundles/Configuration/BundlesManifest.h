@@ -14,8 +14,13 @@ namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
 
 struct BundleInfo {
   BundleInfo() = default;
-  BundleInfo(std::string bundleName, int32_t version, uint32_t crc, int64_t size, std::vector<std::string> assetsInfo)
-      : BundleName(std::move(bundleName)), Version(version), Crc(crc), Size(size), AssetsInfo(std::move(assetsInfo)) {}
+  BundleInfo(std::string bundleName, int32_t version, uint32_t crc, int64_t size,
+             std::vector<std::string> assetsInfo)
+      : BundleName(std::move(bundleName)),
+        Version(version),
+        Crc(crc),
+        Size(size),
+        AssetsInfo(std::move(assetsInfo)) {}
 
   std::string BundleName;
   int32_t Version = 0;

@@ -18,7 +18,8 @@ namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
 
 // The manifest cached at `path`; none when there is no file. A file that is empty, unreadable or not a
 // valid manifest is deleted (so that it is fetched again) and the reason logged; it gives none too.
-[[nodiscard]] std::optional<BundlesManifest> ReadCachedManifest(const std::filesystem::path& path, Engine::Log& log);
+[[nodiscard]] std::optional<BundlesManifest> ReadCachedManifest(const std::filesystem::path& path,
+                                                                Engine::Log& log);
 
 // Replaces the cached file with `text`. A failure is logged as "Failed save Bundle Manifest to cache ..."
 // and returns false.

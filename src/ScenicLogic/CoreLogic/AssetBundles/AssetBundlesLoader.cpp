@@ -46,7 +46,8 @@ Task<void> AssetBundlesLoader::StartPreloadAsync(std::string name) {
     const int64_t now = received();
     attempts = now - last < LoadingIsInProgressBytesThreshold ? attempts + 1 : 0;
     last = now;
-  } while (bundle->DownloadingBundleInfo->InLoading && attempts <= MaxDownloadCheckAttemptsBeforeCancellation);
+  } while (bundle->DownloadingBundleInfo->InLoading &&
+           attempts <= MaxDownloadCheckAttemptsBeforeCancellation);
 
   if (!bundlesManager_->CanLoadSynchronously(name)) source.Cancel();
   // The closing unload must not run before the bundle's own load has ended.

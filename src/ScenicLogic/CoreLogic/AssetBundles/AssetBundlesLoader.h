@@ -30,7 +30,9 @@ class AssetBundlesLoader {
 
   [[nodiscard]] bool Exist(std::string_view name) const { return bundlesManager_->Exist(name); }
   // The asset is in the manifest and its bundle file is cached and valid.
-  [[nodiscard]] bool IsDownloaded(std::string_view name) const { return bundlesManager_->CanLoadSynchronously(name); }
+  [[nodiscard]] bool IsDownloaded(std::string_view name) const {
+    return bundlesManager_->CanLoadSynchronously(name);
+  }
   // Its DownloadingBundleInfo tells whether a download is under way and how far it is.
   [[nodiscard]] std::shared_ptr<Packages::ResourceSystem::Bundles::BundleAssetInfo> GetBundleInfoForResource(
       std::string_view name) const {
@@ -72,7 +74,9 @@ class AssetBundlesLoader {
  private:
   template <class T>
   std::shared_ptr<T> Logged(const std::string& name, std::shared_ptr<T> asset) {
-    if (asset) Packages::ResourceSystem::LogSuccess(log_, "Resource " + name + " Asset Bundle was successfully loaded");
+    if (asset)
+      Packages::ResourceSystem::LogSuccess(log_,
+                                           "Resource " + name + " Asset Bundle was successfully loaded");
     return asset;
   }
   void LogFailure(const std::string& name, const std::exception& error) {

@@ -9,7 +9,8 @@
 namespace TW::RH::CoreLogic::GameTasks {
 
 struct BundleLoaderData {
-  explicit BundleLoaderData(std::shared_ptr<AssetBundles::AssetBundlesLoader> loader) : Loader(std::move(loader)) {}
+  explicit BundleLoaderData(std::shared_ptr<AssetBundles::AssetBundlesLoader> loader)
+      : Loader(std::move(loader)) {}
 
   std::shared_ptr<AssetBundles::AssetBundlesLoader> Loader;
 

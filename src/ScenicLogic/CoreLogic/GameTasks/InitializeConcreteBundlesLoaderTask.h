@@ -11,12 +11,14 @@
 
 namespace TW::RH::CoreLogic::GameTasks {
 
-class InitializeConcreteBundlesLoaderTask final : public ScenicLogic::GameTask<std::shared_ptr<AssetBundles::AssetBundlesLoader>> {
+class InitializeConcreteBundlesLoaderTask final
+    : public ScenicLogic::GameTask<std::shared_ptr<AssetBundles::AssetBundlesLoader>> {
  public:
-  using ManagerTask = ScenicLogic::GameTask<std::shared_ptr<Packages::ResourceSystem::AbstractBundleResourceManager>>;
+  using ManagerTask =
+      ScenicLogic::GameTask<std::shared_ptr<Packages::ResourceSystem::AbstractBundleResourceManager>>;
 
-  InitializeConcreteBundlesLoaderTask(ManagerTask& initializeBundleManagerTask, Engine::Tasks::TaskScheduler& scheduler,
-                                      Engine::Log& log)
+  InitializeConcreteBundlesLoaderTask(ManagerTask& initializeBundleManagerTask,
+                                      Engine::Tasks::TaskScheduler& scheduler, Engine::Log& log)
       : initializeBundleManagerTask_(initializeBundleManagerTask), scheduler_(scheduler), log_(log) {}
 
  protected:
