@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Object.h"
+#include "Engine/Tasks/Cancellation.h"
 
 namespace TW::RH::Engine {
 
@@ -36,6 +39,14 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
   [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+  // Shortcuts to the same calls on the object.
+  template <class T>
+  [[nodiscard]] T* GetComponent() const;
+  template <class T>
+  [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+  [[nodiscard]] bool CompareTag(std::string_view tag) const;
   [[nodiscard]] Transform& GetTransform() const;
   [[nodiscard]] World& GetWorld() const;
 
@@ -48,6 +59,10 @@ class Component : public Object {
   // Marks the component destroyed at once and runs OnDisable/OnDestroy; the transform cannot be destroyed.
   void Destroy();
 
+  // Cancelled when the component is destroyed (alone or with its object), right after its OnDestroy:
+  // work awaiting with it ends then. Already cancelled once destroyed.
+  [[nodiscard]] Tasks::CancellationToken DestroyCancellationToken();
+
  protected:
   Component() : Object({}) {}
 
@@ -57,7 +72,10 @@ class Component : public Object {
 
   enum PhaseBits : uint8_t { kFixedBit = 1, kUpdateBit = 2, kLateBit = 4 };
 
+  void CancelDestroyToken();
+
   GameObject* gameObject_ = nullptr;
+  std::unique_ptr<Tasks::CancellationSource> destroySource_;
   int executionOrder_ = 0;
   uint8_t phases_ = 0;
   bool enabled_ = true;

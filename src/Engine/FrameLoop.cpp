@@ -6,6 +6,8 @@
 
 namespace TW::RH::Engine {
 
+FrameLoop::FrameLoop(World& world) : world_(world), time_(world.GetTime()) {}
+
 void FrameLoop::AddService(std::shared_ptr<IFrameService> service) {
   if (!service || std::find(services_.begin(), services_.end(), service) != services_.end()) return;
   services_.push_back(std::move(service));
@@ -16,20 +18,6 @@ void FrameLoop::RemoveService(const IFrameService& service) {
     if (entry.get() == &service) entry.reset();
   }
   if (!runningServices_) std::erase(services_, nullptr);
-}
-
-void FrameLoop::Post(std::function<void()> work) {
-  const std::lock_guard lock(queueMutex_);
-  queue_.push_back(std::move(work));
-}
-
-void FrameLoop::DrainQueue() {
-  {
-    const std::lock_guard lock(queueMutex_);
-    running_.swap(queue_);
-  }
-  for (auto& work : running_) work();
-  running_.clear();
 }
 
 void FrameLoop::RunServices(FramePhase phase) {
@@ -47,7 +35,7 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
   time_.BeginFrame(unscaledSeconds);
 
   if (platformEvents_) platformEvents_();
-  DrainQueue();
+  queue_.Drain();
 
   world_.RunFixedUpdate();
   if (physicsStep_) physicsStep_(time_);

@@ -13,8 +13,10 @@
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/LayerTable.h"
+#include "Engine/Random.h"
 #include "Engine/Scene.h"
 #include "Engine/TagTable.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 namespace TW::RH::Engine {
@@ -74,6 +76,11 @@ class World {
   [[nodiscard]] const TagTable& Tags() const { return tags_; }
   [[nodiscard]] LayerTable& Layers() { return layers_; }
   [[nodiscard]] const LayerTable& Layers() const { return layers_; }
+  // The frame clock the loop advances; components read their deltas here.
+  [[nodiscard]] Time& GetTime() { return time_; }
+  [[nodiscard]] const Time& GetTime() const { return time_; }
+  // The engine random source every scene object draws from; seed it for a repeatable run.
+  [[nodiscard]] Random& GetRandom() { return random_; }
 
   // Where exceptions thrown by hooks go: with a log they are logged and the frame goes on; without one
   // they propagate to the caller of the frame.
@@ -155,6 +162,8 @@ class World {
 
   TagTable tags_;
   LayerTable layers_;
+  Random random_;
+  Time time_;
   Log* log_ = nullptr;
 };
 
