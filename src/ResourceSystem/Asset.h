@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace TW::RH::Engine {
+class Resources;
+}
+
 namespace TW::RH::Packages::ResourceSystem {
 
 class Asset {
@@ -54,5 +58,10 @@ class JsonAsset final : public TextAsset {
 
 // The asset a file of `path` with `bytes` holds: JSON for ".json", text otherwise. Throws on broken JSON.
 [[nodiscard]] std::shared_ptr<Asset> DecodeAsset(std::string_view path, std::string bytes);
+
+// The packed asset at `path` (without extension), decoded as bundles decode theirs; none when missing.
+// Throws on a file that does not decode.
+[[nodiscard]] std::shared_ptr<Asset> LoadPackedAsset(const Engine::Resources& resources,
+                                                     std::string_view path);
 
 }  // namespace TW::RH::Packages::ResourceSystem

@@ -7,8 +7,8 @@
 namespace TW::RH::Packages::ResourceSystem::ResourceProviders {
 
 ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(
-    const PackedContent& content) {
-  const auto text = content.ReadText(ResourcesMapName);
+    const Engine::Resources& content) {
+  const auto text = content.LoadText(ResourcesMapName);
   if (!text) throw std::runtime_error(std::string("packed asset ") + ResourcesMapName + " is missing");
   return ByResourcesResourceProvider(
       nlohmann::json::parse(*text).get<std::map<std::string, std::string, std::less<>>>(), content);
@@ -17,7 +17,7 @@ ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(
 std::shared_ptr<Asset> ByResourcesResourceProvider::LoadAsset(std::string_view name) {
   const auto it = mapping_.find(name);
   if (it == mapping_.end()) throw std::out_of_range("no packed resource is mapped to " + std::string(name));
-  return content_.LoadAsset(it->second);
+  return LoadPackedAsset(content_, it->second);
 }
 
 Operation<std::shared_ptr<Asset>> ByResourcesResourceProvider::LoadAssetAsync(

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "Engine/Resources.h"
 #include "ResourceSystem/IResourceProvider.h"
-#include "ResourceSystem/PackedContent.h"
 
 namespace TW::RH::Packages::ResourceSystem::ResourceProviders {
 
@@ -15,11 +15,11 @@ class ByResourcesResourceProvider final : public IResourceProvider {
   static constexpr const char* ResourcesMapName = "ResourcesMap";
 
   ByResourcesResourceProvider(std::map<std::string, std::string, std::less<>> mapping,
-                              const PackedContent& content)
+                              const Engine::Resources& content)
       : mapping_(std::move(mapping)), content_(content) {}
 
   // A provider over the packed "ResourcesMap". Throws when it is missing or not an object of texts.
-  [[nodiscard]] static ByResourcesResourceProvider CreateFromGennedResMap(const PackedContent& content);
+  [[nodiscard]] static ByResourcesResourceProvider CreateFromGennedResMap(const Engine::Resources& content);
 
   [[nodiscard]] bool Exist(std::string_view name) override { return mapping_.contains(name); }
   [[nodiscard]] bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
@@ -30,7 +30,7 @@ class ByResourcesResourceProvider final : public IResourceProvider {
 
  private:
   const std::map<std::string, std::string, std::less<>> mapping_;
-  const PackedContent& content_;
+  const Engine::Resources& content_;
 };
 
 }  // namespace TW::RH::Packages::ResourceSystem::ResourceProviders

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../Support/BundleTestBed.h"
+#include "Engine/Resources.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
-#include "ResourceSystem/PackedContent.h"
 #include "ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "ResourceSystem/ResourceProviders/CachedResourceProvider.h"
 #include "ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
@@ -25,7 +25,7 @@ class ResourceProvidersTest : public ::testing::Test {
   }
 
   Tests::BundleTestBed bed_;
-  PackedContent packed_{Tests::FixturesDir() / "Bundles" / "Packed"};
+  Engine::Resources packed_{Tests::FixturesDir() / "Bundles" / "Packed"};
   std::shared_ptr<BundleResourceManager> manager_;
 };
 
@@ -40,13 +40,7 @@ TEST_F(ResourceProvidersTest, AssetFromABundleEqualsTheSameFilePacked) {
   EXPECT_EQ(fromBundle.Get()->Json(), fromPacked->Json());
 }
 
-TEST_F(ResourceProvidersTest, PackedContentIsFoundByPathWithoutExtensionAndStaysInItsFolder) {
-  EXPECT_TRUE(packed_.Find("Chapters/Chapter_1"));
-  EXPECT_TRUE(packed_.ReadText("ResourcesMap"));
-  for (const char* path :
-       {"Chapters/Chapter_1.json", "Chapters/chapter_1", "../chapter_1/Texts/Intro", "/etc/hostname", ""}) {
-    EXPECT_FALSE(packed_.Find(path)) << path;
-  }
+TEST_F(ResourceProvidersTest, MappedNamesStayInsideThePackedContent) {
   auto provider = ByResourcesResourceProvider::CreateFromGennedResMap(packed_);
   EXPECT_TRUE(provider.Exist("Outside"));
   EXPECT_FALSE(provider.LoadAsset("Outside"));

@@ -15,7 +15,6 @@ namespace TW::RH::CoreLogic::GameTasks {
 namespace {
 
 namespace fs = std::filesystem;
-using Packages::ResourceSystem::PackedContent;
 using Packages::ResourceSystem::Bundles::Configuration::BundleInfo;
 using Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
@@ -30,7 +29,7 @@ class BundleStartupTest : public ::testing::Test {
   ~BundleStartupTest() override { fs::remove_all(dataDir_); }
 
   // Runs the whole chain for `version` to its end.
-  Engine::Tasks::Task<BundleLoaderData> RunChain(int32_t version, const PackedContent& packed) {
+  Engine::Tasks::Task<BundleLoaderData> RunChain(int32_t version, const Engine::Resources& packed) {
     managerTask_ = std::make_unique<InitializeNetworkBundleManagerTask>(
         version, BundleStartupServices{packed, dataDir_, nullptr, scheduler_, log_});
     loaderTask_ = std::make_unique<InitializeConcreteBundlesLoaderTask>(*managerTask_, scheduler_, log_);
@@ -45,7 +44,7 @@ class BundleStartupTest : public ::testing::Test {
   }
 
   fs::path dataDir_;
-  PackedContent packed_{Tests::FixturesDir() / "Bundles" / "PackedGame"};
+  Engine::Resources packed_{Tests::FixturesDir() / "Bundles" / "PackedGame"};
   Engine::Log log_;
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};
@@ -64,7 +63,7 @@ TEST_F(BundleStartupTest, WithoutAServerTheChainRunsOnThePackedManifestAndCaches
 }
 
 TEST_F(BundleStartupTest, ThePackedGameStartsOnItsOwnContent) {
-  const PackedContent content(Tests::ContentDir());
+  const Engine::Resources content(Tests::ContentDir());
   auto run = RunChain(1, content);
   EXPECT_TRUE(run.Result().Loader);
 }
@@ -83,7 +82,8 @@ TEST_F(BundleStartupTest, CachedManifestOfTheVersionComesFirst) {
 TEST_F(BundleStartupTest, MissingPackedPartsFailTheChain) {
   auto noManifest = RunChain(8, packed_);
   EXPECT_THROW((void)noManifest.Result(), std::runtime_error);
-  const PackedContent empty(dataDir_ / "nothing");
+  fs::create_directories(dataDir_ / "nothing");
+  const Engine::Resources empty(dataDir_ / "nothing");
   auto noSettings = RunChain(7, empty);
   EXPECT_THROW((void)noSettings.Result(), std::runtime_error);
 }

@@ -15,7 +15,7 @@ using Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
 Engine::Tasks::Task<std::shared_ptr<AbstractBundleResourceManager>>
 InitializeNetworkBundleManagerTask::InitializeAsync() {
-  const auto settings = services_.packedContent.ReadText(BundlesConfigName);
+  const auto settings = services_.packedContent.LoadText(BundlesConfigName);
   if (!settings)
     throw std::runtime_error(std::string("packed settings ") + BundlesConfigName + " are missing");
   config_ = BundlesConfig::FromJson(*settings, services_.dataFolder);
@@ -33,7 +33,7 @@ InitializeNetworkBundleManagerTask::InitializeAsync() {
 
 BundlesManifest InitializeNetworkBundleManagerTask::TryGetLocalManifest(int32_t version) const {
   const std::string name = "Config/BundlesManifest." + std::to_string(version);
-  const auto text = services_.packedContent.ReadText(name);
+  const auto text = services_.packedContent.LoadText(name);
   if (!text) throw std::runtime_error("packed manifest " + name + " is missing");
   auto manifest = BundlesManifest::Parse(*text);
   if (!manifest) throw std::runtime_error("packed manifest " + name + " is empty");

@@ -9,18 +9,18 @@
 
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Log.h"
+#include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ResourceSystem/AbstractBundleResourceManager.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
-#include "ResourceSystem/PackedContent.h"
 #include "ScenicLogic/GameTask.h"
 
 namespace TW::RH::CoreLogic::GameTasks {
 
 // What the content start-up reads and talks to. Everything must outlive the steps and their products.
 struct BundleStartupServices {
-  const Packages::ResourceSystem::PackedContent& packedContent;
+  const Engine::Resources& packedContent;
   // The app's data folder; the caches live under it.
   std::filesystem::path dataFolder;
   // None without network.
