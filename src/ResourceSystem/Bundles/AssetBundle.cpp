@@ -1,7 +1,6 @@
 #include "ResourceSystem/Bundles/AssetBundle.h"
 
 #include <minizip/unzip.h>
-#include <zlib.h>
 #include <nlohmann/json.hpp>
 
 #include "ResourceSystem/Files.h"
@@ -22,13 +21,11 @@ std::string AssetBundle::MakeComment(std::string_view bundleName, bool scenes) {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
                                                        uint32_t expectedCrc) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) throw BundleLoadError("cannot read bundle file " + path.string());
-  const auto crc = static_cast<uint32_t>(crc32(
-      crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())));
-  if (crc != expectedCrc) {
+  const auto crc = FileCrc32(path);
+  if (!crc) throw BundleLoadError("cannot read bundle file " + path.string());
+  if (*crc != expectedCrc) {
     throw BundleLoadError("CRC mismatch in bundle file " + path.string() + ": expected " +
-                          std::to_string(expectedCrc) + ", found " + std::to_string(crc));
+                          std::to_string(expectedCrc) + ", found " + std::to_string(*crc));
   }
 
   std::unique_ptr<void, ZipCloser> zip(unzOpen64(path.c_str()));
