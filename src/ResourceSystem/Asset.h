@@ -1,0 +1,67 @@
+// Assets as the content system hands them out, whether taken from a bundle or from the packed content:
+// text, and JSON parsed from it. One decoder serves both sources, so they give equal objects.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace TW::RH::Engine {
+class Resources;
+}
+
+namespace TW::RH::Packages::ResourceSystem {
+
+class Asset {
+ public:
+  explicit Asset(std::string name) : name_(std::move(name)) {}
+  virtual ~Asset() = default;
+  Asset(const Asset&) = delete;
+  Asset& operator=(const Asset&) = delete;
+
+  // The file name without folder and extension.
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  // True once the bundle it came from was unloaded together with its objects.
+  [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
+  void Destroy() { destroyed_ = true; }
+
+ private:
+  std::string name_;
+  bool destroyed_ = false;
+};
+
+class TextAsset : public Asset {
+ public:
+  TextAsset(std::string name, std::string text) : Asset(std::move(name)), text_(std::move(text)) {}
+  // The file's bytes (UTF-8 for text files).
+  [[nodiscard]] const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class JsonAsset final : public TextAsset {
+ public:
+  // Throws nlohmann::json::parse_error when the text is not JSON.
+  JsonAsset(std::string name, std::string text)
+      : TextAsset(std::move(name), std::move(text)), json_(nlohmann::json::parse(Text())) {}
+  [[nodiscard]] const nlohmann::json& Json() const { return json_; }
+
+ private:
+  nlohmann::json json_;
+};
+
+// "Items/Sword.json" -> "Sword".
+[[nodiscard]] std::string AssetNameFromPath(std::string_view path);
+
+// The asset a file of `path` with `bytes` holds: JSON for ".json", text otherwise. Throws on broken JSON.
+[[nodiscard]] std::shared_ptr<Asset> DecodeAsset(std::string_view path, std::string bytes);
+
+// The packed asset at `path` (without extension), decoded as bundles decode theirs; none when missing.
+// Throws on a file that does not decode.
+[[nodiscard]] std::shared_ptr<Asset> LoadPackedAsset(const Engine::Resources& resources,
+                                                     std::string_view path);
+
+}  // namespace TW::RH::Packages::ResourceSystem

@@ -1,0 +1,55 @@
+// Where the content server and the manifest cache are: the packed "BundlesConfig" settings. It holds no
+// upload address or credentials; those belong to the authoring side's own environment.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
+
+class BundlesConfig {
+ public:
+  BundlesConfig() = default;
+  // `dataFolder` is the app's data folder that the two cache folders are relative to.
+  BundlesConfig(std::filesystem::path dataFolder, std::string cdnUrl, std::string bundlesSubDir,
+                std::string manifestSubDir, std::string localGameConfigsCacheDirPath,
+                std::string localCacheDir);
+
+  // Reads the settings' JSON text (keys "cdnUrl", "bundlesSubDir", "manifestSubDir",
+  // "localGameConfigsCacheDirPath", "localCacheDir"). Throws nlohmann::json::exception on broken text.
+  [[nodiscard]] static BundlesConfig FromJson(std::string_view text, std::filesystem::path dataFolder);
+
+  [[nodiscard]] const std::string& CdnUrl() const { return cdnUrl_; }
+  [[nodiscard]] const std::string& BundlesSubDir() const { return bundlesSubDir_; }
+  [[nodiscard]] const std::string& ManifestsSubDir() const { return manifestSubDir_; }
+  [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  [[nodiscard]] std::filesystem::path LocalGameConfigsCacheDirPath() const {
+    return dataFolder_ / localGameConfigsCacheDirPath_;
+  }
+  [[nodiscard]] std::filesystem::path LocalCacheDir() const { return dataFolder_ / localCacheDir_; }
+  [[nodiscard]] std::string ManifestsCdnFullDir() const { return cdnUrl_ + "/" + manifestSubDir_; }
+  [[nodiscard]] std::string BundlesCdnUrlFull() const { return cdnUrl_ + "/" + bundlesSubDir_; }
+
+  // Why the content server cannot be used, or none when it can. No address means no server: the game runs
+  // from what it has packed and cached.
+  [[nodiscard]] std::optional<std::string> ContentServerProblem() const;
+  [[nodiscard]] bool HasContentServer() const { return !ContentServerProblem().has_value(); }
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::string cdnUrl_;
+  std::string bundlesSubDir_;
+  std::string manifestSubDir_;
+  std::string localGameConfigsCacheDirPath_;
+  std::string localCacheDir_;
+};
+
+// True for https addresses, and for plain http only on a loopback host (127.0.0.0/8, localhost, [::1]).
+[[nodiscard]] bool IsAllowedServerUrl(std::string_view url);
+
+// Percent-encodes everything but unreserved characters, for one part of a URL path.
+[[nodiscard]] std::string EncodeUrlPart(std::string_view part);
+
+}  // namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration

@@ -1,0 +1,86 @@
+#include "ResourceSystem/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace TW::RH::Packages::ResourceSystem {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SyncFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced) throw std::runtime_error("cannot flush " + path.string());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  fs::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw std::runtime_error("cannot write " + temporary.string());
+    }
+  }
+  ReplaceFileAtomically(temporary, path);
+}
+
+void ReplaceFileAtomically(const fs::path& from, const fs::path& to) {
+  try {
+    SyncFile(from);
+    fs::rename(from, to);
+  } catch (const std::exception& error) {
+    std::error_code ignored;
+    fs::remove(from, ignored);
+    throw std::runtime_error(std::string("cannot replace ") + to.string() + ": " + error.what());
+  }
+}
+
+bool IsPathInside(const fs::path& folder, const fs::path& path) {
+  const fs::path root = fs::absolute(folder).lexically_normal();
+  const fs::path full = fs::absolute(path).lexically_normal();
+  const fs::path relative = full.lexically_relative(root);
+  return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
+std::optional<uint32_t> FileCrc32(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  uLong crc = crc32(0L, Z_NULL, 0);
+  std::vector<char> buffer(1 << 16);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = in.gcount();
+    if (got > 0) crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(got));
+  }
+  if (in.bad()) return std::nullopt;
+  return static_cast<uint32_t>(crc);
+}
+
+}  // namespace TW::RH::Packages::ResourceSystem

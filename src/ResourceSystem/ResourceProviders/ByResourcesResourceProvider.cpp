@@ -1,0 +1,32 @@
+#include "ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace TW::RH::Packages::ResourceSystem::ResourceProviders {
+
+ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(
+    const Engine::Resources& content) {
+  const auto text = content.LoadText(ResourcesMapName);
+  if (!text) throw std::runtime_error(std::string("packed asset ") + ResourcesMapName + " is missing");
+  return ByResourcesResourceProvider(
+      nlohmann::json::parse(*text).get<std::map<std::string, std::string, std::less<>>>(), content);
+}
+
+std::shared_ptr<Asset> ByResourcesResourceProvider::LoadAsset(std::string_view name) {
+  const auto it = mapping_.find(name);
+  if (it == mapping_.end()) throw std::out_of_range("no packed resource is mapped to " + std::string(name));
+  return LoadPackedAsset(content_, it->second);
+}
+
+Operation<std::shared_ptr<Asset>> ByResourcesResourceProvider::LoadAssetAsync(
+    std::string_view name, Engine::Tasks::CancellationToken) {
+  try {
+    return Operation<std::shared_ptr<Asset>>::FromValue(LoadAsset(name));
+  } catch (...) {
+    return Operation<std::shared_ptr<Asset>>::FromError(std::current_exception());
+  }
+}
+
+}  // namespace TW::RH::Packages::ResourceSystem::ResourceProviders
