@@ -1,6 +1,6 @@
 // A signed count of milliseconds: since 1970-01-01 00:00:00 UTC for a time point, plain milliseconds for
 // a duration. Arithmetic wraps like 64-bit two's complement (computed unsigned, so never undefined).
-// JSON form: {"value": n}.
+// JSON form (field list): {"value": n}.
 #pragma once
 
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "Common/Json/JsonFields.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -50,6 +50,12 @@ struct Timestamp {
 
   int64_t value = 0;
 
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Timestamp>(Field("value", &Timestamp::value));
+    return fields;
+  }
+
  private:
   static constexpr int64_t Add(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
@@ -60,9 +66,6 @@ struct Timestamp {
 };
 
 inline constexpr Timestamp Timestamp::EndOfTime{std::numeric_limits<int64_t>::max()};
-
-void to_json(nlohmann::json& json, const Timestamp& timestamp);
-void from_json(const nlohmann::json& json, Timestamp& timestamp);
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
 

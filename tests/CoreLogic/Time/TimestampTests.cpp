@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -33,8 +32,8 @@ TEST(Timestamp, ConversionsAndArithmetic) {
 
 TEST(Timestamp, JsonAndDateTimeRoundTrip) {
   const Timestamp t(1700000000123);
-  EXPECT_EQ(nlohmann::json(t).dump(), R"({"value":1700000000123})");
-  EXPECT_EQ(nlohmann::json::parse(R"({"value":-42})").get<Timestamp>(), Timestamp(-42));
+  EXPECT_EQ(TW::RH::Common::Json::Write(t), R"({"value":1700000000123})");
+  EXPECT_EQ(TW::RH::Common::Json::ReadText<Timestamp>(R"({"value":-42})"), Timestamp(-42));
   EXPECT_EQ(Utils::ToTimestamp(t.ToDateTime()), t);
   EXPECT_EQ(Utils::ToTimestamp(DateTime{}), Timestamp(0));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Common/Data/IEntity.h"
 
 namespace TW::RH::CoreLogic::Common::Data {
@@ -16,6 +17,12 @@ class Entity : public IEntity {
   [[nodiscard]] const std::string& ID() const override { return _id; }
 
   std::string _id;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Entity>(Field("id", &Entity::_id));
+    return fields;
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "Common/Json/JsonFields.h"
+
 namespace TW::RH::CoreLogic::Common::Data {
 
 class ParameteredData {
@@ -35,6 +37,12 @@ class ParameteredData {
 
   // Absent when the document had no "parameters" entry.
   std::optional<ParameterMap> _parameters;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ParameteredData>(Field("parameters", &ParameteredData::_parameters));
+    return fields;
+  }
 
  private:
   [[nodiscard]] const std::string& GetParameter(const std::string& key) const;

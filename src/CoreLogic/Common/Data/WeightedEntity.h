@@ -17,6 +17,12 @@ class WeightedEntity : public Entity, public IWeighted {
   [[nodiscard]] float Weight() const override { return _weight; }
 
   float _weight = 0.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::_weight));
+    return fields;
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

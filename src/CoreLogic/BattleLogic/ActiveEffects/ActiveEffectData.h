@@ -1,0 +1,25 @@
+// A timed active effect with its id and named parameters.
+#pragma once
+
+#include <string>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/ParameteredData.h"
+#include "CoreLogic/Common/Data/IEntity.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
+
+struct ActiveEffectData : Common::Data::ParameteredData, Common::Data::IEntity {
+  [[nodiscard]] const std::string& ID() const override { return _id; }
+  [[nodiscard]] std::string_view TypeName() const override { return "ActiveEffectData"; }
+
+  std::string _id;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(), Field("id", &ActiveEffectData::_id));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects

@@ -1,0 +1,19 @@
+// An enemy row, looked up by id.
+#pragma once
+
+#include <string>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/Entity.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::Enemies {
+
+struct EnemyCommonData : Common::Data::Entity {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<EnemyCommonData>(Common::Data::Entity::JsonFields());
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Enemies

@@ -1,0 +1,41 @@
+// The dungeons block of the definitions document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Dungeons/Data/DungeonsData.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Data {
+
+class DungeonsDataContainer : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::DungeonsDataContainer;
+
+  std::optional<Dungeons::Data::DungeonsCommonData> CommonData;
+  std::unordered_map<std::string, Dungeons::Data::DungeonsData> Dungeons;
+
+  void AfterJsonRead() {
+    Dungeons = Defaults::Data::BuildById(dungeonRows_, "dungeonsData");
+    dungeonRows_.reset();
+  }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = DungeonsDataContainer;
+    static const auto fields =
+        MakeFields<C>(Field("commonData", &C::CommonData), Field("dungeonsData", &C::dungeonRows_));
+    return fields;
+  }
+
+ private:
+  Defaults::Data::RowList<Dungeons::Data::DungeonsData> dungeonRows_;
+};
+
+}  // namespace TW::RH::CoreLogic::Data

@@ -1,0 +1,74 @@
+// The product catalogue of the definitions document: the store's products by id, the merge offers by
+// rarity (the first row of a rarity stays), and the special item sale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattlePass/BattlePassStoreEntity.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/MergeOfferModule/Data/MergeOfferStoreEntity.h"
+#include "CoreLogic/NoAds/Data/NoAdsCommonData.h"
+#include "CoreLogic/NoAds/Data/NoAdsStoreEntity.h"
+#include "CoreLogic/Offer/Data/OfferPackData.h"
+#include "CoreLogic/Shop/Data/CoinPackData.h"
+#include "CoreLogic/Shop/Data/PackData.h"
+#include "CoreLogic/Shop/Data/PremiumChestPackData.h"
+#include "CoreLogic/SpecialItemSale/Data/SpecialItemSaleData.h"
+#include "CoreLogic/Subscription/SubscriptionCommonData.h"
+#include "CoreLogic/Subscription/SubscriptionData.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Data {
+
+class IapDataContainer : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::IapDataContainer;
+
+  std::unordered_map<std::string, Shop::Data::CoinPackData> CoinPacks;
+  std::unordered_map<std::string, Shop::Data::PremiumChestPackData> PremiumChestPacks;
+  std::unordered_map<std::string, Offer::Data::OfferPackData> OfferPacks;
+  std::unordered_map<std::string, BattlePass::BattlePassStoreEntity> BattlePassPacks;
+  std::unordered_map<std::string, Shop::Data::PackData> PacksData;
+  std::unordered_map<std::string, CoreLogic::Subscription::SubscriptionData> Subscriptions;
+  std::unordered_map<std::string, NoAds::Data::NoAdsStoreEntity> NoAdsInAppDatas;
+  std::unordered_map<Equipment::Rarity, MergeOfferModule::Data::MergeOfferStoreEntity> MergeOfferDatas;
+  SpecialItemSale::Data::SpecialItemSaleCommonData SpecialSaleData;
+  std::optional<CoreLogic::Subscription::SubscriptionCommonData> SubscriptionCommonData;
+  std::optional<NoAds::Data::NoAdsCommonData> NoAdsCommonData;
+
+  // Builds the lookups from the rows just read.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = IapDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("coinPacks", &C::coinPackRows_), Field("premiumChestPacks", &C::premiumChestPackRows_),
+        Field("offerPacks", &C::offerPackRows_), Field("battlePassPacks", &C::battlePassRows_),
+        Field("specialItemSaleData", &C::saleRow_), Field("specialItemsSaleItemsData", &C::saleItemRows_),
+        Field("packsData", &C::packRows_), Field("subscriptions", &C::subscriptionRows_),
+        Field("subscriptionCommonData", &C::SubscriptionCommonData), Field("noAdsInAppDatas", &C::noAdsRows_),
+        Field("noAdsCommonData", &C::NoAdsCommonData), Field("mergeOfferData", &C::mergeOfferRows_));
+    return fields;
+  }
+
+ private:
+  // Rows as read; the key "mobsWavesIaps" is read by nothing.
+  Defaults::Data::RowList<Shop::Data::CoinPackData> coinPackRows_;
+  Defaults::Data::RowList<Shop::Data::PremiumChestPackData> premiumChestPackRows_;
+  Defaults::Data::RowList<Offer::Data::OfferPackData> offerPackRows_;
+  Defaults::Data::RowList<BattlePass::BattlePassStoreEntity> battlePassRows_;
+  std::optional<SpecialItemSale::Data::SpecialItemSaleData> saleRow_;
+  Defaults::Data::RowList<SpecialItemSale::Data::SpecialItemSaleItemData> saleItemRows_;
+  Defaults::Data::RowList<Shop::Data::PackData> packRows_;
+  Defaults::Data::RowList<CoreLogic::Subscription::SubscriptionData> subscriptionRows_;
+  Defaults::Data::RowList<NoAds::Data::NoAdsStoreEntity> noAdsRows_;
+  Defaults::Data::RowList<MergeOfferModule::Data::MergeOfferStoreEntity> mergeOfferRows_;
+};
+
+}  // namespace TW::RH::CoreLogic::Data

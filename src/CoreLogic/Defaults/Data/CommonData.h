@@ -1,0 +1,183 @@
+// The common tables of the definitions document: 41 tables, each stored as a list in document order, a
+// lookup by id (later rows win), a lookup by stat (two rows with one stat fail) or a single record.
+// Read-only once read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/ABTesting/ABTestingData.h"
+#include "CoreLogic/Account/AccountProgressionData.h"
+#include "CoreLogic/Achievements/AchievementData.h"
+#include "CoreLogic/Advertisement/AdvertisingCommonData.h"
+#include "CoreLogic/Advertisement/AdvertisingOptionsData.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
+#include "CoreLogic/BattleLogic/BattleRewardsData.h"
+#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
+#include "CoreLogic/BattleLogic/EngineerData.h"
+#include "CoreLogic/BattleLogic/MobsTagsData.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
+#include "CoreLogic/Currency/CurrencyData.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Energy/EnergyData.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Equipment/EquipmentProgressionData.h"
+#include "CoreLogic/Equipment/EquipmentUpgradeData.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerData.h"
+#include "CoreLogic/Fusion/FusionData.h"
+#include "CoreLogic/Items/MaterialData.h"
+#include "CoreLogic/Items/RandomItemsData.h"
+#include "CoreLogic/LinearQuests/LinearQuestData.h"
+#include "CoreLogic/Loot/LootCommonData.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
+#include "CoreLogic/Notifications/PushPriority.h"
+#include "CoreLogic/ProVersion/ProVersionData.h"
+#include "CoreLogic/RateUs/Data/RateUsData.h"
+#include "CoreLogic/RestorableRewards/RestorablePackData.h"
+#include "CoreLogic/ReturnReward/ReturnRewardData.h"
+#include "CoreLogic/Roulette/RouletteCommonData.h"
+#include "CoreLogic/Roulette/RouletteRewardData.h"
+#include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
+#include "CoreLogic/Stages/StageColorData.h"
+#include "CoreLogic/Stats/StatData.h"
+#include "CoreLogic/Talents/TalentCommonData.h"
+#include "CoreLogic/Talents/TalentProgressionData.h"
+#include "CoreLogic/TaroCards/TaroUpgradeData.h"
+#include "CoreLogic/TypeNames.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
+#include "CoreLogic/UI/UrlData.h"
+
+namespace TW::RH::Common::Json {
+
+// Keys are the member names.
+template <>
+struct Converter<TW::RH::ScenicLogic::TaroCards::TaroUpgradeData> {
+  void Write(JsonWriter& w, const TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& v) const {
+    w.BeginObject();
+    w.Key("Rareness");
+    w.Int(static_cast<int64_t>(v.Rareness));
+    w.Key("CardsToUpgrade");
+    w.Int(v.CardsToUpgrade);
+    w.Key("Cost");
+    w.Int(v.Cost);
+    w.EndObject();
+  }
+  template <class J>
+  void Read(const J& j, TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& out, const ReadOptions& options) const {
+    if (!j.is_object()) throw JsonReadError("expected an object");
+    if (const J* v = FindKey(j, "Rareness", options.caseInsensitiveKeys)) Converter<decltype(out.Rareness)>{}.Read(*v, out.Rareness, options);
+    if (const J* v = FindKey(j, "CardsToUpgrade", options.caseInsensitiveKeys)) Converter<int32_t>{}.Read(*v, out.CardsToUpgrade, options);
+    if (const J* v = FindKey(j, "Cost", options.caseInsensitiveKeys)) Converter<int64_t>{}.Read(*v, out.Cost, options);
+  }
+};
+
+}  // namespace TW::RH::Common::Json
+
+namespace TW::RH::CoreLogic::Defaults::Data {
+
+class CommonData : public IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::CommonData;
+
+  // Whether the id names an equipment row (first) or a material row, and that row's icon key.
+  [[nodiscard]] bool TryGetItemIconKey(const std::string& itemId, std::string& iconKey) const;
+
+  // One per ability row, in document order, each with the effect rows whose ability id equals its id.
+  std::vector<BattleLogic::Abilities::AbilityData> Abilities;
+  // Every effect row, unfiltered.
+  std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
+  std::unordered_map<Stats::Stat, Stats::StatData> Stats;
+  std::unordered_map<std::string, CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
+  std::unordered_map<std::string, BattleLogic::Enemies::EnemyCommonData> Enemies;
+  std::unordered_map<std::string, BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
+  std::unordered_map<std::string, CoreLogic::Equipment::EquipmentData> Equipment;
+  std::unordered_map<std::string, Items::MaterialData> Materials;
+  std::unordered_map<std::string, Items::RandomItemsData> RandomItems;
+  std::unordered_map<std::string, CoreLogic::ABTesting::ABTestingData> AbTestingData;
+
+  // Lists and single records; absent from the document means none.
+  std::optional<Advertisement::AdvertisingOptionsData> AdvertisingData;
+  std::optional<std::vector<Stages::StageColorData>> StageColor;
+  std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>> ProVersion;
+  std::optional<std::vector<CoreLogic::ReturnReward::ReturnRewardData>> ReturnRewardData;
+  std::optional<std::vector<RestorableRewards::RestorablePackData>> RestorablePacksData;
+  std::optional<BattleLogic::EngineerData> EngineerData;
+  std::optional<Loot::LootCommonData> LootData;
+  std::optional<BattleLogic::BattleRewardsData> BattleRewardsData;
+  std::optional<std::vector<Account::AccountProgressionData>> AccountProgression;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>> EquipmentUpgrade;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>> EquipmentProgression;
+  std::optional<std::vector<CoreLogic::Fusion::FusionData>> Fusion;
+  std::optional<BattleLogic::ResurrectionData> ResurrectionData;
+  std::optional<std::vector<CoreLogic::Talents::TalentCommonData>> Talents;
+  std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>> TalentsProgression;
+  std::optional<Meta::TimeReward::TimeRewardSettingsData> TimerRewardSettings;
+  std::optional<std::vector<Meta::TimeReward::TimeRewardData>> TimeReward;
+  std::optional<CoreLogic::Energy::EnergyData> Energy;
+  std::optional<RateUs::Data::RateUsData> RateUsData;
+  std::optional<CoreLogic::FortuneTeller::FortuneTellerData> FortuneTeller;
+  std::optional<Currency::CurrencyData> CurrencyData;
+  std::optional<std::vector<Roulette::RouletteRewardData>> RouletteRewardData;
+  std::optional<Roulette::RouletteCommonData> RouletteCommonData;
+  std::optional<std::vector<Notifications::PushPriority>> PushPriorities;
+  std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
+  std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
+  std::optional<std::vector<LinearQuests::LinearQuestData>> LinearQuestDatas;
+  std::optional<std::vector<UI::UnlockUIButtonsData>> UnlockUIButtons;
+  std::optional<std::vector<UI::UrlData>> UrlData;
+  std::optional<std::vector<BattleLogic::MobsTagsData>> MobsTagsData;
+  std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>> TaroUpgradeData;
+
+  // Builds the lookups and the abilities from the rows just read.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = CommonData;
+    static const auto fields = MakeFields<C>(
+        Field("commonAbilities", &C::abilityRows_), Field("effects", &C::effectRows_), Field("stats", &C::statRows_),
+        Field("advertisingData", &C::AdvertisingData), Field("stageColor", &C::StageColor),
+        Field("proVersion", &C::ProVersion), Field("returnRewardData", &C::ReturnRewardData),
+        Field("restorablePacksData", &C::RestorablePacksData), Field("engineerData", &C::EngineerData),
+        Field("lootData", &C::LootData), Field("shopSpawnsData", &C::shopSpawnRows_),
+        Field("battleRewardsData", &C::BattleRewardsData), Field("enemies", &C::enemyRows_),
+        Field("accountProgression", &C::AccountProgression), Field("activeEffects", &C::activeEffectRows_),
+        Field("equipment", &C::equipmentRows_), Field("equipmentUpgrade", &C::EquipmentUpgrade),
+        Field("equipmentProgression", &C::EquipmentProgression), Field("fusion", &C::Fusion),
+        Field("materials", &C::materialRows_), Field("resurrectionData", &C::ResurrectionData),
+        Field("talents", &C::Talents), Field("talentsProgression", &C::TalentsProgression),
+        Field("timerRewardSettings", &C::TimerRewardSettings), Field("timeReward", &C::TimeReward),
+        Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData), Field("fortuneTeller", &C::FortuneTeller),
+        Field("randomItems", &C::randomItemRows_), Field("currencyData", &C::CurrencyData),
+        Field("rouletteRewardData", &C::RouletteRewardData), Field("rouletteCommonData", &C::RouletteCommonData),
+        Field("pushPriorities", &C::PushPriorities), Field("achievementDatas", &C::AchievementDatas),
+        Field("advertisingCommonData", &C::AdvertisingCommonData), Field("linearQuestDatas", &C::LinearQuestDatas),
+        Field("unlockUIButtons", &C::UnlockUIButtons), Field("urlData", &C::UrlData),
+        Field("abTestingData", &C::abTestingRows_), Field("mobsTagsData", &C::MobsTagsData),
+        Field("taroUpgradeData", &C::TaroUpgradeData));
+    return fields;
+  }
+
+ private:
+  // Rows as read, turned into the tables above by AfterJsonRead and then released. The key "offerSwap"
+  // is read by nothing.
+  RowList<BattleLogic::Abilities::AbilityCommonData> abilityRows_;
+  RowList<BattleLogic::Abilities::AbilityEffectData> effectRows_;
+  RowList<Stats::StatData> statRows_;
+  RowList<CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> shopSpawnRows_;
+  RowList<BattleLogic::Enemies::EnemyCommonData> enemyRows_;
+  RowList<BattleLogic::ActiveEffects::ActiveEffectData> activeEffectRows_;
+  RowList<CoreLogic::Equipment::EquipmentData> equipmentRows_;
+  RowList<Items::MaterialData> materialRows_;
+  RowList<Items::RandomItemsData> randomItemRows_;
+  RowList<CoreLogic::ABTesting::ABTestingData> abTestingRows_;
+};
+
+}  // namespace TW::RH::CoreLogic::Defaults::Data

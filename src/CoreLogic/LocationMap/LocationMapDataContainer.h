@@ -1,0 +1,21 @@
+// The location map block of the definitions. Its tables belong to its own feature; this record carries its name.
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::LocationMap {
+
+struct LocationMapDataContainer : Defaults::Data::IDefinition {
+  static constexpr std::string_view kFullTypeName = TypeNames::LocationMapDataContainer;
+
+  static const auto& JsonFields() {
+    static const auto fields = TW::RH::Common::Json::MakeFields<LocationMapDataContainer>();
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::LocationMap

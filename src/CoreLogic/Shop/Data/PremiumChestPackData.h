@@ -1,0 +1,67 @@
+// A premium chest pack sold in the store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Shop/Data/StoreEntity.h"
+
+namespace TW::RH::CoreLogic::Shop::Data {
+
+struct PremiumChestPackData : Shop::Data::StoreEntity {
+  std::string Name{};
+  float PriceMultiply{};
+  std::string Description{};
+  int32_t Count{};
+  std::unordered_map<std::string, float> Parameters{};
+  int32_t IsSale{};
+  std::string AnalyticsData{};
+  std::unordered_map<std::string, float> GuaranteedRewards{};
+  int32_t GuaranteedCount{};
+  std::string GuaranteedLockedText{};
+  std::string GuaranteedOpenText{};
+  std::vector<std::string> BestItemsIds{};
+  float UncommonPercent{};
+  float RarePercent{};
+  float EpicPercent{};
+  float EnchantedEpicPercent{};
+  float LegendaryPercent{};
+  int32_t MultipleBuysCount{};
+  int32_t RequiredLevel{};
+  int64_t HardPrice{};
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<PremiumChestPackData>(
+        Field("id", &Common::Data::Entity::_id),
+        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
+        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
+        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
+        Field("name", &PremiumChestPackData::Name),
+        Field("price_multiply", &PremiumChestPackData::PriceMultiply),
+        Field("description", &PremiumChestPackData::Description),
+        Field("count", &PremiumChestPackData::Count),
+        Field("parameters", &PremiumChestPackData::Parameters),
+        Field("is_sale", &PremiumChestPackData::IsSale),
+        Field("analytics_data", &PremiumChestPackData::AnalyticsData),
+        Field("guaranteed_rewards", &PremiumChestPackData::GuaranteedRewards),
+        Field("guaranteed_count", &PremiumChestPackData::GuaranteedCount),
+        Field("guaranteed_locked_text", &PremiumChestPackData::GuaranteedLockedText),
+        Field("guaranteed_open_text", &PremiumChestPackData::GuaranteedOpenText),
+        Field("best_items_ids", &PremiumChestPackData::BestItemsIds),
+        Field("uncommon_percent", &PremiumChestPackData::UncommonPercent),
+        Field("rare_percent", &PremiumChestPackData::RarePercent),
+        Field("epic_percent", &PremiumChestPackData::EpicPercent),
+        Field("enchanted_epic_percent", &PremiumChestPackData::EnchantedEpicPercent),
+        Field("legendary_percent", &PremiumChestPackData::LegendaryPercent),
+        Field("multiple_buys_count", &PremiumChestPackData::MultipleBuysCount),
+        Field("required_level", &PremiumChestPackData::RequiredLevel),
+        Field("hard_price", &PremiumChestPackData::HardPrice));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Shop::Data

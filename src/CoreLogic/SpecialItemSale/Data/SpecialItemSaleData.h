@@ -1,0 +1,55 @@
+// The special item sale as the product catalogue describes it: the sale's settings, its item rows, and
+// the two lookups built from them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/EnumNames.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Equipment/Rarity.h"
+
+namespace TW::RH::CoreLogic::SpecialItemSale::Data {
+
+struct SpecialItemSaleData {
+  float Probability = 0.0f;
+  float Duration = 0.0f;
+  std::vector<std::string> ExcludedItems;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
+                                                               Field("duration", &SpecialItemSaleData::Duration),
+                                                               Field("excludedItems", &SpecialItemSaleData::ExcludedItems));
+    return fields;
+  }
+};
+
+struct SpecialItemSaleItemData : Common::Data::Entity {
+  Equipment::Rarity Rarity{};
+  int32_t Multiplier = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<SpecialItemSaleItemData>(
+        Common::Data::Entity::JsonFields(),
+        Field("rarity", &SpecialItemSaleItemData::Rarity, EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
+        Field("multiplier", &SpecialItemSaleItemData::Multiplier));
+    return fields;
+  }
+};
+
+struct SpecialItemSaleCommonData {
+  // None when the catalogue has no sale record.
+  std::optional<SpecialItemSaleData> SaleData;
+  // Later rows win.
+  std::unordered_map<std::string, SpecialItemSaleItemData> SaleItemsDataById;
+  // Built from the rows left in SaleItemsDataById; each rarity at most once.
+  std::unordered_map<Equipment::Rarity, SpecialItemSaleItemData> SaleItemsDataByRarity;
+};
+
+}  // namespace TW::RH::CoreLogic::SpecialItemSale::Data

@@ -1,0 +1,194 @@
+#include "CoreLogic/Common/Definitions.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH::CoreLogic;
+using Common::Definitions;
+using Defaults::Data::CommonData;
+using Equipment::Rarity;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Collects the error lines written while it lives.
+class ErrorLog {
+ public:
+  ErrorLog()
+      : old_(Debug::SetSink([this](LogType type, std::string_view text) {
+          if (type == LogType::Error) lines.emplace_back(text);
+        })) {}
+  ~ErrorLog() { Debug::SetSink(old_); }
+  std::vector<std::string> lines;
+
+ private:
+  Debug::Sink old_;
+};
+
+class SmallDocument : public testing::Test {
+ protected:
+  void SetUp() override {
+    ErrorLog errors;
+    definitions = std::make_unique<Definitions>(
+        Definitions::FromJson(ReadFile(TW::RH::Tests::FixturesDir() / "Definitions" / "small.json")));
+    errorLines = errors.lines;
+    common = definitions->Find<CommonData>();
+    iap = definitions->Find<Data::IapDataContainer>();
+  }
+
+  std::unique_ptr<Definitions> definitions;
+  std::vector<std::string> errorLines;
+  std::shared_ptr<const CommonData> common;
+  std::shared_ptr<const Data::IapDataContainer> iap;
+};
+
+TEST_F(SmallDocument, FailingAndUnknownRecordsAreDroppedAndLogged) {
+  ASSERT_EQ(definitions->Container().size(), 3u);
+  ASSERT_NE(common, nullptr);
+  ASSERT_NE(iap, nullptr);
+  ASSERT_NE(definitions->Find<Data::DungeonsDataContainer>(), nullptr);
+  ASSERT_EQ(errorLines.size(), 3u);
+  EXPECT_NE(errorLines[0].find("record 1 (TW.RH.CoreLogic.Nope.UnknownContainer)"), std::string::npos) << errorLines[0];
+  EXPECT_NE(errorLines[1].find("record 2"), std::string::npos) << errorLines[1];
+  EXPECT_NE(errorLines[1].find("stats"), std::string::npos) << errorLines[1];
+  EXPECT_NE(errorLines[2].find("coinPacks"), std::string::npos) << errorLines[2];
+}
+
+TEST_F(SmallDocument, CommonTablesFollowTheirStorageRules) {
+  EXPECT_EQ(common->Equipment.size(), 2u);
+  EXPECT_EQ(common->Equipment.at("sword").GetIntParam("attack"), 7);
+  std::string icon;
+  EXPECT_TRUE(common->TryGetItemIconKey("sword", icon));
+  EXPECT_EQ(icon, "icon_new_sword");
+  EXPECT_TRUE(common->TryGetItemIconKey("axe", icon));
+  EXPECT_EQ(icon, "icon_axe");
+  EXPECT_TRUE(common->TryGetItemIconKey("iron", icon));
+  EXPECT_EQ(icon, "icon_iron");
+  EXPECT_FALSE(common->TryGetItemIconKey("gold", icon));
+  EXPECT_TRUE(icon.empty());
+
+  EXPECT_EQ(common->Stats.size(), 2u);
+  EXPECT_TRUE(common->Stats.contains(Stats::Stat::Damage));
+  EXPECT_TRUE(common->Stats.contains(Stats::Stat::HP));
+  EXPECT_TRUE(common->Enemies.contains("bat"));
+  EXPECT_TRUE(common->ActiveEffects.contains("poison"));
+  ASSERT_TRUE(common->UrlData.has_value());
+  EXPECT_EQ(common->UrlData->at(0).Value, "https://discord.example/invite");
+  EXPECT_EQ(common->RateUsData->GooglePlayId, "com.example.game");
+  EXPECT_FLOAT_EQ(common->Talents->at(0).GetFloatParam("bonus"), 15.0f);
+  EXPECT_FALSE(common->StageColor.has_value());
+  EXPECT_FALSE(common->Energy.has_value());
+}
+
+TEST_F(SmallDocument, AbilitiesTakeTheirEffectsByExactId) {
+  ASSERT_EQ(common->Abilities.size(), 2u);
+  const auto& fireball = common->Abilities[0];
+  EXPECT_EQ(fireball.Data().ID(), "fireball");
+  ASSERT_EQ(fireball.Effects().size(), 2u);
+  EXPECT_EQ(fireball.Effects()[0]->GetIntParam("damage"), 10);
+  EXPECT_EQ(fireball.Effects()[1]->GetIntParam("burn"), 3);
+  EXPECT_TRUE(common->Abilities[1].Effects().empty());
+  // The orphan row and the row in another case belong to no ability but stay in the effects table.
+  ASSERT_EQ(common->CommonAbilitiesEffects.size(), 4u);
+  EXPECT_EQ(common->CommonAbilitiesEffects[1]->AbilityId, "ghost");
+  EXPECT_EQ(fireball.Effects()[0], common->CommonAbilitiesEffects[0]);
+}
+
+TEST_F(SmallDocument, CatalogueLookups) {
+  EXPECT_EQ(iap->CoinPacks.at("coins_1").CoinReward, 100);
+  EXPECT_EQ(iap->CoinPacks.at("coins_1")._productStoreId, "store.coins.1");
+  ASSERT_EQ(iap->MergeOfferDatas.size(), 2u);
+  EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Rare).ID(), "merge_rare_a");
+  EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Epic).ID(), "merge_epic");
+  ASSERT_TRUE(iap->SpecialSaleData.SaleData.has_value());
+  EXPECT_EQ(iap->SpecialSaleData.SaleData->ExcludedItems, (std::vector<std::string>{"sword"}));
+  EXPECT_EQ(iap->SpecialSaleData.SaleItemsDataById.at("a").Multiplier, 3);
+  // The replaced row "a" (Epic) takes no part in the lookup by rarity.
+  EXPECT_EQ(iap->SpecialSaleData.SaleItemsDataByRarity.size(), 2u);
+  EXPECT_TRUE(iap->SpecialSaleData.SaleItemsDataByRarity.contains(Rarity::Rare));
+  EXPECT_FALSE(iap->SpecialSaleData.SaleItemsDataByRarity.contains(Rarity::Epic));
+
+  const auto dungeons = definitions->Find<Data::DungeonsDataContainer>();
+  EXPECT_EQ(dungeons->Dungeons.at("crypt").Cooldown, 3600);
+  EXPECT_TRUE(dungeons->Dungeons.at("crypt").DecreaseStatsOnFail);
+  EXPECT_FLOAT_EQ(dungeons->CommonData->DecreasePercent, 2.5f);
+}
+
+TEST(Definitions, BuildFailuresOfTheTablesDropTheRecord) {
+  const std::string byId = R"("shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[])";
+  struct Case {
+    std::string name;
+    std::string members;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"minimal", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
+      {"missing by-id table", R"("commonAbilities":[],"stats":[],"equipment":[],)" + byId, false},
+      {"null row in a by-id table", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[null],)" + byId, false},
+      {"row without an id", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[{"icon":"x"}],)" + byId, false},
+      {"abilities without effects", R"("commonAbilities":[{"id":"a"}],"stats":[],"equipment":[],"materials":[],)" + byId, false},
+      {"no abilities and no effects", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
+      {"missing abilities", R"("stats":[],"equipment":[],"materials":[],)" + byId, false},
+      {"bad member value stays default", R"("commonAbilities":[],"stats":[],"equipment":[{"id":"s","icon":{"x":1}}],"materials":[],)" + byId, true},
+  };
+  for (const auto& c : cases) {
+    ErrorLog errors;
+    const auto definitions = Definitions::FromJson(
+        R"({"container":[{"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",)" + c.members + "}]}");
+    EXPECT_EQ(definitions.Container().size(), c.kept ? 1u : 0u) << c.name;
+    EXPECT_EQ(errors.lines.size(), c.kept ? 0u : 1u) << c.name;
+  }
+}
+
+TEST(Definitions, TopLevelErrorsMeanNoDocument) {
+  for (const std::string text : {"", "[]", "{}", R"({"container":{}})", R"({"container":[)"}) {
+    EXPECT_THROW((void)Definitions::FromJson(text), TW::RH::Common::Json::JsonReadError) << text;
+  }
+  EXPECT_TRUE(Definitions::FromJson(R"({"CONTAINER":[]})").Container().empty());
+}
+
+TEST(Definitions, TheLaterRecordOfATypeCounts) {
+  const auto definitions = Definitions::FromJson(R"({"container":[
+      {"$type":"TW.RH.CoreLogic.Data.DungeonsDataContainer","dungeonsData":[{"id":"first"}]},
+      {"$type":"TW.RH.CoreLogic.Data.DungeonsDataContainer","dungeonsData":[{"id":"second"}]}]})");
+  EXPECT_TRUE(definitions.Find<Data::DungeonsDataContainer>()->Dungeons.contains("second"));
+  EXPECT_EQ(definitions.Find<Data::IapDataContainer>(), nullptr);
+}
+
+TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
+  ErrorLog errors;
+  const auto definitions = Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
+  EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+
+  const Defaults::DefsManager defs(nullptr, nullptr, std::make_shared<Events::EventManager>(),
+                                   definitions.Find<CommonData>(), definitions.Find<Data::IapDataContainer>(),
+                                   definitions.Find<ShopSpawn::Data::SpecialPacksDataContainer>(),
+                                   definitions.Find<AdaptiveRV::Data::AdaptiveRVDataContainer>(),
+                                   definitions.Find<LocationMap::LocationMapDataContainer>());
+  ASSERT_NE(defs.CommonData(), nullptr);
+  ASSERT_NE(defs.IapDataContainer(), nullptr);
+  EXPECT_NE(defs.SpecialPacksDataContainer(), nullptr);
+  EXPECT_NE(defs.AdaptiveRvDataContainer(), nullptr);
+  EXPECT_NE(defs.LocationMapDataContainer(), nullptr);
+  EXPECT_NE(definitions.Find<Data::DungeonsDataContainer>(), nullptr);
+  EXPECT_FALSE(defs.CommonData()->Equipment.empty());
+  EXPECT_EQ(SetupOrderOf<Defaults::DefsManager>(), 10000);
+}
+
+}  // namespace
