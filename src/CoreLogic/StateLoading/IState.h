@@ -12,8 +12,8 @@
 namespace TW::RH::CoreLogic::StateLoading {
 
 // A record is a plain struct with public members, owned by a std::shared_ptr that its manager and the
-// store share. It serialises through its field list: records normally derive from the field-list base,
-// which implements both functions from the record's `kFields`.
+// store share. It serialises through its field list: records normally derive from JsonState<Record>
+// (JsonState.h), which implements both functions from the record's `JsonFields()`.
 class IState {
  public:
   virtual ~IState() = default;
@@ -26,6 +26,11 @@ class IState {
   // `json` keep the values the record was constructed with; keys the record does not declare are ignored.
   // Throws on a value of the wrong kind.
   virtual void ReadJson(const nlohmann::json& json) = 0;
+
+  // The same from a document that keeps the file's key order, which the store reads, so that maps
+  // keeping insertion order come back in their saved order. By default the document is converted and
+  // handed to ReadJson.
+  virtual void ReadOrderedJson(const nlohmann::ordered_json& json);
 };
 
 // A saved record type: an IState that can be built empty and names its full type name, which reports use.

@@ -1,0 +1,54 @@
+// Holds the player's vibration switch and tells its listeners whenever it is set.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/StateManager.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Haptic {
+
+// {"Enabled":bool}. A file without the key reads as off: only a new state starts on.
+struct HapticManagerState : StateLoading::JsonState<HapticManagerState> {
+  static constexpr std::string_view kFullTypeName = "CoreLogic.Haptic.HapticManagerState";
+
+  bool Enabled = false;
+
+  static const auto& JsonFields() {
+    static const auto fields =
+        Common::Json::MakeFields<HapticManagerState>(Common::Json::Field("Enabled", &HapticManagerState::Enabled));
+    return fields;
+  }
+};
+
+class HapticManager final : public StateManager<HapticManagerState> {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::HapticManager;
+
+  using StateManager::StateManager;
+
+  [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
+
+  [[nodiscard]] bool HapticEnabled() const { return _state->Enabled; }
+  // Stores the value and announces it, even when it is unchanged.
+  void SetHapticEnabled(bool enabled) {
+    _state->Enabled = enabled;
+    OnHapticChanged.Emit(enabled);
+  }
+
+  // Listeners, called in the order they connected with the new value.
+  Common::Signal<bool> OnHapticChanged;
+
+  void Dispose() override {}
+
+ protected:
+  void CreateNewState() override {
+    _state = std::make_shared<HapticManagerState>();
+    _state->Enabled = true;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Haptic

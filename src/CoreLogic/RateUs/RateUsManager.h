@@ -1,0 +1,60 @@
+// Decides when the rating prompt may be offered, records the player's answers to it, and holds the
+// build's store link.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CoreLogic/RateUs/RateUsState.h"
+#include "CoreLogic/RateUs/StoreUrlOption.h"
+#include "CoreLogic/StateManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::RateUs {
+
+class RateUsManager final : public StateManager<RateUsState> {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::RateUsManager;
+
+  // `urlOption` is the start-up configuration's store link format (none when it has none); `clock` the
+  // game clock.
+  RateUsManager(std::optional<StoreUrlOption> urlOption, std::shared_ptr<const TimeManagement::TimeTool> clock,
+                std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                std::shared_ptr<Events::EventManager> eventManager)
+      : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+        _urlOption(std::move(urlOption)),
+        _clock(std::move(clock)) {}
+
+  [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
+
+  // Whether the prompt may be offered now: not after Open or Never, not once either count is above 2,
+  // and not within a day of the last time it was allowed. A true answer records now (in memory; the
+  // store's next save writes it).
+  [[nodiscard]] bool TryToShow();
+  // Records the answer; Later and LowRate also count up. Runs the save hooks.
+  void SetStatus(RateUsStatus status);
+  [[nodiscard]] bool IsNeverActive() const { return _state->LaterCount > 2; }
+
+  // Sets StoreUrl from the format with `storeId` put in. Throws std::logic_error without a format,
+  // std::invalid_argument for a format without "{0}".
+  void SetStoreId(std::string_view storeId) { _storeUrl = CreateStoreUrl(storeId); }
+  [[nodiscard]] std::string CreateStoreUrl(std::string_view storeId) const;
+  // None until SetStoreId.
+  [[nodiscard]] const std::optional<std::string>& StoreUrl() const { return _storeUrl; }
+  void SetStoreUrl(std::optional<std::string> url) { _storeUrl = std::move(url); }
+
+  void Dispose() override {}
+
+ protected:
+  void CreateNewState() override { _state = std::make_shared<RateUsState>(); }
+
+ private:
+  std::optional<StoreUrlOption> _urlOption;
+  std::shared_ptr<const TimeManagement::TimeTool> _clock;
+  std::optional<std::string> _storeUrl;
+};
+
+}  // namespace TW::RH::CoreLogic::RateUs

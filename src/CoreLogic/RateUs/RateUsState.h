@@ -1,0 +1,47 @@
+// The saved answers to the rating prompt and when it was last allowed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "CoreLogic/RateUs/RateUsStatus.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
+
+namespace TW::RH::CoreLogic::RateUs {
+
+// A UTC date-time as ISO 8601 text: "2026-12-27T12:30:05.25Z", or "0001-01-01T00:00:00" for the empty
+// date. Reading also takes a numeric offset ("+02:00") or no zone (read as UTC).
+struct IsoDateTimeConverter {
+  void Write(Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
+  template <class J>
+  void Read(const J& json, TimeManagement::DateTime& out, const Common::Json::ReadOptions&) const {
+    if (!json.is_string()) throw Common::Json::JsonReadError("expected a date-time text");
+    out = Parse(json.template get_ref<const std::string&>());
+  }
+  // Throws JsonReadError on text that is not such a date-time.
+  [[nodiscard]] static TimeManagement::DateTime Parse(std::string_view text);
+};
+
+struct RateUsState : StateLoading::JsonState<RateUsState> {
+  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.RateUs.RateUsState";
+  // Year 1, January 1st, midnight: the date never set.
+  static constexpr TimeManagement::DateTime kEmptyDate{std::chrono::milliseconds(-62135596800000LL)};
+
+  RateUsStatus Status = RateUsStatus::None;
+  int32_t LowRateCount = 0;
+  int32_t LaterCount = 0;
+  TimeManagement::DateTime LastShowWindow = kEmptyDate;
+
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields = MakeFields<RateUsState>(
+        Field("Status", &RateUsState::Status), Field("LowRateCount", &RateUsState::LowRateCount),
+        Field("LaterCount", &RateUsState::LaterCount),
+        Field("LastShowWindow", &RateUsState::LastShowWindow, IsoDateTimeConverter{}));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::RateUs

@@ -1,0 +1,258 @@
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <regex>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "CoreLogic/HashHelper.h"
+#include "ScenicLogic/Loader/StateProvider.h"
+#include "ScenicLogic/Loader/Saves/AtomicFile.h"
+
+namespace TW::RH::ScenicLogic::Loader::Saves {
+namespace fs = std::filesystem;
+using CoreLogic::StateLoading::IState;
+using CoreLogic::StateLoading::SaveCompletion;
+using CoreLogic::StateLoading::SaveStatus;
+using CoreLogic::StateLoading::StateType;
+
+namespace {
+
+constexpr const char* kSaveFailure = "[PerFile][Catch] Failed to serialize ";
+constexpr const char* kBackupFailure = "[PerFile_Backup][Catch] Failed to serialize ";
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// A state file or its last-good copy: proof that a save of this store has completed before.
+bool HoldsStateFiles(const fs::path& dir) {
+  static const std::regex kStateFile(R"(-?[0-9]+\.dat(\.last)?)");
+  std::error_code error;
+  for (const auto& item : fs::directory_iterator(dir, error)) {
+    if (std::regex_match(item.path().filename().string(), kStateFile)) return true;
+  }
+  return false;
+}
+
+void Report(const SaveCompletion& done, SaveStatus status) {
+  if (done) done(status);
+}
+
+}  // namespace
+
+std::string PerFileStateProvider::StateFileName(std::string_view keyType) {
+  return fmt::format("{}.dat", CoreLogic::HashHelper::ComputeHash(keyType));
+}
+
+std::string PerFileStateProvider::BackupFileName(std::string_view keyType) {
+  return fmt::format("{}_backup.dat", CoreLogic::HashHelper::ComputeHash(keyType));
+}
+
+PerFileStateProvider::PerFileStateProvider(Options options, SaveServices services)
+    : _saveDir(options.DataDir / kSaveDirName),
+      _oldStateProvider(std::move(options.OldStateProvider)),
+      _post(std::move(options.Post)),
+      _cheatSwitches(options.CheatsEnabled ? options.CheatSwitches : nullptr),
+      _services(std::move(services)) {
+  std::error_code error;
+  fs::create_directories(_saveDir, error);
+  if (error) _services.LogError(fmt::format("[PerFile] Cannot create {}: {}", _saveDir.string(), error.message()));
+  _useOldStateProvider = !HoldsStateFiles(_saveDir) && _oldStateProvider && _oldStateProvider->HasStoredData();
+}
+
+PerFileStateProvider::~PerFileStateProvider() = default;
+
+void PerFileStateProvider::Initialize() {
+  if (_useOldStateProvider) _oldStateProvider->Initialize();
+}
+
+PerFileStateProvider::Entry* PerFileStateProvider::Find(std::string_view keyType) {
+  const auto it = std::find_if(_states.begin(), _states.end(), [&](const Entry& e) { return e.KeyType == keyType; });
+  return it == _states.end() ? nullptr : &*it;
+}
+
+void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::shared_ptr<IState> state) {
+  if (!state) throw std::invalid_argument("a saved record cannot be null");
+  if (Entry* held = Find(keyType)) {
+    held->State = std::move(state);
+    return;
+  }
+  _states.push_back({std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
+}
+
+bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
+                                                      std::shared_ptr<IState>& state, bool& failed) {
+  try {
+    return _oldStateProvider->TryGetStateRecord(keyType, type, state);
+  } catch (const std::exception& e) {
+    _services.Error(fmt::format("[PerFile] err from old StateProvider {} {}", type.FullName, e.what()));
+    state.reset();
+    failed = true;
+    return false;
+  }
+}
+
+bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const StateType& type,
+                                             std::shared_ptr<IState>& state) {
+  state.reset();
+  if (_useOldStateProvider) {
+    // The older save answers every lookup of a carrying-over run; the files are asked only when it fails.
+    bool failed = false;
+    const bool found = TryGetFromOldStateProvider(keyType, type, state, failed);
+    if (!failed) return found;
+  }
+  const fs::path statePath = _saveDir / StateFileName(keyType);
+  const fs::path lastGood = AtomicFile::LastGoodPath(statePath);
+  try {
+    if (!_useOldStateProvider) ApplyCheatSwitches(statePath, _saveDir / BackupFileName(keyType), type);
+    if (fs::exists(statePath)) {
+      if (ReadState(statePath, type, state, true)) return true;
+      const fs::path aside = _writer.Run([&] { return AtomicFile::MoveAside(statePath); });
+      _services.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}", statePath.filename().string(),
+                                       aside.filename().string()));
+    }
+    if (!fs::exists(lastGood) || !ReadState(lastGood, type, state, true)) return false;
+    _services.LogWarning(fmt::format("[PerFile] {} read from its last good copy", type.ShortName()));
+    return true;
+  } catch (const std::exception& e) {
+    _services.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
+    state.reset();
+    return false;
+  }
+}
+
+void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const fs::path& backupPath,
+                                              const StateType& type) {
+  if (!_cheatSwitches) return;
+  if (_cheatSwitches->ResetSaveOnStart()) {
+    _writer.Run([&] {
+      fs::remove(statePath);
+      fs::remove(AtomicFile::LastGoodPath(statePath));
+    });
+    return;
+  }
+  if (!_cheatSwitches->UseBackupSaveOnStart()) return;
+  std::shared_ptr<IState> probe;
+  if (!ReadState(backupPath, type, probe, false)) {
+    _services.LogError(fmt::format("[PerFile] No usable backup {} for {}; its state file is left as it is",
+                                   backupPath.filename().string(), type.ShortName()));
+    return;
+  }
+  const auto bytes = AtomicFile::Read(backupPath);
+  _writer.Run([&] { AtomicFile::Write(statePath, *bytes, true); });
+}
+
+bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type, std::shared_ptr<IState>& state,
+                                     bool report) {
+  try {
+    const auto bytes = AtomicFile::Read(path);
+    if (!bytes) return false;
+    const auto json = IsBlank(*bytes) ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(*bytes);
+    if (json.is_null()) {
+      if (report) _services.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));
+      return false;
+    }
+    if (!json.is_object()) throw std::runtime_error("the file does not hold a JSON object");
+    auto record = type.Create();
+    record->ReadOrderedJson(json);
+    state = std::move(record);
+    return true;
+  } catch (const std::exception& e) {
+    if (report)
+      _services.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
+    return false;
+  }
+}
+
+std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, const char* failurePrefix,
+                                                                        bool& anyFailed) {
+  std::vector<File> files;
+  files.reserve(_states.size());
+  for (Entry& entry : _states) {
+    const auto shortName = StateType::ShortTypeName(entry.KeyType);
+    try {
+      std::string bytes;
+      bytes.reserve(entry.LastSize + 64);
+      entry.State->WriteJson(bytes);
+      entry.LastSize = bytes.size();
+      files.push_back({_saveDir / (backup ? entry.BackupFileName : entry.FileName), std::string(shortName),
+                       std::move(bytes)});
+    } catch (const std::exception& e) {
+      _services.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));
+      anyFailed = true;
+    }
+  }
+  return files;
+}
+
+PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::vector<File>& files,
+                                                                   bool keepLastGood,
+                                                                   const std::atomic<bool>* cancelled) {
+  WriteResult result;
+  for (const File& file : files) {
+    if (cancelled && cancelled->load()) {
+      result.Cancelled = true;
+      break;
+    }
+    try {
+      AtomicFile::Write(file.Path, file.Bytes, keepLastGood);
+    } catch (const std::exception& e) {
+      result.Failures.push_back({file.KeyShortName, e.what()});
+    }
+  }
+  return result;
+}
+
+SaveStatus PerFileStateProvider::Finish(const WriteResult& result, bool serialiseFailed,
+                                        const char* failurePrefix) {
+  for (const Failure& failure : result.Failures)
+    _services.Error(fmt::format("{}{} {}", failurePrefix, failure.KeyShortName, failure.Message));
+  if (result.Cancelled) return SaveStatus::Cancelled;
+  return serialiseFailed || !result.Failures.empty() ? SaveStatus::Failed : SaveStatus::Written;
+}
+
+SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
+  if (!_services.HasEnoughSpaceForSaving()) {
+    Report(done, SaveStatus::Refused);
+    return SaveStatus::Refused;
+  }
+  // A synchronous save writes newer content than any asynchronous save still queued or writing.
+  if (!async) {
+    for (const auto& flag : _pendingAsync) flag->store(true);
+  }
+  bool serialiseFailed = false;
+  auto files = Serialise(false, kSaveFailure, serialiseFailed);
+  if (!async) {
+    const auto result = _writer.Run([&files] { return WriteFiles(files, true, nullptr); });
+    const auto status = Finish(result, serialiseFailed, kSaveFailure);
+    Report(done, status);
+    return status;
+  }
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  _pendingAsync.push_back(cancelled);
+  _writer.Post([this, files = std::move(files), cancelled, post = _post, alive = std::weak_ptr(_alive),
+                serialiseFailed, done = std::move(done)]() mutable {
+    auto result = WriteFiles(files, true, cancelled.get());
+    post([this, alive, cancelled, result = std::move(result), serialiseFailed, done = std::move(done)] {
+      if (alive.expired()) return;
+      std::erase(_pendingAsync, cancelled);
+      Report(done, Finish(result, serialiseFailed, kSaveFailure));
+    });
+  });
+  return SaveStatus::Pending;
+}
+
+SaveStatus PerFileStateProvider::SaveBackup() {
+  if (!_services.HasEnoughSpaceForSaving()) return SaveStatus::Refused;
+  bool serialiseFailed = false;
+  const auto files = Serialise(true, kBackupFailure, serialiseFailed);
+  const auto result = _writer.Run([&files] { return WriteFiles(files, false, nullptr); });
+  for (size_t i = result.Failures.size(); i < files.size(); ++i) _services.LogInfo("Data backup completed successfully");
+  return Finish(result, serialiseFailed, kBackupFailure);
+}
+
+}  // namespace TW::RH::ScenicLogic::Loader::Saves

@@ -1,0 +1,65 @@
+// What the save code needs around it: the error event for analytics, the log, and the storage check
+// that may refuse a save.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace TW::RH::CoreLogic {
+class ILog;
+namespace Events {
+class EventManager;
+}
+}  // namespace TW::RH::CoreLogic
+
+namespace TW::RH::ScenicLogic::Loader::Saves {
+
+enum class SaveLogLevel { Info, Warning, Error };
+
+class SaveServices {
+ public:
+  // Publishes the save error event with the message.
+  using RaiseError = std::function<void(const std::string& message)>;
+  using Log = std::function<void(SaveLogLevel level, std::string_view message)>;
+  // The storage watch's check for state saves: false refuses the save (and the watch raises its own
+  // event). None lets every save proceed.
+  using StorageCheck = std::function<bool()>;
+
+  SaveServices(RaiseError raiseError, Log log, StorageCheck storageCheck = {})
+      : _raiseError(std::move(raiseError)), _log(std::move(log)), _storageCheck(std::move(storageCheck)) {}
+
+  // The game's wiring: SaveDeserializationErrorEvent on `bus`; information lines to `log` (when given),
+  // warnings and errors to the rules-side log.
+  [[nodiscard]] static SaveServices ForGame(std::shared_ptr<CoreLogic::Events::EventManager> bus,
+                                            std::shared_ptr<CoreLogic::ILog> log, StorageCheck storageCheck = {});
+
+  // Raises the save error event with `message` and logs it at error level.
+  void Error(const std::string& message) const {
+    if (_raiseError) _raiseError(message);
+    LogError(message);
+  }
+  void LogInfo(std::string_view message) const { Write(SaveLogLevel::Info, message); }
+  void LogWarning(std::string_view message) const { Write(SaveLogLevel::Warning, message); }
+  void LogError(std::string_view message) const { Write(SaveLogLevel::Error, message); }
+
+  // Whether a save may write now; a refusal is logged as a warning.
+  [[nodiscard]] bool HasEnoughSpaceForSaving() const {
+    if (!_storageCheck || _storageCheck()) return true;
+    LogWarning("Failed to Save current state, not enough disk space");
+    return false;
+  }
+
+ private:
+  void Write(SaveLogLevel level, std::string_view message) const {
+    if (_log) _log(level, message);
+  }
+
+  RaiseError _raiseError;
+  Log _log;
+  StorageCheck _storageCheck;
+};
+
+}  // namespace TW::RH::ScenicLogic::Loader::Saves

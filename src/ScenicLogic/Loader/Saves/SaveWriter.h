@@ -1,0 +1,46 @@
+// The one thread that touches the save folder: tasks run one at a time in the order they were queued,
+// so no two writes of the same file ever overlap.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+
+namespace TW::RH::ScenicLogic::Loader::Saves {
+
+class SaveWriter {
+ public:
+  SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+  // Runs every task still queued, then ends the thread: a save asked for is never dropped.
+  ~SaveWriter();
+
+  // Queues `task` behind every task queued before it and returns at once. `task` must not throw.
+  void Post(std::function<void()> task);
+
+  // Queues `task`, waits for it (and so for everything queued before it) and gives its result; an
+  // exception thrown by the task is rethrown here.
+  template <class F>
+  auto Run(F task) -> std::invoke_result_t<F&> {
+    std::packaged_task<std::invoke_result_t<F&>()> packaged(std::move(task));
+    auto result = packaged.get_future();
+    Post([&packaged] { packaged(); });
+    return result.get();
+  }
+
+ private:
+  void Loop();
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _tasks;
+  bool _stopping = false;
+  std::thread _thread;
+};
+
+}  // namespace TW::RH::ScenicLogic::Loader::Saves

@@ -1,0 +1,16 @@
+#include "ScenicLogic/Loader/SimpleLocalSaveProvider.h"
+
+#include "ScenicLogic/Loader/Saves/AtomicFile.h"
+
+namespace TW::RH::ScenicLogic::Loader {
+using Saves::AtomicFile;
+
+std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFile::Read(_path); }
+
+void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(_path, data, false); }
+
+void SimpleLocalSaveProvider::RemoveData() { std::filesystem::remove(_path); }
+
+bool SimpleLocalSaveProvider::HasData() const { return std::filesystem::exists(_path); }
+
+}  // namespace TW::RH::ScenicLogic::Loader

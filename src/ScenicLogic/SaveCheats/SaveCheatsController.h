@@ -1,0 +1,34 @@
+// The developer panel's two save switches, kept in the preference store so they last across starts:
+// reset every state when it is read, or restore it from its backup.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "CoreLogic/IPreferences.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+
+namespace TW::RH::ScenicLogic::SaveCheats {
+
+class SaveCheatsController final : public Loader::Saves::ISaveCheatSwitches {
+ public:
+  static constexpr std::string_view ResetSaveCheatKey = "ResetSaveCheat_Enabled";
+  static constexpr std::string_view LoadBackupSave = "LoadBackupSave_Enabled";
+
+  explicit SaveCheatsController(std::shared_ptr<CoreLogic::IPreferences> preferences)
+      : _preferences(std::move(preferences)) {}
+
+  // On when the stored integer is not 0; absent reads as off. Setting stores 1 or 0.
+  [[nodiscard]] bool ResetSaveOnStartCheatActivity() const { return _preferences->GetInt(ResetSaveCheatKey, 0) != 0; }
+  void SetResetSaveOnStartCheatActivity(bool on) { _preferences->SetInt(ResetSaveCheatKey, on ? 1 : 0); }
+  [[nodiscard]] bool UseBackupSaveOnStartCheatActivity() const { return _preferences->GetInt(LoadBackupSave, 0) != 0; }
+  void SetUseBackupSaveOnStartCheatActivity(bool on) { _preferences->SetInt(LoadBackupSave, on ? 1 : 0); }
+
+  [[nodiscard]] bool ResetSaveOnStart() const override { return ResetSaveOnStartCheatActivity(); }
+  [[nodiscard]] bool UseBackupSaveOnStart() const override { return UseBackupSaveOnStartCheatActivity(); }
+
+ private:
+  std::shared_ptr<CoreLogic::IPreferences> _preferences;
+};
+
+}  // namespace TW::RH::ScenicLogic::SaveCheats

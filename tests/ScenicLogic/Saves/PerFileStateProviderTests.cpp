@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <thread>
+
+#include "SaveTestSupport.h"
+#include "ScenicLogic/Loader/Saves/AtomicFile.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+
+namespace SaveTests {
+namespace {
+
+using TW::RH::CoreLogic::StateLoading::SaveStatus;
+using TW::RH::ScenicLogic::Loader::Saves::AtomicFile;
+using TW::RH::ScenicLogic::Loader::Saves::ISaveCheatSwitches;
+using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
+
+constexpr std::string_view kAlpha = "SaveTests.Managers.AlphaManager";
+constexpr std::string_view kBeta = "SaveTests.Managers.BetaManager";
+constexpr std::string_view kGamma = "SaveTests.Managers+GammaManager";
+constexpr std::string_view kKeys[] = {kAlpha, kBeta, kGamma};
+
+class PerFileStoreTest : public DataDirTest {
+ protected:
+  std::unique_ptr<PerFileStateProvider> MakeStore(const ISaveCheatSwitches* switches = nullptr,
+                                                  bool cheats = false, SaveServices::StorageCheck check = {}) {
+    PerFileStateProvider::Options options{dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); },
+                                          switches, cheats};
+    auto store = std::make_unique<PerFileStateProvider>(std::move(options), recorder.Services(std::move(check)));
+    store->Initialize();
+    return store;
+  }
+
+  // Registers one record per key, with values base, base + 1, ...
+  std::vector<std::shared_ptr<CounterState>> RegisterAll(PerFileStateProvider& store, int base) {
+    std::vector<std::shared_ptr<CounterState>> records;
+    for (const auto key : kKeys) {
+      auto record = std::make_shared<CounterState>();
+      record->Value = base + static_cast<int>(records.size());
+      store.RegisterState(key, record);
+      records.push_back(record);
+    }
+    return records;
+  }
+
+  static void SetAll(const std::vector<std::shared_ptr<CounterState>>& records, int base) {
+    for (size_t i = 0; i < records.size(); ++i) records[i]->Value = base + static_cast<int>(i);
+  }
+
+  [[nodiscard]] fs::path StatePath(std::string_view key) const {
+    return SaveDir() / PerFileStateProvider::StateFileName(key);
+  }
+  [[nodiscard]] std::optional<int> StoredValue(const fs::path& path) const {
+    if (!fs::exists(path)) return std::nullopt;
+    return nlohmann::json::parse(ReadText(path)).at("Value").get<int>();
+  }
+
+  Recorder recorder;
+};
+
+TEST_F(PerFileStoreTest, RecordsRoundTripThroughFilesNamedByTheManagerHash) {
+  {
+    auto store = MakeStore();
+    auto record = std::make_shared<CounterState>();
+    record->Value = 42;
+    record->Text = "x";
+    store->RegisterState("CoreLogic.QuickSave.QuickSaveManager", record);
+    EXPECT_EQ(store->Save(false), SaveStatus::Written);
+    record->Value = 43;
+    EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  }
+  const fs::path file = SaveDir() / "-1635479026.dat";
+  EXPECT_EQ(ReadText(file), R"({"Text":"x","Value":43})");
+  EXPECT_EQ(ReadText(AtomicFile::LastGoodPath(file)), R"({"Text":"x","Value":42})");
+
+  auto store = MakeStore();
+  std::shared_ptr<CounterState> loaded;
+  ASSERT_TRUE(store->TryGetState("CoreLogic.QuickSave.QuickSaveManager", loaded));
+  EXPECT_EQ(loaded->Value, 43);
+  EXPECT_TRUE(recorder.events.empty());
+}
+
+struct ReadCase {
+  const char* name;
+  std::optional<std::string> content;
+  std::optional<std::string> lastGood;
+  std::optional<int> expected;  // none: the lookup answers false
+  std::string eventPrefix;      // empty: no event
+};
+
+TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAside) {
+  const std::string kNull = "[PerFile] Failed to deserialize CounterState";
+  const std::string kCatch = "[PerFile][Catch] Failed to deserialize CounterState ";
+  const ReadCase cases[] = {
+      {"missing", std::nullopt, std::nullopt, std::nullopt, ""},
+      {"null", "null", std::nullopt, std::nullopt, kNull},
+      {"empty", "", std::nullopt, std::nullopt, kNull},
+      {"truncated", R"({"Value":3,"Te)", std::nullopt, std::nullopt, kCatch},
+      {"not an object", "[1,2]", std::nullopt, std::nullopt, kCatch},
+      {"wrong member kind", R"({"Value":"three"})", std::nullopt, std::nullopt, kCatch},
+      {"truncated with a last good copy", R"({"Val)", R"({"Value":7})", 7, kCatch},
+      {"null with a last good copy", "null", R"({"Value":8})", 8, kNull},
+      {"only the last good copy", std::nullopt, R"({"Value":5})", 5, ""},
+      {"readable", R"({"Value":4,"Unknown":1})", R"({"Value":1})", 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(SaveDir());
+    recorder.events.clear();
+    const fs::path path = StatePath(kAlpha);
+    if (c.content) WriteText(path, *c.content);
+    if (c.lastGood) WriteText(AtomicFile::LastGoodPath(path), *c.lastGood);
+
+    auto store = MakeStore();
+    std::shared_ptr<CounterState> state;
+    EXPECT_EQ(store->TryGetState(kAlpha, state), c.expected.has_value());
+    EXPECT_EQ(state != nullptr, c.expected.has_value());
+    if (c.expected && state) {
+      EXPECT_EQ(state->Value, *c.expected);
+    }
+    if (c.eventPrefix.empty()) {
+      EXPECT_TRUE(recorder.events.empty());
+      continue;
+    }
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].rfind(c.eventPrefix, 0), 0u) << recorder.events[0];
+    EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, c.eventPrefix));
+
+    // The damaged file is kept aside, and a later save does not write over it.
+    const fs::path aside = fs::path(path) += ".damaged";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(ReadText(aside), *c.content);
+    auto fresh = std::make_shared<CounterState>();
+    fresh->Value = 100;
+    store->RegisterState(kAlpha, fresh);
+    EXPECT_EQ(store->Save(false), SaveStatus::Written);
+    EXPECT_EQ(ReadText(aside), *c.content);
+    EXPECT_EQ(StoredValue(path), 100);
+  }
+}
+
+TEST_F(PerFileStoreTest, TwoAsynchronousSavesInOneFrameAreWrittenOneAfterTheOther) {
+  auto store = MakeStore();
+  auto records = RegisterAll(*store, 10);
+  std::vector<SaveStatus> completions;
+  const auto done = [&](SaveStatus s) { completions.push_back(s); };
+
+  EXPECT_EQ(store->Save(true, done), SaveStatus::Pending);
+  SetAll(records, 20);  // changes after the call do not reach the first save
+  EXPECT_EQ(store->Save(true, done), SaveStatus::Pending);
+  SetAll(records, 30);
+  recorder.RunPosted(2);
+
+  EXPECT_EQ(completions, (std::vector{SaveStatus::Written, SaveStatus::Written}));
+  for (size_t i = 0; i < std::size(kKeys); ++i) {
+    // The second save replaced the first, whose content is the last good copy.
+    EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
+    EXPECT_EQ(StoredValue(AtomicFile::LastGoodPath(StatePath(kKeys[i]))), 10 + static_cast<int>(i));
+  }
+}
+
+TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWritesEverything) {
+  auto store = MakeStore();
+  auto records = RegisterAll(*store, 10);
+  // The pass's first file is a pipe, and its record is larger than a pipe holds: once the pass has
+  // opened it, the pass is stuck in the middle of that file until someone reads.
+  records[0]->Text.assign(256 * 1024, 'x');
+  const fs::path pipe = fs::path(StatePath(kAlpha)) += ".tmp";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  SaveStatus passStatus = SaveStatus::Pending;
+  EXPECT_EQ(store->Save(true, [&](SaveStatus s) { passStatus = s; }), SaveStatus::Pending);
+  const int pipeFd = ::open(pipe.c_str(), O_RDONLY);  // returns once the pass has opened its end
+  ASSERT_GE(pipeFd, 0);
+  fs::rename(pipe, fs::path(pipe) += ".moved");
+
+  SetAll(records, 20);
+  std::thread reader;
+  records[0]->OnWrite = [&] {
+    if (reader.joinable()) return;
+    reader = std::thread([pipeFd] {
+      char buffer[4096];
+      while (::read(pipeFd, buffer, sizeof buffer) > 0) {
+      }
+      ::close(pipeFd);
+    });
+  };
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  reader.join();
+  recorder.RunPosted(1);
+
+  EXPECT_EQ(passStatus, SaveStatus::Cancelled);
+  for (size_t i = 0; i < std::size(kKeys); ++i) {
+    EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
+    // The pass never reached these files: no older copy was kept.
+    if (i > 0) {
+      EXPECT_FALSE(fs::exists(AtomicFile::LastGoodPath(StatePath(kKeys[i]))));
+    }
+  }
+  // A pipe cannot be flushed to disk: the pass's own write of the first file failed.
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0), 0u);
+}
+
+TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
+  enum class Fault { Serialise, Write };
+  const std::string kPrefix = "[PerFile][Catch] Failed to serialize BetaManager ";
+  for (const Fault fault : {Fault::Serialise, Fault::Write}) {
+    for (const bool async : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (fault == Fault::Serialise ? "serialise" : "write") << " async " << async);
+      fs::remove_all(SaveDir());
+      recorder.events.clear();
+      auto store = MakeStore();
+      auto records = RegisterAll(*store, 10);
+      ASSERT_EQ(store->Save(false), SaveStatus::Written);
+
+      SetAll(records, 20);
+      const fs::path blockingDir = fs::path(StatePath(kBeta)) += ".tmp";
+      if (fault == Fault::Serialise) records[1]->FailWrite = true;
+      if (fault == Fault::Write) fs::create_directory(blockingDir);
+      SaveStatus status = SaveStatus::Pending;
+      store->Save(async, [&](SaveStatus s) { status = s; });
+      if (async) recorder.RunPosted(1);
+
+      EXPECT_EQ(status, SaveStatus::Failed);
+      EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
+      EXPECT_EQ(StoredValue(StatePath(kBeta)), 11);
+      EXPECT_EQ(StoredValue(StatePath(kGamma)), 22);
+      ASSERT_EQ(recorder.events.size(), 1u);
+      EXPECT_EQ(recorder.events[0].rfind(kPrefix, 0), 0u) << recorder.events[0];
+      EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, kPrefix));
+      fs::remove(blockingDir);
+    }
+  }
+}
+
+TEST_F(PerFileStoreTest, TooLittleStorageWritesNothing) {
+  bool enough = true;
+  auto store = MakeStore(nullptr, false, [&] { return enough; });
+  auto records = RegisterAll(*store, 10);
+  ASSERT_EQ(store->Save(false), SaveStatus::Written);
+  SetAll(records, 20);
+  enough = false;
+  EXPECT_EQ(store->Save(false), SaveStatus::Refused);
+  EXPECT_EQ(store->Save(true), SaveStatus::Refused);
+  EXPECT_EQ(store->SaveBackup(), SaveStatus::Refused);
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
+  EXPECT_FALSE(fs::exists(SaveDir() / PerFileStateProvider::BackupFileName(kAlpha)));
+  EXPECT_TRUE(recorder.Logged(SaveLogLevel::Warning, "Failed to Save current state, not enough disk space"));
+}
+
+TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
+  auto store = MakeStore();
+  RegisterAll(*store, 10);
+  EXPECT_EQ(store->SaveBackup(), SaveStatus::Written);
+  for (size_t i = 0; i < std::size(kKeys); ++i)
+    EXPECT_EQ(StoredValue(SaveDir() / PerFileStateProvider::BackupFileName(kKeys[i])), 10 + static_cast<int>(i));
+  size_t completed = 0;
+  for (const auto& [level, message] : recorder.logs) completed += message == "Data backup completed successfully";
+  EXPECT_EQ(completed, std::size(kKeys));
+  EXPECT_FALSE(fs::exists(StatePath(kAlpha)));
+}
+
+struct Switches : ISaveCheatSwitches {
+  bool reset = false;
+  bool backup = false;
+  [[nodiscard]] bool ResetSaveOnStart() const override { return reset; }
+  [[nodiscard]] bool UseBackupSaveOnStart() const override { return backup; }
+};
+
+struct CheatCase {
+  const char* name;
+  bool cheats;
+  bool reset;
+  bool backup;
+  std::optional<std::string> backupContent;
+  std::optional<int> expected;
+  bool errorLogged;
+};
+
+TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFile) {
+  const CheatCase cases[] = {
+      {"reset without cheats", false, true, false, std::nullopt, 1, false},
+      {"backup without cheats", false, false, true, R"({"Value":9})", 1, false},
+      {"reset", true, true, false, std::nullopt, std::nullopt, false},
+      {"backup", true, false, true, R"({"Value":9})", 9, false},
+      {"backup missing", true, false, true, std::nullopt, 1, true},
+      {"backup empty", true, false, true, "", 1, true},
+      {"backup damaged", true, false, true, R"({"Value)", 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(SaveDir());
+    recorder.logs.clear();
+    WriteText(StatePath(kAlpha), R"({"Value":1})");
+    WriteText(AtomicFile::LastGoodPath(StatePath(kAlpha)), R"({"Value":0})");
+    const fs::path backupPath = SaveDir() / PerFileStateProvider::BackupFileName(kAlpha);
+    if (c.backupContent) WriteText(backupPath, *c.backupContent);
+    Switches switches;
+    switches.reset = c.reset;
+    switches.backup = c.backup;
+
+    auto store = MakeStore(&switches, c.cheats);
+    std::shared_ptr<CounterState> state;
+    EXPECT_EQ(store->TryGetState(kAlpha, state), c.expected.has_value());
+    if (c.expected && state) {
+      EXPECT_EQ(state->Value, *c.expected);
+    }
+    EXPECT_EQ(StoredValue(StatePath(kAlpha)), c.expected);
+    EXPECT_EQ(recorder.Logged(SaveLogLevel::Error, "No usable backup"), c.errorLogged);
+    EXPECT_EQ(c.backupContent.has_value(), fs::exists(backupPath));
+  }
+}
+
+}  // namespace
+}  // namespace SaveTests

@@ -1,0 +1,130 @@
+// Shared pieces of the save tests: a scratch data folder, a small record, and recorders for the save
+// error events, the log and the completions posted to the main thread.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CoreLogic/StateLoading/IState.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/Loader/Saves/SaveServices.h"
+
+namespace SaveTests {
+
+namespace fs = std::filesystem;
+using TW::RH::ScenicLogic::Loader::Saves::SaveLogLevel;
+using TW::RH::ScenicLogic::Loader::Saves::SaveServices;
+
+struct CounterState : TW::RH::CoreLogic::StateLoading::IState {
+  static constexpr std::string_view kFullTypeName = "SaveTests.CounterState";
+
+  int32_t Value = 0;
+  std::string Text;
+  bool FailWrite = false;
+  std::function<void()> OnWrite;
+
+  void WriteJson(std::string& out) const override {
+    if (OnWrite) OnWrite();
+    if (FailWrite) throw std::runtime_error("cannot write");
+    out += nlohmann::json{{"Value", Value}, {"Text", Text}}.dump();
+  }
+  void ReadJson(const nlohmann::json& json) override {
+    if (const auto v = json.find("Value"); v != json.end()) Value = v->get<int32_t>();
+    if (const auto t = json.find("Text"); t != json.end()) Text = t->get<std::string>();
+  }
+};
+
+struct OtherState : TW::RH::CoreLogic::StateLoading::IState {
+  static constexpr std::string_view kFullTypeName = "SaveTests.OtherState";
+  void WriteJson(std::string& out) const override { out += "{}"; }
+  void ReadJson(const nlohmann::json&) override {}
+};
+
+// Everything the save code reported, and the main-thread queue its completions go through.
+class Recorder {
+ public:
+  SaveServices Services(SaveServices::StorageCheck check = {}) {
+    return SaveServices([this](const std::string& m) { events.push_back(m); },
+                        [this](SaveLogLevel level, std::string_view m) { logs.push_back({level, std::string(m)}); },
+                        std::move(check));
+  }
+
+  // Called from the writer thread.
+  void Post(std::function<void()> task) {
+    {
+      std::lock_guard lock(_mutex);
+      _queue.push_back(std::move(task));
+    }
+    _posted.notify_all();
+  }
+
+  // Waits until `count` completions have been posted, then runs everything queued on this thread.
+  void RunPosted(size_t count) {
+    std::deque<std::function<void()>> ready;
+    {
+      std::unique_lock lock(_mutex);
+      _posted.wait(lock, [&] { return _queue.size() >= count; });
+      ready.swap(_queue);
+    }
+    for (auto& task : ready) task();
+  }
+
+  [[nodiscard]] bool Logged(SaveLogLevel level, std::string_view text) const {
+    for (const auto& [l, m] : logs)
+      if (l == level && m.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::pair<SaveLogLevel, std::string>> logs;
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _posted;
+  std::deque<std::function<void()>> _queue;
+};
+
+// A fresh data folder per test, removed afterwards.
+class DataDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dataDir = fs::temp_directory_path() / ("rh-saves-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  [[nodiscard]] fs::path SaveDir() const { return dataDir / "SaveData"; }
+
+  static void WriteText(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  [[nodiscard]] static std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dataDir;
+};
+
+}  // namespace SaveTests
