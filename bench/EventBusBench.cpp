@@ -55,16 +55,17 @@ void EventManagerPush(benchmark::State& state) {
   ReportPerDelivery(state);
 }
 
-void Signals2Push(benchmark::State& state) {
+// Signals2 without a lock; `tracked` makes each slot check its receiver's weak_ptr like the bus does.
+void Signals2Push(benchmark::State& state, bool tracked) {
   using Signal = boost::signals2::signal_type<void(const DamageEvent&),
                                               boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
   Signal signal;
   std::vector<std::shared_ptr<Counter<NoBase>>> receivers;
   for (std::int64_t i = 0; i < state.range(0); ++i) {
     receivers.push_back(std::make_shared<Counter<NoBase>>());
-    Counter<NoBase>* r = receivers.back().get();
-    signal.connect(Signal::slot_type(&Counter<NoBase>::OnDamage, r, boost::placeholders::_1)
-                       .track_foreign(std::weak_ptr<Counter<NoBase>>(receivers.back())));
+    Signal::slot_type slot(&Counter<NoBase>::OnDamage, receivers.back().get(), boost::placeholders::_1);
+    if (tracked) slot.track_foreign(std::weak_ptr<Counter<NoBase>>(receivers.back()));
+    signal.connect(slot);
   }
   for (auto _ : state) signal(DamageEvent{.Amount = 1});
   benchmark::DoNotOptimize(Sum(receivers));
@@ -100,7 +101,8 @@ void StdFunctionLoop(benchmark::State& state) {
 }
 
 BENCHMARK(EventManagerPush)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK(Signals2Push)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(Signals2Push, Tracked, true)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK_CAPTURE(Signals2Push, Untracked, false)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(SigcPush)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(StdFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 

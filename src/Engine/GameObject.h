@@ -21,6 +21,8 @@ class World;
 class GameObject final : public Object {
  public:
   GameObject(World& world, std::string name);
+  // Components that outlive their object (held by someone's shared_ptr) no longer point at it.
+  ~GameObject() override;
 
   [[nodiscard]] World& GetWorld() const { return *world_; }
   // The scene holding this object (the survivors' scene for objects that survive scene loads).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "Engine/Log.h"
 
@@ -154,20 +155,25 @@ void World::Refresh(Component& component) {
 void World::FlushBatch() {
   auto objects = std::move(batchObjects_);
   batchObjects_.clear();
+  // An object is recorded once per change; its subtree is taken once, at its first record, unless an
+  // ancestor's subtree (recorded too) already holds it.
+  std::unordered_set<const GameObject*> recorded;
+  for (const auto& object : objects) recorded.insert(object.get());
+  auto coveredByAncestor = [&](const GameObject& object) {
+    for (const Transform* up = object.transform_->parent_; up != nullptr; up = up->parent_) {
+      if (recorded.contains(&up->GetGameObject())) return true;
+    }
+    return false;
+  };
+  std::unordered_set<const GameObject*> taken;
   std::vector<std::shared_ptr<Component>> components;
   for (const auto& object : objects) {
-    if (object->destroying_) continue;
+    if (object->destroying_ || !taken.insert(object.get()).second || coveredByAncestor(*object)) continue;
     UpdateActiveInHierarchy(*object);
     CollectSubtree(*object, components);
   }
-  // An object recorded twice (created, then given components) is reconciled once, at its first place.
-  std::vector<std::shared_ptr<Component>> unique;
-  unique.reserve(components.size());
-  for (auto& component : components) {
-    if (std::find(unique.begin(), unique.end(), component) == unique.end()) unique.push_back(std::move(component));
-  }
-  StableSortByOrder(unique);
-  for (const auto& component : unique) Reconcile(*component);
+  StableSortByOrder(components);
+  for (const auto& component : components) Reconcile(*component);
 }
 
 void World::UpdateActiveInHierarchy(GameObject& object) {
@@ -293,6 +299,7 @@ void World::Destroy(GameObject& object) {
   }
   for (GameObject* node : objects) node->MarkDestroyed();
   for (const auto& component : components) component->MarkDestroyed();
+  for (const auto& component : components) component->CancelDestroyToken();
 }
 
 void World::Destroy(Component& component) {
@@ -310,6 +317,7 @@ void World::Destroy(Component& component) {
   }
   if (component.awoken_) Call(component, &Component::OnDestroy);
   component.MarkDestroyed();
+  component.CancelDestroyToken();
 }
 
 void World::FreeDestroyed() {

@@ -13,6 +13,7 @@
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/LayerTable.h"
+#include "Engine/Random.h"
 #include "Engine/Scene.h"
 #include "Engine/TagTable.h"
 #include "Engine/Transform.h"
@@ -74,6 +75,8 @@ class World {
   [[nodiscard]] const TagTable& Tags() const { return tags_; }
   [[nodiscard]] LayerTable& Layers() { return layers_; }
   [[nodiscard]] const LayerTable& Layers() const { return layers_; }
+  // The engine random source every scene object draws from; seed it for a repeatable run.
+  [[nodiscard]] Random& GetRandom() { return random_; }
 
   // Where exceptions thrown by hooks go: with a log they are logged and the frame goes on; without one
   // they propagate to the caller of the frame.
@@ -155,6 +158,7 @@ class World {
 
   TagTable tags_;
   LayerTable layers_;
+  Random random_;
   Log* log_ = nullptr;
 };
 

@@ -25,12 +25,12 @@ Receiver::Receiver(const Receiver&) : Receiver() {}
 Receiver::~Receiver() {
   // Destroying a receiver from inside its own handler leaves that handler running on a dead object.
   assert(token_->delivering == 0);
-  token_->alive = false;
+  token_->deadFlags |= Detail::LifeToken::kGone;
   token_->receiver = nullptr;
   Detail::Release(token_);
 }
 
-void Receiver::MarkDestroyed() noexcept { token_->destroyed = true; }
+void Receiver::MarkDestroyed() noexcept { token_->deadFlags |= Detail::LifeToken::kDestroyed; }
 
 void ReceiverDeleter::operator()(Receiver* receiver) const noexcept {
   Detail::LifeToken* token = receiver->token_;
@@ -39,7 +39,7 @@ void ReceiverDeleter::operator()(Receiver* receiver) const noexcept {
     return;
   }
   // The owner has let go: the receiver reads as gone, but its running handler keeps the object.
-  token->alive = false;
+  token->deadFlags |= Detail::LifeToken::kGone;
   token->deleteWhenIdle = true;
 }
 

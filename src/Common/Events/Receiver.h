@@ -41,11 +41,15 @@ struct LifeToken {
   Receiver* receiver = nullptr;
   std::uint32_t refs = 1;        // the receiver's own reference plus one per subscription entry
   std::uint32_t delivering = 0;  // handlers of this receiver running right now (nesting counts)
-  bool alive = true;             // false once the receiver is gone (or its owner has let go of it)
-  bool destroyed = false;        // set by MarkDestroyed: a destroyed scene object still referenced
-  bool deleteWhenIdle = false;   // MakeReceiver's delete was postponed until delivering is 0
+  // kGone once the receiver is gone (or its owner has let go of it); kDestroyed once MarkDestroyed ran on a
+  // receiver that still exists. One byte, so that a push tests liveness with one compare.
+  std::uint8_t deadFlags = 0;
+  bool deleteWhenIdle = false;  // MakeReceiver's delete was postponed until delivering is 0
 
-  [[nodiscard]] bool IsLive() const noexcept { return alive && !destroyed; }
+  static constexpr std::uint8_t kGone = 1;
+  static constexpr std::uint8_t kDestroyed = 2;
+
+  [[nodiscard]] bool IsLive() const noexcept { return deadFlags == 0; }
 };
 
 void AddRef(LifeToken* token) noexcept;
