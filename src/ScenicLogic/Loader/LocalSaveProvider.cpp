@@ -33,8 +33,4 @@ void LocalSaveProvider::SaveData(std::string_view data) {
   AtomicFile::Write(_path, _encryptionDisabled ? Base64::Encode(text) : EncryptData(text), false);
 }
 
-void LocalSaveProvider::RemoveData() { std::filesystem::remove(_path); }
-
-bool LocalSaveProvider::HasData() const { return std::filesystem::exists(_path); }
-
 }  // namespace TW::RH::ScenicLogic::Loader

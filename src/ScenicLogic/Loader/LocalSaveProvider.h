@@ -17,25 +17,19 @@ class LocalSaveProvider final : public SaveProvider {
   // `encryptionDisabled` is the start-up switch that turns the protection off.
   LocalSaveProvider(const std::filesystem::path& dataDir, bool encryptionDisabled, std::string deviceId,
                     Saves::SaveServices services)
-      : _path(dataDir / kFileName),
+      : SaveProvider(dataDir / kFileName, std::move(deviceId)),
         _encryptionDisabled(encryptionDisabled),
-        _id(std::move(deviceId)),
         _services(std::move(services)) {}
 
-  [[nodiscard]] std::string Key() const override { return _id; }
   // None for a missing or (protected) empty file; a file that fails its check, or is not Base64, gives
   // none with the error "Failed to validate save".
   [[nodiscard]] std::optional<std::string> LoadData() override;
   void SaveData(std::string_view data) override;
-  void RemoveData() override;
-  [[nodiscard]] bool HasData() const override;
 
  private:
   std::optional<std::string> Invalid() const;
 
-  std::filesystem::path _path;
   bool _encryptionDisabled;
-  std::string _id;
   Saves::SaveServices _services;
 };
 

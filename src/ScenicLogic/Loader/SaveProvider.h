@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,16 @@
 
 namespace TW::RH::ScenicLogic::Loader {
 
+// A file store: `path` is the file, `deviceId` the device's unique identifier.
 class SaveProvider : public Saver::IRawSaveDataProvider {
  public:
+  SaveProvider(std::filesystem::path path, std::string deviceId) : _path(std::move(path)), _id(std::move(deviceId)) {}
+
   // The key of the protection: the device's unique identifier.
-  [[nodiscard]] virtual std::string Key() const = 0;
+  [[nodiscard]] virtual std::string Key() const { return _id; }
+  // Deletes the file.
+  void RemoveData() override { std::filesystem::remove(_path); }
+  [[nodiscard]] bool HasData() const override { return std::filesystem::exists(_path); }
 
  protected:
   // Checksum in front, then the keyed scramble over the whole buffer.
@@ -20,6 +27,9 @@ class SaveProvider : public Saver::IRawSaveDataProvider {
   // Reverses EncryptData; false when the result fails its check (other device, damage, too short).
   [[nodiscard]] bool DecryptData(std::string_view encryptedData, std::string& outData) const;
   [[nodiscard]] static bool Validate(uint32_t hash, std::string_view data) noexcept;
+
+  std::filesystem::path _path;
+  std::string _id;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader

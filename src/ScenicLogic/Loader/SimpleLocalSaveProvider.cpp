@@ -9,8 +9,4 @@ std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFi
 
 void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(_path, data, false); }
 
-void SimpleLocalSaveProvider::RemoveData() { std::filesystem::remove(_path); }
-
-bool SimpleLocalSaveProvider::HasData() const { return std::filesystem::exists(_path); }
-
 }  // namespace TW::RH::ScenicLogic::Loader

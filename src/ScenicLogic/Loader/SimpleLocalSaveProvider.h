@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ScenicLogic/Loader/SaveProvider.h"
@@ -14,17 +15,10 @@ class SimpleLocalSaveProvider final : public SaveProvider {
 
   // `dataDir` is the app's data folder; `deviceId` the device's unique identifier.
   SimpleLocalSaveProvider(const std::filesystem::path& dataDir, std::string deviceId)
-      : _path(dataDir / kFileName), _id(std::move(deviceId)) {}
+      : SaveProvider(dataDir / kFileName, std::move(deviceId)) {}
 
-  [[nodiscard]] std::string Key() const override { return _id; }
   [[nodiscard]] std::optional<std::string> LoadData() override;
   void SaveData(std::string_view data) override;
-  void RemoveData() override;
-  [[nodiscard]] bool HasData() const override;
-
- private:
-  std::filesystem::path _path;
-  std::string _id;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader

@@ -155,8 +155,9 @@ void StateProvider::RegisterStateRecord(std::string_view keyType, std::shared_pt
 }
 
 StateLoading::SaveStatus StateProvider::Save(bool /*async*/, StateLoading::SaveCompletion done) {
+  if (!_saveData) throw std::logic_error("StateProvider saved before Initialize");
   auto status = StateLoading::SaveStatus::Refused;
-  if (_saveData && _services.HasEnoughSpaceForSaving()) {
+  if (_services.HasEnoughSpaceForSaving()) {
     try {
       _localSaveProvider->SaveData(FromStatesToByteArray(*_saveData));
       status = StateLoading::SaveStatus::Written;

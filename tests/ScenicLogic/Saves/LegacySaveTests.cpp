@@ -156,6 +156,23 @@ TEST_F(LegacySaveTest, RecordsConvertOnceAndMismatchesAreReported) {
   EXPECT_THROW(old->TryGetState(kQuickSave, other), std::runtime_error);
 }
 
+TEST_F(LegacySaveTest, SavedDocumentReadsBackAndANullRecordIsRemoved) {
+  {
+    auto old = OldStore();
+    old->Initialize();
+    auto record = std::make_shared<CounterState>();
+    record->Value = 9;
+    old->RegisterState(kQuickSave, record);
+    old->RegisterState("SaveTests.Other", std::make_shared<CounterState>());
+    old->RegisterStateRecord("SaveTests.Other", nullptr);
+    EXPECT_EQ(old->Save(true), SaveStatus::Written);
+  }
+  EXPECT_EQ(ReadText(dataDir / "sgsf.bin"), R"({"Version":1,"States":{"-1635479026":{"Text":"","Value":9}}})");
+  auto old = OldStore();
+  old->Initialize();
+  EXPECT_EQ(QuickSaveValue(*old), 9);
+}
+
 TEST_F(LegacySaveTest, CarryingOverRepeatsUntilAStateFileExistsAndLeavesTheOlderFiles) {
   Plain()->SaveData(Document(5));
   const std::string plainBefore = ReadText(dataDir / "sgsf.bin");

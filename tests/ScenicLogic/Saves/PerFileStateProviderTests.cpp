@@ -162,6 +162,18 @@ TEST_F(PerFileStoreTest, TwoAsynchronousSavesInOneFrameAreWrittenOneAfterTheOthe
   }
 }
 
+TEST_F(PerFileStoreTest, ClosingTheStoreFinishesTheSavesAskedFor) {
+  {
+    auto store = MakeStore();
+    auto records = RegisterAll(*store, 10);
+    store->Save(true);
+    SetAll(records, 20);
+    store->Save(true);
+  }
+  for (size_t i = 0; i < std::size(kKeys); ++i) EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
+  recorder.RunPosted(2);  // completions of a closed store are dropped
+}
+
 TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWritesEverything) {
   auto store = MakeStore();
   auto records = RegisterAll(*store, 10);

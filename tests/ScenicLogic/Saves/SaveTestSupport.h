@@ -109,7 +109,11 @@ class DataDirTest : public ::testing::Test {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
   }
-  void TearDown() override { fs::remove_all(dataDir); }
+  void TearDown() override {
+    fs::remove_all(dataDir);
+    std::error_code notEmpty;
+    fs::remove(dataDir.parent_path(), notEmpty);
+  }
 
   [[nodiscard]] fs::path SaveDir() const { return dataDir / "SaveData"; }
 

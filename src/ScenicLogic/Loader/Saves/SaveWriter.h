@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -27,9 +28,10 @@ class SaveWriter {
   // exception thrown by the task is rethrown here.
   template <class F>
   auto Run(F task) -> std::invoke_result_t<F&> {
-    std::packaged_task<std::invoke_result_t<F&>()> packaged(std::move(task));
-    auto result = packaged.get_future();
-    Post([&packaged] { packaged(); });
+    // Shared, so the writer may still be leaving the task while this thread has already returned.
+    auto packaged = std::make_shared<std::packaged_task<std::invoke_result_t<F&>()>>(std::move(task));
+    auto result = packaged->get_future();
+    Post([packaged] { (*packaged)(); });
     return result.get();
   }
 
