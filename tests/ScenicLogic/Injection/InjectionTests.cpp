@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,11 @@ class Sparkle final : public InjectableSceneBehaviour {
   void OnAwake() override { Journal().push_back("awake Sparkle"); }
 };
 
+class Refuses final : public InjectableSceneBehaviour {
+ public:
+  void InjectServices(IServiceProvider& /*provider*/) override { throw std::runtime_error("no door without a key"); }
+};
+
 class Plain final : public Engine::Component {
  public:
   void Awake() override { Journal().push_back("awake Plain"); }
@@ -107,6 +114,16 @@ TEST_F(InjectionTest, ANewObjectsInjectablesAreInjectedInComponentOrderBeforeThe
   std::vector<InjectableSceneNode*> nodes;
   later.GetComponents(nodes);
   EXPECT_EQ(nodes.size(), 1u);
+}
+
+TEST_F(InjectionTest, AFailingInjectionReachesTheCallerAndStopsTheObjectsLaterInjections) {
+  auto& object = world_.CreateGameObject("Locked");
+  object.SetActive(false);
+  object.AddComponent<Refuses>();
+  object.AddComponent<Lamp>();
+  object.AddComponent<InjectableSceneNode>();
+  EXPECT_THROW(object.SetActive(true), std::runtime_error);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "inject Lamp greeted"), 0);
 }
 
 TEST_F(InjectionTest, WithoutAProviderEveryServiceIsNone) {
