@@ -63,7 +63,9 @@ class CoreLogicManager {
 
   [[nodiscard]] const CoreLogicSettings& Settings() const { return _settings; }
   [[nodiscard]] const std::shared_ptr<TimeManagement::TimeTool>& Time() const { return _settings.Time; }
-  [[nodiscard]] const std::shared_ptr<Events::EventManager>& EventManager() const { return _settings.EventManager; }
+  [[nodiscard]] const std::shared_ptr<Events::EventManager>& EventManager() const {
+    return _settings.EventManager;
+  }
   [[nodiscard]] const std::shared_ptr<ServiceProvider>& GetServiceProvider() const {
     return serviceProvider_;
   }

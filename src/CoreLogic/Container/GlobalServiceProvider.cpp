@@ -11,8 +11,12 @@ std::shared_ptr<IServiceProvider>& Slot() {
 }
 }  // namespace
 
-void GlobalServiceProvider::Setup(std::shared_ptr<IServiceProvider> provider) { Slot() = std::move(provider); }
+void GlobalServiceProvider::Setup(std::shared_ptr<IServiceProvider> provider) {
+  Slot() = std::move(provider);
+}
 
-std::shared_ptr<IServiceProvider> GlobalServiceProvider::GetProvider() { return Slot(); }
+std::shared_ptr<IServiceProvider> GlobalServiceProvider::GetProvider() {
+  return Slot();
+}
 
 }  // namespace TW::RH::CoreLogic::Container

@@ -3,7 +3,9 @@
 namespace TW::RH::CoreLogic::Container {
 
 namespace {
-std::shared_ptr<void> AsIs(const std::shared_ptr<void>& concrete) { return concrete; }
+std::shared_ptr<void> AsIs(const std::shared_ptr<void>& concrete) {
+  return concrete;
+}
 }  // namespace
 
 ServiceCollection& ServiceCollection::AddInstance(std::type_index type, std::shared_ptr<void> instance,

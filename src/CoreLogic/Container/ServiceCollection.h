@@ -83,7 +83,8 @@ class ServiceCollection {
   // An object handed over; the container does not dispose it. May be null: lookups then answer none.
   template <class T, class... Interfaces>
   ServiceCollection& AddInstance(std::shared_ptr<T> instance) {
-    return Add<T, Interfaces...>(nullptr, std::const_pointer_cast<std::remove_const_t<T>>(std::move(instance)));
+    return Add<T, Interfaces...>(nullptr,
+                                 std::const_pointer_cast<std::remove_const_t<T>>(std::move(instance)));
   }
   // An object whose type is known only at run time; `instance` must point at an object of exactly `type`.
   ServiceCollection& AddInstance(std::type_index type, std::shared_ptr<void> instance, std::string_view name);
@@ -99,10 +100,10 @@ class ServiceCollection {
   ServiceCollection& Add(std::function<std::shared_ptr<void>(ServiceProvider&)> factory,
                          std::shared_ptr<void> instance) {
     using Concrete = std::remove_const_t<T>;
-    static_assert((std::is_base_of_v<Interfaces, Concrete> && ...), "a class is found only under its own bases");
+    static_assert((std::is_base_of_v<Interfaces, Concrete> && ...),
+                  "a class is found only under its own bases");
     static_assert(((!std::is_same_v<Interfaces, IManager> && !std::is_same_v<Interfaces, ISetup> &&
-                    !std::is_same_v<Interfaces, ITickable>) &&
-                   ...),
+                    !std::is_same_v<Interfaces, ITickable>)&&...),
                   "IManager, ISetup and ITickable are named automatically");
     auto registration = std::make_shared<ServiceRegistration>();
     registration->Name = SimpleTypeName<Concrete>();
@@ -110,8 +111,9 @@ class ServiceCollection {
     registration->Instance = std::move(instance);
     registration->SetupOrder = SetupOrderOf<Concrete>();
     registration->CoreExecutionPriority = CoreExecutionPriorityOf<Concrete>();
-    if constexpr (requires(Concrete& object) { object.Dispose(); }) {
-      if (registration->Factory) registration->Dispose = [](void* object) { static_cast<Concrete*>(object)->Dispose(); };
+    if constexpr (requires(Concrete & object) { object.Dispose(); }) {
+      if (registration->Factory)
+        registration->Dispose = [](void* object) { static_cast<Concrete*>(object)->Dispose(); };
     }
     std::shared_ptr<const ServiceRegistration> shared = std::move(registration);
     descriptors_.push_back({typeid(Concrete), shared, &Detail::CastTo<Concrete, Concrete>});

@@ -13,7 +13,8 @@ std::shared_ptr<ServiceProvider> ServiceProvider::Build(const ServiceCollection&
   return std::make_shared<ServiceProvider>(BuildKey{}, services);
 }
 
-ServiceProvider::ServiceProvider(BuildKey /*key*/, const ServiceCollection& services) : descriptors_(services.Descriptors()) {
+ServiceProvider::ServiceProvider(BuildKey /*key*/, const ServiceCollection& services)
+    : descriptors_(services.Descriptors()) {
   for (std::size_t i = 0; i < descriptors_.size(); ++i) byType_[descriptors_[i].ServiceType].push_back(i);
 }
 
@@ -67,8 +68,8 @@ std::shared_ptr<void> ServiceProvider::Instance(const ServiceRegistration& regis
       if (inCycle) cycle += fmt::format("{0} -> ", entry->Name);
     }
     throw ServiceResolutionError(
-        fmt::format("A circular dependency was detected for the service of type '{0}': {1}{0}", registration.Name,
-                    cycle));
+        fmt::format("A circular dependency was detected for the service of type '{0}': {1}{0}",
+                    registration.Name, cycle));
   }
 
   slot.constructing = true;
@@ -83,7 +84,8 @@ std::shared_ptr<void> ServiceProvider::Instance(const ServiceRegistration& regis
   } unwind{*this, registration};
 
   auto made = registration.Factory(*this);
-  if (!made) throw ServiceResolutionError(fmt::format("The factory of '{0}' made nothing", registration.Name));
+  if (!made)
+    throw ServiceResolutionError(fmt::format("The factory of '{0}' made nothing", registration.Name));
   slot.instance = made;
   created_.push_back(&registration);
   return made;

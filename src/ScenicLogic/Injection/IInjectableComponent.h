@@ -12,7 +12,8 @@ class IInjectableComponent {
 
   // Takes what the component needs from `provider`; a service nobody registered comes as none, which is
   // not an error. The default needs nothing. Usually one line:
-  //   void InjectServices(IServiceProvider& p) override { ScenicInjector::Invoke(p, *this, &Gate::Construct); }
+  //   void InjectServices(IServiceProvider& p) override { ScenicInjector::Invoke(p, *this, &Gate::Construct);
+  //   }
   virtual void InjectServices(CoreLogic::Container::IServiceProvider& /*provider*/) {}
 
   // Whether a node has injected this component already (each is injected once).

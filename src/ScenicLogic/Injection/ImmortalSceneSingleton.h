@@ -19,9 +19,7 @@ class ImmortalSceneSingleton : public Engine::Component {
   // None once the application is quitting; otherwise as SceneSingletone::Instance.
   [[nodiscard]] static T* Instance() {
     if (_applicationIsQuitting) return nullptr;
-    if (T* live = _instance.Get()) return live;
-    _instance = Detail::FindOrMakeSingleton<T>(Detail::SingletonKind::Immortal);
-    return _instance.Get();
+    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::Immortal);
   }
 
   // For the rest of the process.
@@ -29,12 +27,7 @@ class ImmortalSceneSingleton : public Engine::Component {
 
   // Keeps the slot (or destroys this duplicate), survives scene loads and starts OnAwake unawaited.
   void Awake() override {
-    T* self = static_cast<T*>(this);
-    if (T* live = _instance.Get(); live != nullptr && live != self) {
-      Destroy();
-      return;
-    }
-    _instance = self;
+    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
     GetGameObject().SetSurvivesSceneLoad();
     Engine::Tasks::Forget(OnAwake());
   }

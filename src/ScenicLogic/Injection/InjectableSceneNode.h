@@ -25,7 +25,9 @@ class InjectableSceneNode final : public Engine::Component {
   static InjectableSceneNode& EnsureOn(Engine::GameObject& object);
 
   // The provider the node used; none before its creation step.
-  [[nodiscard]] const std::shared_ptr<CoreLogic::Container::IServiceProvider>& Provider() const { return _provider; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Container::IServiceProvider>& Provider() const {
+    return _provider;
+  }
 
  private:
   void InjectPending();

@@ -14,18 +14,11 @@ class SceneSingletone : public Engine::Component {
  public:
   // The live instance, else one found in the loaded scenes, made from the template or made anew.
   [[nodiscard]] static T* Instance() {
-    if (T* live = _instance.Get()) return live;
-    _instance = Detail::FindOrMakeSingleton<T>(Detail::SingletonKind::PerScene);
-    return _instance.Get();
+    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::PerScene);
   }
 
   void Awake() final {
-    T* self = static_cast<T*>(this);
-    if (T* live = _instance.Get(); live != nullptr && live != self) {
-      Destroy();
-      return;
-    }
-    _instance = self;
+    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
     Inject();
     Subscribe();
   }

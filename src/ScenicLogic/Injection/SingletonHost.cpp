@@ -9,10 +9,16 @@ SingletonHost& Installed() {
 }
 }  // namespace
 
-const SingletonHost& SingletonHost::Current() { return Installed(); }
+const SingletonHost& SingletonHost::Current() {
+  return Installed();
+}
 
-SingletonHost::Scope::Scope(const SingletonHost& host) : previous_(Installed()) { Installed() = host; }
+SingletonHost::Scope::Scope(const SingletonHost& host) : previous_(Installed()) {
+  Installed() = host;
+}
 
-SingletonHost::Scope::~Scope() { Installed() = previous_; }
+SingletonHost::Scope::~Scope() {
+  Installed() = previous_;
+}
 
 }  // namespace TW::RH::ScenicLogic::Injection

@@ -9,6 +9,7 @@
 
 #include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
+#include "Engine/Object.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
@@ -41,6 +42,26 @@ T* FindOrMakeSingleton(SingletonKind kind) {
     CoreLogic::Debug::Log(message);
   }
   return &component;
+}
+
+// The slot's live instance, else one found or made (and kept in the slot).
+template <class T>
+T* LiveOrFindOrMake(Engine::Handle<T>& slot, SingletonKind kind) {
+  if (T* live = slot.Get()) return live;
+  slot = FindOrMakeSingleton<T>(kind);
+  return slot.Get();
+}
+
+// A creation step's claim: `self` takes the slot unless another live instance holds it, in which case
+// `self` destroys itself. True when `self` holds the slot.
+template <class T>
+bool ClaimSlot(Engine::Handle<T>& slot, T& self) {
+  if (T* live = slot.Get(); live != nullptr && live != &self) {
+    self.Destroy();
+    return false;
+  }
+  slot = &self;
+  return true;
 }
 
 }  // namespace TW::RH::ScenicLogic::Injection::Detail

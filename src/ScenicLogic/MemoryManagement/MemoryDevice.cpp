@@ -24,9 +24,13 @@ int64_t MemInfoBytes(std::string_view key) {
 }
 }  // namespace
 
-int64_t OsMemoryDevice::AvailableRamBytes() { return MemInfoBytes("MemAvailable"); }
+int64_t OsMemoryDevice::AvailableRamBytes() {
+  return MemInfoBytes("MemAvailable");
+}
 
-int64_t OsMemoryDevice::TotalRamBytes() { return MemInfoBytes("MemTotal"); }
+int64_t OsMemoryDevice::TotalRamBytes() {
+  return MemInfoBytes("MemTotal");
+}
 
 int64_t OsMemoryDevice::FreeStorageBytes() {
   struct statvfs stats {};

@@ -11,6 +11,16 @@ namespace TW::RH::ScenicLogic::MemoryManagement {
 
 using Injection::SingletonHost;
 
+namespace {
+// More than `threshold` MB passes; otherwise the caller hears what was measured.
+template <class Shortage>
+bool Passes(float measured, float threshold, const std::function<void(const Shortage&)>& onNotEnough) {
+  if (measured > threshold) return true;
+  if (onNotEnough) onNotEnough(Shortage{measured});
+  return false;
+}
+}  // namespace
+
 void MemoryManagementController::SetDevice(std::shared_ptr<MemoryDevice> device, bool thresholdsApply) {
   device_ = std::move(device);
   thresholdsApply_ = thresholdsApply;
@@ -20,7 +30,7 @@ MemoryDevice& MemoryManagementController::Device() {
   if (!device_) {
     Engine::Application* application = SingletonHost::Current().application;
     device_ = std::make_shared<OsMemoryDevice>(application != nullptr ? application->DataFolder()
-                                                                       : std::filesystem::current_path());
+                                                                      : std::filesystem::current_path());
     thresholdsApply_ = application != nullptr && application->Platform() == Engine::RuntimePlatform::Android;
   }
   return *device_;
@@ -42,7 +52,9 @@ void MemoryManagementController::Start() {
   if (thresholdsApply_) Engine::Tasks::Forget(SampleAsync());
 }
 
-void MemoryManagementController::OnDestroy() { lowMemory_ = {}; }
+void MemoryManagementController::OnDestroy() {
+  lowMemory_ = {};
+}
 
 Engine::Tasks::Task<> MemoryManagementController::SampleAsync() {
   Engine::Tasks::TaskScheduler* scheduler = SingletonHost::Current().scheduler;
@@ -54,7 +66,9 @@ Engine::Tasks::Task<> MemoryManagementController::SampleAsync() {
   }
 }
 
-void MemoryManagementController::Application_OnLowMemory() { Engine::Tasks::Forget(CleanMemoryAsync()); }
+void MemoryManagementController::Application_OnLowMemory() {
+  Engine::Tasks::Forget(CleanMemoryAsync());
+}
 
 Engine::Tasks::Task<> MemoryManagementController::CleanMemoryAsync() {
   if (Engine::Tasks::TaskScheduler* scheduler = SingletonHost::Current().scheduler) {
@@ -78,11 +92,7 @@ float MemoryManagementController::GetTotalRamMemory() {
 
 bool MemoryManagementController::IsEnoughRamMemory(
     const std::function<void(const Events::NotEnoughRamToShowAds&)>& onNotEnough, bool cached) {
-  if (!ThresholdsApply()) return true;
-  const float available = GetAvailableRamMemory(cached);
-  if (available > RamThresholdMb) return true;
-  if (onNotEnough) onNotEnough({available});
-  return false;
+  return !ThresholdsApply() || Passes(GetAvailableRamMemory(cached), RamThresholdMb, onNotEnough);
 }
 
 bool MemoryManagementController::IsEnoughTotalRamForAdsCaching() {
@@ -97,20 +107,14 @@ bool MemoryManagementController::IsLowRamDevice() {
 
 bool MemoryManagementController::HasStorageSpaceForStateSave(
     const std::function<void(const Events::NotEnoughDiskSpaceToSaveState&)>& onNotEnough) {
-  if (!ThresholdsApply()) return true;
-  const float free = GetAvailableStorageSpace();
-  if (free > StateSaveDisableStorageThresholdMb) return true;
-  if (onNotEnough) onNotEnough({free});
-  return false;
+  return !ThresholdsApply() ||
+         Passes(GetAvailableStorageSpace(), StateSaveDisableStorageThresholdMb, onNotEnough);
 }
 
 bool MemoryManagementController::HasNormalStorageSpace(
     const std::function<void(const Events::NotEnoughDiskSpaceToLoadAds&)>& onNotEnough) {
-  if (!ThresholdsApply()) return true;
-  const float free = GetAvailableStorageSpace();
-  if (free > AdsLoadingDisableStorageThresholdMb) return true;
-  if (onNotEnough) onNotEnough({free});
-  return false;
+  return !ThresholdsApply() ||
+         Passes(GetAvailableStorageSpace(), AdsLoadingDisableStorageThresholdMb, onNotEnough);
 }
 
 }  // namespace TW::RH::ScenicLogic::MemoryManagement

@@ -19,7 +19,8 @@
 
 namespace TW::RH::ScenicLogic::MemoryManagement {
 
-class MemoryManagementController final : public Injection::ImmortalSceneSingleton<MemoryManagementController> {
+class MemoryManagementController final
+    : public Injection::ImmortalSceneSingleton<MemoryManagementController> {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.MemoryManagement.MemoryManagementController";
 
@@ -39,8 +40,8 @@ class MemoryManagementController final : public Injection::ImmortalSceneSingleto
   Common::Signal<> MemoryCleaned;
 
   // More than 300 MB available (the last sample when `cached`); otherwise tells `onNotEnough`, if given.
-  [[nodiscard]] bool IsEnoughRamMemory(const std::function<void(const Events::NotEnoughRamToShowAds&)>& onNotEnough = {},
-                                       bool cached = false);
+  [[nodiscard]] bool IsEnoughRamMemory(
+      const std::function<void(const Events::NotEnoughRamToShowAds&)>& onNotEnough = {}, bool cached = false);
   // More than 4096 MB in all.
   [[nodiscard]] bool IsEnoughTotalRamForAdsCaching();
   // 3072 MB in all or less.

@@ -24,48 +24,176 @@ using namespace TW::RH::CoreLogic::Container;
 using Definitions = TW::RH::CoreLogic::Common::Definitions;
 
 // Every manager class of both layers, in registration order.
-constexpr std::string_view kRegistrationOrder[] = {
-    "UserIpManager", "TaroCardsManager", "SubscriptionStateManager", "ShopSpawnsManager", "ShopViewManager",
-    "MobsResistancesManager", "RecurringEventsManager", "QuickSaveManager", "RouletteManager", "NoAdsManager",
-    "MergeOfferManager", "LocalQuestsManager", "LinearQuestsManager", "HapticManager", "StatisticsManager",
-    "MobsWavesManager", "FestivalManager", "FestivalMiniGamesManager", "FakeLeaderboardManager",
-    "FakeMultiplayerManager", "DungeonsManager", "BreakableObjectManager", "AppOpenManager", "AdaptiveRVManager",
-    "AchievementManager", "UpgradeStatsManager", "PauseManager", "TimeManager", "TalentManager",
-    "StageRewardManager", "SpecialItemSaleManager", "ShopManager", "RewardsManager", "ReturnRewardManager",
-    "RestorableRewardsManager", "RateUsManager", "OfferManager", "FortuneTellerManager", "EngineerManager",
-    "ChapterSelectionManager", "TimeRewardManager", "MercenaryManager", "LootSystem", "LicenseManager",
-    "LevelManager", "ItemsManager", "DefaultInventoryManager", "InventoryManager", "HeroesManager",
-    "HeroesSkinsManager", "FreeResurrectionManager", "DeconstructManager", "EquipmentManager", "FusionManager",
-    "EnergyManager", "DefsManager", "DailyRewardsRegularManager", "DailyRewardsStartManager", "DailyQuestsManager",
-    "CurrencyManager", "CharactersManager", "CharacteristicsManager", "StatisticChaptersManager", "ChaptersManager",
-    "BattlePassManager", "BattleManager", "UpgradeShopManager", "ResurrectionManager", "AudioManager",
-    "AdvertisementManager", "AdvertisingRewardsManager", "ActiveEffectsManager", "AccountManager",
-    "AbilitiesManager", "EnemySpawnStateManager", "NotificationsManager", "TutorialManager", "TesterManager",
-    "GameSceneManager", "ProVersionManager", "LocalizationManager", "IAPManager", "AnalyticsManager",
-    "QualityManager", "ShowAdvertisingManager"};
+constexpr std::string_view kRegistrationOrder[] = {"UserIpManager",
+                                                   "TaroCardsManager",
+                                                   "SubscriptionStateManager",
+                                                   "ShopSpawnsManager",
+                                                   "ShopViewManager",
+                                                   "MobsResistancesManager",
+                                                   "RecurringEventsManager",
+                                                   "QuickSaveManager",
+                                                   "RouletteManager",
+                                                   "NoAdsManager",
+                                                   "MergeOfferManager",
+                                                   "LocalQuestsManager",
+                                                   "LinearQuestsManager",
+                                                   "HapticManager",
+                                                   "StatisticsManager",
+                                                   "MobsWavesManager",
+                                                   "FestivalManager",
+                                                   "FestivalMiniGamesManager",
+                                                   "FakeLeaderboardManager",
+                                                   "FakeMultiplayerManager",
+                                                   "DungeonsManager",
+                                                   "BreakableObjectManager",
+                                                   "AppOpenManager",
+                                                   "AdaptiveRVManager",
+                                                   "AchievementManager",
+                                                   "UpgradeStatsManager",
+                                                   "PauseManager",
+                                                   "TimeManager",
+                                                   "TalentManager",
+                                                   "StageRewardManager",
+                                                   "SpecialItemSaleManager",
+                                                   "ShopManager",
+                                                   "RewardsManager",
+                                                   "ReturnRewardManager",
+                                                   "RestorableRewardsManager",
+                                                   "RateUsManager",
+                                                   "OfferManager",
+                                                   "FortuneTellerManager",
+                                                   "EngineerManager",
+                                                   "ChapterSelectionManager",
+                                                   "TimeRewardManager",
+                                                   "MercenaryManager",
+                                                   "LootSystem",
+                                                   "LicenseManager",
+                                                   "LevelManager",
+                                                   "ItemsManager",
+                                                   "DefaultInventoryManager",
+                                                   "InventoryManager",
+                                                   "HeroesManager",
+                                                   "HeroesSkinsManager",
+                                                   "FreeResurrectionManager",
+                                                   "DeconstructManager",
+                                                   "EquipmentManager",
+                                                   "FusionManager",
+                                                   "EnergyManager",
+                                                   "DefsManager",
+                                                   "DailyRewardsRegularManager",
+                                                   "DailyRewardsStartManager",
+                                                   "DailyQuestsManager",
+                                                   "CurrencyManager",
+                                                   "CharactersManager",
+                                                   "CharacteristicsManager",
+                                                   "StatisticChaptersManager",
+                                                   "ChaptersManager",
+                                                   "BattlePassManager",
+                                                   "BattleManager",
+                                                   "UpgradeShopManager",
+                                                   "ResurrectionManager",
+                                                   "AudioManager",
+                                                   "AdvertisementManager",
+                                                   "AdvertisingRewardsManager",
+                                                   "ActiveEffectsManager",
+                                                   "AccountManager",
+                                                   "AbilitiesManager",
+                                                   "EnemySpawnStateManager",
+                                                   "NotificationsManager",
+                                                   "TutorialManager",
+                                                   "TesterManager",
+                                                   "GameSceneManager",
+                                                   "ProVersionManager",
+                                                   "LocalizationManager",
+                                                   "IAPManager",
+                                                   "AnalyticsManager",
+                                                   "QualityManager",
+                                                   "ShowAdvertisingManager"};
 
-constexpr std::string_view kSetupOrder[] = {
-    "ChaptersManager", "AccountManager", "ItemsManager", "AdvertisementManager", "UpgradeStatsManager",
-    "TalentManager", "InventoryManager", "HeroesManager", "EquipmentManager", "AnalyticsManager",
-    "StatisticsManager", "DefaultInventoryManager", "DailyQuestsManager", "UserIpManager",
-    "SubscriptionStateManager", "ShopSpawnsManager", "RecurringEventsManager", "QuickSaveManager",
-    "RouletteManager", "NoAdsManager", "MergeOfferManager", "LocalQuestsManager", "LinearQuestsManager",
-    "HapticManager", "MobsWavesManager", "FestivalManager", "FestivalMiniGamesManager", "FakeLeaderboardManager",
-    "FakeMultiplayerManager", "DungeonsManager", "BreakableObjectManager", "AppOpenManager", "AdaptiveRVManager",
-    "AchievementManager", "TimeManager", "StageRewardManager", "SpecialItemSaleManager", "ShopManager",
-    "ReturnRewardManager", "RestorableRewardsManager", "RateUsManager", "OfferManager", "FortuneTellerManager",
-    "EngineerManager", "ChapterSelectionManager", "TimeRewardManager", "MercenaryManager", "LootSystem",
-    "LicenseManager", "HeroesSkinsManager", "FreeResurrectionManager", "EnergyManager",
-    "DailyRewardsRegularManager", "DailyRewardsStartManager", "CurrencyManager", "BattlePassManager",
-    "BattleManager", "ResurrectionManager", "AudioManager", "AbilitiesManager", "EnemySpawnStateManager",
-    "NotificationsManager", "TutorialManager", "ProVersionManager", "LocalizationManager", "QualityManager",
-    "ShowAdvertisingManager"};
+constexpr std::string_view kSetupOrder[] = {"ChaptersManager",
+                                            "AccountManager",
+                                            "ItemsManager",
+                                            "AdvertisementManager",
+                                            "UpgradeStatsManager",
+                                            "TalentManager",
+                                            "InventoryManager",
+                                            "HeroesManager",
+                                            "EquipmentManager",
+                                            "AnalyticsManager",
+                                            "StatisticsManager",
+                                            "DefaultInventoryManager",
+                                            "DailyQuestsManager",
+                                            "UserIpManager",
+                                            "SubscriptionStateManager",
+                                            "ShopSpawnsManager",
+                                            "RecurringEventsManager",
+                                            "QuickSaveManager",
+                                            "RouletteManager",
+                                            "NoAdsManager",
+                                            "MergeOfferManager",
+                                            "LocalQuestsManager",
+                                            "LinearQuestsManager",
+                                            "HapticManager",
+                                            "MobsWavesManager",
+                                            "FestivalManager",
+                                            "FestivalMiniGamesManager",
+                                            "FakeLeaderboardManager",
+                                            "FakeMultiplayerManager",
+                                            "DungeonsManager",
+                                            "BreakableObjectManager",
+                                            "AppOpenManager",
+                                            "AdaptiveRVManager",
+                                            "AchievementManager",
+                                            "TimeManager",
+                                            "StageRewardManager",
+                                            "SpecialItemSaleManager",
+                                            "ShopManager",
+                                            "ReturnRewardManager",
+                                            "RestorableRewardsManager",
+                                            "RateUsManager",
+                                            "OfferManager",
+                                            "FortuneTellerManager",
+                                            "EngineerManager",
+                                            "ChapterSelectionManager",
+                                            "TimeRewardManager",
+                                            "MercenaryManager",
+                                            "LootSystem",
+                                            "LicenseManager",
+                                            "HeroesSkinsManager",
+                                            "FreeResurrectionManager",
+                                            "EnergyManager",
+                                            "DailyRewardsRegularManager",
+                                            "DailyRewardsStartManager",
+                                            "CurrencyManager",
+                                            "BattlePassManager",
+                                            "BattleManager",
+                                            "ResurrectionManager",
+                                            "AudioManager",
+                                            "AbilitiesManager",
+                                            "EnemySpawnStateManager",
+                                            "NotificationsManager",
+                                            "TutorialManager",
+                                            "ProVersionManager",
+                                            "LocalizationManager",
+                                            "QualityManager",
+                                            "ShowAdvertisingManager"};
 
-constexpr std::string_view kTickOrder[] = {
-    "RecurringEventsManager", "LocalQuestsManager", "FestivalManager", "BreakableObjectManager",
-    "AdaptiveRVManager", "TimeManager", "SpecialItemSaleManager", "ShopManager", "RestorableRewardsManager",
-    "OfferManager", "MercenaryManager", "NotificationsManager", "DailyQuestsManager", "BattlePassManager",
-    "DailyRewardsRegularManager", "DailyRewardsStartManager"};
+constexpr std::string_view kTickOrder[] = {"RecurringEventsManager",
+                                           "LocalQuestsManager",
+                                           "FestivalManager",
+                                           "BreakableObjectManager",
+                                           "AdaptiveRVManager",
+                                           "TimeManager",
+                                           "SpecialItemSaleManager",
+                                           "ShopManager",
+                                           "RestorableRewardsManager",
+                                           "OfferManager",
+                                           "MercenaryManager",
+                                           "NotificationsManager",
+                                           "DailyQuestsManager",
+                                           "BattlePassManager",
+                                           "DailyRewardsRegularManager",
+                                           "DailyRewardsStartManager"};
 
 template <class Entries>
 std::vector<std::string> NamesOf(const Entries& entries) {
@@ -111,8 +239,8 @@ CoreLogicSettings SettingsOver(std::shared_ptr<const Definitions> definitions,
   settings.Assemblies = std::move(assemblies);
   settings.AllData = std::move(definitions);
   settings.Config = std::make_shared<Configurations::MainConfig>();
-  settings.Time = std::make_shared<TimeManagement::TimeTool>(std::make_shared<TimeManagement::SharedLogicTime>(),
-                                                             settings.Config, nullptr);
+  settings.Time = std::make_shared<TimeManagement::TimeTool>(
+      std::make_shared<TimeManagement::SharedLogicTime>(), settings.Config, nullptr);
   settings.EventManager = std::make_shared<Events::EventManager>();
   return settings;
 }
@@ -127,7 +255,8 @@ TEST(CoreLogicManager, TheGameManagersSetUpAndTickInTheirOrders) {
   const auto registered = NamesOf(core.GetServiceProvider()->GetServiceEntries<IManager>());
   const std::set<std::string> present(registered.begin(), registered.end());
   ASSERT_FALSE(present.empty());
-  EXPECT_EQ(registered, Filtered(kRegistrationOrder, present)) << "every manager is registered once, in order";
+  EXPECT_EQ(registered, Filtered(kRegistrationOrder, present))
+      << "every manager is registered once, in order";
   EXPECT_EQ(NamesOf(core.SetupSequence()), Filtered(kSetupOrder, present));
   EXPECT_EQ(NamesOf(core.TickSequence()), Filtered(kTickOrder, present));
 }
@@ -160,11 +289,11 @@ class MarkedBase : public Manager, public ISetup, public ITickable {
   std::shared_ptr<Journal> journal_;
 };
 
-#define MARKED(NAME, BASE)                                       \
-  class NAME final : public BASE {                               \
-   public:                                                       \
-    using BASE::BASE;                                            \
-    std::string Name() const override { return #NAME; }          \
+#define MARKED(NAME, BASE)                              \
+  class NAME final : public BASE {                      \
+   public:                                              \
+    using BASE::BASE;                                   \
+    std::string Name() const override { return #NAME; } \
   }
 
 using Unmarked = MarkedBase<0, 0>;
@@ -197,7 +326,10 @@ class RecordReader final : public Manager {
 };
 
 void RegisterTestManagers(ServiceCollection& services) {
-  services.AddSingleton<PlainA>().AddSingleton<TiedFirst>().AddSingleton<PlainB>().AddSingleton<RewardsRegular>();
+  services.AddSingleton<PlainA>()
+      .AddSingleton<TiedFirst>()
+      .AddSingleton<PlainB>()
+      .AddSingleton<RewardsRegular>();
   services.AddSingleton<TiedSecond>().AddSingleton<DailyQuests>().AddSingleton<RewardsStart>();
   services.AddSingleton<RecordReader>();
 }
@@ -215,10 +347,11 @@ TEST(CoreLogicManager, OrdersByInheritedMarkersAndKeepsRegistrationOrderOnTies) 
   ASSERT_FALSE(core.FailedToGetManagerServices);
 
   core.SetupManagers();
-  EXPECT_EQ(journal->lines, (std::vector<std::string>{"TiedFirst", "TiedSecond", "DailyQuests", "PlainA", "PlainB",
-                                                      "RewardsRegular", "RewardsStart"}));
-  EXPECT_EQ(NamesOf(core.TickSequence()), (std::vector<std::string>{"PlainA", "TiedFirst", "PlainB", "TiedSecond",
-                                                                   "DailyQuests", "RewardsRegular", "RewardsStart"}));
+  EXPECT_EQ(journal->lines, (std::vector<std::string>{"TiedFirst", "TiedSecond", "DailyQuests", "PlainA",
+                                                      "PlainB", "RewardsRegular", "RewardsStart"}));
+  EXPECT_EQ(NamesOf(core.TickSequence()),
+            (std::vector<std::string>{"PlainA", "TiedFirst", "PlainB", "TiedSecond", "DailyQuests",
+                                      "RewardsRegular", "RewardsStart"}));
   const auto tickables = core.GetTickables();
   ASSERT_EQ(tickables.size(), 7u);
   EXPECT_EQ(tickables.back().get(), static_cast<ITickable*>(core.GetManager<RewardsStart>().get()));
@@ -228,8 +361,8 @@ TEST(CoreLogicManager, ManagersGetTheLaterRecordAndTheSettingsDocument) {
   const auto theirs = Document({});
   ServiceCollection caller;
   caller.AddInstance(std::make_shared<Journal>()).AddInstance<const Definitions>(theirs);
-  const auto ours = Document({std::make_shared<TableRecord>(1), std::make_shared<OtherRecord>(),
-                              std::make_shared<TableRecord>(2)});
+  const auto ours = Document(
+      {std::make_shared<TableRecord>(1), std::make_shared<OtherRecord>(), std::make_shared<TableRecord>(2)});
   CoreLogicManager core(SettingsOver(ours, {&kTestAssembly}), caller);
 
   const auto reader = core.GetManager<RecordReader>();
@@ -237,7 +370,8 @@ TEST(CoreLogicManager, ManagersGetTheLaterRecordAndTheSettingsDocument) {
   EXPECT_EQ(reader->table->value, 2);
   EXPECT_EQ(reader->definitions, ours);
   EXPECT_NE(core.GetServiceProvider()->GetService<const OtherRecord>(), nullptr);
-  EXPECT_EQ(core.GetManager<ITickable>().get(), static_cast<ITickable*>(core.GetManager<RewardsStart>().get()))
+  EXPECT_EQ(core.GetManager<ITickable>().get(),
+            static_cast<ITickable*>(core.GetManager<RewardsStart>().get()))
       << "an interface lookup gives the instance of the last class registered under it";
 }
 
@@ -250,7 +384,10 @@ TEST(CoreLogicManager, AManagerThatCannotBeBuiltIsReportedAndRebuiltOnceFromTheP
     bool rebuiltFails;
   };
   const std::vector<Case> cases = {
-      {"a constructor throws", {std::make_shared<TableRecord>(-1)}, {std::make_shared<TableRecord>(5)}, "broken table",
+      {"a constructor throws",
+       {std::make_shared<TableRecord>(-1)},
+       {std::make_shared<TableRecord>(5)},
+       "broken table",
        false},
       {"a record is missing", {}, {std::make_shared<TableRecord>(5)}, "TableRecord", false},
       {"the packed copy fails too", {}, {std::make_shared<TableRecord>(-1)}, "TableRecord", true},

@@ -97,7 +97,8 @@ struct LazyA {
   std::shared_ptr<LazyB> b;
 };
 struct LazyB {
-  LazyB(LazyDependency<LazyA> a, LazyDependency<Named> missing) : a(std::move(a)), missing(std::move(missing)) {}
+  LazyB(LazyDependency<LazyA> a, LazyDependency<Named> missing)
+      : a(std::move(a)), missing(std::move(missing)) {}
   LazyDependency<LazyA> a;
   LazyDependency<Named> missing;
 };

@@ -36,9 +36,12 @@ struct NobodyRegistersThis {};
 
 class Door final : public InjectableSceneBehaviour {
  public:
-  void InjectServices(IServiceProvider& provider) override { ScenicInjector::Invoke(provider, *this, &Door::Construct); }
+  void InjectServices(IServiceProvider& provider) override {
+    ScenicInjector::Invoke(provider, *this, &Door::Construct);
+  }
   void Construct(std::shared_ptr<Greeting> greeting, const std::shared_ptr<NobodyRegistersThis>& unknown) {
-    Journal().push_back("inject Door " + (greeting ? greeting->text : "none") + (unknown ? " unknown" : " -"));
+    Journal().push_back("inject Door " + (greeting ? greeting->text : "none") +
+                        (unknown ? " unknown" : " -"));
   }
   void OnEnable() override { Journal().push_back("enable Door"); }
 
@@ -63,7 +66,9 @@ class Sparkle final : public InjectableSceneBehaviour {
 
 class Refuses final : public InjectableSceneBehaviour {
  public:
-  void InjectServices(IServiceProvider& /*provider*/) override { throw std::runtime_error("no door without a key"); }
+  void InjectServices(IServiceProvider& /*provider*/) override {
+    throw std::runtime_error("no door without a key");
+  }
 };
 
 class Plain final : public Engine::Component {
@@ -98,8 +103,9 @@ TEST_F(InjectionTest, ANewObjectsInjectablesAreInjectedInComponentOrderBeforeThe
     built->AddComponent<Lamp>();
     built->AddComponent<InjectableSceneNode>();
   }
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"inject Door hello -", "inject Lamp greeted", "awake Plain",
-                                                 "awake Door", "enable Door", "awake Sparkle", "awake Lamp"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"inject Door hello -", "inject Lamp greeted", "awake Plain",
+                                      "awake Door", "enable Door", "awake Sparkle", "awake Lamp"}));
   const auto* node = built->GetComponent<InjectableSceneNode>();
   EXPECT_EQ(node->Provider(), GlobalServiceProvider::GetProvider());
 

@@ -50,9 +50,8 @@ class SingletonTest : public testing::Test {
   void SetUp() override {
     Solo::counts() = {};
     CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType, std::string_view line) {
-      rulesLog_.emplace_back(line);
-    });
+    previousSink_ = CoreLogic::Debug::SetSink(
+        [this](CoreLogic::LogType, std::string_view line) { rulesLog_.emplace_back(line); });
   }
   void TearDown() override {
     CoreLogic::Debug::SetSink(previousSink_);
@@ -115,8 +114,8 @@ TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQu
   Engine::Application application(std::move(options));
   Engine::Log engineLog;
   std::vector<std::string> engineLines;
-  const auto connection =
-      engineLog.MessageLogged.Connect([&](const Engine::LogMessage& message) { engineLines.push_back(message.text); });
+  const auto connection = engineLog.MessageLogged.Connect(
+      [&](const Engine::LogMessage& message) { engineLines.push_back(message.text); });
   SingletonHost::Scope host({&world_, nullptr, &application, nullptr, &engineLog});
 
   Keeper* keeper = Keeper::Instance();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,9 +41,8 @@ class MemoryTest : public testing::Test {
  protected:
   void SetUp() override {
     CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType, std::string_view line) {
-      log_.emplace_back(line);
-    });
+    previousSink_ = CoreLogic::Debug::SetSink(
+        [this](CoreLogic::LogType, std::string_view line) { log_.emplace_back(line); });
   }
   void TearDown() override {
     CoreLogic::Debug::SetSink(previousSink_);
@@ -91,7 +90,8 @@ TEST_F(MemoryTest, OnAPhoneEachQuestionHoldsItsThreshold) {
     bool answer = false;
     switch (c.question) {
       case Question::Ram:
-        answer = controller.IsEnoughRamMemory([&](const Events::NotEnoughRamToShowAds& e) { reported = e.CurrentMemory; });
+        answer = controller.IsEnoughRamMemory(
+            [&](const Events::NotEnoughRamToShowAds& e) { reported = e.CurrentMemory; });
         break;
       case Question::LowRamDevice:
         answer = controller.IsLowRamDevice();
@@ -195,7 +195,8 @@ TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
 
   ScenicLogic::Utility::Cache::CacheCleaner::ClearAllCacheFolders(application);
 
-  EXPECT_EQ(Tree(game), (std::vector<std::string>{"Linked@", "ShaderCache", "ShaderCache/shader.bin", "readme.txt"}));
+  EXPECT_EQ(Tree(game),
+            (std::vector<std::string>{"Linked@", "ShaderCache", "ShaderCache/shader.bin", "readme.txt"}));
   EXPECT_EQ(Tree(home / "outside"), (std::vector<std::string>{"precious.txt"}));
   EXPECT_EQ(Tree(home / "other-program"), (std::vector<std::string>{"theirs.txt"}));
 }

@@ -37,7 +37,8 @@ void CacheCleaner::ClearAllCacheFolders(Engine::Application& application) {
     // remove_all deletes links inside as links, without following them.
     fs::remove_all(subFolder, error);
   }
-  if (error) CoreLogic::Debug::LogError(fmt::format("Failed to delete {0}, {1}", folder.string(), error.message()));
+  if (error)
+    CoreLogic::Debug::LogError(fmt::format("Failed to delete {0}, {1}", folder.string(), error.message()));
 }
 
 }  // namespace TW::RH::ScenicLogic::Utility::Cache
