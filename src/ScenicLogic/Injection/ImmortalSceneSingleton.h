@@ -32,6 +32,7 @@ class ImmortalSceneSingleton : public Engine::Component {
     Engine::Tasks::Forget(OnAwake());
   }
 
+  // Watch the application's quitting while enabled; a subclass that overrides them calls these.
   void OnEnable() override {
     Engine::Application* application = SingletonHost::Current().application;
     if (application == nullptr) return;
