@@ -1,0 +1,43 @@
+#include "CoreLogic/Container/CoreAssembly.h"
+
+#include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/License/LicenseManager.h"
+#include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
+
+// Last: its tables open CoreLogic::Common, after which the headers above no longer find ::TW::RH::Common
+// by the short name `Common`.
+#include "CoreLogic/Defaults/DefsManager.h"
+
+namespace TW::RH::CoreLogic::Container {
+
+namespace {
+
+// One line per manager, in the layer's declaration order; a new manager goes in at its place.
+void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<QuickSave::QuickSaveManager>();
+  services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
+    return std::make_shared<RateUs::RateUsManager>(
+        provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
+        provider.GetRequiredService<const TimeManagement::TimeTool>(),
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Defaults::DefsManager>();
+}
+
+}  // namespace
+
+const Assembly& CoreAssembly::Get() {
+  static const Assembly assembly{"CoreLogic", &RegisterManagers};
+  return assembly;
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,0 +1,87 @@
+#include "CoreLogic/Container/CoreLogicManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeindex>
+#include <utility>
+
+namespace TW::RH::CoreLogic::Container {
+
+namespace {
+// Points at the record as the type it really is, sharing its ownership.
+std::shared_ptr<void> AsMostDerived(const Common::Definitions::Record& record) {
+  const void* object = dynamic_cast<const void*>(record.get());
+  return {std::const_pointer_cast<Defaults::Data::IDefinition>(record), const_cast<void*>(object)};
+}
+}  // namespace
+
+CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceCollection& collection)
+    : _settings(std::move(settings)) {
+  if (!_settings.AllData) throw std::invalid_argument("the settings hold no definitions");
+
+  ServiceCollection services;
+  services.AddRange(collection);
+  services.AddInstance<const Common::Definitions>(_settings.AllData);
+  for (const auto& record : _settings.AllData->Container()) {
+    if (!record) continue;
+    services.AddInstance(typeid(*record), AsMostDerived(record), "definition record");
+  }
+  services.AddInstance<const Configurations::MainConfig>(_settings.Config);
+  services.AddInstance<Events::EventManager>(_settings.EventManager);
+  services.AddInstance<ILog>(_settings.Log);
+  services.AddInstance<TimeManagement::TimeTool>(_settings.Time);
+  services.AddInstance<StateLoading::IStateProvider>(_settings.StateProvider);
+  for (const Assembly* assembly : _settings.Assemblies) {
+    if (assembly != nullptr && assembly->RegisterManagers != nullptr) assembly->RegisterManagers(services);
+  }
+
+  serviceProvider_ = ServiceProvider::Build(services);
+  CheckManagersForErrors();
+}
+
+std::unique_ptr<CoreLogicManager> CoreLogicManager::BuildWithFallback(
+    CoreLogicSettings settings, const ServiceCollection& collection,
+    const std::function<std::shared_ptr<const Common::Definitions>()>& packedDefinitions) {
+  auto manager = std::make_unique<CoreLogicManager>(settings, collection);
+  if (!manager->FailedToGetManagerServices) return manager;
+  settings.AllData = packedDefinitions();
+  return std::make_unique<CoreLogicManager>(std::move(settings), collection);
+}
+
+void CoreLogicManager::CheckManagersForErrors() {
+  try {
+    (void)serviceProvider_->GetServices<IManager>();
+  } catch (const std::exception& e) {
+    Debug::LogError(e.what());
+    Debug::LogError("Make sure that CDN definitions are correct");
+    FailedToGetManagerServices = true;
+  }
+}
+
+void CoreLogicManager::SetupManagers() {
+  for (const auto& entry : SetupSequence()) entry.Service->Setup();
+}
+
+std::vector<ServiceProvider::Entry<ISetup>> CoreLogicManager::SetupSequence() {
+  auto entries = serviceProvider_->GetServiceEntries<ISetup>();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return a.Registration->SetupOrder > b.Registration->SetupOrder;
+  });
+  return entries;
+}
+
+std::vector<ServiceProvider::Entry<ITickable>> CoreLogicManager::TickSequence() {
+  auto entries = serviceProvider_->GetServiceEntries<ITickable>();
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return a.Registration->CoreExecutionPriority < b.Registration->CoreExecutionPriority;
+  });
+  return entries;
+}
+
+std::vector<std::shared_ptr<ITickable>> CoreLogicManager::GetTickables() {
+  std::vector<std::shared_ptr<ITickable>> tickables;
+  for (auto& entry : TickSequence()) tickables.push_back(std::move(entry.Service));
+  return tickables;
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,0 +1,61 @@
+// The base of a scene service with one instance for the whole run: it survives scene loads, a second
+// instance destroys itself at creation, and once the application is quitting Instance answers none so
+// that late callers make nothing during shutdown. T is the deriving class.
+#pragma once
+
+#include "Common/Signal.h"
+#include "Engine/Application.h"
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Injection/SingletonLookup.h"
+
+namespace TW::RH::ScenicLogic::Injection {
+
+template <class T>
+class ImmortalSceneSingleton : public Engine::Component {
+ public:
+  // None once the application is quitting; otherwise as SceneSingletone::Instance.
+  [[nodiscard]] static T* Instance() {
+    if (_applicationIsQuitting) return nullptr;
+    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::Immortal);
+  }
+
+  // For the rest of the process.
+  static void EnableApplicationIsQuitting() { _applicationIsQuitting = true; }
+
+  // Keeps the slot (or destroys this duplicate), survives scene loads and starts OnAwake unawaited.
+  void Awake() override {
+    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
+    GetGameObject().SetSurvivesSceneLoad();
+    Engine::Tasks::Forget(OnAwake());
+  }
+
+  // Watch the application's quitting while enabled; a subclass that overrides them calls these.
+  void OnEnable() override {
+    Engine::Application* application = SingletonHost::Current().application;
+    if (application == nullptr) return;
+    if (application->IsQuitting()) EnableApplicationIsQuitting();
+    quitting_ = application->Quitting.Connect([] { EnableApplicationIsQuitting(); });
+  }
+  void OnDisable() override { quitting_ = {}; }
+
+ protected:
+  ImmortalSceneSingleton() = default;
+
+  // The asynchronous start; nobody awaits it, and a failure goes to the unobserved-failure report.
+  // The base waits for the next frame.
+  virtual Engine::Tasks::Task<> OnAwake() {
+    if (Engine::Tasks::TaskScheduler* scheduler = SingletonHost::Current().scheduler) {
+      co_await scheduler->NextFrame(DestroyCancellationToken());
+    }
+  }
+
+ private:
+  inline static bool _applicationIsQuitting = false;
+  inline static Engine::Handle<T> _instance;
+  Common::Connection quitting_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Injection

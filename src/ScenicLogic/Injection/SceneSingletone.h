@@ -1,0 +1,42 @@
+// The base of a scene service with one instance per scene: the first instance to be created keeps the
+// slot, a second one destroys itself at creation, and destruction empties the slot so the next scene
+// finds or makes its own. T is the deriving class.
+#pragma once
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "ScenicLogic/Injection/SingletonLookup.h"
+
+namespace TW::RH::ScenicLogic::Injection {
+
+template <class T>
+class SceneSingletone : public Engine::Component {
+ public:
+  // The live instance, else one found in the loaded scenes, made from the template or made anew.
+  [[nodiscard]] static T* Instance() {
+    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::PerScene);
+  }
+
+  void Awake() final {
+    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
+    Inject();
+    Subscribe();
+  }
+
+  // Empties the slot whichever instance it names, so the next Instance searches again.
+  void OnDestroy() final {
+    Unsubscribe();
+    _instance = nullptr;
+  }
+
+ protected:
+  SceneSingletone() = default;
+  virtual void Inject() {}
+  virtual void Subscribe() {}
+  virtual void Unsubscribe() {}
+
+ private:
+  inline static Engine::Handle<T> _instance;
+};
+
+}  // namespace TW::RH::ScenicLogic::Injection

@@ -1,0 +1,35 @@
+// Injects scene components from a service provider, and calls a component's injection method with each
+// argument looked up by type.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "CoreLogic/Container/IServiceProvider.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+
+namespace TW::RH::ScenicLogic::Injection {
+
+class ScenicInjector {
+ public:
+  ScenicInjector() = delete;
+
+  // Lets `component` take its services from `provider` and marks it injected. A failure of the
+  // component passes through.
+  static void InjectComponent(CoreLogic::Container::IServiceProvider& provider,
+                              IInjectableComponent& component) {
+    component.injected_ = true;
+    component.InjectServices(provider);
+  }
+
+  // Calls `(target.*method)(services...)`, each argument a std::shared_ptr<X> (or a const reference to
+  // one) answered by `provider` for X: none when nobody registered X. Nothing is allocated.
+  template <class Target, class Class, class... Args>
+  static void Invoke(CoreLogic::Container::IServiceProvider& provider, Target& target,
+                     void (Class::*method)(Args...)) {
+    static_assert(std::is_base_of_v<Class, Target>, "the method belongs to the target");
+    (target.*method)(provider.template GetService<typename std::remove_cvref_t<Args>::element_type>()...);
+  }
+};
+
+}  // namespace TW::RH::ScenicLogic::Injection

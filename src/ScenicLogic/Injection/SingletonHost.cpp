@@ -1,0 +1,24 @@
+#include "ScenicLogic/Injection/SingletonHost.h"
+
+namespace TW::RH::ScenicLogic::Injection {
+
+namespace {
+SingletonHost& Installed() {
+  static SingletonHost host;
+  return host;
+}
+}  // namespace
+
+const SingletonHost& SingletonHost::Current() {
+  return Installed();
+}
+
+SingletonHost::Scope::Scope(const SingletonHost& host) : previous_(Installed()) {
+  Installed() = host;
+}
+
+SingletonHost::Scope::~Scope() {
+  Installed() = previous_;
+}
+
+}  // namespace TW::RH::ScenicLogic::Injection

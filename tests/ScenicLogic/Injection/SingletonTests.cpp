@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/Debug.h"
+#include "Engine/Application.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
+#include "ScenicLogic/Injection/SceneSingletone.h"
+#include "ScenicLogic/Injection/SingletonHost.h"
+
+namespace {
+
+using namespace TW::RH;
+using ScenicLogic::Injection::ImmortalSceneSingleton;
+using ScenicLogic::Injection::SceneSingletone;
+using ScenicLogic::Injection::SingletonHost;
+
+struct Counts {
+  int injects = 0;
+  int subscribes = 0;
+  int unsubscribes = 0;
+};
+
+class Solo final : public SceneSingletone<Solo> {
+ public:
+  static constexpr std::string_view kFullTypeName = "Tests.Singletons.Solo";
+  static Counts& counts() {
+    static Counts value;
+    return value;
+  }
+
+ protected:
+  void Inject() override { ++counts().injects; }
+  void Subscribe() override { ++counts().subscribes; }
+  void Unsubscribe() override { ++counts().unsubscribes; }
+};
+
+class Keeper final : public ImmortalSceneSingleton<Keeper> {};
+
+class SingletonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Solo::counts() = {};
+    CoreLogic::Debug::SetDebugBuild(true);
+    previousSink_ = CoreLogic::Debug::SetSink(
+        [this](CoreLogic::LogType, std::string_view line) { rulesLog_.emplace_back(line); });
+  }
+  void TearDown() override {
+    CoreLogic::Debug::SetSink(previousSink_);
+    world_.Shutdown();
+  }
+
+  Engine::World world_;
+  std::vector<std::string> rulesLog_;
+  CoreLogic::Debug::Sink previousSink_;
+};
+
+TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDestruction) {
+  SingletonHost::Scope host({&world_});
+  auto& first = world_.CreateGameObject("First").AddComponent<Solo>();
+  EXPECT_EQ(Solo::Instance(), &first);
+
+  // A duplicate destroys itself unserved; its destruction still empties the slot, and the search finds
+  // the survivor again.
+  auto& duplicate = world_.CreateGameObject("Duplicate").AddComponent<Solo>();
+  EXPECT_TRUE(duplicate.IsDestroyed());
+  EXPECT_EQ(Solo::counts().injects, 1);
+  EXPECT_EQ(Solo::counts().subscribes, 1);
+  EXPECT_EQ(Solo::counts().unsubscribes, 1);
+  EXPECT_EQ(Solo::Instance(), &first);
+
+  // Its scene gone, the next request makes a fresh one.
+  first.GetGameObject().Destroy();
+  EXPECT_EQ(Solo::counts().unsubscribes, 2);
+  rulesLog_.clear();
+  Solo* fresh = Solo::Instance();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, &first);
+  EXPECT_EQ(fresh->GetGameObject().Name(), "[Solo]");
+  EXPECT_EQ(Solo::counts().injects, 2);
+  EXPECT_EQ(rulesLog_, (std::vector<std::string>{"Solo", "Creating new object for: Solo"}));
+}
+
+TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
+  const auto content = std::filesystem::path(testing::TempDir()) / "singleton-content";
+  std::filesystem::create_directories(content / "Templates" / "Singletones");
+  std::ofstream(content / "Templates" / "Singletones" / "Solo.json")
+      << R"({"name": "Authored Solo", "components": [{"type": "Tests.Singletons.Solo"}]})";
+  Engine::ComponentRegistry registry;
+  registry.Register<Solo>();
+  Engine::Resources resources(content);
+  Engine::SceneLoader loader(world_, registry, resources);
+  SingletonHost::Scope host({&world_, &loader});
+
+  Solo* made = Solo::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetGameObject().Name(), "Authored Solo");
+  EXPECT_EQ(Solo::counts().injects, 1);
+  EXPECT_EQ(Solo::Instance(), made);
+}
+
+TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQuitting) {
+  Engine::ApplicationOptions options;
+  options.gameName = "singleton-tests";
+  options.dataFolder = std::filesystem::path(testing::TempDir()) / "singleton-data";
+  Engine::Application application(std::move(options));
+  Engine::Log engineLog;
+  std::vector<std::string> engineLines;
+  const auto connection = engineLog.MessageLogged.Connect(
+      [&](const Engine::LogMessage& message) { engineLines.push_back(message.text); });
+  SingletonHost::Scope host({&world_, nullptr, &application, nullptr, &engineLog});
+
+  Keeper* keeper = Keeper::Instance();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(engineLines, (std::vector<std::string>{"Creating new object for: Keeper"}));
+  EXPECT_EQ(&keeper->GetGameObject().GetScene(), &world_.SurvivorsScene());
+  world_.CreateScene("Next", Engine::LoadSceneMode::Single);
+  EXPECT_EQ(Keeper::Instance(), keeper);
+  EXPECT_TRUE(world_.CreateGameObject("Second").AddComponent<Keeper>().IsDestroyed());
+
+  application.Quit();
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+  keeper->GetGameObject().Destroy();
+  EXPECT_EQ(Keeper::Instance(), nullptr) << "nothing is made during shutdown";
+}
+
+}  // namespace
