@@ -45,8 +45,9 @@ std::optional<std::string> ReadValue(std::string_view& s) {
 }
 
 std::optional<Tag> ParseTag(std::string_view body) {
+  // "a < b" is a comparison, not a tag: a tag name follows '<' directly.
+  if (body.empty() || std::isspace(static_cast<unsigned char>(body.front()))) return std::nullopt;
   body = Trim(body);
-  if (body.empty()) return std::nullopt;
   Tag tag;
   size_t nameEnd = 0;
   while (nameEnd < body.size() && body[nameEnd] != '=' && !std::isspace(static_cast<unsigned char>(body[nameEnd])))

@@ -177,6 +177,7 @@ class Painter {
                  sprite ? sprite->texture : std::string{}, state);
         continue;
       }
+      if (placed.run.text.find_first_not_of(' ') == std::string::npos) continue;
       Rendering::UiTextRun run;
       run.text = placed.run.text;
       run.font = font;
