@@ -1,0 +1,104 @@
+// What reading through the field lists shares: the error it throws, the options a read runs with,
+// key lookup with or without case, and the checked scalar conversions the converters build on.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace TW::RH::Common::Json {
+
+// A value that does not fit its field. `Path()` names where it sits ("items[2].count").
+class JsonReadError : public std::runtime_error {
+ public:
+  explicit JsonReadError(const std::string& reason, std::string path = {});
+
+  [[nodiscard]] const std::string& Reason() const { return reason_; }
+  [[nodiscard]] const std::string& Path() const { return path_; }
+  // The same error seen from the enclosing object's member `key` or array element `index`.
+  [[nodiscard]] JsonReadError WithinKey(std::string_view key) const;
+  [[nodiscard]] JsonReadError WithinIndex(size_t index) const;
+
+ private:
+  std::string reason_;
+  std::string path_;
+};
+
+struct ReadOptions {
+  // Keys match exactly first, then without regard to ASCII case.
+  bool caseInsensitiveKeys = false;
+  // Tolerant: a value that cannot be read leaves its member at its default, and a list element or
+  // map entry that cannot be read is left out. Strict: it fails the whole read. A field can fix
+  // its own mode (FieldDescriptor::Strict/Tolerant), which then holds for everything inside it.
+  bool tolerant = false;
+};
+
+[[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// The member `key` of `object`, or nullptr. `object` must be an object.
+template <class J>
+[[nodiscard]] const J* FindKey(const J& object, std::string_view key, bool caseInsensitive) {
+  if (const auto it = object.find(key); it != object.end()) return &*it;
+  if (!caseInsensitive) return nullptr;
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (EqualsIgnoreCase(it.key(), key)) return &*it;
+  }
+  return nullptr;
+}
+
+// A JSON scalar seen through one small struct, so that the checked conversions below need no
+// template per document type.
+struct Scalar {
+  enum class Kind : uint8_t { Null, Bool, Int, UInt, Float, String, Other };
+  Kind kind = Kind::Other;
+  bool boolean = false;
+  int64_t integer = 0;
+  uint64_t unsignedInteger = 0;
+  double floating = 0.0;
+  std::string_view text;
+};
+
+template <class J>
+[[nodiscard]] Scalar ScalarOf(const J& value) {
+  Scalar s;
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: s.kind = Scalar::Kind::Null; break;
+    case nlohmann::json::value_t::boolean: s.kind = Scalar::Kind::Bool; s.boolean = value.template get<bool>(); break;
+    case nlohmann::json::value_t::number_integer:
+      s.kind = Scalar::Kind::Int;
+      s.integer = value.template get<int64_t>();
+      break;
+    case nlohmann::json::value_t::number_unsigned:
+      s.kind = Scalar::Kind::UInt;
+      s.unsignedInteger = value.template get<uint64_t>();
+      break;
+    case nlohmann::json::value_t::number_float:
+      s.kind = Scalar::Kind::Float;
+      s.floating = value.template get<double>();
+      break;
+    case nlohmann::json::value_t::string:
+      s.kind = Scalar::Kind::String;
+      s.text = value.template get_ref<const typename J::string_t&>();
+      break;
+    default: break;
+  }
+  return s;
+}
+
+// Checked conversions. Numbers are also read from numeric text ("12"), integers from integral
+// floats (3.0); anything out of range, fractional for an integer, or of another kind throws.
+[[nodiscard]] int64_t ToInt64(const Scalar& s, int64_t min, int64_t max);
+[[nodiscard]] uint64_t ToUInt64(const Scalar& s, uint64_t max);
+[[nodiscard]] double ToDouble(const Scalar& s);
+// true/false, "true"/"false" in any case, or an integer (non-zero is true).
+[[nodiscard]] bool ToBool(const Scalar& s);
+// Text as is; numbers and booleans as their JSON text; null as empty text.
+[[nodiscard]] std::string ToText(const Scalar& s);
+// Parses a map key such as "12" or "-3"; throws on anything else.
+[[nodiscard]] int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max);
+[[nodiscard]] uint64_t KeyToUInt64(std::string_view key, uint64_t max);
+
+}  // namespace TW::RH::Common::Json

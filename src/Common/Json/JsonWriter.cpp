@@ -1,0 +1,188 @@
+#include "Common/Json/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <type_traits>
+
+namespace TW::RH::Common::Json {
+
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Length of the well-formed UTF-8 sequence starting at text[i], or 0 when it is not one.
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = at(i);
+  const size_t left = text.size() - i;
+  if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && IsContinuation(at(i + 1)) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (left < 3 || !IsContinuation(at(i + 1)) || !IsContinuation(at(i + 2))) return 0;
+    if (lead == 0xE0 && at(i + 1) < 0xA0) return 0;  // overlong
+    if (lead == 0xED && at(i + 1) > 0x9F) return 0;  // surrogate
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (left < 4 || !IsContinuation(at(i + 1)) || !IsContinuation(at(i + 2)) || !IsContinuation(at(i + 3))) {
+      return 0;
+    }
+    if (lead == 0xF0 && at(i + 1) < 0x90) return 0;  // overlong
+    if (lead == 0xF4 && at(i + 1) > 0x8F) return 0;  // above U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+template <class Number>
+void AppendNumber(std::string& out, Number value) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    // "-0" would read back as the integer 0 and lose the sign.
+    if (value == 0 && std::signbit(value)) {
+      out.append("-0.0", 4);
+      return;
+    }
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void JsonWriter::BeginObject() {
+  Separate();
+  out_.push_back('{');
+  needComma_ = false;
+}
+
+void JsonWriter::EndObject() {
+  out_.push_back('}');
+  needComma_ = true;
+}
+
+void JsonWriter::BeginArray() {
+  Separate();
+  out_.push_back('[');
+  needComma_ = false;
+}
+
+void JsonWriter::EndArray() {
+  out_.push_back(']');
+  needComma_ = true;
+}
+
+void JsonWriter::Key(std::string_view key) {
+  Separate();
+  out_.push_back('"');
+  AppendEscaped(key);
+  out_.append("\":", 2);
+  needComma_ = false;
+}
+
+void JsonWriter::RenderedKey(std::string_view rendered) {
+  Separate();
+  out_.append(rendered);
+  needComma_ = false;
+}
+
+void JsonWriter::Null() {
+  Separate();
+  out_.append("null", 4);
+  needComma_ = true;
+}
+
+void JsonWriter::Bool(bool value) {
+  Separate();
+  if (value) {
+    out_.append("true", 4);
+  } else {
+    out_.append("false", 5);
+  }
+  needComma_ = true;
+}
+
+void JsonWriter::Int(int64_t value) {
+  Separate();
+  AppendNumber(out_, value);
+  needComma_ = true;
+}
+
+void JsonWriter::UInt(uint64_t value) {
+  Separate();
+  AppendNumber(out_, value);
+  needComma_ = true;
+}
+
+void JsonWriter::Float(float value) {
+  if (!std::isfinite(value)) return Null();
+  Separate();
+  AppendNumber(out_, value);
+  needComma_ = true;
+}
+
+void JsonWriter::Double(double value) {
+  if (!std::isfinite(value)) return Null();
+  Separate();
+  AppendNumber(out_, value);
+  needComma_ = true;
+}
+
+void JsonWriter::String(std::string_view value) {
+  Separate();
+  out_.push_back('"');
+  AppendEscaped(value);
+  out_.push_back('"');
+  needComma_ = true;
+}
+
+std::string JsonWriter::RenderKey(std::string_view key) {
+  std::string rendered;
+  JsonWriter writer(rendered);
+  writer.Key(key);
+  return rendered;
+}
+
+void JsonWriter::AppendEscaped(std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  size_t runStart = 0;
+  size_t i = 0;
+  const auto flush = [&] { out_.append(value.data() + runStart, i - runStart); };
+  while (i < value.size()) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      const size_t length = Utf8SequenceLength(value, i);
+      if (length != 0) {
+        i += length;
+        continue;
+      }
+      flush();
+      out_.append(kReplacementCharacter);
+      runStart = ++i;
+      continue;
+    }
+    flush();
+    switch (c) {
+      case '"': out_.append("\\\"", 2); break;
+      case '\\': out_.append("\\\\", 2); break;
+      case '\b': out_.append("\\b", 2); break;
+      case '\f': out_.append("\\f", 2); break;
+      case '\n': out_.append("\\n", 2); break;
+      case '\r': out_.append("\\r", 2); break;
+      case '\t': out_.append("\\t", 2); break;
+      default: {
+        const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        out_.append(escaped, sizeof(escaped));
+      }
+    }
+    runStart = ++i;
+  }
+  flush();
+}
+
+}  // namespace TW::RH::Common::Json

@@ -1,0 +1,22 @@
+#include "Engine/Component.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/World.h"
+
+namespace TW::RH::Engine {
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+World& Component::GetWorld() const { return gameObject_->GetWorld(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (gameObject_ != nullptr) gameObject_->GetWorld().Refresh(*this);
+}
+
+void Component::Destroy() {
+  if (gameObject_ != nullptr) gameObject_->GetWorld().Destroy(*this);
+}
+
+}  // namespace TW::RH::Engine

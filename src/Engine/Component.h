@@ -1,0 +1,71 @@
+// The base of behaviour attached to a game object. The world calls the lifecycle hooks below; derived
+// types override the ones they need and keep the overrides public (the world reads which per-frame hooks
+// a type overrides, so that components without them cost nothing per frame).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Object.h"
+
+namespace TW::RH::Engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+ public:
+  // Lower runs first, in every hook and phase; equal orders run in creation order. A derived type
+  // redeclares it to move; a type that does not inherits its nearest base's value.
+  static constexpr int kExecutionOrder = 0;
+
+  // Once, when the object is first active in the hierarchy (whether or not this component is enabled).
+  virtual void Awake() {}
+  // Each time the component becomes enabled on an object active in the hierarchy.
+  virtual void OnEnable() {}
+  // Once, before the first per-frame hook, on the first frame the component is enabled.
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  // Each time it stops being enabled and active, and before OnDestroy.
+  virtual void OnDisable() {}
+  // Once, when destroyed, if Awake ran.
+  virtual void OnDestroy() {}
+
+  [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+  [[nodiscard]] Transform& GetTransform() const;
+  [[nodiscard]] World& GetWorld() const;
+
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not destroyed.
+  [[nodiscard]] bool IsActiveAndEnabled() const { return live_; }
+  [[nodiscard]] int ExecutionOrder() const { return executionOrder_; }
+
+  // Marks the component destroyed at once and runs OnDisable/OnDestroy; the transform cannot be destroyed.
+  void Destroy();
+
+ protected:
+  Component() : Object({}) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  enum PhaseBits : uint8_t { kFixedBit = 1, kUpdateBit = 2, kLateBit = 4 };
+
+  GameObject* gameObject_ = nullptr;
+  int executionOrder_ = 0;
+  uint8_t phases_ = 0;
+  bool enabled_ = true;
+  bool live_ = false;  // OnEnable ran and OnDisable has not since
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace TW::RH::Engine

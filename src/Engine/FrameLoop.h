@@ -1,0 +1,106 @@
+// Runs one frame of the world and the frame services in a fixed order:
+//   1. platform events, then the main-thread queue;
+//   2. FixedUpdate, the physics step, its trigger and collision callbacks, services at FixedStep;
+//   3. Update, services at Update (task and timer continuations, then tweens);
+//   4. LateUpdate, services at LateUpdate;
+//   5. rendering, services at EndOfFrame, then freeing what was destroyed.
+// There is exactly one fixed step per frame. Main thread only, except Post.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Engine/FrameService.h"
+#include "Engine/Time.h"
+#include "Engine/WallClock.h"
+
+namespace TW::RH::Engine {
+
+class World;
+
+class FrameLoop {
+ public:
+  explicit FrameLoop(World& world) : world_(world) {}
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+
+  [[nodiscard]] World& GetWorld() const { return world_; }
+  [[nodiscard]] Time& GetTime() { return time_; }
+  [[nodiscard]] const Time& GetTime() const { return time_; }
+
+  // Services run at their phases in the order they were added. Adding one twice has no effect; one
+  // added while a phase runs starts with the next phase, one removed while a phase runs is not called again.
+  void AddService(std::shared_ptr<IFrameService> service);
+  void RemoveService(const IFrameService& service);
+
+  // Step 1: reads input, focus and quit requests.
+  void SetPlatformEvents(std::function<void()> poll) { platformEvents_ = std::move(poll); }
+  // Step 2: advances the physics by one fixed step, then delivers its trigger and collision callbacks.
+  void SetPhysicsStep(std::function<void(const Time&)> step) { physicsStep_ = std::move(step); }
+  void SetContactCallbacks(std::function<void()> deliver) { contactCallbacks_ = std::move(deliver); }
+  // Step 5: draws the frame (nothing when headless).
+  void SetRender(std::function<void()> render) { render_ = std::move(render); }
+
+  // Queues `work` to run on the main thread at step 1 of the next frame (or of the current one, if it has
+  // not reached step 1 yet). Safe from any thread; work posted while the queue runs waits a frame.
+  void Post(std::function<void()> work);
+
+  // Runs one frame that lasted `unscaledSeconds` of wall time.
+  void RunFrame(double unscaledSeconds);
+
+ private:
+  void RunServices(FramePhase phase);
+  void DrainQueue();
+
+  World& world_;
+  Time time_;
+  std::vector<std::shared_ptr<IFrameService>> services_;
+  bool runningServices_ = false;
+  std::function<void()> platformEvents_;
+  std::function<void(const Time&)> physicsStep_;
+  std::function<void()> contactCallbacks_;
+  std::function<void()> render_;
+
+  std::mutex queueMutex_;
+  std::vector<std::function<void()>> queue_;
+  std::vector<std::function<void()>> running_;
+};
+
+// Drives a FrameLoop in tests: every frame lasts the fixed delta unless told otherwise, and the wall
+// clock is whatever the test sets. It never sleeps.
+class TestLoop : public FrameLoop {
+ public:
+  // `frameSeconds` is also the fixed step.
+  explicit TestLoop(World& world, double frameSeconds = 1.0 / 60.0, int64_t wallClockMilliseconds = 0)
+      : FrameLoop(world), frameSeconds_(frameSeconds), wallClock_(wallClockMilliseconds) {
+    GetTime().SetFixedDeltaTime(static_cast<float>(frameSeconds));
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) StepWith(frameSeconds_);
+  }
+  // Runs frames until at least `seconds` of wall time have passed (at least one frame).
+  void Advance(double seconds) {
+    int frames = 0;
+    do {
+      StepWith(frameSeconds_);
+      ++frames;
+    } while (frames * frameSeconds_ < seconds - 1e-9);
+  }
+  // The next frame lasts `seconds` (a hitch); the wall clock moves with it.
+  void StepWith(double seconds) {
+    wallClock_.AdvanceSeconds(seconds);
+    RunFrame(seconds);
+  }
+  [[nodiscard]] double FrameSeconds() const { return frameSeconds_; }
+  // Frames advance it by their length; set it to jump (the frame time does not jump with it).
+  [[nodiscard]] ManualWallClock& WallClock() { return wallClock_; }
+
+ private:
+  double frameSeconds_;
+  ManualWallClock wallClock_;
+};
+
+}  // namespace TW::RH::Engine

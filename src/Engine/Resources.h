@@ -1,0 +1,69 @@
+// Packed content read by path without extension ("Config/Main", "Levels/chapter_1/level_3"): text, JSON
+// and typed assets read through their field lists. A missing or unreadable asset is none. Paths are
+// relative to the content root and can never reach outside it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonFields.h"
+
+namespace TW::RH::Engine {
+
+class Log;
+
+class Resources {
+ public:
+  // Runs a completion on the main thread on a later frame (FrameLoop::Post).
+  using Poster = std::function<void(std::function<void()>)>;
+
+  // `contentRoot` must exist. Without a poster, asynchronous loads complete before they return.
+  explicit Resources(std::filesystem::path contentRoot, Poster poster = nullptr, Log* log = nullptr);
+
+  // The file an asset path names: `path` plus the first of ".json", ".txt", ".bytes" that exists (or
+  // `path` itself when it already carries an extension). None when missing, or when `path` is absolute,
+  // empty, has an empty, "." or ".." part, or resolves (through links) outside the root.
+  [[nodiscard]] std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+
+  [[nodiscard]] std::optional<std::string> LoadText(std::string_view path) const;
+  // None also when the text is not JSON (logged).
+  [[nodiscard]] std::optional<nlohmann::ordered_json> LoadJson(std::string_view path) const;
+  // A record read through its field list; none when missing or when it does not read as a T (logged).
+  template <class T>
+  [[nodiscard]] std::optional<T> Load(std::string_view path, const Common::Json::ReadOptions& options = {}) const {
+    const auto json = LoadJson(path);
+    if (!json) return std::nullopt;
+    try {
+      T value{};
+      Common::Json::Read(*json, value, options);
+      return value;
+    } catch (const Common::Json::JsonReadError& error) {
+      ReportBadAsset(path, error.what());
+      return std::nullopt;
+    }
+  }
+
+  // Completes on a later frame with the same answer LoadText would give.
+  void LoadTextAsync(std::string_view path, std::function<void(std::optional<std::string>)> done) const;
+  template <class T>
+  void LoadAsync(std::string_view path, std::function<void(std::optional<T>)> done) const {
+    Post([this, path = std::string(path), done = std::move(done)] { done(Load<T>(path)); });
+  }
+
+  [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  void Post(std::function<void()> work) const;
+  void ReportBadAsset(std::string_view path, std::string_view reason) const;
+
+  std::filesystem::path root_;
+  Poster poster_;
+  Log* log_;
+};
+
+}  // namespace TW::RH::Engine

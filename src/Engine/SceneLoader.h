@@ -1,0 +1,88 @@
+// Builds scenes and templates from content: "Scenes/<name>" and "Templates/<path>" under the content
+// root, components made through the registry by type name. An object entry reads
+//   {"name": "Hero", "id": "hero", "active": true, "tag": "Player", "layer": "Player" (or 0..31),
+//    "position": {"x":0,"y":0,"z":0}, "rotation": {"x":0,"y":90,"z":0} (degrees), "scale": {...},
+//    "components": [{"type": "<full type name>", "id": "gun", "enabled": true, "fields": {...}}],
+//    "children": [<object entries>]}
+// or {"template": "<template path>", ...the same keys, which override the template's root}.
+// A template file is one object entry; a scene file is {"objects": [<object entries>]}. Ids are local to
+// their template. Fields are read before any hook runs; then Awake/OnEnable run in execution order
+// across everything built.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Math/Vector.h"
+#include "Engine/World.h"
+
+namespace TW::RH::Engine {
+
+class ComponentRegistry;
+class Resources;
+
+// Content that names an unknown type, a missing template, an undefined tag or layer, or holds a value
+// or reference that does not fit. Nothing built by the failed call is left in the world.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Template {
+  std::string path;
+  nlohmann::ordered_json root;
+};
+
+class SceneLoader {
+ public:
+  // Runs a completion on the main thread on a later frame (FrameLoop::Post); without one, asynchronous
+  // loads complete before they return.
+  using Poster = std::function<void(std::function<void()>)>;
+
+  SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources, Poster poster = nullptr);
+
+  // Loads "Scenes/<name>": alone (every scene but the survivors' is unloaded and the new one becomes
+  // active) or on top of the loaded ones. None, with nothing changed, when the scene does not exist.
+  Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // The same, on a later frame.
+  void LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done);
+
+  // "Templates/<path>", read once and kept. None when missing.
+  [[nodiscard]] const Template* LoadTemplate(std::string_view path);
+  // A copy of the template in the active scene (or under `parent`); none when the template is missing.
+  GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+  GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
+  // The copy placed at a world position and rotation.
+  GameObject& Instantiate(const Template& source, const Common::Vector3& position, const Common::Quaternion& rotation,
+                          Transform* parent = nullptr);
+  // Builds the objects of a scene document into `scene` (tests and tools); `source` names it in errors.
+  void BuildScene(const nlohmann::ordered_json& document, Scene& scene, std::string_view source);
+
+ private:
+  struct Unit;
+
+  // Runs `build` in one activation batch; when it throws, destroys every object it made, then rethrows.
+  template <class Build>
+  decltype(auto) Guarded(Build&& build);
+  GameObject& BuildTree(const nlohmann::ordered_json& entry, Transform* parent, std::string_view source);
+  GameObject& BuildObject(const nlohmann::ordered_json& entry, Transform* parent, Unit& unit);
+  void ApplyObjectKeys(const nlohmann::ordered_json& entry, GameObject& object, Unit& unit);
+  void ReadFields(Unit& unit);
+
+  World& world_;
+  const ComponentRegistry& registry_;
+  const Resources& resources_;
+  Poster poster_;
+  std::unordered_map<std::string, std::unique_ptr<Template>> templates_;
+  std::vector<Handle<GameObject>> built_;  // made by the build under way
+};
+
+}  // namespace TW::RH::Engine

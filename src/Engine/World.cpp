@@ -1,0 +1,379 @@
+#include "Engine/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "Engine/Log.h"
+
+namespace TW::RH::Engine {
+
+namespace {
+
+bool RunsBefore(const Component* a, const Component* b) {
+  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+  return a->InstanceId() < b->InstanceId();
+}
+
+void StableSortByOrder(std::vector<std::shared_ptr<Component>>& components) {
+  std::stable_sort(components.begin(), components.end(),
+                   [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+}
+
+template <class T>
+void EraseFirst(std::vector<std::shared_ptr<T>>& list, const T* item) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == item; });
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+World::World() : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")) { CreateScene("Untitled"); }
+
+World::~World() = default;
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name));
+  auto transform = std::make_shared<Transform>();
+  transform->gameObject_ = object.get();
+  object->transform_ = transform.get();
+  object->components_.push_back(std::move(transform));
+  object->tag_ = TagTable::kUntagged;
+  GameObject& result = *object;
+  if (parent != nullptr && !parent->GetGameObject().destroying_) {
+    object->scene_ = parent->GetGameObject().scene_;
+    object->transform_->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    object->scene_ = activeScene_;
+    activeScene_->roots_.push_back(std::move(object));
+  }
+  Refresh(result);
+  return result;
+}
+
+void World::SetActiveScene(Scene& scene) {
+  if (!scene.loaded_ || &scene == survivors_.get()) return;
+  activeScene_ = &scene;
+}
+
+Scene& World::CreateScene(std::string name, LoadSceneMode mode) {
+  auto scene = std::make_unique<Scene>(std::move(name));
+  Scene& result = *scene;
+  if (mode == LoadSceneMode::Single) {
+    // The new scene is in place before the old ones go, so objects made by their OnDestroy land in it.
+    auto old = std::move(scenes_);
+    scenes_.clear();
+    scenes_.push_back(std::move(scene));
+    activeScene_ = &result;
+    for (auto& previous : old) {
+      previous->loaded_ = false;
+      for (const auto& root : std::vector(previous->roots_)) Destroy(*root);
+      unloaded_.push_back(std::move(previous));
+    }
+    return result;
+  }
+  scenes_.push_back(std::move(scene));
+  if (activeScene_ == nullptr) activeScene_ = &result;
+  return result;
+}
+
+bool World::UnloadScene(Scene& scene) {
+  const auto it =
+      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& entry) { return entry.get() == &scene; });
+  if (it == scenes_.end() || scenes_.size() == 1) return false;
+  auto owned = std::move(*it);
+  scenes_.erase(it);
+  if (activeScene_ == &scene) activeScene_ = scenes_.front().get();
+  scene.loaded_ = false;
+  for (const auto& root : std::vector(scene.roots_)) Destroy(*root);
+  unloaded_.push_back(std::move(owned));
+  return true;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (const auto& scene : scenes_) {
+    if (scene->Name() == name) return scene.get();
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  VisitObjects(false, [&](const GameObject& object) {
+    if (object.CompareTag(tag)) found = const_cast<GameObject*>(&object);
+    return found == nullptr;
+  });
+  return found;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  VisitObjects(false, [&](const GameObject& object) {
+    if (object.CompareTag(tag)) out.push_back(const_cast<GameObject*>(&object));
+    return true;
+  });
+}
+
+void World::Attach(GameObject& object, std::shared_ptr<Component> component, int executionOrder,
+                   uint8_t phases) {
+  if (object.destroying_) throw std::logic_error("AddComponent on a destroyed object '" + object.Name() + "'");
+  component->gameObject_ = &object;
+  component->executionOrder_ = executionOrder;
+  component->phases_ = phases;
+  Component& added = *component;
+  object.components_.push_back(component);
+  if (batchDepth_ > 0) {
+    batchObjects_.push_back(std::static_pointer_cast<GameObject>(object.shared_from_this()));
+    return;
+  }
+  Reconcile(added);
+}
+
+void World::Refresh(GameObject& object) {
+  if (object.destroying_) return;
+  if (batchDepth_ > 0) {
+    batchObjects_.push_back(std::static_pointer_cast<GameObject>(object.shared_from_this()));
+    return;
+  }
+  UpdateActiveInHierarchy(object);
+  std::vector<std::shared_ptr<Component>> components;
+  CollectSubtree(object, components);
+  StableSortByOrder(components);
+  for (const auto& component : components) Reconcile(*component);
+}
+
+void World::Refresh(Component& component) {
+  if (batchDepth_ > 0) {
+    batchObjects_.push_back(std::static_pointer_cast<GameObject>(component.gameObject_->shared_from_this()));
+    return;
+  }
+  // Keeps the component alive if one of its own hooks destroys it.
+  const auto keep = component.shared_from_this();
+  Reconcile(component);
+}
+
+void World::FlushBatch() {
+  auto objects = std::move(batchObjects_);
+  batchObjects_.clear();
+  // An object is recorded once per change; its subtree is taken once, at its first record, unless an
+  // ancestor's subtree (recorded too) already holds it.
+  std::unordered_set<const GameObject*> recorded;
+  for (const auto& object : objects) recorded.insert(object.get());
+  auto coveredByAncestor = [&](const GameObject& object) {
+    for (const Transform* up = object.transform_->parent_; up != nullptr; up = up->parent_) {
+      if (recorded.contains(&up->GetGameObject())) return true;
+    }
+    return false;
+  };
+  std::unordered_set<const GameObject*> taken;
+  std::vector<std::shared_ptr<Component>> components;
+  for (const auto& object : objects) {
+    if (object->destroying_ || !taken.insert(object.get()).second || coveredByAncestor(*object)) continue;
+    UpdateActiveInHierarchy(*object);
+    CollectSubtree(*object, components);
+  }
+  StableSortByOrder(components);
+  for (const auto& component : components) Reconcile(*component);
+}
+
+void World::UpdateActiveInHierarchy(GameObject& object) {
+  const Transform* parent = object.transform_->parent_;
+  const bool parentActive = parent == nullptr || parent->GetGameObject().activeInHierarchy_;
+  object.activeInHierarchy_ = parentActive && object.activeSelf_;
+  for (const auto& child : object.transform_->children_) UpdateActiveInHierarchy(*child);
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<std::shared_ptr<Component>>& out) {
+  if (object.destroying_) return;
+  for (const auto& component : object.components_) {
+    if (!component->destroying_) out.push_back(component);
+  }
+  for (const auto& child : object.transform_->children_) CollectSubtree(*child, out);
+}
+
+void World::Reconcile(Component& component) {
+  if (component.destroying_) return;
+  const GameObject& object = *component.gameObject_;
+  if (object.activeInHierarchy_ && !component.awoken_) {
+    component.awoken_ = true;
+    Call(component, &Component::Awake);
+    if (component.destroying_) return;
+  }
+  const bool wanted = component.enabled_ && object.activeInHierarchy_;
+  if (wanted && !component.live_) {
+    component.live_ = true;
+    if (!component.started_ && !component.startQueued_) {
+      component.startQueued_ = true;
+      pendingStart_.push_back(&component);
+    }
+    Call(component, &Component::OnEnable);
+  } else if (!wanted && component.live_) {
+    component.live_ = false;
+    Call(component, &Component::OnDisable);
+  }
+}
+
+void World::Call(Component& component, void (Component::*hook)()) {
+  if (log_ == nullptr) {
+    (component.*hook)();
+    return;
+  }
+  try {
+    (component.*hook)();
+  } catch (const std::exception& error) {
+    log_->Exception(error);
+  }
+}
+
+void World::RunStarts() {
+  while (!pendingStart_.empty()) {
+    startBatch_.swap(pendingStart_);
+    std::stable_sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+    const size_t firstNew[3] = {fixedList_.size(), updateList_.size(), lateList_.size()};
+    for (Component* component : startBatch_) {
+      component->startQueued_ = false;
+      if (!component->live_ || component->started_) continue;
+      component->started_ = true;
+      if ((component->phases_ & Component::kFixedBit) != 0) fixedList_.push_back(component);
+      if ((component->phases_ & Component::kUpdateBit) != 0) updateList_.push_back(component);
+      if ((component->phases_ & Component::kLateBit) != 0) lateList_.push_back(component);
+      Call(*component, &Component::Start);
+    }
+    startBatch_.clear();
+    std::vector<Component*>* lists[3] = {&fixedList_, &updateList_, &lateList_};
+    for (int i = 0; i < 3; ++i) {
+      auto& list = *lists[i];
+      const auto middle = list.begin() + static_cast<std::ptrdiff_t>(firstNew[i]);
+      std::sort(middle, list.end(), RunsBefore);
+      std::inplace_merge(list.begin(), middle, list.end(), RunsBefore);
+    }
+  }
+}
+
+void World::RunPhase(const std::vector<Component*>& list, void (Component::*hook)()) {
+  // Lists only grow in RunStarts and shrink in FreeDestroyed, never while a phase runs.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = list[i];
+    if (component->live_) Call(*component, hook);
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunStarts();
+  RunPhase(fixedList_, &Component::FixedUpdate);
+}
+
+void World::RunUpdate() {
+  RunStarts();
+  RunPhase(updateList_, &Component::Update);
+}
+
+void World::RunLateUpdate() {
+  RunStarts();
+  RunPhase(lateList_, &Component::LateUpdate);
+}
+
+void World::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  std::vector<std::shared_ptr<Component>> components;
+  CollectSubtree(object, components);
+  std::vector<GameObject*> objects;
+  auto mark = [&](auto& self, GameObject& node) -> void {
+    if (node.destroying_) return;
+    node.destroying_ = true;
+    objects.push_back(&node);
+    for (const auto& child : node.transform_->children_) self(self, *child);
+  };
+  mark(mark, object);
+  for (const auto& component : components) component->destroying_ = true;
+  destroyedObjects_.push_back(std::static_pointer_cast<GameObject>(object.shared_from_this()));
+  StableSortByOrder(components);
+  for (const auto& component : components) {
+    if (!component->live_) continue;
+    component->live_ = false;
+    Call(*component, &Component::OnDisable);
+  }
+  for (const auto& component : components) {
+    if (component->awoken_) Call(*component, &Component::OnDestroy);
+  }
+  for (GameObject* node : objects) node->MarkDestroyed();
+  for (const auto& component : components) component->MarkDestroyed();
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroying_) return;
+  if (&component == component.gameObject_->transform_) {
+    if (log_ != nullptr) log_->Error("Can't destroy the Transform of '" + component.gameObject_->Name() + "'");
+    return;
+  }
+  const auto keep = component.shared_from_this();
+  component.destroying_ = true;
+  destroyedComponents_.push_back(std::static_pointer_cast<Component>(keep));
+  if (component.live_) {
+    component.live_ = false;
+    Call(component, &Component::OnDisable);
+  }
+  if (component.awoken_) Call(component, &Component::OnDestroy);
+  component.MarkDestroyed();
+}
+
+void World::FreeDestroyed() {
+  if (destroyedObjects_.empty() && destroyedComponents_.empty() && unloaded_.empty()) return;
+  auto dead = [](const Component* component) { return component->destroying_; };
+  std::erase_if(fixedList_, dead);
+  std::erase_if(updateList_, dead);
+  std::erase_if(lateList_, dead);
+  std::erase_if(pendingStart_, dead);
+  // Hooks run while freeing (none should) could destroy more; take the lists first.
+  auto objects = std::move(destroyedObjects_);
+  auto components = std::move(destroyedComponents_);
+  auto scenes = std::move(unloaded_);
+  destroyedObjects_.clear();
+  destroyedComponents_.clear();
+  unloaded_.clear();
+  for (const auto& component : components) EraseFirst(component->gameObject_->components_, component.get());
+  for (const auto& object : objects) {
+    Transform* parent = object->transform_->parent_;
+    if (parent != nullptr) {
+      EraseFirst(parent->children_, object.get());
+    } else {
+      EraseFirst(object->scene_->roots_, object.get());
+    }
+  }
+}
+
+void World::Shutdown() {
+  auto anyLeft = [&] {
+    for (const auto& scene : scenes_) {
+      if (!scene->roots_.empty()) return true;
+    }
+    return !survivors_->roots_.empty();
+  };
+  // OnDestroy may create objects; a few rounds catch those, a hook that always does cannot hang us.
+  for (int round = 0; round < 8 && anyLeft(); ++round) {
+    for (const auto& scene : scenes_) {
+      for (const auto& root : std::vector(scene->roots_)) Destroy(*root);
+    }
+    for (const auto& root : std::vector(survivors_->roots_)) Destroy(*root);
+    FreeDestroyed();
+  }
+}
+
+void World::SetScene(GameObject& object, Scene& scene) {
+  object.scene_ = &scene;
+  for (const auto& child : object.transform_->children_) SetScene(*child, scene);
+}
+
+void World::MoveToSurvivors(GameObject& object) {
+  GameObject* root = &object;
+  while (root->transform_->parent_ != nullptr) root = &root->transform_->parent_->GetGameObject();
+  if (root->destroying_ || root->scene_ == survivors_.get()) return;
+  auto& roots = root->scene_->roots_;
+  const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& entry) { return entry.get() == root; });
+  survivors_->roots_.push_back(std::move(*it));
+  roots.erase(it);
+  SetScene(*root, *survivors_);
+}
+
+}  // namespace TW::RH::Engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "Engine/FrameLoop.h"
+#include "Engine/World.h"
+#include "Probe.h"
+
+namespace TW::RH::Engine::Tests {
+namespace {
+
+TEST(HandleTest, DestroyedObjectReadsAsNoneAtOnceAndIsFreedAtTheEndOfTheFrame) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  GameObject& object = world.CreateGameObject("o");
+  GameObject& child = world.CreateGameObject("child", &object.GetTransform());
+  Probe& probe = child.AddComponent<Probe>(trace, "a");
+  const Handle<GameObject> objectHandle(object);
+  const Handle<Probe> probeHandle(probe);
+  const std::weak_ptr<Object> memory = probe.weak_from_this();
+  ASSERT_EQ(probeHandle.Get(), &probe);
+
+  object.Destroy();
+
+  EXPECT_FALSE(objectHandle);
+  EXPECT_EQ(probeHandle.Get(), nullptr);
+  EXPECT_EQ(probeHandle.Lock(), nullptr);
+  EXPECT_TRUE(probe.IsDestroyed());
+  EXPECT_TRUE(child.IsDestroyed());
+  EXPECT_EQ(world.FindObjectOfType<Probe>(true), nullptr);
+  EXPECT_EQ(child.GetComponent<Probe>(), nullptr);
+  EXPECT_FALSE(memory.expired()) << "freed before the end of the frame";
+
+  loop.Step();
+  EXPECT_TRUE(memory.expired());
+  EXPECT_TRUE(world.ActiveScene().RootGameObjects().empty());
+  EXPECT_FALSE(probeHandle);
+}
+
+TEST(HandleTest, DestroyedComponentLeavesItsObjectAlive) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  GameObject& object = world.CreateGameObject("o");
+  Probe& probe = object.AddComponent<Probe>(trace, "a");
+  const Handle<Probe> handle(probe);
+  probe.Destroy();
+  object.GetTransform().Destroy();
+  loop.Step();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(object.Components().size(), 1u);
+  EXPECT_EQ(object.GetComponent<Transform>(), &object.GetTransform());
+  EXPECT_EQ(Handle<GameObject>(object).Get(), &object);
+}
+
+TEST(HandleTest, EmptyHandleIsNone) {
+  const Handle<GameObject> empty;
+  const Handle<GameObject> fromNull(static_cast<GameObject*>(nullptr));
+  EXPECT_FALSE(empty);
+  EXPECT_EQ(fromNull.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace TW::RH::Engine::Tests

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/FrameLoop.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
+#include "Engine/World.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MainConfig {
+  int32_t frameRate = 30;
+  std::string title;
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields =
+        MakeFields<MainConfig>(Field("frameRate", &MainConfig::frameRate), Field("title", &MainConfig::title));
+    return fields;
+  }
+};
+
+fs::path Content() { return TW::RH::Tests::FixturesDir() / "Engine"; }
+
+TEST(ResourcesTest, ReadsTextJsonAndTypedAssetsByPathWithoutExtension) {
+  Log log;
+  std::vector<std::string> errors;
+  auto connection = log.MessageLogged.Connect([&](const LogMessage& m) { errors.push_back(m.text); });
+  const Resources resources(Content(), nullptr, &log);
+
+  EXPECT_EQ(resources.LoadText("Config/Notes"), "plain words\n");
+  EXPECT_EQ(resources.LoadText("Config/Notes.txt"), "plain words\n");
+  const auto config = resources.Load<MainConfig>("Config/Main.Linux");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->frameRate, 60);
+  EXPECT_EQ(config->title, "Main");
+  EXPECT_EQ((*resources.LoadJson("Config/Main.Linux"))["title"], "Main");
+
+  EXPECT_FALSE(resources.LoadText("Config/Missing"));
+  EXPECT_FALSE(resources.Load<MainConfig>("Config/Missing"));
+  EXPECT_TRUE(errors.empty()) << "a missing asset is none, silently";
+  EXPECT_FALSE(resources.Load<MainConfig>("Config/Bad"));
+  EXPECT_FALSE(resources.LoadJson("Config/Garbage"));
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(ResourcesTest, PathsNeverLeaveTheContentRoot) {
+  const fs::path root = fs::path(testing::TempDir()) / "resources-root";
+  fs::remove_all(root);
+  fs::create_directories(root / "inside");
+  const fs::path outside = fs::path(testing::TempDir()) / "resources-secret.txt";
+  std::ofstream(outside) << "secret";
+  std::ofstream(root / "inside" / "ok.txt") << "ok";
+  fs::create_symlink(outside, root / "inside" / "link.txt");
+  fs::create_directory_symlink(fs::path(testing::TempDir()), root / "escape");
+
+  const Resources resources(root);
+  EXPECT_EQ(resources.LoadText("inside/ok"), "ok");
+  for (const char* path : {"../resources-secret", "inside/../../resources-secret", "/etc/passwd", "inside//ok",
+                           "./inside/ok", "inside/.", "", "inside/link", "escape/resources-secret"}) {
+    EXPECT_FALSE(resources.Resolve(path)) << path;
+    EXPECT_FALSE(resources.LoadText(path)) << path;
+  }
+  fs::remove_all(root);
+  fs::remove(outside);
+}
+
+TEST(ResourcesTest, AsynchronousLoadsCompleteOnALaterFrame) {
+  World world;
+  TestLoop loop(world);
+  const Resources resources(Content(), [&](auto work) { loop.Post(std::move(work)); });
+  std::optional<std::string> text;
+  std::optional<MainConfig> config{MainConfig{}};
+  int calls = 0;
+  resources.LoadTextAsync("Config/Notes", [&](std::optional<std::string> result) {
+    text = std::move(result);
+    ++calls;
+  });
+  resources.LoadAsync<MainConfig>("Config/Missing", [&](std::optional<MainConfig> result) {
+    config = std::move(result);
+    ++calls;
+  });
+  EXPECT_EQ(calls, 0);
+  loop.Step();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(text, "plain words\n");
+  EXPECT_FALSE(config);
+}
+
+}  // namespace
+}  // namespace TW::RH::Engine
