@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <optional>
 
+#include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 
 namespace TW::RH::Engine::Rendering {
@@ -18,7 +19,7 @@ struct Camera {
   float orthographicSize = 5.0f;  // world units from the centre to the top edge
   float nearClip = 0.1f;
   float farClip = 1000.0f;
-  Common::Vector4 background{0.1f, 0.1f, 0.12f, 1.0f};
+  Common::Color background{0.1f, 0.1f, 0.12f, 1.0f};
 
   // A camera at `eye` looking at `target`.
   [[nodiscard]] static Camera LookAt(Common::Vector3 eye, Common::Vector3 target, Common::Vector3 up = {0, 1, 0});

@@ -13,7 +13,7 @@ MaterialId SceneDrawList::AddMaterial(const Material& material) {
   return id;
 }
 
-void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Vector4 color,
+void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Color color,
                             Common::Vector4 values) {
   const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material;
   auto [it, added] = batchByKey_.try_emplace(key, batches_.size());

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/Meshes.h"
 
@@ -26,7 +27,7 @@ using MaterialId = uint32_t;
 
 struct MeshInstance {
   glm::mat4 model{1.0f};
-  Common::Vector4 color{1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Per-object material values (fill amounts, dissolve and the like), x..w.
   Common::Vector4 values{0.0f};
 };
@@ -40,20 +41,20 @@ struct MeshBatch {
 struct Line {
   Common::Vector3 from{0.0f};
   Common::Vector3 to{0.0f};
-  Common::Vector4 color{1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // A polyline whose colour fades from `head` (first point) to `tail` (last point).
 struct Trail {
   std::vector<Common::Vector3> points;
-  Common::Vector4 head{1.0f};
-  Common::Vector4 tail{1.0f, 1.0f, 1.0f, 0.0f};
+  Common::Color head{1.0f, 1.0f, 1.0f, 1.0f};
+  Common::Color tail{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 struct Particle {
   Common::Vector3 position{0.0f};
   float size = 0.1f;  // world units
-  Common::Vector4 color{1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 class SceneDrawList {
@@ -65,7 +66,7 @@ class SceneDrawList {
   [[nodiscard]] const Material& GetMaterial(MaterialId id) const { return materials_.at(id); }
   [[nodiscard]] size_t MaterialCount() const { return materials_.size(); }
 
-  void AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Vector4 color,
+  void AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Color color,
                Common::Vector4 values = Common::Vector4{0.0f});
   void AddLine(const Line& line) { lines_.push_back(line); }
   void AddTrail(Trail trail) { trails_.push_back(std::move(trail)); }

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 
 namespace TW::RH::Engine::Rendering {
@@ -22,7 +23,7 @@ struct UiPolygon {
   std::array<Common::Vector2, 8> points{};
   std::array<Common::Vector2, 8> uvs{};
   int count = 0;
-  Common::Vector4 color{1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Empty for a plain colour.
   std::string texture;
   ClipRect clip;
@@ -34,7 +35,7 @@ struct UiTextRun {
   // Glyph height in pixels.
   float size = 0.0f;
   bool bold = false;
-  Common::Vector4 color{1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Top-left of the run in pixels, and the run's rotation about it (radians, clockwise on screen).
   Common::Vector2 origin{0.0f};
   float angle = 0.0f;

@@ -39,7 +39,9 @@ std::optional<Color> ParseColor(std::string_view text) {
     const auto high = HexDigit(text[1 + channel * 2]);
     const auto low = HexDigit(text[2 + channel * 2]);
     if (!high || !low) return std::nullopt;
-    color[static_cast<int>(channel)] = static_cast<float>(*high * 16 + *low) / 255.0f;
+    const float value = static_cast<float>(*high * 16 + *low) / 255.0f;
+    float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+    *channels[channel] = value;
   }
   return color;
 }

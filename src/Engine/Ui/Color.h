@@ -6,11 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "Common/Math/Vector.h"
+#include "Common/Math/Color.h"
 
 namespace TW::RH::Engine::Ui {
 
-using Color = Common::Vector4;
+using Color = Common::Color;
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // nullopt when `text` is neither a known name nor a well-formed hex colour.
 [[nodiscard]] std::optional<Color> ParseColor(std::string_view text);

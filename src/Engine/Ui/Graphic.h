@@ -22,7 +22,7 @@ class Graphic : public Widget {
   void Read(const nlohmann::json& fields) override;
 
  private:
-  Color color_{1.0f};
+  Color color_ = kWhite;
   bool pointerHits_ = true;
 };
 

@@ -22,7 +22,7 @@ struct InlineSprite {
 
 struct TextRun {
   std::string text;
-  Color color{1.0f};
+  Color color = kWhite;
   float size = 0.0f;
   bool bold = false;
   // Set for a sprite run, whose `text` is empty.
@@ -31,7 +31,7 @@ struct TextRun {
 };
 
 struct TextStyle {
-  Color color{1.0f};
+  Color color = kWhite;
   float size = 0.0f;
   bool bold = false;
 };

@@ -86,7 +86,7 @@ class Painter {
     if (image.PreserveAspect() && sprite && sprite->size.y > 0.0f) rect = FitAspect(rect, sprite->size.x / sprite->size.y);
     const Vector2 uvMin = sprite ? sprite->uvMin : Vector2{0.0f};
     const Vector2 uvMax = sprite ? sprite->uvMax : Vector2{1.0f};
-    Common::Vector4 color = image.GetColor();
+    Color color = image.GetColor();
     color.a *= state.alpha;
     const std::string texture = sprite ? sprite->texture : std::string{};
 
@@ -105,7 +105,7 @@ class Painter {
     EmitQuad(shown, uvMin, shownUvMax, color, texture, state);
   }
 
-  void EmitQuad(const Rect& rect, Vector2 uvMin, Vector2 uvMax, Common::Vector4 color, const std::string& texture,
+  void EmitQuad(const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color color, const std::string& texture,
                 const PaintState& state) {
     UiPolygon quad;
     quad.count = 4;
@@ -123,7 +123,7 @@ class Painter {
   }
 
   // A clockwise fan from twelve o'clock, following the rect's edge.
-  void EmitRadial(const Rect& rect, Vector2 uvMin, Vector2 uvMax, float amount, Common::Vector4 color,
+  void EmitRadial(const Rect& rect, Vector2 uvMin, Vector2 uvMax, float amount, Color color,
                   const std::string& texture, const PaintState& state) {
     if (amount <= 0.0f) return;
     const Vector2 center = rect.Center();
@@ -166,7 +166,7 @@ class Painter {
     const float pixelsPerUnit = glm::length(xAxis);
     const float angle = std::atan2(xAxis.y, xAxis.x);
     for (const auto& placed : layout.runs) {
-      Common::Vector4 color = placed.run.color;
+      Color color = placed.run.color;
       color.a *= state.alpha;
       if (placed.run.sprite) {
         const Sprite* sprite = atlas_ ? atlas_->FindInline(placed.run.sprite->asset.empty() ? text.SpriteAsset() : placed.run.sprite->asset,

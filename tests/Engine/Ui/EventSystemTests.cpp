@@ -201,7 +201,7 @@ TEST(BackKey, EmitsOncePerFrameAndIgnoresTheInputBlock) {
   ui.EndFrame();
   ui.Events().PressBack();
   EXPECT_EQ(backs, 2);
-  subscription.Dispose();
+  subscription.Disconnect();
   ui.EndFrame();
   ui.Events().PressBack();
   EXPECT_EQ(backs, 2);

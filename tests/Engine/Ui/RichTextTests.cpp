@@ -18,7 +18,6 @@ namespace {
 
 using namespace TW::RH::Engine::Ui;
 
-const Color kWhite{1, 1, 1, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kRed{1, 0, 0, 1};
 

@@ -118,7 +118,7 @@ TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
   ASSERT_GE(list.commands.size(), 5u);
   // The Hud canvas (sort 0) draws before the window (sort 3) although it was added later.
   const auto& first = std::get<UiPolygon>(list.commands[0]);
-  EXPECT_EQ(first.color, TW::RH::Common::Vector4(1, 0, 0, 1));
+  EXPECT_EQ(first.color, (Color{1, 0, 0, 1}));
   const auto& panel = std::get<UiPolygon>(list.commands[1]);
   EXPECT_NEAR(panel.color.a, 0.5f, 1e-6f) << "the window's group alpha";
   EXPECT_EQ(panel.points[0], Vector2(200, 150)) << "top-left in pixels, y down";
@@ -130,7 +130,7 @@ TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
     if (const auto* run = std::get_if<UiTextRun>(&command)) runs.push_back(run);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0]->text, "+5");
-  EXPECT_EQ(runs[0]->color, TW::RH::Common::Vector4(0, 1, 0, 0.5f));
+  EXPECT_EQ(runs[0]->color, (Color{0, 1, 0, 0.5f}));
   EXPECT_EQ(runs[1]->text, "gold") << "spaces take room but draw nothing";
   EXPECT_NEAR(runs[1]->origin.x, 395.0f, 1e-3f);
   EXPECT_TRUE(runs[0]->clip.enabled);
