@@ -1,0 +1,36 @@
+// A value with a change stream: a subscriber hears the current value at once, then every change.
+// Setting an equal value is not a change.
+#pragma once
+
+#include <utility>
+
+#include "Common/Reactive/Subject.h"
+
+namespace TW::RH::Common::Reactive {
+
+template <class T>
+class ReactiveProperty {
+ public:
+  ReactiveProperty() = default;
+  explicit ReactiveProperty(T value) : value_(std::move(value)) {}
+
+  [[nodiscard]] const T& Value() const { return value_; }
+  void SetValue(T value) {
+    if (value == value_) return;
+    value_ = std::move(value);
+    changes_.OnNext(value_);
+  }
+
+  [[nodiscard]] Disposable Subscribe(std::function<void(const T&)> onNext) {
+    onNext(value_);
+    return changes_.Subscribe(std::move(onNext));
+  }
+  // Changes only, without the current value.
+  [[nodiscard]] Observable<T> Changes() const { return changes_.AsObservable(); }
+
+ private:
+  T value_{};
+  Subject<T> changes_;
+};
+
+}  // namespace TW::RH::Common::Reactive

@@ -1,0 +1,70 @@
+// The running application: where its data and cache live, what it runs on, its version, and the
+// signals of the app's life (focus, pause, quit, low memory), which the platform back-end reports.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Common/Signal.h"
+
+namespace TW::RH::Engine {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+
+[[nodiscard]] std::string_view RuntimePlatformName(RuntimePlatform platform);
+
+struct ApplicationOptions {
+  // Names the data and cache folders; must be a plain folder name.
+  std::string gameName;
+  std::string version;
+  // Replaces the data folder (--data-dir).
+  std::optional<std::filesystem::path> dataFolder;
+  // Reads an environment variable (none when unset); the process environment by default.
+  std::function<std::optional<std::string>(const char*)> environment;
+};
+
+class Application {
+ public:
+  // Creates the data folder. Throws std::invalid_argument for a game name that is not a plain folder
+  // name, std::filesystem::filesystem_error when the folder cannot be made.
+  explicit Application(ApplicationOptions options);
+
+  // $XDG_DATA_HOME/<game>/, else ~/.local/share/<game>/, unless overridden.
+  [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  // The game's own cache folder, $XDG_CACHE_HOME/<game>/ (else ~/.cache/<game>/), made on first use.
+  [[nodiscard]] const std::filesystem::path& TemporaryCacheFolder();
+  [[nodiscard]] RuntimePlatform Platform() const;
+  [[nodiscard]] const std::string& Version() const { return options_.version; }
+  [[nodiscard]] const std::string& GameName() const { return options_.gameName; }
+
+  [[nodiscard]] bool IsFocused() const { return focused_; }
+  [[nodiscard]] bool IsPaused() const { return paused_; }
+  [[nodiscard]] bool IsQuitting() const { return quitting_; }
+
+  // Reports from the platform back-end; each announces a change once.
+  void ReportFocus(bool focused);
+  void ReportPause(bool paused);
+  void ReportLowMemory() { LowMemory.Emit(); }
+  // Asks the application to end after the current frame; Quitting is announced once.
+  void Quit();
+
+  Common::Signal<bool> FocusChanged;
+  Common::Signal<bool> PauseChanged;
+  Common::Signal<> Quitting;
+  Common::Signal<> LowMemory;
+
+ private:
+  [[nodiscard]] std::filesystem::path UserFolder(const char* variable, const char* fallback) const;
+
+  ApplicationOptions options_;
+  std::filesystem::path dataFolder_;
+  std::filesystem::path cacheFolder_;
+  bool focused_ = true;
+  bool paused_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace TW::RH::Engine
