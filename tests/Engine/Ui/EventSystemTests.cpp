@@ -201,7 +201,7 @@ TEST(BackKey, EmitsOncePerFrameAndIgnoresTheInputBlock) {
   ui.EndFrame();
   ui.Events().PressBack();
   EXPECT_EQ(backs, 2);
-  subscription.Disconnect();
+  subscription.Dispose();
   ui.EndFrame();
   ui.Events().PressBack();
   EXPECT_EQ(backs, 2);
