@@ -19,4 +19,16 @@ void Component::Destroy() {
   if (gameObject_ != nullptr) gameObject_->GetWorld().Destroy(*this);
 }
 
+Tasks::CancellationToken Component::DestroyCancellationToken() {
+  if (!destroySource_) {
+    destroySource_ = std::make_unique<Tasks::CancellationSource>();
+    if (IsDestroyed()) destroySource_->Cancel();
+  }
+  return destroySource_->Token();
+}
+
+void Component::CancelDestroyToken() {
+  if (destroySource_) destroySource_->Cancel();
+}
+
 }  // namespace TW::RH::Engine

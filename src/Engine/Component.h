@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Object.h"
+#include "Engine/Tasks/Cancellation.h"
 
 namespace TW::RH::Engine {
 
@@ -48,6 +50,10 @@ class Component : public Object {
   // Marks the component destroyed at once and runs OnDisable/OnDestroy; the transform cannot be destroyed.
   void Destroy();
 
+  // Cancelled when the component is destroyed (alone or with its object), right after its OnDestroy:
+  // work awaiting with it ends then. Already cancelled once destroyed.
+  [[nodiscard]] Tasks::CancellationToken DestroyCancellationToken();
+
  protected:
   Component() : Object({}) {}
 
@@ -57,7 +63,10 @@ class Component : public Object {
 
   enum PhaseBits : uint8_t { kFixedBit = 1, kUpdateBit = 2, kLateBit = 4 };
 
+  void CancelDestroyToken();
+
   GameObject* gameObject_ = nullptr;
+  std::unique_ptr<Tasks::CancellationSource> destroySource_;
   int executionOrder_ = 0;
   uint8_t phases_ = 0;
   bool enabled_ = true;

@@ -18,20 +18,6 @@ void FrameLoop::RemoveService(const IFrameService& service) {
   if (!runningServices_) std::erase(services_, nullptr);
 }
 
-void FrameLoop::Post(std::function<void()> work) {
-  const std::lock_guard lock(queueMutex_);
-  queue_.push_back(std::move(work));
-}
-
-void FrameLoop::DrainQueue() {
-  {
-    const std::lock_guard lock(queueMutex_);
-    running_.swap(queue_);
-  }
-  for (auto& work : running_) work();
-  running_.clear();
-}
-
 void FrameLoop::RunServices(FramePhase phase) {
   runningServices_ = true;
   const size_t count = services_.size();
@@ -47,7 +33,7 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
   time_.BeginFrame(unscaledSeconds);
 
   if (platformEvents_) platformEvents_();
-  DrainQueue();
+  queue_.Drain();
 
   world_.RunFixedUpdate();
   if (physicsStep_) physicsStep_(time_);

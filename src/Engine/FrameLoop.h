@@ -9,10 +9,10 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "Engine/FrameService.h"
+#include "Engine/Tasks/MainThreadQueue.h"
 #include "Engine/Time.h"
 #include "Engine/WallClock.h"
 
@@ -43,16 +43,16 @@ class FrameLoop {
   // Step 5: draws the frame (nothing when headless).
   void SetRender(std::function<void()> render) { render_ = std::move(render); }
 
-  // Queues `work` to run on the main thread at step 1 of the next frame (or of the current one, if it has
-  // not reached step 1 yet). Safe from any thread; work posted while the queue runs waits a frame.
-  void Post(std::function<void()> work);
+  // Drained at step 1 of every frame: work posted from any thread runs there, on the main thread; work
+  // posted while it drains waits a frame.
+  [[nodiscard]] Tasks::MainThreadQueue& Queue() { return queue_; }
+  void Post(std::function<void()> work) { queue_.Post(std::move(work)); }
 
   // Runs one frame that lasted `unscaledSeconds` of wall time.
   void RunFrame(double unscaledSeconds);
 
  private:
   void RunServices(FramePhase phase);
-  void DrainQueue();
 
   World& world_;
   Time time_;
@@ -62,10 +62,7 @@ class FrameLoop {
   std::function<void(const Time&)> physicsStep_;
   std::function<void()> contactCallbacks_;
   std::function<void()> render_;
-
-  std::mutex queueMutex_;
-  std::vector<std::function<void()>> queue_;
-  std::vector<std::function<void()>> running_;
+  Tasks::MainThreadQueue queue_;
 };
 
 // Drives a FrameLoop in tests: every frame lasts the fixed delta unless told otherwise, and the wall

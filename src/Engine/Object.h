@@ -1,5 +1,6 @@
 // The base of everything that lives in a scene (game objects and their components): a name, an
 // instance id, and the destroyed flag by which a destroyed object reads as none while references remain.
+// Every object can subscribe on the event bus; the bus stops delivering to it the moment it is destroyed.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "Common/Events/Receiver.h"
+
 namespace TW::RH::Engine {
 
-class Object : public std::enable_shared_from_this<Object> {
+class Object : public CoreLogic::Events::Receiver, public std::enable_shared_from_this<Object> {
  public:
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -25,7 +28,10 @@ class Object : public std::enable_shared_from_this<Object> {
 
  protected:
   explicit Object(std::string name);
-  void MarkDestroyed() { destroyed_ = true; }
+  void MarkDestroyed() noexcept {
+    destroyed_ = true;
+    Receiver::MarkDestroyed();
+  }
 
  private:
   std::string name_;

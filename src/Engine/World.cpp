@@ -299,6 +299,7 @@ void World::Destroy(GameObject& object) {
   }
   for (GameObject* node : objects) node->MarkDestroyed();
   for (const auto& component : components) component->MarkDestroyed();
+  for (const auto& component : components) component->CancelDestroyToken();
 }
 
 void World::Destroy(Component& component) {
@@ -316,6 +317,7 @@ void World::Destroy(Component& component) {
   }
   if (component.awoken_) Call(component, &Component::OnDestroy);
   component.MarkDestroyed();
+  component.CancelDestroyToken();
 }
 
 void World::FreeDestroyed() {

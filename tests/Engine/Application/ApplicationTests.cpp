@@ -23,7 +23,7 @@ void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 class ApplicationFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
-  const fs::path root = fs::path(testing::TempDir()) / "app-folders";
+  const fs::path root = fs::path(testing::TempDir()) / (std::string("app-folders-") + GetParam().name);
   fs::remove_all(root);
   std::map<std::string, std::string> environment;
   for (const auto& [key, value] : GetParam().environment) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Common/Events/EventManager.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/World.h"
 #include "Probe.h"
@@ -57,6 +58,37 @@ TEST(HandleTest, EmptyHandleIsNone) {
   const Handle<GameObject> fromNull(static_cast<GameObject*>(nullptr));
   EXPECT_FALSE(empty);
   EXPECT_EQ(fromNull.Get(), nullptr);
+}
+
+
+struct PingEvent {
+  using event_tag = CoreLogic::Events::IEvent;
+  int value = 0;
+};
+
+class Listener : public Component {
+ public:
+  explicit Listener(CoreLogic::Events::EventManager& bus) : bus_(bus) {}
+  void Awake() override { bus_.SubscribeTo<&Listener::OnPing>(this); }
+  void OnPing(const PingEvent& e) { received.push_back(e.value); }
+  std::vector<int> received;
+
+ private:
+  CoreLogic::Events::EventManager& bus_;
+};
+
+TEST(HandleTest, TheBusStopsDeliveringTheMomentAnObjectIsDestroyed) {
+  CoreLogic::Events::EventManager bus;
+  World world;
+  TestLoop loop(world);
+  GameObject& object = world.CreateGameObject("o");
+  Listener& listener = object.AddComponent<Listener>(bus);
+  bus.PushEvent(PingEvent{1});
+  object.Destroy();
+  bus.PushEvent(PingEvent{2});
+  EXPECT_EQ(listener.received, (std::vector<int>{1}));
+  loop.Step();
+  bus.PushEvent(PingEvent{3});  // after the memory is gone
 }
 
 }  // namespace

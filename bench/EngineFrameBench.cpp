@@ -1,0 +1,78 @@
+// links: Engine
+// The cost of one frame of the loop with 10,000 components, against a bare loop of virtual calls.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/FrameLoop.h"
+#include "Engine/World.h"
+
+namespace {
+
+using namespace TW::RH::Engine;
+
+constexpr int kComponents = 10'000;
+
+class EmptyUpdate : public Component {
+ public:
+  void Update() override {}
+};
+
+class EmptyEveryPhase : public Component {
+ public:
+  void FixedUpdate() override {}
+  void Update() override {}
+  void LateUpdate() override {}
+};
+
+// Overrides only what runs once; costs nothing per frame.
+class NoFrameHooks : public Component {
+ public:
+  void Start() override {}
+};
+
+template <class T>
+void BM_Frame(benchmark::State& state) {
+  World world;
+  TestLoop loop(world);
+  const int perObject = static_cast<int>(state.range(0));
+  for (int i = 0; i < kComponents / perObject; ++i) {
+    GameObject& object = world.CreateGameObject("o");
+    for (int j = 0; j < perObject; ++j) object.AddComponent<T>();
+  }
+  loop.Step();  // runs every Start
+  for (auto _ : state) loop.Step();
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_Frame<EmptyUpdate>)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<EmptyEveryPhase>)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<NoFrameHooks>)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor: one virtual call per component through a plain vector, nothing else.
+struct Updatable {
+  virtual ~Updatable() = default;
+  virtual void Update() = 0;
+};
+struct EmptyUpdatable : Updatable {
+  void Update() override {}
+};
+
+void BM_BareVirtualLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<Updatable>> items;
+  for (int i = 0; i < kComponents; ++i) items.push_back(std::make_unique<EmptyUpdatable>());
+  std::vector<Updatable*> list;
+  for (auto& item : items) list.push_back(item.get());
+  for (auto _ : state) {
+    for (Updatable* item : list) {
+      // Hides the object's type, so that the call stays virtual.
+      benchmark::DoNotOptimize(item);
+      item->Update();
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_BareVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
