@@ -70,6 +70,8 @@ class Element {
   // Marks the element for destruction; the interface system frees it at the end of the frame.
   void Destroy() { destroyed_ = true; }
   [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
+  // Expires when the element is freed: tweens and late callbacks hold it to know the element is gone.
+  [[nodiscard]] std::weak_ptr<const void> LifeToken() const { return life_; }
 
   // --- rect ---
   [[nodiscard]] Common::Vector2 AnchorMin() const { return anchorMin_; }
@@ -140,6 +142,7 @@ class Element {
   std::vector<std::unique_ptr<Widget>> widgets_;
   bool active_ = true;
   bool destroyed_ = false;
+  std::shared_ptr<const void> life_ = std::make_shared<char>(0);
   Common::Vector2 anchorMin_{0.5f};
   Common::Vector2 anchorMax_{0.5f};
   Common::Vector2 pivot_{0.5f};
