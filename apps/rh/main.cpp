@@ -14,9 +14,11 @@
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
 #include "Platform/Headless/NullRenderer.h"
 #include "Platform/OpenAl/OpenAlAudioBackend.h"
@@ -39,16 +41,11 @@ std::filesystem::path FindContent(const char* argv0) {
   return "content";
 }
 
-void AddVersionLabel(Engine::Ui::UiSystem& ui) {
-  Engine::Ui::Element& label = ui.CreateRoot("Boot").AddChild("version");
-  label.SetAnchors({0, 0}, {0, 0});
-  label.SetPivot({0, 0});
-  label.SetAnchoredPosition({8, 8});
-  label.SetSizeDelta({300, 24});
-  auto& text = label.Add<Engine::Ui::Text>();
-  text.SetValue(std::string("rh ") + RH_VERSION);
-  text.SetFontSize(16);
-  text.SetColor({0.8f, 0.8f, 0.85f, 1.0f});
+// Until the game's own windows take over, the frame shows the boot window with the version.
+void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources) {
+  Engine::Ui::Element& window =
+      ui.AddRoot(Engine::Ui::LoadWindowTemplate(resources, "BootWindow", Engine::Ui::WidgetRegistry::WithBuiltins()));
+  if (auto* text = window.Find("version")->Get<Engine::Ui::Text>()) text->SetValue(std::string("rh ") + RH_VERSION);
 }
 
 int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::path& content) {
@@ -77,7 +74,8 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
   loop.AddService(audio);
 
   ui->SetScreen(renderer->ScreenPixels());
-  AddVersionLabel(*ui);
+  Engine::Resources resources(content);
+  ShowBootWindow(*ui, resources);
 
   Platform::Sdl::SdlInput input(ui.get(), &application);
   auto* gl = dynamic_cast<Platform::Sdl::GlRenderer*>(renderer.get());

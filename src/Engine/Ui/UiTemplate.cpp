@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "Engine/Resources.h"
+
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Carousel.h"
@@ -45,18 +47,20 @@ std::unique_ptr<Widget> WidgetRegistry::Create(const std::string& type) const {
 
 namespace {
 
-Vector2 ReadPair(const nlohmann::json& rect, const char* key, Vector2 fallback, const std::string& path) {
+template <class J>
+Vector2 ReadPair(const J& rect, const char* key, Vector2 fallback, const std::string& path) {
   const auto it = rect.find(key);
   if (it == rect.end()) return fallback;
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     throw UiTemplateError("'" + path + "': rect." + key + " must be two numbers");
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  return {(*it)[0].template get<float>(), (*it)[1].template get<float>()};
 }
 
-std::unique_ptr<Element> Build(const nlohmann::json& object, const WidgetRegistry& registry, const std::string& parentPath) {
+template <class J>
+std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, const std::string& parentPath) {
   if (!object.is_object() || !object.contains("name") || !object["name"].is_string())
     throw UiTemplateError("'" + parentPath + "': element without a name");
-  const std::string name = object["name"].get<std::string>();
+  const std::string name = object["name"].template get<std::string>();
   const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   auto element = std::make_unique<Element>(name);
   element->SetActive(object.value("active", true));
@@ -73,14 +77,15 @@ std::unique_ptr<Element> Build(const nlohmann::json& object, const WidgetRegistr
     element->SetRotation(rect.value("rotation", 0.0f));
   }
 
-  for (const auto& fields : object.value("widgets", nlohmann::json::array())) {
+  for (const auto& fields : object.value("widgets", J::array())) {
     const std::string type = fields.value("type", std::string{});
     auto widget = registry.Create(type);
     if (!widget) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
-    widget->Read(fields);
+    // Widgets read plain JSON; key order never matters to them.
+    widget->Read(nlohmann::json(fields));
     element->AttachWidget(std::move(widget));
   }
-  for (const auto& child : object.value("children", nlohmann::json::array()))
+  for (const auto& child : object.value("children", J::array()))
     element->Adopt(Build(child, registry, path));
   return element;
 }
@@ -93,6 +98,22 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& object, const Widget
   } catch (const nlohmann::json::exception& e) {
     throw UiTemplateError(std::string("malformed template: ") + e.what());
   }
+}
+
+std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, const WidgetRegistry& registry) {
+  try {
+    return Build(object, registry, "");
+  } catch (const nlohmann::json::exception& e) {
+    throw UiTemplateError(std::string("malformed template: ") + e.what());
+  }
+}
+
+std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources, std::string_view windowName,
+                                            const WidgetRegistry& registry) {
+  const std::string path = "Windows/" + std::string(windowName);
+  const auto json = resources.LoadJson(path);
+  if (!json) throw UiTemplateError("window template not found or not JSON: " + path);
+  return BuildElement(*json, registry);
 }
 
 std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file, const WidgetRegistry& registry) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CellPool.h"
@@ -60,6 +61,8 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
   const Case cases[] = {
       {[&] { (void)LoadTemplate(dir / "BrokenWidget.json", registry); }, "'Broken/inner': unknown widget type 'Spinner'"},
       {[&] { (void)LoadTemplate(dir / "Missing.json", registry); }, "template not found"},
+      {[&] { (void)LoadWindowTemplate(TW::RH::Engine::Resources(dir), "NoSuchWindow", registry); },
+       "window template not found or not JSON: Windows/NoSuchWindow"},
       {[&] { (void)BuildElement(nlohmann::json::parse(R"({"widgets": []})"), registry); }, "element without a name"},
       {[&] { (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "rect": {"size": [1]}})"), registry); },
        "'a': rect.size must be two numbers"},
@@ -74,6 +77,14 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
       EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
+  const TW::RH::Engine::Resources resources(TW::RH::Tests::ContentDir());
+  UiSystem ui;
+  ui.AddRoot(LoadWindowTemplate(resources, "BootWindow", WidgetRegistry::WithBuiltins()));
+  UiTestDriver driver(ui);
+  EXPECT_EQ(driver.Text("BootWindow/version"), "rh");
 }
 
 TEST(CellPool, ReusesCellsByIndexCopiesThePristineRowAndHidesTheRest) {
