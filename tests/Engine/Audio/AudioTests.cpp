@@ -27,7 +27,9 @@ TEST(Mixer, DecibelsToGain) {
   const Case cases[] = {{0, 1.0f}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {6.0206f, 2.0f}, {-80, 0.0f}, {-200, 0.0f}};
   for (const auto& c : cases) {
     EXPECT_NEAR(DecibelsToGain(c.db), c.gain, 1e-4f) << c.db;
-    if (c.gain > 0.0f) EXPECT_NEAR(GainToDecibels(c.gain), c.db, 1e-3f) << c.db;
+    if (c.gain > 0.0f) {
+      EXPECT_NEAR(GainToDecibels(c.gain), c.db, 1e-3f) << c.db;
+    }
   }
   EXPECT_EQ(GainToDecibels(0.0f), -80.0f);
 
