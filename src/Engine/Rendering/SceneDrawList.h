@@ -2,8 +2,8 @@
 // (one instanced draw per group), lines, trails and particles. Built fresh every frame.
 #pragma once
 
-#include <glm/mat4x4.hpp>
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -78,7 +78,9 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
   VerticalLayoutGroup() : LinearLayoutGroup(false) {}
-  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
+    return std::make_unique<VerticalLayoutGroup>(*this);
+  }
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -86,7 +88,9 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // Lays children out in equal cells, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
  public:
-  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
+    return std::make_unique<GridLayoutGroup>(*this);
+  }
 
   [[nodiscard]] Common::Vector2 CellSize() const { return cellSize_; }
   void SetCellSize(Common::Vector2 size) { cellSize_ = size; }

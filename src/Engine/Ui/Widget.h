@@ -2,8 +2,8 @@
 // The event system calls the pointer hooks; the interface system calls Tick once per frame.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Math/Vector.h"
 

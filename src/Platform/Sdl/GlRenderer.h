@@ -50,7 +50,8 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   };
   void DrawScene(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene);
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
-  void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne, const Engine::Rendering::SceneDrawList& scene);
+  void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne,
+                     const Engine::Rendering::SceneDrawList& scene);
 
   SdlWindow& window_;
   std::unique_ptr<ImGuiUiRenderer> ui_;

@@ -29,7 +29,8 @@ class Windowed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) return;
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
   }
   static void TearDownTestSuite() {
@@ -66,11 +67,15 @@ TEST_F(Windowed, DrawsBatchedPrimitivesWhereTheCameraProjectsThemAndThePanelOnTo
     Vector3 at;
     Color color;
   } objects[] = {
-      {PrimitiveMesh::Cube, flat, {-2.5f, 0, 0}, red},      {PrimitiveMesh::Cube, flat, {2.5f, 0, 0}, green},
-      {PrimitiveMesh::Sphere, flat, {0, 0, 2}, yellow},     {PrimitiveMesh::Cylinder, lit, {-2.5f, 0, 4}, {1, 1, 1, 1}},
-      {PrimitiveMesh::Capsule, lit, {2.5f, 0, 4}, {1, 1, 1, 1}}, {PrimitiveMesh::Plane, flat, {0, -1.2f, 0}, {0.3f, 0.3f, 0.3f, 1}},
+      {PrimitiveMesh::Cube, flat, {-2.5f, 0, 0}, red},
+      {PrimitiveMesh::Cube, flat, {2.5f, 0, 0}, green},
+      {PrimitiveMesh::Sphere, flat, {0, 0, 2}, yellow},
+      {PrimitiveMesh::Cylinder, lit, {-2.5f, 0, 4}, {1, 1, 1, 1}},
+      {PrimitiveMesh::Capsule, lit, {2.5f, 0, 4}, {1, 1, 1, 1}},
+      {PrimitiveMesh::Plane, flat, {0, -1.2f, 0}, {0.3f, 0.3f, 0.3f, 1}},
   };
-  for (const auto& o : objects) scene.AddMesh(o.mesh, o.material, glm::translate(glm::mat4(1.0f), o.at), o.color);
+  for (const auto& o : objects)
+    scene.AddMesh(o.mesh, o.material, glm::translate(glm::mat4(1.0f), o.at), o.color);
   scene.AddLine({{-3, 2, 0}, {3, 2, 0}, {1, 1, 1, 1}});
   scene.AddParticle({{0, 2.5f, 0}, 0.3f, {1, 0, 1, 1}});
 
@@ -105,8 +110,8 @@ TEST_F(Windowed, DrawsBatchedPrimitivesWhereTheCameraProjectsThemAndThePanelOnTo
     const auto at = camera.WorldToScreen(probe.world, screen);
     ASSERT_TRUE(at);
     const auto pixel = pixels.At(static_cast<int>(at->x), static_cast<int>(at->y));
-    EXPECT_TRUE(Near(pixel, probe.color)) << "at " << at->x << "," << at->y << ": " << int(pixel[0]) << " " << int(pixel[1]) << " "
-                                          << int(pixel[2]);
+    EXPECT_TRUE(Near(pixel, probe.color)) << "at " << at->x << "," << at->y << ": " << int(pixel[0]) << " "
+                                          << int(pixel[1]) << " " << int(pixel[2]);
   }
   EXPECT_TRUE(Near(pixels.At(kWidth - 75, 55), blue)) << "panel colour inside its rect";
   EXPECT_TRUE(Near(pixels.At(kWidth - 85, 30), camera.background)) << "background just left of the panel";
