@@ -21,6 +21,8 @@ struct Material {
   bool lit = true;
   // Added to the lit colour (0 = none, 1 = full colour regardless of light).
   float emission = 0.0f;
+  // Cuts each instance along its local x at its values.x (0 empty .. 1 full), as bars fill.
+  bool fill = false;
 };
 
 using MaterialId = uint32_t;

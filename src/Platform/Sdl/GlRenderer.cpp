@@ -23,20 +23,28 @@ layout(location = 7) in vec4 iValues;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
+out float vFillPosition;
+flat out float vFill;
 void main() {
   gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
   vNormal = mat3(iModel) * aNormal;
   vColor = iColor;
+  vFillPosition = aPosition.x + 0.5;
+  vFill = iValues.x;
 })";
 
 constexpr const char* kMeshFragment = R"(#version 330 core
 uniform int uLit;
+uniform int uFill;
 uniform float uEmission;
 uniform vec3 uLightDirection;
 in vec3 vNormal;
 in vec4 vColor;
+in float vFillPosition;
+flat in float vFill;
 out vec4 fragColor;
 void main() {
+  if (uFill == 1 && vFillPosition > vFill) discard;
   vec3 color = vColor.rgb;
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
@@ -249,12 +257,14 @@ void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
   glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), light.x, light.y, light.z);
   const int litLocation = glGetUniformLocation(meshProgram_, "uLit");
   const int emissionLocation = glGetUniformLocation(meshProgram_, "uEmission");
+  const int fillLocation = glGetUniformLocation(meshProgram_, "uFill");
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (const MeshBatch& batch : scene.Batches()) {
     if (batch.instances.empty()) continue;
     const Material& material = scene.GetMaterial(batch.material);
     glUniform1i(litLocation, material.lit ? 1 : 0);
     glUniform1f(emissionLocation, material.emission);
+    glUniform1i(fillLocation, material.fill ? 1 : 0);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)),
                  batch.instances.data(), GL_STREAM_DRAW);
     const Mesh& mesh = meshes_[static_cast<size_t>(batch.mesh)];

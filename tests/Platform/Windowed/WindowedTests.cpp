@@ -134,6 +134,13 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
   Engine::Rendering::SceneDrawList scene;
   const auto flat = scene.AddMaterial({"Flat", false, 0.0f});
   scene.AddMesh(PrimitiveMesh::Cube, flat, glm::translate(glm::mat4(1.0f), Vector3{2, 0, 2}), {1, 0, 0, 1});
+  // A bar 4 long filled to a quarter: only its left metre shows.
+  const auto barMaterial = scene.AddMaterial({"Bar", false, 0.0f, true});
+  scene.AddMesh(PrimitiveMesh::Cube, barMaterial,
+                glm::scale(glm::translate(glm::mat4(1.0f), Vector3{-2, 0, -3}), Vector3{4, 0.5f, 0.5f}),
+                {0, 0, 1, 1}, {0.25f, 0, 0, 0});
+  const auto barStart = camera.WorldToScreen({-3.7f, 0, -3}, {kWidth, kHeight});
+  const auto barEnd = camera.WorldToScreen({-0.5f, 0, -3}, {kWidth, kHeight});
   const auto at = camera.WorldToScreen({2, 0, 2}, {kWidth, kHeight});
   ASSERT_TRUE(at);
   EXPECT_NEAR(at->x, kWidth / 2.0f + 2 * kHeight / 10.0f, 0.5f) << "x right";
@@ -156,6 +163,10 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
   renderer_->Draw({&camera, &scene, &uiList});
   const auto pixels = renderer_->ReadPixels();
   EXPECT_TRUE(Near(pixels.At(static_cast<int>(at->x), static_cast<int>(at->y)), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(pixels.At(static_cast<int>(barStart->x), static_cast<int>(barStart->y)), {0, 0, 1, 1}))
+      << "filled part";
+  EXPECT_TRUE(Near(pixels.At(static_cast<int>(barEnd->x), static_cast<int>(barEnd->y)), {0, 0, 0, 1}))
+      << "cut beyond the fill";
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 95), {0, 1, 0, 1})) << "inside the mask";
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 120), {0, 0, 0, 1})) << "clipped above the mask";
   EXPECT_TRUE(Near(pixels.At(30, kHeight - 50), {0, 0, 0, 1})) << "turned: the bar is narrow across x";
