@@ -15,7 +15,7 @@ namespace TW::RH::Engine::Audio {
 
 class AudioSystem : public IFrameService {
  public:
-  // `backend` and `loader` must outlive the system and its sources.
+  // `backend` and `loader` must outlive the system; its sources must be gone before it is.
   AudioSystem(IAudioBackend& backend, ClipLoader& loader) : backend_(backend), loader_(loader) {}
 
   [[nodiscard]] std::unique_ptr<AudioSource> CreateSource() { return std::make_unique<AudioSource>(*this); }
