@@ -180,6 +180,7 @@ Vector2 Element::WorldCenter() const {
 
 Widget& Element::AttachWidget(std::unique_ptr<Widget> widget) {
   widget->owner_ = this;
+  kinds_ |= widget->Kinds();
   widgets_.push_back(std::move(widget));
   return *widgets_.back();
 }

@@ -75,7 +75,7 @@ class Painter {
     if (state.alpha <= 0.0f) return;
 
     for (const auto& widget : element.Widgets()) {
-      if (!widget->Enabled()) continue;
+      if (!widget->Enabled() || !element.HasKind(kGraphicKind)) continue;
       if (const auto* image = dynamic_cast<const Image*>(widget.get())) PaintImage(element, *image, state);
       if (const auto* text = dynamic_cast<const Text*>(widget.get())) PaintText(element, *text, state);
     }
