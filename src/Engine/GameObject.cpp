@@ -8,6 +8,10 @@ namespace TW::RH::Engine {
 
 GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(&world) {}
 
+GameObject::~GameObject() {
+  for (const auto& component : components_) component->gameObject_ = nullptr;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

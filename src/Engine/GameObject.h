@@ -21,6 +21,8 @@ class World;
 class GameObject final : public Object {
  public:
   GameObject(World& world, std::string name);
+  // Components that outlive their object (held by someone's shared_ptr) no longer point at it.
+  ~GameObject() override;
 
   [[nodiscard]] World& GetWorld() const { return *world_; }
   // The scene holding this object (the survivors' scene for objects that survive scene loads).
@@ -136,6 +138,19 @@ class GameObject final : public Object {
 #include "Engine/Transform.h"
 
 namespace TW::RH::Engine {
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
 
 template <class Visit>
 bool GameObject::VisitSubtree(bool includeInactive, Visit&& visit) const {

@@ -52,11 +52,14 @@ class SceneLoader {
   // Loads "Scenes/<name>": alone (every scene but the survivors' is unloaded and the new one becomes
   // active) or on top of the loaded ones. None, with nothing changed, when the scene does not exist.
   Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // The same, on a later frame.
+  // The same, on a later frame. Broken content completes with none and rethrows the ContentError into
+  // the posted work's runner (the main-thread queue reports it).
   void LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done);
 
   // "Templates/<path>", read once and kept. None when missing.
   [[nodiscard]] const Template* LoadTemplate(std::string_view path);
+  // The same, on a later frame.
+  void LoadTemplateAsync(std::string_view path, std::function<void(const Template*)> done);
   // A copy of the template in the active scene (or under `parent`); none when the template is missing.
   GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
   GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
@@ -76,6 +79,7 @@ class SceneLoader {
   GameObject& BuildObject(const nlohmann::ordered_json& entry, Transform* parent, Unit& unit);
   void ApplyObjectKeys(const nlohmann::ordered_json& entry, GameObject& object, Unit& unit);
   void ReadFields(Unit& unit);
+  void Later(std::function<void()> work);
 
   World& world_;
   const ComponentRegistry& registry_;

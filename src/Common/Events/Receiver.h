@@ -68,7 +68,8 @@ class Receiver {
 
  protected:
   // Makes the bus treat this object as gone from now on, although it still exists. The engine calls it when a
-  // scene object is destroyed; deletion follows later. It cannot be undone.
+  // scene object is destroyed; deletion follows later. It cannot be undone. An owner of several receivers (a
+  // scene object and its components) marks each of them.
   void MarkDestroyed() noexcept;
 
  private:

@@ -236,6 +236,31 @@ TEST(BusLifetime, BusAndReceiversMayEndInEitherOrder) {
   late.reset();  // its subscription outlived the bus; nothing dangles
 }
 
+TEST(BusLifetime, CopyOfAReceiverIsANewReceiver) {
+  struct Tally : Events::Receiver {
+    int* hits = nullptr;
+    void OnPing(const Ping&) { ++*hits; }
+  };
+  int originalHits = 0;
+  int otherHits = 0;
+  Events::EventManager bus;
+  Tally original;
+  original.hits = &originalHits;
+  bus.SubscribeTo<&Tally::OnPing>(&original);
+  {
+    Tally copy(original);
+    Tally assigned;
+    assigned = original;
+    EXPECT_FALSE(bus.IsSubscribed<&Tally::OnPing>(&copy));
+    EXPECT_FALSE(bus.IsSubscribed<&Tally::OnPing>(&assigned));
+    bus.SubscribeTo<&Tally::OnPing>(&copy);  // no duplicate of the original
+    copy.hits = &otherHits;
+  }
+  bus.PushEvent(Ping{.Value = 3});
+  EXPECT_EQ(originalHits, 1) << "the copies' end does not end the original's subscription";
+  EXPECT_EQ(otherHits, 0);
+}
+
 // A receiver made by MakeReceiver whose last owner lets go inside its own handler.
 class SelfReleasing : public Events::Receiver {
  public:

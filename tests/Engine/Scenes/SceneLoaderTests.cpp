@@ -3,6 +3,7 @@
 #include "Engine/FrameLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Tasks/UnobservedFailures.h"
 #include "SpinnerComponents.h"
 #include "TestPaths.h"
 
@@ -121,18 +122,59 @@ TEST_F(SceneLoaderTest, ExecutionOrderHoldsAcrossAWholeScene) {
   EXPECT_EQ(Spinner::awakeLog(), (std::vector<std::string>{"root", "a"}));
 }
 
-TEST_F(SceneLoaderTest, AsynchronousLoadCompletesOnALaterFrame) {
+TEST_F(SceneLoaderTest, AsynchronousLoadsCompleteOnALaterFrame) {
   Scene* loaded = nullptr;
-  bool called = false;
+  const Template* turret = nullptr;
+  int calls = 0;
   loader_.LoadSceneAsync("Core", LoadSceneMode::Additive, [&](Scene* scene) {
-    called = true;
+    ++calls;
     loaded = scene;
   });
-  EXPECT_FALSE(called);
+  loader_.LoadTemplateAsync("Units/Turret", [&](const Template* t) {
+    ++calls;
+    turret = t;
+  });
+  EXPECT_EQ(calls, 0);
   loop_.Step();
-  ASSERT_TRUE(called);
+  ASSERT_EQ(calls, 2);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Name(), "Core");
+  EXPECT_EQ(turret, loader_.LoadTemplate("Units/Turret"));
+
+  std::vector<std::string> failures;
+  const auto previous = Tasks::SetUnobservedFailureHook(
+      [&](std::exception_ptr failure) { failures.push_back(Tasks::DescribeFailure(failure)); });
+  bool brokenDone = false;
+  loader_.LoadSceneAsync("Broken", LoadSceneMode::Additive, [&](Scene* scene) {
+    brokenDone = true;
+    EXPECT_EQ(scene, nullptr);
+  });
+  loop_.Step();
+  Tasks::SetUnobservedFailureHook(previous);
+  EXPECT_TRUE(brokenDone);
+  EXPECT_EQ(world_.FindScene("Broken"), nullptr);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("unknown component type"), std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, UnloadingASceneDestroysOnlyItsObjects) {
+  Scene& first = world_.ActiveScene();
+  GameObject& stays = world_.CreateGameObject("stays");
+  Scene* core = loader_.LoadScene("Core", LoadSceneMode::Additive);
+  ASSERT_NE(core, nullptr);
+  world_.SetActiveScene(*core);
+  const Handle<GameObject> root(core->RootGameObjects().front().get());
+  GameObject& child = world_.CreateGameObject("child", &stays.GetTransform());
+  EXPECT_EQ(&child.GetScene(), &first) << "a child lives in its parent's scene";
+
+  EXPECT_TRUE(world_.UnloadScene(*core));
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(core->IsLoaded());
+  EXPECT_EQ(&world_.ActiveScene(), &first) << "the active scene moves to a loaded one";
+  loop_.Step();
+  EXPECT_EQ(world_.FindScene("Core"), nullptr);
+  EXPECT_EQ(Handle<GameObject>(stays).Get(), &stays);
+  EXPECT_FALSE(world_.UnloadScene(first)) << "the last scene stays";
 }
 
 struct BrokenCase {
