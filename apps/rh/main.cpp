@@ -94,14 +94,16 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
   });
 
   using Clock = std::chrono::steady_clock;
-  constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
   auto last = Clock::now();
   while (!application.IsQuitting() && (!frames || renderer->FramesRendered() < *frames)) {
     const auto now = Clock::now();
     loop.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
-    // Windows wait for the display's refresh; a headless run without a frame limit keeps real time.
-    if (headless && !frames) std::this_thread::sleep_until(now + kHeadlessFrame);
+    // A set target frame rate paces the loop; otherwise a window waits for the display's refresh and a
+    // headless run without a frame limit keeps to 60 frames a second.
+    const int target =
+        application.TargetFrameRate() > 0 ? application.TargetFrameRate() : (headless && !frames ? 60 : 0);
+    if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
   }
   std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames"
             << (headless ? " (headless)" : "") << "\n";
