@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <glm/ext/matrix_transform.hpp>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "TestPaths.h"
+
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -170,6 +173,39 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 95), {0, 1, 0, 1})) << "inside the mask";
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 120), {0, 0, 0, 1})) << "clipped above the mask";
   EXPECT_TRUE(Near(pixels.At(30, kHeight - 50), {0, 0, 0, 1})) << "turned: the bar is narrow across x";
+}
+
+TEST_F(Windowed, SpritesDrawFromTheirAtlasTexture) {
+  // A 2 x 1 texture: red on the left, green on the right, written where the renderer looks for it.
+  const auto content = std::filesystem::temp_directory_path() / "rh-windowed-sprites";
+  std::filesystem::create_directories(content / "Ui");
+  const uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+  ASSERT_TRUE(stbi_write_png((content / "Ui" / "Pair.png").c_str(), 2, 1, 4, texels, 8));
+  Platform::Sdl::GlRenderer renderer(*window_, content);
+
+  Engine::Ui::SpriteAtlas atlas;
+  atlas.Add("Pair/Green", {"Ui/Pair.png", {0.5f, 0.0f}, {1.0f, 1.0f}, {1, 1}});
+  atlas.Add("Pair/Both", {"Ui/Pair.png", {0.0f, 0.0f}, {1.0f, 1.0f}, {2, 1}});
+  Engine::Ui::UiSystem ui;
+  ui.SetScreen(renderer.ScreenPixels());
+  Engine::Ui::Element& root = ui.CreateRoot("Hud");
+  Engine::Ui::Element& green = root.AddChild("green");
+  green.SetAnchoredPosition({-60, 0});
+  green.SetSizeDelta({40, 40});
+  green.Add<Engine::Ui::Image>().SetSprite("Pair/Green");
+  Engine::Ui::Element& both = root.AddChild("both");
+  both.SetAnchoredPosition({60, 0});
+  both.SetSizeDelta({80, 40});
+  both.Add<Engine::Ui::Image>().SetSprite("Pair/Both");
+  Engine::Rendering::UiDrawList list;
+  Engine::Ui::PaintUi(ui, &atlas, list);
+  renderer.Draw({nullptr, nullptr, &list});
+  const auto pixels = renderer.ReadPixels();
+  const int cy = kHeight / 2;
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 60, cy), {0, 1, 0, 1}, 40)) << "the sprite's half of the texture";
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 30, cy), {1, 0, 0, 1}, 60)) << "left end of the whole texture";
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 90, cy), {0, 1, 0, 1}, 60)) << "right end";
+  std::filesystem::remove_all(content);
 }
 
 }  // namespace
