@@ -1,0 +1,30 @@
+// The renderer interface the frame loop draws through: one scene view and the interface per frame.
+// The window back-end draws with OpenGL; the headless back-end only counts frames.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+
+namespace TW::RH::Engine::Rendering {
+
+struct FrameView {
+  const Camera* camera = nullptr;  // no scene when null
+  const SceneDrawList* scene = nullptr;
+  const UiDrawList* ui = nullptr;
+};
+
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  // Draws one frame (clearing to the camera's background, or black without a camera) and presents it.
+  virtual void Render(const FrameView& view) = 0;
+  // The drawable size in pixels.
+  [[nodiscard]] virtual Common::Vector2 ScreenPixels() const = 0;
+  [[nodiscard]] virtual int64_t FramesRendered() const = 0;
+};
+
+}  // namespace TW::RH::Engine::Rendering

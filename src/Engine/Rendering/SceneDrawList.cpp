@@ -1,0 +1,38 @@
+#include "Engine/Rendering/SceneDrawList.h"
+
+namespace TW::RH::Engine::Rendering {
+
+SceneDrawList::SceneDrawList() { AddMaterial(Material{}); }
+
+MaterialId SceneDrawList::AddMaterial(const Material& material) {
+  const auto it = materialByName_.find(material.name);
+  if (it != materialByName_.end()) return it->second;
+  const auto id = static_cast<MaterialId>(materials_.size());
+  materials_.push_back(material);
+  materialByName_.emplace(material.name, id);
+  return id;
+}
+
+void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Color color,
+                            Common::Vector4 values) {
+  const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material;
+  auto [it, added] = batchByKey_.try_emplace(key, batches_.size());
+  if (added) batches_.push_back({mesh, material, {}});
+  batches_[it->second].instances.push_back({model, color, values});
+}
+
+size_t SceneDrawList::MeshCount() const {
+  size_t count = 0;
+  for (const auto& batch : batches_) count += batch.instances.size();
+  return count;
+}
+
+void SceneDrawList::Clear() {
+  // Keep the batches' storage: a steady scene reuses it every frame without allocating.
+  for (auto& batch : batches_) batch.instances.clear();
+  lines_.clear();
+  trails_.clear();
+  particles_.clear();
+}
+
+}  // namespace TW::RH::Engine::Rendering

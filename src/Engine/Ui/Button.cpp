@@ -1,0 +1,42 @@
+#include "Engine/Ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+
+namespace TW::RH::Engine::Ui {
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && Enabled() && GroupsAllowInteraction(Owner());
+}
+
+void Selectable::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  interactable_ = fields.value("interactable", interactable_);
+}
+
+void Button::Press() {
+  if (IsInteractable()) {
+    onClick_.Emit();
+  } else {
+    onClickDisabled_.Emit();
+  }
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (on_ == on) return;
+  on_ = on;
+  onValueChanged_.Emit(on_);
+}
+
+void Toggle::Press() {
+  if (IsInteractable()) SetIsOn(!on_);
+}
+
+void Toggle::Read(const nlohmann::json& fields) {
+  Selectable::Read(fields);
+  on_ = fields.value("isOn", on_);
+}
+
+}  // namespace TW::RH::Engine::Ui

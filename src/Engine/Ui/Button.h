@@ -1,0 +1,90 @@
+// Controls that react to presses: a button with a click stream (and a stream of clicks while it is not
+// interactable), per-element pointer streams, and a two-state toggle.
+#pragma once
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Ui {
+
+// Shared by the pressable controls: their own interactable flag combined with the canvas groups above.
+class Selectable : public Widget {
+ public:
+  [[nodiscard]] bool WantsClick() const override { return true; }
+  [[nodiscard]] bool Interactable() const { return interactable_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  // Own flag, enabled, and no canvas group above forbids interaction.
+  [[nodiscard]] bool IsInteractable() const;
+
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  bool interactable_ = true;
+};
+
+class Button : public Selectable {
+ public:
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Button>(*this); }
+
+  [[nodiscard]] Stream<>& OnClick() { return onClick_; }
+  // Clicks that reached the button while it was not interactable.
+  [[nodiscard]] Stream<>& OnClickDisabled() { return onClickDisabled_; }
+
+  // Emits the right stream as a real click would; used by the event system and the test driver.
+  void Press();
+
+  bool OnPointerClick(PointerEvent&) override {
+    Press();
+    return true;
+  }
+
+ private:
+  Stream<> onClick_;
+  Stream<> onClickDisabled_;
+};
+
+// Pointer down, up, enter and exit of an element, for presses that animate or sound before the click.
+class PointerEvents : public WidgetOf<PointerEvents> {
+ public:
+  [[nodiscard]] Stream<PointerEvent>& OnDown() { return onDown_; }
+  [[nodiscard]] Stream<PointerEvent>& OnUp() { return onUp_; }
+  [[nodiscard]] Stream<PointerEvent>& OnEnter() { return onEnter_; }
+  [[nodiscard]] Stream<PointerEvent>& OnExit() { return onExit_; }
+
+  bool OnPointerDown(PointerEvent& e) override { return Emit(onDown_, e); }
+  bool OnPointerUp(PointerEvent& e) override { return Emit(onUp_, e); }
+  bool OnPointerEnter(PointerEvent& e) override { return Emit(onEnter_, e); }
+  bool OnPointerExit(PointerEvent& e) override { return Emit(onExit_, e); }
+
+ private:
+  static bool Emit(Stream<PointerEvent>& stream, const PointerEvent& e) {
+    stream.Emit(e);
+    return true;
+  }
+  Stream<PointerEvent> onDown_, onUp_, onEnter_, onExit_;
+};
+
+class Toggle : public Selectable {
+ public:
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Toggle>(*this); }
+
+  [[nodiscard]] bool IsOn() const { return on_; }
+  // Emits the value stream only when the value changes.
+  void SetIsOn(bool on);
+  // Sets the value without notifying (restoring saved state).
+  void SetIsOnWithoutNotify(bool on) { on_ = on; }
+  [[nodiscard]] Stream<bool>& OnValueChanged() { return onValueChanged_; }
+
+  void Press();
+  bool OnPointerClick(PointerEvent&) override {
+    Press();
+    return true;
+  }
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  bool on_ = false;
+  Stream<bool> onValueChanged_;
+};
+
+}  // namespace TW::RH::Engine::Ui

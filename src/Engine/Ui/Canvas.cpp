@@ -1,0 +1,53 @@
+#include "Engine/Ui/Canvas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "Engine/Ui/Element.h"
+
+namespace TW::RH::Engine::Ui {
+
+void Canvas::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  sortOrder_ = fields.value("sortOrder", sortOrder_);
+  raycaster_ = fields.value("raycaster", raycaster_);
+}
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  SetAlpha(fields.value("alpha", alpha_));
+  interactable_ = fields.value("interactable", interactable_);
+  blocksPointer_ = fields.value("blocksPointer", blocksPointer_);
+}
+
+float GroupAlpha(const Element& element) {
+  float alpha = 1.0f;
+  for (const Element* e = &element; e; e = e->Parent())
+    if (const auto* group = e->Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
+  return alpha;
+}
+
+bool GroupsAllowInteraction(const Element& element) {
+  for (const Element* e = &element; e; e = e->Parent())
+    if (const auto* group = e->Get<CanvasGroup>(); group && group->Enabled() && !group->Interactable())
+      return false;
+  return true;
+}
+
+bool GroupsBlockPointer(const Element& element) {
+  for (const Element* e = &element; e; e = e->Parent())
+    if (const auto* group = e->Get<CanvasGroup>(); group && group->Enabled() && !group->BlocksPointer())
+      return false;
+  return true;
+}
+
+bool CanvasesVisible(const Element& element) {
+  for (const Element* e = &element; e; e = e->Parent())
+    if (const auto* canvas = e->Get<Canvas>(); canvas && !canvas->Enabled()) return false;
+  return true;
+}
+
+}  // namespace TW::RH::Engine::Ui

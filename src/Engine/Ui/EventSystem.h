@@ -1,0 +1,72 @@
+// Pointer and back-key dispatch over the interface tree: hit-testing in draw order (canvas sort order,
+// then tree order), down/up/click/enter/exit/drag delivery, a global input block and a back-key stream.
+// Positions are canvas units (y up) of the root canvases.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Stream.h"
+
+namespace TW::RH::Engine::Ui {
+
+// A canvas and the subtree it draws, in the order layers are drawn.
+struct DrawLayer {
+  Element* root = nullptr;
+  int sortOrder = 0;
+};
+
+// Every canvas under `roots` (roots included), stably ordered by sort order: later layers draw on top.
+[[nodiscard]] std::vector<DrawLayer> CollectLayers(const std::vector<std::unique_ptr<Element>>& roots);
+
+class EventSystem {
+ public:
+  explicit EventSystem(const std::vector<std::unique_ptr<Element>>& roots) : roots_(roots) {}
+
+  // The topmost element that takes pointer hits at `point`, or nullptr.
+  [[nodiscard]] Element* Raycast(Common::Vector2 point) const;
+  // Every element that takes hits at `point`, topmost first.
+  [[nodiscard]] std::vector<Element*> RaycastAll(Common::Vector2 point) const;
+
+  void PointerDown(Common::Vector2 point);
+  void PointerMove(Common::Vector2 point);
+  void PointerUp(Common::Vector2 point);
+  [[nodiscard]] bool PointerPressed() const { return pressed_; }
+
+  // While blocked, pointer input is ignored and a press in progress is cancelled. A flag, not a count.
+  void Block();
+  void Unblock() { blocked_ = false; }
+  [[nodiscard]] bool IsBlocked() const { return blocked_; }
+
+  // The back key (Escape); emits at most once per frame.
+  void PressBack();
+  [[nodiscard]] Stream<>& OnBack() { return onBack_; }
+  // Starts a new frame for the back key.
+  void BeginFrame() { backThisFrame_ = false; }
+
+  // Drops every reference into `subtree` (it is about to be freed).
+  void Forget(const Element& subtree);
+
+  // Pointer travel (canvas units) before a press becomes a drag.
+  static constexpr float kDragThreshold = 10.0f;
+
+ private:
+  void CancelPress();
+  void UpdateHover(Common::Vector2 point);
+
+  const std::vector<std::unique_ptr<Element>>& roots_;
+  bool blocked_ = false;
+  bool backThisFrame_ = false;
+  Stream<> onBack_;
+
+  bool pressed_ = false;
+  bool dragging_ = false;
+  PointerEvent event_;
+  Element* downHandler_ = nullptr;
+  Element* clickTarget_ = nullptr;
+  Element* dragTarget_ = nullptr;
+  std::vector<Element*> hovered_;
+};
+
+}  // namespace TW::RH::Engine::Ui

@@ -1,0 +1,63 @@
+// Images and labels: what the interface draws. A graphic takes pointer hits on its rect unless told not to.
+#pragma once
+
+#include <string>
+
+#include "Engine/Ui/Color.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Ui {
+
+class Graphic : public Widget {
+ public:
+  [[nodiscard]] Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  // The alpha of the colour alone, for fades that keep the tint.
+  [[nodiscard]] float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+  [[nodiscard]] bool PointerHits() const { return pointerHits_; }
+  void SetPointerHits(bool on) { pointerHits_ = on; }
+
+  [[nodiscard]] bool IsPointerTarget() const override { return pointerHits_; }
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  Color color_ = kWhite;
+  bool pointerHits_ = true;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// A sprite from an atlas (by id), tinted, optionally cut by a fill amount or kept at the sprite's aspect.
+// Without a sprite it draws a plain quad of its colour.
+class Image : public Graphic {
+ public:
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Image>(*this); }
+
+  [[nodiscard]] const std::string& Sprite() const { return sprite_; }
+  void SetSprite(std::string id) { sprite_ = std::move(id); }
+  // 0..1; only used when the fill method is set.
+  [[nodiscard]] float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount);
+  [[nodiscard]] bool Filled() const { return filled_; }
+  void SetFilled(bool on) { filled_ = on; }
+  [[nodiscard]] FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  [[nodiscard]] bool PreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  std::string sprite_;
+  float fillAmount_ = 1.0f;
+  bool filled_ = false;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  bool preserveAspect_ = false;
+};
+
+// The largest rect of `aspect` (width / height) centred in `rect`, as preserve-aspect images draw.
+struct Rect;
+[[nodiscard]] Rect FitAspect(const Rect& rect, float aspect);
+
+}  // namespace TW::RH::Engine::Ui

@@ -1,0 +1,216 @@
+#include "Engine/Ui/Layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace TW::RH::Engine::Ui {
+
+using Common::Vector2;
+
+namespace {
+
+std::vector<Element*> LaidOutChildren(const Element& owner) {
+  std::vector<Element*> children;
+  for (const auto& child : owner.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (const auto* element = child->Get<LayoutElement>(); element && element->ignoreLayout) continue;
+    children.push_back(child.get());
+  }
+  return children;
+}
+
+Vector2 ReadVector2(const nlohmann::json& fields, const char* key, Vector2 fallback) {
+  const auto it = fields.find(key);
+  if (it == fields.end() || !it->is_array() || it->size() != 2) return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+}  // namespace
+
+void LayoutGroup::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  if (const auto it = fields.find("padding"); it != fields.end() && it->is_array() && it->size() == 4) {
+    padding_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+  }
+  alignment_ = ReadVector2(fields, "childAlignment", alignment_);
+}
+
+void LayoutGroup::Place(Element& child, Vector2 topLeft, Vector2 size) const {
+  child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  child.SetSizeDelta(size);
+  const Vector2 pivot = child.Pivot();
+  child.SetAnchoredPosition({topLeft.x + size.x * pivot.x, -(topLeft.y + size.y * (1.0f - pivot.y))});
+}
+
+void LinearLayoutGroup::Arrange() {
+  const auto children = LaidOutChildren(Owner());
+  const int main = horizontal_ ? 0 : 1;
+  const int cross = 1 - main;
+  const Padding& pad = GetPadding();
+  const Vector2 inner = Owner().Size() - Vector2{pad.left + pad.right, pad.top + pad.bottom};
+
+  std::vector<Vector2> sizes;
+  float total = 0.0f;
+  for (Element* child : children) {
+    Vector2 size = child->Size();
+    const Vector2 preferred = PreferredSizeOf(*child);
+    for (int axis = 0; axis < 2; ++axis)
+      if (control_[axis]) size[axis] = preferred[axis];
+    if (control_[cross] && expand_[cross]) size[cross] = inner[cross];
+    sizes.push_back(size);
+    total += size[main];
+  }
+  const float gaps = children.empty() ? 0.0f : spacing_ * static_cast<float>(children.size() - 1);
+  const float free = inner[main] - total - gaps;
+  if (control_[main] && expand_[main] && free > 0.0f && !children.empty()) {
+    const float share = free / static_cast<float>(children.size());
+    for (auto& size : sizes) size[main] += share;
+    total += free;
+  }
+
+  // Offsets from the owner's top-left, y down; alignment places the block and each child across.
+  const Alignment align = ChildAlignment();
+  float cursor = (main == 0 ? pad.left : pad.top) + std::max(0.0f, inner[main] - total - gaps) * align[main];
+  for (size_t i = 0; i < children.size(); ++i) {
+    const Vector2 size = sizes[i];
+    Vector2 topLeft;
+    topLeft[main] = cursor;
+    topLeft[cross] = (cross == 0 ? pad.left : pad.top) + (inner[cross] - size[cross]) * align[cross];
+    Place(*children[i], topLeft, size);
+    cursor += size[main] + spacing_;
+  }
+}
+
+Vector2 LinearLayoutGroup::PreferredSize() const {
+  const auto children = LaidOutChildren(Owner());
+  const int main = horizontal_ ? 0 : 1;
+  const int cross = 1 - main;
+  Vector2 result{0.0f};
+  for (Element* child : children) {
+    Vector2 size = child->Size();
+    const Vector2 preferred = PreferredSizeOf(*child);
+    for (int axis = 0; axis < 2; ++axis)
+      if (control_[axis]) size[axis] = preferred[axis];
+    result[main] += size[main];
+    result[cross] = std::max(result[cross], size[cross]);
+  }
+  if (!children.empty()) result[main] += spacing_ * static_cast<float>(children.size() - 1);
+  const Padding& pad = GetPadding();
+  return result + Vector2{pad.left + pad.right, pad.top + pad.bottom};
+}
+
+void LinearLayoutGroup::Read(const nlohmann::json& fields) {
+  LayoutGroup::Read(fields);
+  spacing_ = fields.value("spacing", spacing_);
+  control_ = {fields.value("controlWidth", control_.x), fields.value("controlHeight", control_.y)};
+  expand_ = {fields.value("expandWidth", expand_.x), fields.value("expandHeight", expand_.y)};
+}
+
+void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
+  constraint_ = constraint;
+  constraintCount_ = std::max(count, 1);
+}
+
+int GridLayoutGroup::ColumnCount() const {
+  const int count = static_cast<int>(LaidOutChildren(Owner()).size());
+  if (constraint_ == GridConstraint::FixedColumnCount) return constraintCount_;
+  if (constraint_ == GridConstraint::FixedRowCount)
+    return std::max(1, (count + constraintCount_ - 1) / constraintCount_);
+  const Padding& pad = GetPadding();
+  const float width = Owner().Size().x - pad.left - pad.right;
+  const int fit = static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x)));
+  return std::max(1, fit);
+}
+
+void GridLayoutGroup::Arrange() {
+  const auto children = LaidOutChildren(Owner());
+  const int columns = ColumnCount();
+  const int rows = children.empty() ? 0 : (static_cast<int>(children.size()) + columns - 1) / columns;
+  const int usedColumns = std::min(columns, static_cast<int>(children.size()));
+  const Padding& pad = GetPadding();
+  const Vector2 inner = Owner().Size() - Vector2{pad.left + pad.right, pad.top + pad.bottom};
+  const Vector2 block{usedColumns * cellSize_.x + std::max(0, usedColumns - 1) * spacing_.x,
+                      rows * cellSize_.y + std::max(0, rows - 1) * spacing_.y};
+  const Vector2 start = Vector2{pad.left, pad.top} + glm::max(inner - block, Vector2{0.0f}) * ChildAlignment();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const int column = static_cast<int>(i) % columns;
+    const int row = static_cast<int>(i) / columns;
+    Place(*children[i], start + Vector2{column, row} * (cellSize_ + spacing_), cellSize_);
+  }
+}
+
+Vector2 GridLayoutGroup::PreferredSize() const {
+  const auto count = static_cast<int>(LaidOutChildren(Owner()).size());
+  const int columns = ColumnCount();
+  const int usedColumns = std::min(columns, count);
+  const int rows = count == 0 ? 0 : (count + columns - 1) / columns;
+  const Padding& pad = GetPadding();
+  return {pad.left + pad.right + usedColumns * cellSize_.x + std::max(0, usedColumns - 1) * spacing_.x,
+          pad.top + pad.bottom + rows * cellSize_.y + std::max(0, rows - 1) * spacing_.y};
+}
+
+void GridLayoutGroup::Read(const nlohmann::json& fields) {
+  LayoutGroup::Read(fields);
+  cellSize_ = ReadVector2(fields, "cellSize", cellSize_);
+  spacing_ = ReadVector2(fields, "spacing", spacing_);
+  const std::string constraint = fields.value("constraint", std::string{});
+  const int count = fields.value("constraintCount", constraintCount_);
+  if (constraint == "FixedColumnCount") SetConstraint(GridConstraint::FixedColumnCount, count);
+  if (constraint == "FixedRowCount") SetConstraint(GridConstraint::FixedRowCount, count);
+  if (constraint == "Flexible") SetConstraint(GridConstraint::Flexible, count);
+}
+
+void LayoutElement::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  preferredSize = ReadVector2(fields, "preferredSize", preferredSize);
+  ignoreLayout = fields.value("ignoreLayout", ignoreLayout);
+}
+
+void ContentSizeFitter::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  fitWidth = fields.value("fitWidth", fitWidth);
+  fitHeight = fields.value("fitHeight", fitHeight);
+}
+
+Vector2 PreferredSizeOf(const Element& element) {
+  Vector2 size = element.Size();
+  if (const auto* group = element.Get<LayoutGroup>(); group && group->Enabled()) size = group->PreferredSize();
+  if (const auto* layout = element.Get<LayoutElement>(); layout && layout->Enabled()) {
+    for (int axis = 0; axis < 2; ++axis)
+      if (layout->preferredSize[axis] >= 0.0f) size[axis] = layout->preferredSize[axis];
+  }
+  return size;
+}
+
+namespace {
+
+void FitBottomUp(Element& element) {
+  for (const auto& child : element.Children())
+    if (child->ActiveSelf()) FitBottomUp(*child);
+  const auto* fitter = element.Get<ContentSizeFitter>();
+  const auto* group = element.Get<LayoutGroup>();
+  if (!fitter || !fitter->Enabled() || !group || !group->Enabled()) return;
+  Vector2 size = element.Size();
+  const Vector2 preferred = group->PreferredSize();
+  if (fitter->fitWidth) size.x = preferred.x;
+  if (fitter->fitHeight) size.y = preferred.y;
+  element.SetSize(size);
+}
+
+void ArrangeTopDown(Element& element) {
+  if (auto* group = element.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+  for (const auto& child : element.Children())
+    if (child->ActiveSelf()) ArrangeTopDown(*child);
+}
+
+}  // namespace
+
+void ForceRebuild(Element& root) {
+  FitBottomUp(root);
+  ArrangeTopDown(root);
+}
+
+}  // namespace TW::RH::Engine::Ui

@@ -1,0 +1,74 @@
+// The base of everything attached to an interface element: graphics, controls, layout and grouping.
+// The event system calls the pointer hooks; the interface system calls Tick once per frame.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <memory>
+
+#include "Common/Math/Vector.h"
+
+namespace TW::RH::Engine::Ui {
+
+class Element;
+class Widget;
+
+// One pointer's state as the event system passes it to the hooks. Positions are in canvas units.
+struct PointerEvent {
+  Common::Vector2 position{0.0f};
+  Common::Vector2 pressPosition{0.0f};
+  // Movement since the previous event of this press.
+  Common::Vector2 delta{0.0f};
+  // The element the press started on (the raycast hit), if any.
+  Element* pressed = nullptr;
+};
+
+class Widget {
+ public:
+  virtual ~Widget() = default;
+
+  [[nodiscard]] Element& Owner() const { return *owner_; }
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  [[nodiscard]] virtual std::unique_ptr<Widget> Clone() const = 0;
+  // Reads the widget's fields from its template object (unknown keys are ignored).
+  virtual void Read(const nlohmann::json& fields);
+
+  // True when pointer hits on the owner's rect stop here (images and texts with hits enabled).
+  [[nodiscard]] virtual bool IsPointerTarget() const { return false; }
+
+  // True for controls that take clicks (the event system sends the click to the nearest one above a hit).
+  [[nodiscard]] virtual bool WantsClick() const { return false; }
+  // True for widgets that take drags (scroll areas, sliders).
+  [[nodiscard]] virtual bool WantsDrag() const { return false; }
+
+  // Pointer hooks; a hook returns true when the widget handled the event, which stops it from
+  // bubbling further up the tree.
+  virtual bool OnPointerDown(PointerEvent&) { return false; }
+  virtual bool OnPointerUp(PointerEvent&) { return false; }
+  virtual bool OnPointerClick(PointerEvent&) { return false; }
+  virtual bool OnPointerEnter(PointerEvent&) { return false; }
+  virtual bool OnPointerExit(PointerEvent&) { return false; }
+  virtual bool OnBeginDrag(PointerEvent&) { return false; }
+  virtual bool OnDrag(PointerEvent&) { return false; }
+  virtual bool OnEndDrag(PointerEvent&) { return false; }
+
+  // Once per frame while the owner is active in the hierarchy; `seconds` is unscaled time.
+  virtual void Tick(float /*seconds*/) {}
+
+ private:
+  friend class Element;
+  Element* owner_ = nullptr;
+  bool enabled_ = true;
+};
+
+// Gives a widget type its copy-based Clone.
+template <class Derived>
+class WidgetOf : public Widget {
+ public:
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace TW::RH::Engine::Ui

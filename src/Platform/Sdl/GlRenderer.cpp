@@ -1,0 +1,315 @@
+#include "Platform/Sdl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace TW::RH::Platform::Sdl {
+
+using namespace Engine::Rendering;
+
+namespace {
+
+static_assert(sizeof(MeshInstance) == 24 * sizeof(float), "instances are uploaded as they are");
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iValues;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+  vNormal = mat3(iModel) * aNormal;
+  vColor = iColor;
+})";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+uniform int uLit;
+uniform float uEmission;
+uniform vec3 uLightDirection;
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 color = vColor.rgb;
+  if (uLit == 1) {
+    float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
+    color *= mix(0.35 + 0.65 * diffuse, 1.0, clamp(uEmission, 0.0, 1.0));
+  }
+  fragColor = vec4(color, vColor.a);
+})";
+
+constexpr const char* kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vColor = aColor;
+})";
+
+constexpr const char* kLineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; })";
+
+constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform float uPointScale;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_PointSize = max(aSize * uPointScale / gl_Position.w, 1.0);
+  vColor = aColor;
+})";
+
+constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec2 d = gl_PointCoord - vec2(0.5);
+  if (dot(d, d) > 0.25) discard;
+  fragColor = vColor;
+})";
+
+unsigned Compile(GLenum kind, const char* source) {
+  const unsigned shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  int ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw SdlError(std::string("shader: ") + log);
+  }
+  return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+  const unsigned vs = Compile(GL_VERTEX_SHADER, vertex);
+  const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  const unsigned program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  int ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw SdlError(std::string("shader link: ") + log);
+  }
+  return program;
+}
+
+struct LineVertex {
+  Common::Vector3 position;
+  Common::Color color;
+};
+
+}  // namespace
+
+std::array<uint8_t, 4> Pixels::At(int x, int y) const {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  return {rgba.at(i), rgba.at(i + 1), rgba.at(i + 2), rgba.at(i + 3)};
+}
+
+GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : window_(window) {
+  meshProgram_ = Link(kMeshVertex, kMeshFragment);
+  lineProgram_ = Link(kLineVertex, kLineFragment);
+  particleProgram_ = Link(kParticleVertex, kParticleFragment);
+
+  glGenBuffers(1, &instanceBuffer_);
+  for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
+    const MeshData data = MakeMesh(static_cast<PrimitiveMesh>(kind));
+    Mesh& mesh = meshes_[kind];
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<int>(data.indices.size());
+    // Per-instance attributes: the model matrix as four columns, the colour, the material values.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int column = 0; column < 6; ++column) {
+      const GLuint location = 2 + static_cast<GLuint>(column);
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<void*>(column * 4 * sizeof(float)));
+      glVertexAttribDivisor(location, 1);
+    }
+  }
+
+  glGenVertexArrays(1, &lineVao_);
+  glBindVertexArray(lineVao_);
+  glGenBuffers(1, &lineBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
+
+  glGenVertexArrays(1, &particleVao_);
+  glBindVertexArray(particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, size)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, color)));
+  glBindVertexArray(0);
+
+  ui_ = std::make_unique<ImGuiUiRenderer>(window.Handle(), window.GlContext(), std::move(contentRoot));
+}
+
+GlRenderer::~GlRenderer() {
+  ui_.reset();
+  for (auto& mesh : meshes_) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+  }
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &lineVao_);
+  glDeleteBuffers(1, &lineBuffer_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteProgram(meshProgram_);
+  glDeleteProgram(lineProgram_);
+  glDeleteProgram(particleProgram_);
+}
+
+Common::Vector2 GlRenderer::ScreenPixels() const { return Common::Vector2(window_.DrawableSize()); }
+
+void GlRenderer::Render(const FrameView& view) {
+  Draw(view);
+  window_.Present();
+  ++frames_;
+}
+
+void GlRenderer::Draw(const FrameView& view) {
+  const Common::Vector2Int size = window_.DrawableSize();
+  glViewport(0, 0, size.x, size.y);
+  const Common::Color clear = view.camera ? view.camera->background : Common::Color{0, 0, 0, 1};
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  sceneDrawCalls_ = 0;
+  if (view.camera && view.scene) DrawScene(*view.camera, *view.scene);
+  if (view.ui) ui_->Draw(*view.ui);
+}
+
+void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
+  const Common::Vector2 screen = ScreenPixels();
+  const glm::mat4 projection = camera.Projection(screen.y > 0 ? screen.x / screen.y : 1.0f);
+  const glm::mat4 viewProjection = projection * camera.View();
+
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const Common::Vector3 light = glm::normalize(Common::Vector3{0.4f, 1.0f, -0.3f});
+  glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), light.x, light.y, light.z);
+  const int litLocation = glGetUniformLocation(meshProgram_, "uLit");
+  const int emissionLocation = glGetUniformLocation(meshProgram_, "uEmission");
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (const MeshBatch& batch : scene.Batches()) {
+    if (batch.instances.empty()) continue;
+    const Material& material = scene.GetMaterial(batch.material);
+    glUniform1i(litLocation, material.lit ? 1 : 0);
+    glUniform1f(emissionLocation, material.emission);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)), batch.instances.data(),
+                 GL_STREAM_DRAW);
+    const Mesh& mesh = meshes_[static_cast<size_t>(batch.mesh)];
+    glBindVertexArray(mesh.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instances.size()));
+    ++sceneDrawCalls_;
+  }
+  DrawLines(viewProjection, scene);
+  DrawParticles(viewProjection, projection[1][1] * screen.y * 0.5f, scene);
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList& scene) {
+  std::vector<LineVertex> vertices;
+  vertices.reserve(scene.Lines().size() * 2);
+  for (const Line& line : scene.Lines()) {
+    vertices.push_back({line.from, line.color});
+    vertices.push_back({line.to, line.color});
+  }
+  for (const Trail& trail : scene.Trails()) {
+    const size_t n = trail.points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
+      const float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+      vertices.push_back({trail.points[i], Common::Lerp(trail.head, trail.tail, t0)});
+      vertices.push_back({trail.points[i + 1], Common::Lerp(trail.head, trail.tail, t1)});
+    }
+  }
+  if (vertices.empty()) return;
+  glUseProgram(lineProgram_);
+  glUniformMatrix4fv(glGetUniformLocation(lineProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+  ++sceneDrawCalls_;
+}
+
+void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale, const SceneDrawList& scene) {
+  if (scene.Particles().empty()) return;
+  glEnable(GL_PROGRAM_POINT_SIZE);
+  glUseProgram(particleProgram_);
+  glUniformMatrix4fv(glGetUniformLocation(particleProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform1f(glGetUniformLocation(particleProgram_, "uPointScale"), pointScale);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.Particles().size() * sizeof(Particle)), scene.Particles().data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scene.Particles().size()));
+  ++sceneDrawCalls_;
+}
+
+Pixels GlRenderer::ReadPixels() const {
+  Pixels pixels;
+  const Common::Vector2Int size = window_.DrawableSize();
+  pixels.width = size.x;
+  pixels.height = size.y;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  pixels.rgba.resize(bottomUp.size());
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(size.y - 1 - y) * row), row,
+                pixels.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+  return pixels;
+}
+
+}  // namespace TW::RH::Platform::Sdl

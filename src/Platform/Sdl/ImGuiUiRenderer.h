@@ -1,0 +1,50 @@
+// Draws the interface draw list through Dear ImGui's draw lists (transformed quads, fills, rotated text,
+// clip rects) and measures text with the same fonts, so layout and drawing agree.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/TextLayout.h"
+
+struct ImFont;
+struct ImGuiContext;
+struct SDL_Window;
+union SDL_Event;
+
+namespace TW::RH::Platform::Sdl {
+
+class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
+ public:
+  // Fonts are looked up as <contentRoot>/Fonts/<name>.ttf, then among the system's DejaVu fonts; sprite
+  // textures are image files under `contentRoot`.
+  ImGuiUiRenderer(SDL_Window* window, void* glContext, std::filesystem::path contentRoot);
+  ~ImGuiUiRenderer() override;
+  ImGuiUiRenderer(const ImGuiUiRenderer&) = delete;
+  ImGuiUiRenderer& operator=(const ImGuiUiRenderer&) = delete;
+
+  // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels).
+  void ProcessEvent(const SDL_Event& event);
+  // Draws `list` over whatever the frame holds so far.
+  void Draw(const Engine::Rendering::UiDrawList& list);
+
+  [[nodiscard]] float Width(const std::string& font, float size, bool bold, std::string_view utf8) override;
+  [[nodiscard]] float LineHeight(const std::string& font, float size) override;
+
+ private:
+  ImFont* FontFor(const std::string& name, bool bold);
+  void LoadPendingFonts();
+  // The GL texture of an image file under the content folder; 0 when it cannot be loaded.
+  unsigned TextureFor(const std::string& path);
+
+  ImGuiContext* context_ = nullptr;
+  std::filesystem::path contentRoot_;
+  std::unordered_map<std::string, ImFont*> fonts_;
+  std::set<std::string> pendingFonts_;
+  std::unordered_map<std::string, unsigned> textures_;
+};
+
+}  // namespace TW::RH::Platform::Sdl

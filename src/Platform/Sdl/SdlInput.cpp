@@ -1,0 +1,137 @@
+#include "Platform/Sdl/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Application.h"
+#include "Engine/Ui/UiSystem.h"
+
+namespace TW::RH::Platform::Sdl {
+
+namespace {
+
+Common::Vector2 ClampLength(Common::Vector2 v) {
+  const float length = glm::length(v);
+  return length > 1.0f ? v / length : v;
+}
+
+float StickAxis(Sint16 raw) {
+  const float value = static_cast<float>(raw) / 32767.0f;
+  return std::abs(value) < SdlInput::kDeadZone ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+SdlInput::~SdlInput() {
+  if (controller_) SDL_GameControllerClose(controller_);
+}
+
+void SdlInput::Poll(const std::function<void(const SDL_Event&)>& observer) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (observer) observer(event);
+    Handle(event);
+  }
+}
+
+void SdlInput::OpenControllers() {
+  if (controller_) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (!SDL_IsGameController(i)) continue;
+    controller_ = SDL_GameControllerOpen(i);
+    if (controller_) return;
+  }
+}
+
+void SdlInput::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      if (application_) application_->Quit();
+      return;
+    case SDL_WINDOWEVENT:
+      if (!application_) return;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        application_->ReportFocus(focused);
+        application_->ReportPause(!focused);
+      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && ui_)
+        ui_->SetScreen({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)}, ui_->PixelsPerUnit());
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = event.type == SDL_KEYDOWN;
+      switch (event.key.keysym.sym) {
+        case SDLK_a: case SDLK_LEFT: left_ = down; break;
+        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
+        case SDLK_w: case SDLK_UP: up_ = down; break;
+        case SDLK_s: case SDLK_DOWN: down_ = down; break;
+        case SDLK_ESCAPE:
+          if (down && !event.key.repeat && ui_) ui_->Events().PressBack();
+          break;
+        default: break;
+      }
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      // A press on the interface belongs to it; anywhere else it steers.
+      const bool overUi = ui_ && ui_->Events().Raycast(ui_->ScreenToCanvas(pixel)) != nullptr;
+      if (ui_) ui_->Events().PointerDown(ui_->ScreenToCanvas(pixel));
+      mouseDragging_ = !overUi;
+      dragStart_ = dragNow_ = pixel;
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      const Common::Vector2 pixel{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      if (ui_) ui_->Events().PointerMove(ui_->ScreenToCanvas(pixel));
+      dragNow_ = pixel;
+      return;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      if (ui_) ui_->Events().PointerUp(ui_->ScreenToCanvas(pixel));
+      mouseDragging_ = false;
+      return;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenControllers();
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (controller_ && event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+        stick_ = Common::Vector2{0.0f};
+        OpenControllers();
+      }
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = StickAxis(event.caxis.value);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -StickAxis(event.caxis.value);
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if ((event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) && ui_)
+        ui_->Events().PressBack();
+      return;
+    default:
+      return;
+  }
+}
+
+Common::Vector2 SdlInput::Joystick() const {
+  const Common::Vector2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  if (keys != Common::Vector2{0.0f}) return ClampLength(keys);
+  if (mouseDragging_) {
+    // Screen y grows downwards; the stick's y points up.
+    const Common::Vector2 drag = (dragNow_ - dragStart_) / kDragRadius;
+    const Common::Vector2 stick = ClampLength({drag.x, -drag.y});
+    if (glm::length(stick) >= kDeadZone) return stick;
+  }
+  return ClampLength(stick_);
+}
+
+}  // namespace TW::RH::Platform::Sdl

@@ -1,0 +1,59 @@
+// Turns SDL events into the game's input: mouse presses and moves for the interface, a virtual joystick
+// from WASD/arrow keys, a mouse drag that starts off the interface, or a game controller's left stick;
+// Escape (or the controller's B/back) as the back key; focus changes and window close as the
+// application's focus, pause and quit.
+#pragma once
+
+#include <functional>
+
+#include "Common/Math/Vector.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace TW::RH::Engine {
+class Application;
+}
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
+
+namespace TW::RH::Platform::Sdl {
+
+class SdlInput {
+ public:
+  // Stick travel below this fraction counts as centred.
+  static constexpr float kDeadZone = 0.15f;
+  // Mouse drag distance in pixels that reaches full deflection.
+  static constexpr float kDragRadius = 100.0f;
+
+  // Neither is owned; either may be null.
+  SdlInput(Engine::Ui::UiSystem* ui, Engine::Application* application) : ui_(ui), application_(application) {}
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  // Reads every pending event; `observer` (the ImGui layer) sees each one first.
+  void Poll(const std::function<void(const SDL_Event&)>& observer = {});
+  // Handles one event; Poll calls it, tests may feed events directly.
+  void Handle(const SDL_Event& event);
+
+  // The virtual joystick, each axis -1..1 (x right, y up), length at most 1.
+  [[nodiscard]] Common::Vector2 Joystick() const;
+  [[nodiscard]] bool QuitRequested() const { return quit_; }
+
+ private:
+  void OpenControllers();
+
+  Engine::Ui::UiSystem* ui_;
+  Engine::Application* application_;
+  bool quit_ = false;
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+  bool mouseDragging_ = false;
+  Common::Vector2 dragStart_{0.0f};
+  Common::Vector2 dragNow_{0.0f};
+  Common::Vector2 stick_{0.0f};
+  _SDL_GameController* controller_ = nullptr;
+};
+
+}  // namespace TW::RH::Platform::Sdl

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Resources.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CellPool.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH::Engine::Ui;
+using TW::RH::Common::Vector2;
+using TW::RH::Engine::Rendering::UiPolygon;
+using TW::RH::Engine::Rendering::UiTextRun;
+
+struct WindowFixture {
+  UiSystem ui;
+  UiTestDriver driver{ui};
+  Element* window = nullptr;
+
+  WindowFixture() {
+    ui.SetScreen({800, 600});
+    window = &ui.AddRoot(LoadTemplate(TW::RH::Tests::FixturesDir() / "Ui" / "RewardWindow.json", WidgetRegistry::WithBuiltins()));
+    ui.Tick(0.0f);
+  }
+};
+
+TEST(UiTemplate, BuildsTheTreeWithWidgetFieldsAndTheDriverReadsIt) {
+  WindowFixture f;
+  EXPECT_EQ(f.window->Get<Canvas>()->SortOrder(), 3);
+  EXPECT_EQ(f.driver.Text("RewardWindow/Panel/title"), "<color=green>+5</color> gold");
+  EXPECT_EQ(f.driver.Get("RewardWindow/Panel/title").Size(), Vector2(400, 40));
+  EXPECT_FALSE(f.driver.IsActive("RewardWindow/Panel/soundToggle"));
+  EXPECT_TRUE(f.driver.ToggleIsOn("RewardWindow/Panel/soundToggle"));
+  EXPECT_FLOAT_EQ(f.driver.SliderValue("RewardWindow/Panel/volume"), 4);
+  EXPECT_FALSE(f.driver.Interactable("RewardWindow/Panel/okButton"));
+  EXPECT_EQ(&f.driver.GetByName("okButton"), &f.driver.Get("RewardWindow/Panel/okButton"));
+
+  int disabled = 0;
+  auto s = f.driver.Get("RewardWindow/Panel/okButton").Get<Button>()->OnClickDisabled().Subscribe([&] { ++disabled; });
+  f.driver.Press("RewardWindow/Panel/okButton");
+  EXPECT_TRUE(f.driver.Click("RewardWindow/Panel/okButton"));
+  EXPECT_EQ(disabled, 2);
+
+  EXPECT_THROW(f.driver.Press("RewardWindow/Panel/soundToggle"), UiTestError) << "inactive";
+  EXPECT_THROW(f.driver.Press("RewardWindow/Panel/title"), UiTestError) << "no control";
+  EXPECT_THROW((void)f.driver.Get("RewardWindow/Panel/missing"), UiTestError);
+}
+
+TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
+  const auto registry = WidgetRegistry::WithBuiltins();
+  const auto dir = TW::RH::Tests::FixturesDir() / "Ui";
+  struct Case {
+    std::function<void()> load;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {[&] { (void)LoadTemplate(dir / "BrokenWidget.json", registry); }, "'Broken/inner': unknown widget type 'Spinner'"},
+      {[&] { (void)LoadTemplate(dir / "Missing.json", registry); }, "template not found"},
+      {[&] { (void)LoadWindowTemplate(TW::RH::Engine::Resources(dir), "NoSuchWindow", registry); },
+       "window template not found or not JSON: Windows/NoSuchWindow"},
+      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"widgets": []})"), registry); }, "element without a name"},
+      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "rect": {"size": [1]}})"), registry); },
+       "'a': rect.size must be two numbers"},
+      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Text", "fontSize": "big"}]})"), registry); },
+       "malformed template"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.load();
+      ADD_FAILURE() << "no error for " << c.fragment;
+    } catch (const UiTemplateError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
+  const TW::RH::Engine::Resources resources(TW::RH::Tests::ContentDir());
+  UiSystem ui;
+  ui.AddRoot(LoadWindowTemplate(resources, "BootWindow", WidgetRegistry::WithBuiltins()));
+  UiTestDriver driver(ui);
+  EXPECT_EQ(driver.Text("BootWindow/version"), "rh");
+}
+
+TEST(CellPool, ReusesCellsByIndexCopiesThePristineRowAndHidesTheRest) {
+  WindowFixture f;
+  Element& rows = f.driver.Get("RewardWindow/Panel/rows");
+  auto& pool = *rows.Get<CellPool>();
+  pool.Resize(3);
+  EXPECT_EQ(pool.Capacity(), 3u);
+  Element* first = &pool.Cell(0);
+  Element* third = &pool.Cell(2);
+  for (size_t i = 0; i < 3; ++i) pool.Cell(i).Find("label")->Get<Text>()->SetValue("row " + std::to_string(i));
+
+  pool.Resize(5);
+  EXPECT_EQ(&pool.Cell(0), first) << "same objects at the same positions";
+  EXPECT_EQ(&pool.Cell(2), third);
+  EXPECT_EQ(pool.Cell(2).Find("label")->Get<Text>()->Value(), "row 2") << "reused cells keep their state";
+  EXPECT_EQ(pool.Cell(4).Find("label")->Get<Text>()->Value(), "template") << "new cells copy the authored row";
+
+  pool.Resize(1);
+  EXPECT_EQ(pool.Capacity(), 5u);
+  std::vector<bool> active;
+  for (const auto& child : rows.Children()) active.push_back(child->ActiveSelf());
+  EXPECT_EQ(active, (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_THROW((void)pool.Cell(1), std::out_of_range);
+
+  pool.Resize(2);
+  f.ui.Tick(0.0f);
+  // The vertical group stacks the shown cells: 30 high with 2 spacing.
+  EXPECT_NEAR(pool.Cell(0).AnchoredPosition().y - pool.Cell(1).AnchoredPosition().y, 32.0f, 1e-3f);
+}
+
+TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
+  WindowFixture f;
+  Element& hud = f.ui.CreateRoot("Hud", 0);
+  Element& backdrop = hud.AddChild("backdrop");
+  backdrop.SetSizeDelta({10, 10});
+  backdrop.Add<Image>().SetColor({1, 0, 0, 1});
+  f.driver.Get("RewardWindow/Panel/rows").SetActive(false);
+
+  TW::RH::Engine::Rendering::UiDrawList list;
+  PaintUi(f.ui, nullptr, list);
+  ASSERT_GE(list.commands.size(), 5u);
+  // The Hud canvas (sort 0) draws before the window (sort 3) although it was added later.
+  const auto& first = std::get<UiPolygon>(list.commands[0]);
+  EXPECT_EQ(first.color, (Color{1, 0, 0, 1}));
+  const auto& panel = std::get<UiPolygon>(list.commands[1]);
+  EXPECT_NEAR(panel.color.a, 0.5f, 1e-6f) << "the window's group alpha";
+  EXPECT_EQ(panel.points[0], Vector2(200, 150)) << "top-left in pixels, y down";
+  EXPECT_EQ(panel.points[2], Vector2(600, 450));
+  EXPECT_FALSE(panel.clip.enabled) << "the mask clips children, not itself";
+
+  std::vector<const UiTextRun*> runs;
+  for (const auto& command : list.commands)
+    if (const auto* run = std::get_if<UiTextRun>(&command)) runs.push_back(run);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0]->text, "+5");
+  EXPECT_EQ(runs[0]->color, (Color{0, 1, 0, 0.5f}));
+  EXPECT_EQ(runs[1]->text, "gold") << "spaces take room but draw nothing";
+  EXPECT_NEAR(runs[1]->origin.x, 395.0f, 1e-3f);
+  EXPECT_TRUE(runs[0]->clip.enabled);
+  EXPECT_EQ(runs[0]->clip.min, Vector2(200, 150));
+  EXPECT_EQ(runs[0]->clip.max, Vector2(600, 450));
+  // "+5 gold" is 7 glyphs of 10 units, centred in 400: starts at 200 + 165.
+  EXPECT_NEAR(runs[0]->origin.x, 365.0f, 1e-3f);
+  EXPECT_NEAR(runs[0]->origin.y, 150.0f, 1e-3f);
+
+  f.window->Get<CanvasGroup>()->SetAlpha(0.0f);
+  list.Clear();
+  PaintUi(f.ui, nullptr, list);
+  EXPECT_EQ(list.commands.size(), 1u) << "a transparent group draws nothing";
+}
+
+}  // namespace
