@@ -33,6 +33,7 @@ void SceneDrawList::Clear() {
   lines_.clear();
   trails_.clear();
   particles_.clear();
+  staticMeshes_.clear();
 }
 
 }  // namespace TW::RH::Engine::Rendering
