@@ -49,6 +49,31 @@ BENCHMARK(BM_Frame<EmptyUpdate>)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_Frame<EmptyEveryPhase>)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<NoFrameHooks>)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Pooling-like churn: every frame 100 of the 10,000 objects are destroyed and 100 made anew.
+void BM_FrameWithChurn(benchmark::State& state) {
+  World world;
+  TestLoop loop(world);
+  std::vector<Handle<GameObject>> objects;
+  for (int i = 0; i < kComponents; ++i) {
+    GameObject& object = world.CreateGameObject("o");
+    object.AddComponent<EmptyUpdate>();
+    objects.emplace_back(object);
+  }
+  loop.Step();
+  size_t next = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i, next = (next + 1) % objects.size()) {
+      if (GameObject* old = objects[next].Get()) old->Destroy();
+      GameObject& object = world.CreateGameObject("o");
+      object.AddComponent<EmptyUpdate>();
+      objects[next] = Handle<GameObject>(object);
+    }
+    loop.Step();
+  }
+  state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_FrameWithChurn)->Unit(benchmark::kMicrosecond);
+
 // The floor: one virtual call per component through a plain vector, nothing else.
 struct Updatable {
   virtual ~Updatable() = default;

@@ -40,6 +40,10 @@ class Application {
   [[nodiscard]] const std::string& Version() const { return options_.version; }
   [[nodiscard]] const std::string& GameName() const { return options_.gameName; }
 
+  // Frames per second the frame driver aims for; -1 lets the platform choose (vsync or as fast as it can).
+  [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1; }
+
   [[nodiscard]] bool IsFocused() const { return focused_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
   [[nodiscard]] bool IsQuitting() const { return quitting_; }
@@ -62,6 +66,7 @@ class Application {
   ApplicationOptions options_;
   std::filesystem::path dataFolder_;
   std::filesystem::path cacheFolder_;
+  int targetFrameRate_ = -1;
   bool focused_ = true;
   bool paused_ = false;
   bool quitting_ = false;

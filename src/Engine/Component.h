@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Object.h"
@@ -38,6 +39,14 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
   [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+  // Shortcuts to the same calls on the object.
+  template <class T>
+  [[nodiscard]] T* GetComponent() const;
+  template <class T>
+  [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+  [[nodiscard]] bool CompareTag(std::string_view tag) const;
   [[nodiscard]] Transform& GetTransform() const;
   [[nodiscard]] World& GetWorld() const;
 

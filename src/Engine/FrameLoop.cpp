@@ -6,6 +6,8 @@
 
 namespace TW::RH::Engine {
 
+FrameLoop::FrameLoop(World& world) : world_(world), time_(world.GetTime()) {}
+
 void FrameLoop::AddService(std::shared_ptr<IFrameService> service) {
   if (!service || std::find(services_.begin(), services_.end(), service) != services_.end()) return;
   services_.push_back(std::move(service));

@@ -22,11 +22,12 @@ class World;
 
 class FrameLoop {
  public:
-  explicit FrameLoop(World& world) : world_(world) {}
+  explicit FrameLoop(World& world);
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
   [[nodiscard]] World& GetWorld() const { return world_; }
+  // The world's clock, which this loop advances.
   [[nodiscard]] Time& GetTime() { return time_; }
   [[nodiscard]] const Time& GetTime() const { return time_; }
 
@@ -55,7 +56,7 @@ class FrameLoop {
   void RunServices(FramePhase phase);
 
   World& world_;
-  Time time_;
+  Time& time_;
   std::vector<std::shared_ptr<IFrameService>> services_;
   bool runningServices_ = false;
   std::function<void()> platformEvents_;

@@ -139,6 +139,19 @@ class GameObject final : public Object {
 
 namespace TW::RH::Engine {
 
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+
 template <class Visit>
 bool GameObject::VisitSubtree(bool includeInactive, Visit&& visit) const {
   if (IsDestroyed() || (!includeInactive && !activeInHierarchy_)) return true;

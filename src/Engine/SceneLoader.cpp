@@ -52,12 +52,28 @@ Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
   const auto document = resources_.LoadJson(path);
   if (!document) return nullptr;
   Scene& scene = world_.CreateScene(std::string(name), mode);
-  BuildScene(*document, scene, path);
+  try {
+    BuildScene(*document, scene, path);
+  } catch (const ContentError&) {
+    // Loaded alone it is the only scene left and stays, empty.
+    world_.UnloadScene(scene);
+    throw;
+  }
   return &scene;
 }
 
 void SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done) {
-  Later([this, name = std::string(name), mode, done = std::move(done)] { done(LoadScene(name, mode)); });
+  Later([this, name = std::string(name), mode, done = std::move(done)] {
+    Scene* scene = nullptr;
+    try {
+      scene = LoadScene(name, mode);
+    } catch (const ContentError&) {
+      // The caller hears none; the error itself goes on to whoever runs the posted work.
+      done(nullptr);
+      throw;
+    }
+    done(scene);
+  });
 }
 
 void SceneLoader::LoadTemplateAsync(std::string_view path, std::function<void(const Template*)> done) {

@@ -52,7 +52,8 @@ class SceneLoader {
   // Loads "Scenes/<name>": alone (every scene but the survivors' is unloaded and the new one becomes
   // active) or on top of the loaded ones. None, with nothing changed, when the scene does not exist.
   Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // The same, on a later frame.
+  // The same, on a later frame. Broken content completes with none and rethrows the ContentError into
+  // the posted work's runner (the main-thread queue reports it).
   void LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done);
 
   // "Templates/<path>", read once and kept. None when missing.

@@ -335,14 +335,15 @@ void World::FreeDestroyed() {
   destroyedComponents_.clear();
   unloaded_.clear();
   for (const auto& component : components) EraseFirst(component->gameObject_->components_, component.get());
+  // One pass per sibling list, however many of its objects went: a scene of thousands of roots losing a
+  // hundred a frame stays linear.
+  std::vector<std::vector<std::shared_ptr<GameObject>>*> lists;
   for (const auto& object : objects) {
     Transform* parent = object->transform_->parent_;
-    if (parent != nullptr) {
-      EraseFirst(parent->children_, object.get());
-    } else {
-      EraseFirst(object->scene_->roots_, object.get());
-    }
+    auto* list = parent != nullptr ? &parent->children_ : &object->scene_->roots_;
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
+  for (auto* list : lists) std::erase_if(*list, [](const auto& object) { return object->destroying_; });
 }
 
 void World::Shutdown() {

@@ -16,6 +16,7 @@
 #include "Engine/Random.h"
 #include "Engine/Scene.h"
 #include "Engine/TagTable.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 namespace TW::RH::Engine {
@@ -75,6 +76,9 @@ class World {
   [[nodiscard]] const TagTable& Tags() const { return tags_; }
   [[nodiscard]] LayerTable& Layers() { return layers_; }
   [[nodiscard]] const LayerTable& Layers() const { return layers_; }
+  // The frame clock the loop advances; components read their deltas here.
+  [[nodiscard]] Time& GetTime() { return time_; }
+  [[nodiscard]] const Time& GetTime() const { return time_; }
   // The engine random source every scene object draws from; seed it for a repeatable run.
   [[nodiscard]] Random& GetRandom() { return random_; }
 
@@ -159,6 +163,7 @@ class World {
   TagTable tags_;
   LayerTable layers_;
   Random random_;
+  Time time_;
   Log* log_ = nullptr;
 };
 

@@ -14,11 +14,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Common/Json/JsonRead.h"
@@ -221,6 +223,31 @@ struct ListConverter {
 
 template <class E, class A>
 struct Converter<std::vector<E, A>> : ListConverter<Converter<E>> {};
+
+// A set as an array, in the set's own order; a repeated element reads once. null reads as empty.
+template <class ElementConverter>
+struct SetConverter {
+  ElementConverter element;
+
+  template <class S>
+  void Write(JsonWriter& w, const S& set) const {
+    w.BeginArray();
+    for (const auto& e : set) element.Write(w, e);
+    w.EndArray();
+  }
+  template <class J, class S>
+  void Read(const J& j, S& out, const ReadOptions& options) const {
+    std::vector<typename S::value_type> elements;
+    ListConverter<ElementConverter>{element}.Read(j, elements, options);
+    out.clear();
+    for (auto& e : elements) out.insert(std::move(e));
+  }
+};
+
+template <class E, class C, class A>
+struct Converter<std::set<E, C, A>> : SetConverter<Converter<E>> {};
+template <class E, class H, class Q, class A>
+struct Converter<std::unordered_set<E, H, Q, A>> : SetConverter<Converter<E>> {};
 
 template <class ElementConverter>
 [[nodiscard]] ListConverter<ElementConverter> ListOf(ElementConverter element) {

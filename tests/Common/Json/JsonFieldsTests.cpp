@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "Common/Json/TypeRegistry.h"
 
@@ -42,6 +43,7 @@ struct ItemState {
   std::map<Rarity, int32_t> counts;
   OrderedMap<std::string, int32_t> ordered;
   std::optional<int32_t> boughtAt;
+  std::set<std::string> seen;
   Vector3 position{0.0f};
   Vector2Int cell{0};
   Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -57,7 +59,7 @@ struct ItemState {
         Field("rewards", &ItemState::rewards), Field("byLevel", &ItemState::byLevel),
         Field("counts", &ItemState::counts, MapOf(EnumByName(kRarityNames), Converter<int32_t>{})),
         Field("ordered", &ItemState::ordered), Field("boughtAt", &ItemState::boughtAt),
-        Field("position", &ItemState::position), Field("cell", &ItemState::cell),
+        Field("seen", &ItemState::seen), Field("position", &ItemState::position), Field("cell", &ItemState::cell),
         Field("rotation", &ItemState::rotation), Field("tint", &ItemState::tint));
     return fields;
   }
@@ -81,6 +83,7 @@ ItemState FullItem() {
   item.ordered["alpha"] = 2;
   item.ordered["mid"] = 3;
   item.boughtAt = 42;
+  item.seen = {"b", "a"};
   item.position = {1.5f, -2.25f, 1e-7f};
   item.cell = {3, -4};
   item.rotation = Quaternion(0.5f, 0.5f, -0.5f, 0.5f);
@@ -110,6 +113,7 @@ TEST(JsonFieldsTest, RoundTripsEveryConverterAndKeepsWriteOrder) {
       {"counts", {{"Common", 3}, {"Epic", 1}}},
       {"ordered", {{"zeta", 1}, {"alpha", 2}, {"mid", 3}}},
       {"boughtAt", 42},
+      {"seen", {"a", "b"}},
       {"position", {{"x", 1.5}, {"y", -2.25}, {"z", 1e-7}}},
       {"cell", {{"x", 3}, {"y", -4}}},
       {"rotation", {{"x", 0.5f}, {"y", -0.5f}, {"z", 0.5f}, {"w", 0.5f}}},

@@ -74,6 +74,10 @@ TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   EXPECT_TRUE(app.IsQuitting());
   EXPECT_FALSE(app.IsFocused());
   EXPECT_EQ(RuntimePlatformName(app.Platform()), "LinuxPlayer");
+  app.SetTargetFrameRate(60);
+  EXPECT_EQ(app.TargetFrameRate(), 60);
+  app.SetTargetFrameRate(0);
+  EXPECT_EQ(app.TargetFrameRate(), -1);
   EXPECT_THROW(Application({"../evil", "1", root, nullptr}), std::invalid_argument);
   fs::remove_all(root);
 }

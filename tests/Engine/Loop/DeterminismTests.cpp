@@ -21,7 +21,7 @@ class Walker : public Component {
   void FixedUpdate() override {
     const Common::Vector2 step = GetWorld().GetRandom().InsideUnitCircle();
     Transform& t = GetTransform();
-    t.SetPosition(t.Position() + Common::Vector3(step.x, 0, step.y) * 0.1f);
+    t.SetPosition(t.Position() + Common::Vector3(step.x, 0, step.y) * (6.0f * GetWorld().GetTime().DeltaTime()));
   }
   void Update() override {
     if (--lifetime_ > 0) return;

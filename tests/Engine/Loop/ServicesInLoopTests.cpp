@@ -9,6 +9,7 @@
 #include "Engine/FrameLoop.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
+#include "Engine/Tween/TransformTweens.h"
 #include "Engine/World.h"
 
 namespace TW::RH::Engine {
@@ -21,11 +22,13 @@ struct Frame {
   TestLoop loop{world};
   std::shared_ptr<Tasks::TaskScheduler> scheduler = std::make_shared<Tasks::TaskScheduler>(loop.GetTime());
   std::shared_ptr<Timers::TimerService> timers = std::make_shared<Timers::TimerService>(loop.GetTime());
+  std::shared_ptr<Tween::TweenManager> tweens = std::make_shared<Tween::TweenManager>(loop.GetTime());
   Trace trace;
 
   Frame() {
     loop.AddService(scheduler);
     loop.AddService(timers);
+    loop.AddService(tweens);
   }
   void Note(const std::string& what) { trace.push_back(fmt::format("{}:{}", loop.GetTime().FrameCount(), what)); }
 };
@@ -59,13 +62,26 @@ TEST(ServicesInLoopTest, DelaysAndTimersResumeAfterTheComponentsOfTheirPhase) {
   object.AddComponent<Walker>(frame);
   Tasks::Forget(WaitHalfASecond(frame, {}));
   auto late = frame.timers->After(0.5, Tasks::TimeKind::Game, [&] { frame.Note("timer"); });
+  Tween::Move(*frame.tweens, object.GetTransform(), {3, 0, 0}, 0.5).OnComplete([&] { frame.Note("tween"); });
   frame.loop.SetRender([&] {
     if (frame.loop.GetTime().FrameCount() >= 30) frame.Note("render");
   });
   frame.loop.Step(31);
   EXPECT_EQ(frame.trace, (Trace{"29:FixedUpdate", "29:Update", "29:LateUpdate", "30:FixedUpdate", "30:Update",
-                                "30:delay done", "30:timer", "30:LateUpdate", "30:render", "31:FixedUpdate",
+                                "30:delay done", "30:timer", "30:tween", "30:LateUpdate", "30:render", "31:FixedUpdate",
                                 "31:next fixed step", "31:Update", "31:LateUpdate", "31:render", "31:end of frame"}));
+  EXPECT_NEAR(object.GetTransform().Position().x, 3.0f, 1e-5f);
+}
+
+TEST(ServicesInLoopTest, TweensOfADestroyedObjectStop) {
+  Frame frame;
+  GameObject& object = frame.world.CreateGameObject("mover");
+  bool completed = false;
+  Tween::Move(*frame.tweens, object.GetTransform(), {3, 0, 0}, 0.5).OnComplete([&] { completed = true; });
+  frame.loop.Step(10);
+  object.Destroy();
+  frame.loop.Step(40);
+  EXPECT_FALSE(completed);
 }
 
 Tasks::Task<> WaitLong(Frame& frame, Tasks::CancellationToken token) {

@@ -3,6 +3,7 @@
 #include "Engine/FrameLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Tasks/UnobservedFailures.h"
 #include "SpinnerComponents.h"
 #include "TestPaths.h"
 
@@ -139,6 +140,21 @@ TEST_F(SceneLoaderTest, AsynchronousLoadsCompleteOnALaterFrame) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Name(), "Core");
   EXPECT_EQ(turret, loader_.LoadTemplate("Units/Turret"));
+
+  std::vector<std::string> failures;
+  const auto previous = Tasks::SetUnobservedFailureHook(
+      [&](std::exception_ptr failure) { failures.push_back(Tasks::DescribeFailure(failure)); });
+  bool brokenDone = false;
+  loader_.LoadSceneAsync("Broken", LoadSceneMode::Additive, [&](Scene* scene) {
+    brokenDone = true;
+    EXPECT_EQ(scene, nullptr);
+  });
+  loop_.Step();
+  Tasks::SetUnobservedFailureHook(previous);
+  EXPECT_TRUE(brokenDone);
+  EXPECT_EQ(world_.FindScene("Broken"), nullptr);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("unknown component type"), std::string::npos);
 }
 
 TEST_F(SceneLoaderTest, UnloadingASceneDestroysOnlyItsObjects) {
