@@ -69,7 +69,8 @@ std::vector<ManagerState> SaveSet() {
     m.totalTime = 1234.5678 * static_cast<double>(i + 1);
     for (int k = 0; k < 14; ++k) {
       m.slots.push_back({"item_" + std::to_string(i) + "_" + std::to_string(k), k * 3,
-                         1766000000000 + static_cast<int64_t>(i) * 1000 + k, 0.1f * static_cast<float>(k), k % 2 == 0});
+                         1766000000000 + static_cast<int64_t>(i) * 1000 + k, 0.1f * static_cast<float>(k),
+                         k % 2 == 0});
       m.counters["counter_" + std::to_string(k)] = k * 17;
     }
     for (int k = 0; k < 40; ++k) m.history.push_back(k * 101);

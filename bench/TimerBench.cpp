@@ -13,8 +13,8 @@ namespace {
 
 using TW::RH::Engine::FramePhase;
 using TW::RH::Engine::Time;
-using TW::RH::Engine::Timers::TimerService;
 using TW::RH::Engine::Tasks::TimeKind;
+using TW::RH::Engine::Timers::TimerService;
 
 void TimerCreateDispose(benchmark::State& state) {
   Time time;

@@ -3,10 +3,13 @@
 //
 // A converter is a small value with
 //   void Write(JsonWriter&, const T&) const;
-//   template <class J> void Read(const J& json, T& out, const ReadOptions&) const;  // J: any nlohmann basic_json
+//   template <class J> void Read(const J& json, T& out, const ReadOptions&) const;  // J: any nlohmann
+//   basic_json
 // and, if it can stand as a map key,
 //   std::string WriteKey(const T&) const;   void ReadKey(std::string_view, T&, const ReadOptions&) const;
 // Read throws JsonReadError when the value does not fit; the field decides what that means.
+// A type of your own that is a plain record needs no converter: give it a field list
+// (`static const auto& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
 #pragma once
 
 #include <concepts>
@@ -36,7 +39,9 @@ struct Converter;
 
 // A record type declares its field list as `static const auto& JsonFields()` (see JsonFields.h).
 template <class T>
-concept HasJsonFields = requires { T::JsonFields(); };
+concept HasJsonFields = requires {
+  T::JsonFields();
+};
 
 // ---- scalars -------------------------------------------------------------------------------------
 
@@ -61,7 +66,8 @@ struct Converter<T> {
   template <class J>
   void Read(const J& j, T& out, const ReadOptions&) const {
     if constexpr (std::is_signed_v<T>) {
-      out = static_cast<T>(ToInt64(ScalarOf(j), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+      out =
+          static_cast<T>(ToInt64(ScalarOf(j), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else {
       out = static_cast<T>(ToUInt64(ScalarOf(j), std::numeric_limits<T>::max()));
     }
@@ -166,8 +172,9 @@ struct EnumConverter {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
-struct Converter<E> : EnumConverter<E> {};
+requires std::is_enum_v<E>
+struct Converter<E> : EnumConverter<E> {
+};
 
 // Written by name; read by name or number. The table must outlive the field list (a static array).
 template <class E, size_t N>

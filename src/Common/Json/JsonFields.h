@@ -2,7 +2,8 @@
 // mode. The same list reads a record from nlohmann-json and writes it straight to compact text.
 //
 //   enum class Rarity { Common, Rare };
-//   inline constexpr Json::EnumName<Rarity> kRarityNames[] = {{Rarity::Common, "Common"}, {Rarity::Rare, "Rare"}};
+//   inline constexpr Json::EnumName<Rarity> kRarityNames[] = {{Rarity::Common, "Common"}, {Rarity::Rare,
+//   "Rare"}};
 //
 //   struct ItemState {
 //     int32_t id = 0;
@@ -55,7 +56,10 @@ class FieldDescriptor {
   using MemberType = Member;
 
   FieldDescriptor(std::string_view key, Member Owner::*member, Conv converter)
-      : key_(key), renderedKey_(JsonWriter::RenderKey(key)), member_(member), converter_(std::move(converter)) {}
+      : key_(key),
+        renderedKey_(JsonWriter::RenderKey(key)),
+        member_(member),
+        converter_(std::move(converter)) {}
 
   // A bad value here fails the enclosing record, whatever the read's options say.
   [[nodiscard]] FieldDescriptor Strict() const {
@@ -140,7 +144,9 @@ template <class Owner, class Member, class Conv>
 }
 
 template <class T>
-concept ChecksAfterRead = requires(T& v) { v.AfterJsonRead(); };
+concept ChecksAfterRead = requires(T& v) {
+  v.AfterJsonRead();
+};
 
 template <class T, class... Fields>
 class JsonFields {
@@ -185,7 +191,7 @@ template <class T, class... Fields>
 // The base's fields first, then `fields`.
 template <class T, class Base, class... BaseFields, class... Fields>
 [[nodiscard]] JsonFields<T, BaseFields..., Fields...> Extend(const JsonFields<Base, BaseFields...>& base,
-                                                              Fields... fields) {
+                                                             Fields... fields) {
   static_assert(std::is_base_of_v<Base, T>, "Extend takes the fields of a base of T");
   return JsonFields<T, BaseFields..., Fields...>(
       std::tuple_cat(base.Descriptors(), std::tuple<Fields...>(std::move(fields)...)));

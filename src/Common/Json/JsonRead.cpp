@@ -10,13 +10,18 @@ namespace {
 
 std::string Describe(const Scalar& s) {
   switch (s.kind) {
-    case Scalar::Kind::Null: return "null";
-    case Scalar::Kind::Bool: return "a boolean";
+    case Scalar::Kind::Null:
+      return "null";
+    case Scalar::Kind::Bool:
+      return "a boolean";
     case Scalar::Kind::Int:
     case Scalar::Kind::UInt:
-    case Scalar::Kind::Float: return "a number";
-    case Scalar::Kind::String: return "text";
-    case Scalar::Kind::Other: break;
+    case Scalar::Kind::Float:
+      return "a number";
+    case Scalar::Kind::String:
+      return "text";
+    case Scalar::Kind::Other:
+      break;
   }
   return "an object or array";
 }
@@ -47,7 +52,9 @@ Scalar AsNumber(const Scalar& s, std::string_view wanted) {
   throw JsonReadError("expected " + std::string(wanted) + ", found the text \"" + std::string(s.text) + "\"");
 }
 
-[[noreturn]] void OutOfRange() { throw JsonReadError("number out of range"); }
+[[noreturn]] void OutOfRange() {
+  throw JsonReadError("number out of range");
+}
 
 std::string FloatText(double value) {
   char buffer[32];
@@ -58,7 +65,9 @@ std::string FloatText(double value) {
 }  // namespace
 
 JsonReadError::JsonReadError(const std::string& reason, std::string path)
-    : std::runtime_error(path.empty() ? reason : path + ": " + reason), reason_(reason), path_(std::move(path)) {}
+    : std::runtime_error(path.empty() ? reason : path + ": " + reason),
+      reason_(reason),
+      path_(std::move(path)) {}
 
 JsonReadError JsonReadError::WithinKey(std::string_view key) const {
   std::string path(key);
@@ -94,13 +103,16 @@ int64_t ToInt64(const Scalar& s, int64_t min, int64_t max) {
   const Scalar n = AsNumber(s, "an integer");
   int64_t value = 0;
   switch (n.kind) {
-    case Scalar::Kind::Int: value = n.integer; break;
+    case Scalar::Kind::Int:
+      value = n.integer;
+      break;
     case Scalar::Kind::UInt:
       if (n.unsignedInteger > static_cast<uint64_t>(max)) OutOfRange();
       value = static_cast<int64_t>(n.unsignedInteger);
       break;
     default: {
-      if (std::trunc(n.floating) != n.floating) throw JsonReadError("expected an integer, found " + FloatText(n.floating));
+      if (std::trunc(n.floating) != n.floating)
+        throw JsonReadError("expected an integer, found " + FloatText(n.floating));
       // 2^63 is exactly representable; anything at or above it does not fit.
       if (n.floating < -9223372036854775808.0 || n.floating >= 9223372036854775808.0) OutOfRange();
       value = static_cast<int64_t>(n.floating);
@@ -118,9 +130,12 @@ uint64_t ToUInt64(const Scalar& s, uint64_t max) {
       if (n.integer < 0) OutOfRange();
       value = static_cast<uint64_t>(n.integer);
       break;
-    case Scalar::Kind::UInt: value = n.unsignedInteger; break;
+    case Scalar::Kind::UInt:
+      value = n.unsignedInteger;
+      break;
     default: {
-      if (std::trunc(n.floating) != n.floating) throw JsonReadError("expected an integer, found " + FloatText(n.floating));
+      if (std::trunc(n.floating) != n.floating)
+        throw JsonReadError("expected an integer, found " + FloatText(n.floating));
       if (n.floating < 0.0 || n.floating >= 18446744073709551616.0) OutOfRange();
       value = static_cast<uint64_t>(n.floating);
     }
@@ -132,35 +147,49 @@ uint64_t ToUInt64(const Scalar& s, uint64_t max) {
 double ToDouble(const Scalar& s) {
   const Scalar n = AsNumber(s, "a number");
   switch (n.kind) {
-    case Scalar::Kind::Int: return static_cast<double>(n.integer);
-    case Scalar::Kind::UInt: return static_cast<double>(n.unsignedInteger);
-    default: return n.floating;
+    case Scalar::Kind::Int:
+      return static_cast<double>(n.integer);
+    case Scalar::Kind::UInt:
+      return static_cast<double>(n.unsignedInteger);
+    default:
+      return n.floating;
   }
 }
 
 bool ToBool(const Scalar& s) {
   switch (s.kind) {
-    case Scalar::Kind::Bool: return s.boolean;
-    case Scalar::Kind::Int: return s.integer != 0;
-    case Scalar::Kind::UInt: return s.unsignedInteger != 0;
+    case Scalar::Kind::Bool:
+      return s.boolean;
+    case Scalar::Kind::Int:
+      return s.integer != 0;
+    case Scalar::Kind::UInt:
+      return s.unsignedInteger != 0;
     case Scalar::Kind::String:
       if (EqualsIgnoreCase(s.text, "true")) return true;
       if (EqualsIgnoreCase(s.text, "false")) return false;
       break;
-    default: break;
+    default:
+      break;
   }
   Fail(s, "a boolean");
 }
 
 std::string ToText(const Scalar& s) {
   switch (s.kind) {
-    case Scalar::Kind::String: return std::string(s.text);
-    case Scalar::Kind::Null: return {};
-    case Scalar::Kind::Bool: return s.boolean ? "true" : "false";
-    case Scalar::Kind::Int: return std::to_string(s.integer);
-    case Scalar::Kind::UInt: return std::to_string(s.unsignedInteger);
-    case Scalar::Kind::Float: return FloatText(s.floating);
-    case Scalar::Kind::Other: break;
+    case Scalar::Kind::String:
+      return std::string(s.text);
+    case Scalar::Kind::Null:
+      return {};
+    case Scalar::Kind::Bool:
+      return s.boolean ? "true" : "false";
+    case Scalar::Kind::Int:
+      return std::to_string(s.integer);
+    case Scalar::Kind::UInt:
+      return std::to_string(s.unsignedInteger);
+    case Scalar::Kind::Float:
+      return FloatText(s.floating);
+    case Scalar::Kind::Other:
+      break;
   }
   Fail(s, "text");
 }

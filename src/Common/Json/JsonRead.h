@@ -65,8 +65,13 @@ template <class J>
 [[nodiscard]] Scalar ScalarOf(const J& value) {
   Scalar s;
   switch (value.type()) {
-    case nlohmann::json::value_t::null: s.kind = Scalar::Kind::Null; break;
-    case nlohmann::json::value_t::boolean: s.kind = Scalar::Kind::Bool; s.boolean = value.template get<bool>(); break;
+    case nlohmann::json::value_t::null:
+      s.kind = Scalar::Kind::Null;
+      break;
+    case nlohmann::json::value_t::boolean:
+      s.kind = Scalar::Kind::Bool;
+      s.boolean = value.template get<bool>();
+      break;
     case nlohmann::json::value_t::number_integer:
       s.kind = Scalar::Kind::Int;
       s.integer = value.template get<int64_t>();
@@ -83,7 +88,8 @@ template <class J>
       s.kind = Scalar::Kind::String;
       s.text = value.template get_ref<const typename J::string_t&>();
       break;
-    default: break;
+    default:
+      break;
   }
   return s;
 }

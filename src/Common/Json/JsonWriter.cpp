@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence starting at text[i], or 0 when it is not one.
 size_t Utf8SequenceLength(std::string_view text, size_t i) {
@@ -168,13 +170,27 @@ void JsonWriter::AppendEscaped(std::string_view value) {
     }
     flush();
     switch (c) {
-      case '"': out_.append("\\\"", 2); break;
-      case '\\': out_.append("\\\\", 2); break;
-      case '\b': out_.append("\\b", 2); break;
-      case '\f': out_.append("\\f", 2); break;
-      case '\n': out_.append("\\n", 2); break;
-      case '\r': out_.append("\\r", 2); break;
-      case '\t': out_.append("\\t", 2); break;
+      case '"':
+        out_.append("\\\"", 2);
+        break;
+      case '\\':
+        out_.append("\\\\", 2);
+        break;
+      case '\b':
+        out_.append("\\b", 2);
+        break;
+      case '\f':
+        out_.append("\\f", 2);
+        break;
+      case '\n':
+        out_.append("\\n", 2);
+        break;
+      case '\r':
+        out_.append("\\r", 2);
+        break;
+      case '\t':
+        out_.append("\\t", 2);
+        break;
       default: {
         const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
         out_.append(escaped, sizeof(escaped));

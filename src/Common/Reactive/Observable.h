@@ -55,7 +55,8 @@ template <class T>
       *lastPassed = t;
       if (next) next(value);
     };
-    return source.Subscribe(Observer<T>{std::move(onNext), std::move(observer.onError), std::move(observer.onCompleted)});
+    return source.Subscribe(
+        Observer<T>{std::move(onNext), std::move(observer.onError), std::move(observer.onCompleted)});
   });
 }
 

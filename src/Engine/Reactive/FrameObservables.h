@@ -16,7 +16,8 @@ using Common::Reactive::Observable;
 using Common::Reactive::Unit;
 
 // Emits 0, 1, 2, ... every `period` seconds, the first one period after subscribing.
-[[nodiscard]] Observable<int64_t> Interval(Timers::TimerService& timers, double period, Tasks::TimeKind clock);
+[[nodiscard]] Observable<int64_t> Interval(Timers::TimerService& timers, double period,
+                                           Tasks::TimeKind clock);
 // Emits 0 once after `seconds`, then completes.
 [[nodiscard]] Observable<int64_t> Timer(Timers::TimerService& timers, double seconds, Tasks::TimeKind clock);
 [[nodiscard]] Observable<Unit> EveryFixedStep(Timers::TimerService& timers);
@@ -27,9 +28,8 @@ using Common::Reactive::Unit;
 template <class T>
 [[nodiscard]] Observable<T> ThrottleFirst(Observable<T> source, double seconds, Tasks::TimeKind clock,
                                           const Time& time) {
-  return Common::Reactive::ThrottleFirst(std::move(source), seconds, [&time, clock] {
-    return clock == Tasks::TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
-  });
+  return Common::Reactive::ThrottleFirst(std::move(source), seconds,
+                                         [&time, clock] { return Tasks::ClockNow(time, clock); });
 }
 
 }  // namespace TW::RH::Engine::Reactive

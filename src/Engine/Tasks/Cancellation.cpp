@@ -22,7 +22,8 @@ void CancellationRegistration::Reset() {
   if (id_ == 0) return;
   if (const auto state = state_.lock()) {
     auto& callbacks = state->callbacks;
-    const auto it = std::find_if(callbacks.begin(), callbacks.end(), [&](const auto& entry) { return entry.first == id_; });
+    const auto it = std::find_if(callbacks.begin(), callbacks.end(),
+                                 [&](const auto& entry) { return entry.first == id_; });
     if (it != callbacks.end()) callbacks.erase(it);
   }
   state_.reset();

@@ -10,20 +10,20 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 size_t MainThreadQueue::Drain() {
+  // A batch of its own, so that an item may post, or even drain, without disturbing this pass.
+  std::vector<std::function<void()>> batch;
   {
     const std::lock_guard lock(mutex_);
-    draining_.swap(pending_);
+    batch.swap(pending_);
   }
-  const size_t count = draining_.size();
-  for (auto& work : draining_) {
+  for (auto& work : batch) {
     try {
       work();
     } catch (...) {
       ReportUnobservedFailure(std::current_exception());
     }
   }
-  draining_.clear();
-  return count;
+  return batch.size();
 }
 
 size_t MainThreadQueue::PendingCount() const {

@@ -33,7 +33,6 @@ class MainThreadQueue {
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
-  std::vector<std::function<void()>> draining_;
 };
 
 // A result that another thread delivers and a main-thread task awaits. Copies share one result.

@@ -170,7 +170,9 @@ class [[nodiscard]] Task {
   struct Awaiter {
     Handle handle;
     bool await_ready() const noexcept { return !handle || handle.promise().Done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().SetContinuation(awaiting); }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+      handle.promise().SetContinuation(awaiting);
+    }
     decltype(auto) await_resume() {
       if (!handle) throw std::logic_error("awaiting an empty task");
       return handle.promise().TakeValue();

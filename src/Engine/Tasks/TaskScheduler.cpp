@@ -4,14 +4,6 @@
 
 namespace TW::RH::Engine::Tasks {
 
-namespace {
-constexpr double kFrameTimeTolerance = 1e-6;
-
-double Now(const Time& time, TimeKind clock) {
-  return clock == TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
-}
-}  // namespace
-
 bool SchedulerAwaitable::await_ready() {
   if (scheduler_.Stopping() || token_.IsCancellationRequested()) {
     failure_ = std::make_exception_ptr(TaskCanceled());
@@ -32,7 +24,7 @@ void SchedulerAwaitable::await_suspend(std::coroutine_handle<> handle) {
   node_->failure = &failure_;
   node_->clock = clock_;
   node_->frame = scheduler_.Clock().FrameCount();
-  node_->deadline = Now(scheduler_.Clock(), clock_) + seconds_;
+  node_->deadline = ClockNow(scheduler_.Clock(), clock_) + seconds_;
   node_->condition = std::move(condition_);
   if (token_.CanBeCancelled()) registration_ = token_.Register([this] { scheduler_.Cancel(node_); });
 }
@@ -80,10 +72,14 @@ SchedulerAwaitable TaskScheduler::WaitUntil(std::function<bool()> condition, Can
 
 void TaskScheduler::RunPhase(FramePhase phase, const Time& time) {
   switch (phase) {
-    case FramePhase::FixedStep: return Run(fixedStep_, phase, time);
-    case FramePhase::Update: return Run(update_, phase, time);
-    case FramePhase::LateUpdate: return;
-    case FramePhase::EndOfFrame: return Run(endOfFrame_, phase, time);
+    case FramePhase::FixedStep:
+      return Run(fixedStep_, phase, time);
+    case FramePhase::Update:
+      return Run(update_, phase, time);
+    case FramePhase::LateUpdate:
+      return;
+    case FramePhase::EndOfFrame:
+      return Run(endOfFrame_, phase, time);
   }
 }
 
@@ -98,9 +94,15 @@ Detail::WaitNode* TaskScheduler::Enqueue(Detail::WaitKind kind) {
   }
   node->kind = kind;
   switch (kind) {
-    case Detail::WaitKind::NextFixedStep: fixedStep_.push_back(node); break;
-    case Detail::WaitKind::EndOfFrame: endOfFrame_.push_back(node); break;
-    default: update_.push_back(node); break;
+    case Detail::WaitKind::NextFixedStep:
+      fixedStep_.push_back(node);
+      break;
+    case Detail::WaitKind::EndOfFrame:
+      endOfFrame_.push_back(node);
+      break;
+    default:
+      update_.push_back(node);
+      break;
   }
   ++waiting_;
   return node;
@@ -119,9 +121,12 @@ void TaskScheduler::Cancel(Detail::WaitNode* node) {
 bool TaskScheduler::IsDue(const Detail::WaitNode& node, FramePhase phase, const Time& time) const {
   switch (node.kind) {
     case Detail::WaitKind::NextFixedStep:
-    case Detail::WaitKind::NextFrame: return time.FrameCount() > node.frame;
-    case Detail::WaitKind::EndOfFrame: return phase == FramePhase::EndOfFrame;
-    case Detail::WaitKind::Delay: return Now(time, node.clock) + kFrameTimeTolerance >= node.deadline;
+    case Detail::WaitKind::NextFrame:
+      return time.FrameCount() > node.frame;
+    case Detail::WaitKind::EndOfFrame:
+      return phase == FramePhase::EndOfFrame;
+    case Detail::WaitKind::Delay:
+      return ClockNow(time, node.clock) + kFrameTimeTolerance >= node.deadline;
     case Detail::WaitKind::WaitUntil:
       if (time.FrameCount() <= node.frame) return false;
       try {

@@ -12,7 +12,7 @@
 //   WaitUntil      at once if the condition already holds, else the first Update phase of a later
 //                  frame at which it holds; it is polled once per frame.
 // Every wait takes an optional token: cancelling it resumes the task at once, inside Cancel, with
-// TaskCanceled. Destroying the scheduler resumes every waiting task the same way.
+// TaskCanceled. Destroying the scheduler resumes every waiting task the same way. Main thread only.
 #pragma once
 
 #include <coroutine>
@@ -61,7 +61,8 @@ class [[nodiscard]] SchedulerAwaitable {
  private:
   friend class TaskScheduler;
   SchedulerAwaitable(TaskScheduler& scheduler, Detail::WaitKind kind, CancellationToken token,
-                     TimeKind clock = TimeKind::Game, double seconds = 0.0, std::function<bool()> condition = {})
+                     TimeKind clock = TimeKind::Game, double seconds = 0.0,
+                     std::function<bool()> condition = {})
       : scheduler_(scheduler),
         kind_(kind),
         clock_(clock),

@@ -7,16 +7,19 @@
 namespace TW::RH::Engine::Timers {
 
 namespace {
-constexpr double kFrameTimeTolerance = 1e-6;
 constexpr size_t kPhaseCount = 4;
+using Tasks::ClockNow;
+using Tasks::kFrameTimeTolerance;
 
-double Now(const Time& time, TimeKind clock) {
-  return clock == TimeKind::Game ? time.GameTime() : time.RealtimeSinceStartup();
+uint64_t MakeId(uint32_t index, uint32_t generation) {
+  return (static_cast<uint64_t>(generation) << 32) | index;
 }
-
-uint64_t MakeId(uint32_t index, uint32_t generation) { return (static_cast<uint64_t>(generation) << 32) | index; }
-uint32_t IndexOf(uint64_t id) { return static_cast<uint32_t>(id); }
-uint32_t GenerationOf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }
+uint32_t IndexOf(uint64_t id) {
+  return static_cast<uint32_t>(id);
+}
+uint32_t GenerationOf(uint64_t id) {
+  return static_cast<uint32_t>(id >> 32);
+}
 }  // namespace
 
 struct TimerService::Core {
@@ -50,7 +53,9 @@ struct TimerService::Core {
     --active;
   }
 
-  static bool IsLive(const void* owner, uint64_t id) { return static_cast<const Core*>(owner)->IsCurrent(id); }
+  static bool IsLive(const void* owner, uint64_t id) {
+    return static_cast<const Core*>(owner)->IsCurrent(id);
+  }
 
   static void Dispose(void* owner, uint64_t id) {
     auto& core = *static_cast<Core*>(owner);
@@ -86,7 +91,9 @@ Disposable TimerService::EveryEndOfFrame(std::function<void()> callback) {
   return Add(Kind::EveryPhase, FramePhase::EndOfFrame, TimeKind::Game, 0.0, std::move(callback));
 }
 
-size_t TimerService::ActiveCount() const { return core_->active; }
+size_t TimerService::ActiveCount() const {
+  return core_->active;
+}
 
 Disposable TimerService::Add(Kind kind, FramePhase phase, TimeKind clock, double seconds,
                              std::function<void()> callback) {
@@ -104,7 +111,7 @@ Disposable TimerService::Add(Kind kind, FramePhase phase, TimeKind clock, double
   slot.kind = kind;
   slot.clock = clock;
   slot.period = seconds;
-  slot.deadline = Now(time_, clock) + seconds;
+  slot.deadline = ClockNow(time_, clock) + seconds;
   slot.frame = time_.FrameCount();
   slot.live = true;
   ++core.active;
@@ -125,7 +132,7 @@ void TimerService::RunPhase(FramePhase phase, const Time& time) {
     if (!core.IsCurrent(id)) continue;  // disposed: drop the stale entry
     const uint32_t index = IndexOf(id);
     Core::Slot& slot = core.slots[index];
-    const double now = Now(time, slot.clock);
+    const double now = ClockNow(time, slot.clock);
     const bool due = slot.kind == Kind::EveryPhase ? time.FrameCount() > slot.frame
                                                    : now + kFrameTimeTolerance >= slot.deadline;
     if (!due) {
@@ -155,7 +162,8 @@ void TimerService::RunPhase(FramePhase phase, const Time& time) {
     if (kind != Kind::Once && core.IsCurrent(id)) core.slots[index].callback = std::move(callback);
   }
   // Timers added by the callbacks sit after `count`; keep them, after the survivors.
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace TW::RH::Engine::Timers

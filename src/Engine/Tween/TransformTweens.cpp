@@ -36,8 +36,8 @@ struct RotationOffset {
 
 Tween Move(TweenManager& tweens, Transform& transform, const Vector3& end, double seconds) {
   Transform* t = &transform;
-  return Linked(tweens.To<Vector3>([t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end,
-                                   seconds),
+  return Linked(tweens.To<Vector3>([t] { return t->Position(); },
+                                   [t](const Vector3& v) { t->SetPosition(v); }, end, seconds),
                 transform);
 }
 
@@ -50,9 +50,10 @@ Tween LocalMove(TweenManager& tweens, Transform& transform, const Vector3& end, 
 
 Tween Rotate(TweenManager& tweens, Transform& transform, const Vector3& endDegrees, double seconds) {
   Transform* t = &transform;
-  return Linked(tweens.To<Quaternion>([t] { return t->Rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); },
-                                      FromEulerAngles(endDegrees), seconds),
-                transform);
+  return Linked(
+      tweens.To<Quaternion>([t] { return t->Rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); },
+                            FromEulerAngles(endDegrees), seconds),
+      transform);
 }
 
 Tween LocalRotate(TweenManager& tweens, Transform& transform, const Vector3& endDegrees, double seconds) {
@@ -65,8 +66,8 @@ Tween LocalRotate(TweenManager& tweens, Transform& transform, const Vector3& end
 
 Tween Scale(TweenManager& tweens, Transform& transform, const Vector3& end, double seconds) {
   Transform* t = &transform;
-  return Linked(tweens.To<Vector3>([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
-                                   end, seconds),
+  return Linked(tweens.To<Vector3>([t] { return t->LocalScale(); },
+                                   [t](const Vector3& v) { t->SetLocalScale(v); }, end, seconds),
                 transform);
 }
 
@@ -74,55 +75,60 @@ Tween Scale(TweenManager& tweens, Transform& transform, float end, double second
   return Scale(tweens, transform, Vector3(end), seconds);
 }
 
-Tween Jump(TweenManager& tweens, Transform& transform, const Vector3& end, float power, int jumps, double seconds) {
+Tween Jump(TweenManager& tweens, Transform& transform, const Vector3& end, float power, int jumps,
+           double seconds) {
   Transform* t = &transform;
-  return Linked(tweens.Jump([t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end, power,
-                            jumps, seconds),
+  return Linked(tweens.Jump([t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end,
+                            power, jumps, seconds),
                 transform);
 }
 
-Tween ShakePosition(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength, int vibrato,
-                    float randomness, bool fadeOut) {
+Tween ShakePosition(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength,
+                    int vibrato, float randomness, bool fadeOut) {
   Transform* t = &transform;
-  return Linked(tweens.Shake([t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+  return Linked(
+      tweens.Shake([t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+                   seconds, strength, vibrato, randomness, fadeOut),
+      transform);
+}
+
+Tween ShakeRotation(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength,
+                    int vibrato, float randomness, bool fadeOut) {
+  const RotationOffset offset{&transform};
+  return Linked(
+      tweens.Shake(offset.Getter(), offset.Setter(), seconds, strength, vibrato, randomness, fadeOut),
+      transform);
+}
+
+Tween ShakeScale(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength,
+                 int vibrato, float randomness, bool fadeOut) {
+  Transform* t = &transform;
+  return Linked(tweens.Shake([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
                              seconds, strength, vibrato, randomness, fadeOut),
                 transform);
 }
 
-Tween ShakeRotation(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength, int vibrato,
-                    float randomness, bool fadeOut) {
+Tween PunchPosition(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds,
+                    int vibrato, float elasticity) {
+  Transform* t = &transform;
+  return Linked(
+      tweens.Punch([t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+                   punch, seconds, vibrato, elasticity),
+      transform);
+}
+
+Tween PunchRotation(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds,
+                    int vibrato, float elasticity) {
   const RotationOffset offset{&transform};
-  return Linked(tweens.Shake(offset.Getter(), offset.Setter(), seconds, strength, vibrato, randomness, fadeOut),
+  return Linked(tweens.Punch(offset.Getter(), offset.Setter(), punch, seconds, vibrato, elasticity),
                 transform);
 }
 
-Tween ShakeScale(TweenManager& tweens, Transform& transform, double seconds, const Vector3& strength, int vibrato,
-                 float randomness, bool fadeOut) {
+Tween PunchScale(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds,
+                 int vibrato, float elasticity) {
   Transform* t = &transform;
-  return Linked(tweens.Shake([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, seconds,
-                             strength, vibrato, randomness, fadeOut),
-                transform);
-}
-
-Tween PunchPosition(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds, int vibrato,
-                    float elasticity) {
-  Transform* t = &transform;
-  return Linked(tweens.Punch([t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+  return Linked(tweens.Punch([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); },
                              punch, seconds, vibrato, elasticity),
-                transform);
-}
-
-Tween PunchRotation(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds, int vibrato,
-                    float elasticity) {
-  const RotationOffset offset{&transform};
-  return Linked(tweens.Punch(offset.Getter(), offset.Setter(), punch, seconds, vibrato, elasticity), transform);
-}
-
-Tween PunchScale(TweenManager& tweens, Transform& transform, const Vector3& punch, double seconds, int vibrato,
-                 float elasticity) {
-  Transform* t = &transform;
-  return Linked(tweens.Punch([t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, punch,
-                             seconds, vibrato, elasticity),
                 transform);
 }
 

@@ -150,7 +150,9 @@ Sequence& Sequence::Append(const Tween& tween) {
   return sequence == nullptr ? *this : Add(sequence->Duration(), tween);
 }
 
-Sequence& Sequence::Insert(double seconds, const Tween& tween) { return Add(seconds, tween); }
+Sequence& Sequence::Insert(double seconds, const Tween& tween) {
+  return Add(seconds, tween);
+}
 
 Sequence& Sequence::Join(const Tween& tween) {
   auto* sequence = Core();
@@ -188,8 +190,7 @@ void TweenManager::RunPhase(FramePhase phase, const Time& time) {
     }
     const bool waits = !core->playing || core->Completed() || time.FrameCount() <= core->createdFrame;
     if (!waits) {
-      const double dt = core->clock == TimeKind::Game ? time.DeltaTime() : time.UnscaledDeltaTime();
-      core->elapsed = std::min(core->elapsed + dt, core->FullDuration());
+      core->elapsed = std::min(core->elapsed + Tasks::ClockDelta(time, core->clock), core->FullDuration());
       core->Goto(core->elapsed);
       if (core->Completed() && core->autoKill) core->MarkKilled();
     }
@@ -225,8 +226,8 @@ void TweenManager::KillAll(bool complete) {
   for (const auto& core : tweens) Tween(core).Kill(complete);
 }
 
-Tween TweenManager::Jump(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, Vector3 end,
-                         float power, int jumps, double seconds) {
+Tween TweenManager::Jump(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                         Vector3 end, float power, int jumps, double seconds) {
   struct State {
     std::function<Vector3()> getter;
     std::function<void(const Vector3&)> setter;
@@ -299,8 +300,8 @@ Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(co
   return AddOffsets(std::move(getter), std::move(setter), std::move(keys), seconds);
 }
 
-Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, Vector3 punch,
-                          double seconds, int vibrato, float elasticity) {
+Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                          Vector3 punch, double seconds, int vibrato, float elasticity) {
   const int swings = KeyCount(seconds, vibrato, 2);
   const float back = std::clamp(elasticity, 0.0f, 1.0f);
   std::vector<Vector3> keys(static_cast<size_t>(swings) + 2, Vector3(0.0f));

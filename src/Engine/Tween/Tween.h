@@ -19,7 +19,8 @@
 //  - A tween dies, without completing, with its target: SetLink(token) kills it when the token
 //    cancels, SetTarget(weak) once the target has expired (checked before every step).
 //  - Once in a sequence, a tween is moved only by its sequence: Pause, Play, Complete and Kill on
-//    its own handle do nothing. A sequence cannot hold an endless tween, nor one that has started.
+//    its own handle do nothing. A sequence cannot hold an endless tween, nor one that has started;
+//    set a child's loops before adding it (the sequence's length is taken then).
 //  - In a sequence, later children are applied after earlier ones (forward), so where two tween the
 //    same value the later wins; a callback runs each time the playhead crosses its time.
 //  - Callbacks may make, kill or change tweens; a throwing callback goes to the unobserved-failure hook.
@@ -146,8 +147,9 @@ class TweenManager final : public IFrameService {
 
  private:
   Tween Add(std::shared_ptr<Detail::TweenCore> core);
-  Tween AddOffsets(std::function<Common::Vector3()> getter, std::function<void(const Common::Vector3&)> setter,
-                   std::vector<Common::Vector3> keys, double seconds);
+  Tween AddOffsets(std::function<Common::Vector3()> getter,
+                   std::function<void(const Common::Vector3&)> setter, std::vector<Common::Vector3> keys,
+                   double seconds);
 
   const Time& time_;
   std::vector<std::shared_ptr<Detail::TweenCore>> tweens_;
@@ -156,12 +158,16 @@ class TweenManager final : public IFrameService {
 
 // ---- value interpolation -------------------------------------------------------------------------
 
-[[nodiscard]] inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
-template <glm::length_t L, glm::qualifier Q>
-[[nodiscard]] glm::vec<L, float, Q> Interpolate(const glm::vec<L, float, Q>& a, const glm::vec<L, float, Q>& b, float t) {
+[[nodiscard]] inline float Interpolate(float a, float b, float t) {
   return a + (b - a) * t;
 }
-[[nodiscard]] inline Common::Quaternion Interpolate(const Common::Quaternion& a, const Common::Quaternion& b, float t) {
+template <glm::length_t L, glm::qualifier Q>
+[[nodiscard]] glm::vec<L, float, Q> Interpolate(const glm::vec<L, float, Q>& a,
+                                                const glm::vec<L, float, Q>& b, float t) {
+  return a + (b - a) * t;
+}
+[[nodiscard]] inline Common::Quaternion Interpolate(const Common::Quaternion& a, const Common::Quaternion& b,
+                                                    float t) {
   return glm::slerp(a, b, t);
 }
 [[nodiscard]] inline Common::Color Interpolate(const Common::Color& a, const Common::Color& b, float t) {
@@ -169,7 +175,8 @@ template <glm::length_t L, glm::qualifier Q>
 }
 
 template <class T>
-Tween TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end, double seconds) {
+Tween TweenManager::To(std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                       double seconds) {
   struct State {
     std::function<T()> getter;
     std::function<void(const T&)> setter;

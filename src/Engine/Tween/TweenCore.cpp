@@ -42,7 +42,8 @@ void TweenCore::Goto(double position) {
   int loop = 0;
   double time = 0.0;
   if (duration_ > 0.0) {
-    loop = static_cast<int>(std::min(std::floor(position / duration_), static_cast<double>(std::numeric_limits<int>::max() - 1)));
+    loop = static_cast<int>(
+        std::min(std::floor(position / duration_), static_cast<double>(std::numeric_limits<int>::max() - 1)));
     if (!IsEndless()) loop = std::min(loop, loops_ - 1);
     time = std::clamp(position - loop * duration_, 0.0, duration_);
   }

@@ -53,14 +53,16 @@ struct ItemState {
   static const auto& JsonFields() {
     static const auto fields = MakeFields<ItemState>(
         Field("level", &ItemState::level), Field("stamp", &ItemState::stamp), Field("bits", &ItemState::bits),
-        Field("speed", &ItemState::speed), Field("ratio", &ItemState::ratio), Field("owned", &ItemState::owned),
-        Field("name", &ItemState::name), Field("rarity", &ItemState::rarity),
+        Field("speed", &ItemState::speed), Field("ratio", &ItemState::ratio),
+        Field("owned", &ItemState::owned), Field("name", &ItemState::name),
+        Field("rarity", &ItemState::rarity),
         Field("shownRarity", &ItemState::shownRarity, EnumByName(kRarityNames)),
         Field("rewards", &ItemState::rewards), Field("byLevel", &ItemState::byLevel),
         Field("counts", &ItemState::counts, MapOf(EnumByName(kRarityNames), Converter<int32_t>{})),
         Field("ordered", &ItemState::ordered), Field("boughtAt", &ItemState::boughtAt),
-        Field("seen", &ItemState::seen), Field("position", &ItemState::position), Field("cell", &ItemState::cell),
-        Field("rotation", &ItemState::rotation), Field("tint", &ItemState::tint));
+        Field("seen", &ItemState::seen), Field("position", &ItemState::position),
+        Field("cell", &ItemState::cell), Field("rotation", &ItemState::rotation),
+        Field("tint", &ItemState::tint));
     return fields;
   }
 };
@@ -73,7 +75,9 @@ ItemState FullItem() {
   item.speed = 0.1f;
   item.ratio = 1.0 / 3.0;
   item.owned = true;
-  item.name = "Gl\xC3\xBC" "ck \"quoted\"\n\t\\";
+  item.name =
+      "Gl\xC3\xBC"
+      "ck \"quoted\"\n\t\\";
   item.rarity = Rarity::Epic;
   item.shownRarity = Rarity::Rare;
   item.rewards = {{"coins", 10}, {"gems", -2}};
@@ -105,7 +109,9 @@ TEST(JsonFieldsTest, RoundTripsEveryConverterAndKeepsWriteOrder) {
       {"speed", 0.1},
       {"ratio", 1.0 / 3.0},
       {"owned", true},
-      {"name", "Gl\xC3\xBC" "ck \"quoted\"\n\t\\"},
+      {"name",
+       "Gl\xC3\xBC"
+       "ck \"quoted\"\n\t\\"},
       {"rarity", 5},
       {"shownRarity", "Rare"},
       {"rewards", {{{"id", "coins"}, {"amount", 10}}, {{"id", "gems"}, {"amount", -2}}}},
@@ -140,8 +146,14 @@ TEST(JsonFieldsTest, AbsentAndEmptyValues) {
 }
 
 TEST(JsonFieldsTest, FloatsAndIntegersSurviveExactly) {
-  const float floats[] = {0.1f, 1.0f / 3.0f, 16777217.0f, std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::denorm_min(), -0.0f, 123456.789f, 1e-30f};
+  const float floats[] = {0.1f,
+                          1.0f / 3.0f,
+                          16777217.0f,
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min(),
+                          -0.0f,
+                          123456.789f,
+                          1e-30f};
   for (const float f : floats) {
     ItemState item;
     item.speed = f;
@@ -183,7 +195,10 @@ TEST(JsonWriterTest, EscapesLikeTheParserExpects) {
   }
   // Bytes that are not UTF-8 become U+FFFD instead of making the output unreadable.
   const std::pair<std::string, std::string> invalid[] = {
-      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
       {"\xC3", "\xEF\xBF\xBD"},
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
@@ -331,7 +346,8 @@ struct ChestRecord : IDefinitionRecord, EntityRecord {
   static constexpr std::string_view kFullTypeName = "TW.RH.Test.Data.ChestRecord";
   int32_t price = 0;
   static const auto& JsonFields() {
-    static const auto fields = Extend<ChestRecord>(EntityRecord::JsonFields(), Field("price", &ChestRecord::price));
+    static const auto fields =
+        Extend<ChestRecord>(EntityRecord::JsonFields(), Field("price", &ChestRecord::price));
     return fields;
   }
 };
@@ -354,9 +370,9 @@ struct DefinitionsRecord {
   std::vector<std::shared_ptr<IDefinitionRecord>> container;
   std::unique_ptr<IDefinitionRecord> single;
   static const auto& JsonFields() {
-    static const auto fields =
-        MakeFields<DefinitionsRecord>(Field("container", &DefinitionsRecord::container, ListOf(Polymorphic(Registry()))),
-                                      Field("single", &DefinitionsRecord::single, Polymorphic(Registry())));
+    static const auto fields = MakeFields<DefinitionsRecord>(
+        Field("container", &DefinitionsRecord::container, ListOf(Polymorphic(Registry()))),
+        Field("single", &DefinitionsRecord::single, Polymorphic(Registry())));
     return fields;
   }
 };
@@ -371,9 +387,8 @@ TEST(JsonTypeRegistryTest, ReadsAndWritesRecordsByTypeName) {
   banner->text = "hi";
   defs.container.push_back(banner);
   const std::string text = Write(defs);
-  EXPECT_EQ(text,
-            R"({"container":[{"$type":"TW.RH.Test.Data.ChestRecord","id":"c1","price":30},)"
-            R"({"$type":"Test.Banners.BannerRecord+Nested","text":"hi"}],"single":null})");
+  EXPECT_EQ(text, R"({"container":[{"$type":"TW.RH.Test.Data.ChestRecord","id":"c1","price":30},)"
+                  R"({"$type":"Test.Banners.BannerRecord+Nested","text":"hi"}],"single":null})");
   const auto back = ReadText<DefinitionsRecord>(text);
   ASSERT_EQ(back.container.size(), 2u);
   const auto* chestBack = dynamic_cast<const ChestRecord*>(back.container[0].get());
@@ -399,8 +414,8 @@ TEST(JsonTypeRegistryTest, TypeNamesWithAssemblyAndUnknownNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typeName);
-    const std::string text =
-        std::string(R"({"container":[{"$type":")") + c.typeName + R"(","id":"x"},{"$type":"Test.Banners.BannerRecord+Nested"}]})";
+    const std::string text = std::string(R"({"container":[{"$type":")") + c.typeName +
+                             R"(","id":"x"},{"$type":"Test.Banners.BannerRecord+Nested"}]})";
     const auto tolerant = ReadText<DefinitionsRecord>(text, {.tolerant = true});
     EXPECT_EQ(tolerant.container.size(), c.known ? 2u : 1u);
     if (c.known) {
@@ -410,7 +425,8 @@ TEST(JsonTypeRegistryTest, TypeNamesWithAssemblyAndUnknownNames) {
     }
   }
   // A record without a type name is dropped as well.
-  EXPECT_TRUE(ReadText<DefinitionsRecord>(R"({"container":[{"id":"x"}]})", {.tolerant = true}).container.empty());
+  EXPECT_TRUE(
+      ReadText<DefinitionsRecord>(R"({"container":[{"id":"x"}]})", {.tolerant = true}).container.empty());
 }
 
 TEST(JsonFieldsTest, ReadsFromEitherDocumentKind) {

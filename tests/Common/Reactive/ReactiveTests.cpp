@@ -31,13 +31,14 @@ TEST(SubjectTest, DeliversToCurrentObserversUntilStopped) {
 
   Subject<int> failing;
   std::string error;
-  Disposable c = failing.Subscribe([](int) {}, [&](std::exception_ptr e) {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-      error = ex.what();
-    }
-  });
+  Disposable c = failing.Subscribe([](int) {},
+                                   [&](std::exception_ptr e) {
+                                     try {
+                                       std::rethrow_exception(e);
+                                     } catch (const std::exception& ex) {
+                                       error = ex.what();
+                                     }
+                                   });
   failing.OnError(std::make_exception_ptr(std::runtime_error("broken")));
   EXPECT_EQ(error, "broken");
 }
@@ -50,7 +51,8 @@ TEST(SubjectTest, ObserversMayChangeTheListWhileHearing) {
   Disposable first = subject.Subscribe([&](int v) {
     heard.push_back("first" + std::to_string(v));
     second.Dispose();  // an observer later in the list: it must not hear this value
-    if (!added.IsActive()) added = subject.Subscribe([&](int w) { heard.push_back("added" + std::to_string(w)); });
+    if (!added.IsActive())
+      added = subject.Subscribe([&](int w) { heard.push_back("added" + std::to_string(w)); });
     if (v == 2) first.Dispose();  // itself
   });
   second = subject.Subscribe([&](int v) { heard.push_back("second" + std::to_string(v)); });

@@ -46,9 +46,8 @@ class TaskSchedulerTest : public ::testing::Test {
 class FailureLog {
  public:
   FailureLog() {
-    previous_ = SetUnobservedFailureHook([this](std::exception_ptr failure) {
-      messages.push_back(DescribeFailure(failure));
-    });
+    previous_ = SetUnobservedFailureHook(
+        [this](std::exception_ptr failure) { messages.push_back(DescribeFailure(failure)); });
   }
   ~FailureLog() { SetUnobservedFailureHook(std::move(previous_)); }
   std::vector<std::string> messages;
@@ -90,11 +89,21 @@ TEST_F(TaskSchedulerTest, WaitsEndAtTheirFrameAndPhase) {
     FramePhase phase = FramePhase::FixedStep;
     auto run = [&]() -> Task<> {
       switch (c.wait) {
-        case Wait::NextFixedStep: co_await s.NextFixedStep(); break;
-        case Wait::NextFrame: co_await s.NextFrame(); break;
-        case Wait::EndOfFrame: co_await s.EndOfFrame(); break;
-        case Wait::GameDelay: co_await s.Delay(c.seconds, TimeKind::Game); break;
-        case Wait::RealDelay: co_await s.Delay(c.seconds, TimeKind::Real); break;
+        case Wait::NextFixedStep:
+          co_await s.NextFixedStep();
+          break;
+        case Wait::NextFrame:
+          co_await s.NextFrame();
+          break;
+        case Wait::EndOfFrame:
+          co_await s.EndOfFrame();
+          break;
+        case Wait::GameDelay:
+          co_await s.Delay(c.seconds, TimeKind::Game);
+          break;
+        case Wait::RealDelay:
+          co_await s.Delay(c.seconds, TimeKind::Real);
+          break;
       }
       resumed = {clock.FrameCount(), phase};
     };
@@ -130,7 +139,7 @@ TEST_F(TaskSchedulerTest, WaitsAwaitedInsideAPhaseGoToTheNextFrame) {
   Task<> task = run();
   Frames(5);
   EXPECT_TRUE(task.IsDone());
-  const std::vector<Moment> expected = {{1, FramePhase::FixedStep}, {2, FramePhase::FixedStep},
+  const std::vector<Moment> expected = {{1, FramePhase::FixedStep},  {2, FramePhase::FixedStep},
                                         {2, FramePhase::EndOfFrame}, {3, FramePhase::EndOfFrame},
                                         {4, FramePhase::Update},     {5, FramePhase::Update}};
   EXPECT_EQ(trace, expected);
@@ -183,7 +192,8 @@ TEST_F(TaskSchedulerTest, CancellingResumesTheWaitingTaskAtOnce) {
       {"end of frame", [](TaskScheduler& s, CancellationToken t) { return s.EndOfFrame(t); }},
       {"game delay", [](TaskScheduler& s, CancellationToken t) { return s.Delay(10.0, TimeKind::Game, t); }},
       {"real delay", [](TaskScheduler& s, CancellationToken t) { return s.Delay(10.0, TimeKind::Real, t); }},
-      {"wait until", [](TaskScheduler& s, CancellationToken t) { return s.WaitUntil([] { return false; }, t); }},
+      {"wait until",
+       [](TaskScheduler& s, CancellationToken t) { return s.WaitUntil([] { return false; }, t); }},
   };
   FailureLog log;
   for (const auto& [name, start] : waits) {

@@ -30,7 +30,8 @@ class TimerServiceTest : public ::testing::Test {
   }
   // "frame:phase" of now, for traces.
   [[nodiscard]] std::string Stamp(const char* name) const {
-    return std::string(name) + "@" + std::to_string(time.FrameCount()) + ":" + std::to_string(static_cast<int>(phase_));
+    return std::string(name) + "@" + std::to_string(time.FrameCount()) + ":" +
+           std::to_string(static_cast<int>(phase_));
   }
 
   Time time;
@@ -56,8 +57,8 @@ TEST_F(TimerServiceTest, TimersFireAtTheirFramesOnTheirClock) {
       {"every game 1 s", true, 1.0, TimeKind::Game, 1.0f, {60, 120}},
       {"every game 1 s at half speed", true, 1.0, TimeKind::Game, 0.5f, {120}},
       {"every real 1 s paused", true, 1.0, TimeKind::Real, 0.0f, {60, 120}},
-      {"every 0.1 s", true, 0.1, TimeKind::Game, 1.0f, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96,
-                                                        102, 108, 114, 120, 126}},
+      {"every 0.1 s", true, 0.1, TimeKind::Game, 1.0f, {6,  12, 18, 24, 30, 36,  42,  48,  54,  60, 66,
+                                                        72, 78, 84, 90, 96, 102, 108, 114, 120, 126}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +67,8 @@ TEST_F(TimerServiceTest, TimersFireAtTheirFramesOnTheirClock) {
     TimerService service(clock);
     std::vector<int64_t> fired;
     auto callback = [&] { fired.push_back(clock.FrameCount()); };
-    Disposable timer = c.periodic ? service.Every(c.seconds, c.clock, callback) : service.After(c.seconds, c.clock, callback);
+    Disposable timer = c.periodic ? service.Every(c.seconds, c.clock, callback)
+                                  : service.After(c.seconds, c.clock, callback);
     for (int frame = 0; frame < 130; ++frame) {
       clock.BeginFrame(kDt);
       for (const FramePhase p : kPhases) service.RunPhase(p, clock);
@@ -96,7 +98,8 @@ TEST_F(TimerServiceTest, RearmingEveryStepAndChangesFromCallbacks) {
   // while re-armed more often than its delay.
   int shots = 0;
   Disposable shot;
-  Disposable step = timers.EveryFixedStep([&] { shot = timers.After(0.1, TimeKind::Game, [&] { ++shots; }); });
+  Disposable step =
+      timers.EveryFixedStep([&] { shot = timers.After(0.1, TimeKind::Game, [&] { ++shots; }); });
   Frames(100);
   EXPECT_EQ(shots, 0);
   step.Dispose();
@@ -141,12 +144,14 @@ TEST_F(TimerServiceTest, RearmingEveryStepAndChangesFromCallbacks) {
 
 TEST_F(TimerServiceTest, FrameObservables) {
   std::vector<int64_t> ticks;
-  Disposable interval =
-      Reactive::Interval(timers, 0.5, TimeKind::Real).Subscribe([&](const int64_t& tick) { ticks.push_back(tick); });
+  Disposable interval = Reactive::Interval(timers, 0.5, TimeKind::Real).Subscribe([&](const int64_t& tick) {
+    ticks.push_back(tick);
+  });
   bool completed = false;
   std::vector<int64_t> once;
-  Disposable timer = Reactive::Timer(timers, 0.25, TimeKind::Game)
-                         .Subscribe([&](const int64_t& v) { once.push_back(v); }, {}, [&] { completed = true; });
+  Disposable timer =
+      Reactive::Timer(timers, 0.25, TimeKind::Game)
+          .Subscribe([&](const int64_t& v) { once.push_back(v); }, {}, [&] { completed = true; });
   int updates = 0;
   Disposable eachUpdate = Reactive::EveryUpdate(timers).Subscribe([&](const Reactive::Unit&) { ++updates; });
   time.SetTimeScale(0.0f);  // real-time interval goes on; the game-time timer waits
@@ -165,8 +170,10 @@ TEST_F(TimerServiceTest, FrameObservables) {
   // A click throttle in real time ignores the time scale.
   Common::Reactive::Subject<int> clicks;
   std::vector<int> passed;
-  Disposable throttled = Reactive::ThrottleFirst(clicks.AsObservable(), 1.0, TimeKind::Real, time)
-                             .Subscribe([&](const int& v) { passed.push_back(v); });
+  Disposable throttled =
+      Reactive::ThrottleFirst(clicks.AsObservable(), 1.0, TimeKind::Real, time).Subscribe([&](const int& v) {
+        passed.push_back(v);
+      });
   time.SetTimeScale(0.0f);
   clicks.OnNext(1);
   Frames(30);

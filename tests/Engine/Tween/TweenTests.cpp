@@ -21,24 +21,42 @@ TEST(EaseTest, ValuesAtChosenTimesForEachFamily) {
   };
   const Case cases[] = {
       {Ease::Linear, 0.25f, 0.25f},
-      {Ease::InSine, 0.5f, 0.29289f},          {Ease::OutSine, 0.5f, 0.70711f},
-      {Ease::InOutSine, 0.25f, 0.14645f},      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},            {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},        {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},          {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::InQuart, 0.5f, 0.0625f},          {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InQuint, 0.5f, 0.03125f},         {Ease::OutQuint, 0.5f, 0.96875f},
-      {Ease::InExpo, 0.5f, 0.03125f},          {Ease::OutExpo, 0.5f, 0.96875f},
-      {Ease::InCirc, 0.5f, 0.13397f},          {Ease::OutCirc, 0.5f, 0.86603f},
-      {Ease::InBack, 0.5f, -0.0876975f},       {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.25f, -0.0996818f},   {Ease::InBack, 0.5f, 0.125f, {0.0f, 0.0f}},  // no overshoot: cubic
-      {Ease::OutElastic, 0.5f, 1.015625f},     {Ease::InElastic, 0.5f, -0.015625f},
-      {Ease::InOutElastic, 0.5f, 0.5f},        {Ease::OutBounce, 0.2f, 0.3025f},
-      {Ease::OutBounce, 0.5f, 0.765625f},      {Ease::InBounce, 0.5f, 0.234375f},
-      {Ease::InOutBounce, 0.25f, 0.1171875f},  {Ease::Flash, 1.0f / 6.0f, 0.5f, {3.0f}},
-      {Ease::Flash, 1.0f / 3.0f, 1.0f, {3.0f}}, {Ease::Flash, 0.5f, 0.5f, {3.0f}},
-      {Ease::Flash, 1.0f, 1.0f, {3.0f}},        {Ease::Flash, 1.0f, 0.0f, {2.0f}},
-      {Ease::InFlash, 0.5f, 0.25f, {1.0f}},     {Ease::OutFlash, 0.5f, 0.75f, {1.0f}},
+      {Ease::InSine, 0.5f, 0.29289f},
+      {Ease::OutSine, 0.5f, 0.70711f},
+      {Ease::InOutSine, 0.25f, 0.14645f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::InCirc, 0.5f, 0.13397f},
+      {Ease::OutCirc, 0.5f, 0.86603f},
+      {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.25f, -0.0996818f},
+      {Ease::InBack, 0.5f, 0.125f, {0.0f, 0.0f}},  // no overshoot: cubic
+      {Ease::OutElastic, 0.5f, 1.015625f},
+      {Ease::InElastic, 0.5f, -0.015625f},
+      {Ease::InOutElastic, 0.5f, 0.5f},
+      {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::InOutBounce, 0.25f, 0.1171875f},
+      {Ease::Flash, 1.0f / 6.0f, 0.5f, {3.0f}},
+      {Ease::Flash, 1.0f / 3.0f, 1.0f, {3.0f}},
+      {Ease::Flash, 0.5f, 0.5f, {3.0f}},
+      {Ease::Flash, 1.0f, 1.0f, {3.0f}},
+      {Ease::Flash, 1.0f, 0.0f, {2.0f}},
+      {Ease::InFlash, 0.5f, 0.25f, {1.0f}},
+      {Ease::OutFlash, 0.5f, 0.75f, {1.0f}},
       {Ease::InOutFlash, 0.25f, 0.125f, {1.0f}},
   };
   for (const auto& c : cases) {
@@ -53,22 +71,28 @@ TEST(EaseTest, ValuesAtChosenTimesForEachFamily) {
   }
 }
 
-class TweenTest : public ::testing::Test {
- protected:
-  void Frames(int count, double dt = kDt) {
+// A clock and a manager of their own; table rows each take a fresh one.
+struct Rig {
+  explicit Rig(float timeScale = 1.0f) { time.SetTimeScale(timeScale); }
+  void Frames(int count) {
     for (int i = 0; i < count; ++i) {
-      time.BeginFrame(dt);
+      time.BeginFrame(kDt);
       tweens.RunPhase(FramePhase::FixedStep, time);  // ignored: tweens step in Update only
       tweens.RunPhase(FramePhase::Update, time);
     }
   }
+  // Runs up to `frame` frames in all.
+  void FramesUntil(int frame) { Frames(frame - static_cast<int>(time.FrameCount())); }
   Tween FloatTo(float& value, float end, double seconds) {
-    return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, seconds);
+    return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                            seconds);
   }
 
   Time time;
   TweenManager tweens{time};
 };
+
+class TweenTest : public ::testing::Test, public Rig {};
 
 TEST_F(TweenTest, TweenedValuesAtChosenFrames) {
   struct Case {
@@ -77,21 +101,16 @@ TEST_F(TweenTest, TweenedValuesAtChosenFrames) {
     float expected;  // of 0 -> 10 over 1 s
   };
   const Case cases[] = {
-      {Ease::Linear, 15, 2.5f},      {Ease::OutQuad, 30, 7.5f},   {kDefaultEase, 15, 4.375f},
+      {Ease::Linear, 15, 2.5f},       {Ease::OutQuad, 30, 7.5f},         {kDefaultEase, 15, 4.375f},
       {Ease::InOutBack, 15, -0.997f}, {Ease::OutElastic, 30, 10.15625f}, {Ease::OutBounce, 30, 7.65625f},
-      {Ease::Linear, 60, 10.0f},     {Ease::Linear, 90, 10.0f},
+      {Ease::Linear, 60, 10.0f},      {Ease::Linear, 90, 10.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(c.ease) << " frames " << c.frames);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
-    Tween tween =
-        manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 1.0).SetEase(c.ease);
-    for (int i = 0; i < c.frames; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    Tween tween = rig.FloatTo(value, 10.0f, 1.0).SetEase(c.ease);
+    rig.Frames(c.frames);
     EXPECT_NEAR(value, c.expected, 2e-3f);
     EXPECT_EQ(tween.IsActive(), c.frames < 60);
   }
@@ -102,13 +121,17 @@ TEST_F(TweenTest, ValueTypes) {
   Common::Color color{0.0f, 0.0f, 0.0f, 1.0f};
   Common::Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
   const Common::Quaternion quarterTurn = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
-  tweens.To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, Vector3(3.0f, 2.0f, -1.0f), 1.0)
+  tweens
+      .To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; },
+                   Vector3(3.0f, 2.0f, -1.0f), 1.0)
       .SetEase(Ease::Linear);
-  tweens.To<Common::Color>([&] { return color; }, [&](const Common::Color& c) { color = c; }, {1.0f, 0.5f, 0.0f, 0.0f},
-                           1.0)
+  tweens
+      .To<Common::Color>([&] { return color; }, [&](const Common::Color& c) { color = c; },
+                         {1.0f, 0.5f, 0.0f, 0.0f}, 1.0)
       .SetEase(Ease::Linear);
-  tweens.To<Common::Quaternion>([&] { return rotation; }, [&](const Common::Quaternion& q) { rotation = q; },
-                                quarterTurn, 1.0)
+  tweens
+      .To<Common::Quaternion>([&] { return rotation; }, [&](const Common::Quaternion& q) { rotation = q; },
+                              quarterTurn, 1.0)
       .SetEase(Ease::Linear);
   Frames(30);
   EXPECT_NEAR(position.x, 2.0f, 1e-4f);
@@ -134,20 +157,15 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "loops " << c.loops << " type " << static_cast<int>(c.type));
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
     int completions = 0;
-    Tween tween = manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(c.loops, c.type)
-                      .OnComplete([&] { ++completions; });
-    int frame = 0;
+    Tween tween =
+        rig.FloatTo(value, 1.0f, 1.0).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+          ++completions;
+        });
     for (const auto& [at, expected] : c.checks) {
-      for (; frame < at; ++frame) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
+      rig.FramesUntil(at);
       EXPECT_NEAR(value, expected, 1e-3f) << "frame " << at;
     }
     EXPECT_EQ(completions, c.completes ? 1 : 0);
@@ -167,17 +185,10 @@ TEST_F(TweenTest, GameTimeFollowsTheTimeScaleRealTimeDoesNot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "clock " << static_cast<int>(c.clock) << " scale " << c.scale);
-    Time clock;
-    clock.SetTimeScale(c.scale);
-    TweenManager manager(clock);
+    Rig rig(c.scale);
     float value = 0.0f;
-    manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
-        .SetEase(Ease::Linear)
-        .SetUpdate(c.clock);
-    for (int i = 0; i < 60; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    rig.FloatTo(value, 1.0f, 1.0).SetEase(Ease::Linear).SetUpdate(c.clock);
+    rig.Frames(60);
     EXPECT_NEAR(value, c.after60Frames, 1e-3f);
   }
 }
@@ -204,26 +215,19 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float value = 0.0f;
     std::vector<std::string> calls;
-    Tween tween = manager.To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0)
+    Tween tween = rig.FloatTo(value, 1.0f, 1.0)
                       .SetEase(Ease::Linear)
                       .SetLoops(c.loops, LoopType::Restart)
                       .SetAutoKill(c.autoKill)
                       .OnStart([&] { calls.push_back("start"); })
                       .OnComplete([&] { calls.push_back("complete"); })
                       .OnKill([&] { calls.push_back("kill"); });
-    const auto step = [&](int frames) {
-      for (int i = 0; i < frames; ++i) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
-    };
-    step(30);
+    rig.Frames(30);
     c.act(tween);
-    step(30);
+    rig.Frames(30);
     EXPECT_NEAR(value, c.value, 1e-3f);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "start"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "complete"), c.completions);
@@ -235,7 +239,9 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
 TEST_F(TweenTest, PlayResumesAndTweensMadeInCallbacksStartNextFrame) {
   float a = 0.0f;
   float b = 0.0f;
-  Tween first = FloatTo(a, 1.0f, 0.5).SetEase(Ease::Linear).OnComplete([&] { FloatTo(b, 1.0f, 0.5).SetEase(Ease::Linear); });
+  Tween first = FloatTo(a, 1.0f, 0.5).SetEase(Ease::Linear).OnComplete([&] {
+    FloatTo(b, 1.0f, 0.5).SetEase(Ease::Linear);
+  });
   Frames(15);
   first.Pause();
   Frames(30);
@@ -277,11 +283,9 @@ TEST_F(TweenTest, SequenceWithInsertsJoinsIntervalsAndCallbacks) {
       {90, {10.0f, 4.0f, 1.0f}, {"quarter"}},
       {120, {10.0f, 4.0f, 1.0f}, {"quarter", "end", "complete"}},
   };
-  int frame = 0;
   for (const auto& check : checks) {
-    Frames(check.frame - frame);
-    frame = check.frame;
-    SCOPED_TRACE(frame);
+    FramesUntil(check.frame);
+    SCOPED_TRACE(check.frame);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], check.expected[i], 1e-3f);
     EXPECT_EQ(calls, check.calls);
   }
@@ -302,22 +306,15 @@ TEST_F(TweenTest, SequenceLoopsAndOverlaps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     float x = 0.0f;
-    auto to = [&](float end) {
-      return manager.To<float>([&] { return x; }, [&](const float& v) { x = v; }, end, 1.0).SetEase(Ease::Linear);
-    };
+    auto to = [&](float end) { return rig.FloatTo(x, end, 1.0).SetEase(Ease::Linear); };
     int callbacks = 0;
-    Sequence sequence = manager.CreateSequence();
+    Sequence sequence = rig.tweens.CreateSequence();
     sequence.Append(to(10.0f)).Append(to(0.0f)).InsertCallback(0.5, [&] { ++callbacks; });
     sequence.SetLoops(2, c.type);
-    int frame = 0;
     for (const auto& [at, expected] : c.checks) {
-      for (; frame < at; ++frame) {
-        clock.BeginFrame(kDt);
-        manager.RunPhase(FramePhase::Update, clock);
-      }
+      rig.FramesUntil(at);
       EXPECT_NEAR(x, expected, 1e-3f) << "frame " << at;
     }
     EXPECT_EQ(callbacks, c.callbacks);
@@ -380,8 +377,7 @@ TEST_F(TweenTest, ShakePunchAndJump) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Time clock;
-    TweenManager manager(clock);
+    Rig rig;
     const Vector3 start(5.0f, -1.0f, 2.0f);
     Vector3 value = start;
     std::vector<Vector3> offsets;
@@ -391,16 +387,13 @@ TEST_F(TweenTest, ShakePunchAndJump) {
       offsets.push_back(v - start);
     };
     if (c.punch) {
-      manager.Punch(get, set, c.strength, 1.0, 10, 0.5f);
+      rig.tweens.Punch(get, set, c.strength, 1.0, 10, 0.5f);
     } else {
-      manager.Shake(get, set, 1.0, c.strength, 10, 90.0f, c.fadeOut, 1234);
+      rig.tweens.Shake(get, set, 1.0, c.strength, 10, 90.0f, c.fadeOut, 1234);
     }
-    for (int i = 0; i < 70; ++i) {
-      clock.BeginFrame(kDt);
-      manager.RunPhase(FramePhase::Update, clock);
-    }
+    rig.Frames(70);
     EXPECT_EQ(value, start);  // ends where it began
-    float early = 0.0f;  // the largest offset in the first fifth
+    float early = 0.0f;       // the largest offset in the first fifth
     for (size_t i = 0; i < offsets.size(); ++i) {
       for (int axis = 0; axis < 3; ++axis) {
         EXPECT_LE(std::abs(offsets[i][axis]), std::abs(c.strength[axis]) + 1e-4f);
@@ -415,13 +408,16 @@ TEST_F(TweenTest, ShakePunchAndJump) {
     }
     if (c.fadeOut) {
       float tail = 0.0f;
-      for (size_t i = offsets.size() * 4 / 5; i < offsets.size(); ++i) tail = std::max(tail, glm::length(offsets[i]));
+      for (size_t i = offsets.size() * 4 / 5; i < offsets.size(); ++i)
+        tail = std::max(tail, glm::length(offsets[i]));
       EXPECT_LT(tail, early);
     }
   }
 
   Vector3 hopper(0.0f);
-  tweens.Jump([&] { return hopper; }, [&](const Vector3& v) { hopper = v; }, Vector3(4.0f, 0.0f, 0.0f), 2.0f, 2, 1.0)
+  tweens
+      .Jump([&] { return hopper; }, [&](const Vector3& v) { hopper = v; }, Vector3(4.0f, 0.0f, 0.0f), 2.0f, 2,
+            1.0)
       .SetEase(Ease::Linear);
   Frames(15);
   EXPECT_NEAR(hopper.x, 1.0f, 1e-3f);
