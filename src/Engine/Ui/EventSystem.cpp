@@ -117,8 +117,8 @@ void EventSystem::PointerMove(Vector2 point) {
       downHandler_ = nullptr;
       clickTarget_ = nullptr;
     }
-    return;
   }
+  // The move that starts a drag is also its first drag step.
   if (dragging_) Deliver(*dragTarget_, [this](Widget& w) { return w.WantsDrag() && w.OnDrag(event_); });
 }
 

@@ -96,7 +96,7 @@ bool ScrollArea::OnBeginDrag(PointerEvent& e) {
   lastDragPosition_ = e.pressPosition;
   dragMovedSinceTick_ = Vector2{0.0f};
   onBeginDrag_.Emit(e);
-  return OnDrag(e);
+  return true;
 }
 
 bool ScrollArea::OnDrag(PointerEvent& e) {

@@ -22,7 +22,7 @@ void Slider::SetWholeNumbers(bool on) {
 
 void Slider::SetValue(float value) {
   float next = std::clamp(value, min_, max_);
-  if (wholeNumbers_) next = std::round(next);
+  if (wholeNumbers_) next = std::nearbyint(next);  // halves go to the even neighbour
   if (next == value_) return;
   value_ = next;
   UpdateFill();

@@ -95,14 +95,21 @@ class Painter {
       return;
     }
     Rect shown = rect;
+    Vector2 shownUvMin = uvMin;
     Vector2 shownUvMax = uvMax;
     if (image.Filled()) {
-      const int axis = image.GetFillMethod() == FillMethod::Horizontal ? 0 : 1;
-      shown.max[axis] = rect.min[axis] + rect.Size()[axis] * image.FillAmount();
-      shownUvMax[axis] = uvMin[axis] + (uvMax[axis] - uvMin[axis]) * image.FillAmount();
       if (image.FillAmount() <= 0.0f) return;
+      const float fill = image.FillAmount();
+      if (image.GetFillMethod() == FillMethod::Horizontal) {
+        shown.max.x = rect.min.x + rect.Size().x * fill;
+        shownUvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
+      } else {
+        // Grows up from the bottom edge, which carries the texture's bottom row (uvMax.y).
+        shown.max.y = rect.min.y + rect.Size().y * fill;
+        shownUvMin.y = uvMax.y - (uvMax.y - uvMin.y) * fill;
+      }
     }
-    EmitQuad(shown, uvMin, shownUvMax, color, texture, state);
+    EmitQuad(shown, shownUvMin, shownUvMax, color, texture, state);
   }
 
   void EmitQuad(const Rect& rect, Vector2 uvMin, Vector2 uvMax, Color color, const std::string& texture,

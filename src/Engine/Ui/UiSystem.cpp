@@ -89,7 +89,15 @@ Vector2 UiSystem::CanvasToScreen(Vector2 units) const {
 }
 
 void UiSystem::Tick(float unscaledSeconds) {
+  TickWidgets(unscaledSeconds);
+  Layout();
+}
+
+void UiSystem::TickWidgets(float unscaledSeconds) {
   for (const auto& root : roots_) TickTree(*root, unscaledSeconds);
+}
+
+void UiSystem::Layout() {
   for (const auto& root : roots_)
     if (root->ActiveSelf()) ForceRebuild(*root);
 }
@@ -105,7 +113,8 @@ void UiSystem::EndFrame() {
 }
 
 void UiSystem::RunPhase(FramePhase phase, const Time& time) {
-  if (phase == FramePhase::Update) Tick(time.UnscaledDeltaTime());
+  if (phase == FramePhase::Update) TickWidgets(time.UnscaledDeltaTime());
+  if (phase == FramePhase::LateUpdate) Layout();
   if (phase == FramePhase::EndOfFrame) EndFrame();
 }
 

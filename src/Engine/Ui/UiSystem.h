@@ -1,6 +1,6 @@
 // The interface as a whole: the root canvases, the screen they cover, the event system, fonts and text
-// metrics. As a frame service it ticks widgets and lays out every frame, and frees destroyed elements at
-// the end of the frame.
+// metrics. As a frame service it ticks widgets after Update, lays out after LateUpdate (so changes made
+// by late updates are drawn that frame), and frees destroyed elements at the end of the frame.
 #pragma once
 
 #include <memory>
@@ -47,6 +47,8 @@ class UiSystem : public IFrameService {
 
   // Ticks the widgets of active elements (unscaled seconds), then lays out every root.
   void Tick(float unscaledSeconds);
+  void TickWidgets(float unscaledSeconds);
+  void Layout();
   // Frees elements marked by Destroy and starts a new frame for the back key.
   void EndFrame();
 

@@ -37,6 +37,8 @@ SdlWindow::~SdlWindow() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  // The last user also releases SDL's own state (its D-Bus connection among it).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Common::Vector2Int SdlWindow::DrawableSize() const {
@@ -49,9 +51,10 @@ Common::Vector2Int SdlWindow::DrawableSize() const {
 void SdlWindow::Present() const { SDL_GL_SwapWindow(window_); }
 
 bool SdlWindow::DisplayAvailable() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  const bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (available) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+  return available;
 }
 
 }  // namespace TW::RH::Platform::Sdl

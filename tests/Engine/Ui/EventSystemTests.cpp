@@ -171,6 +171,26 @@ TEST(Buttons, PressUpElsewhereOrADragAwayCancelsTheClick) {
   EXPECT_EQ(f.clicks, 1);
 }
 
+TEST(Buttons, ClickStreamsFeedTheReactiveOperators) {
+  ButtonFixture f;
+  double now = 0.0;
+  int passed = 0;
+  auto throttled = TW::RH::Common::Reactive::ThrottleFirst(f.button->Get<Button>()->OnClick().AsObservable(), 1.0, [&] { return now; })
+                       .Subscribe([&](const Unit&) { ++passed; });
+  UiTestDriver driver(f.ui);
+  for (double t : {0.0, 0.4, 0.99, 1.2}) {
+    now = t;
+    driver.Click("Hud/Panel/okButton");
+  }
+  EXPECT_EQ(f.clicks, 4);
+  EXPECT_EQ(passed, 2) << "first clicks of each second";
+
+  // A copied button (a pooled cell, a template instance) starts with no listeners.
+  auto copy = f.button->Clone();
+  copy->Get<Button>()->Press();
+  EXPECT_EQ(f.clicks, 4);
+}
+
 TEST(PointerStreams, DownUpEnterExitInOrder) {
   UiSystem ui;
   ui.SetScreen({800, 600});
