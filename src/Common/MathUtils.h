@@ -30,10 +30,16 @@ template <class Int>
   return static_cast<Int>(value);
 }
 
-[[nodiscard]] inline int32_t ClampToInt32(double value) { return ClampCast<int32_t>(value); }
-[[nodiscard]] inline int64_t ClampToInt64(double value) { return ClampCast<int64_t>(value); }
+[[nodiscard]] inline int32_t ClampToInt32(double value) {
+  return ClampCast<int32_t>(value);
+}
+[[nodiscard]] inline int64_t ClampToInt64(double value) {
+  return ClampCast<int64_t>(value);
+}
 
 // Nearest 32-bit integer, halves to even, clamped to the type's range.
-[[nodiscard]] inline int32_t RoundToEvenInt(double value) { return ClampToInt32(RoundToEven(value)); }
+[[nodiscard]] inline int32_t RoundToEvenInt(double value) {
+  return ClampToInt32(RoundToEven(value));
+}
 
 }  // namespace TW::RH::Common

@@ -59,7 +59,9 @@ double SystemRandom::SampleForLargeRange() {
   return d;
 }
 
-int32_t SystemRandom::Next() { return InternalSample(); }
+int32_t SystemRandom::Next() {
+  return InternalSample();
+}
 
 int32_t SystemRandom::Next(int32_t maxValue) {
   if (maxValue < 0) throw std::out_of_range("maxValue must not be negative");
@@ -70,9 +72,12 @@ int32_t SystemRandom::Next(int32_t minValue, int32_t maxValue) {
   if (minValue > maxValue) throw std::out_of_range("minValue must not exceed maxValue");
   const int64_t range = static_cast<int64_t>(maxValue) - minValue;
   if (range <= kMBig) return static_cast<int32_t>(Sample() * static_cast<double>(range)) + minValue;
-  return static_cast<int32_t>(static_cast<int64_t>(SampleForLargeRange() * static_cast<double>(range)) + minValue);
+  return static_cast<int32_t>(static_cast<int64_t>(SampleForLargeRange() * static_cast<double>(range)) +
+                              minValue);
 }
 
-double SystemRandom::NextDouble() { return Sample(); }
+double SystemRandom::NextDouble() {
+  return Sample();
+}
 
 }  // namespace TW::RH::Common

@@ -49,15 +49,21 @@ void Debug::LogWarning(std::string_view message) {
   if (IsDebugBuild()) CurrentSink()(LogType::Warning, message);
 }
 
-void Debug::LogError(std::string_view message) { CurrentSink()(LogType::Error, message); }
+void Debug::LogError(std::string_view message) {
+  CurrentSink()(LogType::Error, message);
+}
 
 void Debug::LogException(const std::exception& e) {
   if (IsDebugBuild()) CurrentSink()(LogType::Exception, e.what());
 }
 
-bool Debug::IsDebugBuild() { return gIsDebugBuild; }
+bool Debug::IsDebugBuild() {
+  return gIsDebugBuild;
+}
 
-void Debug::SetDebugBuild(bool isDebugBuild) { gIsDebugBuild = isDebugBuild; }
+void Debug::SetDebugBuild(bool isDebugBuild) {
+  gIsDebugBuild = isDebugBuild;
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
   Sink old = std::exchange(CurrentSink(), sink ? std::move(sink) : Sink(WriteToStandardError));

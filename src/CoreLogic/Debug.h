@@ -28,18 +28,15 @@ class Debug {
 
   // Any value fmt can format, as if formatted with "{0}".
   template <class T>
-    requires(!std::is_convertible_v<const T&, std::string_view>)
-  static void Log(const T& value) {
+  requires(!std::is_convertible_v<const T&, std::string_view>) static void Log(const T& value) {
     if (IsDebugBuild()) Log(std::string_view(fmt::to_string(value)));
   }
   template <class T>
-    requires(!std::is_convertible_v<const T&, std::string_view>)
-  static void LogWarning(const T& value) {
+  requires(!std::is_convertible_v<const T&, std::string_view>) static void LogWarning(const T& value) {
     if (IsDebugBuild()) LogWarning(std::string_view(fmt::to_string(value)));
   }
   template <class T>
-    requires(!std::is_convertible_v<const T&, std::string_view>)
-  static void LogError(const T& value) {
+  requires(!std::is_convertible_v<const T&, std::string_view>) static void LogError(const T& value) {
     LogError(std::string_view(fmt::to_string(value)));
   }
 

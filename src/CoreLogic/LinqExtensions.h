@@ -12,7 +12,8 @@ struct LinqExtensions {
   // id -> row, filled in order with replacement: a later row with the same id wins. Rows are values
   // or pointers; a null pointer throws std::invalid_argument.
   template <class Row>
-  [[nodiscard]] static std::unordered_map<std::string, Row> ToEntityLookup(const std::vector<Row>& collection) {
+  [[nodiscard]] static std::unordered_map<std::string, Row> ToEntityLookup(
+      const std::vector<Row>& collection) {
     std::unordered_map<std::string, Row> lookup;
     for (const Row& row : collection) {
       if constexpr (requires { row.ID(); }) {

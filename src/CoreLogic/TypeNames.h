@@ -13,30 +13,41 @@ inline constexpr std::string_view CommonData = "TW.RH.CoreLogic.Defaults.Data.Co
 inline constexpr std::string_view IapDataContainer = "TW.RH.CoreLogic.Data.IapDataContainer";
 inline constexpr std::string_view DungeonsDataContainer = "TW.RH.CoreLogic.Data.DungeonsDataContainer";
 inline constexpr std::string_view TutorialDefinition = "TamberWorks.TutorialDefinition";
-inline constexpr std::string_view SpecialPacksDataContainer = "CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer";
-inline constexpr std::string_view MergeOfferDataContainer = "CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer";
+inline constexpr std::string_view SpecialPacksDataContainer =
+    "CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer";
+inline constexpr std::string_view MergeOfferDataContainer =
+    "CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer";
 inline constexpr std::string_view AppOpenDataContainer = "CoreLogic.AppOpen.Data.AppOpenDataContainer";
 inline constexpr std::string_view AppOpenLoadingData = "CoreLogic.AppOpen.Data.AppOpenLoadingData";
 inline constexpr std::string_view AppOpenReopenData = "CoreLogic.AppOpen.Data.AppOpenReopenData";
-inline constexpr std::string_view BannersDataContainer = "CoreLogic.Advertisement.BannersData.BannersDataContainer";
+inline constexpr std::string_view BannersDataContainer =
+    "CoreLogic.Advertisement.BannersData.BannersDataContainer";
 inline constexpr std::string_view AdaptiveRVCommonData = "CoreLogic.AdaptiveRV.Data.AdaptiveRVCommonData";
-inline constexpr std::string_view AdaptiveRVDataContainer = "CoreLogic.AdaptiveRV.Data.AdaptiveRVDataContainer";
+inline constexpr std::string_view AdaptiveRVDataContainer =
+    "CoreLogic.AdaptiveRV.Data.AdaptiveRVDataContainer";
 inline constexpr std::string_view SimpleAdvertisingRewardSettingsData =
     "CoreLogic.AdaptiveRV.Data.SimpleAdvertisingRewardSettingsData";
 inline constexpr std::string_view OfferDataContainer = "TW.RH.CoreLogic.Offer.Data.OfferDataContainer";
 inline constexpr std::string_view RecurringEventsDataContainer =
     "CoreLogic.RecurringInGameEvents.Data.RecurringEventsDataContainer";
-inline constexpr std::string_view LocalQuestsDataContainer = "CoreLogic.LocalQuests.Data.LocalQuestsDataContainer";
+inline constexpr std::string_view LocalQuestsDataContainer =
+    "CoreLogic.LocalQuests.Data.LocalQuestsDataContainer";
 inline constexpr std::string_view FestivalDataContainer = "CoreLogic.Festivals.Data.FestivalDataContainer";
-inline constexpr std::string_view MultiplayerDataContainer = "CoreLogic.FakeMultiplayer.Data.MultiplayerDataContainer";
-inline constexpr std::string_view DailyRewardsDataContainer = "TW.RH.CoreLogic.DailyRewards.Data.DailyRewardsDataContainer";
-inline constexpr std::string_view DailyQuestDataContainer = "TW.RH.CoreLogic.DailyQuests.Data.DailyQuestDataContainer";
-inline constexpr std::string_view BattlePassDataContainer = "TW.RH.CoreLogic.BattlePass.BattlePassDataContainer";
+inline constexpr std::string_view MultiplayerDataContainer =
+    "CoreLogic.FakeMultiplayer.Data.MultiplayerDataContainer";
+inline constexpr std::string_view DailyRewardsDataContainer =
+    "TW.RH.CoreLogic.DailyRewards.Data.DailyRewardsDataContainer";
+inline constexpr std::string_view DailyQuestDataContainer =
+    "TW.RH.CoreLogic.DailyQuests.Data.DailyQuestDataContainer";
+inline constexpr std::string_view BattlePassDataContainer =
+    "TW.RH.CoreLogic.BattlePass.BattlePassDataContainer";
 inline constexpr std::string_view LocationMapDataContainer = "CoreLogic.LocationMap.LocationMapDataContainer";
-inline constexpr std::string_view MobsWavesDataContainer = "CoreLogic.GameModes.MobsWave.Data.MobsWavesDataContainer";
+inline constexpr std::string_view MobsWavesDataContainer =
+    "CoreLogic.GameModes.MobsWave.Data.MobsWavesDataContainer";
 inline constexpr std::string_view BreakableObjectsDataContainer =
     "CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer";
-inline constexpr std::string_view MercenaryDataContainer = "TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer";
+inline constexpr std::string_view MercenaryDataContainer =
+    "TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer";
 inline constexpr std::string_view HeroesData = "TW.RH.CoreLogic.Heroes.Data.HeroesData";
 inline constexpr std::string_view SkinsCommonData = "TW.RH.CoreLogic.Heroes.Data.SkinsCommonData";
 inline constexpr std::string_view ChaptersData = "TW.RH.CoreLogic.Chapters.ChaptersData";
@@ -48,13 +59,38 @@ inline constexpr std::string_view AnalyticsDataContainer = "CoreLogic.Analytics.
 
 // Every record type that may stand in the definitions document.
 inline constexpr std::array kDefinitions = {
-    CommonData, IapDataContainer, DungeonsDataContainer, TutorialDefinition, SpecialPacksDataContainer,
-    MergeOfferDataContainer, AppOpenDataContainer, AppOpenLoadingData, AppOpenReopenData, BannersDataContainer,
-    AdaptiveRVCommonData, AdaptiveRVDataContainer, SimpleAdvertisingRewardSettingsData, OfferDataContainer,
-    RecurringEventsDataContainer, LocalQuestsDataContainer, FestivalDataContainer, MultiplayerDataContainer,
-    DailyRewardsDataContainer, DailyQuestDataContainer, BattlePassDataContainer, LocationMapDataContainer,
-    MobsWavesDataContainer, BreakableObjectsDataContainer, MercenaryDataContainer, HeroesData, SkinsCommonData,
-    ChaptersData, ChaptersCommonData, ProgressionData, UpgradeStatsDataContainer, AnalyticsDataContainer,
+    CommonData,
+    IapDataContainer,
+    DungeonsDataContainer,
+    TutorialDefinition,
+    SpecialPacksDataContainer,
+    MergeOfferDataContainer,
+    AppOpenDataContainer,
+    AppOpenLoadingData,
+    AppOpenReopenData,
+    BannersDataContainer,
+    AdaptiveRVCommonData,
+    AdaptiveRVDataContainer,
+    SimpleAdvertisingRewardSettingsData,
+    OfferDataContainer,
+    RecurringEventsDataContainer,
+    LocalQuestsDataContainer,
+    FestivalDataContainer,
+    MultiplayerDataContainer,
+    DailyRewardsDataContainer,
+    DailyQuestDataContainer,
+    BattlePassDataContainer,
+    LocationMapDataContainer,
+    MobsWavesDataContainer,
+    BreakableObjectsDataContainer,
+    MercenaryDataContainer,
+    HeroesData,
+    SkinsCommonData,
+    ChaptersData,
+    ChaptersCommonData,
+    ProgressionData,
+    UpgradeStatsDataContainer,
+    AnalyticsDataContainer,
 };
 
 // ---- managers whose saved records are filed under their names --------------------------------------
@@ -65,7 +101,7 @@ inline constexpr std::string_view HapticManager = "CoreLogic.Haptic.HapticManage
 inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.LicenseManager";
 inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
 
-inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager, TimeManager,
+inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,  TimeManager,
                                               HapticManager,    LicenseManager, QualityManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

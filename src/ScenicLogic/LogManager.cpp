@@ -94,11 +94,12 @@ void LogManager::WriteToFile(std::string_view entry) {
   fileSize_ += static_cast<int64_t>(entry.size());
 }
 
-void LogManager::OnLogCallBack(std::string_view condition, std::string_view stackTrace, Engine::LogType type) {
+void LogManager::OnLogCallBack(std::string_view condition, std::string_view stackTrace,
+                               Engine::LogType type) {
   // UTC, as the "Z" says.
   const std::tm utc = fmt::gmtime(std::chrono::system_clock::to_time_t(environment_.now()));
-  WriteToFile(fmt::format("{} {:%Y-%m-%d %H:%M:%S}Z Message: {}\n Stack: {}\n\n", Engine::LogTypeName(type), utc,
-                          condition, stackTrace.substr(0, kStackLength)));
+  WriteToFile(fmt::format("{} {:%Y-%m-%d %H:%M:%S}Z Message: {}\n Stack: {}\n\n", Engine::LogTypeName(type),
+                          utc, condition, stackTrace.substr(0, kStackLength)));
   if (type != Engine::LogType::Exception) return;
   const std::string stack = environment_.currentStack();
   WriteToFile((stack.size() > kStackLength ? stack.substr(kStackLength) : std::string()) + "\n");

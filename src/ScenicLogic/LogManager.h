@@ -41,7 +41,9 @@ class LogManager {
   struct Environment {
     std::filesystem::path dataFolder;
     DeviceDescription device;
-    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
+    std::function<std::chrono::system_clock::time_point()> now = [] {
+      return std::chrono::system_clock::now();
+    };
     // The call stack of the code writing an Exception entry.
     std::function<std::string()> currentStack = [] { return Engine::Log::CurrentStackText(2); };
     bool inEditor = false;

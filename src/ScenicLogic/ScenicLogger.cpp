@@ -31,14 +31,21 @@ void ScenicLogger::ActivateLogMode() {
   out << DefaultLogFileData;
 }
 
-void ScenicLogger::Log(std::string_view message) { CoreLogic::Debug::Log(message); }
+void ScenicLogger::Log(std::string_view message) {
+  CoreLogic::Debug::Log(message);
+}
 
-void ScenicLogger::LogWarning(std::string_view message) { CoreLogic::Debug::LogWarning(message); }
+void ScenicLogger::LogWarning(std::string_view message) {
+  CoreLogic::Debug::LogWarning(message);
+}
 
-void ScenicLogger::LogError(std::string_view message) { CoreLogic::Debug::LogError(message); }
+void ScenicLogger::LogError(std::string_view message) {
+  CoreLogic::Debug::LogError(message);
+}
 
 void ScenicLogger::RouteDebugTo(Engine::Log& log) {
-  CoreLogic::Debug::SetSink([&log](CoreLogic::LogType type, std::string_view message) { log.Message(ToEngine(type), message); });
+  CoreLogic::Debug::SetSink(
+      [&log](CoreLogic::LogType type, std::string_view message) { log.Message(ToEngine(type), message); });
 }
 
 }  // namespace TW::RH::ScenicLogic

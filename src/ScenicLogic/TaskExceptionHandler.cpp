@@ -6,8 +6,9 @@
 namespace TW::RH::ScenicLogic {
 
 void TaskExceptionHandler::InitApplication() {
-  Engine::Tasks::SetUnobservedFailureHook(
-      [](std::exception_ptr failure) { CoreLogic::Debug::LogError(Engine::Tasks::DescribeFailure(failure)); });
+  Engine::Tasks::SetUnobservedFailureHook([](std::exception_ptr failure) {
+    CoreLogic::Debug::LogError(Engine::Tasks::DescribeFailure(failure));
+  });
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
 
 struct BattlePassStoreEntity : Shop::Data::StoreEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BattlePassStoreEntity>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex));
+    static const auto fields = Extend<BattlePassStoreEntity>(Shop::Data::StoreEntityFields());
     return fields;
   }
 };

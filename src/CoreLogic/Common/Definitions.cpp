@@ -41,7 +41,8 @@ Definitions Definitions::FromJson(std::string_view text) {
   }
   if (!document.is_object()) throw Json::JsonReadError("the definitions root is not an object");
   const auto* list = Json::FindKey(document, "container", true);
-  if (list == nullptr || !list->is_array()) throw Json::JsonReadError("the definitions have no \"container\" list");
+  if (list == nullptr || !list->is_array())
+    throw Json::JsonReadError("the definitions have no \"container\" list");
 
   const Json::ReadOptions options{.caseInsensitiveKeys = true, .tolerant = true};
   std::vector<Record> records;

@@ -17,7 +17,12 @@ namespace TW::RH::CoreLogic::Common {
 
 // An item with a weight, held directly or through a pointer.
 template <class Item>
-concept HasWeight = requires(const Item& item) { item.Weight(); } || requires(const Item& item) { item->Weight(); };
+concept HasWeight = requires(const Item& item) {
+  item.Weight();
+}
+|| requires(const Item& item) {
+  item->Weight();
+};
 
 class RandomSelectUtils {
  public:
@@ -36,25 +41,26 @@ class RandomSelectUtils {
   // less, and items found in existItems, are skipped without a draw; the first eligible item costs no
   // draw and each further one costs one. None when nothing is eligible.
   template <std::ranges::input_range Range>
-    requires HasWeight<std::ranges::range_value_t<Range>>
+  requires HasWeight<std::ranges::range_value_t<Range>>
   [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectByWeight(
       const Range& collection, TW::RH::Common::SystemRandom& random,
       const std::vector<std::ranges::range_value_t<Range>>* existItems = nullptr) {
     using Item = std::ranges::range_value_t<Range>;
-    return PickWeighted(collection, random, [](const Item& item) { return WeightOf(item); },
-                        [existItems](const Item& item) {
-                          if (!existItems) return false;
-                          for (const auto& excluded : *existItems) {
-                            if (excluded == item) return true;
-                          }
-                          return false;
-                        });
+    return PickWeighted(
+        collection, random, [](const Item& item) { return WeightOf(item); },
+        [existItems](const Item& item) {
+          if (!existItems) return false;
+          for (const auto& excluded : *existItems) {
+            if (excluded == item) return true;
+          }
+          return false;
+        });
   }
 
   // Weighted pick over a map (or any range of key and float weight pairs) in its enumeration order;
   // the default key when nothing is eligible, an empty map included, without a draw.
   template <class Map>
-    requires requires(const Map& map) { map.begin()->second + 0.0f; }
+  requires requires(const Map& map) { map.begin()->second + 0.0f; }
   [[nodiscard]] static auto SelectByWeight(const Map& dictionary, TW::RH::Common::SystemRandom& random) {
     using Key = std::remove_cvref_t<decltype(dictionary.begin()->first)>;
     using Entry = std::ranges::range_value_t<Map>;
@@ -74,26 +80,38 @@ class RandomSelectUtils {
     return items;
   }
 
-  // Uniform pick in one pass: element n (1-based) replaces the pick when a draw is at most 1/n; the
-  // first costs no draw. None for an empty range.
+  // Uniform pick in one pass over any sequence: element n (1-based) replaces the pick when a draw is at
+  // most 1/n; the first costs no draw. None for an empty sequence.
   template <std::ranges::input_range Range>
-  [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandom(
+  [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandomFromSequence(
       const Range& collection, TW::RH::Common::SystemRandom& random) {
     std::optional<std::ranges::range_value_t<Range>> picked;
     int64_t position = 0;
     for (const auto& element : collection) {
       ++position;
-      if (position == 1 || random.NextDouble() <= 1.0 / static_cast<double>(position)) picked.emplace(element);
+      if (position == 1 || random.NextDouble() <= 1.0 / static_cast<double>(position))
+        picked.emplace(element);
     }
     return picked;
   }
 
-  // Uniform pick from a non-empty list with one ranged draw; throws std::out_of_range when empty.
-  template <class T>
-  [[nodiscard]] static const T& SelectRandomFromList(const std::vector<T>& list,
-                                                     TW::RH::Common::SystemRandom& random) {
-    if (list.empty()) throw std::out_of_range("SelectRandom from an empty list");
-    return list.at(static_cast<size_t>(random.Next(0, static_cast<int32_t>(list.size()))));
+  // Uniform pick from a list (any sized random-access range: vector, array, span) with one ranged draw;
+  // throws std::out_of_range when it is empty.
+  template <std::ranges::random_access_range List>
+  requires std::ranges::sized_range<List>
+  [[nodiscard]] static const std::ranges::range_value_t<List>& SelectRandom(
+      const List& list, TW::RH::Common::SystemRandom& random) {
+    if (std::ranges::empty(list)) throw std::out_of_range("SelectRandom from an empty list");
+    const auto index = random.Next(0, static_cast<int32_t>(std::ranges::size(list)));
+    return std::ranges::begin(list)[index];
+  }
+
+  // Any other sequence takes the one-pass form.
+  template <std::ranges::input_range Range>
+  requires(!std::ranges::random_access_range<Range> || !std::ranges::sized_range<Range>)
+      [[nodiscard]] static std::optional<std::ranges::range_value_t<Range>> SelectRandom(
+          const Range& collection, TW::RH::Common::SystemRandom& random) {
+    return SelectRandomFromSequence(collection, random);
   }
 
  private:

@@ -12,7 +12,9 @@ namespace {
 
 // Truncating remainder without the two undefined cases: x % 0 is refused by the caller, and
 // INT64_MIN % -1 overflows although every number is a multiple of -1.
-bool IsMultiple(int64_t countTo, int64_t countWith) { return countWith == -1 || countTo % countWith == 0; }
+bool IsMultiple(int64_t countTo, int64_t countWith) {
+  return countWith == -1 || countTo % countWith == 0;
+}
 
 }  // namespace
 

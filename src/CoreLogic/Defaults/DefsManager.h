@@ -18,7 +18,8 @@ class DefsManager : public Manager {
   static constexpr int32_t kSetupOrder = 10000;
 
   DefsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-              std::shared_ptr<Events::EventManager> eventManager, std::shared_ptr<const Data::CommonData> commonData,
+              std::shared_ptr<Events::EventManager> eventManager,
+              std::shared_ptr<const Data::CommonData> commonData,
               std::shared_ptr<const CoreLogic::Data::IapDataContainer> iapDataContainer,
               std::shared_ptr<const ShopSpawn::Data::SpecialPacksDataContainer> specialPacksDataContainer,
               std::shared_ptr<const AdaptiveRV::Data::AdaptiveRVDataContainer> adaptiveRvDataContainer,
@@ -34,15 +35,16 @@ class DefsManager : public Manager {
   [[nodiscard]] const std::shared_ptr<const CoreLogic::Data::IapDataContainer>& IapDataContainer() const {
     return iapDataContainer_;
   }
-  [[nodiscard]] const std::shared_ptr<const ShopSpawn::Data::SpecialPacksDataContainer>& SpecialPacksDataContainer()
-      const {
+  [[nodiscard]] const std::shared_ptr<const ShopSpawn::Data::SpecialPacksDataContainer>&
+  SpecialPacksDataContainer() const {
     return specialPacksDataContainer_;
   }
-  [[nodiscard]] const std::shared_ptr<const AdaptiveRV::Data::AdaptiveRVDataContainer>& AdaptiveRvDataContainer()
-      const {
+  [[nodiscard]] const std::shared_ptr<const AdaptiveRV::Data::AdaptiveRVDataContainer>&
+  AdaptiveRvDataContainer() const {
     return adaptiveRvDataContainer_;
   }
-  [[nodiscard]] const std::shared_ptr<const LocationMap::LocationMapDataContainer>& LocationMapDataContainer() const {
+  [[nodiscard]] const std::shared_ptr<const LocationMap::LocationMapDataContainer>& LocationMapDataContainer()
+      const {
     return locationMapDataContainer_;
   }
 

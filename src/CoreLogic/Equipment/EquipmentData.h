@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/ParameteredData.h"
 #include "CoreLogic/Common/Data/IEntity.h"
+#include "CoreLogic/Common/Data/ParameteredData.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 
@@ -18,7 +18,9 @@ struct EquipmentData : Common::Data::ParameteredData, Common::Data::IEntity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<EquipmentData>(Common::Data::ParameteredData::JsonFields(), Field("id", &EquipmentData::_id), Field("icon", &EquipmentData::Icon));
+    static const auto fields =
+        Extend<EquipmentData>(Common::Data::ParameteredData::JsonFields(), Field("id", &EquipmentData::_id),
+                              Field("icon", &EquipmentData::Icon));
     return fields;
   }
 };

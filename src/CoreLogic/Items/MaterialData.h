@@ -13,7 +13,8 @@ struct MaterialData : Common::Data::Entity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MaterialData>(Common::Data::Entity::JsonFields(), Field("icon", &MaterialData::Icon));
+    static const auto fields =
+        Extend<MaterialData>(Common::Data::Entity::JsonFields(), Field("icon", &MaterialData::Icon));
     return fields;
   }
 };

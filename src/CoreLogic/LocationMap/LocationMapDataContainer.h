@@ -1,4 +1,5 @@
-// The location map block of the definitions. Its tables belong to its own feature; this record carries its name.
+// The location map block of the definitions. Its tables belong to its own feature; this record carries its
+// name.
 #pragma once
 
 #include <string_view>

@@ -16,7 +16,8 @@ std::string StoreUrlOption::Format(std::string_view storeId) const {
   }
   std::string out;
   size_t from = 0;
-  for (size_t at = UrlFormat.find(kPlaceholder); at != std::string::npos; at = UrlFormat.find(kPlaceholder, from)) {
+  for (size_t at = UrlFormat.find(kPlaceholder); at != std::string::npos;
+       at = UrlFormat.find(kPlaceholder, from)) {
     out.append(UrlFormat, from, at - from);
     out.append(storeId);
     from = at + kPlaceholder.size();

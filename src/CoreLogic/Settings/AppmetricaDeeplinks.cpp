@@ -1,8 +1,10 @@
 #include "CoreLogic/Settings/AppmetricaDeeplinks.h"
 
+#include "CoreLogic/Utils/TrimWhiteSpace.h"
+
+#include <locale.h>
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 
 namespace TW::RH::Settings {
 
@@ -13,10 +15,14 @@ char32_t DecodeOne(std::string_view text, size_t& at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   int extra = -1;
-  if (lead < 0x80) extra = 0;
-  else if (lead >= 0xC0 && lead < 0xE0) extra = 1;
-  else if (lead >= 0xE0 && lead < 0xF0) extra = 2;
-  else if (lead >= 0xF0 && lead < 0xF8) extra = 3;
+  if (lead < 0x80)
+    extra = 0;
+  else if (lead >= 0xC0 && lead < 0xE0)
+    extra = 1;
+  else if (lead >= 0xE0 && lead < 0xF0)
+    extra = 2;
+  else if (lead >= 0xF0 && lead < 0xF8)
+    extra = 3;
   if (extra < 0) {
     ++at;
     return 0xFFFD;
@@ -71,13 +77,6 @@ char32_t ToLower(char32_t cp) {
   return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), locale));
 }
 
-std::string_view TrimWhite(std::string_view text) {
-  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!text.empty() && white(text.front())) text.remove_prefix(1);
-  while (!text.empty() && white(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::string AppmetricaDeeplinks::FormatMediaSource(std::string_view source) {
@@ -113,7 +112,7 @@ bool AppmetricaDeeplinks::IsExcludedDeeplink(std::string_view source) const {
 
 void AppmetricaDeeplinks::FormatListWithDeeplinks() {
   for (auto& entry : deeplinkByAdNetworks) {
-    entry.deeplink = std::string(TrimWhite(entry.deeplink));
+    entry.deeplink = std::string(CoreLogic::Utils::TrimWhiteSpace(entry.deeplink));
     entry.adNetworkName = FormatMediaSource(entry.adNetworkName);
   }
 }

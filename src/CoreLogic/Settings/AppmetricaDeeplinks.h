@@ -17,8 +17,9 @@ struct DeeplinkByAdNetwork {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DeeplinkByAdNetwork>(Field("deeplink", &DeeplinkByAdNetwork::deeplink),
-                                                               Field("adNetworkName", &DeeplinkByAdNetwork::adNetworkName));
+    static const auto fields =
+        MakeFields<DeeplinkByAdNetwork>(Field("deeplink", &DeeplinkByAdNetwork::deeplink),
+                                        Field("adNetworkName", &DeeplinkByAdNetwork::adNetworkName));
     return fields;
   }
 };

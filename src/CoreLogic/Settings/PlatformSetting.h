@@ -24,7 +24,8 @@ struct Converter<TW::RH::Settings::UpdateGameSettings> {
   template <class J>
   void Read(const J& j, TW::RH::Settings::UpdateGameSettings& out, const ReadOptions& options) const {
     if (!j.is_object()) throw JsonReadError("expected an object");
-    if (const J* url = FindKey(j, "updateUrl", options.caseInsensitiveKeys)) Converter<std::string>{}.Read(*url, out.updateUrl, options);
+    if (const J* url = FindKey(j, "updateUrl", options.caseInsensitiveKeys))
+      Converter<std::string>{}.Read(*url, out.updateUrl, options);
   }
 };
 
@@ -69,8 +70,9 @@ struct AppmetricaSettings {
   AppmetricaDeeplinks appmetricaDeeplinks;
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AppmetricaSettings>(RH_SETTINGS_FIELD(AppmetricaSettings, apiKey),
-                                                              RH_SETTINGS_FIELD(AppmetricaSettings, appmetricaDeeplinks));
+    static const auto fields =
+        MakeFields<AppmetricaSettings>(RH_SETTINGS_FIELD(AppmetricaSettings, apiKey),
+                                       RH_SETTINGS_FIELD(AppmetricaSettings, appmetricaDeeplinks));
     return fields;
   }
 };
@@ -113,7 +115,8 @@ struct IronSourceAdsSettings {
   std::string appKey;
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<IronSourceAdsSettings>(RH_SETTINGS_FIELD(IronSourceAdsSettings, appKey));
+    static const auto fields =
+        MakeFields<IronSourceAdsSettings>(RH_SETTINGS_FIELD(IronSourceAdsSettings, appKey));
     return fields;
   }
 };
@@ -123,8 +126,9 @@ struct AdvertisementSettings {
   IronSourceAdsSettings ironSourceAds;
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AdvertisementSettings>(RH_SETTINGS_FIELD(AdvertisementSettings, scenicAds),
-                                                                 RH_SETTINGS_FIELD(AdvertisementSettings, ironSourceAds));
+    static const auto fields =
+        MakeFields<AdvertisementSettings>(RH_SETTINGS_FIELD(AdvertisementSettings, scenicAds),
+                                          RH_SETTINGS_FIELD(AdvertisementSettings, ironSourceAds));
     return fields;
   }
 };
@@ -135,9 +139,10 @@ struct ScenicServicesSettings {
   std::string cloudProjectId;
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ScenicServicesSettings>(
-        RH_SETTINGS_FIELD(ScenicServicesSettings, projectName), RH_SETTINGS_FIELD(ScenicServicesSettings, organizationId),
-        RH_SETTINGS_FIELD(ScenicServicesSettings, cloudProjectId));
+    static const auto fields =
+        MakeFields<ScenicServicesSettings>(RH_SETTINGS_FIELD(ScenicServicesSettings, projectName),
+                                           RH_SETTINGS_FIELD(ScenicServicesSettings, organizationId),
+                                           RH_SETTINGS_FIELD(ScenicServicesSettings, cloudProjectId));
     return fields;
   }
 };
@@ -159,8 +164,8 @@ struct GameVersionSettings {
   [[nodiscard]] std::string VersionsUrl() const { return cdnUrl + versions; }
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<GameVersionSettings>(RH_SETTINGS_FIELD(GameVersionSettings, cdnUrl),
-                                                               RH_SETTINGS_FIELD(GameVersionSettings, versions));
+    static const auto fields = MakeFields<GameVersionSettings>(
+        RH_SETTINGS_FIELD(GameVersionSettings, cdnUrl), RH_SETTINGS_FIELD(GameVersionSettings, versions));
     return fields;
   }
 };

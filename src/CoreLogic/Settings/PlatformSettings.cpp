@@ -10,7 +10,8 @@ const PlatformSetting* PlatformSettings::GetSetting() const {
 }
 
 PlatformSettings PlatformSettings::FromJson(std::string_view text) {
-  return TW::RH::Common::Json::ReadText<PlatformSettings>(text, {.caseInsensitiveKeys = true, .tolerant = false});
+  return TW::RH::Common::Json::ReadText<PlatformSettings>(text,
+                                                          {.caseInsensitiveKeys = true, .tolerant = false});
 }
 
 }  // namespace TW::RH::Settings

@@ -25,9 +25,9 @@ struct PlatformSettings {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<PlatformSettings>(Field("platform", &PlatformSettings::platform, EnumByName(kPlatformTypeNames)),
-                                     Field("settings", &PlatformSettings::settings));
+    static const auto fields = MakeFields<PlatformSettings>(
+        Field("platform", &PlatformSettings::platform, EnumByName(kPlatformTypeNames)),
+        Field("settings", &PlatformSettings::settings));
     return fields;
   }
 };

@@ -16,6 +16,8 @@ std::optional<PlatformType> ParsePlatformType(std::string_view name) {
   return std::nullopt;
 }
 
-std::string PackedMainConfigPath(PlatformType type) { return "Config/Main." + std::string(PlatformTypeName(type)); }
+std::string PackedMainConfigPath(PlatformType type) {
+  return "Config/Main." + std::string(PlatformTypeName(type));
+}
 
 }  // namespace TW::RH::Settings

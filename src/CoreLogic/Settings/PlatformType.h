@@ -10,11 +10,19 @@
 
 namespace TW::RH::Settings {
 
-enum class PlatformType : int32_t { GoogleFree = 0, GooglePaid = 1, Apple = 2, GoogleTest = 3, AppleTest = 4 };
+enum class PlatformType : int32_t {
+  GoogleFree = 0,
+  GooglePaid = 1,
+  Apple = 2,
+  GoogleTest = 3,
+  AppleTest = 4
+};
 
 inline constexpr TW::RH::Common::Json::EnumName<PlatformType> kPlatformTypeNames[] = {
-    {PlatformType::GoogleFree, "GoogleFree"}, {PlatformType::GooglePaid, "GooglePaid"},
-    {PlatformType::Apple, "Apple"},           {PlatformType::GoogleTest, "GoogleTest"},
+    {PlatformType::GoogleFree, "GoogleFree"},
+    {PlatformType::GooglePaid, "GooglePaid"},
+    {PlatformType::Apple, "Apple"},
+    {PlatformType::GoogleTest, "GoogleTest"},
     {PlatformType::AppleTest, "AppleTest"}};
 
 // The desktop build runs as this platform unless a setting chooses another.

@@ -21,13 +21,13 @@ struct SubscriptionCommonData {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = SubscriptionCommonData;
-    static const auto fields = MakeFields<S>(
-        Field("InstantReward", &S::InstantReward), Field("DailyReward", &S::DailyReward),
-        Field("DailyRewardUpdateHours", &S::DailyRewardUpdateHours),
-        Field("InstantRewardLocalizationKey", &S::InstantRewardLocalizationKey),
-        Field("DailyRewardLocalizationKey", &S::DailyRewardLocalizationKey),
-        Field("SubscriptionWindowStartOnGameLoaded", &S::SubscriptionWindowStartOnGameLoaded),
-        Field("ShowSubscriptionOfferOnLevel", &S::ShowSubscriptionOfferOnLevel));
+    static const auto fields =
+        MakeFields<S>(Field("InstantReward", &S::InstantReward), Field("DailyReward", &S::DailyReward),
+                      Field("DailyRewardUpdateHours", &S::DailyRewardUpdateHours),
+                      Field("InstantRewardLocalizationKey", &S::InstantRewardLocalizationKey),
+                      Field("DailyRewardLocalizationKey", &S::DailyRewardLocalizationKey),
+                      Field("SubscriptionWindowStartOnGameLoaded", &S::SubscriptionWindowStartOnGameLoaded),
+                      Field("ShowSubscriptionOfferOnLevel", &S::ShowSubscriptionOfferOnLevel));
     return fields;
   }
 };

@@ -16,7 +16,9 @@ class SharedLogicTime {
   // The stored value stays.
   void UnlockTime() { timeLocked_ = false; }
   [[nodiscard]] bool IsLocked() const { return timeLocked_; }
-  [[nodiscard]] int64_t GetTimeStamp() const { return timeLocked_ ? lockedTimeValue_ : SharedTime::GetTimestamp(); }
+  [[nodiscard]] int64_t GetTimeStamp() const {
+    return timeLocked_ ? lockedTimeValue_ : SharedTime::GetTimestamp();
+  }
 
  private:
   bool timeLocked_ = false;

@@ -20,7 +20,9 @@ struct Timestamp {
   constexpr Timestamp() = default;
   constexpr explicit Timestamp(int64_t milliseconds) : value(milliseconds) {}
 
-  [[nodiscard]] static constexpr Timestamp FromSeconds(int64_t seconds) { return Timestamp(Mul(seconds, 1000)); }
+  [[nodiscard]] static constexpr Timestamp FromSeconds(int64_t seconds) {
+    return Timestamp(Mul(seconds, 1000));
+  }
   [[nodiscard]] static constexpr Timestamp FromHours(int64_t hours) { return Timestamp(Mul(hours, 3600000)); }
 
   // Adds seconds * 1000, computed in double precision and truncated toward zero.
@@ -28,7 +30,9 @@ struct Timestamp {
   // The UTC date-time of this time point.
   [[nodiscard]] DateTime ToDateTime() const { return DateTime(std::chrono::milliseconds(value)); }
   // -1, 0 or 1.
-  [[nodiscard]] constexpr int CompareTo(Timestamp other) const { return value < other.value ? -1 : (value > other.value ? 1 : 0); }
+  [[nodiscard]] constexpr int CompareTo(Timestamp other) const {
+    return value < other.value ? -1 : (value > other.value ? 1 : 0);
+  }
   // Decimal digits, with "-" when negative; independent of locale.
   [[nodiscard]] std::string ToString() const { return std::to_string(value); }
   // The low 32 bits exclusive-or the high 32 bits.

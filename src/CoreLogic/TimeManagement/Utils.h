@@ -9,7 +9,9 @@ namespace TW::RH::CoreLogic::TimeManagement {
 
 struct Utils {
   // Milliseconds since 1970 UTC of a UTC date-time.
-  [[nodiscard]] static Timestamp ToTimestamp(DateTime utc) { return Timestamp(utc.time_since_epoch().count()); }
+  [[nodiscard]] static Timestamp ToTimestamp(DateTime utc) {
+    return Timestamp(utc.time_since_epoch().count());
+  }
   // A date-time in the device's local time: its offset from UTC is taken off first.
   [[nodiscard]] static Timestamp ToTimestamp(std::chrono::local_time<std::chrono::milliseconds> local);
 };

@@ -13,7 +13,8 @@ struct UrlData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UrlData>(Field("Key", &UrlData::Key), Field("Value", &UrlData::Value));
+    static const auto fields =
+        MakeFields<UrlData>(Field("Key", &UrlData::Key), Field("Value", &UrlData::Value));
     return fields;
   }
 };

@@ -25,7 +25,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 TEST(MainConfig, AnEmptyObjectLeavesEverySwitchAtZero) {
   const MainConfig config = MainConfig::FromJson("{}");
   EXPECT_FALSE(config.EnableCheats || config.VersionCheck || config.UseServerSave || config.EnableTutorial ||
-               config.OneMobMode || config.AdditionalAds || config.EnableMigration || config.LocalEncryptionDisabled);
+               config.OneMobMode || config.AdditionalAds || config.EnableMigration ||
+               config.LocalEncryptionDisabled);
   EXPECT_EQ(config.FrameRate, 0);
   EXPECT_EQ(config.Authentication, AuthMode::Local);
   EXPECT_FALSE(config.StoreUrl.has_value());
@@ -46,14 +47,10 @@ TEST(MainConfig, KeysMatchInAnyCaseAndUnknownKeysAreIgnored) {
 
 TEST(MainConfig, AnyBadValueFailsTheWholeConfiguration) {
   const std::vector<std::string> bad = {
-      R"({"FrameRate":"fast"})",
-      R"({"EnableCheats":{"on":true}})",
-      R"({"FrameRate":1.5})",
-      R"({"StoreUrl":5})",
-      R"({"Authentication":"Cloud"})",
-      R"({"StoreUrl":{"UrlFormat":"https://store.example/app"}})",
-      R"({"FrameRate":60,)",
-      "",
+      R"({"FrameRate":"fast"})",       R"({"EnableCheats":{"on":true}})",
+      R"({"FrameRate":1.5})",          R"({"StoreUrl":5})",
+      R"({"Authentication":"Cloud"})", R"({"StoreUrl":{"UrlFormat":"https://store.example/app"}})",
+      R"({"FrameRate":60,)",           "",
   };
   for (const auto& text : bad) EXPECT_THROW((void)MainConfig::FromJson(text), JsonReadError) << text;
 }
@@ -115,7 +112,7 @@ TEST(AppmetricaDeeplinks, ExclusionDependsOnSendingUnknownSources) {
     bool excluded;
   };
   const std::vector<Case> cases = {
-      {false, "stranger", true}, {false, "Known", false}, {false, "same", true},
+      {false, "stranger", true}, {false, "Known", false},  {false, "same", true},
       {true, "same", false},     {true, "Some-Net", true}, {true, "somenetx", false},
   };
   for (const auto& c : cases) {
@@ -130,7 +127,8 @@ TEST(AppmetricaDeeplinks, ExclusionDependsOnSendingUnknownSources) {
 
 TEST(PackedContent, TheConfigurationAndPlatformSettingsLoad) {
   using TW::RH::Tests::ContentDir;
-  const MainConfig config = MainConfig::FromJson(ReadFile(ContentDir() / (PackedMainConfigPath(kDefaultPlatform) + ".json")));
+  const MainConfig config =
+      MainConfig::FromJson(ReadFile(ContentDir() / (PackedMainConfigPath(kDefaultPlatform) + ".json")));
   EXPECT_GT(config.FrameRate, 0);
   ASSERT_TRUE(config.StoreUrl.has_value());
   EXPECT_FALSE(config.EnableCheats);

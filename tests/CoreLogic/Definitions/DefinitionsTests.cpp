@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -64,7 +65,8 @@ TEST_F(SmallDocument, FailingAndUnknownRecordsAreDroppedAndLogged) {
   ASSERT_NE(iap, nullptr);
   ASSERT_NE(definitions->Find<Data::DungeonsDataContainer>(), nullptr);
   ASSERT_EQ(errorLines.size(), 3u);
-  EXPECT_NE(errorLines[0].find("record 1 (TW.RH.CoreLogic.Nope.UnknownContainer)"), std::string::npos) << errorLines[0];
+  EXPECT_NE(errorLines[0].find("record 1 (TW.RH.CoreLogic.Nope.UnknownContainer)"), std::string::npos)
+      << errorLines[0];
   EXPECT_NE(errorLines[1].find("record 2"), std::string::npos) << errorLines[1];
   EXPECT_NE(errorLines[1].find("stats"), std::string::npos) << errorLines[1];
   EXPECT_NE(errorLines[2].find("coinPacks"), std::string::npos) << errorLines[2];
@@ -110,9 +112,26 @@ TEST_F(SmallDocument, AbilitiesTakeTheirEffectsByExactId) {
   EXPECT_EQ(fireball.Effects()[0], common->CommonAbilitiesEffects[0]);
 }
 
+TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
+  const auto definitions =
+      Definitions::FromJson(R"({"container":[{"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
+      "commonAbilities":[{"id":"a"},{"id":"a"}],"effects":[{"ability_id":"a"}],"stats":[],"equipment":[],
+      "materials":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[]}]})");
+  const auto common = definitions.Find<CommonData>();
+  ASSERT_NE(common, nullptr);
+  ASSERT_EQ(common->Abilities.size(), 2u);
+  EXPECT_EQ(common->Abilities[0].Effects().at(0), common->Abilities[1].Effects().at(0));
+}
+
 TEST_F(SmallDocument, CatalogueLookups) {
   EXPECT_EQ(iap->CoinPacks.at("coins_1").CoinReward, 100);
   EXPECT_EQ(iap->CoinPacks.at("coins_1")._productStoreId, "store.coins.1");
+  EXPECT_EQ(iap->PremiumChestPacks.at("chest").Key, Shop::ChestKeyType::Cube);
+  EXPECT_EQ(iap->PremiumChestPacks.at("chest").SellType, TamberWorks::ShopProductSellType::Hard);
+  EXPECT_EQ(iap->OfferPacks.at("offer").OfferInfoType, Offer::OfferType::AnubisPack);
+  EXPECT_EQ(iap->OfferPacks.at("offer").Status, Offer::OfferStatus::HIT);
+  EXPECT_EQ(iap->OfferPacks.at("offer").Parameters.at("coins"), 50);
+  EXPECT_EQ(iap->PacksData.at("pack").PackPriceType, Shop::PackPriceType::RealCurrency);
   ASSERT_EQ(iap->MergeOfferDatas.size(), 2u);
   EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Rare).ID(), "merge_rare_a");
   EXPECT_EQ(iap->MergeOfferDatas.at(Rarity::Epic).ID(), "merge_epic");
@@ -131,7 +150,8 @@ TEST_F(SmallDocument, CatalogueLookups) {
 }
 
 TEST(Definitions, BuildFailuresOfTheTablesDropTheRecord) {
-  const std::string byId = R"("shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[])";
+  const std::string byId =
+      R"("shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[])";
   struct Case {
     std::string name;
     std::string members;
@@ -140,12 +160,18 @@ TEST(Definitions, BuildFailuresOfTheTablesDropTheRecord) {
   const std::vector<Case> cases = {
       {"minimal", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
       {"missing by-id table", R"("commonAbilities":[],"stats":[],"equipment":[],)" + byId, false},
-      {"null row in a by-id table", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[null],)" + byId, false},
-      {"row without an id", R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[{"icon":"x"}],)" + byId, false},
-      {"abilities without effects", R"("commonAbilities":[{"id":"a"}],"stats":[],"equipment":[],"materials":[],)" + byId, false},
-      {"no abilities and no effects", R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
+      {"null row in a by-id table",
+       R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[null],)" + byId, false},
+      {"row without an id",
+       R"("commonAbilities":[],"stats":[],"materials":[],"equipment":[{"icon":"x"}],)" + byId, false},
+      {"abilities without effects",
+       R"("commonAbilities":[{"id":"a"}],"stats":[],"equipment":[],"materials":[],)" + byId, false},
+      {"no abilities and no effects",
+       R"("commonAbilities":[],"stats":[],"equipment":[],"materials":[],)" + byId, true},
       {"missing abilities", R"("stats":[],"equipment":[],"materials":[],)" + byId, false},
-      {"bad member value stays default", R"("commonAbilities":[],"stats":[],"equipment":[{"id":"s","icon":{"x":1}}],"materials":[],)" + byId, true},
+      {"bad member value stays default",
+       R"("commonAbilities":[],"stats":[],"equipment":[{"id":"s","icon":{"x":1}}],"materials":[],)" + byId,
+       true},
   };
   for (const auto& c : cases) {
     ErrorLog errors;
@@ -171,9 +197,18 @@ TEST(Definitions, TheLaterRecordOfATypeCounts) {
   EXPECT_EQ(definitions.Find<Data::IapDataContainer>(), nullptr);
 }
 
+TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
+  const auto& names = TypeNames::kDefinitions;
+  for (const auto& entry : Definitions::Registry().Entries()) {
+    EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
+  }
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 6u);
+}
+
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
   ErrorLog errors;
-  const auto definitions = Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
+  const auto definitions =
+      Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
   EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 
   const Defaults::DefsManager defs(nullptr, nullptr, std::make_shared<Events::EventManager>(),

@@ -35,7 +35,8 @@ class MemoryStateProvider : public StateLoading::IStateProvider {
     if (done) done(SaveStatus::Written);
     return SaveStatus::Written;
   }
-  bool TryGetStateRecord(std::string_view keyType, const StateType& type, std::shared_ptr<IState>& state) override {
+  bool TryGetStateRecord(std::string_view keyType, const StateType& type,
+                         std::shared_ptr<IState>& state) override {
     lookups.emplace_back(keyType);
     const auto it = stored.find(std::string(keyType));
     if (it == stored.end() || !type.IsInstance(*it->second)) return false;
@@ -157,8 +158,8 @@ struct MixedEvent {
 
 class Pusher : public Manager {
  public:
-  using Manager::Manager;
   using Manager::LogDebug;
+  using Manager::Manager;
   using Manager::PushEvent;
   void Dispose() override {}
 };

@@ -22,7 +22,8 @@ using TW::RH::Utils::Helpers::MathHelper;
 
 TEST(MathExt, RoundsHalvesToEvenAndClampsCasts) {
   const std::vector<std::pair<double, int32_t>> rounding = {
-      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-2.6, -3}, {0.49999999999999994, 0}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
+      {2.5, 2},          {3.5, 4},          {-2.5, -2}, {-2.6, -3}, {0.49999999999999994, 0},
+      {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
   for (const auto& [value, expected] : rounding) EXPECT_EQ(MathExt::RoundToInt(value), expected) << value;
   EXPECT_EQ(MathExt::FloorToInt(-0.5f), -1);
   EXPECT_EQ(TW::RH::Common::ClampToInt32(std::nan("")), 0);
@@ -45,7 +46,8 @@ TEST(CollectionsHelpers, SearchesReturnTheFirstMatch) {
   const std::vector<std::optional<int>> list = {3, std::nullopt, 5, std::nullopt};
   EXPECT_EQ(CollectionsHelpers::IndexOfEquatable(list, std::optional<int>{}), 1);
   EXPECT_EQ(CollectionsHelpers::IndexOfEquatable(list, std::optional<int>{5}), 2);
-  EXPECT_FALSE(CollectionsHelpers::IndexOfEquatable(std::vector<std::optional<int>>{1}, std::optional<int>{}));
+  EXPECT_FALSE(
+      CollectionsHelpers::IndexOfEquatable(std::vector<std::optional<int>>{1}, std::optional<int>{}));
   EXPECT_TRUE(CollectionsHelpers::ContainsEquatable(list, std::optional<int>{3}));
   EXPECT_EQ(CollectionsHelpers::IndexOf(std::vector<int>{1, 4, 6}, [](int v) { return v % 2 == 0; }), 1);
   EXPECT_EQ(CollectionsHelpers::FirstOrDefault(std::vector<int>{1, 3}, [](int v) { return v > 5; }), 0);
@@ -62,7 +64,8 @@ TEST(LinqExtensions, ToEntityLookupKeepsTheLaterRow) {
   using TW::RH::CoreLogic::Common::Data::Entity;
   auto first = std::make_shared<Entity>("sword");
   auto second = std::make_shared<Entity>("sword");
-  const auto lookup = LinqExtensions::ToEntityLookup(std::vector{first, std::make_shared<Entity>("axe"), second});
+  const auto lookup =
+      LinqExtensions::ToEntityLookup(std::vector{first, std::make_shared<Entity>("axe"), second});
   EXPECT_EQ(lookup.size(), 2u);
   EXPECT_EQ(lookup.at("sword"), second);
   EXPECT_THROW((void)LinqExtensions::ToEntityLookup(std::vector<std::shared_ptr<Entity>>{nullptr}),

@@ -41,7 +41,11 @@ TEST(RandomSelectUtils, WeightedPickUsesExactlyOneDrawPerFurtherEligibleItem) {
       {"single eligible item", {{"a", 0}, {"b", 4}, {"c", -1}}, {}, {}, "b"},
       {"nothing eligible", {{"a", 0}, {"b", -2}}, {}, {}, ""},
       {"excluded item is skipped and the next is first", {{"a", 5}, {"b", 1}, {"c", 1}}, {"a"}, {0.9}, "b"},
-      {"later items need ever smaller draws", {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}, {}, {0.5, 0.3, 0.26}, "c"},
+      {"later items need ever smaller draws",
+       {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}},
+       {},
+       {0.5, 0.3, 0.26},
+       "c"},
   };
   for (const auto& c : cases) {
     const auto rows = Rows(c.weights);
@@ -52,7 +56,8 @@ TEST(RandomSelectUtils, WeightedPickUsesExactlyOneDrawPerFurtherEligibleItem) {
       }
     }
     ScriptedRandom random(c.draws);
-    const auto picked = RandomSelectUtils::SelectByWeight(rows, random, c.excluded.empty() ? nullptr : &excluded);
+    const auto picked =
+        RandomSelectUtils::SelectByWeight(rows, random, c.excluded.empty() ? nullptr : &excluded);
     EXPECT_EQ(picked ? (*picked)->ID() : "", c.expected) << c.name;
     EXPECT_EQ(random.draws, static_cast<int>(c.draws.size())) << c.name;
   }
@@ -81,27 +86,36 @@ TEST(RandomSelectUtils, UniformPickThresholdsAreOneOverPosition) {
   };
   // Three elements cost two draws with thresholds 1/2 and 1/3; a draw equal to the threshold takes it.
   const std::vector<Case> cases = {
-      {{0.5, 0.9}, 2}, {{0.51, 0.9}, 1}, {{0.9, 1.0 / 3.0}, 3}, {{0.1, 0.34}, 2},
+      {{0.5, 0.9}, 2},
+      {{0.51, 0.9}, 1},
+      {{0.9, 1.0 / 3.0}, 3},
+      {{0.1, 0.34}, 2},
   };
   const std::vector<int> elements = {1, 2, 3};
   for (const auto& c : cases) {
     ScriptedRandom random(c.draws);
-    EXPECT_EQ(RandomSelectUtils::SelectRandom(elements, random), c.expected);
+    EXPECT_EQ(RandomSelectUtils::SelectRandomFromSequence(elements, random), c.expected);
     EXPECT_EQ(random.draws, 2);
   }
   ScriptedRandom none;
-  EXPECT_FALSE(RandomSelectUtils::SelectRandom(std::vector<int>{}, none).has_value());
-  EXPECT_EQ(RandomSelectUtils::SelectRandom(std::vector<int>{4}, none), 4);
+  EXPECT_FALSE(RandomSelectUtils::SelectRandomFromSequence(std::vector<int>{}, none).has_value());
+  EXPECT_EQ(RandomSelectUtils::SelectRandomFromSequence(std::vector<int>{4}, none), 4);
+  // A sequence that is not a list takes the same one-pass form.
+  ScriptedRandom twoDraws({0.9, 0.2});
+  EXPECT_EQ(
+      RandomSelectUtils::SelectRandom(std::map<int, char>{{1, 'a'}, {2, 'b'}, {3, 'c'}}, twoDraws)->second,
+      'c');
+  EXPECT_EQ(twoDraws.draws, 2);
   EXPECT_EQ(none.draws, 0);
 }
 
 TEST(RandomSelectUtils, ListPickIsOneRangedDraw) {
   ScriptedRandom random({}, {2});
   const std::vector<std::string> list = {"a", "b", "c"};
-  EXPECT_EQ(RandomSelectUtils::SelectRandomFromList(list, random), "c");
+  EXPECT_EQ(RandomSelectUtils::SelectRandom(list, random), "c");
   EXPECT_EQ(random.draws, 1);
   EXPECT_EQ(random.lastRange, (std::pair<int32_t, int32_t>{0, 3}));
-  EXPECT_THROW((void)RandomSelectUtils::SelectRandomFromList(std::vector<int>{}, random), std::out_of_range);
+  EXPECT_THROW((void)RandomSelectUtils::SelectRandom(std::vector<int>{}, random), std::out_of_range);
 }
 
 TEST(RandomSelectUtils, SameSeedSamePicks) {

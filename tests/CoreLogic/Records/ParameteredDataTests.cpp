@@ -14,7 +14,9 @@ struct EquipmentLikeRow : ParameteredData {
   std::string_view TypeName() const override { return "EquipmentData"; }
 };
 
-EquipmentLikeRow Row(ParameteredData::ParameterMap parameters) { return EquipmentLikeRow(std::move(parameters)); }
+EquipmentLikeRow Row(ParameteredData::ParameterMap parameters) {
+  return EquipmentLikeRow(std::move(parameters));
+}
 
 TEST(ParameteredData, IntegersAcceptSurroundingSpaceAndASignOnly) {
   struct Case {
@@ -22,8 +24,16 @@ TEST(ParameteredData, IntegersAcceptSurroundingSpaceAndASignOnly) {
     std::optional<int32_t> expected;
   };
   const std::vector<Case> cases = {
-      {" 42 ", 42}, {"-7", -7}, {"+3", 3}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"4.2", std::nullopt}, {"2147483648", std::nullopt}, {"1,5", std::nullopt}, {"", std::nullopt}, {"- 1", std::nullopt},
+      {" 42 ", 42},
+      {"-7", -7},
+      {"+3", 3},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"4.2", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"1,5", std::nullopt},
+      {"", std::nullopt},
+      {"- 1", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto row = Row({{"v", c.text}});
@@ -42,8 +52,8 @@ TEST(ParameteredData, FloatsTakeGroupSeparatorsOnlyWithoutADefault) {
     float withDefault9;
   };
   const std::vector<Case> cases = {
-      {"1,5", 15.0f, 9.0f}, {" 2.25 ", 2.25f, 2.25f}, {"-1e2", -100.0f, -100.0f}, {".5", 0.5f, 0.5f},
-      {"abc", std::nullopt, 9.0f}, {"1.5.2", std::nullopt, 9.0f},
+      {"1,5", 15.0f, 9.0f}, {" 2.25 ", 2.25f, 2.25f},    {"-1e2", -100.0f, -100.0f},
+      {".5", 0.5f, 0.5f},   {"abc", std::nullopt, 9.0f}, {"1.5.2", std::nullopt, 9.0f},
   };
   for (const auto& c : cases) {
     const auto row = Row({{"v", c.text}});
@@ -85,8 +95,11 @@ TEST(ParameteredData, MissingKeysAndMissingMapsNameTheRow) {
 }
 
 TEST(ParameteredData, BooleansReadTrueAndFalseInAnyCase) {
-  const std::vector<std::tuple<std::string, bool, bool>> cases = {
-      {"TRUE", true, true}, {" false ", true, false}, {"True", true, true}, {"1", false, false}, {"yes", false, false}};
+  const std::vector<std::tuple<std::string, bool, bool>> cases = {{"TRUE", true, true},
+                                                                  {" false ", true, false},
+                                                                  {"True", true, true},
+                                                                  {"1", false, false},
+                                                                  {"yes", false, false}};
   for (const auto& [text, ok, expected] : cases) {
     bool value = !expected;
     EXPECT_EQ(Row({{"b", text}}).TryGetBoolParam("b", value), ok) << text;

@@ -39,12 +39,18 @@ TEST(ConfigUtils, ComparesMeasuredWithConfigured) {
     bool expected;
   };
   const std::vector<Case> cases = {
-      {CompareType::Less, 1, 2, true},          {CompareType::Less, 2, 2, false},
-      {CompareType::LessEqual, 2, 2, true},     {CompareType::Equal, 3, 3, true},
-      {CompareType::Greater, 3, 2, true},       {CompareType::GreaterEqual, 1, 2, false},
-      {CompareType::NotEqual, 1, 2, true},      {CompareType::MultipleOf, 10, 5, true},
-      {CompareType::MultipleOf, 10, 3, false},  {CompareType::MultipleOf, -10, 5, true},
-      {CompareType::NotMultipleOf, 10, 3, true}, {CompareType::MultipleOf, INT64_MIN, -1, true},
+      {CompareType::Less, 1, 2, true},
+      {CompareType::Less, 2, 2, false},
+      {CompareType::LessEqual, 2, 2, true},
+      {CompareType::Equal, 3, 3, true},
+      {CompareType::Greater, 3, 2, true},
+      {CompareType::GreaterEqual, 1, 2, false},
+      {CompareType::NotEqual, 1, 2, true},
+      {CompareType::MultipleOf, 10, 5, true},
+      {CompareType::MultipleOf, 10, 3, false},
+      {CompareType::MultipleOf, -10, 5, true},
+      {CompareType::NotMultipleOf, 10, 3, true},
+      {CompareType::MultipleOf, INT64_MIN, -1, true},
       {CompareType::NotMultipleOf, INT64_MIN, -1, false},
   };
   for (const auto& c : cases) {
@@ -65,7 +71,8 @@ TEST(ConfigUtils, AConfiguredZeroDivisorIsLoggedNotDivided) {
   using TW::RH::CoreLogic::Debug;
   using TW::RH::CoreLogic::LogType;
   int errors = 0;
-  const auto old = Debug::SetSink([&errors](LogType type, std::string_view) { errors += type == LogType::Error; });
+  const auto old =
+      Debug::SetSink([&errors](LogType type, std::string_view) { errors += type == LogType::Error; });
   EXPECT_FALSE(ConfigUtils::CompareByType(CompareType::MultipleOf, 10, 0));
   EXPECT_TRUE(ConfigUtils::CompareByType(CompareType::NotMultipleOf, 10, 0));
   Debug::SetSink(old);

@@ -42,8 +42,9 @@ using Registry = InstancesBuilder<EffectKind, Effect, EffectRow>;
 
 TEST(InstancesBuilder, TheLaterClassOfAKindWins) {
   Registry::PrototypesByKind().clear();
-  const auto rules = Registry::MakeModule<TaggedEffect<EffectKind::Burn, 'a'>, TaggedEffect<EffectKind::Freeze, 'b'>,
-                                          TaggedEffect<EffectKind::Burn, 'c'>>();
+  const auto rules =
+      Registry::MakeModule<TaggedEffect<EffectKind::Burn, 'a'>, TaggedEffect<EffectKind::Freeze, 'b'>,
+                           TaggedEffect<EffectKind::Burn, 'c'>>();
   const auto scenic = Registry::MakeModule<TaggedEffect<EffectKind::Freeze, 'd'>>();
   Registry::Initialize({rules, scenic});
 

@@ -17,8 +17,10 @@ using TW::RH::CoreLogic::Configurations::MainConfig;
 TEST(Timestamp, ConversionsAndArithmetic) {
   EXPECT_EQ(Timestamp::FromSeconds(-1).value, -1000);
   EXPECT_EQ(Timestamp::FromHours(24).value, 86400000);
-  const std::vector<std::pair<double, int64_t>> addSeconds = {{1.5, 1500}, {0.0009, 0}, {-0.0009, 0}, {-2.5, -2500}};
-  for (const auto& [seconds, added] : addSeconds) EXPECT_EQ(Timestamp(10).AddSeconds(seconds).value, 10 + added);
+  const std::vector<std::pair<double, int64_t>> addSeconds = {
+      {1.5, 1500}, {0.0009, 0}, {-0.0009, 0}, {-2.5, -2500}};
+  for (const auto& [seconds, added] : addSeconds)
+    EXPECT_EQ(Timestamp(10).AddSeconds(seconds).value, 10 + added);
   EXPECT_EQ(Timestamp(-5).ToString(), "-5");
   EXPECT_GT(Timestamp::EndOfTime, Timestamp(INT64_MAX - 1));
   EXPECT_EQ(Timestamp(3).CompareTo(Timestamp(5)), -1);
@@ -96,7 +98,8 @@ TEST(TimeTool, SettingTheShiftFlushesAndUnlockingFollowsTheDevice) {
   time->LockTime(5);
   time->UnlockTime();
   const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch()).count();
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
   EXPECT_NEAR(static_cast<double>(tool.GetTimestamp().value), static_cast<double>(now), 60000.0);
 
   try {

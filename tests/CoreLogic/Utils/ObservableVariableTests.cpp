@@ -58,7 +58,8 @@ TEST(ObservableVariable, AThrowingListenerStopsTheRestButTheValueStays) {
 
 TEST(Debug, ReleaseBuildsWriteOnlyErrors) {
   std::vector<std::pair<LogType, std::string>> lines;
-  const auto old = Debug::SetSink([&](LogType type, std::string_view text) { lines.emplace_back(type, text); });
+  const auto old =
+      Debug::SetSink([&](LogType type, std::string_view text) { lines.emplace_back(type, text); });
   const bool wasDebug = Debug::IsDebugBuild();
   for (const bool debugBuild : {false, true}) {
     lines.clear();
@@ -70,10 +71,10 @@ TEST(Debug, ReleaseBuildsWriteOnlyErrors) {
     Debug::LogException(std::runtime_error("oops"));
     const std::vector<std::pair<LogType, std::string>> expected =
         debugBuild ? std::vector<std::pair<LogType, std::string>>{{LogType::Log, "info"},
-                                                                 {LogType::Log, "42"},
-                                                                 {LogType::Warning, "warn"},
-                                                                 {LogType::Error, "err"},
-                                                                 {LogType::Exception, "oops"}}
+                                                                  {LogType::Log, "42"},
+                                                                  {LogType::Warning, "warn"},
+                                                                  {LogType::Error, "err"},
+                                                                  {LogType::Exception, "oops"}}
                    : std::vector<std::pair<LogType, std::string>>{{LogType::Error, "err"}};
     EXPECT_EQ(lines, expected) << debugBuild;
   }

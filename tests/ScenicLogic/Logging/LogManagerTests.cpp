@@ -30,8 +30,8 @@ const std::string kHeader =
 class LogFolder : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("rh-log-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("rh-log-" + std::to_string(::getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -66,7 +66,9 @@ TEST_F(LogFolder, EntriesFollowTheHeaderInUtcWithCutStacks) {
   ::tzset();
   const std::string expected = kHeader +
                                "Warning 2026-12-27 11:22:33Z Message: careful\n Stack: \n\n"
-                               "Log 2026-12-27 11:22:33Z Message: text\n Stack: " + std::string(500, 's') + "\n\n"
+                               "Log 2026-12-27 11:22:33Z Message: text\n Stack: " +
+                               std::string(500, 's') +
+                               "\n\n"
                                "Exception 2026-12-27 11:22:33Z Message: boom\n Stack: short\n\nTAIL\n";
   EXPECT_EQ(ReadFile(folder / "LogFile"), expected);
   EXPECT_EQ(ReadFile(folder / "LogFile").find("Log manager inited"), std::string::npos);
@@ -77,7 +79,8 @@ TEST_F(LogFolder, AShortCurrentStackGivesAnExceptionOnlyALineBreak) {
     LogManager manager(log, Environment(std::string(500, 'c')));
     manager.OnLogCallBack("boom", "", LogType::Exception);
   }
-  EXPECT_EQ(ReadFile(folder / "LogFile"), kHeader + "Exception 2026-12-27 11:22:33Z Message: boom\n Stack: \n\n\n");
+  EXPECT_EQ(ReadFile(folder / "LogFile"),
+            kHeader + "Exception 2026-12-27 11:22:33Z Message: boom\n Stack: \n\n\n");
 }
 
 TEST_F(LogFolder, TheFileRotatesBeforeTheWriteThatFindsItFull) {
@@ -130,14 +133,16 @@ TEST_F(LogFolder, TheSwitchFileDecidesWhatIsLoggedAtAll) {
   const auto manager = LogManager::Init(log, Environment());
   ASSERT_NE(manager, nullptr);
   log.Warning("now written");
-  EXPECT_NE(ReadFile(folder / "LogFile").find("Warning 2026-12-27 11:22:33Z Message: now written"), std::string::npos);
+  EXPECT_NE(ReadFile(folder / "LogFile").find("Warning 2026-12-27 11:22:33Z Message: now written"),
+            std::string::npos);
 }
 
 TEST_F(LogFolder, RulesSideLinesAndUnobservedTaskFailuresReachTheEngineLog) {
   using TW::RH::CoreLogic::Debug;
   std::vector<std::pair<LogType, std::string>> lines;
-  const auto listener = log.MessageLogged.Connect(
-      [&lines](const TW::RH::Engine::LogMessage& message) { lines.emplace_back(message.type, message.text); });
+  const auto listener = log.MessageLogged.Connect([&lines](const TW::RH::Engine::LogMessage& message) {
+    lines.emplace_back(message.type, message.text);
+  });
   const bool wasDebug = Debug::IsDebugBuild();
   Debug::SetDebugBuild(false);
   TW::RH::ScenicLogic::ScenicLogger::RouteDebugTo(log);
@@ -154,7 +159,8 @@ TEST_F(LogFolder, RulesSideLinesAndUnobservedTaskFailuresReachTheEngineLog) {
   Debug::SetDebugBuild(wasDebug);
   Debug::SetSink({});
   TW::RH::Engine::Tasks::SetUnobservedFailureHook({});
-  EXPECT_EQ(lines, (std::vector<std::pair<LogType, std::string>>{{LogType::Error, "shown"}, {LogType::Error, "lost failure"}}));
+  EXPECT_EQ(lines, (std::vector<std::pair<LogType, std::string>>{{LogType::Error, "shown"},
+                                                                 {LogType::Error, "lost failure"}}));
 }
 
 }  // namespace

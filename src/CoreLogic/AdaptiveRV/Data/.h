@@ -1,4 +1,5 @@
-// Data:AdaptiveRVDataContainer:The adaptive rewarded-ad block of the definitions. Its tables belong to its own feature; this record carries its name.
+// Data:AdaptiveRVDataContainer:The adaptive rewarded-ad block of the definitions. Its tables belong to its
+// own feature; this record carries its name.
 #pragma once
 
 #include <string_view>
@@ -9,7 +10,7 @@
 
 namespace TW::RH::CoreLogic::AdaptiveRV {
 
-struct  : Defaults::Data::IDefinition {
+struct : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::;
 
   static const auto& JsonFields() {

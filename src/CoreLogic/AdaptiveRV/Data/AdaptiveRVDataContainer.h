@@ -1,4 +1,5 @@
-// The adaptive rewarded-ad block of the definitions. Its tables belong to its own feature; this record carries its name.
+// The adaptive rewarded-ad block of the definitions. Its tables belong to its own feature; this record
+// carries its name.
 #pragma once
 
 #include <string_view>

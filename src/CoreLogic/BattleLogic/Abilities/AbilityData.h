@@ -29,8 +29,8 @@ struct AbilityEffectData : Common::Data::ParameteredData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<AbilityEffectData>(Common::Data::ParameteredData::JsonFields(), Field("ability_id", &AbilityEffectData::AbilityId));
+    static const auto fields = Extend<AbilityEffectData>(Common::Data::ParameteredData::JsonFields(),
+                                                         Field("ability_id", &AbilityEffectData::AbilityId));
     return fields;
   }
 };
@@ -38,11 +38,14 @@ struct AbilityEffectData : Common::Data::ParameteredData {
 // One ability: its row and its effect rows in document order (shared with the effects table).
 class AbilityData {
  public:
-  AbilityData(std::shared_ptr<const AbilityCommonData> data, std::vector<std::shared_ptr<const AbilityEffectData>> effects)
+  AbilityData(std::shared_ptr<const AbilityCommonData> data,
+              std::vector<std::shared_ptr<const AbilityEffectData>> effects)
       : data_(std::move(data)), effects_(std::move(effects)) {}
 
   [[nodiscard]] const AbilityCommonData& Data() const { return *data_; }
-  [[nodiscard]] const std::vector<std::shared_ptr<const AbilityEffectData>>& Effects() const { return effects_; }
+  [[nodiscard]] const std::vector<std::shared_ptr<const AbilityEffectData>>& Effects() const {
+    return effects_;
+  }
 
  private:
   std::shared_ptr<const AbilityCommonData> data_;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Common/Data/ParameteredData.h"
 #include "CoreLogic/Common/Data/IEntity.h"
+#include "CoreLogic/Common/Data/ParameteredData.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
@@ -17,7 +17,8 @@ struct ActiveEffectData : Common::Data::ParameteredData, Common::Data::IEntity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(), Field("id", &ActiveEffectData::_id));
+    static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
+                                                        Field("id", &ActiveEffectData::_id));
     return fields;
   }
 };

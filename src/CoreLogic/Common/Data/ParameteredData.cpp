@@ -1,7 +1,9 @@
 #include "CoreLogic/Common/Data/ParameteredData.h"
 
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Utils/TrimWhiteSpace.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -12,26 +14,14 @@ namespace TW::RH::CoreLogic::Common::Data {
 
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
 std::optional<int32_t> ParseInvariantInt(std::string_view text) {
-  text = Trim(text);
+  text = Utils::TrimWhiteSpace(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -49,16 +39,16 @@ std::optional<int32_t> ParseInvariantInt(std::string_view text) {
 }
 
 std::optional<float> ParseInvariantFloat(std::string_view text, bool allowThousands) {
-  text = Trim(text);
+  text = Utils::TrimWhiteSpace(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (EqualsIgnoreCase(text, "Infinity")) {
+  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "Infinity")) {
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
   }
-  if (EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<float>::quiet_NaN();
+  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<float>::quiet_NaN();
 
   std::string cleaned;
   size_t i = 0;
@@ -103,9 +93,9 @@ std::optional<float> ParseInvariantFloat(std::string_view text, bool allowThousa
 }
 
 std::optional<bool> ParseInvariantBool(std::string_view text) {
-  text = Trim(text);
-  if (EqualsIgnoreCase(text, "True")) return true;
-  if (EqualsIgnoreCase(text, "False")) return false;
+  text = Utils::TrimWhiteSpace(text);
+  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "True")) return true;
+  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "False")) return false;
   return std::nullopt;
 }
 
@@ -117,10 +107,13 @@ const std::string* ParameteredData::TryGetParameter(const std::string& key) cons
 
 const std::string& ParameteredData::GetParameter(const std::string& key) const {
   if (const std::string* text = TryGetParameter(key)) return *text;
-  throw std::out_of_range(fmt::format("{0} does not contain parameter '{1}' in config data", TypeName(), key));
+  throw std::out_of_range(
+      fmt::format("{0} does not contain parameter '{1}' in config data", TypeName(), key));
 }
 
-const std::string& ParameteredData::GetStringParam(const std::string& key) const { return GetParameter(key); }
+const std::string& ParameteredData::GetStringParam(const std::string& key) const {
+  return GetParameter(key);
+}
 
 int32_t ParameteredData::GetIntParam(const std::string& key) const {
   if (const auto it = _parsedInts.find(key); it != _parsedInts.end()) return it->second;

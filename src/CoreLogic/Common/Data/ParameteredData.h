@@ -40,7 +40,8 @@ class ParameteredData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ParameteredData>(Field("parameters", &ParameteredData::_parameters));
+    static const auto fields =
+        MakeFields<ParameteredData>(Field("parameters", &ParameteredData::_parameters));
     return fields;
   }
 

@@ -20,7 +20,8 @@ class WeightedEntity : public Entity, public IWeighted {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::_weight));
+    static const auto fields =
+        Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::_weight));
     return fields;
   }
 };

@@ -15,7 +15,8 @@ void CommonData::AfterJsonRead() {
   Materials = BuildById(materialRows_, "materials");
   RandomItems = BuildById(randomItemRows_, "randomItems");
   AbTestingData = BuildById(abTestingRows_, "abTestingData");
-  Stats = BuildByKey<Stats::Stat>(statRows_, "stats", [](const Stats::StatData& row) { return row.Stat; }, false);
+  Stats = BuildByKey<Stats::Stat>(
+      statRows_, "stats", [](const Stats::StatData& row) { return row.Stat; }, false);
 
   if (!abilityRows_) throw JsonReadError("the table is missing", "commonAbilities");
   CommonAbilitiesEffects.clear();

@@ -70,11 +70,15 @@ struct Converter<TW::RH::ScenicLogic::TaroCards::TaroUpgradeData> {
     w.EndObject();
   }
   template <class J>
-  void Read(const J& j, TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& out, const ReadOptions& options) const {
+  void Read(const J& j, TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& out,
+            const ReadOptions& options) const {
     if (!j.is_object()) throw JsonReadError("expected an object");
-    if (const J* v = FindKey(j, "Rareness", options.caseInsensitiveKeys)) Converter<decltype(out.Rareness)>{}.Read(*v, out.Rareness, options);
-    if (const J* v = FindKey(j, "CardsToUpgrade", options.caseInsensitiveKeys)) Converter<int32_t>{}.Read(*v, out.CardsToUpgrade, options);
-    if (const J* v = FindKey(j, "Cost", options.caseInsensitiveKeys)) Converter<int64_t>{}.Read(*v, out.Cost, options);
+    if (const J* v = FindKey(j, "Rareness", options.caseInsensitiveKeys))
+      Converter<decltype(out.Rareness)>{}.Read(*v, out.Rareness, options);
+    if (const J* v = FindKey(j, "CardsToUpgrade", options.caseInsensitiveKeys))
+      Converter<int32_t>{}.Read(*v, out.CardsToUpgrade, options);
+    if (const J* v = FindKey(j, "Cost", options.caseInsensitiveKeys))
+      Converter<int64_t>{}.Read(*v, out.Cost, options);
   }
 };
 
@@ -142,9 +146,10 @@ class CommonData : public IDefinition {
     using namespace TW::RH::Common::Json;
     using C = CommonData;
     static const auto fields = MakeFields<C>(
-        Field("commonAbilities", &C::abilityRows_), Field("effects", &C::effectRows_), Field("stats", &C::statRows_),
-        Field("advertisingData", &C::AdvertisingData), Field("stageColor", &C::StageColor),
-        Field("proVersion", &C::ProVersion), Field("returnRewardData", &C::ReturnRewardData),
+        Field("commonAbilities", &C::abilityRows_), Field("effects", &C::effectRows_),
+        Field("stats", &C::statRows_), Field("advertisingData", &C::AdvertisingData),
+        Field("stageColor", &C::StageColor), Field("proVersion", &C::ProVersion),
+        Field("returnRewardData", &C::ReturnRewardData),
         Field("restorablePacksData", &C::RestorablePacksData), Field("engineerData", &C::EngineerData),
         Field("lootData", &C::LootData), Field("shopSpawnsData", &C::shopSpawnRows_),
         Field("battleRewardsData", &C::BattleRewardsData), Field("enemies", &C::enemyRows_),
@@ -154,14 +159,15 @@ class CommonData : public IDefinition {
         Field("materials", &C::materialRows_), Field("resurrectionData", &C::ResurrectionData),
         Field("talents", &C::Talents), Field("talentsProgression", &C::TalentsProgression),
         Field("timerRewardSettings", &C::TimerRewardSettings), Field("timeReward", &C::TimeReward),
-        Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData), Field("fortuneTeller", &C::FortuneTeller),
-        Field("randomItems", &C::randomItemRows_), Field("currencyData", &C::CurrencyData),
-        Field("rouletteRewardData", &C::RouletteRewardData), Field("rouletteCommonData", &C::RouletteCommonData),
-        Field("pushPriorities", &C::PushPriorities), Field("achievementDatas", &C::AchievementDatas),
-        Field("advertisingCommonData", &C::AdvertisingCommonData), Field("linearQuestDatas", &C::LinearQuestDatas),
-        Field("unlockUIButtons", &C::UnlockUIButtons), Field("urlData", &C::UrlData),
-        Field("abTestingData", &C::abTestingRows_), Field("mobsTagsData", &C::MobsTagsData),
-        Field("taroUpgradeData", &C::TaroUpgradeData));
+        Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData),
+        Field("fortuneTeller", &C::FortuneTeller), Field("randomItems", &C::randomItemRows_),
+        Field("currencyData", &C::CurrencyData), Field("rouletteRewardData", &C::RouletteRewardData),
+        Field("rouletteCommonData", &C::RouletteCommonData), Field("pushPriorities", &C::PushPriorities),
+        Field("achievementDatas", &C::AchievementDatas),
+        Field("advertisingCommonData", &C::AdvertisingCommonData),
+        Field("linearQuestDatas", &C::LinearQuestDatas), Field("unlockUIButtons", &C::UnlockUIButtons),
+        Field("urlData", &C::UrlData), Field("abTestingData", &C::abTestingRows_),
+        Field("mobsTagsData", &C::MobsTagsData), Field("taroUpgradeData", &C::TaroUpgradeData));
     return fields;
   }
 

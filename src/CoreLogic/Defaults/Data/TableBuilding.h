@@ -36,8 +36,8 @@ template <class Row>
 // keyOf(row) -> row. With `firstWins` a later row with a key already present is dropped; otherwise it
 // fails. A missing table or a null row fails.
 template <class Key, class Row, class KeyOf>
-[[nodiscard]] std::unordered_map<Key, Row> BuildByKey(const RowList<Row>& rows, std::string_view key, KeyOf keyOf,
-                                                      bool firstWins) {
+[[nodiscard]] std::unordered_map<Key, Row> BuildByKey(const RowList<Row>& rows, std::string_view key,
+                                                      KeyOf keyOf, bool firstWins) {
   using TW::RH::Common::Json::JsonReadError;
   if (!rows) throw JsonReadError("the table is missing", std::string(key));
   std::unordered_map<Key, Row> table;

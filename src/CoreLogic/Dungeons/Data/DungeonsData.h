@@ -15,9 +15,10 @@ struct DungeonsCommonData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DungeonsCommonData>(Field("IncreasePercent", &DungeonsCommonData::IncreasePercent),
-                                                              Field("DecreasePercent", &DungeonsCommonData::DecreasePercent),
-                                                              Field("MinPercent", &DungeonsCommonData::MinPercent));
+    static const auto fields =
+        MakeFields<DungeonsCommonData>(Field("IncreasePercent", &DungeonsCommonData::IncreasePercent),
+                                       Field("DecreasePercent", &DungeonsCommonData::DecreasePercent),
+                                       Field("MinPercent", &DungeonsCommonData::MinPercent));
     return fields;
   }
 };
@@ -28,8 +29,9 @@ struct DungeonsData : Common::Data::Entity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<DungeonsData>(Common::Data::Entity::JsonFields(), Field("Cooldown", &DungeonsData::Cooldown),
-                                                    Field("DecreaseStatsOnFail", &DungeonsData::DecreaseStatsOnFail));
+    static const auto fields =
+        Extend<DungeonsData>(Common::Data::Entity::JsonFields(), Field("Cooldown", &DungeonsData::Cooldown),
+                             Field("DecreaseStatsOnFail", &DungeonsData::DecreaseStatsOnFail));
     return fields;
   }
 };

@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
 #include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/Rarity.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule::Data {
 
@@ -20,14 +20,11 @@ struct MergeOfferStoreEntity : Shop::Data::StoreEntity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MergeOfferStoreEntity>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
+    static const auto fields = Extend<MergeOfferStoreEntity>(
+        Shop::Data::StoreEntityFields(), Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
         Field("discount", &MergeOfferStoreEntity::Discount),
-        Field("rarity", &MergeOfferStoreEntity::Rarity, EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)));
+        Field("rarity", &MergeOfferStoreEntity::Rarity,
+              EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)));
     return fields;
   }
 };

@@ -6,8 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Offer/OfferStatus.h"
+#include "CoreLogic/Offer/OfferType.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Offer::Data {
 
@@ -17,19 +20,18 @@ struct OfferPackData : Shop::Data::StoreEntity {
   std::unordered_map<std::string, int32_t> Parameters{};
   int64_t Time{};
   float Discount{};
+  Offer::OfferType OfferInfoType{};
+  Offer::OfferStatus Status{};
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<OfferPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("name", &OfferPackData::Name),
+    static const auto fields = Extend<OfferPackData>(
+        Shop::Data::StoreEntityFields(), Field("name", &OfferPackData::Name),
         Field("price_multiplty", &OfferPackData::PriceMultiplty),
-        Field("parameters", &OfferPackData::Parameters),
-        Field("time", &OfferPackData::Time),
-        Field("discount", &OfferPackData::Discount));
+        Field("parameters", &OfferPackData::Parameters), Field("time", &OfferPackData::Time),
+        Field("discount", &OfferPackData::Discount), Field("offerType", &OfferPackData::OfferInfoType),
+        Field("offerClass", &OfferPackData::Status,
+              EnumByName(TW::RH::Common::EnumNameTable<Offer::OfferStatus>::kNames)));
     return fields;
   }
 };

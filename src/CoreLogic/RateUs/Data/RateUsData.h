@@ -13,7 +13,8 @@ struct RateUsData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RateUsData>(Field("google_play_id", &RateUsData::GooglePlayId), Field("app_store_id", &RateUsData::AppStoreId));
+    static const auto fields = MakeFields<RateUsData>(Field("google_play_id", &RateUsData::GooglePlayId),
+                                                      Field("app_store_id", &RateUsData::AppStoreId));
     return fields;
   }
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
@@ -18,14 +18,9 @@ struct CoinPackData : Shop::Data::StoreEntity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<CoinPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("description", &CoinPackData::Description),
-        Field("icon", &CoinPackData::Icon),
-        Field("coin_reward", &CoinPackData::CoinReward));
+    static const auto fields = Extend<CoinPackData>(
+        Shop::Data::StoreEntityFields(), Field("description", &CoinPackData::Description),
+        Field("icon", &CoinPackData::Icon), Field("coin_reward", &CoinPackData::CoinReward));
     return fields;
   }
 };

@@ -6,24 +6,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
+#include "CoreLogic/Shop/PackPriceType.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
 struct PackData : Shop::Data::StoreEntity {
   std::string Name{};
   std::unordered_map<std::string, int32_t> Values{};
+  Shop::PackPriceType PackPriceType{};
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("_name", &PackData::Name),
-        Field("_values", &PackData::Values));
+    static const auto fields = Extend<PackData>(
+        Shop::Data::StoreEntityFields(), Field("_name", &PackData::Name), Field("_values", &PackData::Values),
+        Field("_packPriceType", &PackData::PackPriceType,
+              EnumByName(TW::RH::Common::EnumNameTable<Shop::PackPriceType>::kNames)));
     return fields;
   }
 };

@@ -6,8 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Shop/ChestKeyType.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
+#include "CoreLogic/TamberWorks/ShopProductSellType.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
@@ -29,22 +32,19 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   float EpicPercent{};
   float EnchantedEpicPercent{};
   float LegendaryPercent{};
+  Shop::ChestKeyType Key{};
   int32_t MultipleBuysCount{};
   int32_t RequiredLevel{};
+  ::TamberWorks::ShopProductSellType SellType{};
   int64_t HardPrice{};
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PremiumChestPackData>(
-        Field("id", &Common::Data::Entity::_id),
-        Field("store_id", &Shop::Data::StoreEntity::_productStoreId),
-        Field("default_store_price", &Shop::Data::StoreEntity::_defaultStorePrice),
-        Field("analytics_index", &Shop::Data::StoreEntity::_analyticsIndex),
-        Field("name", &PremiumChestPackData::Name),
+    static const auto fields = Extend<PremiumChestPackData>(
+        Shop::Data::StoreEntityFields(), Field("name", &PremiumChestPackData::Name),
         Field("price_multiply", &PremiumChestPackData::PriceMultiply),
         Field("description", &PremiumChestPackData::Description),
-        Field("count", &PremiumChestPackData::Count),
-        Field("parameters", &PremiumChestPackData::Parameters),
+        Field("count", &PremiumChestPackData::Count), Field("parameters", &PremiumChestPackData::Parameters),
         Field("is_sale", &PremiumChestPackData::IsSale),
         Field("analytics_data", &PremiumChestPackData::AnalyticsData),
         Field("guaranteed_rewards", &PremiumChestPackData::GuaranteedRewards),
@@ -57,8 +57,12 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
         Field("epic_percent", &PremiumChestPackData::EpicPercent),
         Field("enchanted_epic_percent", &PremiumChestPackData::EnchantedEpicPercent),
         Field("legendary_percent", &PremiumChestPackData::LegendaryPercent),
+        Field("key", &PremiumChestPackData::Key,
+              EnumByName(TW::RH::Common::EnumNameTable<Shop::ChestKeyType>::kNames)),
         Field("multiple_buys_count", &PremiumChestPackData::MultipleBuysCount),
         Field("required_level", &PremiumChestPackData::RequiredLevel),
+        Field("sell_type", &PremiumChestPackData::SellType,
+              EnumByName(TW::RH::Common::EnumNameTable<::TamberWorks::ShopProductSellType>::kNames)),
         Field("hard_price", &PremiumChestPackData::HardPrice));
     return fields;
   }

@@ -1,4 +1,5 @@
-// The special packs block of the definitions. Its tables belong to its own feature; this record carries its name.
+// The special packs block of the definitions. Its tables belong to its own feature; this record carries its
+// name.
 #pragma once
 
 #include <string_view>

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
 #include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
@@ -22,9 +22,10 @@ struct SpecialItemSaleData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
-                                                               Field("duration", &SpecialItemSaleData::Duration),
-                                                               Field("excludedItems", &SpecialItemSaleData::ExcludedItems));
+    static const auto fields =
+        MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
+                                        Field("duration", &SpecialItemSaleData::Duration),
+                                        Field("excludedItems", &SpecialItemSaleData::ExcludedItems));
     return fields;
   }
 };
@@ -37,7 +38,8 @@ struct SpecialItemSaleItemData : Common::Data::Entity {
     using namespace TW::RH::Common::Json;
     static const auto fields = Extend<SpecialItemSaleItemData>(
         Common::Data::Entity::JsonFields(),
-        Field("rarity", &SpecialItemSaleItemData::Rarity, EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
+        Field("rarity", &SpecialItemSaleItemData::Rarity,
+              EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
         Field("multiplier", &SpecialItemSaleItemData::Multiplier));
     return fields;
   }

@@ -31,7 +31,8 @@ struct CollectionsHelpers {
   // Index of the first element that `searching` declares equal; for pointer or optional elements an
   // absent `searching` finds the first absent element.
   template <class T, class U>
-  [[nodiscard]] static std::optional<int32_t> IndexOfEquatable(const std::vector<T>& list, const U& searching) {
+  [[nodiscard]] static std::optional<int32_t> IndexOfEquatable(const std::vector<T>& list,
+                                                               const U& searching) {
     return IndexOf(list, [&searching](const T& element) { return searching == element; });
   }
 
@@ -46,7 +47,8 @@ struct CollectionsHelpers {
   static void AddRange(MapX& x, const MapY& y) {
     using Value = typename MapX::mapped_type;
     for (const auto& [key, value] : y) {
-      if (!x.emplace(key, Value(value)).second) throw std::invalid_argument("An item with the same key has already been added");
+      if (!x.emplace(key, Value(value)).second)
+        throw std::invalid_argument("An item with the same key has already been added");
     }
   }
 };

@@ -17,9 +17,11 @@ struct MathHelper {
   }
   [[nodiscard]] static bool AlmostZero(float baseValue) { return std::fabs(baseValue) < kEpsilon; }
   // Per component: |b - a| < max(1e-6 * max(|a|, |b|), 8 * epsilon).
-  [[nodiscard]] static bool ApproximatelyEqual(const TW::RH::Common::Vector3& a, const TW::RH::Common::Vector3& b) {
+  [[nodiscard]] static bool ApproximatelyEqual(const TW::RH::Common::Vector3& a,
+                                               const TW::RH::Common::Vector3& b) {
     for (int i = 0; i < 3; ++i) {
-      const float tolerance = std::max(0.000001f * std::max(std::fabs(a[i]), std::fabs(b[i])), kEpsilon * 8.0f);
+      const float tolerance =
+          std::max(0.000001f * std::max(std::fabs(a[i]), std::fabs(b[i])), kEpsilon * 8.0f);
       if (!(std::fabs(b[i] - a[i]) < tolerance)) return false;
     }
     return true;
