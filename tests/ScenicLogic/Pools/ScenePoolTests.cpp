@@ -10,6 +10,7 @@
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
+#include "ScenicLogic/Common/Pooling/SceneBehaviourPool.h"
 #include "ScenicLogic/Utility/AuthoredAssetUtils/AuthoredAssetList.h"
 
 namespace TW::RH::ScenicLogic::Common::Pooling {
@@ -116,6 +117,52 @@ TEST(PlainPools, NewItemsAreHandedOutAsMadeAndReturnedOnesInReturnOrder) {
   } catch (const std::exception& error) {
     EXPECT_STREQ(error.what(), "Factory is null");
   }
+}
+
+class Coin : public SceneBehaviourPoolItem {
+ public:
+  static constexpr std::string_view kTypeName = "Coin";
+};
+
+class CoinFactory : public ISceneBehaviourSpawnFactory<Coin> {
+ public:
+  explicit CoinFactory(Engine::World& world) : world_(world) {}
+  std::shared_ptr<Coin> Spawn() override {
+    Engine::GameObject& object = world_.CreateGameObject("coin", parent);
+    object.GetTransform().SetLocalPosition({0, 5, 0});
+    return std::static_pointer_cast<Coin>(object.AddComponent<Coin>().shared_from_this());
+  }
+  Engine::Transform* parent = nullptr;
+
+ private:
+  Engine::World& world_;
+};
+
+// Compiled here so that a change of the loader's interface shows at once.
+[[maybe_unused]] std::shared_ptr<Coin> FromTemplate(Engine::SceneLoader& loader, const Engine::Template& source) {
+  return SceneBehaviourSpawnFactory<Coin>(loader, source).Spawn();
+}
+
+TEST(PlainPools, SceneObjectPoolsKeepNewItemsUnderTheirRootAndPlaceThemWhenHandedOut) {
+  Engine::World world;
+  auto factory = std::make_shared<CoinFactory>(world);
+  SceneBehaviourPool<Coin> named(factory, world, std::nullopt);
+  auto coin = named.GetItem(SpawnPoint{{2, 0, 3}, nullptr});
+  Engine::Transform* root = coin->GetTransform().Parent();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetGameObject().Name(), "~Coin_Pool");
+  EXPECT_EQ(coin->GetTransform().Position(), Vec3(2, 0, 3));
+  coin->ReturnToPool();
+  EXPECT_FALSE(coin->GetGameObject().ActiveSelf());
+  EXPECT_EQ(named.GetItem(SpawnPoint{{7, 0, 0}, nullptr}), coin);
+  EXPECT_TRUE(coin->GetGameObject().ActiveSelf());
+  EXPECT_EQ(coin->GetTransform().Position(), Vec3(7, 0, 0));
+
+  // Without a root new items stay under whatever parent the factory gave them.
+  Engine::GameObject& shelf = world.CreateGameObject("shelf");
+  factory->parent = &shelf.GetTransform();
+  SceneBehaviourPool<Coin> loose(factory, nullptr);
+  EXPECT_EQ(loose.GetItem(SpawnPoint{})->GetTransform().Parent(), &shelf.GetTransform());
 }
 
 enum class Slot { First = 1, Second = 2 };

@@ -50,6 +50,7 @@ class Pool {
 
   std::shared_ptr<T> CreateNewItem() {
     auto item = factory_->Spawn();
+    if (!item) return nullptr;
     // The callback must not keep the pool alive, and does nothing once the pool is gone.
     item->SetReturnCallback([weak = std::weak_ptr<Items>(items_)](const std::shared_ptr<IPoolItem>& returned) {
       const auto items = weak.lock();
