@@ -9,7 +9,9 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/World.h"
+#include "Engine/Ui/TextLayout.h"
 #include "ScenicLogic/UIScaler.h"
+#include "ScenicLogic/Utility/FontSizeRegulator.h"
 #include "ScenicLogic/Utility/FPSCounter.h"
 
 namespace TW::RH::ScenicLogic {
@@ -125,6 +127,54 @@ TEST(UIScaler, AnchorsFollowTheSafeArea) {
   scaler.SetScale();
   EXPECT_EQ(panel.AnchorMin(), Vec2(0, 0));
   EXPECT_EQ(panel.AnchorMax(), Vec2(1, 1));
+}
+
+TEST(FontSizeRegulator, TheTextNeedingTheSmallestSizeSetsItForAll) {
+  Engine::World world;
+  Engine::TestLoop loop{world};
+  Engine::Ui::FixedFontMetrics metrics;
+  Engine::Ui::Element root("root");
+  // A code point is half the size wide: 8 characters in 100 units fit at 25, 4 at 50, 2 at 100.
+  const struct {
+    const char* text;
+    float width;
+  } labels[] = {{"Settings", 100}, {"Shop", 100}, {"Go", 100}};
+  std::vector<Engine::Ui::Text*> texts;
+  for (const auto& l : labels) {
+    Engine::Ui::Element& element = root.AddChild(l.text);
+    element.SetSize({l.width, 1000});
+    auto& text = element.Add<Engine::Ui::Text>();
+    text.SetValue(l.text);
+    text.SetAutoSize(true, 4, 72);
+    text.SetFontSize(30);
+    texts.push_back(&text);
+  }
+  Engine::GameObject& object = world.CreateGameObject("regulator");
+  object.SetActive(false);
+  auto& regulator = object.AddComponent<Utility::FontSizeRegulator>(metrics);
+  regulator.texts = texts;
+  regulator.maxSize = 60;
+  object.SetActive(true);
+  loop.Step();
+  for (const auto* text : texts) {
+    EXPECT_EQ(text->FontSize(), 25.0f) << text->Value();
+    EXPECT_FALSE(text->AutoSize());
+    EXPECT_EQ(text->AutoSizeMax(), 60.0f);
+  }
+
+  // Computed once per enabling: a later change of a text is not followed.
+  texts[0]->SetValue("Leaderboard");  // 11 characters: 18
+  loop.Step();
+  EXPECT_EQ(texts[1]->FontSize(), 25.0f);
+  object.SetActive(false);
+  object.SetActive(true);
+  loop.Step();
+  EXPECT_EQ(texts[1]->FontSize(), 18.0f);
+
+  // An empty group changes nothing.
+  world.CreateGameObject("empty").AddComponent<Utility::FontSizeRegulator>(metrics);
+  loop.Step();
+  EXPECT_EQ(texts[1]->FontSize(), 18.0f);
 }
 
 }  // namespace
