@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/LayerTable.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
+#include "ScenicLogic/Common/AnimatorParameter.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Common/TriggerCondition.h"
 
@@ -98,6 +100,36 @@ TEST(TriggerCondition, CallsBackOnlyForItsNonEmptyTag) {
     EXPECT_EQ(calls, c.called ? 1 : 0) << c.tag;
   }
   Common::TriggerCondition("Enemy").InvokeOnMatch(nullptr, [] { FAIL(); });
+}
+
+struct RecordingAnimator {
+  std::vector<std::string> calls;
+  void SetInteger(const std::string& key, int32_t v) { calls.push_back("int " + key + "=" + std::to_string(v)); }
+  void SetFloat(const std::string& key, float v) { calls.push_back("float " + key + "=" + std::to_string(v)); }
+  void SetBool(const std::string& key, bool v) { calls.push_back(std::string("bool ") + key + "=" + (v ? "1" : "0")); }
+  void SetTrigger(const std::string& key) { calls.push_back("trigger " + key); }
+};
+
+TEST(AnimatorParameter, EachKindAppliesItsOwnValue) {
+  const struct {
+    Common::AnimatorParameter parameter;
+    Common::AnimatorType type;
+    const char* call;
+  } cases[] = {
+      {Common::AnimatorParameter("Speed", int32_t{3}), Common::AnimatorType::Int, "int Speed=3"},
+      {Common::AnimatorParameter("Blend", 0.5f), Common::AnimatorType::Float, "float Blend=0.500000"},
+      {Common::AnimatorParameter("Run", true), Common::AnimatorType::Bool, "bool Run=1"},
+      {Common::AnimatorParameter("Hit"), Common::AnimatorType::Trigger, "trigger Hit"},
+  };
+  for (const auto& c : cases) {
+    RecordingAnimator animator;
+    c.parameter.ApplyTo(animator);
+    EXPECT_EQ(c.parameter.Type(), c.type);
+    EXPECT_EQ(animator.calls, std::vector<std::string>{c.call});
+  }
+  const Common::AnimatorParameter flag("Run", true);
+  EXPECT_EQ(flag.IntValue(), 0);
+  EXPECT_EQ(flag.FloatValue(), 0.0f);
 }
 
 }  // namespace
