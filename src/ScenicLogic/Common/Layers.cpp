@@ -1,7 +1,6 @@
 #include "ScenicLogic/Common/Layers.h"
 
 #include <array>
-#include <optional>
 
 #include "Engine/LayerTable.h"
 
@@ -30,22 +29,16 @@ constexpr std::array<std::string_view, kLayerCount> kLayerNames = {
     "EnemyIgnoreObstacle", "EnemyIgnoreEnemy", "Obstacle", "Frame", "CollisionWithPlayer",
     "CollisionWithEnemy", "PlayerProjectile", "EnemyProjectile"};
 
-struct Cache {
-  const Engine::LayerTable* table = nullptr;
-  std::array<std::optional<int>, kLayerCount> layers;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
+std::array<int, kLayerCount>& TheLayers() {
+  static std::array<int, kLayerCount> layers = [] {
+    std::array<int, kLayerCount> unknown;
+    unknown.fill(-1);
+    return unknown;
+  }();
+  return layers;
 }
 
-int Layer(LayerIndex index) {
-  Cache& cache = TheCache();
-  auto& slot = cache.layers[index];
-  if (!slot) slot = cache.table ? cache.table->NameToLayer(kLayerNames[index]) : -1;
-  return *slot;
-}
+int Layer(LayerIndex index) { return TheLayers()[index]; }
 
 uint32_t Mask(std::initializer_list<LayerIndex> indices) {
   uint32_t mask = 0;
@@ -58,7 +51,9 @@ uint32_t Mask(std::initializer_list<LayerIndex> indices) {
 
 }  // namespace
 
-void Layers::Use(const Engine::LayerTable& table) { TheCache() = Cache{&table, {}}; }
+void Layers::Use(const Engine::LayerTable& table) {
+  for (int index = 0; index < kLayerCount; ++index) TheLayers()[index] = table.NameToLayer(kLayerNames[index]);
+}
 
 int Layers::PlayerLayer() { return Layer(kPlayer); }
 int Layers::PlayerWallAndWaterWalkingLayer() { return Layer(kPlayerWallAndWaterWalking); }

@@ -1,6 +1,6 @@
-// The named physics layers and masks of battle objects, and their tags. Numbers come from the engine's
-// layer table on first use and are kept for the rest of the process; an unknown name gives layer -1
-// and no mask bit.
+// The named physics layers and masks of battle objects, and their tags. Numbers are read from the
+// engine's layer table once and kept for the rest of the process; an unknown name gives layer -1 and
+// no mask bit.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,8 @@ class Layers {
   static constexpr std::string_view ObstacleLayerString = "Obstacle";
   static constexpr std::string_view FrameLayerString = "Frame";
 
-  // The table the numbers are read from; set once at start-up, before the first lookup. Setting it
-  // again forgets what was read.
+  // Reads the numbers from the table, once at start-up; until then every layer is unknown. The table
+  // is not kept.
   static void Use(const Engine::LayerTable& table);
 
   [[nodiscard]] static int PlayerLayer();
