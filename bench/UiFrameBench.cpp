@@ -29,13 +29,15 @@ using Engine::Rendering::PrimitiveMesh;
 constexpr int kPrimitives = 2000;
 constexpr int kCells = 125;  // 4 widgets each: 500
 
-glm::mat4 Placement(int i) { return glm::translate(glm::mat4(1.0f), Common::Vector3(i % 50, 0, i / 50)); }
+glm::mat4 Placement(int i) {
+  return glm::translate(glm::mat4(1.0f), Common::Vector3(i % 50, 0, i / 50));
+}
 
 void FillScene(Engine::Rendering::SceneDrawList& scene, const Engine::Rendering::MaterialId* materials) {
   scene.Clear();
   for (int i = 0; i < kPrimitives; ++i)
-    scene.AddMesh(static_cast<PrimitiveMesh>(i % Engine::Rendering::kPrimitiveMeshCount), materials[i % 4], Placement(i),
-                  {0.5f, 0.5f, static_cast<float>(i % 7) / 7.0f, 1.0f});
+    scene.AddMesh(static_cast<PrimitiveMesh>(i % Engine::Rendering::kPrimitiveMeshCount), materials[i % 4],
+                  Placement(i), {0.5f, 0.5f, static_cast<float>(i % 7) / 7.0f, 1.0f});
 }
 
 void BuildInterface(Engine::Ui::UiSystem& ui) {
@@ -88,7 +90,8 @@ void BM_SceneSortEachFrame(benchmark::State& state) {
   for (auto _ : state) {
     items.clear();
     for (int i = 0; i < kPrimitives; ++i)
-      items.push_back({static_cast<uint64_t>(i % Engine::Rendering::kPrimitiveMeshCount) << 32 | static_cast<uint64_t>(i % 4),
+      items.push_back({static_cast<uint64_t>(i % Engine::Rendering::kPrimitiveMeshCount) << 32 |
+                           static_cast<uint64_t>(i % 4),
                        {Placement(i), {0.5f, 0.5f, static_cast<float>(i % 7) / 7.0f, 1.0f}, {}}});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
     benchmark::DoNotOptimize(items.data());

@@ -43,9 +43,10 @@ std::filesystem::path FindContent(const char* argv0) {
 
 // Until the game's own windows take over, the frame shows the boot window with the version.
 void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources) {
-  Engine::Ui::Element& window =
-      ui.AddRoot(Engine::Ui::LoadWindowTemplate(resources, "BootWindow", Engine::Ui::WidgetRegistry::WithBuiltins()));
-  if (auto* text = window.Find("version")->Get<Engine::Ui::Text>()) text->SetValue(std::string("rh ") + RH_VERSION);
+  Engine::Ui::Element& window = ui.AddRoot(
+      Engine::Ui::LoadWindowTemplate(resources, "BootWindow", Engine::Ui::WidgetRegistry::WithBuiltins()));
+  if (auto* text = window.Find("version")->Get<Engine::Ui::Text>())
+    text->SetValue(std::string("rh ") + RH_VERSION);
 }
 
 int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::path& content) {
@@ -62,7 +63,8 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
     renderer = std::make_unique<Platform::Headless::NullRenderer>();
     audioBackend = std::make_unique<Engine::Audio::RecordingAudioBackend>();
   } else {
-    window = std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{std::string("RH ") + RH_VERSION});
+    window =
+        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{std::string("RH ") + RH_VERSION});
     auto gl = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
     ui->SetFontMetrics(&gl->Ui());
     renderer = std::move(gl);
@@ -92,16 +94,19 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
   });
 
   using Clock = std::chrono::steady_clock;
-  constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
   auto last = Clock::now();
   while (!application.IsQuitting() && (!frames || renderer->FramesRendered() < *frames)) {
     const auto now = Clock::now();
     loop.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
-    // Windows wait for the display's refresh; a headless run without a frame limit keeps real time.
-    if (headless && !frames) std::this_thread::sleep_until(now + kHeadlessFrame);
+    // A set target frame rate paces the loop; otherwise a window waits for the display's refresh and a
+    // headless run without a frame limit keeps to 60 frames a second.
+    const int target =
+        application.TargetFrameRate() > 0 ? application.TargetFrameRate() : (headless && !frames ? 60 : 0);
+    if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
   }
-  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames" << (headless ? " (headless)" : "") << "\n";
+  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames"
+            << (headless ? " (headless)" : "") << "\n";
   world.Shutdown();
   return 0;
 }

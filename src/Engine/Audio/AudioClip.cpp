@@ -8,8 +8,8 @@ namespace TW::RH::Engine::Audio {
 namespace {
 
 uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
-         static_cast<uint32_t>(b[at + 3]) << 24;
+  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 uint16_t ReadU16(std::span<const uint8_t> b, size_t at) {
   return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
@@ -25,7 +25,9 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v));
   out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void PutTag(std::vector<uint8_t>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
 
 }  // namespace
 
@@ -45,17 +47,20 @@ std::optional<AudioClip> DecodeWav(std::span<const uint8_t> bytes) {
       clip.channels = ReadU16(bytes, body + 2);
       clip.sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
       bits = ReadU16(bytes, body + 14);
-      if (format != 1 || (bits != 8 && bits != 16) || clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0)
+      if (format != 1 || (bits != 8 && bits != 16) || clip.channels < 1 || clip.channels > 2 ||
+          clip.sampleRate <= 0)
         return std::nullopt;
       haveFormat = true;
     } else if (TagIs(bytes, at, "data")) {
       if (!haveFormat) return std::nullopt;
       if (bits == 16) {
         clip.samples.resize(size / 2);
-        for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<int16_t>(ReadU16(bytes, body + i * 2));
+        for (size_t i = 0; i < clip.samples.size(); ++i)
+          clip.samples[i] = static_cast<int16_t>(ReadU16(bytes, body + i * 2));
       } else {
         clip.samples.resize(size);
-        for (size_t i = 0; i < size; ++i) clip.samples[i] = static_cast<int16_t>((bytes[body + i] - 128) << 8);
+        for (size_t i = 0; i < size; ++i)
+          clip.samples[i] = static_cast<int16_t>((bytes[body + i] - 128) << 8);
       }
       // Drop a trailing partial frame.
       clip.samples.resize(clip.FrameCount() * static_cast<size_t>(clip.channels));

@@ -15,7 +15,9 @@ struct AudioClip {
   int channels = 1;
   std::vector<int16_t> samples;
 
-  [[nodiscard]] size_t FrameCount() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  [[nodiscard]] size_t FrameCount() const {
+    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
   // Length in seconds at normal pitch.
   [[nodiscard]] double LengthSeconds() const {
     return sampleRate > 0 ? static_cast<double>(FrameCount()) / sampleRate : 0.0;

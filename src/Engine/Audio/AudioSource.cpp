@@ -6,7 +6,9 @@
 
 namespace TW::RH::Engine::Audio {
 
-AudioSource::AudioSource(AudioSystem& system) : system_(system) { system_.sources_.push_back(this); }
+AudioSource::AudioSource(AudioSystem& system) : system_(system) {
+  system_.sources_.push_back(this);
+}
 
 AudioSource::~AudioSource() {
   Stop();
@@ -61,9 +63,13 @@ void AudioSource::Stop() {
   voice_ = 0;
 }
 
-bool AudioSource::IsPlaying() const { return voice_ && system_.backend_.IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+  return voice_ && system_.backend_.IsPlaying(voice_);
+}
 
-double AudioSource::Time() const { return voice_ ? system_.backend_.Position(voice_) : 0.0; }
+double AudioSource::Time() const {
+  return voice_ ? system_.backend_.Position(voice_) : 0.0;
+}
 
 double AudioSource::ClipLength() const {
   const auto clip = system_.loader_.Load(clip_);

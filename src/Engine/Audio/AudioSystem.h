@@ -15,8 +15,10 @@ namespace TW::RH::Engine::Audio {
 
 class AudioSystem : public IFrameService {
  public:
-  // `backend` and `loader` must outlive the system and its sources.
+  // `backend` and `loader` must outlive the system; its sources must be gone before it is.
   AudioSystem(IAudioBackend& backend, ClipLoader& loader) : backend_(backend), loader_(loader) {}
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
 
   [[nodiscard]] std::unique_ptr<AudioSource> CreateSource() { return std::make_unique<AudioSource>(*this); }
   [[nodiscard]] Mixer& GetMixer() { return mixer_; }

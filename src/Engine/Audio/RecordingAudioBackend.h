@@ -14,7 +14,7 @@ struct AudioCall {
   enum class Kind { Play, Pause, Resume, Stop, SetGain, SetPitch, SetLoop };
   Kind kind;
   VoiceId voice = 0;
-  std::string clip;  // the clip's path, for Play
+  std::string clip;    // the clip's path, for Play
   float value = 0.0f;  // gain, pitch, or loop as 0/1
 };
 

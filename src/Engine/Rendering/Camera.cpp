@@ -16,9 +16,15 @@ Camera Camera::LookAt(Vector3 eye, Vector3 target, Vector3 up) {
   return camera;
 }
 
-Vector3 Camera::Forward() const { return rotation * Vector3{0, 0, 1}; }
-Vector3 Camera::Right() const { return rotation * Vector3{1, 0, 0}; }
-Vector3 Camera::Up() const { return rotation * Vector3{0, 1, 0}; }
+Vector3 Camera::Forward() const {
+  return rotation * Vector3{0, 0, 1};
+}
+Vector3 Camera::Right() const {
+  return rotation * Vector3{1, 0, 0};
+}
+Vector3 Camera::Up() const {
+  return rotation * Vector3{0, 1, 0};
+}
 
 glm::mat4 Camera::View() const {
   // Left-handed: +x right, +y up, +z forward, as the scene authors positions.

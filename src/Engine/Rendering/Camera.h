@@ -22,7 +22,8 @@ struct Camera {
   Common::Color background{0.1f, 0.1f, 0.12f, 1.0f};
 
   // A camera at `eye` looking at `target`.
-  [[nodiscard]] static Camera LookAt(Common::Vector3 eye, Common::Vector3 target, Common::Vector3 up = {0, 1, 0});
+  [[nodiscard]] static Camera LookAt(Common::Vector3 eye, Common::Vector3 target,
+                                     Common::Vector3 up = {0, 1, 0});
 
   [[nodiscard]] Common::Vector3 Forward() const;
   [[nodiscard]] Common::Vector3 Right() const;
@@ -31,7 +32,8 @@ struct Camera {
   // `aspect` is width / height.
   [[nodiscard]] glm::mat4 Projection(float aspect) const;
   // Pixel position of `world` on a screen of `screenPixels`; nullopt when it is behind the camera.
-  [[nodiscard]] std::optional<Common::Vector2> WorldToScreen(Common::Vector3 world, Common::Vector2 screenPixels) const;
+  [[nodiscard]] std::optional<Common::Vector2> WorldToScreen(Common::Vector3 world,
+                                                             Common::Vector2 screenPixels) const;
 };
 
 }  // namespace TW::RH::Engine::Rendering

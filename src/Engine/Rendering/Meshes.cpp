@@ -126,7 +126,11 @@ void AddCap(MeshData& mesh, float y, float sign) {
 
 MeshData Cylinder() {
   MeshData mesh = Revolve(
-      1, [](float t) { return std::pair{0.5f, 2.0f * t - 1.0f}; }, [](float, Vector3 dir) { return dir; });
+      1,
+      [](float t) {
+        return std::pair{0.5f, 2.0f * t - 1.0f};
+      },
+      [](float, Vector3 dir) { return dir; });
   AddCap(mesh, 1.0f, 1.0f);
   AddCap(mesh, -1.0f, -1.0f);
   return mesh;
@@ -136,11 +140,16 @@ MeshData Cylinder() {
 
 MeshData MakeMesh(PrimitiveMesh kind) {
   switch (kind) {
-    case PrimitiveMesh::Cube: return Cube();
-    case PrimitiveMesh::Sphere: return Sphere();
-    case PrimitiveMesh::Plane: return Plane();
-    case PrimitiveMesh::Capsule: return Capsule();
-    case PrimitiveMesh::Cylinder: return Cylinder();
+    case PrimitiveMesh::Cube:
+      return Cube();
+    case PrimitiveMesh::Sphere:
+      return Sphere();
+    case PrimitiveMesh::Plane:
+      return Plane();
+    case PrimitiveMesh::Capsule:
+      return Capsule();
+    case PrimitiveMesh::Cylinder:
+      return Cylinder();
   }
   return {};
 }

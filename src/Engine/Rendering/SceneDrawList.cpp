@@ -2,7 +2,9 @@
 
 namespace TW::RH::Engine::Rendering {
 
-SceneDrawList::SceneDrawList() { AddMaterial(Material{}); }
+SceneDrawList::SceneDrawList() {
+  AddMaterial(Material{});
+}
 
 MaterialId SceneDrawList::AddMaterial(const Material& material) {
   const auto it = materialByName_.find(material.name);
@@ -13,8 +15,8 @@ MaterialId SceneDrawList::AddMaterial(const Material& material) {
   return id;
 }
 
-void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model, Common::Color color,
-                            Common::Vector4 values) {
+void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::mat4& model,
+                            Common::Color color, Common::Vector4 values) {
   const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material;
   auto [it, added] = batchByKey_.try_emplace(key, batches_.size());
   if (added) batches_.push_back({mesh, material, {}});

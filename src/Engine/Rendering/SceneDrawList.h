@@ -2,8 +2,8 @@
 // (one instanced draw per group), lines, trails and particles. Built fresh every frame.
 #pragma once
 
-#include <glm/mat4x4.hpp>
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +21,8 @@ struct Material {
   bool lit = true;
   // Added to the lit colour (0 = none, 1 = full colour regardless of light).
   float emission = 0.0f;
+  // Cuts each instance along its local x at its values.x (0 empty .. 1 full), as bars fill.
+  bool fill = false;
 };
 
 using MaterialId = uint32_t;

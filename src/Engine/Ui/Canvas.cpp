@@ -14,7 +14,9 @@ void Canvas::Read(const nlohmann::json& fields) {
   raycaster_ = fields.value("raycaster", raycaster_);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void CanvasGroup::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

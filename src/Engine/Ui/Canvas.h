@@ -11,6 +11,8 @@ namespace TW::RH::Engine::Ui {
 // still draws but takes no pointer hits.
 class Canvas : public WidgetOf<Canvas> {
  public:
+  static constexpr uint32_t kKind = kCanvasKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
   [[nodiscard]] bool RaycasterEnabled() const { return raycaster_; }
@@ -25,6 +27,8 @@ class Canvas : public WidgetOf<Canvas> {
 
 class CanvasGroup : public WidgetOf<CanvasGroup> {
  public:
+  static constexpr uint32_t kKind = kCanvasGroupKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
   [[nodiscard]] bool Interactable() const { return interactable_; }

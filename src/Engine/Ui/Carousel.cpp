@@ -61,7 +61,8 @@ void Carousel::Select(int index, bool animate) {
   SetSelected(std::clamp(index, 0, count - 1));
   SetVelocity(Common::Vector2{0.0f});
   snapping_ = animate;
-  if (!animate) Content()->SetAnchoredPosition(Content()->AnchoredPosition() + Common::Vector2{OffsetTo(selected_), 0});
+  if (!animate)
+    Content()->SetAnchoredPosition(Content()->AnchoredPosition() + Common::Vector2{OffsetTo(selected_), 0});
 }
 
 bool Carousel::OnBeginDrag(PointerEvent& e) {
@@ -89,7 +90,8 @@ void Carousel::Tick(float seconds) {
   Element* content = Content();
   if (!content) return;
   const float remaining = OffsetTo(selected_);
-  const float step = std::abs(remaining) < 0.5f ? remaining : remaining * (1.0f - std::exp(-snapRate_ * seconds));
+  const float step =
+      std::abs(remaining) < 0.5f ? remaining : remaining * (1.0f - std::exp(-snapRate_ * seconds));
   content->SetAnchoredPosition(content->AnchoredPosition() + Common::Vector2{step, 0.0f});
   if (step == remaining) snapping_ = false;
 }

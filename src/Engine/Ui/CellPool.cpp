@@ -7,7 +7,8 @@ namespace TW::RH::Engine::Ui {
 void CellPool::Resize(size_t count) {
   Element& owner = Owner();
   if (!prototype_) {
-    if (owner.ChildCount() == 0) throw std::runtime_error("CellPool '" + owner.Path() + "' has no authored cell");
+    if (owner.ChildCount() == 0)
+      throw std::runtime_error("CellPool '" + owner.Path() + "' has no authored cell");
     prototype_ = owner.Child(0).Clone();
   }
   while (owner.ChildCount() < count) {
@@ -20,10 +21,13 @@ void CellPool::Resize(size_t count) {
 }
 
 Element& CellPool::Cell(size_t index) const {
-  if (index >= count_) throw std::out_of_range("CellPool cell " + std::to_string(index) + " beyond " + std::to_string(count_));
+  if (index >= count_)
+    throw std::out_of_range("CellPool cell " + std::to_string(index) + " beyond " + std::to_string(count_));
   return Owner().Child(index);
 }
 
-size_t CellPool::Capacity() const { return Owner().ChildCount(); }
+size_t CellPool::Capacity() const {
+  return Owner().ChildCount();
+}
 
 }  // namespace TW::RH::Engine::Ui

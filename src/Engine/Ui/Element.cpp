@@ -12,7 +12,9 @@ namespace TW::RH::Engine::Ui {
 using Common::Vector2;
 using Common::Vector3;
 
-void Widget::Read(const nlohmann::json& fields) { enabled_ = fields.value("enabled", enabled_); }
+void Widget::Read(const nlohmann::json& fields) {
+  enabled_ = fields.value("enabled", enabled_);
+}
 
 Element::Element(std::string name) : name_(std::move(name)) {}
 Element::~Element() = default;
@@ -108,17 +110,29 @@ bool Element::ActiveInHierarchy() const {
   return true;
 }
 
-void Element::SetActive(bool active) { active_ = active; }
+void Element::SetActive(bool active) {
+  active_ = active;
+}
 
 void Element::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
 }
-void Element::SetPivot(Vector2 pivot) { pivot_ = pivot; }
-void Element::SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
-void Element::SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
-void Element::SetLocalScale(Vector3 scale) { scale_ = scale; }
-void Element::SetRotation(float degrees) { rotation_ = degrees; }
+void Element::SetPivot(Vector2 pivot) {
+  pivot_ = pivot;
+}
+void Element::SetAnchoredPosition(Vector2 position) {
+  anchoredPosition_ = position;
+}
+void Element::SetSizeDelta(Vector2 size) {
+  sizeDelta_ = size;
+}
+void Element::SetLocalScale(Vector3 scale) {
+  scale_ = scale;
+}
+void Element::SetRotation(float degrees) {
+  rotation_ = degrees;
+}
 
 void Element::SetSize(Vector2 size) {
   const Vector2 parentSize = parent_ ? parent_->Size() : Vector2{0.0f};
@@ -156,12 +170,17 @@ glm::mat3 Element::WorldMatrix() const {
   return parent_->WorldMatrix() * LocalMatrix();
 }
 
-Vector2 Element::WorldToLocal(Vector2 point) const { return TransformPoint(glm::inverse(WorldMatrix()), point); }
+Vector2 Element::WorldToLocal(Vector2 point) const {
+  return TransformPoint(glm::inverse(WorldMatrix()), point);
+}
 
-Vector2 Element::WorldCenter() const { return TransformPoint(WorldMatrix(), LocalRect().Center()); }
+Vector2 Element::WorldCenter() const {
+  return TransformPoint(WorldMatrix(), LocalRect().Center());
+}
 
 Widget& Element::AttachWidget(std::unique_ptr<Widget> widget) {
   widget->owner_ = this;
+  kinds_ |= widget->Kinds();
   widgets_.push_back(std::move(widget));
   return *widgets_.back();
 }

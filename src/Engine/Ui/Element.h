@@ -111,6 +111,9 @@ class Element {
   // --- widgets ---
   template <class T>
   [[nodiscard]] T* Get() const {
+    if constexpr (requires { T::kKind; }) {
+      if ((kinds_ & T::kKind) == 0) return nullptr;
+    }
     for (const auto& widget : widgets_)
       if (auto* typed = dynamic_cast<T*>(widget.get())) return typed;
     return nullptr;
@@ -130,6 +133,8 @@ class Element {
     return ref;
   }
   Widget& AttachWidget(std::unique_ptr<Widget> widget);
+  // True when a widget of one of these WidgetKind bits is attached.
+  [[nodiscard]] bool HasKind(uint32_t kinds) const { return (kinds_ & kinds) != 0; }
   [[nodiscard]] const std::vector<std::unique_ptr<Widget>>& Widgets() const { return widgets_; }
 
   // A deep copy of this element, its widgets and its children (streams start without subscribers).
@@ -140,6 +145,7 @@ class Element {
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::vector<std::unique_ptr<Widget>> widgets_;
+  uint32_t kinds_ = 0;  // the union of the widgets' kinds
   bool active_ = true;
   bool destroyed_ = false;
   std::shared_ptr<const void> life_ = std::make_shared<char>(0);

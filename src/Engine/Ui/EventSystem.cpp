@@ -16,7 +16,9 @@ void CollectCanvases(Element& element, std::vector<DrawLayer>& layers) {
   for (const auto& child : element.Children()) CollectCanvases(*child, layers);
 }
 
-bool InsideRect(const Element& element, Vector2 point) { return element.LocalRect().Contains(element.WorldToLocal(point)); }
+bool InsideRect(const Element& element, Vector2 point) {
+  return element.LocalRect().Contains(element.WorldToLocal(point));
+}
 
 // Hits count only inside every mask above and where no canvas group above lets them through.
 bool HitAllowed(const Element& element, Vector2 point) {
@@ -38,7 +40,8 @@ void HitsInLayer(Element& element, bool isLayerRoot, Vector2 point, std::vector<
   if (!isLayerRoot && element.Get<Canvas>()) return;
   const auto& children = element.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) HitsInLayer(**it, false, point, hits);
-  if (TakesHits(element) && InsideRect(element, point) && HitAllowed(element, point)) hits.push_back(&element);
+  if (TakesHits(element) && InsideRect(element, point) && HitAllowed(element, point))
+    hits.push_back(&element);
 }
 
 template <class Want>
@@ -68,7 +71,8 @@ bool Within(const Element* element, const Element& subtree) {
 std::vector<DrawLayer> CollectLayers(const std::vector<std::unique_ptr<Element>>& roots) {
   std::vector<DrawLayer> layers;
   for (const auto& root : roots) CollectCanvases(*root, layers);
-  std::stable_sort(layers.begin(), layers.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.sortOrder < b.sortOrder; });
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const DrawLayer& a, const DrawLayer& b) { return a.sortOrder < b.sortOrder; });
   return layers;
 }
 
@@ -77,7 +81,8 @@ std::vector<Element*> EventSystem::RaycastAll(Vector2 point) const {
   const auto layers = CollectLayers(roots_);
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     const auto* canvas = it->root->Get<Canvas>();
-    if (!canvas->RaycasterEnabled() || !CanvasesVisible(*it->root) || !it->root->ActiveInHierarchy()) continue;
+    if (!canvas->RaycasterEnabled() || !CanvasesVisible(*it->root) || !it->root->ActiveInHierarchy())
+      continue;
     HitsInLayer(*it->root, true, point, hits);
   }
   return hits;
@@ -138,7 +143,8 @@ void EventSystem::PointerUp(Vector2 point) {
 
 void EventSystem::CancelPress() {
   if (!pressed_) return;
-  if (dragging_ && dragTarget_) Deliver(*dragTarget_, [this](Widget& w) { return w.WantsDrag() && w.OnEndDrag(event_); });
+  if (dragging_ && dragTarget_)
+    Deliver(*dragTarget_, [this](Widget& w) { return w.WantsDrag() && w.OnEndDrag(event_); });
   if (downHandler_) Deliver(*downHandler_, [this](Widget& w) { return w.OnPointerUp(event_); });
   pressed_ = false;
   dragging_ = false;

@@ -9,7 +9,9 @@ namespace TW::RH::Engine::Ui {
 
 class Fonts {
  public:
-  void SetLanguageFont(const std::string& language, std::string font) { byLanguage_[language] = std::move(font); }
+  void SetLanguageFont(const std::string& language, std::string font) {
+    byLanguage_[language] = std::move(font);
+  }
   void SetLanguage(std::string language) { language_ = std::move(language); }
   [[nodiscard]] const std::string& Language() const { return language_; }
   // The current language's font, or the default font when the language has none.

@@ -15,7 +15,9 @@ void Graphic::Read(const nlohmann::json& fields) {
   pointerHits_ = fields.value("pointerHits", pointerHits_);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Read(const nlohmann::json& fields) {
   Graphic::Read(fields);

@@ -10,6 +10,8 @@ namespace TW::RH::Engine::Ui {
 
 class Graphic : public Widget {
  public:
+  static constexpr uint32_t kKind = kGraphicKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   // The alpha of the colour alone, for fades that keep the tint.

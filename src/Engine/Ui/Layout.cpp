@@ -134,7 +134,8 @@ void GridLayoutGroup::Arrange() {
   const Vector2 inner = Owner().Size() - Vector2{pad.left + pad.right, pad.top + pad.bottom};
   const Vector2 block{usedColumns * cellSize_.x + std::max(0, usedColumns - 1) * spacing_.x,
                       rows * cellSize_.y + std::max(0, rows - 1) * spacing_.y};
-  const Vector2 start = Vector2{pad.left, pad.top} + glm::max(inner - block, Vector2{0.0f}) * ChildAlignment();
+  const Vector2 start =
+      Vector2{pad.left, pad.top} + glm::max(inner - block, Vector2{0.0f}) * ChildAlignment();
   for (size_t i = 0; i < children.size(); ++i) {
     const int column = static_cast<int>(i) % columns;
     const int row = static_cast<int>(i) / columns;
@@ -177,7 +178,8 @@ void ContentSizeFitter::Read(const nlohmann::json& fields) {
 
 Vector2 PreferredSizeOf(const Element& element) {
   Vector2 size = element.Size();
-  if (const auto* group = element.Get<LayoutGroup>(); group && group->Enabled()) size = group->PreferredSize();
+  if (const auto* group = element.Get<LayoutGroup>(); group && group->Enabled())
+    size = group->PreferredSize();
   if (const auto* layout = element.Get<LayoutElement>(); layout && layout->Enabled()) {
     for (int axis = 0; axis < 2; ++axis)
       if (layout->preferredSize[axis] >= 0.0f) size[axis] = layout->preferredSize[axis];

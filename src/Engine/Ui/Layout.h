@@ -22,6 +22,8 @@ using Alignment = Common::Vector2;
 
 class LayoutGroup : public Widget {
  public:
+  static constexpr uint32_t kKind = kLayoutGroupKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] const Padding& GetPadding() const { return padding_; }
   void SetPadding(Padding padding) { padding_ = padding; }
   [[nodiscard]] Alignment ChildAlignment() const { return alignment_; }
@@ -78,7 +80,9 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
   VerticalLayoutGroup() : LinearLayoutGroup(false) {}
-  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
+    return std::make_unique<VerticalLayoutGroup>(*this);
+  }
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -86,7 +90,9 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // Lays children out in equal cells, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
  public:
-  [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
+  [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
+    return std::make_unique<GridLayoutGroup>(*this);
+  }
 
   [[nodiscard]] Common::Vector2 CellSize() const { return cellSize_; }
   void SetCellSize(Common::Vector2 size) { cellSize_ = size; }
@@ -110,6 +116,8 @@ class GridLayoutGroup : public LayoutGroup {
 // Overrides the size a layout group gives this element, or takes it out of layout altogether.
 class LayoutElement : public WidgetOf<LayoutElement> {
  public:
+  static constexpr uint32_t kKind = kLayoutElementKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   // Negative means "not set": the element's current size is used.
   Common::Vector2 preferredSize{-1.0f};
   bool ignoreLayout = false;
@@ -120,6 +128,8 @@ class LayoutElement : public WidgetOf<LayoutElement> {
 // Sets the owner's width and/or height to what its layout group needs (scroll contents, growing lists).
 class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
  public:
+  static constexpr uint32_t kKind = kContentSizeFitterKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   bool fitWidth = false;
   bool fitHeight = false;
 
@@ -127,7 +137,11 @@ class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
 };
 
 // Children drawn or hit outside this element's rect are cut off (scroll viewports).
-class Mask : public WidgetOf<Mask> {};
+class Mask : public WidgetOf<Mask> {
+ public:
+  static constexpr uint32_t kKind = kMaskKind;
+  [[nodiscard]] uint32_t Kinds() const override { return kKind; }
+};
 
 // The size a layout group gives `element` when it controls it.
 [[nodiscard]] Common::Vector2 PreferredSizeOf(const Element& element);

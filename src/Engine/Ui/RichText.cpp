@@ -50,7 +50,8 @@ std::optional<Tag> ParseTag(std::string_view body) {
   body = Trim(body);
   Tag tag;
   size_t nameEnd = 0;
-  while (nameEnd < body.size() && body[nameEnd] != '=' && !std::isspace(static_cast<unsigned char>(body[nameEnd])))
+  while (nameEnd < body.size() && body[nameEnd] != '=' &&
+         !std::isspace(static_cast<unsigned char>(body[nameEnd])))
     ++nameEnd;
   tag.name = Lower(body.substr(0, nameEnd));
   body.remove_prefix(nameEnd);

@@ -9,9 +9,13 @@ namespace TW::RH::Engine::Ui {
 
 using Common::Vector2;
 
-Element* ScrollArea::Content() const { return Owner().Find(contentPath_); }
+Element* ScrollArea::Content() const {
+  return Owner().Find(contentPath_);
+}
 
-Element* ScrollArea::Viewport() const { return viewportPath_.empty() ? &Owner() : Owner().Find(viewportPath_); }
+Element* ScrollArea::Viewport() const {
+  return viewportPath_.empty() ? &Owner() : Owner().Find(viewportPath_);
+}
 
 Rect ScrollArea::ViewRect() const {
   const Element* viewport = Viewport();
@@ -24,7 +28,8 @@ Rect ScrollArea::ContentBounds() const {
   if (!content || !viewport) return {};
   // The content's parent is normally the viewport; map its corners through the chain in between.
   glm::mat3 toViewport = content->LocalMatrix();
-  for (const Element* e = content->Parent(); e && e != viewport; e = e->Parent()) toViewport = e->LocalMatrix() * toViewport;
+  for (const Element* e = content->Parent(); e && e != viewport; e = e->Parent())
+    toViewport = e->LocalMatrix() * toViewport;
   const Rect local = content->LocalRect();
   const Vector2 a = TransformPoint(toViewport, local.min);
   const Vector2 b = TransformPoint(toViewport, local.max);
@@ -37,7 +42,8 @@ Vector2 ScrollArea::NormalizedPosition() const {
   const Vector2 hidden = content.Size() - view.Size();
   Vector2 result{0.0f};
   for (int axis = 0; axis < 2; ++axis)
-    if (hidden[axis] > 0.0f) result[axis] = std::clamp((view.min[axis] - content.min[axis]) / hidden[axis], 0.0f, 1.0f);
+    if (hidden[axis] > 0.0f)
+      result[axis] = std::clamp((view.min[axis] - content.min[axis]) / hidden[axis], 0.0f, 1.0f);
   return result;
 }
 
@@ -65,7 +71,8 @@ Vector2 ScrollArea::MoveContent(Vector2 delta) {
     const bool enabled = axis == 0 ? horizontal_ : vertical_;
     if (!enabled || hidden[axis] <= 0.0f) continue;
     // content.min may range over [view.min - hidden, view.min].
-    const float target = std::clamp(bounds.min[axis] + delta[axis], view.min[axis] - hidden[axis], view.min[axis]);
+    const float target =
+        std::clamp(bounds.min[axis] + delta[axis], view.min[axis] - hidden[axis], view.min[axis]);
     applied[axis] = target - bounds.min[axis];
   }
   if (applied == Vector2{0.0f}) return applied;

@@ -34,7 +34,9 @@ float Slider::NormalizedValue() const {
   return (value_ - min_) / (max_ - min_);
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(min_ + (max_ - min_) * std::clamp(normalized, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float normalized) {
+  SetValue(min_ + (max_ - min_) * std::clamp(normalized, 0.0f, 1.0f));
+}
 
 bool Slider::OnPointerDown(PointerEvent& e) {
   if (!IsInteractable()) return false;

@@ -20,10 +20,12 @@ void SpriteAtlas::LoadSheet(const std::filesystem::path& file, const std::string
   std::ifstream in(file);
   if (!in) throw std::runtime_error("sprite sheet not found: " + file.string());
   const auto sheet = nlohmann::json::parse(in, nullptr, false);
-  if (sheet.is_discarded() || !sheet.is_object()) throw std::runtime_error("sprite sheet is not JSON: " + file.string());
+  if (sheet.is_discarded() || !sheet.is_object())
+    throw std::runtime_error("sprite sheet is not JSON: " + file.string());
   try {
     const std::string texture = sheet.at("texture").get<std::string>();
-    const Common::Vector2 textureSize{sheet.at("size").at(0).get<float>(), sheet.at("size").at(1).get<float>()};
+    const Common::Vector2 textureSize{sheet.at("size").at(0).get<float>(),
+                                      sheet.at("size").at(1).get<float>()};
     for (const auto& [id, r] : sheet.at("sprites").items()) {
       const Common::Vector2 origin{r.at(0).get<float>(), r.at(1).get<float>()};
       const Common::Vector2 size{r.at(2).get<float>(), r.at(3).get<float>()};

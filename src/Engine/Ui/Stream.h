@@ -21,11 +21,11 @@ class Stream {
   Stream& operator=(const Stream&) { return *this; }
 
   // Calls `handler` for every later value until the returned subscription is disposed or dropped.
-  [[nodiscard]] Subscription Subscribe(std::function<void(const T&)> handler) { return subject_.Subscribe(std::move(handler)); }
+  [[nodiscard]] Subscription Subscribe(std::function<void(const T&)> handler) {
+    return subject_.Subscribe(std::move(handler));
+  }
   // For streams that only say "now" (clicks).
-  [[nodiscard]] Subscription Subscribe(std::function<void()> handler)
-    requires std::same_as<T, Unit>
-  {
+  [[nodiscard]] Subscription Subscribe(std::function<void()> handler) requires std::same_as<T, Unit> {
     return subject_.Subscribe([handler = std::move(handler)](const Unit&) { handler(); });
   }
   [[nodiscard]] Common::Reactive::Observable<T> AsObservable() const { return subject_.AsObservable(); }

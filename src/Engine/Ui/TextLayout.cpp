@@ -9,9 +9,8 @@ namespace TW::RH::Engine::Ui {
 namespace {
 
 size_t CodePoints(std::string_view utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // One word (or a sprite, or a run of spaces) in one style.
@@ -22,7 +21,8 @@ struct Piece {
   bool newline = false;
 };
 
-std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs, const std::string& font, IFontMetrics& metrics) {
+std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs, const std::string& font,
+                               IFontMetrics& metrics) {
   std::vector<Piece> pieces;
   for (const auto& run : runs) {
     if (run.sprite) {
@@ -48,8 +48,8 @@ std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs, const std::stri
   return pieces;
 }
 
-TextLayoutResult LayoutAtSize(const Text& text, const Rect& rect, const std::string& font, IFontMetrics& metrics,
-                              float size) {
+TextLayoutResult LayoutAtSize(const Text& text, const Rect& rect, const std::string& font,
+                              IFontMetrics& metrics, float size) {
   TextLayoutResult result;
   result.fontSize = size;
   const TextStyle base{text.GetColor(), size, text.Bold()};
@@ -119,9 +119,12 @@ float FixedFontMetrics::Width(const std::string&, float size, bool bold, std::st
   return static_cast<float>(CodePoints(utf8)) * size * (bold ? 0.55f : 0.5f);
 }
 
-float FixedFontMetrics::LineHeight(const std::string&, float size) { return size * 1.2f; }
+float FixedFontMetrics::LineHeight(const std::string&, float size) {
+  return size * 1.2f;
+}
 
-TextLayoutResult LayoutText(const Text& text, const Rect& rect, const std::string& font, IFontMetrics& metrics) {
+TextLayoutResult LayoutText(const Text& text, const Rect& rect, const std::string& font,
+                            IFontMetrics& metrics) {
   if (!text.AutoSize()) return LayoutAtSize(text, rect, font, metrics, text.FontSize());
   for (float size = text.AutoSizeMax(); size > text.AutoSizeMin(); size -= 1.0f) {
     auto result = LayoutAtSize(text, rect, font, metrics, size);

@@ -17,7 +17,8 @@ class IFontMetrics {
  public:
   virtual ~IFontMetrics() = default;
   // Width of `utf8` at `size` canvas units.
-  [[nodiscard]] virtual float Width(const std::string& font, float size, bool bold, std::string_view utf8) = 0;
+  [[nodiscard]] virtual float Width(const std::string& font, float size, bool bold,
+                                    std::string_view utf8) = 0;
   // Distance between two baselines at `size`.
   [[nodiscard]] virtual float LineHeight(const std::string& font, float size) = 0;
 };

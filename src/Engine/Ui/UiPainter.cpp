@@ -25,7 +25,8 @@ struct PaintState {
 
 class Painter {
  public:
-  Painter(UiSystem& ui, const SpriteAtlas* atlas, Rendering::UiDrawList& out) : ui_(ui), atlas_(atlas), out_(out) {
+  Painter(UiSystem& ui, const SpriteAtlas* atlas, Rendering::UiDrawList& out)
+      : ui_(ui), atlas_(atlas), out_(out) {
     const float ppu = ui.PixelsPerUnit();
     // Canvas units (y up) to pixels (y down).
     canvasToScreen_ = glm::mat3(ppu, 0.0f, 0.0f, 0.0f, -ppu, 0.0f, 0.0f, ui.ScreenPixels().y, 1.0f);
@@ -38,7 +39,8 @@ class Painter {
     state.toScreen = canvasToScreen_ * (parent ? parent->WorldMatrix() : glm::mat3(1.0f));
     state.alpha = parent ? GroupAlpha(*parent) : 1.0f;
     for (const Element* e = parent; e; e = e->Parent())
-      if (const auto* mask = e->Get<Mask>(); mask && mask->Enabled()) state.clip = Intersect(state.clip, ScreenBounds(*e, canvasToScreen_ * e->WorldMatrix()));
+      if (const auto* mask = e->Get<Mask>(); mask && mask->Enabled())
+        state.clip = Intersect(state.clip, ScreenBounds(*e, canvasToScreen_ * e->WorldMatrix()));
     Paint(layerRoot, true, state);
   }
 
@@ -53,8 +55,9 @@ class Painter {
 
   static ClipRect ScreenBounds(const Element& element, const glm::mat3& toScreen) {
     const Rect rect = element.LocalRect();
-    const std::array<Vector2, 4> corners{TransformPoint(toScreen, rect.min), TransformPoint(toScreen, {rect.max.x, rect.min.y}),
-                                         TransformPoint(toScreen, rect.max), TransformPoint(toScreen, {rect.min.x, rect.max.y})};
+    const std::array<Vector2, 4> corners{
+        TransformPoint(toScreen, rect.min), TransformPoint(toScreen, {rect.max.x, rect.min.y}),
+        TransformPoint(toScreen, rect.max), TransformPoint(toScreen, {rect.min.x, rect.max.y})};
     ClipRect clip{corners[0], corners[0], true};
     for (const auto& c : corners) {
       clip.min = glm::min(clip.min, c);
@@ -67,11 +70,12 @@ class Painter {
     if (!element.ActiveSelf()) return;
     if (!isLayerRoot && element.Get<Canvas>()) return;  // drawn with its own layer
     state.toScreen = state.toScreen * element.LocalMatrix();
-    if (const auto* group = element.Get<CanvasGroup>(); group && group->Enabled()) state.alpha *= group->Alpha();
+    if (const auto* group = element.Get<CanvasGroup>(); group && group->Enabled())
+      state.alpha *= group->Alpha();
     if (state.alpha <= 0.0f) return;
 
     for (const auto& widget : element.Widgets()) {
-      if (!widget->Enabled()) continue;
+      if (!widget->Enabled() || !element.HasKind(kGraphicKind)) continue;
       if (const auto* image = dynamic_cast<const Image*>(widget.get())) PaintImage(element, *image, state);
       if (const auto* text = dynamic_cast<const Text*>(widget.get())) PaintText(element, *text, state);
     }
@@ -83,7 +87,8 @@ class Painter {
   void PaintImage(const Element& element, const Image& image, const PaintState& state) {
     const Sprite* sprite = image.Sprite().empty() || !atlas_ ? nullptr : atlas_->Find(image.Sprite());
     Rect rect = element.LocalRect();
-    if (image.PreserveAspect() && sprite && sprite->size.y > 0.0f) rect = FitAspect(rect, sprite->size.x / sprite->size.y);
+    if (image.PreserveAspect() && sprite && sprite->size.y > 0.0f)
+      rect = FitAspect(rect, sprite->size.x / sprite->size.y);
     const Vector2 uvMin = sprite ? sprite->uvMin : Vector2{0.0f};
     const Vector2 uvMax = sprite ? sprite->uvMax : Vector2{1.0f};
     Color color = image.GetColor();
@@ -117,7 +122,8 @@ class Painter {
     UiPolygon quad;
     quad.count = 4;
     // Canvas y is up and texture v is down: the rect's top edge takes uvMin.y.
-    const std::array<Vector2, 4> corners{Vector2{rect.min.x, rect.max.y}, rect.max, Vector2{rect.max.x, rect.min.y}, rect.min};
+    const std::array<Vector2, 4> corners{Vector2{rect.min.x, rect.max.y}, rect.max,
+                                         Vector2{rect.max.x, rect.min.y}, rect.min};
     const std::array<Vector2, 4> uvs{uvMin, Vector2{uvMax.x, uvMin.y}, uvMax, Vector2{uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
       quad.points[i] = TransformPoint(state.toScreen, corners[i]);
@@ -138,7 +144,8 @@ class Painter {
     auto edgePoint = [&](float turn) {
       const float angle = glm::half_pi<float>() - turn * glm::two_pi<float>();
       const Vector2 dir{std::cos(angle), std::sin(angle)};
-      const float scale = 1.0f / std::max(std::abs(dir.x) / std::max(half.x, 1e-6f), std::abs(dir.y) / std::max(half.y, 1e-6f));
+      const float scale = 1.0f / std::max(std::abs(dir.x) / std::max(half.x, 1e-6f),
+                                          std::abs(dir.y) / std::max(half.y, 1e-6f));
       return center + dir * scale;
     };
     std::vector<float> turns{0.0f};
@@ -176,10 +183,13 @@ class Painter {
       Color color = placed.run.color;
       color.a *= state.alpha;
       if (placed.run.sprite) {
-        const Sprite* sprite = atlas_ ? atlas_->FindInline(placed.run.sprite->asset.empty() ? text.SpriteAsset() : placed.run.sprite->asset,
-                                                           placed.run.sprite->name)
-                                      : nullptr;
-        const Rect glyph{placed.position - Vector2{0.0f, placed.run.size}, placed.position + Vector2{placed.run.size, 0.0f}};
+        const Sprite* sprite =
+            atlas_ ? atlas_->FindInline(
+                         placed.run.sprite->asset.empty() ? text.SpriteAsset() : placed.run.sprite->asset,
+                         placed.run.sprite->name)
+                   : nullptr;
+        const Rect glyph{placed.position - Vector2{0.0f, placed.run.size},
+                         placed.position + Vector2{placed.run.size, 0.0f}};
         EmitQuad(glyph, sprite ? sprite->uvMin : Vector2{0.0f}, sprite ? sprite->uvMax : Vector2{1.0f}, color,
                  sprite ? sprite->texture : std::string{}, state);
         continue;

@@ -19,6 +19,9 @@ namespace TW::RH::Engine::Ui {
 class UiSystem : public IFrameService {
  public:
   UiSystem();
+  // The event system refers to the roots: a system stays where it was made.
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
 
   // A new full-screen root with a canvas of `sortOrder`.
   Element& CreateRoot(std::string name, int sortOrder = 0);

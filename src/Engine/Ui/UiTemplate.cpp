@@ -57,7 +57,8 @@ Vector2 ReadPair(const J& rect, const char* key, Vector2 fallback, const std::st
 }
 
 template <class J>
-std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, const std::string& parentPath) {
+std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry,
+                               const std::string& parentPath) {
   if (!object.is_object() || !object.contains("name") || !object["name"].is_string())
     throw UiTemplateError("'" + parentPath + "': element without a name");
   const std::string name = object["name"].template get<std::string>();
@@ -85,8 +86,7 @@ std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, 
     widget->Read(nlohmann::json(fields));
     element->AttachWidget(std::move(widget));
   }
-  for (const auto& child : object.value("children", J::array()))
-    element->Adopt(Build(child, registry, path));
+  for (const auto& child : object.value("children", J::array())) element->Adopt(Build(child, registry, path));
   return element;
 }
 

@@ -46,13 +46,17 @@ class WidgetRegistry {
 
 // Throws UiTemplateError naming the element path for a missing name, an unknown widget type or a
 // malformed rect value.
-[[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::json& object, const WidgetRegistry& registry);
-[[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, const WidgetRegistry& registry);
+[[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::json& object,
+                                                    const WidgetRegistry& registry);
+[[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object,
+                                                    const WidgetRegistry& registry);
 // Reads and builds a template file; throws UiTemplateError when the file is missing or not JSON.
-[[nodiscard]] std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file, const WidgetRegistry& registry);
+[[nodiscard]] std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file,
+                                                    const WidgetRegistry& registry);
 // The window template "Windows/<windowName>" from the packed content; throws UiTemplateError when it is
 // missing or malformed.
-[[nodiscard]] std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources, std::string_view windowName,
+[[nodiscard]] std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources,
+                                                          std::string_view windowName,
                                                           const WidgetRegistry& registry);
 
 }  // namespace TW::RH::Engine::Ui

@@ -81,10 +81,16 @@ bool UiTestDriver::Interactable(std::string_view path) const {
   return control->IsInteractable();
 }
 
-bool UiTestDriver::ToggleIsOn(std::string_view path) const { return Require<Toggle>(Get(path), "toggle").IsOn(); }
+bool UiTestDriver::ToggleIsOn(std::string_view path) const {
+  return Require<Toggle>(Get(path), "toggle").IsOn();
+}
 
-float UiTestDriver::SliderValue(std::string_view path) const { return Require<Slider>(Get(path), "slider").Value(); }
+float UiTestDriver::SliderValue(std::string_view path) const {
+  return Require<Slider>(Get(path), "slider").Value();
+}
 
-std::string UiTestDriver::Sprite(std::string_view path) const { return Require<Image>(Get(path), "image").Sprite(); }
+std::string UiTestDriver::Sprite(std::string_view path) const {
+  return Require<Image>(Get(path), "image").Sprite();
+}
 
 }  // namespace TW::RH::Engine::Ui

@@ -2,8 +2,9 @@
 // The event system calls the pointer hooks; the interface system calls Tick once per frame.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Math/Vector.h"
 
@@ -22,9 +23,23 @@ struct PointerEvent {
   Element* pressed = nullptr;
 };
 
+// Kinds the tree asks about on every frame; an element keeps the union of its widgets' kinds, so that
+// asking an element for a kind it lacks costs no search.
+enum WidgetKind : uint32_t {
+  kCanvasKind = 1u << 0,
+  kCanvasGroupKind = 1u << 1,
+  kMaskKind = 1u << 2,
+  kLayoutGroupKind = 1u << 3,
+  kContentSizeFitterKind = 1u << 4,
+  kLayoutElementKind = 1u << 5,
+  kGraphicKind = 1u << 6,
+};
+
 class Widget {
  public:
   virtual ~Widget() = default;
+  // The WidgetKind bits this widget answers to (0 for the rest).
+  [[nodiscard]] virtual uint32_t Kinds() const { return 0; }
 
   [[nodiscard]] Element& Owner() const { return *owner_; }
   [[nodiscard]] bool Enabled() const { return enabled_; }

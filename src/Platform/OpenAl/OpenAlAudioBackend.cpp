@@ -24,8 +24,10 @@ struct LoopbackFunctions {
 LoopbackFunctions Loopback() {
   LoopbackFunctions f;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return f;
-  f.open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  f.supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+  f.open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  f.supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+      alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
   f.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   return f;
 }
@@ -40,11 +42,17 @@ OpenAlAudioBackend::OpenAlAudioBackend(Output output, int loopbackRate) : rate_(
   if (!context_) {
     if (device_) alcCloseDevice(device_);
     const auto loopback = Loopback();
-    if (!loopback.open || !loopback.render) throw std::runtime_error("no audio device and no OpenAL loopback");
+    if (!loopback.open || !loopback.render)
+      throw std::runtime_error("no audio device and no OpenAL loopback");
     device_ = loopback.open(nullptr);
     if (!device_) throw std::runtime_error("OpenAL loopback device did not open");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, rate_, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate_,
+                                 0};
     context_ = alcCreateContext(device_, attributes);
     if (!context_) {
       alcCloseDevice(device_);

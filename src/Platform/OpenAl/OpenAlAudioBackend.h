@@ -54,7 +54,9 @@ class OpenAlAudioBackend : public Engine::Audio::IAudioBackend {
   double pendingFrames_ = 0.0;
   Engine::Audio::VoiceId next_ = 1;
   std::map<Engine::Audio::VoiceId, unsigned> sources_;
-  std::unordered_map<const Engine::Audio::AudioClip*, std::pair<std::shared_ptr<const Engine::Audio::AudioClip>, unsigned>> buffers_;
+  std::unordered_map<const Engine::Audio::AudioClip*,
+                     std::pair<std::shared_ptr<const Engine::Audio::AudioClip>, unsigned>>
+      buffers_;
 };
 
 }  // namespace TW::RH::Platform::OpenAl

@@ -12,7 +12,8 @@ std::optional<Engine::Audio::AudioClip> DecodeVorbis(std::span<const uint8_t> by
   int channels = 0;
   int rate = 0;
   short* raw = nullptr;
-  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &raw);
+  const int frames =
+      stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &raw);
   const std::unique_ptr<short, decltype(&std::free)> owned(raw, &std::free);
   if (frames <= 0 || !raw || channels < 1 || channels > 2 || rate <= 0) return std::nullopt;
   Engine::Audio::AudioClip clip;

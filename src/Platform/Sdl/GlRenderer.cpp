@@ -25,20 +25,28 @@ layout(location = 7) in vec4 iValues;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
+out float vFillPosition;
+flat out float vFill;
 void main() {
   gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
   vNormal = mat3(iModel) * aNormal;
   vColor = iColor;
+  vFillPosition = aPosition.x + 0.5;
+  vFill = iValues.x;
 })";
 
 constexpr const char* kMeshFragment = R"(#version 330 core
 uniform int uLit;
+uniform int uFill;
 uniform float uEmission;
 uniform vec3 uLightDirection;
 in vec3 vNormal;
 in vec4 vColor;
+in float vFillPosition;
+flat in float vFill;
 out vec4 fragColor;
 void main() {
+  if (uFill == 1 && vFillPosition > vFill) discard;
   vec3 color = vColor.rgb;
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
@@ -144,21 +152,26 @@ GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : w
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glGenBuffers(1, &mesh.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<int>(data.indices.size());
     // Per-instance attributes: the model matrix as four columns, the colour, the material values.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (int column = 0; column < 6; ++column) {
       const GLuint location = 2 + static_cast<GLuint>(column);
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<void*>(column * 4 * sizeof(float)));
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                            reinterpret_cast<void*>(column * 4 * sizeof(float)));
       glVertexAttribDivisor(location, 1);
     }
   }
@@ -168,20 +181,25 @@ GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : w
   glGenBuffers(1, &lineBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                        reinterpret_cast<void*>(offsetof(LineVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                        reinterpret_cast<void*>(offsetof(LineVertex, color)));
 
   glGenVertexArrays(1, &particleVao_);
   glBindVertexArray(particleVao_);
   glGenBuffers(1, &particleBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                        reinterpret_cast<void*>(offsetof(Particle, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, size)));
+  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                        reinterpret_cast<void*>(offsetof(Particle, size)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Particle), reinterpret_cast<void*>(offsetof(Particle, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                        reinterpret_cast<void*>(offsetof(Particle, color)));
   glBindVertexArray(0);
 
   ui_ = std::make_unique<ImGuiUiRenderer>(window.Handle(), window.GlContext(), std::move(contentRoot));
@@ -201,7 +219,9 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(particleProgram_);
 }
 
-Common::Vector2 GlRenderer::ScreenPixels() const { return Common::Vector2(window_.DrawableSize()); }
+Common::Vector2 GlRenderer::ScreenPixels() const {
+  return Common::Vector2(window_.DrawableSize());
+}
 
 void GlRenderer::Render(const FrameView& view) {
   Draw(view);
@@ -231,22 +251,26 @@ void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(meshProgram_);
-  glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   const Common::Vector3 light = glm::normalize(Common::Vector3{0.4f, 1.0f, -0.3f});
   glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), light.x, light.y, light.z);
   const int litLocation = glGetUniformLocation(meshProgram_, "uLit");
   const int emissionLocation = glGetUniformLocation(meshProgram_, "uEmission");
+  const int fillLocation = glGetUniformLocation(meshProgram_, "uFill");
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (const MeshBatch& batch : scene.Batches()) {
     if (batch.instances.empty()) continue;
     const Material& material = scene.GetMaterial(batch.material);
     glUniform1i(litLocation, material.lit ? 1 : 0);
     glUniform1f(emissionLocation, material.emission);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)), batch.instances.data(),
-                 GL_STREAM_DRAW);
+    glUniform1i(fillLocation, material.fill ? 1 : 0);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)),
+                 batch.instances.data(), GL_STREAM_DRAW);
     const Mesh& mesh = meshes_[static_cast<size_t>(batch.mesh)];
     glBindVertexArray(mesh.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instances.size()));
     ++sceneDrawCalls_;
   }
   DrawStaticMeshes(scene, litLocation, emissionLocation);
@@ -330,24 +354,28 @@ void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList&
   }
   if (vertices.empty()) return;
   glUseProgram(lineProgram_);
-  glUniformMatrix4fv(glGetUniformLocation(lineProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(glGetUniformLocation(lineProgram_, "uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   glBindVertexArray(lineVao_);
   glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)),
+               vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
   ++sceneDrawCalls_;
 }
 
-void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale, const SceneDrawList& scene) {
+void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale,
+                               const SceneDrawList& scene) {
   if (scene.Particles().empty()) return;
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(particleProgram_);
-  glUniformMatrix4fv(glGetUniformLocation(particleProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(glGetUniformLocation(particleProgram_, "uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   glUniform1f(glGetUniformLocation(particleProgram_, "uPointScale"), pointScale);
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.Particles().size() * sizeof(Particle)), scene.Particles().data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.Particles().size() * sizeof(Particle)),
+               scene.Particles().data(), GL_STREAM_DRAW);
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scene.Particles().size()));
   ++sceneDrawCalls_;
 }
@@ -364,8 +392,8 @@ Pixels GlRenderer::ReadPixels() const {
   pixels.rgba.resize(bottomUp.size());
   const size_t row = static_cast<size_t>(size.x) * 4;
   for (int y = 0; y < size.y; ++y)
-    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(size.y - 1 - y) * row), row,
-                pixels.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(size.y - 1 - y) * row),
+                row, pixels.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
   return pixels;
 }
 

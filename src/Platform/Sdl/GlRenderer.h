@@ -58,7 +58,8 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   void DrawStaticMeshes(const Engine::Rendering::SceneDrawList& scene, int litLocation, int emissionLocation);
   static void FreeMesh(Mesh& mesh);
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
-  void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne, const Engine::Rendering::SceneDrawList& scene);
+  void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne,
+                     const Engine::Rendering::SceneDrawList& scene);
 
   SdlWindow& window_;
   std::unique_ptr<ImGuiUiRenderer> ui_;

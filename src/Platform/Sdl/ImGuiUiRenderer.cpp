@@ -25,7 +25,9 @@ ImU32 ToImColor(const Common::Color& c) {
   return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
-std::string FontKey(const std::string& name, bool bold) { return bold ? name + "-Bold" : name; }
+std::string FontKey(const std::string& name, bool bold) {
+  return bold ? name + "-Bold" : name;
+}
 
 }  // namespace
 
@@ -67,8 +69,10 @@ void ImGuiUiRenderer::LoadPendingFonts() {
       if (!std::filesystem::exists(file)) continue;
       ImFontConfig config;
       config.OversampleH = 2;
-      static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000, 0x206F, 0};
-      if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontSize, &config, kRanges)) fonts_[key] = font;
+      static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x024F, 0x0370, 0x03FF,
+                                        0x0400, 0x04FF, 0x2000, 0x206F, 0};
+      if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontSize, &config, kRanges))
+        fonts_[key] = font;
       break;
     }
     // A font that cannot be found stays unknown and falls back to the default one.
@@ -112,6 +116,9 @@ unsigned ImGuiUiRenderer::TextureFor(const std::string& path) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Sprites sit side by side in an atlas: no wrapping into the opposite edge.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     stbi_image_free(pixels);
   }
@@ -130,7 +137,9 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list) {
 
   for (const auto& command : list.commands) {
     if (const auto* polygon = std::get_if<Engine::Rendering::UiPolygon>(&command)) {
-      if (polygon->clip.enabled) draw->PushClipRect({polygon->clip.min.x, polygon->clip.min.y}, {polygon->clip.max.x, polygon->clip.max.y}, true);
+      if (polygon->clip.enabled)
+        draw->PushClipRect({polygon->clip.min.x, polygon->clip.min.y},
+                           {polygon->clip.max.x, polygon->clip.max.y}, true);
       const unsigned texture = polygon->texture.empty() ? 0 : TextureFor(polygon->texture);
       if (texture) draw->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)));
       const ImU32 color = ToImColor(polygon->color);
@@ -151,9 +160,11 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list) {
       continue;
     }
     const auto& run = std::get<Engine::Rendering::UiTextRun>(command);
-    if (run.clip.enabled) draw->PushClipRect({run.clip.min.x, run.clip.min.y}, {run.clip.max.x, run.clip.max.y}, true);
+    if (run.clip.enabled)
+      draw->PushClipRect({run.clip.min.x, run.clip.min.y}, {run.clip.max.x, run.clip.max.y}, true);
     const int first = draw->VtxBuffer.Size;
-    draw->AddText(FontFor(run.font, run.bold), run.size, {run.origin.x, run.origin.y}, ToImColor(run.color), run.text.c_str());
+    draw->AddText(FontFor(run.font, run.bold), run.size, {run.origin.x, run.origin.y}, ToImColor(run.color),
+                  run.text.c_str());
     if (run.angle != 0.0f) {
       // ImGui draws text upright: turn the run's vertices about its origin.
       const float c = std::cos(run.angle);

@@ -52,26 +52,41 @@ void SdlInput::Handle(const SDL_Event& event) {
       return;
     case SDL_WINDOWEVENT:
       if (!application_) return;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         application_->ReportFocus(focused);
         application_->ReportPause(!focused);
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && ui_)
-        ui_->SetScreen({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)}, ui_->PixelsPerUnit());
+        ui_->SetScreen({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)},
+                       ui_->PixelsPerUnit());
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
       switch (event.key.keysym.sym) {
-        case SDLK_a: case SDLK_LEFT: left_ = down; break;
-        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
-        case SDLK_w: case SDLK_UP: up_ = down; break;
-        case SDLK_s: case SDLK_DOWN: down_ = down; break;
+        case SDLK_a:
+        case SDLK_LEFT:
+          left_ = down;
+          break;
+        case SDLK_d:
+        case SDLK_RIGHT:
+          right_ = down;
+          break;
+        case SDLK_w:
+        case SDLK_UP:
+          up_ = down;
+          break;
+        case SDLK_s:
+        case SDLK_DOWN:
+          down_ = down;
+          break;
         case SDLK_ESCAPE:
           if (down && !event.key.repeat && ui_) ui_->Events().PressBack();
           break;
-        default: break;
+        default:
+          break;
       }
       return;
     }
@@ -102,7 +117,8 @@ void SdlInput::Handle(const SDL_Event& event) {
       OpenControllers();
       return;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (controller_ && event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
+      if (controller_ &&
+          event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
         stick_ = Common::Vector2{0.0f};
@@ -114,7 +130,9 @@ void SdlInput::Handle(const SDL_Event& event) {
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -StickAxis(event.caxis.value);
       return;
     case SDL_CONTROLLERBUTTONDOWN:
-      if ((event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) && ui_)
+      if ((event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+           event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) &&
+          ui_)
         ui_->Events().PressBack();
       return;
     default:
@@ -123,7 +141,8 @@ void SdlInput::Handle(const SDL_Event& event) {
 }
 
 Common::Vector2 SdlInput::Joystick() const {
-  const Common::Vector2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  const Common::Vector2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f),
+                             (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
   if (keys != Common::Vector2{0.0f}) return ClampLength(keys);
   if (mouseDragging_) {
     // Screen y grows downwards; the stick's y points up.

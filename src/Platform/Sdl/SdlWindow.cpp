@@ -15,7 +15,8 @@ SdlWindow::SdlWindow(const WindowDef& def) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
+  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                             def.height, flags);
   if (!window_) {
     const std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
@@ -48,7 +49,9 @@ Common::Vector2Int SdlWindow::DrawableSize() const {
   return {w, h};
 }
 
-void SdlWindow::Present() const { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() const {
+  SDL_GL_SwapWindow(window_);
+}
 
 bool SdlWindow::DisplayAvailable() {
   const bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -16,7 +16,8 @@ AudioClip Tone(double seconds, int rate = 8000) {
   AudioClip clip;
   clip.sampleRate = rate;
   clip.samples.resize(static_cast<size_t>(seconds * rate));
-  for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<int16_t>(8000 * std::sin(0.1 * i));
+  for (size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = static_cast<int16_t>(8000 * std::sin(0.1 * i));
   return clip;
 }
 
@@ -24,7 +25,8 @@ TEST(Mixer, DecibelsToGain) {
   struct Case {
     float db, gain;
   };
-  const Case cases[] = {{0, 1.0f}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {6.0206f, 2.0f}, {-80, 0.0f}, {-200, 0.0f}};
+  const Case cases[] = {{0, 1.0f},       {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f},
+                        {6.0206f, 2.0f}, {-80, 0.0f},      {-200, 0.0f}};
   for (const auto& c : cases) {
     EXPECT_NEAR(DecibelsToGain(c.db), c.gain, 1e-4f) << c.db;
     if (c.gain > 0.0f) {
@@ -34,7 +36,8 @@ TEST(Mixer, DecibelsToGain) {
   EXPECT_EQ(GainToDecibels(0.0f), -80.0f);
 
   Mixer mixer;
-  for (const char* name : {"MusicVolume", "UIVolume", "BattleVolume"}) EXPECT_EQ(mixer.GetFloat(name), 0.0f) << name;
+  for (const char* name : {"MusicVolume", "UIVolume", "BattleVolume"})
+    EXPECT_EQ(mixer.GetFloat(name), 0.0f) << name;
   EXPECT_TRUE(mixer.SetFloat("MusicVolume", -200));
   EXPECT_EQ(mixer.GetFloat("MusicVolume"), -80.0f) << "clamped";
   EXPECT_EQ(mixer.GroupGain("Music"), 0.0f);

@@ -36,7 +36,8 @@ TEST(EventSystem, HitTestFollowsDrawOrderGroupsAndMasks) {
   const HitCase cases[] = {
       {"higher canvas wins", [](UiSystem&) {}, "C"},
       {"front canvas hidden", [](UiSystem& ui) { ui.Find("Front")->Get<Canvas>()->SetEnabled(false); }, "B"},
-      {"front raycaster off", [](UiSystem& ui) { ui.Find("Front")->Get<Canvas>()->SetRaycasterEnabled(false); }, "B"},
+      {"front raycaster off",
+       [](UiSystem& ui) { ui.Find("Front")->Get<Canvas>()->SetRaycasterEnabled(false); }, "B"},
       {"sort order swapped", [](UiSystem& ui) { ui.Find("Back")->Get<Canvas>()->SetSortOrder(9); }, "B"},
       {"later sibling on top", [](UiSystem& ui) { ui.Find("Front")->SetActive(false); }, "B"},
       {"sibling moved to front",
@@ -51,7 +52,8 @@ TEST(EventSystem, HitTestFollowsDrawOrderGroupsAndMasks) {
          ui.Find("Back/B")->Add<CanvasGroup>().SetBlocksPointer(false);
        },
        "A"},
-      {"non-interactable group still blocks", [](UiSystem& ui) { ui.Find("Front")->Add<CanvasGroup>().SetInteractable(false); }, "C"},
+      {"non-interactable group still blocks",
+       [](UiSystem& ui) { ui.Find("Front")->Add<CanvasGroup>().SetInteractable(false); }, "C"},
       {"image without hits",
        [](UiSystem& ui) {
          ui.Find("Front/C")->Get<Image>()->SetPointerHits(false);
@@ -127,11 +129,16 @@ TEST(Buttons, ClicksReachEnabledButtonsAndDisabledOnesReportThem) {
   const Case cases[] = {
       {"enabled", [](ButtonFixture&) {}, "Hud/Panel/okButton", 1, 0},
       {"press on a child image bubbles up", [](ButtonFixture&) {}, "Hud/Panel/okButton/icon", 1, 0},
-      {"not interactable", [](ButtonFixture& f) { f.button->Get<Button>()->SetInteractable(false); }, "Hud/Panel/okButton", 0, 1},
+      {"not interactable", [](ButtonFixture& f) { f.button->Get<Button>()->SetInteractable(false); },
+       "Hud/Panel/okButton", 0, 1},
       {"group above not interactable",
-       [](ButtonFixture& f) { f.ui.Find("Hud/Panel")->Add<CanvasGroup>().SetInteractable(false); }, "Hud/Panel/okButton", 0, 1},
+       [](ButtonFixture& f) { f.ui.Find("Hud/Panel")->Add<CanvasGroup>().SetInteractable(false); },
+       "Hud/Panel/okButton", 0, 1},
       {"covered by a later panel",
-       [](ButtonFixture& f) { Panel(*f.ui.Find("Hud"), "blocker", {400, 300}); }, "Hud/Panel/okButton", 0, 0},
+       [](ButtonFixture& f) {
+         Panel(*f.ui.Find("Hud"), "blocker", {400, 300});
+       },
+       "Hud/Panel/okButton", 0, 0},
       {"input blocked", [](ButtonFixture& f) { f.ui.Events().Block(); }, "Hud/Panel/okButton", 0, 0},
       {"blocked then unblocked",
        [](ButtonFixture& f) {
@@ -175,8 +182,10 @@ TEST(Buttons, ClickStreamsFeedTheReactiveOperators) {
   ButtonFixture f;
   double now = 0.0;
   int passed = 0;
-  auto throttled = TW::RH::Common::Reactive::ThrottleFirst(f.button->Get<Button>()->OnClick().AsObservable(), 1.0, [&] { return now; })
-                       .Subscribe([&](const Unit&) { ++passed; });
+  auto throttled =
+      TW::RH::Common::Reactive::ThrottleFirst(f.button->Get<Button>()->OnClick().AsObservable(), 1.0, [&] {
+        return now;
+      }).Subscribe([&](const Unit&) { ++passed; });
   UiTestDriver driver(f.ui);
   for (double t : {0.0, 0.4, 0.99, 1.2}) {
     now = t;
@@ -198,7 +207,8 @@ TEST(PointerStreams, DownUpEnterExitInOrder) {
   auto& pointer = star.Add<PointerEvents>();
   std::string log;
   auto s1 = pointer.OnEnter().Subscribe([&](const PointerEvent&) { log += "enter "; });
-  auto s2 = pointer.OnDown().Subscribe([&](const PointerEvent& e) { log += "down(" + e.pressed->Name() + ") "; });
+  auto s2 =
+      pointer.OnDown().Subscribe([&](const PointerEvent& e) { log += "down(" + e.pressed->Name() + ") "; });
   auto s3 = pointer.OnUp().Subscribe([&](const PointerEvent&) { log += "up "; });
   auto s4 = pointer.OnExit().Subscribe([&](const PointerEvent&) { log += "exit "; });
   ui.Events().PointerMove({10, 10});

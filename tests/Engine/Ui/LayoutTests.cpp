@@ -88,8 +88,26 @@ TEST(GridLayout, CellsFollowWidthConstraintPaddingAndSpacing) {
   const GridCase cases[] = {
       {"flexible fills the width", 350, GridConstraint::Flexible, 0, {}, {0, 0}, 7, 3, {0, 200}, {300, 300}},
       {"spacing costs a column", 320, GridConstraint::Flexible, 0, {}, {20, 10}, 5, 2, {0, 220}, {220, 320}},
-      {"padding narrows and offsets", 350, GridConstraint::Flexible, 0, {30, 30, 5, 7}, {0, 0}, 4, 2, {130, 105}, {260, 212}},
-      {"fixed columns ignore width", 100, GridConstraint::FixedColumnCount, 4, {}, {5, 5}, 6, 4, {105, 105}, {415, 205}},
+      {"padding narrows and offsets",
+       350,
+       GridConstraint::Flexible,
+       0,
+       {30, 30, 5, 7},
+       {0, 0},
+       4,
+       2,
+       {130, 105},
+       {260, 212}},
+      {"fixed columns ignore width",
+       100,
+       GridConstraint::FixedColumnCount,
+       4,
+       {},
+       {5, 5},
+       6,
+       4,
+       {105, 105},
+       {415, 205}},
       {"fixed rows", 1000, GridConstraint::FixedRowCount, 2, {}, {0, 0}, 5, 3, {100, 100}, {300, 200}},
       {"one child never zero columns", 50, GridConstraint::Flexible, 0, {}, {0, 0}, 1, 1, {0, 0}, {100, 100}},
   };
@@ -138,8 +156,9 @@ TEST(LinearLayout, RowsAndColumnsWithPaddingSpacingAndControl) {
     Element& box = root->AddChild("box");
     box.SetAnchors({0, 0}, {1, 1});
     box.SetSizeDelta({0, 0});
-    LinearLayoutGroup& group = c.horizontal ? static_cast<LinearLayoutGroup&>(box.Add<HorizontalLayoutGroup>())
-                                            : box.Add<VerticalLayoutGroup>();
+    LinearLayoutGroup& group = c.horizontal
+                                   ? static_cast<LinearLayoutGroup&>(box.Add<HorizontalLayoutGroup>())
+                                   : box.Add<VerticalLayoutGroup>();
     group.SetPadding({10, 20, 5, 15});
     group.SetSpacing(10);
     group.SetControlChildSize(c.control, c.control);

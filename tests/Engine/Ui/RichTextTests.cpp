@@ -7,8 +7,8 @@
 namespace TW::RH::Engine::Ui {
 // Readable failures.
 void PrintTo(const TextRun& run, std::ostream* os) {
-  *os << "{'" << run.text << "' rgba(" << run.color.r << "," << run.color.g << "," << run.color.b << "," << run.color.a
-      << ") size " << run.size << (run.bold ? " bold" : "");
+  *os << "{'" << run.text << "' rgba(" << run.color.r << "," << run.color.g << "," << run.color.b << ","
+      << run.color.a << ") size " << run.size << (run.bold ? " bold" : "");
   if (run.sprite) *os << " sprite " << run.sprite->asset << "/" << run.sprite->name;
   *os << "}";
 }
@@ -40,7 +40,8 @@ TEST(RichText, TagsBecomeStyledRunsAndTheRestStaysLiteral) {
       {"<color=\"#00FF00\">x", {Plain("x", kGreen)}},
       {"<size=30>big</size><size=50%>half</size>", {Plain("big", kWhite, 30), Plain("half", kWhite, 10)}},
       {"<b>bold</b>", {Plain("bold", kWhite, 20, true)}},
-      {"<color=red><b>nested</color> still bold</b>", {Plain("nested", kRed, 20, true), Plain(" still bold", kWhite, 20, true)}},
+      {"<color=red><b>nested</color> still bold</b>",
+       {Plain("nested", kRed, 20, true), Plain(" still bold", kWhite, 20, true)}},
       {"Get 5 <sprite name=Gold>!", {Plain("Get 5 "), SpriteRun("", "Gold"), Plain("!")}},
       {"<sprite=\"Amethyst\" name=\"Amethyst1\">", {SpriteRun("Amethyst", "Amethyst1")}},
       {"<color=green><sprite=3></color>", {SpriteRun("", "3", kGreen)}},
@@ -51,7 +52,8 @@ TEST(RichText, TagsBecomeStyledRunsAndTheRestStaysLiteral) {
       {"unclosed <color=red", {Plain("unclosed <color=red")}},
       {"<sprite name=\"x>", {Plain("<sprite name=\"x>")}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseRichText(c.input, TextStyle{kWhite, 20, false}), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseRichText(c.input, TextStyle{kWhite, 20, false}), c.expected) << c.input;
   EXPECT_EQ(StripRichText("<color=green>5</color> <sprite name=Gold> coins"), "5  coins");
 }
 
@@ -81,7 +83,8 @@ TEST(TextLayout, WrapsAlignsAndAutoSizes) {
   Text larger = text;
   larger.SetAutoSize(false, 4, 40);
   larger.SetFontSize(layout.fontSize + 1);
-  EXPECT_FALSE(LayoutText(larger, rect, "DejaVuSans", metrics).fits) << "the largest size that fits was chosen";
+  EXPECT_FALSE(LayoutText(larger, rect, "DejaVuSans", metrics).fits)
+      << "the largest size that fits was chosen";
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ TEST(ScrollArea, NormalizedPositionMovesTheContentWithinItsRange) {
     float expected;
     float contentTopOffset;  // how far the content's top sits above the viewport's top
   };
-  const Case cases[] = {{1.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1000.0f}, {0.25f, 0.25f, 750.0f}, {-3.0f, 0.0f, 1000.0f}, {7.0f, 1.0f, 0.0f}};
+  const Case cases[] = {{1.0f, 1.0f, 0.0f},
+                        {0.0f, 0.0f, 1000.0f},
+                        {0.25f, 0.25f, 750.0f},
+                        {-3.0f, 0.0f, 1000.0f},
+                        {7.0f, 1.0f, 0.0f}};
   for (const auto& c : cases) {
     ListFixture f;
     int changes = 0;
@@ -161,10 +165,8 @@ TEST(Carousel, ReleaseSnapsToTheNearestOrTheNextSlide) {
     int expected;
   };
   const Case cases[] = {
-      {"short slow drag falls back", -60, 30, 0},
-      {"slow drag past half goes on", -130, 30, 1},
-      {"fast short swipe goes on", -60, 2, 1},
-      {"fast swipe back at the start stays", 60, 2, 0},
+      {"short slow drag falls back", -60, 30, 0},      {"slow drag past half goes on", -130, 30, 1},
+      {"fast short swipe goes on", -60, 2, 1},         {"fast swipe back at the start stays", 60, 2, 0},
       {"long slow drag over two slides", -390, 40, 2},
   };
   for (const auto& c : cases) {

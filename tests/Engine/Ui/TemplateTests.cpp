@@ -24,7 +24,8 @@ struct WindowFixture {
 
   WindowFixture() {
     ui.SetScreen({800, 600});
-    window = &ui.AddRoot(LoadTemplate(TW::RH::Tests::FixturesDir() / "Ui" / "RewardWindow.json", WidgetRegistry::WithBuiltins()));
+    window = &ui.AddRoot(LoadTemplate(TW::RH::Tests::FixturesDir() / "Ui" / "RewardWindow.json",
+                                      WidgetRegistry::WithBuiltins()));
     ui.Tick(0.0f);
   }
 };
@@ -41,7 +42,9 @@ TEST(UiTemplate, BuildsTheTreeWithWidgetFieldsAndTheDriverReadsIt) {
   EXPECT_EQ(&f.driver.GetByName("okButton"), &f.driver.Get("RewardWindow/Panel/okButton"));
 
   int disabled = 0;
-  auto s = f.driver.Get("RewardWindow/Panel/okButton").Get<Button>()->OnClickDisabled().Subscribe([&] { ++disabled; });
+  auto s = f.driver.Get("RewardWindow/Panel/okButton").Get<Button>()->OnClickDisabled().Subscribe([&] {
+    ++disabled;
+  });
   f.driver.Press("RewardWindow/Panel/okButton");
   EXPECT_TRUE(f.driver.Click("RewardWindow/Panel/okButton"));
   EXPECT_EQ(disabled, 2);
@@ -59,14 +62,22 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
     std::string fragment;
   };
   const Case cases[] = {
-      {[&] { (void)LoadTemplate(dir / "BrokenWidget.json", registry); }, "'Broken/inner': unknown widget type 'Spinner'"},
+      {[&] { (void)LoadTemplate(dir / "BrokenWidget.json", registry); },
+       "'Broken/inner': unknown widget type 'Spinner'"},
       {[&] { (void)LoadTemplate(dir / "Missing.json", registry); }, "template not found"},
       {[&] { (void)LoadWindowTemplate(TW::RH::Engine::Resources(dir), "NoSuchWindow", registry); },
        "window template not found or not JSON: Windows/NoSuchWindow"},
-      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"widgets": []})"), registry); }, "element without a name"},
-      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "rect": {"size": [1]}})"), registry); },
+      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"widgets": []})"), registry); },
+       "element without a name"},
+      {[&] {
+         (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "rect": {"size": [1]}})"), registry);
+       },
        "'a': rect.size must be two numbers"},
-      {[&] { (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Text", "fontSize": "big"}]})"), registry); },
+      {[&] {
+         (void)BuildElement(
+             nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Text", "fontSize": "big"}]})"),
+             registry);
+       },
        "malformed template"},
   };
   for (const auto& c : cases) {
@@ -95,13 +106,15 @@ TEST(CellPool, ReusesCellsByIndexCopiesThePristineRowAndHidesTheRest) {
   EXPECT_EQ(pool.Capacity(), 3u);
   Element* first = &pool.Cell(0);
   Element* third = &pool.Cell(2);
-  for (size_t i = 0; i < 3; ++i) pool.Cell(i).Find("label")->Get<Text>()->SetValue("row " + std::to_string(i));
+  for (size_t i = 0; i < 3; ++i)
+    pool.Cell(i).Find("label")->Get<Text>()->SetValue("row " + std::to_string(i));
 
   pool.Resize(5);
   EXPECT_EQ(&pool.Cell(0), first) << "same objects at the same positions";
   EXPECT_EQ(&pool.Cell(2), third);
   EXPECT_EQ(pool.Cell(2).Find("label")->Get<Text>()->Value(), "row 2") << "reused cells keep their state";
-  EXPECT_EQ(pool.Cell(4).Find("label")->Get<Text>()->Value(), "template") << "new cells copy the authored row";
+  EXPECT_EQ(pool.Cell(4).Find("label")->Get<Text>()->Value(), "template")
+      << "new cells copy the authored row";
 
   pool.Resize(1);
   EXPECT_EQ(pool.Capacity(), 5u);

@@ -40,7 +40,10 @@ TEST(UiTweens, DriveElementAndWidgetValuesToTheirEnds) {
     float start, end;
   };
   const Case cases[] = {
-      {"anchored x", [](TweenFixture& f) { return AnchorMove(f.tweens, *f.panel, {100, 0}, 1.0); },
+      {"anchored x",
+       [](TweenFixture& f) {
+         return AnchorMove(f.tweens, *f.panel, {100, 0}, 1.0);
+       },
        [](TweenFixture& f) { return f.panel->AnchoredPosition().x; }, 0, 100},
       {"anchored y", [](TweenFixture& f) { return AnchorMoveY(f.tweens, *f.panel, -40, 1.0); },
        [](TweenFixture& f) { return f.panel->AnchoredPosition().y; }, 0, -40},
@@ -52,7 +55,10 @@ TEST(UiTweens, DriveElementAndWidgetValuesToTheirEnds) {
        [](TweenFixture& f) { return f.panel->Get<CanvasGroup>()->Alpha(); }, 1, 0},
       {"image alpha", [](TweenFixture& f) { return Fade(f.tweens, *f.panel->Get<Image>(), 0.2f, 1.0); },
        [](TweenFixture& f) { return f.panel->Get<Image>()->Alpha(); }, 1, 0.2f},
-      {"tint", [](TweenFixture& f) { return Tint(f.tweens, *f.panel->Get<Image>(), {0, 0, 0, 1}, 1.0); },
+      {"tint",
+       [](TweenFixture& f) {
+         return Tint(f.tweens, *f.panel->Get<Image>(), {0, 0, 0, 1}, 1.0);
+       },
        [](TweenFixture& f) { return f.panel->Get<Image>()->GetColor().g; }, 1, 0},
       {"fill", [](TweenFixture& f) { return Fill(f.tweens, *f.panel->Get<Image>(), 0.25f, 1.0); },
        [](TweenFixture& f) { return f.panel->Get<Image>()->FillAmount(); }, 1, 0.25f},

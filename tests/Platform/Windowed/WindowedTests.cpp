@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <glm/ext/matrix_transform.hpp>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "TestPaths.h"
+
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -29,7 +32,8 @@ class Windowed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) return;
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
   }
   static void TearDownTestSuite() {
@@ -66,11 +70,15 @@ TEST_F(Windowed, DrawsBatchedPrimitivesWhereTheCameraProjectsThemAndThePanelOnTo
     Vector3 at;
     Color color;
   } objects[] = {
-      {PrimitiveMesh::Cube, flat, {-2.5f, 0, 0}, red},      {PrimitiveMesh::Cube, flat, {2.5f, 0, 0}, green},
-      {PrimitiveMesh::Sphere, flat, {0, 0, 2}, yellow},     {PrimitiveMesh::Cylinder, lit, {-2.5f, 0, 4}, {1, 1, 1, 1}},
-      {PrimitiveMesh::Capsule, lit, {2.5f, 0, 4}, {1, 1, 1, 1}}, {PrimitiveMesh::Plane, flat, {0, -1.2f, 0}, {0.3f, 0.3f, 0.3f, 1}},
+      {PrimitiveMesh::Cube, flat, {-2.5f, 0, 0}, red},
+      {PrimitiveMesh::Cube, flat, {2.5f, 0, 0}, green},
+      {PrimitiveMesh::Sphere, flat, {0, 0, 2}, yellow},
+      {PrimitiveMesh::Cylinder, lit, {-2.5f, 0, 4}, {1, 1, 1, 1}},
+      {PrimitiveMesh::Capsule, lit, {2.5f, 0, 4}, {1, 1, 1, 1}},
+      {PrimitiveMesh::Plane, flat, {0, -1.2f, 0}, {0.3f, 0.3f, 0.3f, 1}},
   };
-  for (const auto& o : objects) scene.AddMesh(o.mesh, o.material, glm::translate(glm::mat4(1.0f), o.at), o.color);
+  for (const auto& o : objects)
+    scene.AddMesh(o.mesh, o.material, glm::translate(glm::mat4(1.0f), o.at), o.color);
   scene.AddLine({{-3, 2, 0}, {3, 2, 0}, {1, 1, 1, 1}});
   scene.AddParticle({{0, 2.5f, 0}, 0.3f, {1, 0, 1, 1}});
 
@@ -105,8 +113,8 @@ TEST_F(Windowed, DrawsBatchedPrimitivesWhereTheCameraProjectsThemAndThePanelOnTo
     const auto at = camera.WorldToScreen(probe.world, screen);
     ASSERT_TRUE(at);
     const auto pixel = pixels.At(static_cast<int>(at->x), static_cast<int>(at->y));
-    EXPECT_TRUE(Near(pixel, probe.color)) << "at " << at->x << "," << at->y << ": " << int(pixel[0]) << " " << int(pixel[1]) << " "
-                                          << int(pixel[2]);
+    EXPECT_TRUE(Near(pixel, probe.color)) << "at " << at->x << "," << at->y << ": " << int(pixel[0]) << " "
+                                          << int(pixel[1]) << " " << int(pixel[2]);
   }
   EXPECT_TRUE(Near(pixels.At(kWidth - 75, 55), blue)) << "panel colour inside its rect";
   EXPECT_TRUE(Near(pixels.At(kWidth - 85, 30), camera.background)) << "background just left of the panel";
@@ -129,6 +137,13 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
   Engine::Rendering::SceneDrawList scene;
   const auto flat = scene.AddMaterial({"Flat", false, 0.0f});
   scene.AddMesh(PrimitiveMesh::Cube, flat, glm::translate(glm::mat4(1.0f), Vector3{2, 0, 2}), {1, 0, 0, 1});
+  // A bar 4 long filled to a quarter: only its left metre shows.
+  const auto barMaterial = scene.AddMaterial({"Bar", false, 0.0f, true});
+  scene.AddMesh(PrimitiveMesh::Cube, barMaterial,
+                glm::scale(glm::translate(glm::mat4(1.0f), Vector3{-2, 0, -3}), Vector3{4, 0.5f, 0.5f}),
+                {0, 0, 1, 1}, {0.25f, 0, 0, 0});
+  const auto barStart = camera.WorldToScreen({-3.7f, 0, -3}, {kWidth, kHeight});
+  const auto barEnd = camera.WorldToScreen({-0.5f, 0, -3}, {kWidth, kHeight});
   const auto at = camera.WorldToScreen({2, 0, 2}, {kWidth, kHeight});
   ASSERT_TRUE(at);
   EXPECT_NEAR(at->x, kWidth / 2.0f + 2 * kHeight / 10.0f, 0.5f) << "x right";
@@ -151,9 +166,46 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
   renderer_->Draw({&camera, &scene, &uiList});
   const auto pixels = renderer_->ReadPixels();
   EXPECT_TRUE(Near(pixels.At(static_cast<int>(at->x), static_cast<int>(at->y)), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(pixels.At(static_cast<int>(barStart->x), static_cast<int>(barStart->y)), {0, 0, 1, 1}))
+      << "filled part";
+  EXPECT_TRUE(Near(pixels.At(static_cast<int>(barEnd->x), static_cast<int>(barEnd->y)), {0, 0, 0, 1}))
+      << "cut beyond the fill";
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 95), {0, 1, 0, 1})) << "inside the mask";
   EXPECT_TRUE(Near(pixels.At(50, kHeight - 120), {0, 0, 0, 1})) << "clipped above the mask";
   EXPECT_TRUE(Near(pixels.At(30, kHeight - 50), {0, 0, 0, 1})) << "turned: the bar is narrow across x";
+}
+
+TEST_F(Windowed, SpritesDrawFromTheirAtlasTexture) {
+  // A 2 x 1 texture: red on the left, green on the right, written where the renderer looks for it.
+  const auto content = std::filesystem::temp_directory_path() / "rh-windowed-sprites";
+  std::filesystem::create_directories(content / "Ui");
+  const uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+  ASSERT_TRUE(stbi_write_png((content / "Ui" / "Pair.png").c_str(), 2, 1, 4, texels, 8));
+  Platform::Sdl::GlRenderer renderer(*window_, content);
+
+  Engine::Ui::SpriteAtlas atlas;
+  atlas.Add("Pair/Green", {"Ui/Pair.png", {0.5f, 0.0f}, {1.0f, 1.0f}, {1, 1}});
+  atlas.Add("Pair/Both", {"Ui/Pair.png", {0.0f, 0.0f}, {1.0f, 1.0f}, {2, 1}});
+  Engine::Ui::UiSystem ui;
+  ui.SetScreen(renderer.ScreenPixels());
+  Engine::Ui::Element& root = ui.CreateRoot("Hud");
+  Engine::Ui::Element& green = root.AddChild("green");
+  green.SetAnchoredPosition({-60, 0});
+  green.SetSizeDelta({40, 40});
+  green.Add<Engine::Ui::Image>().SetSprite("Pair/Green");
+  Engine::Ui::Element& both = root.AddChild("both");
+  both.SetAnchoredPosition({60, 0});
+  both.SetSizeDelta({80, 40});
+  both.Add<Engine::Ui::Image>().SetSprite("Pair/Both");
+  Engine::Rendering::UiDrawList list;
+  Engine::Ui::PaintUi(ui, &atlas, list);
+  renderer.Draw({nullptr, nullptr, &list});
+  const auto pixels = renderer.ReadPixels();
+  const int cy = kHeight / 2;
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 60, cy), {0, 1, 0, 1}, 40)) << "the sprite's half of the texture";
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 30, cy), {1, 0, 0, 1}, 60)) << "left end of the whole texture";
+  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 90, cy), {0, 1, 0, 1}, 60)) << "right end";
+  std::filesystem::remove_all(content);
 }
 
 }  // namespace
