@@ -15,6 +15,8 @@ class MeshRenderer : public Component {
  public:
   Material material;
   Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  // Per-object material values (fill amount and the like); merged parts draw with zeros.
+  Common::Vector4 values{0.0f};
 
   // The batch that draws this renderer, while it lives.
   [[nodiscard]] bool IsBatched() const { return batch_.IsAlive(); }

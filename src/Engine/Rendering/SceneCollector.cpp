@@ -18,7 +18,7 @@ void CollectScene(const World& world, SceneDrawList& list) {
     const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
     if (filter == nullptr || !filter->SharedMesh() || !filter->SharedMesh()->Kind()) continue;
     list.AddMesh(*filter->SharedMesh()->Kind(), list.AddMaterial(renderer->material),
-                 renderer->GetTransform().LocalToWorldMatrix(), renderer->color);
+                 renderer->GetTransform().LocalToWorldMatrix(), renderer->color, renderer->values);
   }
   std::vector<StaticBatchRoot*> batches;
   world.FindObjectsOfType(batches);

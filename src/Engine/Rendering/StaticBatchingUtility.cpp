@@ -31,7 +31,8 @@ void StaticBatchingUtility::Combine(std::span<GameObject* const> objects, GameOb
     if (object == nullptr || object->IsDestroyed()) continue;
     auto* filter = object->GetComponent<MeshFilter>();
     auto* renderer = object->GetComponent<MeshRenderer>();
-    if (filter == nullptr || renderer == nullptr || renderer->IsBatched()) continue;
+    // A fill material cuts each part along its own x: merged, the parts would lose their cut.
+    if (filter == nullptr || renderer == nullptr || renderer->IsBatched() || renderer->material.fill) continue;
     const auto& mesh = filter->SharedMesh();
     if (!mesh || !mesh->IsReadable()) continue;
 

@@ -12,7 +12,8 @@ namespace TW::RH::Engine::Rendering {
 
 class StaticBatchingUtility {
  public:
-  // Each object needs a MeshFilter with a readable mesh and a MeshRenderer; others are left out.
+  // Each object needs a MeshFilter with a readable mesh and a MeshRenderer without a fill material;
+  // others are left out.
   // Objects already batched are left as they are. Vertices are merged in world space as they stand now.
   static void Combine(std::span<GameObject* const> objects, GameObject& root);
 };

@@ -290,6 +290,8 @@ void GlRenderer::FreeMesh(Mesh& mesh) {
 // Merged meshes go through the mesh program: colour per vertex on the instance colour's location, and
 // the per-instance model matrix and values held constant (identity, zero) since vertices are in world space.
 void GlRenderer::DrawStaticMeshes(const SceneDrawList& scene, int litLocation, int emissionLocation) {
+  // Fill materials cut each instance along its own x, so they are never merged.
+  glUniform1i(glGetUniformLocation(meshProgram_, "uFill"), 0);
   for (const StaticMeshDraw& draw : scene.StaticMeshes()) {
     const StaticMesh& data = *draw.mesh;
     if (data.indices.empty()) continue;

@@ -72,6 +72,16 @@ TEST(BatchingWindowed, MergedStaticPartsDrawTheSamePictureInFewerCalls) {
     meshRenderer.material = *p.material;
     meshRenderer.color = p.color;
   }
+  // A bar that fills along its length is drawn on its own even inside the level.
+  Engine::GameObject& bar = world.CreateGameObject("bar", &level.GetTransform());
+  bar.GetTransform().SetLocalPosition({0, 2.5f, 2});
+  bar.GetTransform().SetLocalScale({3, 0.3f, 0.3f});
+  bar.AddComponent<Engine::Rendering::MeshFilter>(
+      std::make_shared<Engine::Rendering::Mesh>(Engine::Rendering::Mesh::Primitive(PrimitiveMesh::Cube)));
+  auto& barRenderer = bar.AddComponent<Engine::Rendering::MeshRenderer>();
+  barRenderer.material = {"Fill", false, 0.0f, true};
+  barRenderer.color = {0, 1, 0.5f, 1};
+  barRenderer.values = {0.6f, 0, 0, 0};
   Engine::GameObject& mover = world.CreateGameObject("mover");
   mover.GetTransform().SetLocalPosition({0, 0.5f, -2});
   mover.AddComponent<Engine::Rendering::MeshFilter>(
@@ -86,10 +96,10 @@ TEST(BatchingWindowed, MergedStaticPartsDrawTheSamePictureInFewerCalls) {
   loop.Step();
   const Frame merged = Draw(renderer, world, camera);
 
-  // Separate: one instanced call per shape and material (7 pairs) and the mover. Merged: one per
-  // material and the mover.
-  EXPECT_EQ(separate.drawCalls, 8);
-  EXPECT_EQ(merged.drawCalls, 3);
+  // Separate: one instanced call per shape and material (7 pairs), the bar and the mover. Merged: one
+  // per material, the bar and the mover.
+  EXPECT_EQ(separate.drawCalls, 9);
+  EXPECT_EQ(merged.drawCalls, 4);
   RecordProperty("DrawCallsSeparate", separate.drawCalls);
   RecordProperty("DrawCallsMerged", merged.drawCalls);
 

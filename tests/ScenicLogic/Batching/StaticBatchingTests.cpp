@@ -72,6 +72,8 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
     std::function<GameObject&(Rig&)> make;
     bool skipSmall;
     bool combined;
+    // Chosen by the component; the engine's batching may still leave it out.
+    bool selected = combined;
   } cases[] = {
       {"a cube", [](Rig& r) -> GameObject& { return r.Part("cube", std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Cube))); }, false, true},
       {"no mesh", [](Rig& r) -> GameObject& { return r.Part("empty", nullptr); }, false, false},
@@ -90,6 +92,13 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
          return part;
        },
        false, false},
+      {"a fill material",
+       [](Rig& r) -> GameObject& {
+         GameObject& part = r.Part("bar", MeshOf(300));
+         part.GetComponent<MeshRenderer>()->material.fill = true;
+         return part;
+       },
+       false, false, true},
       {"on an inactive child",
        [](Rig& r) -> GameObject& {
          GameObject& part = r.Part("hidden", MeshOf(300));
@@ -111,7 +120,7 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
     rig.Batch(c.skipSmall);
     EXPECT_EQ(IsBatched(part), c.combined);
     EXPECT_FALSE(IsBatched(outside));
-    EXPECT_TRUE(rig.Logged(LogType::Log, fmt::format("RealStatic batching now batch {} objects", c.combined ? 1 : 0)));
+    EXPECT_TRUE(rig.Logged(LogType::Log, fmt::format("RealStatic batching now batch {} objects", c.selected ? 1 : 0)));
   }
 }
 
