@@ -21,7 +21,9 @@ uint64_t NextStaticMeshId() {
 
 }  // namespace
 
-void MeshRenderer::SetStaticBatch(StaticBatchRoot* batch) { batch_ = Handle<Component>(batch); }
+void MeshRenderer::SetStaticBatch(StaticBatchRoot* batch) {
+  batch_ = Handle<Component>(batch);
+}
 
 void StaticBatchingUtility::Combine(std::span<GameObject* const> objects, GameObject& root) {
   std::vector<StaticMesh> merged;
@@ -32,7 +34,8 @@ void StaticBatchingUtility::Combine(std::span<GameObject* const> objects, GameOb
     auto* filter = object->GetComponent<MeshFilter>();
     auto* renderer = object->GetComponent<MeshRenderer>();
     // A fill material cuts each part along its own x: merged, the parts would lose their cut.
-    if (filter == nullptr || renderer == nullptr || renderer->IsBatched() || renderer->material.fill) continue;
+    if (filter == nullptr || renderer == nullptr || renderer->IsBatched() || renderer->material.fill)
+      continue;
     const auto& mesh = filter->SharedMesh();
     if (!mesh || !mesh->IsReadable()) continue;
 

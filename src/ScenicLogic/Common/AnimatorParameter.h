@@ -12,10 +12,12 @@ enum class AnimatorType : int32_t { Int = 0, Float = 1, Bool = 2, Trigger = 3 };
 
 class AnimatorParameter {
  public:
-  AnimatorParameter(std::string key, int32_t value) : type(AnimatorType::Int), key(std::move(key)), intValue(value) {}
+  AnimatorParameter(std::string key, int32_t value)
+      : type(AnimatorType::Int), key(std::move(key)), intValue(value) {}
   AnimatorParameter(std::string key, float value)
       : type(AnimatorType::Float), key(std::move(key)), floatValue(value) {}
-  AnimatorParameter(std::string key, bool value) : type(AnimatorType::Bool), key(std::move(key)), boolValue(value) {}
+  AnimatorParameter(std::string key, bool value)
+      : type(AnimatorType::Bool), key(std::move(key)), boolValue(value) {}
   explicit AnimatorParameter(std::string key) : type(AnimatorType::Trigger), key(std::move(key)) {}
 
   [[nodiscard]] AnimatorType Type() const { return type; }
@@ -29,10 +31,18 @@ class AnimatorParameter {
   template <class Animator>
   void ApplyTo(Animator& animator) const {
     switch (type) {
-      case AnimatorType::Int: animator.SetInteger(key, intValue); break;
-      case AnimatorType::Float: animator.SetFloat(key, floatValue); break;
-      case AnimatorType::Bool: animator.SetBool(key, boolValue); break;
-      case AnimatorType::Trigger: animator.SetTrigger(key); break;
+      case AnimatorType::Int:
+        animator.SetInteger(key, intValue);
+        break;
+      case AnimatorType::Float:
+        animator.SetFloat(key, floatValue);
+        break;
+      case AnimatorType::Bool:
+        animator.SetBool(key, boolValue);
+        break;
+      case AnimatorType::Trigger:
+        animator.SetTrigger(key);
+        break;
     }
   }
 

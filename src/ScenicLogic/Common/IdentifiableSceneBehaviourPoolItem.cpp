@@ -8,7 +8,8 @@ void IdentifiableSceneBehaviourPoolItem::ReturnToPool() {
   if (!callback_) return;
   // A copy: the callback may replace itself while it runs.
   const auto callback = callback_;
-  callback(PoolName(), std::dynamic_pointer_cast<CoreLogic::Common::Pooling::IIdentifiablePoolItem>(shared_from_this()));
+  callback(PoolName(),
+           std::dynamic_pointer_cast<CoreLogic::Common::Pooling::IIdentifiablePoolItem>(shared_from_this()));
 }
 
 void IdentifiableSceneBehaviourPoolItem::SetActive(bool value) {

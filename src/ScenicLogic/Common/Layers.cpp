@@ -25,9 +25,10 @@ enum LayerIndex {
 };
 
 constexpr std::array<std::string_view, kLayerCount> kLayerNames = {
-    "Player",   "PlayerWallAndWaterWalking", "PlayerWallWalking",  "PlayerWaterWalking", "Enemy",
-    "EnemyIgnoreObstacle", "EnemyIgnoreEnemy", "Obstacle", "Frame", "CollisionWithPlayer",
-    "CollisionWithEnemy", "PlayerProjectile", "EnemyProjectile"};
+    "Player",         "PlayerWallAndWaterWalking", "PlayerWallWalking",  "PlayerWaterWalking",
+    "Enemy",          "EnemyIgnoreObstacle",       "EnemyIgnoreEnemy",   "Obstacle",
+    "Frame",          "CollisionWithPlayer",       "CollisionWithEnemy", "PlayerProjectile",
+    "EnemyProjectile"};
 
 std::array<int, kLayerCount>& TheLayers() {
   static std::array<int, kLayerCount> layers = [] {
@@ -38,7 +39,9 @@ std::array<int, kLayerCount>& TheLayers() {
   return layers;
 }
 
-int Layer(LayerIndex index) { return TheLayers()[index]; }
+int Layer(LayerIndex index) {
+  return TheLayers()[index];
+}
 
 uint32_t Mask(std::initializer_list<LayerIndex> indices) {
   uint32_t mask = 0;
@@ -52,27 +55,62 @@ uint32_t Mask(std::initializer_list<LayerIndex> indices) {
 }  // namespace
 
 void Layers::Use(const Engine::LayerTable& table) {
-  for (int index = 0; index < kLayerCount; ++index) TheLayers()[index] = table.NameToLayer(kLayerNames[index]);
+  for (int index = 0; index < kLayerCount; ++index)
+    TheLayers()[index] = table.NameToLayer(kLayerNames[index]);
 }
 
-int Layers::PlayerLayer() { return Layer(kPlayer); }
-int Layers::PlayerWallAndWaterWalkingLayer() { return Layer(kPlayerWallAndWaterWalking); }
-int Layers::PlayerWallWalkingLayer() { return Layer(kPlayerWallWalking); }
-int Layers::PlayerWaterWalkingLayer() { return Layer(kPlayerWaterWalking); }
-int Layers::EnemyLayer() { return Layer(kEnemy); }
-int Layers::EnemyIgnoreObstacleLayer() { return Layer(kEnemyIgnoreObstacle); }
-int Layers::EnemyIgnoreEnemyLayer() { return Layer(kEnemyIgnoreEnemy); }
-int Layers::ObstacleLayer() { return Layer(kObstacle); }
-int Layers::FrameLayer() { return Layer(kFrame); }
-int Layers::CollisionWithPlayer() { return Layer(kCollisionWithPlayer); }
-int Layers::CollisionWithEnemy() { return Layer(kCollisionWithEnemy); }
-int Layers::PlayerProjectileLayer() { return Layer(kPlayerProjectile); }
-int Layers::EnemyProjectileLayer() { return Layer(kEnemyProjectile); }
+int Layers::PlayerLayer() {
+  return Layer(kPlayer);
+}
+int Layers::PlayerWallAndWaterWalkingLayer() {
+  return Layer(kPlayerWallAndWaterWalking);
+}
+int Layers::PlayerWallWalkingLayer() {
+  return Layer(kPlayerWallWalking);
+}
+int Layers::PlayerWaterWalkingLayer() {
+  return Layer(kPlayerWaterWalking);
+}
+int Layers::EnemyLayer() {
+  return Layer(kEnemy);
+}
+int Layers::EnemyIgnoreObstacleLayer() {
+  return Layer(kEnemyIgnoreObstacle);
+}
+int Layers::EnemyIgnoreEnemyLayer() {
+  return Layer(kEnemyIgnoreEnemy);
+}
+int Layers::ObstacleLayer() {
+  return Layer(kObstacle);
+}
+int Layers::FrameLayer() {
+  return Layer(kFrame);
+}
+int Layers::CollisionWithPlayer() {
+  return Layer(kCollisionWithPlayer);
+}
+int Layers::CollisionWithEnemy() {
+  return Layer(kCollisionWithEnemy);
+}
+int Layers::PlayerProjectileLayer() {
+  return Layer(kPlayerProjectile);
+}
+int Layers::EnemyProjectileLayer() {
+  return Layer(kEnemyProjectile);
+}
 
-uint32_t Layers::PlayerMask() { return Mask({kPlayer}); }
-uint32_t Layers::EnemyMask() { return Mask({kEnemy, kEnemyIgnoreObstacle, kEnemyIgnoreEnemy}); }
-uint32_t Layers::ObstacleMask() { return Mask({kObstacle, kFrame}); }
-uint32_t Layers::FrameMask() { return Mask({kFrame}); }
+uint32_t Layers::PlayerMask() {
+  return Mask({kPlayer});
+}
+uint32_t Layers::EnemyMask() {
+  return Mask({kEnemy, kEnemyIgnoreObstacle, kEnemyIgnoreEnemy});
+}
+uint32_t Layers::ObstacleMask() {
+  return Mask({kObstacle, kFrame});
+}
+uint32_t Layers::FrameMask() {
+  return Mask({kFrame});
+}
 
 bool Layers::IsEnemy(int layer) {
   return layer == EnemyLayer() || layer == EnemyIgnoreObstacleLayer() || layer == EnemyIgnoreEnemyLayer();

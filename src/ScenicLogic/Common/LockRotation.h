@@ -13,7 +13,8 @@ class LockRotation : public Engine::Component {
 
   void Start() override { _transform = &GetTransform(); }
   void Update() override {
-    if (_transform != nullptr) _transform->SetRotation(Engine::LookRotation(lockRotation, {0.0f, 1.0f, 0.0f}));
+    if (_transform != nullptr)
+      _transform->SetRotation(Engine::LookRotation(lockRotation, {0.0f, 1.0f, 0.0f}));
   }
 
  private:

@@ -21,15 +21,19 @@ int LocalUtcOffsetMinutes() {
 }
 
 // Floor division, so that times before 1970 fall on the right day.
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 }  // namespace
 
-DesktopNotificationModule::DesktopNotificationModule(std::filesystem::path dataFolder, std::function<int64_t()> now,
+DesktopNotificationModule::DesktopNotificationModule(std::filesystem::path dataFolder,
+                                                     std::function<int64_t()> now,
                                                      std::function<int()> utcOffsetMinutes)
     : file_(std::move(dataFolder) / kFileName),
       now_(std::move(now)),
-      utcOffsetMinutes_(utcOffsetMinutes ? std::move(utcOffsetMinutes) : std::function<int()>(LocalUtcOffsetMinutes)) {}
+      utcOffsetMinutes_(utcOffsetMinutes ? std::move(utcOffsetMinutes)
+                                         : std::function<int()>(LocalUtcOffsetMinutes)) {}
 
 void DesktopNotificationModule::Initialize() {
   schedule_.clear();
@@ -39,8 +43,8 @@ void DesktopNotificationModule::Initialize() {
   if (!json.is_array()) return;
   for (const auto& entry : json) {
     if (!entry.is_object()) continue;
-    schedule_.push_back({entry.value("id", 0), entry.value("title", std::string()), entry.value("text", std::string()),
-                         entry.value("dueAt", int64_t{0})});
+    schedule_.push_back({entry.value("id", 0), entry.value("title", std::string()),
+                         entry.value("text", std::string()), entry.value("dueAt", int64_t{0})});
   }
 }
 
@@ -85,7 +89,8 @@ void DesktopNotificationModule::Remove(int id) {
 void DesktopNotificationModule::Write() const {
   nlohmann::json json = nlohmann::json::array();
   for (const auto& entry : schedule_)
-    json.push_back({{"id", entry.id}, {"title", entry.titleKey}, {"text", entry.textKey}, {"dueAt", entry.dueAt}});
+    json.push_back(
+        {{"id", entry.id}, {"title", entry.titleKey}, {"text", entry.textKey}, {"dueAt", entry.dueAt}});
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   const auto temporary = std::filesystem::path(file_).concat(".tmp");

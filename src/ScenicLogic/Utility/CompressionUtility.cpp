@@ -27,9 +27,12 @@ std::string ReplaceInvalidUtf8(std::string_view in) {
       ++i;
       continue;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000;
+    if (lead >= 0xC2 && lead <= 0xDF)
+      length = 2, min = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      length = 3, min = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      length = 4, min = 0x10000;
     bool valid = length != 0 && i + length <= in.size();
     uint32_t code = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
     for (size_t k = 1; valid && k < length; ++k) {
@@ -62,7 +65,8 @@ struct Inflater {
 struct Deflater {
   z_stream stream{};
   Deflater() {
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
       throw std::runtime_error("gzip writer could not start");
   }
   ~Deflater() { deflateEnd(&stream); }
@@ -107,7 +111,8 @@ std::vector<uint8_t> CompressionUtility::CompressBytes(std::span<const uint8_t> 
 
 std::string CompressionUtility::DecompressText(std::span<const uint8_t> bytes, size_t maxBytes) {
   if (!HasGzipMagic(bytes))
-    throw InvalidDataError("The magic number in GZip header is not correct. Make sure you are passing in a GZip stream.");
+    throw InvalidDataError(
+        "The magic number in GZip header is not correct. Make sure you are passing in a GZip stream.");
   Inflater inflater;
   z_stream& z = inflater.stream;
   std::string out;
@@ -131,7 +136,8 @@ std::string CompressionUtility::DecompressText(std::span<const uint8_t> bytes, s
       // Another member may follow; anything else after a member is damage.
       if (z.avail_in == 0 && offset == bytes.size()) break;
       const size_t next = offset - z.avail_in;
-      if (!HasGzipMagic(bytes.subspan(next))) throw InvalidDataError("Unexpected data after the end of the gzip stream");
+      if (!HasGzipMagic(bytes.subspan(next)))
+        throw InvalidDataError("Unexpected data after the end of the gzip stream");
       inflateReset(&z);
       continue;
     }

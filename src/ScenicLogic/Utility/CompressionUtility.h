@@ -37,8 +37,8 @@ class CompressionUtility {
   [[nodiscard]] static Engine::Tasks::Task<std::vector<uint8_t>> Compress(std::span<const uint8_t> bytes);
   // The text inside a gzip stream (one or more members); bytes that are not UTF-8 become U+FFFD.
   // Fails with InvalidDataError for anything but gzip, damaged data, or more than `maxBytes` unpacked.
-  [[nodiscard]] static Engine::Tasks::Task<std::string> Decompress(std::vector<uint8_t> bytes,
-                                                                  size_t maxBytes = kDefaultMaxDecompressedBytes);
+  [[nodiscard]] static Engine::Tasks::Task<std::string> Decompress(
+      std::vector<uint8_t> bytes, size_t maxBytes = kDefaultMaxDecompressedBytes);
 
   // The synchronous work of the above.
   [[nodiscard]] static std::vector<uint8_t> CompressBytes(std::span<const uint8_t> bytes);

@@ -26,7 +26,8 @@ class FPSCounter : public Engine::Component {
   static constexpr float Frequency = 0.5f;
 
   // `time` and `scheduler` are the frame loop's and must outlive the component.
-  FPSCounter(const Engine::Time& time, Engine::Tasks::TaskScheduler& scheduler) : time_(time), scheduler_(scheduler) {}
+  FPSCounter(const Engine::Time& time, Engine::Tasks::TaskScheduler& scheduler)
+      : time_(time), scheduler_(scheduler) {}
 
   // Set by the authors; each may be none, and must outlive the component.
   Engine::Ui::Text* fpsText = nullptr;

@@ -19,7 +19,8 @@ void FontSizeRegulator::Update() {
   float smallest = std::numeric_limits<float>::max();
   for (Engine::Ui::Text* text : texts) {
     text->SetAutoSize(true, text->AutoSizeMin(), text->AutoSizeMax());
-    const float chosen = Engine::Ui::LayoutText(*text, text->Owner().LocalRect(), text->Font(), metrics_).fontSize;
+    const float chosen =
+        Engine::Ui::LayoutText(*text, text->Owner().LocalRect(), text->Font(), metrics_).fontSize;
     text->SetAutoSize(false, text->AutoSizeMin(), text->AutoSizeMax());
     smallest = std::min(smallest, chosen);
   }

@@ -27,7 +27,8 @@ struct Frame {
   int drawCalls = 0;
 };
 
-Frame Draw(Platform::Sdl::GlRenderer& renderer, const Engine::World& world, const Engine::Rendering::Camera& camera) {
+Frame Draw(Platform::Sdl::GlRenderer& renderer, const Engine::World& world,
+           const Engine::Rendering::Camera& camera) {
   Engine::Rendering::SceneDrawList list;
   Engine::Rendering::CollectScene(world, list);
   renderer.Draw({&camera, &list, nullptr});
@@ -121,8 +122,8 @@ TEST(BatchingWindowed, MergedStaticPartsDrawTheSamePictureInFewerCalls) {
   // Not an empty picture, and the same one up to rounding at a few edge pixels.
   EXPECT_LT(background, kWidth * kHeight * 3 / 4);
   EXPECT_LE(differing, kWidth * kHeight / 1000) << differing << " pixels differ";
-  std::printf("draw calls: separate %d, merged %d; pixels differing %d of %d\n", separate.drawCalls, merged.drawCalls,
-              differing, kWidth * kHeight);
+  std::printf("draw calls: separate %d, merged %d; pixels differing %d of %d\n", separate.drawCalls,
+              merged.drawCalls, differing, kWidth * kHeight);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ struct Rig {
   std::shared_ptr<Tasks::TaskScheduler> scheduler = std::make_shared<Tasks::TaskScheduler>(loop.GetTime());
   Log log;
   std::vector<LogMessage> messages;
-  TW::RH::Common::Connection logged = log.MessageLogged.Connect([this](const LogMessage& m) { messages.push_back(m); });
+  TW::RH::Common::Connection logged =
+      log.MessageLogged.Connect([this](const LogMessage& m) { messages.push_back(m); });
   GameObject& root = world.CreateGameObject("Level");
 
   Rig() { loop.AddService(scheduler); }
@@ -75,7 +76,11 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
     // Chosen by the component; the engine's batching may still leave it out.
     bool selected = combined;
   } cases[] = {
-      {"a cube", [](Rig& r) -> GameObject& { return r.Part("cube", std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Cube))); }, false, true},
+      {"a cube",
+       [](Rig& r) -> GameObject& {
+         return r.Part("cube", std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Cube)));
+       },
+       false, true},
       {"no mesh", [](Rig& r) -> GameObject& { return r.Part("empty", nullptr); }, false, false},
       {"no renderer", [](Rig& r) -> GameObject& { return r.Part("bare", MeshOf(300), false); }, false, false},
       {"not readable",
@@ -106,9 +111,12 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
          return part;
        },
        false, true},
-      {"300 vertices, small ones skipped", [](Rig& r) -> GameObject& { return r.Part("v300", MeshOf(300)); }, true, true},
-      {"299 vertices, small ones skipped", [](Rig& r) -> GameObject& { return r.Part("v299", MeshOf(299)); }, true, false},
-      {"299 vertices, nothing skipped", [](Rig& r) -> GameObject& { return r.Part("v299", MeshOf(299)); }, false, true},
+      {"300 vertices, small ones skipped", [](Rig& r) -> GameObject& { return r.Part("v300", MeshOf(300)); },
+       true, true},
+      {"299 vertices, small ones skipped", [](Rig& r) -> GameObject& { return r.Part("v299", MeshOf(299)); },
+       true, false},
+      {"299 vertices, nothing skipped", [](Rig& r) -> GameObject& { return r.Part("v299", MeshOf(299)); },
+       false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -120,7 +128,8 @@ TEST(StaticBatching, SelectsReadableRenderedUnskinnedMeshesOfTheSubtree) {
     rig.Batch(c.skipSmall);
     EXPECT_EQ(IsBatched(part), c.combined);
     EXPECT_FALSE(IsBatched(outside));
-    EXPECT_TRUE(rig.Logged(LogType::Log, fmt::format("RealStatic batching now batch {} objects", c.selected ? 1 : 0)));
+    EXPECT_TRUE(rig.Logged(LogType::Log,
+                           fmt::format("RealStatic batching now batch {} objects", c.selected ? 1 : 0)));
   }
 }
 
@@ -174,7 +183,8 @@ TEST(StaticBatching, ChildrenAreCollectedDepthFirstInOrderInactiveOnesToo) {
   add("a2", a);
   add("b", root);
   std::vector<std::string> names;
-  for (auto* filter : RealTimeStaticBatching::GetAllChild<MeshFilter>(root)) names.push_back(filter->GetGameObject().Name());
+  for (auto* filter : RealTimeStaticBatching::GetAllChild<MeshFilter>(root))
+    names.push_back(filter->GetGameObject().Name());
   EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "a2", "b"}));
 }
 

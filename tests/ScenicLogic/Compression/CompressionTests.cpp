@@ -8,9 +8,12 @@
 namespace TW::RH::ScenicLogic::Utility {
 namespace {
 
-std::vector<uint8_t> Gzip(const std::string& text) { return CompressionUtility::Compress(text).Result(); }
+std::vector<uint8_t> Gzip(const std::string& text) {
+  return CompressionUtility::Compress(text).Result();
+}
 
-std::string Gunzip(std::vector<uint8_t> bytes, size_t cap = CompressionUtility::kDefaultMaxDecompressedBytes) {
+std::string Gunzip(std::vector<uint8_t> bytes,
+                   size_t cap = CompressionUtility::kDefaultMaxDecompressedBytes) {
   return CompressionUtility::Decompress(std::move(bytes), cap).Result();
 }
 
@@ -49,13 +52,15 @@ TEST(Compression, OnlyWholeValidGzipWithinTheCapIsUnpacked) {
     std::vector<uint8_t> bytes;
     size_t cap;
   } refused[] = {
-      {"plain text", std::vector<uint8_t>(plain.begin(), plain.end()), CompressionUtility::kDefaultMaxDecompressedBytes},
+      {"plain text", std::vector<uint8_t>(plain.begin(), plain.end()),
+       CompressionUtility::kDefaultMaxDecompressedBytes},
       {"empty", {}, CompressionUtility::kDefaultMaxDecompressedBytes},
       {"damaged checksum", badCrc, CompressionUtility::kDefaultMaxDecompressedBytes},
       {"cut short", truncated, CompressionUtility::kDefaultMaxDecompressedBytes},
       {"garbage after the stream", trailing, CompressionUtility::kDefaultMaxDecompressedBytes},
       {"one byte over a small cap", Gzip(std::string(1001, 'z')), 1000},
-      {"a bomb over the default cap", Gzip(std::string(CompressionUtility::kDefaultMaxDecompressedBytes + 1, '\0')),
+      {"a bomb over the default cap",
+       Gzip(std::string(CompressionUtility::kDefaultMaxDecompressedBytes + 1, '\0')),
        CompressionUtility::kDefaultMaxDecompressedBytes},
   };
   for (const auto& c : refused) {
@@ -70,7 +75,9 @@ TEST(Compression, OnlyWholeValidGzipWithinTheCapIsUnpacked) {
 TEST(Compression, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   const std::vector<uint8_t> raw = {'a', 0xFF, 'b', 0xC3, 0xA9, 0xE2, 0x82};
   const auto packed = CompressionUtility::Compress(std::span<const uint8_t>(raw)).Result();
-  EXPECT_EQ(Gunzip(packed), "a\xEF\xBF\xBD" "b\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(Gunzip(packed),
+            "a\xEF\xBF\xBD"
+            "b\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Compression, CompressedFilesAreNamedByTheMarkAnywhereInTheAddress) {

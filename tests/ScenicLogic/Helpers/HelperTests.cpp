@@ -13,22 +13,21 @@
 namespace TW::RH::ScenicLogic {
 namespace {
 
+using Battle::PositionConverter;
 using TW::RH::Common::Vector2Int;
 using TW::RH::Common::Vector3;
-using Battle::PositionConverter;
 
 TEST(PositionConverter, CellsAndWorldPositionsConvertBothWays) {
   const struct {
     Vector3 position;
     Vector2Int cell;
   } toCell[] = {
-      {{-5.0f, 0.0f, -12.6f}, {0, 0}},
-      {{-5.0f, 7.0f, -12.6f}, {0, 0}},  // the height is ignored
-      {{-4.5f, 0.0f, -12.6f}, {0, 0}},  // x + 5 = 0.5: halves to even
-      {{-3.5f, 0.0f, -12.6f}, {2, 0}},  // 1.5
-      {{-2.5f, 0.0f, -12.6f}, {2, 0}},  // 2.5
-      {{-5.0f, 0.0f, 0.0f}, {0, 10}},   // z / 1.2 + 10.5 = 10.5
-      {{-5.0f, 0.0f, 1.2f}, {0, 12}},   // 11.5
+      {{-5.0f, 0.0f, -12.6f}, {0, 0}},   {{-5.0f, 7.0f, -12.6f}, {0, 0}},  // the height is ignored
+      {{-4.5f, 0.0f, -12.6f}, {0, 0}},                                     // x + 5 = 0.5: halves to even
+      {{-3.5f, 0.0f, -12.6f}, {2, 0}},                                     // 1.5
+      {{-2.5f, 0.0f, -12.6f}, {2, 0}},                                     // 2.5
+      {{-5.0f, 0.0f, 0.0f}, {0, 10}},                                      // z / 1.2 + 10.5 = 10.5
+      {{-5.0f, 0.0f, 1.2f}, {0, 12}},                                      // 11.5
       {{-5.6f, 0.0f, -13.3f}, {-1, -1}},
   };
   for (const auto& c : toCell) {
@@ -48,8 +47,15 @@ TEST(PositionConverter, CellsAndWorldPositionsConvertBothWays) {
 TEST(Layers, NumbersAndMasksComeFromTheEnginesTableByName) {
   Engine::LayerTable table;
   const std::pair<int, const char*> named[] = {
-      {8, "Player"}, {9, "Enemy"}, {10, "EnemyIgnoreObstacle"}, {11, "EnemyIgnoreEnemy"}, {12, "Obstacle"},
-      {13, "Frame"}, {14, "PlayerProjectile"}, {15, "EnemyProjectile"}, {16, "CollisionWithPlayer"},
+      {8, "Player"},
+      {9, "Enemy"},
+      {10, "EnemyIgnoreObstacle"},
+      {11, "EnemyIgnoreEnemy"},
+      {12, "Obstacle"},
+      {13, "Frame"},
+      {14, "PlayerProjectile"},
+      {15, "EnemyProjectile"},
+      {16, "CollisionWithPlayer"},
   };
   for (const auto& [index, name] : named) table.SetName(index, name);
   Common::Layers::Use(table);
@@ -58,10 +64,14 @@ TEST(Layers, NumbersAndMasksComeFromTheEnginesTableByName) {
     int actual;
     int expected;
   } layers[] = {
-      {Common::Layers::PlayerLayer(), 8},           {Common::Layers::EnemyLayer(), 9},
-      {Common::Layers::EnemyIgnoreEnemyLayer(), 11}, {Common::Layers::FrameLayer(), 13},
-      {Common::Layers::EnemyProjectileLayer(), 15},  {Common::Layers::CollisionWithPlayer(), 16},
-      {Common::Layers::CollisionWithEnemy(), -1},    {Common::Layers::PlayerWallWalkingLayer(), -1},
+      {Common::Layers::PlayerLayer(), 8},
+      {Common::Layers::EnemyLayer(), 9},
+      {Common::Layers::EnemyIgnoreEnemyLayer(), 11},
+      {Common::Layers::FrameLayer(), 13},
+      {Common::Layers::EnemyProjectileLayer(), 15},
+      {Common::Layers::CollisionWithPlayer(), 16},
+      {Common::Layers::CollisionWithEnemy(), -1},
+      {Common::Layers::PlayerWallWalkingLayer(), -1},
   };
   for (const auto& l : layers) EXPECT_EQ(l.actual, l.expected);
 
@@ -104,9 +114,15 @@ TEST(TriggerCondition, CallsBackOnlyForItsNonEmptyTag) {
 
 struct RecordingAnimator {
   std::vector<std::string> calls;
-  void SetInteger(const std::string& key, int32_t v) { calls.push_back("int " + key + "=" + std::to_string(v)); }
-  void SetFloat(const std::string& key, float v) { calls.push_back("float " + key + "=" + std::to_string(v)); }
-  void SetBool(const std::string& key, bool v) { calls.push_back(std::string("bool ") + key + "=" + (v ? "1" : "0")); }
+  void SetInteger(const std::string& key, int32_t v) {
+    calls.push_back("int " + key + "=" + std::to_string(v));
+  }
+  void SetFloat(const std::string& key, float v) {
+    calls.push_back("float " + key + "=" + std::to_string(v));
+  }
+  void SetBool(const std::string& key, bool v) {
+    calls.push_back(std::string("bool ") + key + "=" + (v ? "1" : "0"));
+  }
   void SetTrigger(const std::string& key) { calls.push_back("trigger " + key); }
 };
 

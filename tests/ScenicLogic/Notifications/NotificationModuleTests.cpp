@@ -16,9 +16,10 @@ constexpr int64_t kDay = 24 * kHour;
 constexpr int64_t kNow = 1'798'365'600'000;
 
 struct Folder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("rh-notifications-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("rh-notifications-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Folder() { std::filesystem::remove_all(path); }
   ~Folder() { std::filesystem::remove_all(path); }
 };
@@ -46,16 +47,17 @@ TEST(NotificationModules, TheDesktopModulePlansEachConfigAtItsNextTimeOfDay) {
     int offsetMinutes;
     int64_t due;
   } cases[] = {
-      {{1, 12, 0, 0, "a", "b"}, 0, kNow + 2 * kHour},                   // later today
-      {{1, 9, 0, 0, "a", "b"}, 0, kNow + 23 * kHour},                   // passed today: tomorrow
-      {{1, 10, 0, 0, "a", "b"}, 0, kNow + kDay},                        // exactly now: tomorrow
-      {{1, 12, 0, 2, "a", "b"}, 0, kNow + 2 * kHour + 2 * kDay},        // two days of cooldown
-      {{1, 12, 0, 0, "a", "b"}, 120, kNow + kDay},                      // 12:00 at UTC+2 is now: tomorrow
+      {{1, 12, 0, 0, "a", "b"}, 0, kNow + 2 * kHour},             // later today
+      {{1, 9, 0, 0, "a", "b"}, 0, kNow + 23 * kHour},             // passed today: tomorrow
+      {{1, 10, 0, 0, "a", "b"}, 0, kNow + kDay},                  // exactly now: tomorrow
+      {{1, 12, 0, 2, "a", "b"}, 0, kNow + 2 * kHour + 2 * kDay},  // two days of cooldown
+      {{1, 12, 0, 0, "a", "b"}, 120, kNow + kDay},                // 12:00 at UTC+2 is now: tomorrow
       {{1, 13, 0, 0, "a", "b"}, 120, kNow + kHour},
-      {{1, 40, 99, 0, "a", "b"}, 0, kNow + 13 * kHour + 59 * 60'000},   // clamped to 23:59
+      {{1, 40, 99, 0, "a", "b"}, 0, kNow + 13 * kHour + 59 * 60'000},  // clamped to 23:59
   };
   for (const auto& c : cases) {
-    DesktopNotificationModule module(folder.path, [&] { return now; }, [&] { return c.offsetMinutes; });
+    DesktopNotificationModule module(
+        folder.path, [&] { return now; }, [&] { return c.offsetMinutes; });
     module.Initialize();
     const NotificationConfig list[] = {c.config};
     module.UpdateNotifications(list);
@@ -67,16 +69,19 @@ TEST(NotificationModules, TheDesktopModulePlansEachConfigAtItsNextTimeOfDay) {
 TEST(NotificationModules, TheDesktopScheduleSurvivesARestartAndGivesOutDueOnesOnce) {
   Folder folder;
   int64_t now = kNow;
-  const NotificationConfig configs[] = {{1, 12, 0, 0, "energy_title", "energy_text"}, {2, 11, 0, 0, "chest", "open"},
+  const NotificationConfig configs[] = {{1, 12, 0, 0, "energy_title", "energy_text"},
+                                        {2, 11, 0, 0, "chest", "open"},
                                         {3, 18, 0, 0, "gone", "gone"}};
   {
-    DesktopNotificationModule module(folder.path, [&] { return now; }, [] { return 0; });
+    DesktopNotificationModule module(
+        folder.path, [&] { return now; }, [] { return 0; });
     module.Initialize();
     module.UpdateNotifications(configs);
     module.CleanNotifications(std::span(configs).subspan(2));
     EXPECT_EQ(module.Schedule().size(), 2u);
   }
-  DesktopNotificationModule restarted(folder.path, [&] { return now; }, [] { return 0; });
+  DesktopNotificationModule restarted(
+      folder.path, [&] { return now; }, [] { return 0; });
   restarted.Initialize();
   ASSERT_EQ(restarted.Schedule().size(), 2u);
   EXPECT_TRUE(restarted.TakeDue().empty());

@@ -45,7 +45,9 @@ class Factory : public IIdentifiableSpawnFactory<Item> {
     if (failing) return nullptr;
     return made.emplace_back(std::make_shared<Item>(name, static_cast<int>(made.size())));
   }
-  Engine::Tasks::Task<std::shared_ptr<Item>> SpawnAsync(const std::string& name) override { co_return Spawn(name); }
+  Engine::Tasks::Task<std::shared_ptr<Item>> SpawnAsync(const std::string& name) override {
+    co_return Spawn(name);
+  }
 
   std::vector<std::shared_ptr<Item>> made;
   bool failing = false;
@@ -61,7 +63,8 @@ struct Rig {
       std::make_shared<Engine::Tasks::TaskScheduler>(loop.GetTime());
   Engine::Log log;
   std::vector<std::string> messages;
-  TW::RH::Common::Connection logged = log.MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m.text); });
+  TW::RH::Common::Connection logged =
+      log.MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m.text); });
   std::shared_ptr<Factory> factory = std::make_shared<Factory>();
   std::optional<bool> enoughRam = true;
   Engine::Tasks::CancellationSource owner;
@@ -113,7 +116,8 @@ TEST(NamedPools, CapacityAndMemoryDecideWhetherAReturnedItemIsKept) {
       {-1, true, 3}, {0, true, 3}, {2, true, 2}, {-1, false, 0}, {-1, std::nullopt, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << " ram " << (c.enoughRam ? *c.enoughRam : -1));
+    SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << " ram "
+                                    << (c.enoughRam ? *c.enoughRam : -1));
     Rig rig(c.capacity);
     rig.enoughRam = c.enoughRam;
     std::vector<std::shared_ptr<Item>> items;

@@ -32,7 +32,9 @@ class EnemyFactory : public IIdentifiableSpawnFactory<Enemy> {
     Enemy& enemy = world_.CreateGameObject(name).AddComponent<Enemy>();
     return std::static_pointer_cast<Enemy>(enemy.shared_from_this());
   }
-  Engine::Tasks::Task<std::shared_ptr<Enemy>> SpawnAsync(const std::string& name) override { co_return Spawn(name); }
+  Engine::Tasks::Task<std::shared_ptr<Enemy>> SpawnAsync(const std::string& name) override {
+    co_return Spawn(name);
+  }
   int made = 0;
 
  private:
@@ -47,9 +49,8 @@ TEST(ScenePools, ItemsLiveUnderTheContainerAndObjectsDestroyedFromOutsideAreRepl
   Engine::Log log;
   auto factory = std::make_shared<EnemyFactory>(world);
   Engine::Tasks::CancellationSource owner;
-  IdentifiableSceneBehaviourPoolTable<Enemy> table(world, factory, std::nullopt,
-                                                   PoolServices{scheduler.get(), &loop.GetTime(), &log, {}},
-                                                   owner.Token());
+  IdentifiableSceneBehaviourPoolTable<Enemy> table(
+      world, factory, std::nullopt, PoolServices{scheduler.get(), &loop.GetTime(), &log, {}}, owner.Token());
   ASSERT_NE(table.Container(), nullptr);
   EXPECT_EQ(table.Container()->GetGameObject().Name(), "Pool_Enemy");
 
@@ -84,7 +85,9 @@ TEST(ScenePools, ItemsLiveUnderTheContainerAndObjectsDestroyedFromOutsideAreRepl
 
 class Bolt : public CoreLogic::Common::Pooling::IPoolItem, public std::enable_shared_from_this<Bolt> {
  public:
-  void SetReturnCallback(CoreLogic::Common::Pooling::PoolReturnCallback callback) override { callback_ = callback; }
+  void SetReturnCallback(CoreLogic::Common::Pooling::PoolReturnCallback callback) override {
+    callback_ = callback;
+  }
   void ReturnToPool() override {
     if (callback_) callback_(shared_from_this());
   }
@@ -139,7 +142,8 @@ class CoinFactory : public ISceneBehaviourSpawnFactory<Coin> {
 };
 
 // Compiled here so that a change of the loader's interface shows at once.
-[[maybe_unused]] std::shared_ptr<Coin> FromTemplate(Engine::SceneLoader& loader, const Engine::Template& source) {
+[[maybe_unused]] std::shared_ptr<Coin> FromTemplate(Engine::SceneLoader& loader,
+                                                    const Engine::Template& source) {
   return SceneBehaviourSpawnFactory<Coin>(loader, source).Spawn();
 }
 

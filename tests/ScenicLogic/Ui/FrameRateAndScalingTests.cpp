@@ -8,11 +8,11 @@
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/World.h"
 #include "Engine/Ui/TextLayout.h"
+#include "Engine/World.h"
 #include "ScenicLogic/UIScaler.h"
-#include "ScenicLogic/Utility/FontSizeRegulator.h"
 #include "ScenicLogic/Utility/FPSCounter.h"
+#include "ScenicLogic/Utility/FontSizeRegulator.h"
 
 namespace TW::RH::ScenicLogic {
 namespace {
@@ -41,7 +41,9 @@ struct Rig {
   void Frames(int count, double seconds) {
     for (int i = 0; i < count; ++i) loop.StepWith(seconds);
   }
-  [[nodiscard]] std::vector<std::string> Labels() const { return {fps.Value(), max.Value(), min.Value(), avg.Value()}; }
+  [[nodiscard]] std::vector<std::string> Labels() const {
+    return {fps.Value(), max.Value(), min.Value(), avg.Value()};
+  }
 };
 
 TEST(FrameRateCounter, SamplesEveryHalfSecondOfGameTime) {
@@ -55,8 +57,14 @@ TEST(FrameRateCounter, SamplesEveryHalfSecondOfGameTime) {
   } steps[] = {
       {"64 fps: above 60 the minimum stays 60", 32, 1.0 / 64, {"FPS 64", "MAX 64", "MIN 60", "AVG 64"}},
       {"8 fps lowers the minimum", 4, 1.0 / 8, {"FPS 8", "MAX 64", "MIN 8", "AVG 36"}},
-      {"128 fps raises the maximum; 100 frames in 1.5 s", 64, 1.0 / 128, {"FPS 128", "MAX 128", "MIN 8", "AVG 67"}},
-      {"one half-second frame; 101 frames in 2 s round to even", 1, 0.5, {"FPS 2", "MAX 128", "MIN 2", "AVG 50"}},
+      {"128 fps raises the maximum; 100 frames in 1.5 s",
+       64,
+       1.0 / 128,
+       {"FPS 128", "MAX 128", "MIN 8", "AVG 67"}},
+      {"one half-second frame; 101 frames in 2 s round to even",
+       1,
+       0.5,
+       {"FPS 2", "MAX 128", "MIN 2", "AVG 50"}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.label);
@@ -123,7 +131,8 @@ TEST(UIScaler, AnchorsFollowTheSafeArea) {
   // Without a safe area source the whole screen is safe.
   Engine::World world;
   Engine::Ui::Element panel("panel");
-  UIScaler& scaler = world.CreateGameObject("scaler").AddComponent<UIScaler>(panel, [] { return Vec2(800, 600); });
+  UIScaler& scaler =
+      world.CreateGameObject("scaler").AddComponent<UIScaler>(panel, [] { return Vec2(800, 600); });
   scaler.SetScale();
   EXPECT_EQ(panel.AnchorMin(), Vec2(0, 0));
   EXPECT_EQ(panel.AnchorMax(), Vec2(1, 1));

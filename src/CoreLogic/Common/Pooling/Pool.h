@@ -52,13 +52,14 @@ class Pool {
     auto item = factory_->Spawn();
     if (!item) return nullptr;
     // The callback must not keep the pool alive, and does nothing once the pool is gone.
-    item->SetReturnCallback([weak = std::weak_ptr<Items>(items_)](const std::shared_ptr<IPoolItem>& returned) {
-      const auto items = weak.lock();
-      auto typed = std::dynamic_pointer_cast<T>(returned);
-      if (!items || !typed) return;
-      typed->SetActive(false);
-      items->push_back(std::move(typed));
-    });
+    item->SetReturnCallback(
+        [weak = std::weak_ptr<Items>(items_)](const std::shared_ptr<IPoolItem>& returned) {
+          const auto items = weak.lock();
+          auto typed = std::dynamic_pointer_cast<T>(returned);
+          if (!items || !typed) return;
+          typed->SetActive(false);
+          items->push_back(std::move(typed));
+        });
     PrepareNewItem(*item);
     return item;
   }

@@ -81,7 +81,8 @@ class IdentifiablePoolTable {
   Pool& PoolFor(const std::string& name) {
     const auto found = index_.find(name);
     if (found != index_.end()) return *pools_[found->second].second;
-    auto pool = std::make_unique<Pool>([this, name] { return CreateNewItemAsync(name); }, services_, capacity_);
+    auto pool =
+        std::make_unique<Pool>([this, name] { return CreateNewItemAsync(name); }, services_, capacity_);
     index_.emplace(name, pools_.size());
     pools_.emplace_back(name, std::move(pool));
     return *pools_.back().second;
@@ -90,12 +91,13 @@ class IdentifiablePoolTable {
   Engine::Tasks::Task<Item> CreateNewItemAsync(std::string name) {
     Item item = co_await factory_->SpawnAsync(name);
     if (item) {
-      item->SetReturnCallback([this, alive = std::weak_ptr<bool>(alive_)](
-                                  const std::string& poolName,
-                                  const std::shared_ptr<CoreLogic::Common::Pooling::IIdentifiablePoolItem>& returned) {
-        const auto live = alive.lock();
-        if (live && *live) ReturnItem(poolName, returned);
-      });
+      item->SetReturnCallback(
+          [this, alive = std::weak_ptr<bool>(alive_)](
+              const std::string& poolName,
+              const std::shared_ptr<CoreLogic::Common::Pooling::IIdentifiablePoolItem>& returned) {
+            const auto live = alive.lock();
+            if (live && *live) ReturnItem(poolName, returned);
+          });
       PrepareNewItem(*item);
     }
     co_return item;

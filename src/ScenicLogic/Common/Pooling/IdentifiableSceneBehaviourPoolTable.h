@@ -26,7 +26,8 @@ class IdentifiableSceneBehaviourPoolTable : public IdentifiablePoolTable<T> {
   using Item = typename IdentifiablePoolTable<T>::Item;
 
   // Makes the container as a new root of the world's active scene at the origin.
-  IdentifiableSceneBehaviourPoolTable(Engine::World& world, std::shared_ptr<IIdentifiableSpawnFactory<T>> factory,
+  IdentifiableSceneBehaviourPoolTable(Engine::World& world,
+                                      std::shared_ptr<IIdentifiableSpawnFactory<T>> factory,
                                       std::optional<std::string> poolName, PoolServices services,
                                       Engine::Tasks::CancellationToken token, int capacity = -1)
       : IdentifiablePoolTable<T>(std::move(factory), std::move(services), std::move(token), capacity),

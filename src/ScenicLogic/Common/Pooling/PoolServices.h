@@ -24,7 +24,9 @@ struct PoolServices {
   // sample of available RAM was above the watch's threshold. Unset means the test always passes.
   std::function<std::optional<bool>()> enoughRam;
 
-  [[nodiscard]] std::optional<bool> EnoughRam() const { return enoughRam ? enoughRam() : std::optional<bool>(true); }
+  [[nodiscard]] std::optional<bool> EnoughRam() const {
+    return enoughRam ? enoughRam() : std::optional<bool>(true);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::Pooling

@@ -73,7 +73,8 @@ class SceneBehaviourPool : public CoreLogic::Common::Pooling::Pool<T> {
   SceneBehaviourPool(std::shared_ptr<ISceneBehaviourSpawnFactory<T>> factory, Engine::World& world,
                      std::optional<std::string> poolName)
       : CoreLogic::Common::Pooling::Pool<T>(std::move(factory)),
-        root_(&world.CreateGameObject("~" + poolName.value_or(std::string(T::kTypeName)) + "_Pool").GetTransform()) {}
+        root_(&world.CreateGameObject("~" + poolName.value_or(std::string(T::kTypeName)) + "_Pool")
+                   .GetTransform()) {}
 
   // The item placed at `spawnPoint.position` (its parent is not used).
   [[nodiscard]] std::shared_ptr<T> GetItem(const SpawnPoint& spawnPoint) {

@@ -28,7 +28,8 @@ void RealTimeStaticBatching::CombineInternal() {
     if (object.GetComponent<MeshRenderer>() == nullptr) continue;
     if (object.GetComponent<SkinnedMeshRenderer>() != nullptr) continue;
     // Our meshes have one vertex array, so its entries and the vertex count are the same number.
-    if (skipMeshesWhichCanBeBatchedByDynamicBatching && mesh->VertexCount() < kDynamicBatchingVertexArrayLimit &&
+    if (skipMeshesWhichCanBeBatchedByDynamicBatching &&
+        mesh->VertexCount() < kDynamicBatchingVertexArrayLimit &&
         mesh->VertexCount() < kDynamicBatchingVertexLimit)
       continue;
     selected.push_back(&object);
@@ -41,16 +42,17 @@ void RealTimeStaticBatching::CombineInternal() {
   TW::RH::Engine::Tasks::Forget(WaitAndUnload(std::move(handles), log_, *scheduler_));
 }
 
-TW::RH::Engine::Tasks::Task<> RealTimeStaticBatching::WaitAndUnload(std::vector<Handle<MeshFilter>> filters,
-                                                                    TW::RH::Engine::Log* log,
-                                                                    TW::RH::Engine::Tasks::TaskScheduler& scheduler) {
+TW::RH::Engine::Tasks::Task<> RealTimeStaticBatching::WaitAndUnload(
+    std::vector<Handle<MeshFilter>> filters, TW::RH::Engine::Log* log,
+    TW::RH::Engine::Tasks::TaskScheduler& scheduler) {
   co_await scheduler.NextFrame();
   for (const auto& handle : filters) {
     try {
       MeshFilter* filter = handle.Get();
       if (filter == nullptr) throw std::runtime_error("The mesh filter has been destroyed");
       if (!filter->SharedMesh())
-        throw std::runtime_error(fmt::format("The mesh filter of {} has no mesh", filter->GetGameObject().Name()));
+        throw std::runtime_error(
+            fmt::format("The mesh filter of {} has no mesh", filter->GetGameObject().Name()));
       filter->SharedMesh()->UploadMeshData(true);
     } catch (const std::exception& error) {
       if (log) log->Error(error.what());

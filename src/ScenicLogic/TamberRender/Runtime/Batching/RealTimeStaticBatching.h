@@ -59,8 +59,8 @@ class RealTimeStaticBatching : public TW::RH::Engine::Component {
   }
 
   static TW::RH::Engine::Tasks::Task<> WaitAndUnload(
-      std::vector<TW::RH::Engine::Handle<TW::RH::Engine::Rendering::MeshFilter>> filters, TW::RH::Engine::Log* log,
-      TW::RH::Engine::Tasks::TaskScheduler& scheduler);
+      std::vector<TW::RH::Engine::Handle<TW::RH::Engine::Rendering::MeshFilter>> filters,
+      TW::RH::Engine::Log* log, TW::RH::Engine::Tasks::TaskScheduler& scheduler);
 
   TW::RH::Engine::Log* log_ = nullptr;
   TW::RH::Engine::Tasks::TaskScheduler* scheduler_ = nullptr;
