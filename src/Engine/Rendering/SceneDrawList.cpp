@@ -35,6 +35,7 @@ void SceneDrawList::Clear() {
   lines_.clear();
   trails_.clear();
   particles_.clear();
+  staticMeshes_.clear();
 }
 
 }  // namespace TW::RH::Engine::Rendering

@@ -53,6 +53,14 @@ struct Trail {
   Common::Color tail{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
+struct StaticMesh;
+
+// A merged static mesh drawn this frame with one of this list's materials.
+struct StaticMeshDraw {
+  const StaticMesh* mesh = nullptr;
+  MaterialId material = 0;
+};
+
 struct Particle {
   Common::Vector3 position{0.0f};
   float size = 0.1f;  // world units
@@ -73,12 +81,15 @@ class SceneDrawList {
   void AddLine(const Line& line) { lines_.push_back(line); }
   void AddTrail(Trail trail) { trails_.push_back(std::move(trail)); }
   void AddParticle(const Particle& particle) { particles_.push_back(particle); }
+  // `mesh` must live until the frame is drawn.
+  void AddStaticMesh(const StaticMesh& mesh, MaterialId material) { staticMeshes_.push_back({&mesh, material}); }
 
   // One batch per (mesh, material) pair used this frame, in first-use order.
   [[nodiscard]] const std::vector<MeshBatch>& Batches() const { return batches_; }
   [[nodiscard]] const std::vector<Line>& Lines() const { return lines_; }
   [[nodiscard]] const std::vector<Trail>& Trails() const { return trails_; }
   [[nodiscard]] const std::vector<Particle>& Particles() const { return particles_; }
+  [[nodiscard]] const std::vector<StaticMeshDraw>& StaticMeshes() const { return staticMeshes_; }
   [[nodiscard]] size_t MeshCount() const;
 
   // Empties the frame's contents; materials and batch storage are kept for the next frame.
@@ -92,6 +103,7 @@ class SceneDrawList {
   std::vector<Line> lines_;
   std::vector<Trail> trails_;
   std::vector<Particle> particles_;
+  std::vector<StaticMeshDraw> staticMeshes_;
 };
 
 }  // namespace TW::RH::Engine::Rendering

@@ -1,5 +1,7 @@
 #include "Platform/Sdl/GlRenderer.h"
 
+#include "Engine/Rendering/StaticMesh.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -205,11 +207,8 @@ GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : w
 
 GlRenderer::~GlRenderer() {
   ui_.reset();
-  for (auto& mesh : meshes_) {
-    glDeleteVertexArrays(1, &mesh.vao);
-    glDeleteBuffers(1, &mesh.vertices);
-    glDeleteBuffers(1, &mesh.indices);
-  }
+  for (auto& mesh : meshes_) FreeMesh(mesh);
+  for (auto& [id, upload] : staticMeshes_) FreeMesh(upload.mesh);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
@@ -237,6 +236,7 @@ void GlRenderer::Draw(const FrameView& view) {
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   sceneDrawCalls_ = 0;
+  ++draws_;
   if (view.camera && view.scene) DrawScene(*view.camera, *view.scene);
   if (view.ui) ui_->Draw(*view.ui);
 }
@@ -273,10 +273,69 @@ void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
                             static_cast<GLsizei>(batch.instances.size()));
     ++sceneDrawCalls_;
   }
+  DrawStaticMeshes(scene, litLocation, emissionLocation);
   DrawLines(viewProjection, scene);
   DrawParticles(viewProjection, projection[1][1] * screen.y * 0.5f, scene);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::FreeMesh(Mesh& mesh) {
+  glDeleteVertexArrays(1, &mesh.vao);
+  glDeleteBuffers(1, &mesh.vertices);
+  glDeleteBuffers(1, &mesh.indices);
+  mesh = {};
+}
+
+// Merged meshes go through the mesh program: colour per vertex on the instance colour's location, and
+// the per-instance model matrix and values held constant (identity, zero) since vertices are in world space.
+void GlRenderer::DrawStaticMeshes(const SceneDrawList& scene, int litLocation, int emissionLocation) {
+  // Fill materials cut each instance along its own x, so they are never merged.
+  glUniform1i(glGetUniformLocation(meshProgram_, "uFill"), 0);
+  for (const StaticMeshDraw& draw : scene.StaticMeshes()) {
+    const StaticMesh& data = *draw.mesh;
+    if (data.indices.empty()) continue;
+    auto [it, added] = staticMeshes_.try_emplace(data.id);
+    Mesh& mesh = it->second.mesh;
+    it->second.lastDraw = draws_;
+    if (added) {
+      glGenVertexArrays(1, &mesh.vao);
+      glBindVertexArray(mesh.vao);
+      glGenBuffers(1, &mesh.vertices);
+      glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(StaticVertex)), data.vertices.data(),
+                   GL_STATIC_DRAW);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, position)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, normal)));
+      glEnableVertexAttribArray(6);
+      glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, color)));
+      glGenBuffers(1, &mesh.indices);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                   GL_STATIC_DRAW);
+      mesh.indexCount = static_cast<int>(data.indices.size());
+    }
+    const Material& material = scene.GetMaterial(draw.material);
+    glUniform1i(litLocation, material.lit ? 1 : 0);
+    glUniform1f(emissionLocation, material.emission);
+    glBindVertexArray(mesh.vao);
+    for (GLuint column = 0; column < 4; ++column)
+      glVertexAttrib4f(2 + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f,
+                       column == 3 ? 1.0f : 0.0f);
+    glVertexAttrib4f(7, 0.0f, 0.0f, 0.0f, 0.0f);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++sceneDrawCalls_;
+  }
+  for (auto it = staticMeshes_.begin(); it != staticMeshes_.end();) {
+    if (it->second.lastDraw == draws_) {
+      ++it;
+      continue;
+    }
+    FreeMesh(it->second.mesh);
+    it = staticMeshes_.erase(it);
+  }
 }
 
 void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList& scene) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Rendering/Renderer.h"
@@ -48,7 +49,14 @@ class GlRenderer : public Engine::Rendering::IRenderer {
     unsigned vao = 0, vertices = 0, indices = 0;
     int indexCount = 0;
   };
+  // Uploaded once each and dropped when a frame no longer draws them.
+  struct StaticUpload {
+    Mesh mesh;
+    int64_t lastDraw = 0;
+  };
   void DrawScene(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene);
+  void DrawStaticMeshes(const Engine::Rendering::SceneDrawList& scene, int litLocation, int emissionLocation);
+  static void FreeMesh(Mesh& mesh);
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne,
                      const Engine::Rendering::SceneDrawList& scene);
@@ -62,6 +70,8 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   unsigned particleVao_ = 0, particleBuffer_ = 0;
   int64_t frames_ = 0;
   int sceneDrawCalls_ = 0;
+  std::unordered_map<uint64_t, StaticUpload> staticMeshes_;
+  int64_t draws_ = 0;
 };
 
 }  // namespace TW::RH::Platform::Sdl

@@ -1,0 +1,32 @@
+// Draws its object's mesh with a material and a colour. Once part of a static batch it no longer
+// draws on its own: the batch draws it.
+#pragma once
+
+#include "Common/Math/Color.h"
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Rendering/SceneDrawList.h"
+
+namespace TW::RH::Engine::Rendering {
+
+class StaticBatchRoot;
+
+class MeshRenderer : public Component {
+ public:
+  Material material;
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  // Per-object material values (fill amount and the like); merged parts draw with zeros.
+  Common::Vector4 values{0.0f};
+
+  // The batch that draws this renderer, while it lives.
+  [[nodiscard]] bool IsBatched() const { return batch_.IsAlive(); }
+  void SetStaticBatch(StaticBatchRoot* batch);
+
+ private:
+  Handle<Component> batch_;
+};
+
+// A renderer whose mesh is deformed by bones every frame; never combined into static batches.
+class SkinnedMeshRenderer : public MeshRenderer {};
+
+}  // namespace TW::RH::Engine::Rendering

@@ -1,0 +1,24 @@
+// Holds its object's world rotation looking along one direction, whatever its parent does.
+#pragma once
+
+#include "Common/Math/Vector.h"
+#include "Engine/Component.h"
+#include "Engine/Transform.h"
+
+namespace TW::RH::ScenicLogic::Common {
+
+class LockRotation : public Engine::Component {
+ public:
+  TW::RH::Common::Vector3 lockRotation{0.0f, 0.0f, -1.0f};
+
+  void Start() override { _transform = &GetTransform(); }
+  void Update() override {
+    if (_transform != nullptr)
+      _transform->SetRotation(Engine::LookRotation(lockRotation, {0.0f, 1.0f, 0.0f}));
+  }
+
+ private:
+  Engine::Transform* _transform = nullptr;
+};
+
+}  // namespace TW::RH::ScenicLogic::Common

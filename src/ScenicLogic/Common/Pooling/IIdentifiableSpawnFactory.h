@@ -1,0 +1,31 @@
+// Makes the items of named pools: one new item for a name (a copy of the template registered under
+// that id), or none when it cannot.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Tasks/Task.h"
+
+namespace TW::RH::Engine {
+class Transform;
+}
+
+namespace TW::RH::ScenicLogic::Common::Pooling {
+
+template <class T>
+class IIdentifiableSpawnFactory {
+ public:
+  virtual ~IIdentifiableSpawnFactory() = default;
+  [[nodiscard]] virtual std::shared_ptr<T> Spawn(const std::string& name) = 0;
+  [[nodiscard]] virtual Engine::Tasks::Task<std::shared_ptr<T>> SpawnAsync(const std::string& name) = 0;
+};
+
+// Where a pooled scene object is placed when handed out.
+struct SpawnPoint {
+  TW::RH::Common::Vector3 position{0.0f};
+  Engine::Transform* parent = nullptr;
+};
+
+}  // namespace TW::RH::ScenicLogic::Common::Pooling

@@ -1,0 +1,106 @@
+#include "ScenicLogic/Notifications/NotificationModule.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace TW::RH::ScenicLogic::Notifications {
+namespace {
+
+constexpr int64_t kMinute = 60'000;
+constexpr int64_t kDay = 86'400'000;
+
+int LocalUtcOffsetMinutes() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+// Floor division, so that times before 1970 fall on the right day.
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+}  // namespace
+
+DesktopNotificationModule::DesktopNotificationModule(std::filesystem::path dataFolder,
+                                                     std::function<int64_t()> now,
+                                                     std::function<int()> utcOffsetMinutes)
+    : file_(std::move(dataFolder) / kFileName),
+      now_(std::move(now)),
+      utcOffsetMinutes_(utcOffsetMinutes ? std::move(utcOffsetMinutes)
+                                         : std::function<int()>(LocalUtcOffsetMinutes)) {}
+
+void DesktopNotificationModule::Initialize() {
+  schedule_.clear();
+  std::ifstream in(file_);
+  if (!in) return;
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  if (!json.is_array()) return;
+  for (const auto& entry : json) {
+    if (!entry.is_object()) continue;
+    schedule_.push_back({entry.value("id", 0), entry.value("title", std::string()),
+                         entry.value("text", std::string()), entry.value("dueAt", int64_t{0})});
+  }
+}
+
+void DesktopNotificationModule::CleanNotifications(NotificationList notifications) {
+  for (const NotificationConfig& config : notifications) Remove(config.ID);
+  Write();
+}
+
+void DesktopNotificationModule::UpdateNotifications(NotificationList notifications) {
+  const int64_t offset = static_cast<int64_t>(utcOffsetMinutes_()) * kMinute;
+  const int64_t localNow = now_() + offset;
+  for (const NotificationConfig& config : notifications) {
+    Remove(config.ID);
+    const int64_t timeOfDay = (static_cast<int64_t>(config.Hour()) * 60 + config.Minute()) * kMinute;
+    int64_t due = FloorDiv(localNow, kDay) * kDay + timeOfDay;
+    if (due <= localNow) due += kDay;
+    due += static_cast<int64_t>(std::max(config.Cooldown, 0)) * kDay;
+    schedule_.push_back({config.ID, config.TitleKey, config.TextKey, due - offset});
+  }
+  Write();
+}
+
+std::vector<ScheduledNotification> DesktopNotificationModule::TakeDue() {
+  const int64_t now = now_();
+  std::vector<ScheduledNotification> due;
+  std::erase_if(schedule_, [&](const ScheduledNotification& entry) {
+    if (entry.dueAt > now) return false;
+    due.push_back(entry);
+    return true;
+  });
+  if (due.empty()) return due;
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.dueAt < b.dueAt; });
+  Write();
+  return due;
+}
+
+void DesktopNotificationModule::Remove(int id) {
+  std::erase_if(schedule_, [id](const ScheduledNotification& entry) { return entry.id == id; });
+}
+
+// Written whole to a temporary file and renamed over the old one, so a crash never leaves half a schedule.
+void DesktopNotificationModule::Write() const {
+  nlohmann::json json = nlohmann::json::array();
+  for (const auto& entry : schedule_)
+    json.push_back(
+        {{"id", entry.id}, {"title", entry.titleKey}, {"text", entry.textKey}, {"dueAt", entry.dueAt}});
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  const auto temporary = std::filesystem::path(file_).concat(".tmp");
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    if (!out) return;
+    out << json.dump(1);
+    if (!out.flush()) return;
+  }
+  std::filesystem::rename(temporary, file_, error);
+}
+
+}  // namespace TW::RH::ScenicLogic::Notifications

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "ScenicLogic/Notifications/NotificationModule.h"
+
+namespace TW::RH::ScenicLogic::Notifications {
+namespace {
+
+constexpr int64_t kHour = 3'600'000;
+constexpr int64_t kDay = 24 * kHour;
+// 2026-12-27 10:00 UTC.
+constexpr int64_t kNow = 1'798'365'600'000;
+
+struct Folder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("rh-notifications-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Folder() { std::filesystem::remove_all(path); }
+  ~Folder() { std::filesystem::remove_all(path); }
+};
+
+TEST(NotificationModules, TheEmptyAndAndroidModulesTouchNothing) {
+  Folder folder;
+  const std::vector<NotificationConfig> lists[] = {{}, {{1, 9, 30, 1, "t", "x"}, {2, 20, 0, 0, "t2", "x2"}}};
+  std::unique_ptr<NotificationModule> modules[] = {std::make_unique<EmptyNotificationModule>(),
+                                                   std::make_unique<AndroidNotificationModule>()};
+  for (auto& module : modules) {
+    for (const auto& list : lists) {
+      module->Initialize();
+      module->UpdateNotifications(list);
+      module->CleanNotifications(list);
+    }
+  }
+  EXPECT_EQ(AndroidNotificationModule::ChannelName, "main_channel");
+}
+
+TEST(NotificationModules, TheDesktopModulePlansEachConfigAtItsNextTimeOfDay) {
+  Folder folder;
+  int64_t now = kNow;
+  const struct {
+    NotificationConfig config;
+    int offsetMinutes;
+    int64_t due;
+  } cases[] = {
+      {{1, 12, 0, 0, "a", "b"}, 0, kNow + 2 * kHour},             // later today
+      {{1, 9, 0, 0, "a", "b"}, 0, kNow + 23 * kHour},             // passed today: tomorrow
+      {{1, 10, 0, 0, "a", "b"}, 0, kNow + kDay},                  // exactly now: tomorrow
+      {{1, 12, 0, 2, "a", "b"}, 0, kNow + 2 * kHour + 2 * kDay},  // two days of cooldown
+      {{1, 12, 0, 0, "a", "b"}, 120, kNow + kDay},                // 12:00 at UTC+2 is now: tomorrow
+      {{1, 13, 0, 0, "a", "b"}, 120, kNow + kHour},
+      {{1, 40, 99, 0, "a", "b"}, 0, kNow + 13 * kHour + 59 * 60'000},  // clamped to 23:59
+  };
+  for (const auto& c : cases) {
+    DesktopNotificationModule module(
+        folder.path, [&] { return now; }, [&] { return c.offsetMinutes; });
+    module.Initialize();
+    const NotificationConfig list[] = {c.config};
+    module.UpdateNotifications(list);
+    ASSERT_EQ(module.Schedule().size(), 1u);
+    EXPECT_EQ(module.Schedule()[0].dueAt, c.due) << c.config.hour << ":" << c.config.minute;
+  }
+}
+
+TEST(NotificationModules, TheDesktopScheduleSurvivesARestartAndGivesOutDueOnesOnce) {
+  Folder folder;
+  int64_t now = kNow;
+  const NotificationConfig configs[] = {{1, 12, 0, 0, "energy_title", "energy_text"},
+                                        {2, 11, 0, 0, "chest", "open"},
+                                        {3, 18, 0, 0, "gone", "gone"}};
+  {
+    DesktopNotificationModule module(
+        folder.path, [&] { return now; }, [] { return 0; });
+    module.Initialize();
+    module.UpdateNotifications(configs);
+    module.CleanNotifications(std::span(configs).subspan(2));
+    EXPECT_EQ(module.Schedule().size(), 2u);
+  }
+  DesktopNotificationModule restarted(
+      folder.path, [&] { return now; }, [] { return 0; });
+  restarted.Initialize();
+  ASSERT_EQ(restarted.Schedule().size(), 2u);
+  EXPECT_TRUE(restarted.TakeDue().empty());
+
+  now = kNow + 3 * kHour;
+  const auto due = restarted.TakeDue();
+  ASSERT_EQ(due.size(), 2u);
+  EXPECT_EQ(due[0].titleKey, "chest");
+  EXPECT_EQ(due[1].textKey, "energy_text");
+  EXPECT_TRUE(restarted.TakeDue().empty());
+
+  // A damaged file reads as an empty schedule.
+  std::ofstream(folder.path / DesktopNotificationModule::kFileName) << "{not json";
+  restarted.Initialize();
+  EXPECT_TRUE(restarted.Schedule().empty());
+}
+
+}  // namespace
+}  // namespace TW::RH::ScenicLogic::Notifications
