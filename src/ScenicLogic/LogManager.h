@@ -77,7 +77,7 @@ class LogManager {
   Environment environment_;
   std::ofstream stream_;
   int64_t fileSize_ = 0;
-  Common::Connection subscription_;
+  TW::RH::Common::Connection subscription_;
 };
 
 }  // namespace TW::RH::ScenicLogic

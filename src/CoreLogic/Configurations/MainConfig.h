@@ -32,7 +32,7 @@ struct MainConfig {
 
   // Keys are the member names, matched without regard to case; unknown keys are ignored. Malformed
   // text, a value of the wrong type, or a store link format without "{0}" throws
-  // Common::Json::JsonReadError: the whole configuration fails.
+  // TW::RH::Common::Json::JsonReadError: the whole configuration fails.
   [[nodiscard]] static MainConfig FromJson(std::string_view text);
 
   static const auto& JsonFields() {

@@ -19,7 +19,7 @@ struct HapticManagerState : StateLoading::JsonState<HapticManagerState> {
 
   static const auto& JsonFields() {
     static const auto fields =
-        Common::Json::MakeFields<HapticManagerState>(Common::Json::Field("Enabled", &HapticManagerState::Enabled));
+        TW::RH::Common::Json::MakeFields<HapticManagerState>(TW::RH::Common::Json::Field("Enabled", &HapticManagerState::Enabled));
     return fields;
   }
 };
@@ -40,7 +40,7 @@ class HapticManager final : public StateManager<HapticManagerState> {
   }
 
   // Listeners, called in the order they connected with the new value.
-  Common::Signal<bool> OnHapticChanged;
+  TW::RH::Common::Signal<bool> OnHapticChanged;
 
   void Dispose() override {}
 

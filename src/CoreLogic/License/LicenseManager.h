@@ -17,7 +17,7 @@ struct LicenseState : StateLoading::JsonState<LicenseState> {
 
   static const auto& JsonFields() {
     static const auto fields =
-        Common::Json::MakeFields<LicenseState>(Common::Json::Field("IsAgree", &LicenseState::IsAgree));
+        TW::RH::Common::Json::MakeFields<LicenseState>(TW::RH::Common::Json::Field("IsAgree", &LicenseState::IsAgree));
     return fields;
   }
 };

@@ -17,11 +17,11 @@ namespace TW::RH::CoreLogic::QuickSave {
 struct QuickSaveManagerState : StateLoading::JsonState<QuickSaveManagerState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.QuickSave.QuickSaveManagerState";
 
-  Common::OrderedMap<int32_t, int32_t> SavedData;
+  TW::RH::Common::OrderedMap<int32_t, int32_t> SavedData;
 
   static const auto& JsonFields() {
     static const auto fields =
-        Common::Json::MakeFields<QuickSaveManagerState>(Common::Json::Field("SavedData", &QuickSaveManagerState::SavedData));
+        TW::RH::Common::Json::MakeFields<QuickSaveManagerState>(TW::RH::Common::Json::Field("SavedData", &QuickSaveManagerState::SavedData));
     return fields;
   }
 };

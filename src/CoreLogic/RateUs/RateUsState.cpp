@@ -13,21 +13,21 @@ using namespace std::chrono;
 // Reads `digits` decimal digits at `at`, advancing it.
 int ReadNumber(std::string_view text, size_t& at, size_t digits) {
   int value = 0;
-  if (at + digits > text.size()) throw Common::Json::JsonReadError("date-time too short");
+  if (at + digits > text.size()) throw TW::RH::Common::Json::JsonReadError("date-time too short");
   const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + digits, value);
-  if (error != std::errc() || end != text.data() + at + digits) throw Common::Json::JsonReadError("bad date-time digits");
+  if (error != std::errc() || end != text.data() + at + digits) throw TW::RH::Common::Json::JsonReadError("bad date-time digits");
   at += digits;
   return value;
 }
 
 void Expect(std::string_view text, size_t& at, char c) {
-  if (at >= text.size() || text[at] != c) throw Common::Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
+  if (at >= text.size() || text[at] != c) throw TW::RH::Common::Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
   ++at;
 }
 
 }  // namespace
 
-void IsoDateTimeConverter::Write(Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const {
+void IsoDateTimeConverter::Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const {
   if (value == RateUsState::kEmptyDate) return w.String("0001-01-01T00:00:00");
   const auto day = floor<days>(value);
   const year_month_day date{day};
@@ -57,7 +57,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
   Expect(text, at, ':');
   const int s = ReadNumber(text, at, 2);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!date.ok() || h > 23 || mi > 59 || s > 59) throw Common::Json::JsonReadError("date-time out of range");
+  if (!date.ok() || h > 23 || mi > 59 || s > 59) throw TW::RH::Common::Json::JsonReadError("date-time out of range");
   milliseconds fraction{0};
   if (at < text.size() && text[at] == '.') {
     ++at;
@@ -68,7 +68,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
       scale /= 10;
       ++at;
     }
-    if (at == start) throw Common::Json::JsonReadError("empty date-time fraction");
+    if (at == start) throw TW::RH::Common::Json::JsonReadError("empty date-time fraction");
   }
   minutes offset{0};
   if (at < text.size() && text[at] == 'Z') {
@@ -80,7 +80,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
     const int om = ReadNumber(text, at, 2);
     offset = minutes(sign * (oh * 60 + om));
   }
-  if (at != text.size()) throw Common::Json::JsonReadError("unexpected text after the date-time");
+  if (at != text.size()) throw TW::RH::Common::Json::JsonReadError("unexpected text after the date-time");
   return TimeManagement::DateTime(sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + fraction -
                                   offset);
 }

@@ -14,10 +14,10 @@ namespace TW::RH::CoreLogic::RateUs {
 // A UTC date-time as ISO 8601 text: "2026-12-27T12:30:05.25Z", or "0001-01-01T00:00:00" for the empty
 // date. Reading also takes a numeric offset ("+02:00") or no zone (read as UTC).
 struct IsoDateTimeConverter {
-  void Write(Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
+  void Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
   template <class J>
-  void Read(const J& json, TimeManagement::DateTime& out, const Common::Json::ReadOptions&) const {
-    if (!json.is_string()) throw Common::Json::JsonReadError("expected a date-time text");
+  void Read(const J& json, TimeManagement::DateTime& out, const TW::RH::Common::Json::ReadOptions&) const {
+    if (!json.is_string()) throw TW::RH::Common::Json::JsonReadError("expected a date-time text");
     out = Parse(json.template get_ref<const std::string&>());
   }
   // Throws JsonReadError on text that is not such a date-time.
@@ -35,7 +35,7 @@ struct RateUsState : StateLoading::JsonState<RateUsState> {
   TimeManagement::DateTime LastShowWindow = kEmptyDate;
 
   static const auto& JsonFields() {
-    using namespace Common::Json;
+    using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<RateUsState>(
         Field("Status", &RateUsState::Status), Field("LowRateCount", &RateUsState::LowRateCount),
         Field("LaterCount", &RateUsState::LaterCount),

@@ -20,7 +20,7 @@ struct PlatformSettings {
   // The first record, in array order, of `platform`; none when there is none.
   [[nodiscard]] const PlatformSetting* GetSetting() const;
 
-  // Strict read with keys matched without regard to case; throws Common::Json::JsonReadError.
+  // Strict read with keys matched without regard to case; throws TW::RH::Common::Json::JsonReadError.
   [[nodiscard]] static PlatformSettings FromJson(std::string_view text);
 
   static const auto& JsonFields() {

@@ -4,8 +4,8 @@
 //     static constexpr std::string_view kFullTypeName = "CoreLogic.Haptic.HapticManagerState";
 //     bool Enabled = false;
 //     static const auto& JsonFields() {
-//       static const auto fields = Common::Json::MakeFields<HapticManagerState>(
-//           Common::Json::Field("Enabled", &HapticManagerState::Enabled));
+//       static const auto fields = TW::RH::Common::Json::MakeFields<HapticManagerState>(
+//           TW::RH::Common::Json::Field("Enabled", &HapticManagerState::Enabled));
 //       return fields;
 //     }
 //   };
@@ -23,10 +23,10 @@ namespace TW::RH::CoreLogic::StateLoading {
 template <class Derived>
 class JsonState : public IState {
  public:
-  void WriteJson(std::string& out) const final { Common::Json::WriteTo(out, static_cast<const Derived&>(*this)); }
-  void ReadJson(const nlohmann::json& json) final { Common::Json::Read(json, static_cast<Derived&>(*this)); }
+  void WriteJson(std::string& out) const final { TW::RH::Common::Json::WriteTo(out, static_cast<const Derived&>(*this)); }
+  void ReadJson(const nlohmann::json& json) final { TW::RH::Common::Json::Read(json, static_cast<Derived&>(*this)); }
   void ReadOrderedJson(const nlohmann::ordered_json& json) final {
-    Common::Json::Read(json, static_cast<Derived&>(*this));
+    TW::RH::Common::Json::Read(json, static_cast<Derived&>(*this));
   }
 };
 

@@ -55,7 +55,7 @@ class ImmortalSceneSingleton : public Engine::Component {
  private:
   inline static bool _applicationIsQuitting = false;
   inline static Engine::Handle<T> _instance;
-  Common::Connection quitting_;
+  TW::RH::Common::Connection quitting_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Injection

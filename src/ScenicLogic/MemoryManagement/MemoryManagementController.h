@@ -37,7 +37,7 @@ class MemoryManagementController final
   }
 
   // Raised after a low-memory clean-up.
-  Common::Signal<> MemoryCleaned;
+  TW::RH::Common::Signal<> MemoryCleaned;
 
   // More than 300 MB available (the last sample when `cached`); otherwise tells `onNotEnough`, if given.
   [[nodiscard]] bool IsEnoughRamMemory(
@@ -80,7 +80,7 @@ class MemoryManagementController final
   bool thresholdsApply_ = false;
   float _totalRamMemory = 0.0f;
   float _cachedMemory = std::numeric_limits<float>::max();
-  Common::Connection lowMemory_;
+  TW::RH::Common::Connection lowMemory_;
 };
 
 }  // namespace TW::RH::ScenicLogic::MemoryManagement

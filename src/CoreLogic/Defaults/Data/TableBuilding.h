@@ -1,5 +1,5 @@
 // How the definitions containers turn the rows of a document into their tables. A failure throws
-// Common::Json::JsonReadError, which fails the container being read.
+// TW::RH::Common::Json::JsonReadError, which fails the container being read.
 #pragma once
 
 #include <optional>
