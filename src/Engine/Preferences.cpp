@@ -1,15 +1,11 @@
 #include "Engine/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Files/AtomicFile.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Engine {
@@ -18,17 +14,6 @@ namespace {
 
 // The file holds {"values": {"<key>": {"int": 1} | {"float": 0.5} | {"string": "text"}}}.
 constexpr const char* kValues = "values";
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -102,33 +87,11 @@ bool Preferences::Save() {
   // Invalid UTF-8 in a text value is replaced rather than failing the whole save.
   const std::string text = nlohmann::json{{kValues, values}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
-  const std::filesystem::path temporary = file_.string() + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Fail(std::string("cannot be written: ") + std::strerror(errno));
+  try {
+    Common::Files::WriteFileAtomically(file_, text);
+  } catch (const std::exception& error) {
+    Fail(std::string("cannot be written: ") + error.what());
     return false;
-  }
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const int writeErrno = errno;
-  ::close(fd);
-  if (!written) {
-    ::unlink(temporary.c_str());
-    Fail(std::string("cannot be written: ") + std::strerror(writeErrno));
-    return false;
-  }
-  if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-    const int renameErrno = errno;
-    ::unlink(temporary.c_str());
-    Fail(std::string("cannot be replaced: ") + std::strerror(renameErrno));
-    return false;
-  }
-  // The rename itself reaches the disk only with its folder.
-  const std::string folder = file_.has_parent_path() ? file_.parent_path().string() : std::string(".");
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   return true;
 }

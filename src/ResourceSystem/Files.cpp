@@ -1,7 +1,5 @@
 #include "ResourceSystem/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -13,48 +11,18 @@ namespace TW::RH::Packages::ResourceSystem {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void SyncFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced) throw std::runtime_error("cannot flush " + path.string());
-}
-
-}  // namespace
-
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
-}
-
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw std::runtime_error("cannot write " + temporary.string());
-    }
+  try {
+    return Common::Files::ReadFile(path);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  ReplaceFileAtomically(temporary, path);
 }
 
 void ReplaceFileAtomically(const fs::path& from, const fs::path& to) {
   try {
-    SyncFile(from);
-    fs::rename(from, to);
+    Common::Files::SyncFile(from);
+    Common::Files::ReplaceFile(from, to);
   } catch (const std::exception& error) {
     std::error_code ignored;
     fs::remove(from, ignored);

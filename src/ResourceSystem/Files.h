@@ -8,16 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Files/AtomicFile.h"
+
 namespace TW::RH::Packages::ResourceSystem {
 
 // The file's bytes, or none when it cannot be read.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`, so
-// readers see the old file or the new one, never a part. Creates the folder. Throws std::runtime_error.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+using TW::RH::Common::Files::WriteFileAtomically;
 
-// Renames `from` over `to` after flushing `from` to disk. Throws std::runtime_error.
+// Renames `from` over `to` after flushing `from` to disk; `from` is removed when that fails.
+// Throws std::runtime_error.
 void ReplaceFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when `path`, made absolute and normalised, lies strictly inside `folder`.

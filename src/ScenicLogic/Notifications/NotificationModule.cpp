@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Files/AtomicFile.h"
+
 namespace TW::RH::ScenicLogic::Notifications {
 namespace {
 
@@ -91,16 +93,11 @@ void DesktopNotificationModule::Write() const {
   for (const auto& entry : schedule_)
     json.push_back(
         {{"id", entry.id}, {"title", entry.titleKey}, {"text", entry.textKey}, {"dueAt", entry.dueAt}});
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
-  const auto temporary = std::filesystem::path(file_).concat(".tmp");
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    if (!out) return;
-    out << json.dump(1);
-    if (!out.flush()) return;
+  try {
+    TW::RH::Common::Files::WriteFileAtomically(file_, json.dump(1));
+  } catch (const std::exception&) {
+    // The previous schedule file stays whole; the next change writes the schedule again.
   }
-  std::filesystem::rename(temporary, file_, error);
 }
 
 }  // namespace TW::RH::ScenicLogic::Notifications

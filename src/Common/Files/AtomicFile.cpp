@@ -1,0 +1,107 @@
+#include "Common/Files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace TW::RH::Common::Files {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void ThrowErrno(const char* what, const fs::path& path) {
+  throw std::system_error(errno, std::generic_category(), std::string(what) + " " + path.string());
+}
+
+// Closes the descriptor on every path out of a function.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  [[nodiscard]] int Get() const noexcept { return fd_; }
+  // Closes now, so that a failing close is reported instead of dropped.
+  [[nodiscard]] int Close() noexcept {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+void SyncFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) ThrowErrno("cannot open folder", folder);
+  if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush folder", folder);
+}
+
+}  // namespace
+
+void WriteAndSync(const fs::path& path, std::string_view bytes) {
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  if (fd.Get() < 0) ThrowErrno("cannot create", path);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd.Get(), bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot write", path);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush", path);
+  if (fd.Close() != 0) ThrowErrno("cannot close", path);
+}
+
+void SyncFile(const fs::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) ThrowErrno("cannot open", path);
+  if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush", path);
+}
+
+void ReplaceFile(const fs::path& from, const fs::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno("cannot rename", from);
+  SyncFolder(FolderOf(to));
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(FolderOf(path), error);
+  fs::path temporary = path;
+  temporary += ".tmp";
+  try {
+    WriteAndSync(temporary, bytes);
+    ReplaceFile(temporary, path);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowErrno("cannot open", path);
+  }
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+    if (n == 0) return content;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot read", path);
+    }
+    content.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace TW::RH::Common::Files
