@@ -91,8 +91,11 @@ std::shared_ptr<void> ServiceProvider::Instance(const ServiceRegistration& regis
   return made;
 }
 
+// Services ask for the container itself, and the container keeps its services: an owning reference
+// here would be a cycle that never frees either. The pointer shares no ownership and is valid while the
+// container lives, which every service it made is bound to.
 std::shared_ptr<void> ServiceProvider::Self() {
-  return std::static_pointer_cast<void>(std::static_pointer_cast<IServiceProvider>(shared_from_this()));
+  return std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<IServiceProvider*>(this));
 }
 
 }  // namespace TW::RH::CoreLogic::Container

@@ -45,7 +45,8 @@ class ServiceProvider final : public IServiceProvider, public std::enable_shared
 
   using IServiceProvider::GetService;
   // The last registration of `type`, created if needed; none when not registered. IServiceProvider
-  // answers the container itself. Whatever a constructor throws passes through.
+  // answers the container itself, without ownership (it must not outlive the container). Whatever a
+  // constructor throws passes through.
   [[nodiscard]] std::shared_ptr<void> GetService(std::type_index type) override;
 
   // As GetService, but a type nobody registered throws ServiceResolutionError.
