@@ -204,6 +204,14 @@ int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max) {
   return value;
 }
 
+float ToFloat(double value) {
+  // Halfway between float's largest value and the next power of two: from there on the value no
+  // longer rounds to a finite float.
+  constexpr double kOverflow = 0x1.ffffffp+127;
+  if (std::isfinite(value) && std::abs(value) >= kOverflow) OutOfRange();
+  return static_cast<float>(value);
+}
+
 uint64_t KeyToUInt64(std::string_view key, uint64_t max) {
   uint64_t value = 0;
   const auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
