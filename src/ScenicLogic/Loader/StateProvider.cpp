@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Common/Json/JsonRead.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 
 namespace TW::RH::ScenicLogic::Loader {
@@ -110,7 +111,7 @@ std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(s
   if (!json.is_object()) throw std::runtime_error("the save document is not a JSON object");
   SaveData document(0);
   if (const auto version = json.find("Version"); version != json.end() && !version->is_null())
-    document.Version = version->get<int32_t>();
+    document.Version = TW::RH::Common::Json::GetInRange<int32_t>(*version);
   const auto states = json.find("States");
   if (states == json.end() || states->is_null()) return document;
   if (!states->is_object()) throw std::runtime_error("\"States\" is not a JSON object");

@@ -226,6 +226,13 @@ TEST_F(LegacySaveTest, ProxyWritesTheProtectedFileAtMostEveryFiveMinutesOfGameTi
   }
 }
 
+TEST_F(LegacySaveTest, DocumentVersionMustFitItsField) {
+  EXPECT_EQ(StateProvider::FromByteArrayToRawStates(R"({"Version":7})")->Version, 7);
+  for (const char* document : {R"({"Version":1e30})", R"({"Version":4294967297})", R"({"Version":"7"})"}) {
+    EXPECT_THROW((void)StateProvider::FromByteArrayToRawStates(document), std::exception) << document;
+  }
+}
+
 struct MigrateCase {
   const char* name;
   std::string input;
