@@ -256,6 +256,8 @@ TEST_F(LegacySaveTest, RawMigrationAddsTheProgressValueToOlderDocumentsOnly) {
       {"no shop", R"({"Version":1,"States":{)" + account + "{}}}", std::nullopt},
       {"no account", R"({"Version":1,"States":{)" + shop + "{}}}", std::nullopt},
       {"bad count", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":"x"}},)" + account + "{}}}", std::nullopt},
+      {"count beyond int", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":1e30}},)" + account + "{}}}", std::nullopt},
+      {"experience beyond float", R"({"Version":1,"States":{)" + shop + "{}," + account + R"({"ProgressionState":{"experience":1e300}}}})", std::nullopt},
       {"not JSON", "{", std::nullopt},
   };
   for (const auto& c : cases) {
