@@ -184,6 +184,45 @@ TEST_F(TaskSchedulerTest, WaitUntilIsPolledOncePerFrame) {
   EXPECT_EQ(DescribeFailure(broken.Failure()), "condition broke");
 }
 
+// The condition cancels the wait's own token (say, by ending the object that owns the work).
+struct SelfCancelCase {
+  const char* name;
+  int64_t cancelAtFrame;  // 0: the check made when the wait begins
+  bool holdsAfterCancel;
+};
+
+TEST_F(TaskSchedulerTest, AConditionThatCancelsItsOwnWaitEndsItCanceled) {
+  const SelfCancelCase cases[] = {
+      {"when the wait begins, then false", 0, false},
+      {"when the wait begins, then true", 0, true},
+      {"at a later poll, then false", 2, false},
+      {"at a later poll, then true", 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CancellationSource source;
+    bool canceled = false;
+    const int64_t start = time.FrameCount();
+    auto run = [&]() -> Task<> {
+      try {
+        co_await scheduler.WaitUntil(
+            [&] {
+              if (time.FrameCount() < start + c.cancelAtFrame) return false;
+              source.Cancel();
+              return c.holdsAfterCancel;
+            },
+            source.Token());
+      } catch (const TaskCanceled&) {
+        canceled = true;
+      }
+    };
+    Forget(run());  // its frame is gone once it ends
+    while (time.FrameCount() < start + 4) Frame();
+    EXPECT_EQ(canceled, !(c.cancelAtFrame == 0 && c.holdsAfterCancel));
+    EXPECT_EQ(scheduler.WaitingCount(), 0u);
+  }
+}
+
 TEST_F(TaskSchedulerTest, CancellingResumesTheWaitingTaskAtOnce) {
   using Start = std::function<SchedulerAwaitable(TaskScheduler&, CancellationToken)>;
   const std::pair<const char*, Start> waits[] = {
