@@ -111,6 +111,14 @@ template <class J>
 // Parses a map key such as "12" or "-3"; throws on anything else.
 [[nodiscard]] int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max);
 [[nodiscard]] uint64_t KeyToUInt64(std::string_view key, uint64_t max);
+// How deeply arrays and objects may nest in a document read from a file. nlohmann copies, prints and
+// destroys values recursively, so a document of a few hundred kilobytes of brackets would overflow
+// the stack; such text is refused before it is parsed.
+inline constexpr size_t kMaxNestingDepth = 512;
+// Whether `text` nests arrays and objects at most kMaxNestingDepth deep (brackets inside strings do
+// not count). Linear, and allocates nothing.
+[[nodiscard]] bool NestsWithinLimit(std::string_view text);
+
 // `value` as a float; throws JsonReadError for a finite value beyond float's range (a plain cast of
 // one is undefined). Values that round to float's largest magnitude are kept.
 [[nodiscard]] float ToFloat(double value);

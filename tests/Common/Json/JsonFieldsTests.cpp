@@ -292,6 +292,22 @@ TEST(JsonFieldsTest, FloatsBeyondFloatRangeAreRefused) {
       << "rounds to the largest float";
 }
 
+TEST(JsonNestingTest, CountsBracketsOutsideStringsOnly) {
+  const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::pair<std::string, bool> cases[] = {
+      {nested(kMaxNestingDepth), true},
+      {nested(kMaxNestingDepth + 1), false},
+      {"{\"a\":" + nested(kMaxNestingDepth - 1) + "}", true},
+      {"{\"a\":" + nested(kMaxNestingDepth) + "}", false},
+      {"\"" + std::string(1000, '[') + "\"", true},
+      {"[\"\\\"" + std::string(1000, '{') + "\"]", true},
+      {std::string(100, ']') + nested(kMaxNestingDepth), true},
+  };
+  for (const auto& [text, fits] : cases) {
+    EXPECT_EQ(NestsWithinLimit(text), fits) << text.substr(0, 20);
+  }
+}
+
 struct InRangeCase {
   const char* json;
   bool fits;
