@@ -106,6 +106,7 @@ std::optional<StateProvider::SaveData> StateProvider::ReadDocument(const std::op
 
 std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(std::string_view data) {
   if (IsBlank(data)) return std::nullopt;
+  if (!TW::RH::Common::Json::NestsWithinLimit(data)) throw std::runtime_error("the save document nests too deeply");
   const auto json = nlohmann::ordered_json::parse(data);
   if (json.is_null()) return std::nullopt;
   if (!json.is_object()) throw std::runtime_error("the save document is not a JSON object");

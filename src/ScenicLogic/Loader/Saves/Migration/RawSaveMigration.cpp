@@ -54,6 +54,7 @@ std::optional<float> CalculateSaveProgressValue(const Json& shop, const Json& ac
 }  // namespace
 
 std::string RawSaveMigration::Migrate(std::string_view jsonData) {
+  if (!TW::RH::Common::Json::NestsWithinLimit(jsonData)) return std::string(jsonData);
   Json document;
   try {
     document = Json::parse(jsonData);
