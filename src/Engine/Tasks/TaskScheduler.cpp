@@ -116,9 +116,9 @@ Detail::WaitNode* TaskScheduler::Enqueue(Detail::WaitKind kind) {
 void TaskScheduler::Cancel(Detail::WaitNode* node) {
   if (!node->handle) return;
   *node->failure = std::make_exception_ptr(TaskCanceled());
-  // The node stays in its list, empty, until that list is next run.
+  // The node stays in its list, empty, until that list is next run; so does its condition, which
+  // may be the very code cancelling it.
   const auto handle = std::exchange(node->handle, {});
-  node->condition = nullptr;
   --waiting_;
   handle.resume();
 }
