@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,6 +221,29 @@ TEST_F(TaskSchedulerTest, AConditionThatCancelsItsOwnWaitEndsItCanceled) {
     while (time.FrameCount() < start + 4) Frame();
     EXPECT_EQ(canceled, !(c.cancelAtFrame == 0 && c.holdsAfterCancel));
     EXPECT_EQ(scheduler.WaitingCount(), 0u);
+  }
+}
+
+TEST_F(TaskSchedulerTest, ATaskItsOwnerDropsWhileAnotherAwaitsItIsFreedWhenItEnds) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failing" : "succeeding");
+    auto inner = [&](std::shared_ptr<int> inFrame) -> Task<int> {
+      co_await scheduler.NextFrame();
+      if (fails) throw std::runtime_error("inner broke");
+      co_return *inFrame;
+    };
+    auto value = std::make_shared<int>(5);
+    const std::weak_ptr<int> frameAlive = value;
+    auto held = std::make_unique<Task<int>>(inner(std::move(value)));
+    int got = 0;
+    auto outer = [&]() -> Task<> { got = co_await *held; };
+    Task<> waiting = outer();
+    held.reset();
+    Frame();
+    ASSERT_TRUE(waiting.IsDone());
+    EXPECT_EQ(waiting.Failure() != nullptr, fails);
+    EXPECT_EQ(got, fails ? 0 : 5);
+    EXPECT_TRUE(frameAlive.expired());
   }
 }
 
