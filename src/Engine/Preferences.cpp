@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonRead.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Engine {
@@ -67,12 +68,16 @@ void Preferences::Read() {
   }
   for (const auto& [key, entry] : values->items()) {
     if (!entry.is_object() || entry.size() != 1) continue;
-    if (const auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) {
-      values_.emplace(key, i->get<int32_t>());
-    } else if (const auto f = entry.find("float"); f != entry.end() && f->is_number()) {
-      values_.emplace(key, f->get<float>());
-    } else if (const auto s = entry.find("string"); s != entry.end() && s->is_string()) {
-      values_.emplace(key, s->get<std::string>());
+    try {
+      if (const auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) {
+        values_.emplace(key, Common::Json::GetInRange<int32_t>(*i));
+      } else if (const auto f = entry.find("float"); f != entry.end() && f->is_number()) {
+        values_.emplace(key, Common::Json::GetInRange<float>(*f));
+      } else if (const auto s = entry.find("string"); s != entry.end() && s->is_string()) {
+        values_.emplace(key, s->get<std::string>());
+      }
+    } catch (const Common::Json::JsonReadError&) {
+      // A number beyond its type's range is left out like any other malformed entry.
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Common/Json/JsonRead.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Engine {
@@ -69,6 +70,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) const {
   const auto text = LoadText(path);
   if (!text) return std::nullopt;
+  if (!Common::Json::NestsWithinLimit(*text)) {
+    ReportBadAsset(path, "nested too deeply");
+    return std::nullopt;
+  }
   auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (json.is_discarded()) {
     ReportBadAsset(path, "not JSON");

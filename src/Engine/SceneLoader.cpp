@@ -1,5 +1,7 @@
 #include "Engine/SceneLoader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
@@ -221,7 +223,7 @@ void SceneLoader::ApplyObjectKeys(const ordered_json& entry, GameObject& object,
   if (const auto layer = entry.find("layer"); layer != entry.end()) {
     int index = -1;
     if (layer->is_string()) index = world_.Layers().NameToLayer(layer->get<std::string>());
-    if (layer->is_number_integer()) index = layer->get<int>();
+    if (layer->is_number_integer()) index = static_cast<int>(std::clamp<int64_t>(layer->get<int64_t>(), -1, LayerTable::kCount));
     if (index < 0 || index >= LayerTable::kCount) fail("undefined layer " + layer->dump());
     object.SetLayer(index);
   }

@@ -93,7 +93,11 @@ struct Converter<T> {
   }
   template <class J>
   void Read(const J& j, T& out, const ReadOptions&) const {
-    out = static_cast<T>(ToDouble(ScalarOf(j)));
+    if constexpr (std::is_same_v<T, float>) {
+      out = ToFloat(ToDouble(ScalarOf(j)));
+    } else {
+      out = static_cast<T>(ToDouble(ScalarOf(j)));
+    }
   }
 };
 

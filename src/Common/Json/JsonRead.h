@@ -2,10 +2,15 @@
 // key lookup with or without case, and the checked scalar conversions the converters build on.
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -106,5 +111,37 @@ template <class J>
 // Parses a map key such as "12" or "-3"; throws on anything else.
 [[nodiscard]] int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max);
 [[nodiscard]] uint64_t KeyToUInt64(std::string_view key, uint64_t max);
+// How deeply arrays and objects may nest in a document read from a file. nlohmann copies, prints and
+// destroys values recursively, so a document of a few hundred kilobytes of brackets would overflow
+// the stack; such text is refused before it is parsed.
+inline constexpr size_t kMaxNestingDepth = 512;
+// Whether `text` nests arrays and objects at most kMaxNestingDepth deep (brackets inside strings do
+// not count). Linear, and allocates nothing.
+[[nodiscard]] bool NestsWithinLimit(std::string_view text);
+
+// `value` as a float; throws JsonReadError for a finite value beyond float's range (a plain cast of
+// one is undefined). Values that round to float's largest magnitude are kept.
+[[nodiscard]] float ToFloat(double value);
+
+// What nlohmann's `value.get<T>()` gives for an arithmetic T (same truncation, same type errors), but
+// a number outside T's range throws JsonReadError instead of being cast, which for a float source is
+// undefined and for an integer one silently wraps.
+template <class T, class J>
+requires std::is_arithmetic_v<T>
+[[nodiscard]] T GetInRange(const J& value) {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    constexpr double kBelowMin = static_cast<double>(std::numeric_limits<T>::min()) - 1.0;
+    constexpr double kAboveMax = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    const bool fits =
+        value.is_number_unsigned()  ? std::in_range<T>(value.template get<uint64_t>())
+        : value.is_number_integer() ? std::in_range<T>(value.template get<int64_t>())
+        : value.is_number_float()   ? value.template get<double>() > kBelowMin && value.template get<double>() < kAboveMax
+                                    : true;
+    if (!fits) throw JsonReadError("number out of range");
+  } else if constexpr (std::is_same_v<T, float>) {
+    if (value.is_number_float()) return ToFloat(value.template get<double>());
+  }
+  return value.template get<T>();
+}
 
 }  // namespace TW::RH::Common::Json

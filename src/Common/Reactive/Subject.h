@@ -29,21 +29,23 @@ class Subject {
     });
   }
   void OnError(std::exception_ptr error) {
-    if (state_->stopped) return;
-    state_->stopped = true;
-    state_->error = error;
+    const auto state = state_;  // an observer may destroy the subject
+    if (state->stopped) return;
+    state->stopped = true;
+    state->error = error;
     Deliver([&](const Observer<T>& observer) {
       if (observer.onError) observer.onError(error);
     });
-    state_->entries.clear();
+    state->entries.clear();
   }
   void OnCompleted() {
-    if (state_->stopped) return;
-    state_->stopped = true;
+    const auto state = state_;  // an observer may destroy the subject
+    if (state->stopped) return;
+    state->stopped = true;
     Deliver([&](const Observer<T>& observer) {
       if (observer.onCompleted) observer.onCompleted();
     });
-    state_->entries.clear();
+    state->entries.clear();
   }
 
   [[nodiscard]] Disposable Subscribe(Observer<T> observer) { return Subscribe(state_, std::move(observer)); }

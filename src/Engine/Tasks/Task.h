@@ -60,6 +60,7 @@ class PromiseBase {
   [[nodiscard]] bool Failed() const { return failure_ != nullptr; }
   void SetContinuation(std::coroutine_handle<> continuation) { continuation_ = continuation; }
   void Detach() { detached_ = true; }
+  [[nodiscard]] bool Detached() const { return detached_; }
   [[nodiscard]] std::exception_ptr TakeFailureObserved() {
     observed_ = true;
     return failure_;
@@ -175,6 +176,14 @@ class [[nodiscard]] Task {
     }
     decltype(auto) await_resume() {
       if (!handle) throw std::logic_error("awaiting an empty task");
+      // A task whose owner let go while it was awaited ended by resuming us instead of freeing
+      // itself; this is the last use of it.
+      struct FreeIfDetached {
+        Handle handle;
+        ~FreeIfDetached() {
+          if (handle.promise().Detached()) handle.destroy();
+        }
+      } release{handle};
       return handle.promise().TakeValue();
     }
   };

@@ -11,7 +11,12 @@ bool SchedulerAwaitable::await_ready() {
   }
   if (kind_ != Detail::WaitKind::WaitUntil) return false;
   try {
-    return condition_();
+    if (condition_()) return true;
+    // The condition may have cancelled this wait's own token; waiting now would resume the task
+    // from inside its own suspension.
+    if (!token_.IsCancellationRequested()) return false;
+    failure_ = std::make_exception_ptr(TaskCanceled());
+    return true;
   } catch (...) {
     failure_ = std::current_exception();
     return true;
@@ -111,9 +116,9 @@ Detail::WaitNode* TaskScheduler::Enqueue(Detail::WaitKind kind) {
 void TaskScheduler::Cancel(Detail::WaitNode* node) {
   if (!node->handle) return;
   *node->failure = std::make_exception_ptr(TaskCanceled());
-  // The node stays in its list, empty, until that list is next run.
+  // The node stays in its list, empty, until that list is next run; so does its condition, which
+  // may be the very code cancelling it.
   const auto handle = std::exchange(node->handle, {});
-  node->condition = nullptr;
   --waiting_;
   handle.resume();
 }
@@ -132,7 +137,8 @@ bool TaskScheduler::IsDue(const Detail::WaitNode& node, FramePhase phase, const 
       try {
         return node.condition();
       } catch (...) {
-        *node.failure = std::current_exception();
+        // A condition that cancelled its own wait has already resumed the task.
+        if (node.handle) *node.failure = std::current_exception();
         return true;
       }
   }
@@ -151,6 +157,10 @@ void TaskScheduler::Run(std::vector<Detail::WaitNode*>& list, FramePhase phase, 
     }
     if (!IsDue(*node, phase, time)) {
       running_[kept++] = node;
+      continue;
+    }
+    if (!node->handle) {  // the condition cancelled its own wait, which resumed the task
+      Free(node);
       continue;
     }
     const auto handle = std::exchange(node->handle, {});

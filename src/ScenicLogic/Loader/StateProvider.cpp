@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Common/Json/JsonRead.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 
 namespace TW::RH::ScenicLogic::Loader {
@@ -105,12 +106,13 @@ std::optional<StateProvider::SaveData> StateProvider::ReadDocument(const std::op
 
 std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(std::string_view data) {
   if (IsBlank(data)) return std::nullopt;
+  if (!TW::RH::Common::Json::NestsWithinLimit(data)) throw std::runtime_error("the save document nests too deeply");
   const auto json = nlohmann::ordered_json::parse(data);
   if (json.is_null()) return std::nullopt;
   if (!json.is_object()) throw std::runtime_error("the save document is not a JSON object");
   SaveData document(0);
   if (const auto version = json.find("Version"); version != json.end() && !version->is_null())
-    document.Version = version->get<int32_t>();
+    document.Version = TW::RH::Common::Json::GetInRange<int32_t>(*version);
   const auto states = json.find("States");
   if (states == json.end() || states->is_null()) return document;
   if (!states->is_object()) throw std::runtime_error("\"States\" is not a JSON object");

@@ -78,6 +78,27 @@ TEST(SubjectTest, ObserversMayChangeTheListWhileHearing) {
   EXPECT_FALSE(none.IsActive());
 }
 
+TEST(SubjectTest, AnObserverMayDestroyTheSubjectWhenItEnds) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "error" : "completed");
+    auto subject = std::make_unique<Subject<int>>();
+    int ended = 0;
+    const auto end = [&] {
+      ++ended;
+      subject.reset();
+    };
+    Disposable first = subject->Subscribe([](int) {}, [&](std::exception_ptr) { end(); }, end);
+    Disposable second = subject->Subscribe([](int) {}, [&](std::exception_ptr) { ++ended; }, [&] { ++ended; });
+    if (fail) {
+      subject->OnError(std::make_exception_ptr(std::runtime_error("broken")));
+    } else {
+      subject->OnCompleted();
+    }
+    EXPECT_EQ(subject, nullptr);
+    EXPECT_EQ(ended, 2);
+  }
+}
+
 TEST(CompositeDisposableTest, DisposesTogetherAndAfterwards) {
   Subject<int> subject;
   int heard = 0;

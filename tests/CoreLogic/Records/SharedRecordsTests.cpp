@@ -86,6 +86,8 @@ TEST(Int2Converter, ReadsKeysInAnyCaseAndDefaultsToZero) {
   EXPECT_EQ(Int2Converter::Read(nlohmann::json::parse(R"({"X":3,"Y":-4})")), Point(3, -4));
   EXPECT_EQ(Int2Converter::Read(nlohmann::json::parse(R"({"x":5,"z":9})")), Point(5, 0));
   EXPECT_THROW((void)Int2Converter::Read(nlohmann::json::parse("[1,2]")), std::invalid_argument);
+  EXPECT_THROW((void)Int2Converter::Read(nlohmann::json::parse(R"({"x":1e30})")), std::runtime_error);
+  EXPECT_THROW((void)Int2Converter::Read(nlohmann::json::parse(R"({"y":4294967297})")), std::runtime_error);
   EXPECT_EQ(Int2Converter::Write({1, 2}).dump(), R"({"x":1,"y":2})");
   const std::vector<Point> points = {{1, 2}, {3, 4}};
   EXPECT_EQ(ListInt2Converter::Write(points).dump(), R"([{"x":1,"y":2},{"x":3,"y":4}])");

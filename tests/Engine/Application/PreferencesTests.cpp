@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +83,18 @@ TEST_F(PreferencesTest, DamagedOrHalfWrittenFilesAreSurvived) {
   auto connection = log.MessageLogged.Connect([&](const LogMessage&) { ++errors; });
   EXPECT_FALSE(Preferences(File(), &log).HasKey("kept"));
   EXPECT_EQ(errors, 1);
+}
+
+TEST_F(PreferencesTest, NumbersBeyondTheirKindAreLeftOut) {
+  std::ofstream(File()) << R"({"values": {"wraps": {"int": 4294967297}, "negative": {"int": -2147483649},
+      "unsigned": {"int": 18446744073709551615}, "huge": {"float": 1e300}, "kept": {"int": -2147483648},
+      "large": {"float": 3.4028235e38}}})";
+  const Preferences prefs(File());
+  for (const char* key : {"wraps", "negative", "unsigned", "huge"}) {
+    EXPECT_FALSE(prefs.HasKey(key)) << key;
+  }
+  EXPECT_EQ(prefs.GetInt("kept"), -2147483647 - 1);
+  EXPECT_EQ(prefs.GetFloat("large"), std::numeric_limits<float>::max());
 }
 
 TEST_F(PreferencesTest, FailedSaveLeavesThePreviousFileWhole) {

@@ -50,6 +50,21 @@ TEST(ResourcesTest, ReadsTextJsonAndTypedAssetsByPathWithoutExtension) {
   EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST(ResourcesTest, JsonNestedTooDeeplyIsABadAsset) {
+  const fs::path root = fs::path(testing::TempDir()) / "resources-deep";
+  fs::remove_all(root);
+  fs::create_directories(root / "Scenes");
+  std::ofstream(root / "Scenes" / "Deep.json") << R"({"children":)" << std::string(200000, '[')
+                                                << std::string(200000, ']') << "}";
+  Log log;
+  int errors = 0;
+  auto connection = log.MessageLogged.Connect([&](const LogMessage&) { ++errors; });
+  const Resources resources(root, nullptr, &log);
+  EXPECT_FALSE(resources.LoadJson("Scenes/Deep"));
+  EXPECT_EQ(errors, 1);
+  fs::remove_all(root);
+}
+
 TEST(ResourcesTest, PathsNeverLeaveTheContentRoot) {
   const fs::path root = fs::path(testing::TempDir()) / "resources-root";
   fs::remove_all(root);

@@ -218,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DuplicateId", R"({"id": "x", "children": [{"id": "x"}]})", "the id 'x' is used twice"},
         BrokenCase{"UndefinedTag", R"({"tag": "Nobody"})", "undefined tag"},
         BrokenCase{"UndefinedLayer", R"({"layer": "Nowhere"})", "undefined layer"},
+        BrokenCase{"LayerBeyondInt", R"({"layer": 4294967299})", "undefined layer"},
         BrokenCase{"MissingTemplate", R"({"template": "Units/Ghost"})", "no template 'Units/Ghost'"},
         BrokenCase{"BadPosition", R"({"position": {"x": "left"}})", "position"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,68 @@ TEST_F(TaskSchedulerTest, WaitUntilIsPolledOncePerFrame) {
   Frame();
   ASSERT_TRUE(broken.IsFailed());
   EXPECT_EQ(DescribeFailure(broken.Failure()), "condition broke");
+}
+
+// The condition cancels the wait's own token (say, by ending the object that owns the work).
+struct SelfCancelCase {
+  const char* name;
+  int64_t cancelAtFrame;  // 0: the check made when the wait begins
+  bool holdsAfterCancel;
+};
+
+TEST_F(TaskSchedulerTest, AConditionThatCancelsItsOwnWaitEndsItCanceled) {
+  const SelfCancelCase cases[] = {
+      {"when the wait begins, then false", 0, false},
+      {"when the wait begins, then true", 0, true},
+      {"at a later poll, then false", 2, false},
+      {"at a later poll, then true", 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CancellationSource source;
+    bool canceled = false;
+    const int64_t start = time.FrameCount();
+    auto run = [&]() -> Task<> {
+      try {
+        co_await scheduler.WaitUntil(
+            [&] {
+              if (time.FrameCount() < start + c.cancelAtFrame) return false;
+              source.Cancel();
+              return c.holdsAfterCancel;
+            },
+            source.Token());
+      } catch (const TaskCanceled&) {
+        canceled = true;
+      }
+    };
+    Forget(run());  // its frame is gone once it ends
+    while (time.FrameCount() < start + 4) Frame();
+    EXPECT_EQ(canceled, !(c.cancelAtFrame == 0 && c.holdsAfterCancel));
+    EXPECT_EQ(scheduler.WaitingCount(), 0u);
+  }
+}
+
+TEST_F(TaskSchedulerTest, ATaskItsOwnerDropsWhileAnotherAwaitsItIsFreedWhenItEnds) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failing" : "succeeding");
+    auto inner = [&](std::shared_ptr<int> inFrame) -> Task<int> {
+      co_await scheduler.NextFrame();
+      if (fails) throw std::runtime_error("inner broke");
+      co_return *inFrame;
+    };
+    auto value = std::make_shared<int>(5);
+    const std::weak_ptr<int> frameAlive = value;
+    auto held = std::make_unique<Task<int>>(inner(std::move(value)));
+    int got = 0;
+    auto outer = [&]() -> Task<> { got = co_await *held; };
+    Task<> waiting = outer();
+    held.reset();
+    Frame();
+    ASSERT_TRUE(waiting.IsDone());
+    EXPECT_EQ(waiting.Failure() != nullptr, fails);
+    EXPECT_EQ(got, fails ? 0 : 5);
+    EXPECT_TRUE(frameAlive.expired());
+  }
 }
 
 TEST_F(TaskSchedulerTest, CancellingResumesTheWaitingTaskAtOnce) {

@@ -226,6 +226,14 @@ TEST_F(LegacySaveTest, ProxyWritesTheProtectedFileAtMostEveryFiveMinutesOfGameTi
   }
 }
 
+TEST_F(LegacySaveTest, DocumentsWithAVersionBeyondItsFieldOrNestedTooDeeplyAreRefused) {
+  EXPECT_EQ(StateProvider::FromByteArrayToRawStates(R"({"Version":7})")->Version, 7);
+  const std::string deep = R"({"Version":1,"States":{"1":{"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}}}";
+  for (const std::string document : {R"({"Version":1e30})", R"({"Version":4294967297})", R"({"Version":"7"})", deep.c_str()}) {
+    EXPECT_THROW((void)StateProvider::FromByteArrayToRawStates(document), std::exception) << document.substr(0, 40);
+  }
+}
+
 struct MigrateCase {
   const char* name;
   std::string input;
@@ -249,7 +257,12 @@ TEST_F(LegacySaveTest, RawMigrationAddsTheProgressValueToOlderDocumentsOnly) {
       {"no shop", R"({"Version":1,"States":{)" + account + "{}}}", std::nullopt},
       {"no account", R"({"Version":1,"States":{)" + shop + "{}}}", std::nullopt},
       {"bad count", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":"x"}},)" + account + "{}}}", std::nullopt},
+      {"count beyond int", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":1e30}},)" + account + "{}}}", std::nullopt},
+      {"experience beyond float", R"({"Version":1,"States":{)" + shop + "{}," + account + R"({"ProgressionState":{"experience":1e300}}}})", std::nullopt},
       {"not JSON", "{", std::nullopt},
+      {"nested too deeply", R"({"Version":1,"States":{)" + both + R"(,"1":{"a":)" + std::string(200000, '[') +
+                                std::string(200000, ']') + "}}}",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

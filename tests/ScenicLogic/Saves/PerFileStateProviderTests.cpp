@@ -94,6 +94,7 @@ struct ReadCase {
 TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAside) {
   const std::string kNull = "[PerFile] Failed to deserialize CounterState";
   const std::string kCatch = "[PerFile][Catch] Failed to deserialize CounterState ";
+  const std::string deep = R"({"Value":1,"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
   const ReadCase cases[] = {
       {"missing", std::nullopt, std::nullopt, std::nullopt, ""},
       {"null", "null", std::nullopt, std::nullopt, kNull},
@@ -105,6 +106,7 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
       {"null with a last good copy", "null", R"({"Value":8})", 8, kNull},
       {"only the last good copy", std::nullopt, R"({"Value":5})", 5, ""},
       {"readable", R"({"Value":4,"Unknown":1})", R"({"Value":1})", 4, ""},
+      {"nested too deeply, with a last good copy", deep, R"({"Value":9})", 9, kCatch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::CoreLogic::Common::Converters {
 
 namespace {
@@ -23,8 +25,8 @@ TW::RH::Common::Vector2Int Int2Converter::Read(const nlohmann::json& value) {
   if (!value.is_object()) throw std::invalid_argument("a grid point must be a JSON object");
   TW::RH::Common::Vector2Int point{0, 0};
   for (const auto& [key, member] : value.items()) {
-    if (IsKey(key, 'x')) point.x = member.get<int32_t>();
-    if (IsKey(key, 'y')) point.y = member.get<int32_t>();
+    if (IsKey(key, 'x')) point.x = TW::RH::Common::Json::GetInRange<int32_t>(member);
+    if (IsKey(key, 'y')) point.y = TW::RH::Common::Json::GetInRange<int32_t>(member);
   }
   return point;
 }

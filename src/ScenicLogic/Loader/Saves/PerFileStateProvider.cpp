@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonRead.h"
 #include "CoreLogic/HashHelper.h"
 #include "ScenicLogic/Loader/StateProvider.h"
 #include "ScenicLogic/Loader/Saves/AtomicFile.h"
@@ -151,6 +152,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
   try {
     const auto bytes = AtomicFile::Read(path);
     if (!bytes) return false;
+    if (!TW::RH::Common::Json::NestsWithinLimit(*bytes)) throw std::runtime_error("the file nests too deeply");
     const auto json = IsBlank(*bytes) ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(*bytes);
     if (json.is_null()) {
       if (report) _services.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonRead.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 
 namespace TW::RH::ScenicLogic::Loader::Saves::Migration {
@@ -37,13 +38,15 @@ std::optional<float> CalculateSaveProgressValue(const Json& shop, const Json& ac
     if (const auto progression = account.find("ProgressionState");
         progression != account.end() && !progression->is_null()) {
       if (const auto experience = progression->find("experience"); experience != progression->end())
-        value = experience->get<float>();
+        value = TW::RH::Common::Json::GetInRange<float>(*experience);
     }
     if (const auto products = shop.find("PurchasedProducts"); products != shop.end() && !products->is_null()) {
-      for (const auto& [id, count] : products->items()) value += static_cast<float>(count.get<int32_t>());
+      for (const auto& [id, count] : products->items()) value += static_cast<float>(TW::RH::Common::Json::GetInRange<int32_t>(count));
     }
     return value;
   } catch (const Json::exception&) {
+    return std::nullopt;
+  } catch (const TW::RH::Common::Json::JsonReadError&) {
     return std::nullopt;
   }
 }
@@ -51,6 +54,7 @@ std::optional<float> CalculateSaveProgressValue(const Json& shop, const Json& ac
 }  // namespace
 
 std::string RawSaveMigration::Migrate(std::string_view jsonData) {
+  if (!TW::RH::Common::Json::NestsWithinLimit(jsonData)) return std::string(jsonData);
   Json document;
   try {
     document = Json::parse(jsonData);
