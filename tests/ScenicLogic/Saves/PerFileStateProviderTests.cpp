@@ -164,6 +164,16 @@ TEST_F(PerFileStoreTest, TwoAsynchronousSavesInOneFrameAreWrittenOneAfterTheOthe
   }
 }
 
+TEST_F(PerFileStoreTest, WithoutAMainThreadQueueAnAsynchronousSaveIsWrittenAtOnce) {
+  PerFileStateProvider store({dataDir, nullptr, {}, nullptr, false}, recorder.Services({}));
+  store.Initialize();
+  RegisterAll(store, 40);
+  std::vector<SaveStatus> completions;
+  EXPECT_EQ(store.Save(true, [&](SaveStatus s) { completions.push_back(s); }), SaveStatus::Written);
+  EXPECT_EQ(completions, std::vector{SaveStatus::Written});
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 40);
+}
+
 TEST_F(PerFileStoreTest, ClosingTheStoreFinishesTheSavesAskedFor) {
   {
     auto store = MakeStore();

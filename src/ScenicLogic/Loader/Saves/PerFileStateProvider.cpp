@@ -222,6 +222,8 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
     Report(done, SaveStatus::Refused);
     return SaveStatus::Refused;
   }
+  // Without a way back to the main thread an asynchronous save could never report; it is written at once.
+  if (!_post) async = false;
   // A synchronous save writes newer content than any asynchronous save still queued or writing.
   if (!async) {
     for (const auto& flag : _pendingAsync) flag->store(true);

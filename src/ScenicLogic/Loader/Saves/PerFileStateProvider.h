@@ -68,7 +68,7 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // Every registered record is serialised now, on the calling (main) thread, so one save is one moment.
   // Asynchronous saves are then written in the order asked for; a synchronous save stops the
   // asynchronous ones still writing (between two files) and waits for its own write. Completions of
-  // asynchronous saves arrive through Options::Post.
+  // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
   CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // Writes "<hash>_backup.dat" of every registered record, synchronously.
