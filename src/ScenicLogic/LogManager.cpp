@@ -85,10 +85,16 @@ void LogManager::WriteHeader() {
 void LogManager::WriteToFile(std::string_view entry) {
   if (fileSize_ >= kMaxFileSize) {
     CloseStream();
-    BackupLogFile();
-    StartNewStream();
+    // The file log is a help for developers: a failing rotation ends it instead of failing whoever logged.
+    try {
+      BackupLogFile();
+      StartNewStream();
+    } catch (const std::exception&) {
+      return;
+    }
     WriteHeader();
   }
+  if (!stream_.is_open()) return;
   stream_.write(entry.data(), static_cast<std::streamsize>(entry.size()));
   stream_.flush();
   fileSize_ += static_cast<int64_t>(entry.size());
