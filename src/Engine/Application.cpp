@@ -52,7 +52,7 @@ RuntimePlatform Application::Platform() const {
 }
 
 fs::path Application::UserFolder(const char* variable, const char* fallback) const {
-  // The base directory specification ignores relative values.
+  // XDG base directories ignore relative values.
   if (const auto value = options_.environment(variable); value && !value->empty() && value->front() == '/') {
     return *value;
   }
