@@ -2,16 +2,13 @@
 
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
-
-// Last: its tables open CoreLogic::Common, after which the headers above no longer find ::TW::RH::Common
-// by the short name `Common`.
-#include "CoreLogic/Defaults/DefsManager.h"
 
 namespace TW::RH::CoreLogic::Container {
 
