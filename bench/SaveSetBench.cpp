@@ -29,23 +29,23 @@ using TW::RH::ScenicLogic::Loader::Saves::SaveServices;
 class Completions {
  public:
   void Post(std::function<void()> task) {
-    std::lock_guard lock(_mutex);
-    _tasks.push_back(std::move(task));
-    _posted.notify_all();
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    posted_.notify_all();
   }
   void RunOne() {
-    std::unique_lock lock(_mutex);
-    _posted.wait(lock, [this] { return !_tasks.empty(); });
-    auto tasks = std::move(_tasks);
-    _tasks.clear();
+    std::unique_lock lock(mutex_);
+    posted_.wait(lock, [this] { return !tasks_.empty(); });
+    auto tasks = std::move(tasks_);
+    tasks_.clear();
     lock.unlock();
     for (auto& task : tasks) task();
   }
 
  private:
-  std::mutex _mutex;
-  std::condition_variable _posted;
-  std::vector<std::function<void()>> _tasks;
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::vector<std::function<void()>> tasks_;
 };
 
 void BM_StoreAsyncSave(benchmark::State& state) {

@@ -14,21 +14,21 @@ class Builder {
   // Hands out the work instance (none if it was never made). With cleanupAfterCreate the builder starts
   // afresh next time; otherwise it goes on from a copy of what it handed out.
   [[nodiscard]] std::shared_ptr<T> CreateInstance(bool cleanupAfterCreate) {
-    PrepareInstance(_instance);
-    std::shared_ptr<T> result = _instance;
+    PrepareInstance(instance_);
+    std::shared_ptr<T> result = instance_;
     if (cleanupAfterCreate) {
-      _instance.reset();
+      instance_.reset();
       Cleanup();
     } else {
-      _instance = CreateInstanceCopy(result);
+      instance_ = CreateInstanceCopy(result);
     }
     return result;
   }
 
  protected:
   [[nodiscard]] std::shared_ptr<T>& GetWorkInstance() {
-    if (!_instance) _instance = CreateNewInstance();
-    return _instance;
+    if (!instance_) instance_ = CreateNewInstance();
+    return instance_;
   }
 
   virtual void PrepareInstance(const std::shared_ptr<T>& /*instance*/) {}
@@ -36,7 +36,7 @@ class Builder {
   [[nodiscard]] virtual std::shared_ptr<T> CreateNewInstance() = 0;
   [[nodiscard]] virtual std::shared_ptr<T> CreateInstanceCopy(const std::shared_ptr<T>& instance) = 0;
 
-  std::shared_ptr<T> _instance;
+  std::shared_ptr<T> instance_;
 };
 
 }  // namespace TW::RH::CoreLogic

@@ -39,7 +39,7 @@ class ListPool {
 template <class T>
 class ParamsList {
  public:
-  explicit ParamsList(std::shared_ptr<std::vector<T>> inner) : _inner(std::move(inner)) {}
+  explicit ParamsList(std::shared_ptr<std::vector<T>> inner) : inner_(std::move(inner)) {}
 
   [[nodiscard]] static ParamsList Create() { return ParamsList(ListPool<T>::Take()); }
   // A pooled list holding the values in argument order.
@@ -56,24 +56,24 @@ class ParamsList {
   }
 
   ParamsList& Add(T value) {
-    _inner->push_back(std::move(value));
+    inner_->push_back(std::move(value));
     return *this;
   }
   template <class Range>
   ParamsList& AddRange(const Range& values) {
-    _inner->insert(_inner->end(), std::begin(values), std::end(values));
+    inner_->insert(inner_->end(), std::begin(values), std::end(values));
     return *this;
   }
-  void Clear() { _inner->clear(); }
+  void Clear() { inner_->clear(); }
   // Clears the list and gives it back to the pool.
   void Dispose() {
-    if (_inner) ListPool<T>::Return(std::move(_inner));
-    _inner.reset();
+    if (inner_) ListPool<T>::Return(std::move(inner_));
+    inner_.reset();
   }
-  [[nodiscard]] std::vector<T>& GetList() const { return *_inner; }
+  [[nodiscard]] std::vector<T>& GetList() const { return *inner_; }
 
  private:
-  std::shared_ptr<std::vector<T>> _inner;
+  std::shared_ptr<std::vector<T>> inner_;
 };
 
 }  // namespace TW::RH::CoreLogic

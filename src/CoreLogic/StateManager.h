@@ -27,7 +27,7 @@ class StateManager : public Manager, public ISetup {
   // RegisterState. Nothing is caught: a failure ends the set-up of all managers.
   void Setup() final {
     OnSetup();
-    if (!StateProvider->TryGetState(FullTypeName(), _state)) {
+    if (!StateProvider->TryGetState(FullTypeName(), state_)) {
       Debug::Log(fmt::format("Creating new state: {0}", FullTypeName()));
       stateJustCreated_ = true;
       CreateNewState();
@@ -38,14 +38,14 @@ class StateManager : public Manager, public ISetup {
 
  protected:
   virtual void OnSetup() {}
-  // Must assign a fresh record to _state.
+  // Must assign a fresh record to state_.
   virtual void CreateNewState() = 0;
   virtual void OnStateLoaded() {}
   virtual void OnStateSaved() {}
   virtual void OnStateBeforeSave() {}
 
-  // Hands _state to the save store under the manager's key; the store then holds the same object.
-  void RegisterState() { StateProvider->RegisterState(FullTypeName(), _state); }
+  // Hands state_ to the save store under the manager's key; the store then holds the same object.
+  void RegisterState() { StateProvider->RegisterState(FullTypeName(), state_); }
 
   // Runs the save hooks only: the files are written when the save store saves.
   void Save(bool /*sendToServer*/ = false) {
@@ -56,7 +56,7 @@ class StateManager : public Manager, public ISetup {
   // True once Setup has created a fresh record because nothing was stored; never reset.
   [[nodiscard]] bool StateJustCreated() const { return stateJustCreated_; }
 
-  std::shared_ptr<T> _state;
+  std::shared_ptr<T> state_;
 
  private:
   bool stateJustCreated_ = false;

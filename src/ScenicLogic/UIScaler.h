@@ -27,14 +27,14 @@ class UIScaler : public Engine::Component {
   // pixels, `safeArea` the safe area (the whole screen when not given).
   UIScaler(Engine::Ui::Element& rect, std::function<TW::RH::Common::Vector2()> screen,
            std::function<ScreenRect()> safeArea = {})
-      : _rect(rect), screen_(std::move(screen)), safeArea_(std::move(safeArea)) {}
+      : rect_(rect), screen_(std::move(screen)), safeArea_(std::move(safeArea)) {}
 
   void Start() override { SetScale(); }
   // Sets the anchors now; the rectangle's offsets stay as they are.
   void SetScale();
 
  private:
-  Engine::Ui::Element& _rect;
+  Engine::Ui::Element& rect_;
   std::function<TW::RH::Common::Vector2()> screen_;
   std::function<ScreenRect()> safeArea_;
 };

@@ -30,11 +30,11 @@ class RandomSelectUtils {
   template <class T>
   struct WeightedItem final : IWeighted {
     WeightedItem() = default;
-    WeightedItem(T value, float weight) : item(std::move(value)), _weight(weight) {}
-    [[nodiscard]] float Weight() const override { return _weight; }
+    WeightedItem(T value, float weight) : item(std::move(value)), weight_(weight) {}
+    [[nodiscard]] float Weight() const override { return weight_; }
 
     T item{};
-    float _weight = 0.0f;
+    float weight_ = 0.0f;
   };
 
   // Weighted pick over items with a Weight() (directly or through a pointer). Items of weight 0 or

@@ -3,7 +3,7 @@
 namespace TW::RH::CoreLogic::Container {
 
 std::shared_ptr<void> ChainServiceProvider::GetService(std::type_index type) {
-  for (const auto& provider : _providers) {
+  for (const auto& provider : providers_) {
     if (!provider) continue;
     if (auto service = provider->GetService(type)) return service;
   }

@@ -16,22 +16,22 @@ std::shared_ptr<void> AsMostDerived(const Common::Definitions::Record& record) {
 }  // namespace
 
 CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceCollection& collection)
-    : _settings(std::move(settings)) {
-  if (!_settings.AllData) throw std::invalid_argument("the settings hold no definitions");
+    : settings_(std::move(settings)) {
+  if (!settings_.AllData) throw std::invalid_argument("the settings hold no definitions");
 
   ServiceCollection services;
   services.AddRange(collection);
-  services.AddInstance<const Common::Definitions>(_settings.AllData);
-  for (const auto& record : _settings.AllData->Container()) {
+  services.AddInstance<const Common::Definitions>(settings_.AllData);
+  for (const auto& record : settings_.AllData->Container()) {
     if (!record) continue;
     services.AddInstance(typeid(*record), AsMostDerived(record), "definition record");
   }
-  services.AddInstance<const Configurations::MainConfig>(_settings.Config);
-  services.AddInstance<Events::EventManager>(_settings.EventManager);
-  services.AddInstance<ILog>(_settings.Log);
-  services.AddInstance<TimeManagement::TimeTool>(_settings.Time);
-  services.AddInstance<StateLoading::IStateProvider>(_settings.StateProvider);
-  for (const Assembly* assembly : _settings.Assemblies) {
+  services.AddInstance<const Configurations::MainConfig>(settings_.Config);
+  services.AddInstance<Events::EventManager>(settings_.EventManager);
+  services.AddInstance<ILog>(settings_.Log);
+  services.AddInstance<TimeManagement::TimeTool>(settings_.Time);
+  services.AddInstance<StateLoading::IStateProvider>(settings_.StateProvider);
+  for (const Assembly* assembly : settings_.Assemblies) {
     if (assembly != nullptr && assembly->RegisterManagers != nullptr) assembly->RegisterManagers(services);
   }
 

@@ -61,10 +61,10 @@ class CoreLogicManager {
   // False until the check of construction fails.
   bool FailedToGetManagerServices = false;
 
-  [[nodiscard]] const CoreLogicSettings& Settings() const { return _settings; }
-  [[nodiscard]] const std::shared_ptr<TimeManagement::TimeTool>& Time() const { return _settings.Time; }
+  [[nodiscard]] const CoreLogicSettings& Settings() const { return settings_; }
+  [[nodiscard]] const std::shared_ptr<TimeManagement::TimeTool>& Time() const { return settings_.Time; }
   [[nodiscard]] const std::shared_ptr<Events::EventManager>& EventManager() const {
-    return _settings.EventManager;
+    return settings_.EventManager;
   }
   [[nodiscard]] const std::shared_ptr<ServiceProvider>& GetServiceProvider() const {
     return serviceProvider_;
@@ -73,7 +73,7 @@ class CoreLogicManager {
  private:
   void CheckManagersForErrors();
 
-  CoreLogicSettings _settings;
+  CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
 };
 

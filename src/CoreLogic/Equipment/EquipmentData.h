@@ -10,16 +10,16 @@
 namespace TW::RH::CoreLogic::Equipment {
 
 struct EquipmentData : Common::Data::ParameteredData, Common::Data::IEntity {
-  [[nodiscard]] const std::string& ID() const override { return _id; }
+  [[nodiscard]] const std::string& ID() const override { return id_; }
   [[nodiscard]] std::string_view TypeName() const override { return "EquipmentData"; }
 
-  std::string _id;
+  std::string id_;
   std::string Icon;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields =
-        Extend<EquipmentData>(Common::Data::ParameteredData::JsonFields(), Field("id", &EquipmentData::_id),
+        Extend<EquipmentData>(Common::Data::ParameteredData::JsonFields(), Field("id", &EquipmentData::id_),
                               Field("icon", &EquipmentData::Icon));
     return fields;
   }

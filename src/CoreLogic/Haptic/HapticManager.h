@@ -32,10 +32,10 @@ class HapticManager final : public StateManager<HapticManagerState> {
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
-  [[nodiscard]] bool HapticEnabled() const { return _state->Enabled; }
+  [[nodiscard]] bool HapticEnabled() const { return state_->Enabled; }
   // Stores the value and announces it, even when it is unchanged.
   void SetHapticEnabled(bool enabled) {
-    _state->Enabled = enabled;
+    state_->Enabled = enabled;
     OnHapticChanged.Emit(enabled);
   }
 
@@ -46,8 +46,8 @@ class HapticManager final : public StateManager<HapticManagerState> {
 
  protected:
   void CreateNewState() override {
-    _state = std::make_shared<HapticManagerState>();
-    _state->Enabled = true;
+    state_ = std::make_shared<HapticManagerState>();
+    state_->Enabled = true;
   }
 };
 

@@ -30,16 +30,16 @@ class LicenseManager final : public StateManager<LicenseState> {
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
-  [[nodiscard]] bool IsAgree() const { return _state->IsAgree; }
+  [[nodiscard]] bool IsAgree() const { return state_->IsAgree; }
   void SetIsAgree(bool agree) {
-    _state->IsAgree = agree;
+    state_->IsAgree = agree;
     Save();
   }
 
   void Dispose() override {}
 
  protected:
-  void CreateNewState() override { _state = std::make_shared<LicenseState>(); }
+  void CreateNewState() override { state_ = std::make_shared<LicenseState>(); }
 };
 
 }  // namespace TW::RH::CoreLogic::License

@@ -34,14 +34,14 @@ class QuickSaveManager final : public StateManager<QuickSaveManagerState> {
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
-  [[nodiscard]] bool HasSave(int32_t key) const { return _state->SavedData.contains(key); }
+  [[nodiscard]] bool HasSave(int32_t key) const { return state_->SavedData.contains(key); }
   // Adds or replaces; reaches the disk with the store's next save.
-  void Add(int32_t key, int32_t parameter) { _state->SavedData.insert_or_assign(key, parameter); }
+  void Add(int32_t key, int32_t parameter) { state_->SavedData.insert_or_assign(key, parameter); }
 
   void Dispose() override {}
 
  protected:
-  void CreateNewState() override { _state = std::make_shared<QuickSaveManagerState>(); }
+  void CreateNewState() override { state_ = std::make_shared<QuickSaveManagerState>(); }
 };
 
 }  // namespace TW::RH::CoreLogic::QuickSave

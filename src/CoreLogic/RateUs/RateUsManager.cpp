@@ -5,25 +5,25 @@
 namespace TW::RH::CoreLogic::RateUs {
 
 bool RateUsManager::TryToShow() {
-  if (_state->Status == RateUsStatus::Open || _state->Status == RateUsStatus::Never) return false;
-  if (_state->LowRateCount > 2 || _state->LaterCount > 2) return false;
-  const TimeManagement::DateTime now = _clock->GetTimestamp().ToDateTime();
-  if (_state->LastShowWindow != RateUsState::kEmptyDate && now - _state->LastShowWindow < std::chrono::hours(24))
+  if (state_->Status == RateUsStatus::Open || state_->Status == RateUsStatus::Never) return false;
+  if (state_->LowRateCount > 2 || state_->LaterCount > 2) return false;
+  const TimeManagement::DateTime now = clock_->GetTimestamp().ToDateTime();
+  if (state_->LastShowWindow != RateUsState::kEmptyDate && now - state_->LastShowWindow < std::chrono::hours(24))
     return false;
-  _state->LastShowWindow = now;
+  state_->LastShowWindow = now;
   return true;
 }
 
 void RateUsManager::SetStatus(RateUsStatus status) {
-  _state->Status = status;
-  if (status == RateUsStatus::Later) ++_state->LaterCount;
-  if (status == RateUsStatus::LowRate) ++_state->LowRateCount;
+  state_->Status = status;
+  if (status == RateUsStatus::Later) ++state_->LaterCount;
+  if (status == RateUsStatus::LowRate) ++state_->LowRateCount;
   Save();
 }
 
 std::string RateUsManager::CreateStoreUrl(std::string_view storeId) const {
-  if (!_urlOption) throw std::logic_error("the start-up configuration has no StoreUrl");
-  return _urlOption->Format(storeId);
+  if (!urlOption_) throw std::logic_error("the start-up configuration has no StoreUrl");
+  return urlOption_->Format(storeId);
 }
 
 }  // namespace TW::RH::CoreLogic::RateUs

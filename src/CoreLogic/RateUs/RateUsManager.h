@@ -25,8 +25,8 @@ class RateUsManager final : public StateManager<RateUsState> {
                 std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                 std::shared_ptr<Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
-        _urlOption(std::move(urlOption)),
-        _clock(std::move(clock)) {}
+        urlOption_(std::move(urlOption)),
+        clock_(std::move(clock)) {}
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -36,25 +36,25 @@ class RateUsManager final : public StateManager<RateUsState> {
   [[nodiscard]] bool TryToShow();
   // Records the answer; Later and LowRate also count up. Runs the save hooks.
   void SetStatus(RateUsStatus status);
-  [[nodiscard]] bool IsNeverActive() const { return _state->LaterCount > 2; }
+  [[nodiscard]] bool IsNeverActive() const { return state_->LaterCount > 2; }
 
   // Sets StoreUrl from the format with `storeId` put in. Throws std::logic_error without a format,
   // std::invalid_argument for a format without "{0}".
-  void SetStoreId(std::string_view storeId) { _storeUrl = CreateStoreUrl(storeId); }
+  void SetStoreId(std::string_view storeId) { storeUrl_ = CreateStoreUrl(storeId); }
   [[nodiscard]] std::string CreateStoreUrl(std::string_view storeId) const;
   // None until SetStoreId.
-  [[nodiscard]] const std::optional<std::string>& StoreUrl() const { return _storeUrl; }
-  void SetStoreUrl(std::optional<std::string> url) { _storeUrl = std::move(url); }
+  [[nodiscard]] const std::optional<std::string>& StoreUrl() const { return storeUrl_; }
+  void SetStoreUrl(std::optional<std::string> url) { storeUrl_ = std::move(url); }
 
   void Dispose() override {}
 
  protected:
-  void CreateNewState() override { _state = std::make_shared<RateUsState>(); }
+  void CreateNewState() override { state_ = std::make_shared<RateUsState>(); }
 
  private:
-  std::optional<StoreUrlOption> _urlOption;
-  std::shared_ptr<const TimeManagement::TimeTool> _clock;
-  std::optional<std::string> _storeUrl;
+  std::optional<StoreUrlOption> urlOption_;
+  std::shared_ptr<const TimeManagement::TimeTool> clock_;
+  std::optional<std::string> storeUrl_;
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs

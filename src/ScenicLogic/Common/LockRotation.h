@@ -11,14 +11,14 @@ class LockRotation : public Engine::Component {
  public:
   TW::RH::Common::Vector3 lockRotation{0.0f, 0.0f, -1.0f};
 
-  void Start() override { _transform = &GetTransform(); }
+  void Start() override { transform_ = &GetTransform(); }
   void Update() override {
-    if (_transform != nullptr)
-      _transform->SetRotation(Engine::LookRotation(lockRotation, {0.0f, 1.0f, 0.0f}));
+    if (transform_ != nullptr)
+      transform_->SetRotation(Engine::LookRotation(lockRotation, {0.0f, 1.0f, 0.0f}));
   }
 
  private:
-  Engine::Transform* _transform = nullptr;
+  Engine::Transform* transform_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common

@@ -12,7 +12,7 @@ namespace TW::RH::ScenicLogic::Common {
 
 class TriggerCondition {
  public:
-  explicit TriggerCondition(std::string tag) : _tag(std::move(tag)) {}
+  explicit TriggerCondition(std::string tag) : tag_(std::move(tag)) {}
 
   // `collider` is the contact's collider component; a destroyed or absent one never matches.
   void InvokeOnMatch(const Engine::Component* collider, const std::function<void()>& callback) const {
@@ -21,11 +21,11 @@ class TriggerCondition {
 
  private:
   [[nodiscard]] bool IsMatch(const Engine::Component* collider) const {
-    if (_tag.empty() || collider == nullptr || collider->IsDestroyed()) return false;
-    return collider->GetGameObject().CompareTag(_tag);
+    if (tag_.empty() || collider == nullptr || collider->IsDestroyed()) return false;
+    return collider->GetGameObject().CompareTag(tag_);
   }
 
-  std::string _tag;
+  std::string tag_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common

@@ -18,16 +18,16 @@ class ImmortalSceneSingleton : public Engine::Component {
  public:
   // None once the application is quitting; otherwise as SceneSingletone::Instance.
   [[nodiscard]] static T* Instance() {
-    if (_applicationIsQuitting) return nullptr;
-    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::Immortal);
+    if (applicationIsQuitting_) return nullptr;
+    return Detail::LiveOrFindOrMake(instance_, Detail::SingletonKind::Immortal);
   }
 
   // For the rest of the process.
-  static void EnableApplicationIsQuitting() { _applicationIsQuitting = true; }
+  static void EnableApplicationIsQuitting() { applicationIsQuitting_ = true; }
 
   // Keeps the slot (or destroys this duplicate), survives scene loads and starts OnAwake unawaited.
   void Awake() override {
-    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
+    if (!Detail::ClaimSlot(instance_, static_cast<T&>(*this))) return;
     GetGameObject().SetSurvivesSceneLoad();
     Engine::Tasks::Forget(OnAwake());
   }
@@ -53,8 +53,8 @@ class ImmortalSceneSingleton : public Engine::Component {
   }
 
  private:
-  inline static bool _applicationIsQuitting = false;
-  inline static Engine::Handle<T> _instance;
+  inline static bool applicationIsQuitting_ = false;
+  inline static Engine::Handle<T> instance_;
   TW::RH::Common::Connection quitting_;
 };
 

@@ -18,15 +18,15 @@ class EmptyServiceProvider final : public CoreLogic::Container::IServiceProvider
 }  // namespace
 
 void InjectableSceneNode::Awake() {
-  _provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!_provider) _provider = std::make_shared<EmptyServiceProvider>();
+  provider_ = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider_) provider_ = std::make_shared<EmptyServiceProvider>();
   InjectPending();
 }
 
 InjectableSceneNode& InjectableSceneNode::EnsureOn(Engine::GameObject& object) {
   if (auto* node = object.GetComponent<InjectableSceneNode>()) {
     // Its creation step has run (components are awoken in order): a later component still needs injecting.
-    if (node->_provider) node->InjectPending();
+    if (node->provider_) node->InjectPending();
     return *node;
   }
   return object.AddComponent<InjectableSceneNode>();
@@ -37,7 +37,7 @@ void InjectableSceneNode::InjectPending() {
   std::vector<IInjectableComponent*> injectables;
   GetGameObject().GetComponents(injectables);
   for (IInjectableComponent* component : injectables) {
-    if (!component->IsInjected()) ScenicInjector::InjectComponent(*_provider, *component);
+    if (!component->IsInjected()) ScenicInjector::InjectComponent(*provider_, *component);
   }
 }
 

@@ -26,13 +26,13 @@ class InjectableSceneNode final : public Engine::Component {
 
   // The provider the node used; none before its creation step.
   [[nodiscard]] const std::shared_ptr<CoreLogic::Container::IServiceProvider>& Provider() const {
-    return _provider;
+    return provider_;
   }
 
  private:
   void InjectPending();
 
-  std::shared_ptr<CoreLogic::Container::IServiceProvider> _provider;
+  std::shared_ptr<CoreLogic::Container::IServiceProvider> provider_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Injection

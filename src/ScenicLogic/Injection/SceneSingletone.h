@@ -14,11 +14,11 @@ class SceneSingletone : public Engine::Component {
  public:
   // The live instance, else one found in the loaded scenes, made from the template or made anew.
   [[nodiscard]] static T* Instance() {
-    return Detail::LiveOrFindOrMake(_instance, Detail::SingletonKind::PerScene);
+    return Detail::LiveOrFindOrMake(instance_, Detail::SingletonKind::PerScene);
   }
 
   void Awake() final {
-    if (!Detail::ClaimSlot(_instance, static_cast<T&>(*this))) return;
+    if (!Detail::ClaimSlot(instance_, static_cast<T&>(*this))) return;
     Inject();
     Subscribe();
   }
@@ -26,7 +26,7 @@ class SceneSingletone : public Engine::Component {
   // Empties the slot whichever instance it names, so the next Instance searches again.
   void OnDestroy() final {
     Unsubscribe();
-    _instance = nullptr;
+    instance_ = nullptr;
   }
 
  protected:
@@ -36,7 +36,7 @@ class SceneSingletone : public Engine::Component {
   virtual void Unsubscribe() {}
 
  private:
-  inline static Engine::Handle<T> _instance;
+  inline static Engine::Handle<T> instance_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Injection

@@ -7,15 +7,15 @@ namespace TW::RH::ScenicLogic::Loader {
 using Saves::AtomicFile;
 
 std::optional<std::string> LocalSaveProvider::Invalid() const {
-  _services.Error("Failed to validate save");
+  services_.Error("Failed to validate save");
   return std::nullopt;
 }
 
 std::optional<std::string> LocalSaveProvider::LoadData() {
-  const auto file = AtomicFile::Read(_path);
+  const auto file = AtomicFile::Read(path_);
   if (!file) return std::nullopt;
   std::optional<std::string> text;
-  if (_encryptionDisabled) {
+  if (encryptionDisabled_) {
     text = Base64::Decode(*file);
   } else {
     if (file->empty()) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string> LocalSaveProvider::LoadData() {
 
 void LocalSaveProvider::SaveData(std::string_view data) {
   const std::string text = Base64::Encode(data);
-  AtomicFile::Write(_path, _encryptionDisabled ? Base64::Encode(text) : EncryptData(text), false);
+  AtomicFile::Write(path_, encryptionDisabled_ ? Base64::Encode(text) : EncryptData(text), false);
 }
 
 }  // namespace TW::RH::ScenicLogic::Loader

@@ -18,8 +18,8 @@ class LocalSaveProvider final : public SaveProvider {
   LocalSaveProvider(const std::filesystem::path& dataDir, bool encryptionDisabled, std::string deviceId,
                     Saves::SaveServices services)
       : SaveProvider(dataDir / kFileName, std::move(deviceId)),
-        _encryptionDisabled(encryptionDisabled),
-        _services(std::move(services)) {}
+        encryptionDisabled_(encryptionDisabled),
+        services_(std::move(services)) {}
 
   // None for a missing or (protected) empty file; a file that fails its check, or is not Base64, gives
   // none with the error "Failed to validate save".
@@ -29,8 +29,8 @@ class LocalSaveProvider final : public SaveProvider {
  private:
   std::optional<std::string> Invalid() const;
 
-  bool _encryptionDisabled;
-  Saves::SaveServices _services;
+  bool encryptionDisabled_;
+  Saves::SaveServices services_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader

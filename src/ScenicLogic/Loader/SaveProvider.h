@@ -13,13 +13,13 @@ namespace TW::RH::ScenicLogic::Loader {
 // A file store: `path` is the file, `deviceId` the device's unique identifier.
 class SaveProvider : public Saver::IRawSaveDataProvider {
  public:
-  SaveProvider(std::filesystem::path path, std::string deviceId) : _path(std::move(path)), _id(std::move(deviceId)) {}
+  SaveProvider(std::filesystem::path path, std::string deviceId) : path_(std::move(path)), id_(std::move(deviceId)) {}
 
   // The key of the protection: the device's unique identifier.
-  [[nodiscard]] virtual std::string Key() const { return _id; }
+  [[nodiscard]] virtual std::string Key() const { return id_; }
   // Deletes the file.
-  void RemoveData() override { std::filesystem::remove(_path); }
-  [[nodiscard]] bool HasData() const override { return std::filesystem::exists(_path); }
+  void RemoveData() override { std::filesystem::remove(path_); }
+  [[nodiscard]] bool HasData() const override { return std::filesystem::exists(path_); }
 
  protected:
   // Checksum in front, then the keyed scramble over the whole buffer.
@@ -28,8 +28,8 @@ class SaveProvider : public Saver::IRawSaveDataProvider {
   [[nodiscard]] bool DecryptData(std::string_view encryptedData, std::string& outData) const;
   [[nodiscard]] static bool Validate(uint32_t hash, std::string_view data) noexcept;
 
-  std::filesystem::path _path;
-  std::string _id;
+  std::filesystem::path path_;
+  std::string id_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader

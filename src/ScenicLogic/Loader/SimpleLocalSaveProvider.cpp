@@ -5,8 +5,8 @@
 namespace TW::RH::ScenicLogic::Loader {
 using Saves::AtomicFile;
 
-std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFile::Read(_path); }
+std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFile::Read(path_); }
 
-void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(_path, data, false); }
+void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(path_, data, false); }
 
 }  // namespace TW::RH::ScenicLogic::Loader

@@ -60,10 +60,10 @@ bool StateProvider::SaveData::TryGetState(std::string_view keyType, const StateL
 
 StateProvider::StateProvider(std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider,
                              int32_t supportedVersion, Saves::SaveServices services, bool useServerSave)
-    : _supportedVersion(supportedVersion),
-      _services(std::move(services)),
-      _localSaveProvider(std::move(localSaveProvider)) {
-  if (useServerSave) _services.LogError("The network save maybe has problems, remove error otherwise.");
+    : supportedVersion_(supportedVersion),
+      services_(std::move(services)),
+      localSaveProvider_(std::move(localSaveProvider)) {
+  if (useServerSave) services_.LogError("The network save maybe has problems, remove error otherwise.");
 }
 
 void StateProvider::Initialize() {
@@ -71,34 +71,34 @@ void StateProvider::Initialize() {
     try {
       return loadFrom();
     } catch (const std::exception& e) {
-      _services.Error(fmt::format("[StateProvider]: Failed to read save data! Exception: {}", e.what()));
+      services_.Error(fmt::format("[StateProvider]: Failed to read save data! Exception: {}", e.what()));
       return std::nullopt;
     }
   };
-  const auto local = load([this] { return _localSaveProvider->LoadData(); });
-  _services.LogInfo(fmt::format("Data from local {}", local ? std::to_string(local->size()) : ""));
-  _saveData = ReadDocument(local);
-  if (!_saveData && local) {
+  const auto local = load([this] { return localSaveProvider_->LoadData(); });
+  services_.LogInfo(fmt::format("Data from local {}", local ? std::to_string(local->size()) : ""));
+  saveData_ = ReadDocument(local);
+  if (!saveData_ && local) {
     // A damaged plain copy must not hide the protected one.
-    const auto backup = load([this] { return _localSaveProvider->LoadBackupData(); });
+    const auto backup = load([this] { return localSaveProvider_->LoadBackupData(); });
     if (backup) {
-      _services.LogInfo(fmt::format("Data from backup {}", backup->size()));
-      _saveData = ReadDocument(backup);
+      services_.LogInfo(fmt::format("Data from backup {}", backup->size()));
+      saveData_ = ReadDocument(backup);
     }
   }
-  if (_saveData) return;
-  _saveData.emplace(_supportedVersion);
-  _services.LogInfo("New progress");
+  if (saveData_) return;
+  saveData_.emplace(supportedVersion_);
+  services_.LogInfo("New progress");
 }
 
 std::optional<StateProvider::SaveData> StateProvider::ReadDocument(const std::optional<std::string>& bytes) const {
   if (!bytes) return std::nullopt;
   try {
     auto document = FromByteArrayToRawStates(*bytes);
-    if (!document) _services.LogError("[StateProvider]: data not null but not deserialized");
+    if (!document) services_.LogError("[StateProvider]: data not null but not deserialized");
     return document;
   } catch (const std::exception& e) {
-    _services.LogError(
+    services_.LogError(
         fmt::format("[{}]: Failed to deserialize save data! Exception: {}", "StateProvider", e.what()));
     return std::nullopt;
   }
@@ -136,14 +136,14 @@ std::string StateProvider::FromStatesToByteArray(const SaveData& saveData) {
 
 bool StateProvider::TryGetStateRecord(std::string_view keyType, const StateLoading::StateType& type,
                                       std::shared_ptr<StateLoading::IState>& state) {
-  if (!_saveData) throw std::logic_error("StateProvider read before Initialize");
-  return _saveData->TryGetState(keyType, type, state, _services);
+  if (!saveData_) throw std::logic_error("StateProvider read before Initialize");
+  return saveData_->TryGetState(keyType, type, state, services_);
 }
 
 void StateProvider::RegisterStateRecord(std::string_view keyType, std::shared_ptr<StateLoading::IState> state) {
-  if (!_saveData) throw std::logic_error("StateProvider written before Initialize");
+  if (!saveData_) throw std::logic_error("StateProvider written before Initialize");
   const int32_t key = CoreLogic::CommonUtils::HashHelper::ComputeHash(keyType);
-  auto& states = _saveData->States;
+  auto& states = saveData_->States;
   const auto held = FindKey(states, key);
   if (held == states.end()) {
     if (state) states.emplace_back(key, std::move(state));
@@ -157,14 +157,14 @@ void StateProvider::RegisterStateRecord(std::string_view keyType, std::shared_pt
 }
 
 StateLoading::SaveStatus StateProvider::Save(bool /*async*/, StateLoading::SaveCompletion done) {
-  if (!_saveData) throw std::logic_error("StateProvider saved before Initialize");
+  if (!saveData_) throw std::logic_error("StateProvider saved before Initialize");
   auto status = StateLoading::SaveStatus::Refused;
-  if (_services.HasEnoughSpaceForSaving()) {
+  if (services_.HasEnoughSpaceForSaving()) {
     try {
-      _localSaveProvider->SaveData(FromStatesToByteArray(*_saveData));
+      localSaveProvider_->SaveData(FromStatesToByteArray(*saveData_));
       status = StateLoading::SaveStatus::Written;
     } catch (const std::exception& e) {
-      _services.Error(fmt::format("[StateProvider] Failed to save: {}", e.what()));
+      services_.Error(fmt::format("[StateProvider] Failed to save: {}", e.what()));
       status = StateLoading::SaveStatus::Failed;
     }
   }

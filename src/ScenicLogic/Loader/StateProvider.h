@@ -45,7 +45,7 @@ class StateProvider final : public CoreLogic::StateLoading::IStateProvider {
   void Initialize();
 
   // Whether the byte store holds a copy, readable or not; reads nothing.
-  [[nodiscard]] bool HasStoredData() const { return _localSaveProvider->HasData(); }
+  [[nodiscard]] bool HasStoredData() const { return localSaveProvider_->HasData(); }
 
   bool TryGetStateRecord(std::string_view keyType, const CoreLogic::StateLoading::StateType& type,
                          std::shared_ptr<CoreLogic::StateLoading::IState>& state) override;
@@ -64,10 +64,10 @@ class StateProvider final : public CoreLogic::StateLoading::IStateProvider {
  private:
   std::optional<SaveData> ReadDocument(const std::optional<std::string>& bytes) const;
 
-  std::optional<SaveData> _saveData;
-  int32_t _supportedVersion;
-  Saves::SaveServices _services;
-  std::shared_ptr<Saver::IRawSaveDataProvider> _localSaveProvider;
+  std::optional<SaveData> saveData_;
+  int32_t supportedVersion_;
+  Saves::SaveServices services_;
+  std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader

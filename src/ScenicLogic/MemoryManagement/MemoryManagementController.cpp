@@ -60,7 +60,7 @@ Engine::Tasks::Task<> MemoryManagementController::SampleAsync() {
   Engine::Tasks::TaskScheduler* scheduler = SingletonHost::Current().scheduler;
   const auto token = DestroyCancellationToken();
   while (true) {
-    _cachedMemory = ToMegabytes(Device().AvailableRamBytes());
+    cachedMemory_ = ToMegabytes(Device().AvailableRamBytes());
     if (scheduler == nullptr) co_return;
     co_await scheduler->Delay(1.0, Engine::Tasks::TimeKind::Game, token);
   }
@@ -79,15 +79,15 @@ Engine::Tasks::Task<> MemoryManagementController::CleanMemoryAsync() {
 }
 
 float MemoryManagementController::GetAvailableRamMemory(bool cached) {
-  if (cached) return _cachedMemory;
+  if (cached) return cachedMemory_;
   return ToMegabytes(Device().AvailableRamBytes());
 }
 
 float MemoryManagementController::GetTotalRamMemory() {
-  if (_totalRamMemory != 0.0f) return _totalRamMemory;
-  _totalRamMemory = ToMegabytes(Device().TotalRamBytes());
-  CoreLogic::Debug::Log(fmt::format("Total RAM: {0}", static_cast<int64_t>(_totalRamMemory)));
-  return _totalRamMemory;
+  if (totalRamMemory_ != 0.0f) return totalRamMemory_;
+  totalRamMemory_ = ToMegabytes(Device().TotalRamBytes());
+  CoreLogic::Debug::Log(fmt::format("Total RAM: {0}", static_cast<int64_t>(totalRamMemory_)));
+  return totalRamMemory_;
 }
 
 bool MemoryManagementController::IsEnoughRamMemory(

@@ -78,8 +78,8 @@ class MemoryManagementController final
 
   std::shared_ptr<MemoryDevice> device_;
   bool thresholdsApply_ = false;
-  float _totalRamMemory = 0.0f;
-  float _cachedMemory = std::numeric_limits<float>::max();
+  float totalRamMemory_ = 0.0f;
+  float cachedMemory_ = std::numeric_limits<float>::max();
   TW::RH::Common::Connection lowMemory_;
 };
 

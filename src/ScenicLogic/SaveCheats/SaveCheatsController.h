@@ -16,19 +16,19 @@ class SaveCheatsController final : public Loader::Saves::ISaveCheatSwitches {
   static constexpr std::string_view LoadBackupSave = "LoadBackupSave_Enabled";
 
   explicit SaveCheatsController(std::shared_ptr<CoreLogic::IPreferences> preferences)
-      : _preferences(std::move(preferences)) {}
+      : preferences_(std::move(preferences)) {}
 
   // On when the stored integer is not 0; absent reads as off. Setting stores 1 or 0.
-  [[nodiscard]] bool ResetSaveOnStartCheatActivity() const { return _preferences->GetInt(ResetSaveCheatKey, 0) != 0; }
-  void SetResetSaveOnStartCheatActivity(bool on) { _preferences->SetInt(ResetSaveCheatKey, on ? 1 : 0); }
-  [[nodiscard]] bool UseBackupSaveOnStartCheatActivity() const { return _preferences->GetInt(LoadBackupSave, 0) != 0; }
-  void SetUseBackupSaveOnStartCheatActivity(bool on) { _preferences->SetInt(LoadBackupSave, on ? 1 : 0); }
+  [[nodiscard]] bool ResetSaveOnStartCheatActivity() const { return preferences_->GetInt(ResetSaveCheatKey, 0) != 0; }
+  void SetResetSaveOnStartCheatActivity(bool on) { preferences_->SetInt(ResetSaveCheatKey, on ? 1 : 0); }
+  [[nodiscard]] bool UseBackupSaveOnStartCheatActivity() const { return preferences_->GetInt(LoadBackupSave, 0) != 0; }
+  void SetUseBackupSaveOnStartCheatActivity(bool on) { preferences_->SetInt(LoadBackupSave, on ? 1 : 0); }
 
   [[nodiscard]] bool ResetSaveOnStart() const override { return ResetSaveOnStartCheatActivity(); }
   [[nodiscard]] bool UseBackupSaveOnStart() const override { return UseBackupSaveOnStartCheatActivity(); }
 
  private:
-  std::shared_ptr<CoreLogic::IPreferences> _preferences;
+  std::shared_ptr<CoreLogic::IPreferences> preferences_;
 };
 
 }  // namespace TW::RH::ScenicLogic::SaveCheats

@@ -27,8 +27,8 @@ void Show(Engine::Ui::Text* label, const char* format, int value) {
 void FPSCounter::OnEnable() {
   FramesPerSecMin = 60;
   FramesPerSecMax = 0;
-  _startTime = time_.RealtimeSinceStartup();
-  _startFrameCount = time_.FrameCount();
+  startTime_ = time_.RealtimeSinceStartup();
+  startFrameCount_ = time_.FrameCount();
   sampling_.emplace();
   Engine::Tasks::Forget(Sample(sampling_->Token()));
 }
@@ -46,7 +46,7 @@ Engine::Tasks::Task<> FPSCounter::Sample(Engine::Tasks::CancellationToken token)
     FramesPerSec = Rate(time_.FrameCount() - frame, time_.RealtimeSinceStartup() - start);
     FramesPerSecMin = std::min(FramesPerSecMin, FramesPerSec);
     FramesPerSecMax = std::max(FramesPerSecMax, FramesPerSec);
-    FramesPerSecAvg = Rate(time_.FrameCount() - _startFrameCount, time_.RealtimeSinceStartup() - _startTime);
+    FramesPerSecAvg = Rate(time_.FrameCount() - startFrameCount_, time_.RealtimeSinceStartup() - startTime_);
     Show(fpsText, "FPS {0}", FramesPerSec);
     Show(fpsMaxText, "MAX {0}", FramesPerSecMax);
     Show(fpsMinText, "MIN {0}", FramesPerSecMin);

@@ -48,8 +48,8 @@ class FPSCounter : public Engine::Component {
 
   const Engine::Time& time_;
   Engine::Tasks::TaskScheduler& scheduler_;
-  double _startTime = 0.0;
-  int64_t _startFrameCount = 0;
+  double startTime_ = 0.0;
+  int64_t startFrameCount_ = 0;
   std::optional<Engine::Tasks::CancellationSource> sampling_;
 };
 

@@ -10,12 +10,12 @@
 namespace TW::RH::ScenicLogic::Utility {
 
 void FontSizeRegulator::OnEnable() {
-  _hasChanged = true;
+  hasChanged_ = true;
   for (Engine::Ui::Text* text : texts) text->SetAutoSize(false, text->AutoSizeMin(), maxSize);
 }
 
 void FontSizeRegulator::Update() {
-  if (!_hasChanged) return;
+  if (!hasChanged_) return;
   float smallest = std::numeric_limits<float>::max();
   for (Engine::Ui::Text* text : texts) {
     text->SetAutoSize(true, text->AutoSizeMin(), text->AutoSizeMax());
@@ -25,7 +25,7 @@ void FontSizeRegulator::Update() {
     smallest = std::min(smallest, chosen);
   }
   for (Engine::Ui::Text* text : texts) text->SetFontSize(smallest);
-  _hasChanged = false;
+  hasChanged_ = false;
 }
 
 }  // namespace TW::RH::ScenicLogic::Utility

@@ -28,7 +28,7 @@ class FontSizeRegulator : public Engine::Component {
 
  private:
   Engine::Ui::IFontMetrics& metrics_;
-  bool _hasChanged = false;
+  bool hasChanged_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Utility

@@ -125,7 +125,7 @@ TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
 
 TEST_F(SmallDocument, CatalogueLookups) {
   EXPECT_EQ(iap->CoinPacks.at("coins_1").CoinReward, 100);
-  EXPECT_EQ(iap->CoinPacks.at("coins_1")._productStoreId, "store.coins.1");
+  EXPECT_EQ(iap->CoinPacks.at("coins_1").productStoreId_, "store.coins.1");
   EXPECT_EQ(iap->PremiumChestPacks.at("chest").Key, Shop::ChestKeyType::Cube);
   EXPECT_EQ(iap->PremiumChestPacks.at("chest").SellType, TamberWorks::ShopProductSellType::Hard);
   EXPECT_EQ(iap->OfferPacks.at("offer").OfferInfoType, Offer::OfferType::AnubisPack);

@@ -63,10 +63,10 @@ class CounterManager : public StateManager<CounterState> {
   void Dispose() override {}
 
   void Bump() {
-    ++_state->Count;
+    ++state_->Count;
     Save(false);
   }
-  const std::shared_ptr<CounterState>& State() const { return _state; }
+  const std::shared_ptr<CounterState>& State() const { return state_; }
   bool JustCreated() const { return StateJustCreated(); }
 
   std::vector<std::string> hooks;
@@ -75,8 +75,8 @@ class CounterManager : public StateManager<CounterState> {
   void OnSetup() override { hooks.push_back("setup"); }
   void CreateNewState() override {
     hooks.push_back("create");
-    _state = std::make_shared<CounterState>();
-    _state->Count = 100;
+    state_ = std::make_shared<CounterState>();
+    state_->Count = 100;
   }
   void OnStateLoaded() override { hooks.push_back("loaded"); }
   void OnStateBeforeSave() override { hooks.push_back("before-save"); }

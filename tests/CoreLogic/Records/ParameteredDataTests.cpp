@@ -74,7 +74,7 @@ TEST(ParameteredData, TheFirstAnswerIsCachedPerKey) {
 
   auto changing = Row({{"n", "5"}});
   EXPECT_EQ(changing.GetIntParam("n"), 5);
-  (*changing._parameters)["n"] = "6";
+  (*changing.parameters_)["n"] = "6";
   EXPECT_EQ(changing.GetIntParam("n"), 5);
   EXPECT_EQ(changing.GetStringParam("n"), "6");
 }

@@ -205,7 +205,7 @@ const std::vector<ConstructionCase> kCases = {
      [] {
        CL::Shop::Data::StoreEntity entity;
        const std::string placeholder = entity.DefaultStorePrice();
-       entity._defaultStorePrice = "1,99 $";
+       entity.defaultStorePrice_ = "1,99 $";
        return placeholder + "|" + entity.DefaultStorePrice();
      },
      "99,99 $|1,99 $"},

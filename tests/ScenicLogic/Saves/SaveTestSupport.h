@@ -65,19 +65,19 @@ class Recorder {
   // Called from the writer thread.
   void Post(std::function<void()> task) {
     {
-      std::lock_guard lock(_mutex);
-      _queue.push_back(std::move(task));
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(task));
     }
-    _posted.notify_all();
+    posted_.notify_all();
   }
 
   // Waits until `count` completions have been posted, then runs everything queued on this thread.
   void RunPosted(size_t count) {
     std::deque<std::function<void()>> ready;
     {
-      std::unique_lock lock(_mutex);
-      _posted.wait(lock, [&] { return _queue.size() >= count; });
-      ready.swap(_queue);
+      std::unique_lock lock(mutex_);
+      posted_.wait(lock, [&] { return queue_.size() >= count; });
+      ready.swap(queue_);
     }
     for (auto& task : ready) task();
   }
@@ -92,9 +92,9 @@ class Recorder {
   std::vector<std::pair<SaveLogLevel, std::string>> logs;
 
  private:
-  std::mutex _mutex;
-  std::condition_variable _posted;
-  std::deque<std::function<void()>> _queue;
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::deque<std::function<void()>> queue_;
 };
 
 // A fresh data folder per test, removed afterwards.

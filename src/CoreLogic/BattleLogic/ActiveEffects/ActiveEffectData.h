@@ -10,15 +10,15 @@
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
 struct ActiveEffectData : Common::Data::ParameteredData, Common::Data::IEntity {
-  [[nodiscard]] const std::string& ID() const override { return _id; }
+  [[nodiscard]] const std::string& ID() const override { return id_; }
   [[nodiscard]] std::string_view TypeName() const override { return "ActiveEffectData"; }
 
-  std::string _id;
+  std::string id_;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
-                                                        Field("id", &ActiveEffectData::_id));
+                                                        Field("id", &ActiveEffectData::id_));
     return fields;
   }
 };

@@ -12,15 +12,15 @@ namespace TW::RH::CoreLogic::Common::Data {
 class Entity : public IEntity {
  public:
   Entity() = default;
-  explicit Entity(std::string id) : _id(std::move(id)) {}
+  explicit Entity(std::string id) : id_(std::move(id)) {}
 
-  [[nodiscard]] const std::string& ID() const override { return _id; }
+  [[nodiscard]] const std::string& ID() const override { return id_; }
 
-  std::string _id;
+  std::string id_;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Entity>(Field("id", &Entity::_id));
+    static const auto fields = MakeFields<Entity>(Field("id", &Entity::id_));
     return fields;
   }
 };

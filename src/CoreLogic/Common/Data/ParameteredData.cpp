@@ -100,9 +100,9 @@ std::optional<bool> ParseInvariantBool(std::string_view text) {
 }
 
 const std::string* ParameteredData::TryGetParameter(const std::string& key) const {
-  if (!_parameters) return nullptr;
-  const auto it = _parameters->find(key);
-  return it == _parameters->end() ? nullptr : &it->second;
+  if (!parameters_) return nullptr;
+  const auto it = parameters_->find(key);
+  return it == parameters_->end() ? nullptr : &it->second;
 }
 
 const std::string& ParameteredData::GetParameter(const std::string& key) const {
@@ -116,29 +116,29 @@ const std::string& ParameteredData::GetStringParam(const std::string& key) const
 }
 
 int32_t ParameteredData::GetIntParam(const std::string& key) const {
-  if (const auto it = _parsedInts.find(key); it != _parsedInts.end()) return it->second;
+  if (const auto it = parsedInts_.find(key); it != parsedInts_.end()) return it->second;
   const std::string& text = GetParameter(key);
   const auto value = ParseInvariantInt(text);
   if (!value) throw std::invalid_argument(fmt::format("'{}' is not an integer", text));
-  _parsedInts.emplace(key, *value);
+  parsedInts_.emplace(key, *value);
   return *value;
 }
 
 float ParameteredData::GetFloatParam(const std::string& key) const {
-  if (const auto it = _parsedFloats.find(key); it != _parsedFloats.end()) return it->second;
+  if (const auto it = parsedFloats_.find(key); it != parsedFloats_.end()) return it->second;
   const std::string& text = GetParameter(key);
   const auto value = ParseInvariantFloat(text, true);
   if (!value) throw std::invalid_argument(fmt::format("'{}' is not a number", text));
-  _parsedFloats.emplace(key, *value);
+  parsedFloats_.emplace(key, *value);
   return *value;
 }
 
 float ParameteredData::GetFloatParam(const std::string& key, float defaultValue) const {
-  if (const auto it = _parsedFloats.find(key); it != _parsedFloats.end()) return it->second;
+  if (const auto it = parsedFloats_.find(key); it != parsedFloats_.end()) return it->second;
   std::optional<float> value;
   if (const std::string* text = TryGetParameter(key)) value = ParseInvariantFloat(*text, false);
   const float result = value.value_or(defaultValue);
-  _parsedFloats.emplace(key, result);
+  parsedFloats_.emplace(key, result);
   return result;
 }
 

@@ -16,7 +16,7 @@ class ParameteredData {
   using ParameterMap = std::unordered_map<std::string, std::string>;
 
   ParameteredData() = default;
-  explicit ParameteredData(std::optional<ParameterMap> parameters) : _parameters(std::move(parameters)) {}
+  explicit ParameteredData(std::optional<ParameterMap> parameters) : parameters_(std::move(parameters)) {}
   virtual ~ParameteredData() = default;
   ParameteredData(const ParameteredData&) = default;
   ParameteredData& operator=(const ParameteredData&) = default;
@@ -36,12 +36,12 @@ class ParameteredData {
   [[nodiscard]] virtual std::string_view TypeName() const { return "ParameteredData"; }
 
   // Absent when the document had no "parameters" entry.
-  std::optional<ParameterMap> _parameters;
+  std::optional<ParameterMap> parameters_;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields =
-        MakeFields<ParameteredData>(Field("parameters", &ParameteredData::_parameters));
+        MakeFields<ParameteredData>(Field("parameters", &ParameteredData::parameters_));
     return fields;
   }
 
@@ -49,8 +49,8 @@ class ParameteredData {
   [[nodiscard]] const std::string& GetParameter(const std::string& key) const;
   [[nodiscard]] const std::string* TryGetParameter(const std::string& key) const;
 
-  mutable std::unordered_map<std::string, int32_t> _parsedInts;
-  mutable std::unordered_map<std::string, float> _parsedFloats;
+  mutable std::unordered_map<std::string, int32_t> parsedInts_;
+  mutable std::unordered_map<std::string, float> parsedFloats_;
 };
 
 // Invariant-culture number reading as the parameters use it.

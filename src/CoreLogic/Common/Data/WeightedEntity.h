@@ -12,16 +12,16 @@ namespace TW::RH::CoreLogic::Common::Data {
 class WeightedEntity : public Entity, public IWeighted {
  public:
   WeightedEntity() = default;
-  WeightedEntity(std::string id, float weight) : Entity(std::move(id)), _weight(weight) {}
+  WeightedEntity(std::string id, float weight) : Entity(std::move(id)), weight_(weight) {}
 
-  [[nodiscard]] float Weight() const override { return _weight; }
+  [[nodiscard]] float Weight() const override { return weight_; }
 
-  float _weight = 0.0f;
+  float weight_ = 0.0f;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields =
-        Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::_weight));
+        Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::weight_));
     return fields;
   }
 };

@@ -9,13 +9,13 @@
 namespace TW::RH::CoreLogic::Shop::Data {
 
 struct StoreEntity : Common::Data::Entity {
-  std::string _productStoreId;
-  std::string _defaultStorePrice;
-  std::string _analyticsIndex;
+  std::string productStoreId_;
+  std::string defaultStorePrice_;
+  std::string analyticsIndex_;
 
   // The configured price text, or a placeholder price when none is configured.
   [[nodiscard]] std::string DefaultStorePrice() const {
-    return _defaultStorePrice.empty() ? std::string("99,99 $") : _defaultStorePrice;
+    return defaultStorePrice_.empty() ? std::string("99,99 $") : defaultStorePrice_;
   }
 };
 

@@ -9,9 +9,9 @@ namespace TW::RH::CoreLogic::Shop::Data {
 [[nodiscard]] inline const auto& StoreEntityFields() {
   using namespace TW::RH::Common::Json;
   static const auto fields = MakeFields<StoreEntity>(
-      Field("id", &StoreEntity::_id), Field("store_id", &StoreEntity::_productStoreId),
-      Field("default_store_price", &StoreEntity::_defaultStorePrice),
-      Field("analytics_index", &StoreEntity::_analyticsIndex));
+      Field("id", &StoreEntity::id_), Field("store_id", &StoreEntity::productStoreId_),
+      Field("default_store_price", &StoreEntity::defaultStorePrice_),
+      Field("analytics_index", &StoreEntity::analyticsIndex_));
   return fields;
 }
 

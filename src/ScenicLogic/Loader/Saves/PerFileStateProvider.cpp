@@ -54,26 +54,26 @@ std::string PerFileStateProvider::BackupFileName(std::string_view keyType) {
 }
 
 PerFileStateProvider::PerFileStateProvider(Options options, SaveServices services)
-    : _saveDir(options.DataDir / kSaveDirName),
-      _oldStateProvider(std::move(options.OldStateProvider)),
-      _post(std::move(options.Post)),
-      _cheatSwitches(options.CheatsEnabled ? options.CheatSwitches : nullptr),
-      _services(std::move(services)) {
+    : saveDir_(options.DataDir / kSaveDirName),
+      oldStateProvider_(std::move(options.OldStateProvider)),
+      post_(std::move(options.Post)),
+      cheatSwitches_(options.CheatsEnabled ? options.CheatSwitches : nullptr),
+      services_(std::move(services)) {
   std::error_code error;
-  fs::create_directories(_saveDir, error);
-  if (error) _services.LogError(fmt::format("[PerFile] Cannot create {}: {}", _saveDir.string(), error.message()));
-  _useOldStateProvider = !HoldsStateFiles(_saveDir) && _oldStateProvider && _oldStateProvider->HasStoredData();
+  fs::create_directories(saveDir_, error);
+  if (error) services_.LogError(fmt::format("[PerFile] Cannot create {}: {}", saveDir_.string(), error.message()));
+  useOldStateProvider_ = !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
 }
 
 PerFileStateProvider::~PerFileStateProvider() = default;
 
 void PerFileStateProvider::Initialize() {
-  if (_useOldStateProvider) _oldStateProvider->Initialize();
+  if (useOldStateProvider_) oldStateProvider_->Initialize();
 }
 
 PerFileStateProvider::Entry* PerFileStateProvider::Find(std::string_view keyType) {
-  const auto it = std::find_if(_states.begin(), _states.end(), [&](const Entry& e) { return e.KeyType == keyType; });
-  return it == _states.end() ? nullptr : &*it;
+  const auto it = std::find_if(states_.begin(), states_.end(), [&](const Entry& e) { return e.KeyType == keyType; });
+  return it == states_.end() ? nullptr : &*it;
 }
 
 void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::shared_ptr<IState> state) {
@@ -82,15 +82,15 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     held->State = std::move(state);
     return;
   }
-  _states.push_back({std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
+  states_.push_back({std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
                                                       std::shared_ptr<IState>& state, bool& failed) {
   try {
-    return _oldStateProvider->TryGetStateRecord(keyType, type, state);
+    return oldStateProvider_->TryGetStateRecord(keyType, type, state);
   } catch (const std::exception& e) {
-    _services.Error(fmt::format("[PerFile] err from old StateProvider {} {}", type.FullName, e.what()));
+    services_.Error(fmt::format("[PerFile] err from old StateProvider {} {}", type.FullName, e.what()));
     state.reset();
     failed = true;
     return false;
@@ -100,27 +100,27 @@ bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, 
 bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const StateType& type,
                                              std::shared_ptr<IState>& state) {
   state.reset();
-  if (_useOldStateProvider) {
+  if (useOldStateProvider_) {
     // The older save answers every lookup of a carrying-over run; the files are asked only when it fails.
     bool failed = false;
     const bool found = TryGetFromOldStateProvider(keyType, type, state, failed);
     if (!failed) return found;
   }
-  const fs::path statePath = _saveDir / StateFileName(keyType);
+  const fs::path statePath = saveDir_ / StateFileName(keyType);
   const fs::path lastGood = AtomicFile::LastGoodPath(statePath);
   try {
-    if (!_useOldStateProvider) ApplyCheatSwitches(statePath, _saveDir / BackupFileName(keyType), type);
+    if (!useOldStateProvider_) ApplyCheatSwitches(statePath, saveDir_ / BackupFileName(keyType), type);
     if (fs::exists(statePath)) {
       if (ReadState(statePath, type, state, true)) return true;
-      const fs::path aside = _writer.Run([&] { return AtomicFile::MoveAside(statePath); });
-      _services.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}", statePath.filename().string(),
+      const fs::path aside = writer_.Run([&] { return AtomicFile::MoveAside(statePath); });
+      services_.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}", statePath.filename().string(),
                                        aside.filename().string()));
     }
     if (!fs::exists(lastGood) || !ReadState(lastGood, type, state, true)) return false;
-    _services.LogWarning(fmt::format("[PerFile] {} read from its last good copy", type.ShortName()));
+    services_.LogWarning(fmt::format("[PerFile] {} read from its last good copy", type.ShortName()));
     return true;
   } catch (const std::exception& e) {
-    _services.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
+    services_.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
     state.reset();
     return false;
   }
@@ -128,23 +128,23 @@ bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const Sta
 
 void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const fs::path& backupPath,
                                               const StateType& type) {
-  if (!_cheatSwitches) return;
-  if (_cheatSwitches->ResetSaveOnStart()) {
-    _writer.Run([&] {
+  if (!cheatSwitches_) return;
+  if (cheatSwitches_->ResetSaveOnStart()) {
+    writer_.Run([&] {
       fs::remove(statePath);
       fs::remove(AtomicFile::LastGoodPath(statePath));
     });
     return;
   }
-  if (!_cheatSwitches->UseBackupSaveOnStart()) return;
+  if (!cheatSwitches_->UseBackupSaveOnStart()) return;
   std::shared_ptr<IState> probe;
   if (!ReadState(backupPath, type, probe, false)) {
-    _services.LogError(fmt::format("[PerFile] No usable backup {} for {}; its state file is left as it is",
+    services_.LogError(fmt::format("[PerFile] No usable backup {} for {}; its state file is left as it is",
                                    backupPath.filename().string(), type.ShortName()));
     return;
   }
   const auto bytes = AtomicFile::Read(backupPath);
-  _writer.Run([&] { AtomicFile::Write(statePath, *bytes, true); });
+  writer_.Run([&] { AtomicFile::Write(statePath, *bytes, true); });
 }
 
 bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type, std::shared_ptr<IState>& state,
@@ -155,7 +155,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
     if (!TW::RH::Common::Json::NestsWithinLimit(*bytes)) throw std::runtime_error("the file nests too deeply");
     const auto json = IsBlank(*bytes) ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(*bytes);
     if (json.is_null()) {
-      if (report) _services.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));
+      if (report) services_.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));
       return false;
     }
     if (!json.is_object()) throw std::runtime_error("the file does not hold a JSON object");
@@ -165,7 +165,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
     return true;
   } catch (const std::exception& e) {
     if (report)
-      _services.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
+      services_.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
     return false;
   }
 }
@@ -173,18 +173,18 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
 std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, const char* failurePrefix,
                                                                         bool& anyFailed) {
   std::vector<File> files;
-  files.reserve(_states.size());
-  for (Entry& entry : _states) {
+  files.reserve(states_.size());
+  for (Entry& entry : states_) {
     const auto shortName = StateType::ShortTypeName(entry.KeyType);
     try {
       std::string bytes;
       bytes.reserve(entry.LastSize + 64);
       entry.State->WriteJson(bytes);
       entry.LastSize = bytes.size();
-      files.push_back({_saveDir / (backup ? entry.BackupFileName : entry.FileName), std::string(shortName),
+      files.push_back({saveDir_ / (backup ? entry.BackupFileName : entry.FileName), std::string(shortName),
                        std::move(bytes)});
     } catch (const std::exception& e) {
-      _services.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));
+      services_.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));
       anyFailed = true;
     }
   }
@@ -212,38 +212,38 @@ PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::ve
 SaveStatus PerFileStateProvider::Finish(const WriteResult& result, bool serialiseFailed,
                                         const char* failurePrefix) {
   for (const Failure& failure : result.Failures)
-    _services.Error(fmt::format("{}{} {}", failurePrefix, failure.KeyShortName, failure.Message));
+    services_.Error(fmt::format("{}{} {}", failurePrefix, failure.KeyShortName, failure.Message));
   if (result.Cancelled) return SaveStatus::Cancelled;
   return serialiseFailed || !result.Failures.empty() ? SaveStatus::Failed : SaveStatus::Written;
 }
 
 SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
-  if (!_services.HasEnoughSpaceForSaving()) {
+  if (!services_.HasEnoughSpaceForSaving()) {
     Report(done, SaveStatus::Refused);
     return SaveStatus::Refused;
   }
   // Without a way back to the main thread an asynchronous save could never report; it is written at once.
-  if (!_post) async = false;
+  if (!post_) async = false;
   // A synchronous save writes newer content than any asynchronous save still queued or writing.
   if (!async) {
-    for (const auto& flag : _pendingAsync) flag->store(true);
+    for (const auto& flag : pendingAsync_) flag->store(true);
   }
   bool serialiseFailed = false;
   auto files = Serialise(false, kSaveFailure, serialiseFailed);
   if (!async) {
-    const auto result = _writer.Run([&files] { return WriteFiles(files, true, nullptr); });
+    const auto result = writer_.Run([&files] { return WriteFiles(files, true, nullptr); });
     const auto status = Finish(result, serialiseFailed, kSaveFailure);
     Report(done, status);
     return status;
   }
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
-  _pendingAsync.push_back(cancelled);
-  _writer.Post([this, files = std::move(files), cancelled, post = _post, alive = std::weak_ptr(_alive),
+  pendingAsync_.push_back(cancelled);
+  writer_.Post([this, files = std::move(files), cancelled, post = post_, alive = std::weak_ptr(alive_),
                 serialiseFailed, done = std::move(done)]() mutable {
     auto result = WriteFiles(files, true, cancelled.get());
     post([this, alive, cancelled, result = std::move(result), serialiseFailed, done = std::move(done)] {
       if (alive.expired()) return;
-      std::erase(_pendingAsync, cancelled);
+      std::erase(pendingAsync_, cancelled);
       Report(done, Finish(result, serialiseFailed, kSaveFailure));
     });
   });
@@ -251,11 +251,11 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
 }
 
 SaveStatus PerFileStateProvider::SaveBackup() {
-  if (!_services.HasEnoughSpaceForSaving()) return SaveStatus::Refused;
+  if (!services_.HasEnoughSpaceForSaving()) return SaveStatus::Refused;
   bool serialiseFailed = false;
   const auto files = Serialise(true, kBackupFailure, serialiseFailed);
-  const auto result = _writer.Run([&files] { return WriteFiles(files, false, nullptr); });
-  for (size_t i = result.Failures.size(); i < files.size(); ++i) _services.LogInfo("Data backup completed successfully");
+  const auto result = writer_.Run([&files] { return WriteFiles(files, false, nullptr); });
+  for (size_t i = result.Failures.size(); i < files.size(); ++i) services_.LogInfo("Data backup completed successfully");
   return Finish(result, serialiseFailed, kBackupFailure);
 }
 

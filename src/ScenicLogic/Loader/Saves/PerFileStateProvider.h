@@ -57,8 +57,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // Loads the older save when carrying it over; must run before TryGetState.
   void Initialize();
 
-  [[nodiscard]] bool IsMigrating() const noexcept { return _useOldStateProvider; }
-  [[nodiscard]] const std::filesystem::path& SaveDir() const noexcept { return _saveDir; }
+  [[nodiscard]] bool IsMigrating() const noexcept { return useOldStateProvider_; }
+  [[nodiscard]] const std::filesystem::path& SaveDir() const noexcept { return saveDir_; }
 
   bool TryGetStateRecord(std::string_view keyType, const CoreLogic::StateLoading::StateType& type,
                          std::shared_ptr<CoreLogic::StateLoading::IState>& state) override;
@@ -71,7 +71,7 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
   CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
-  // Writes "<hash>_backup.dat" of every registered record, synchronously.
+  // Writes "<hash>backup_.dat" of every registered record, synchronously.
   CoreLogic::StateLoading::SaveStatus SaveBackup();
 
   [[nodiscard]] static std::string StateFileName(std::string_view keyType);
@@ -114,17 +114,17 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
                                              const char* failurePrefix);
   Entry* Find(std::string_view keyType);
 
-  std::filesystem::path _saveDir;
-  std::shared_ptr<StateProvider> _oldStateProvider;
-  PostToMainThread _post;
-  const ISaveCheatSwitches* _cheatSwitches;  // none unless cheats are enabled
-  SaveServices _services;
-  bool _useOldStateProvider = false;
-  std::vector<Entry> _states;
+  std::filesystem::path saveDir_;
+  std::shared_ptr<StateProvider> oldStateProvider_;
+  PostToMainThread post_;
+  const ISaveCheatSwitches* cheatSwitches_;  // none unless cheats are enabled
+  SaveServices services_;
+  bool useOldStateProvider_ = false;
+  std::vector<Entry> states_;
   // Cancellation flags of the asynchronous saves queued or writing.
-  std::vector<std::shared_ptr<std::atomic<bool>>> _pendingAsync;
-  std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
-  SaveWriter _writer;  // last: its thread ends before the members it writes with
+  std::vector<std::shared_ptr<std::atomic<bool>>> pendingAsync_;
+  std::shared_ptr<Alive> alive_ = std::make_shared<Alive>();
+  SaveWriter writer_;  // last: its thread ends before the members it writes with
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader::Saves

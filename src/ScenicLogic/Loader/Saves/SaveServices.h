@@ -29,7 +29,7 @@ class SaveServices {
   using StorageCheck = std::function<bool()>;
 
   SaveServices(RaiseError raiseError, Log log, StorageCheck storageCheck = {})
-      : _raiseError(std::move(raiseError)), _log(std::move(log)), _storageCheck(std::move(storageCheck)) {}
+      : raiseError_(std::move(raiseError)), log_(std::move(log)), storageCheck_(std::move(storageCheck)) {}
 
   // The game's wiring: SaveDeserializationErrorEvent on `bus`; information lines to `log` (when given),
   // warnings and errors to the rules-side log.
@@ -38,7 +38,7 @@ class SaveServices {
 
   // Raises the save error event with `message` and logs it at error level.
   void Error(const std::string& message) const {
-    if (_raiseError) _raiseError(message);
+    if (raiseError_) raiseError_(message);
     LogError(message);
   }
   void LogInfo(std::string_view message) const { Write(SaveLogLevel::Info, message); }
@@ -47,19 +47,19 @@ class SaveServices {
 
   // Whether a save may write now; a refusal is logged as a warning.
   [[nodiscard]] bool HasEnoughSpaceForSaving() const {
-    if (!_storageCheck || _storageCheck()) return true;
+    if (!storageCheck_ || storageCheck_()) return true;
     LogWarning("Failed to Save current state, not enough disk space");
     return false;
   }
 
  private:
   void Write(SaveLogLevel level, std::string_view message) const {
-    if (_log) _log(level, message);
+    if (log_) log_(level, message);
   }
 
-  RaiseError _raiseError;
-  Log _log;
-  StorageCheck _storageCheck;
+  RaiseError raiseError_;
+  Log log_;
+  StorageCheck storageCheck_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader::Saves

@@ -2,34 +2,34 @@
 
 namespace TW::RH::ScenicLogic::Loader::Saves {
 
-SaveWriter::SaveWriter() : _thread([this] { Loop(); }) {}
+SaveWriter::SaveWriter() : thread_([this] { Loop(); }) {}
 
 SaveWriter::~SaveWriter() {
   {
-    std::lock_guard lock(_mutex);
-    _stopping = true;
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
   }
-  _wake.notify_one();
-  _thread.join();
+  wake_.notify_one();
+  thread_.join();
 }
 
 void SaveWriter::Post(std::function<void()> task) {
   {
-    std::lock_guard lock(_mutex);
-    _tasks.push_back(std::move(task));
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
   }
-  _wake.notify_one();
+  wake_.notify_one();
 }
 
 void SaveWriter::Loop() {
   for (;;) {
     std::function<void()> task;
     {
-      std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
-      if (_tasks.empty()) return;
-      task = std::move(_tasks.front());
-      _tasks.pop_front();
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
     }
     task();
   }

@@ -38,11 +38,11 @@ class SaveWriter {
  private:
   void Loop();
 
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<std::function<void()>> _tasks;
-  bool _stopping = false;
-  std::thread _thread;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader::Saves

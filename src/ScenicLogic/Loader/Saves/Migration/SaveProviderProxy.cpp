@@ -3,23 +3,23 @@
 namespace TW::RH::ScenicLogic::Loader::Saves::Migration {
 
 std::optional<std::string> SaveProviderProxy::LoadData() {
-  if (_simpleLocalSaveProvider->HasData()) {
-    if (auto plain = _simpleLocalSaveProvider->LoadData()) return plain;
+  if (simpleLocalSaveProvider_->HasData()) {
+    if (auto plain = simpleLocalSaveProvider_->LoadData()) return plain;
   }
-  return _localSaveProvider->LoadData();
+  return localSaveProvider_->LoadData();
 }
 
 std::optional<std::string> SaveProviderProxy::LoadBackupData() {
-  if (!_simpleLocalSaveProvider->HasData()) return std::nullopt;
-  return _localSaveProvider->LoadData();
+  if (!simpleLocalSaveProvider_->HasData()) return std::nullopt;
+  return localSaveProvider_->LoadData();
 }
 
 void SaveProviderProxy::SaveData(std::string_view data) {
-  _simpleLocalSaveProvider->SaveData(data);
-  const float now = _timeNow();
-  if (now <= _lastSaveTime + MakeBackupSaveIntervalSec) return;
-  _localSaveProvider->SaveData(data);
-  _lastSaveTime = now;
+  simpleLocalSaveProvider_->SaveData(data);
+  const float now = timeNow_();
+  if (now <= lastSaveTime_ + MakeBackupSaveIntervalSec) return;
+  localSaveProvider_->SaveData(data);
+  lastSaveTime_ = now;
 }
 
 }  // namespace TW::RH::ScenicLogic::Loader::Saves::Migration

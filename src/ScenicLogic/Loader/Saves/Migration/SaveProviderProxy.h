@@ -16,9 +16,9 @@ class SaveProviderProxy final : public Saver::IRawSaveDataProvider {
   // `timeNow` gives the game time in seconds since the app started.
   SaveProviderProxy(std::shared_ptr<Saver::IRawSaveDataProvider> simpleLocalSaveProvider,
                     std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider, std::function<float()> timeNow)
-      : _simpleLocalSaveProvider(std::move(simpleLocalSaveProvider)),
-        _localSaveProvider(std::move(localSaveProvider)),
-        _timeNow(std::move(timeNow)) {}
+      : simpleLocalSaveProvider_(std::move(simpleLocalSaveProvider)),
+        localSaveProvider_(std::move(localSaveProvider)),
+        timeNow_(std::move(timeNow)) {}
 
   // The plain file's bytes when it exists (even empty), else the protected file's.
   [[nodiscard]] std::optional<std::string> LoadData() override;
@@ -26,16 +26,16 @@ class SaveProviderProxy final : public Saver::IRawSaveDataProvider {
   [[nodiscard]] std::optional<std::string> LoadBackupData() override;
   void SaveData(std::string_view data) override;
   // Removes the plain file only.
-  void RemoveData() override { _simpleLocalSaveProvider->RemoveData(); }
+  void RemoveData() override { simpleLocalSaveProvider_->RemoveData(); }
   [[nodiscard]] bool HasData() const override {
-    return _simpleLocalSaveProvider->HasData() || _localSaveProvider->HasData();
+    return simpleLocalSaveProvider_->HasData() || localSaveProvider_->HasData();
   }
 
  private:
-  std::shared_ptr<Saver::IRawSaveDataProvider> _simpleLocalSaveProvider;
-  std::shared_ptr<Saver::IRawSaveDataProvider> _localSaveProvider;
-  std::function<float()> _timeNow;
-  float _lastSaveTime = 0.0f;
+  std::shared_ptr<Saver::IRawSaveDataProvider> simpleLocalSaveProvider_;
+  std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider_;
+  std::function<float()> timeNow_;
+  float lastSaveTime_ = 0.0f;
 };
 
 }  // namespace TW::RH::ScenicLogic::Loader::Saves::Migration
