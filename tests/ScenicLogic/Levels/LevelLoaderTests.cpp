@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/CoreAssembly.h"
+#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
+#include "ScenicLogic/ScenicLogicAssembly.h"
 #include "TestPaths.h"
 
 namespace {
@@ -325,6 +328,39 @@ TEST(PackedLevels, CellsOfTheFirstStageStandAtTheirWorldPositions) {
     SCOPED_TRACE(testing::Message() << s.world.x << ", " << s.world.z);
     EXPECT_EQ(ScenicLogic::Battle::PositionConverter::Vector3ToInt2(s.world), s.cell);
   }
+}
+
+TEST(PackedLevels, TheRulesContainerReadsThemThroughTheLevelLoader) {
+  Engine::Resources resources(Tests::ContentDir());
+  std::ifstream definitionsFile(Tests::ContentDir() / "Definitions" / "Definitions.json", std::ios::binary);
+  const std::string definitionsText((std::istreambuf_iterator<char>(definitionsFile)),
+                                    std::istreambuf_iterator<char>());
+
+  CoreLogic::Container::CoreLogicSettings settings;
+  settings.Assemblies = {&CoreLogic::Container::CoreAssembly::Get(),
+                         &ScenicLogic::ScenicLogicAssembly::Get()};
+  settings.AllData = std::make_shared<const CoreLogic::Common::Definitions>(
+      CoreLogic::Common::Definitions::FromJson(definitionsText));
+  settings.Config = std::make_shared<CoreLogic::Configurations::MainConfig>();
+  settings.Time = std::make_shared<CoreLogic::TimeManagement::TimeTool>(
+      std::make_shared<CoreLogic::TimeManagement::SharedLogicTime>(), settings.Config, nullptr);
+  settings.EventManager = std::make_shared<CoreLogic::Events::EventManager>();
+  CoreLogic::Container::ServiceCollection presentation;
+  presentation.AddSingleton<LevelLoader, CoreLogic::DataLoading::ILevelDataLoader>(
+      [&resources](CoreLogic::Container::ServiceProvider&) {
+        return std::make_shared<LevelLoader>(resources);
+      });
+  CoreLogic::Container::CoreLogicManager core(std::move(settings), presentation);
+  ASSERT_FALSE(core.FailedToGetManagerServices);
+
+  std::shared_ptr<ILevelData> level;
+  core.GetManager<CoreLogic::Levels::LevelManager>()->GetLevelDataAsync(
+      "Chapter1_Stage1_Map1", "chapter_1", [&](std::shared_ptr<ILevelData> read, std::exception_ptr failure) {
+        EXPECT_EQ(failure, nullptr);
+        level = std::move(read);
+      });
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Height(), 21u);
 }
 
 }  // namespace
