@@ -4,6 +4,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
@@ -27,6 +28,7 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Defaults::DefsManager>();
 }
 
