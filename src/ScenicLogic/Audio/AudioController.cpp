@@ -31,7 +31,8 @@ void AudioController::Initialize() {
   }
   if (!audioManager_) return;
   musicChanged_ = audioManager_->OnMusicStateChanged.Connect([this](bool on) { OnMusicStateChanged(on); });
-  soundFxChanged_ = audioManager_->OnSoundFxStateChanged.Connect([this](bool on) { OnSoundFxStateChanged(on); });
+  soundFxChanged_ =
+      audioManager_->OnSoundFxStateChanged.Connect([this](bool on) { OnSoundFxStateChanged(on); });
   FadeSwitch(MusicVolume, audioManager_->MusicEnabled(), FadeInDuration);
   FadeSwitch(UIVolume, audioManager_->SoundFxEnabled(), FadeInDuration);
   FadeSwitch(BattleVolume, audioManager_->SoundFxEnabled(), FadeInDuration);

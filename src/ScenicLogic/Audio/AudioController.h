@@ -11,9 +11,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "Common/Events/EventManager.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Audio/AudioManager.h"
-#include "Common/Events/EventManager.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/ApplicationEvents.h"

@@ -39,7 +39,9 @@ void PlayerAudioController::ReleaseSources() {
   CharacterAudioController::ReleaseSources();
 }
 
-float PlayerAudioController::RandomPitch() { return GetWorld().GetRandom().Range(kMinPitch, kMaxPitch); }
+float PlayerAudioController::RandomPitch() {
+  return GetWorld().GetRandom().Range(kMinPitch, kMaxPitch);
+}
 
 void PlayerAudioController::PlayShotSound(CoreLogic::Equipment::WeaponType type) {
   if (!shotSource_) return;

@@ -85,11 +85,11 @@ class PlayerAudioController final : public CharacterAudioController {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using P = PlayerAudioController;
-    static const auto fields = MakeFields<P>(
-        Field("damageSound", &P::damageSound_), Field("stepSound", &P::stepSound_),
-        Field("weaponSounds", &P::weaponSounds_), Field("spawnSound", &P::spawnSound_),
-        Field("levelupSound", &P::levelupSound_), Field("deathSound", &P::deathSound_),
-        Field("fallSound", &P::fallSound_));
+    static const auto fields =
+        MakeFields<P>(Field("damageSound", &P::damageSound_), Field("stepSound", &P::stepSound_),
+                      Field("weaponSounds", &P::weaponSounds_), Field("spawnSound", &P::spawnSound_),
+                      Field("levelupSound", &P::levelupSound_), Field("deathSound", &P::deathSound_),
+                      Field("fallSound", &P::fallSound_));
     return fields;
   }
 
@@ -131,7 +131,8 @@ struct EnemySound {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnemySound>(Field("Name", &EnemySound::Name), Field("Clip", &EnemySound::Clip));
+    static const auto fields =
+        MakeFields<EnemySound>(Field("Name", &EnemySound::Name), Field("Clip", &EnemySound::Clip));
     return fields;
   }
 };
@@ -143,9 +144,9 @@ class EnemyAudioController final : public CharacterAudioController {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using E = EnemyAudioController;
-    static const auto fields = MakeFields<E>(Field("damageSound", &E::damageSound_),
-                                             Field("IsCollisionSound", &E::IsCollisionSound),
-                                             Field("_allSounds", &E::allSounds_));
+    static const auto fields =
+        MakeFields<E>(Field("damageSound", &E::damageSound_), Field("IsCollisionSound", &E::IsCollisionSound),
+                      Field("_allSounds", &E::allSounds_));
     return fields;
   }
 

@@ -9,7 +9,8 @@ std::optional<std::string> UISoundResources::GetClip(UISounds name) const {
   return std::nullopt;
 }
 
-void UIAudioController::Initialize(std::shared_ptr<Engine::Audio::AudioSystem> audio, UISoundResources resources) {
+void UIAudioController::Initialize(std::shared_ptr<Engine::Audio::AudioSystem> audio,
+                                   UISoundResources resources) {
   audioSource_.reset();
   audio_ = std::move(audio);
   resources_ = std::move(resources);

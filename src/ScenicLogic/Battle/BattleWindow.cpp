@@ -22,7 +22,9 @@ void BattleWindow::Inject() {
   inputLock_ = provider->GetService<ScenicLogic::UI::InputLock>();
 }
 
-Engine::Ui::Element* BattleWindow::View() const { return viewLife_.expired() ? nullptr : view_; }
+Engine::Ui::Element* BattleWindow::View() const {
+  return viewLife_.expired() ? nullptr : view_;
+}
 
 Engine::Ui::Canvas* BattleWindow::Canvas() const {
   Engine::Ui::Element* view = View();
@@ -44,7 +46,8 @@ void BattleWindow::ShowRequest(const std::shared_ptr<Types::IWindowData>& /*data
 }
 
 void BattleWindow::PlaySound() {
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::WindowShow);
 }
 
 void BattleWindow::HideRequest() {

@@ -17,22 +17,29 @@ std::string Lower(std::string_view text) {
 
 // ISO 639 codes (two letters, some older or three-letter forms) to the language numbers.
 constexpr std::pair<std::string_view, DeviceLanguage> kCodes[] = {
-    {"af", DeviceLanguage::Afrikaans},  {"ar", DeviceLanguage::Arabic},      {"eu", DeviceLanguage::Basque},
-    {"be", DeviceLanguage::Belarusian}, {"bg", DeviceLanguage::Bulgarian},   {"ca", DeviceLanguage::Catalan},
-    {"cs", DeviceLanguage::Czech},      {"da", DeviceLanguage::Danish},      {"nl", DeviceLanguage::Dutch},
-    {"en", DeviceLanguage::English},    {"et", DeviceLanguage::Estonian},    {"fo", DeviceLanguage::Faroese},
-    {"fi", DeviceLanguage::Finnish},    {"fr", DeviceLanguage::French},      {"de", DeviceLanguage::German},
-    {"el", DeviceLanguage::Greek},      {"he", DeviceLanguage::Hebrew},      {"iw", DeviceLanguage::Hebrew},
-    {"hu", DeviceLanguage::Hungarian},  {"is", DeviceLanguage::Icelandic},   {"id", DeviceLanguage::Indonesian},
-    {"in", DeviceLanguage::Indonesian}, {"it", DeviceLanguage::Italian},     {"ja", DeviceLanguage::Japanese},
-    {"ko", DeviceLanguage::Korean},     {"lv", DeviceLanguage::Latvian},     {"lt", DeviceLanguage::Lithuanian},
-    {"no", DeviceLanguage::Norwegian},  {"nb", DeviceLanguage::Norwegian},   {"nn", DeviceLanguage::Norwegian},
-    {"pl", DeviceLanguage::Polish},     {"pt", DeviceLanguage::Portuguese},  {"ro", DeviceLanguage::Romanian},
-    {"ru", DeviceLanguage::Russian},    {"sh", DeviceLanguage::SerboCroatian}, {"sr", DeviceLanguage::SerboCroatian},
-    {"hr", DeviceLanguage::SerboCroatian}, {"bs", DeviceLanguage::SerboCroatian}, {"sk", DeviceLanguage::Slovak},
-    {"sl", DeviceLanguage::Slovenian},  {"es", DeviceLanguage::Spanish},     {"sv", DeviceLanguage::Swedish},
-    {"th", DeviceLanguage::Thai},       {"tr", DeviceLanguage::Turkish},     {"uk", DeviceLanguage::Ukrainian},
-    {"vi", DeviceLanguage::Vietnamese},
+    {"af", DeviceLanguage::Afrikaans},     {"ar", DeviceLanguage::Arabic},
+    {"eu", DeviceLanguage::Basque},        {"be", DeviceLanguage::Belarusian},
+    {"bg", DeviceLanguage::Bulgarian},     {"ca", DeviceLanguage::Catalan},
+    {"cs", DeviceLanguage::Czech},         {"da", DeviceLanguage::Danish},
+    {"nl", DeviceLanguage::Dutch},         {"en", DeviceLanguage::English},
+    {"et", DeviceLanguage::Estonian},      {"fo", DeviceLanguage::Faroese},
+    {"fi", DeviceLanguage::Finnish},       {"fr", DeviceLanguage::French},
+    {"de", DeviceLanguage::German},        {"el", DeviceLanguage::Greek},
+    {"he", DeviceLanguage::Hebrew},        {"iw", DeviceLanguage::Hebrew},
+    {"hu", DeviceLanguage::Hungarian},     {"is", DeviceLanguage::Icelandic},
+    {"id", DeviceLanguage::Indonesian},    {"in", DeviceLanguage::Indonesian},
+    {"it", DeviceLanguage::Italian},       {"ja", DeviceLanguage::Japanese},
+    {"ko", DeviceLanguage::Korean},        {"lv", DeviceLanguage::Latvian},
+    {"lt", DeviceLanguage::Lithuanian},    {"no", DeviceLanguage::Norwegian},
+    {"nb", DeviceLanguage::Norwegian},     {"nn", DeviceLanguage::Norwegian},
+    {"pl", DeviceLanguage::Polish},        {"pt", DeviceLanguage::Portuguese},
+    {"ro", DeviceLanguage::Romanian},      {"ru", DeviceLanguage::Russian},
+    {"sh", DeviceLanguage::SerboCroatian}, {"sr", DeviceLanguage::SerboCroatian},
+    {"hr", DeviceLanguage::SerboCroatian}, {"bs", DeviceLanguage::SerboCroatian},
+    {"sk", DeviceLanguage::Slovak},        {"sl", DeviceLanguage::Slovenian},
+    {"es", DeviceLanguage::Spanish},       {"sv", DeviceLanguage::Swedish},
+    {"th", DeviceLanguage::Thai},          {"tr", DeviceLanguage::Turkish},
+    {"uk", DeviceLanguage::Ukrainian},     {"vi", DeviceLanguage::Vietnamese},
 };
 
 }  // namespace
@@ -46,7 +53,8 @@ DeviceLanguage DeviceLanguageFromLocale(std::string_view locale) {
   if (language == "zh") {
     if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant")
       return DeviceLanguage::ChineseTraditional;
-    if (territory == "cn" || territory == "sg" || territory == "hans") return DeviceLanguage::ChineseSimplified;
+    if (territory == "cn" || territory == "sg" || territory == "hans")
+      return DeviceLanguage::ChineseSimplified;
     return DeviceLanguage::Chinese;
   }
   for (const auto& [code, value] : kCodes) {

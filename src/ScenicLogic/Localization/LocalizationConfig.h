@@ -27,8 +27,8 @@ struct LocalizationLanguageNameSpriteInfo {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = LocalizationLanguageNameSpriteInfo;
-    static const auto fields =
-        MakeFields<S>(Field("DefaultSprite", &S::DefaultSprite), Field("HighlightedSprite", &S::HighlightedSprite));
+    static const auto fields = MakeFields<S>(Field("DefaultSprite", &S::DefaultSprite),
+                                             Field("HighlightedSprite", &S::HighlightedSprite));
     return fields;
   }
 };
@@ -57,7 +57,9 @@ class LocalizationConfig {
   explicit LocalizationConfig(std::vector<LocalizationAssetInfo> localizations)
       : localizations_(std::move(localizations)) {}
 
-  [[nodiscard]] const std::vector<LocalizationAssetInfo>& AvailableLocalizations() const { return localizations_; }
+  [[nodiscard]] const std::vector<LocalizationAssetInfo>& AvailableLocalizations() const {
+    return localizations_;
+  }
   // The first entry of the language, or none.
   [[nodiscard]] const LocalizationAssetInfo* Find(DeviceLanguage language) const;
   // The language's downloadable fallback font name; empty when it needs none or is not listed.

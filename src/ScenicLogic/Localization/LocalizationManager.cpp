@@ -55,7 +55,9 @@ void LocalizationManager::Initialize(DeviceLanguage language, bool save) {
   OnLocalizationChanged.Emit();
 }
 
-void LocalizationManager::Dispose() { alive_.reset(); }
+void LocalizationManager::Dispose() {
+  alive_.reset();
+}
 
 std::string LocalizationManager::CurrentFontName() const {
   const auto font = CurrentFontAsset();
@@ -72,7 +74,8 @@ std::string LocalizationManager::Format(const std::string& format, const std::ve
   try {
     return fmt::vformat(format, store);
   } catch (const fmt::format_error& error) {
-    CoreLogic::Debug::LogWarning(fmt::format("[LocalizationManager]: cannot format '{}': {}", format, error.what()));
+    CoreLogic::Debug::LogWarning(
+        fmt::format("[LocalizationManager]: cannot format '{}': {}", format, error.what()));
     return format;
   }
 }
@@ -86,7 +89,8 @@ void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view ke
   InternalTranslate(label, GetTranslation(key));
 }
 
-void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view key, const std::string& arg) const {
+void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view key,
+                                    const std::string& arg) const {
   InternalTranslate(label, Format(GetTranslation(key), {arg}));
 }
 

@@ -47,7 +47,8 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
 
   // Loads the configuration at once; throws std::runtime_error when it cannot.
   LocalizationManager(std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state,
-                      std::shared_ptr<CoreLogic::ILog> log, std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                      std::shared_ptr<CoreLogic::ILog> log,
+                      std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                       std::shared_ptr<const LocalizationEnvironment> environment);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
@@ -80,7 +81,8 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
   void Translate(Engine::Ui::Text& label, CoreLogic::Equipment::Rarity rarity) const;
 
   // None when the language is not offered.
-  [[nodiscard]] const LocalizationLanguageNameSpriteInfo* GetSpritesForLanguage(DeviceLanguage language) const {
+  [[nodiscard]] const LocalizationLanguageNameSpriteInfo* GetSpritesForLanguage(
+      DeviceLanguage language) const {
     return tool_.GetFontSpritesForLocalization(language);
   }
   // Returns at once; the language becomes current when its fonts are downloaded, and is saved then.

@@ -23,8 +23,10 @@ LocalizationTool::LocalizationTool(std::shared_ptr<const Engine::Resources> reso
                                    std::shared_ptr<IFontBundles> bundles)
     : resources_(std::move(resources)), bundles_(std::move(bundles)) {
   const std::string path = fmt::format("{}/{}", LocalizationPath, LocalizationConfigFilename);
-  std::optional<LocalizationConfig> config = resources_ ? resources_->Load<LocalizationConfig>(path) : std::nullopt;
-  if (!config) throw std::runtime_error("The localisation configuration " + path + " is missing or malformed");
+  std::optional<LocalizationConfig> config =
+      resources_ ? resources_->Load<LocalizationConfig>(path) : std::nullopt;
+  if (!config)
+    throw std::runtime_error("The localisation configuration " + path + " is missing or malformed");
   config_ = std::move(*config);
   // Languages naming the same base font share one font and its fallback list.
   for (const auto& entry : config_.AvailableLocalizations()) {
@@ -36,7 +38,8 @@ LocalizationTool::LocalizationTool(std::shared_ptr<const Engine::Resources> reso
 const LocalizationData& LocalizationTool::LoadData(DeviceLanguage language) {
   const LocalizationAssetInfo* entry = config_.Find(language);
   if (entry == nullptr)
-    throw std::runtime_error(fmt::format("The language {} is not in the localisation configuration", LanguageName(language)));
+    throw std::runtime_error(
+        fmt::format("The language {} is not in the localisation configuration", LanguageName(language)));
   const auto table = resources_->LoadJson(entry->File);
   if (!table || !table->is_object())
     throw std::runtime_error("The localisation table " + entry->File + " is missing or not a JSON object");
@@ -44,8 +47,8 @@ const LocalizationData& LocalizationTool::LoadData(DeviceLanguage language) {
   data.Language = language;
   for (const auto& [key, text] : table->items()) {
     if (!text.is_string())
-      throw std::runtime_error("The localisation table " + entry->File + " holds a value that is not text at '" +
-                               key + "'");
+      throw std::runtime_error("The localisation table " + entry->File +
+                               " holds a value that is not text at '" + key + "'");
     data.Translations.emplace(key, text.get<std::string>());
   }
   data.Font = baseFonts_.at(entry->BaseFont);
@@ -66,8 +69,9 @@ std::string LocalizationTool::GetTranslation(std::string_view key) const {
   }
   const auto it = currentLanguageData_->Translations.find(std::string(key));
   if (it != currentLanguageData_->Translations.end()) return it->second;
-  CoreLogic::Debug::LogWarning(fmt::format("[{0}]: language '{1}': cannot find localized value for key '{2}'!",
-                                           "LocalizationManager", LanguageName(currentLanguage_), key));
+  CoreLogic::Debug::LogWarning(
+      fmt::format("[{0}]: language '{1}': cannot find localized value for key '{2}'!", "LocalizationManager",
+                  LanguageName(currentLanguage_), key));
   return std::string(key);
 }
 
@@ -128,7 +132,8 @@ Engine::Tasks::Task<> LocalizationTool::DownloadAndSetFontAssetsAsync(DeviceLang
     }
     if (!font) continue;
     auto& fallbacks = font->fallbackFontAssetTable;
-    const auto it = std::find_if(fallbacks.begin(), fallbacks.end(), [&name](const auto& f) { return f->name == name; });
+    const auto it =
+        std::find_if(fallbacks.begin(), fallbacks.end(), [&name](const auto& f) { return f->name == name; });
     if (it != fallbacks.end()) fallbacks.erase(it);
   }
   const std::string own = config_.GetFontAssetNameForLocalization(language);

@@ -47,10 +47,13 @@ class LocalizationTool {
   // The key's text in the current language; the key itself, with a warning, when it is missing.
   [[nodiscard]] std::string GetTranslation(std::string_view key) const;
 
-  [[nodiscard]] bool IsLanguageAvailable(DeviceLanguage language) const { return config_.Find(language) != nullptr; }
+  [[nodiscard]] bool IsLanguageAvailable(DeviceLanguage language) const {
+    return config_.Find(language) != nullptr;
+  }
   [[nodiscard]] std::shared_ptr<FontAsset> GetFontForLocalization(DeviceLanguage language) const;
   // None when the language is not listed.
-  [[nodiscard]] const LocalizationLanguageNameSpriteInfo* GetFontSpritesForLocalization(DeviceLanguage language) const;
+  [[nodiscard]] const LocalizationLanguageNameSpriteInfo* GetFontSpritesForLocalization(
+      DeviceLanguage language) const;
   // The listed languages in list order, each once.
   [[nodiscard]] std::vector<DeviceLanguage> AllowedLanguages() const;
   [[nodiscard]] const LocalizationConfig& Config() const { return config_; }
@@ -62,7 +65,7 @@ class LocalizationTool {
   // target's base font, puts the target's own back when it is on the device, then runs `callback`.
   // Runs on the frame loop; nobody awaits it.
   [[nodiscard]] Engine::Tasks::Task<> DownloadAndSetFontAssetsAsync(DeviceLanguage language,
-                                                                   std::function<void()> callback);
+                                                                    std::function<void()> callback);
 
   // The language made current last (the one warnings name).
   [[nodiscard]] DeviceLanguage CurrentLanguage() const { return currentLanguage_; }

@@ -11,7 +11,8 @@ namespace TW::RH::ScenicLogic::Localization::State {
 
 class LocalizationManagerState : public CoreLogic::StateLoading::JsonState<LocalizationManagerState> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Localization.State.LocalizationManagerState";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Localization.State.LocalizationManagerState";
 
   [[nodiscard]] DeviceLanguage CurrentLanguage() const { return currentLanguage_; }
   void SetCurrentLanguage(DeviceLanguage language) { currentLanguage_ = language; }

@@ -46,7 +46,9 @@ PropInfo ReadProp(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-Engine::Ui::Text* LocalizationText::Text() const { return Owner().Get<Engine::Ui::Text>(); }
+Engine::Ui::Text* LocalizationText::Text() const {
+  return Owner().Get<Engine::Ui::Text>();
+}
 
 void LocalizationText::ChangeLocalizationKey(std::string key) {
   key_ = std::move(key);
@@ -82,8 +84,9 @@ void LocalizationText::UpdateTranslation() {
   label->SetFont(font);
   shownRevision_ = localizationManager_->Revision();
   if (IsBlank(key_)) return;
-  std::string text = localizationArgs_.empty() ? localizationManager_->GetTranslation(key_)
-                                               : localizationManager_->GetTranslation(key_, localizationArgs_);
+  std::string text = localizationArgs_.empty()
+                         ? localizationManager_->GetTranslation(key_)
+                         : localizationManager_->GetTranslation(key_, localizationArgs_);
   if (text == label->Value()) return;
   label->SetFont(font);
   label->SetValue(std::move(text));

@@ -56,7 +56,9 @@ class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText> {
   // the label's text alone. Does nothing without a label or a localisation service.
   void UpdateTranslation();
 
-  [[nodiscard]] const std::vector<FontInfo>& LocalizationProperties() const { return localizationProperties_; }
+  [[nodiscard]] const std::vector<FontInfo>& LocalizationProperties() const {
+    return localizationProperties_;
+  }
 
   void Tick(float seconds) override;
   void Read(const nlohmann::json& fields) override;

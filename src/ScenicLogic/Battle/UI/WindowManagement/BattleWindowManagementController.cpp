@@ -87,7 +87,8 @@ void BattleWindowManagementController::OnHideActiveBattleWindow(const HideActive
   if (BattleWindow* active = activeWindow_.Get()) active->HideRequest();
 }
 
-Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(std::function<void()> hideOldWindow) {
+Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
+    std::function<void()> hideOldWindow) {
   // Each run shows at most one window; the requests it leaves are taken by later runs.
   for (size_t count = requestQueue_.size(); count > 0; --count) {
     if (requestQueue_.empty()) co_return;
@@ -120,7 +121,8 @@ Engine::Tasks::Task<BattleWindow*> BattleWindowManagementController::GetWindowAs
   co_return RegisteredWindow(dataType);
 }
 
-Engine::Tasks::Task<> BattleWindowManagementController::LoadWindowAsync(std::shared_ptr<Types::IWindowData> data) {
+Engine::Tasks::Task<> BattleWindowManagementController::LoadWindowAsync(
+    std::shared_ptr<Types::IWindowData> data) {
   const std::string windowName = data->WindowName();
   const std::string path = std::string(kTemplateFolder) + windowName;
   // Content loads complete on a later frame.
@@ -130,7 +132,8 @@ Engine::Tasks::Task<> BattleWindowManagementController::LoadWindowAsync(std::sha
   Register(dataType, BuildWindow(path, windowName));
 }
 
-BattleWindow& BattleWindowManagementController::BuildWindow(const std::string& path, std::string_view windowName) {
+BattleWindow& BattleWindowManagementController::BuildWindow(const std::string& path,
+                                                            std::string_view windowName) {
   const auto document = resources_ ? resources_->LoadJson(path) : std::nullopt;
   if (!document || !document->is_object()) ThrowInvalidName(path);
   const auto window = document->find("window");

@@ -52,7 +52,9 @@ class BattleWindowManagementController final : public Engine::Component {
   ~BattleWindowManagementController() override;
 
   // Windows that already exist in the scene, registered at start in this order. Call before Start.
-  void SetStartUpWindows(std::vector<Engine::Handle<BattleWindow>> windows) { startUpWindows_ = std::move(windows); }
+  void SetStartUpWindows(std::vector<Engine::Handle<BattleWindow>> windows) {
+    startUpWindows_ = std::move(windows);
+  }
 
   // Takes the services and makes the interface root.
   void Awake() override;
