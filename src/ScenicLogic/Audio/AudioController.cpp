@@ -33,9 +33,17 @@ void AudioController::Initialize() {
   musicChanged_ = audioManager_->OnMusicStateChanged.Connect([this](bool on) { OnMusicStateChanged(on); });
   soundFxChanged_ =
       audioManager_->OnSoundFxStateChanged.Connect([this](bool on) { OnSoundFxStateChanged(on); });
-  FadeSwitch(MusicVolume, audioManager_->MusicEnabled(), FadeInDuration);
-  FadeSwitch(UIVolume, audioManager_->SoundFxEnabled(), FadeInDuration);
-  FadeSwitch(BattleVolume, audioManager_->SoundFxEnabled(), FadeInDuration);
+  // A switched-off group is silenced rather than left at the mixer's starting volume.
+  const auto start = [this](std::string_view group, bool enabled) {
+    if (enabled) {
+      FadeInVolume(group, FadeInDuration);
+    } else {
+      SetVolume(group, LowerVolumeBound);
+    }
+  };
+  start(MusicVolume, audioManager_->MusicEnabled());
+  start(UIVolume, audioManager_->SoundFxEnabled());
+  start(BattleVolume, audioManager_->SoundFxEnabled());
 }
 
 void AudioController::OnDestroy() {
