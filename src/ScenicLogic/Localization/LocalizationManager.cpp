@@ -28,10 +28,12 @@ void LocalizationManager::OnStateLoaded() {
   // The fallback to English is shown only: the record keeps the player's language.
   Initialize(tool_.CheckIfFontAssetDownloaded(target) ? target : DefaultLanguage, false);
   const std::weak_ptr<const bool> alive = alive_;
-  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(target, [this, alive, target, generation] {
-    if (alive.expired() || generation != requestGeneration_ || target == DefaultLanguage) return;
-    Initialize(target, false);
-  }));
+  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(
+      target,
+      [this, target] {
+        if (target != DefaultLanguage) Initialize(target, false);
+      },
+      [this, alive, generation] { return alive.expired() || generation != requestGeneration_; }));
 }
 
 void LocalizationManager::SwitchLanguage(DeviceLanguage language) {
@@ -39,17 +41,19 @@ void LocalizationManager::SwitchLanguage(DeviceLanguage language) {
   requestedLanguage_ = language;
   const uint64_t generation = ++requestGeneration_;
   const std::weak_ptr<const bool> alive = alive_;
-  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(language, [this, alive, language, generation] {
-    // A later request supersedes this one, whichever download ends first.
-    if (alive.expired() || generation != requestGeneration_) return;
-    Initialize(language, true);
-    Save();
-  }));
+  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(
+      language,
+      [this, language] {
+        Initialize(language, true);
+        Save();
+      },
+      // A later request supersedes this one, whichever download ends first.
+      [this, alive, generation] { return alive.expired() || generation != requestGeneration_; }));
 }
 
 void LocalizationManager::Initialize(DeviceLanguage language, bool save) {
-  if (save) state_->SetCurrentLanguage(language);
   tool_.Initialize(language);
+  if (save) state_->SetCurrentLanguage(language);
   shownLanguage_ = language;
   ++revision_;
   OnLocalizationChanged.Emit();

@@ -121,20 +121,27 @@ bool LocalizationTool::CheckIfFontAssetDownloaded(DeviceLanguage language) {
 }
 
 Engine::Tasks::Task<> LocalizationTool::DownloadAndSetFontAssetsAsync(DeviceLanguage language,
-                                                                      std::function<void()> callback) {
+                                                                      std::function<void()> callback,
+                                                                      std::function<bool()> superseded) {
   const std::weak_ptr<const bool> alive = alive_;
-  const auto font = GetFontForLocalization(language);
-  if (font) RemoveMissingFallbacks(*font);
-  for (const std::string& name : config_.GetBundledFallbackFontAssetsList()) {
+  const std::vector<std::string> names = config_.GetBundledFallbackFontAssetsList();
+  for (const std::string& name : names) {
     if (bundles_ && !bundles_->IsDownloading(name)) {
       co_await bundles_->PreloadAsync(name);
       if (alive.expired()) co_return;
     }
-    if (!font) continue;
-    auto& fallbacks = font->fallbackFontAssetTable;
-    const auto it =
-        std::find_if(fallbacks.begin(), fallbacks.end(), [&name](const auto& f) { return f->name == name; });
-    if (it != fallbacks.end()) fallbacks.erase(it);
+  }
+  if (superseded && superseded()) co_return;
+  // The fonts change only now, all at once: a request dropped while it waited never touches them.
+  const auto font = GetFontForLocalization(language);
+  if (font) {
+    RemoveMissingFallbacks(*font);
+    for (const std::string& name : names) {
+      auto& fallbacks = font->fallbackFontAssetTable;
+      const auto it =
+          std::find_if(fallbacks.begin(), fallbacks.end(), [&name](const auto& f) { return f->name == name; });
+      if (it != fallbacks.end()) fallbacks.erase(it);
+    }
   }
   const std::string own = config_.GetFontAssetNameForLocalization(language);
   if (font && bundles_ && !own.empty() && bundles_->IsDownloaded(own)) {

@@ -63,9 +63,11 @@ class LocalizationTool {
   bool CheckIfFontAssetDownloaded(DeviceLanguage language);
   // Downloads every language's downloadable fallback font, one after another, takes them out of the
   // target's base font, puts the target's own back when it is on the device, then runs `callback`.
-  // Runs on the frame loop; nobody awaits it.
+  // When `superseded` answers true once the downloads are done, the fonts are left alone and the
+  // callback does not run. Runs on the frame loop; nobody awaits it.
   [[nodiscard]] Engine::Tasks::Task<> DownloadAndSetFontAssetsAsync(DeviceLanguage language,
-                                                                    std::function<void()> callback);
+                                                                    std::function<void()> callback,
+                                                                    std::function<bool()> superseded = {});
 
   // The language made current last (the one warnings name).
   [[nodiscard]] DeviceLanguage CurrentLanguage() const { return currentLanguage_; }
