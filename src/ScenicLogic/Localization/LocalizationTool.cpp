@@ -138,8 +138,8 @@ Engine::Tasks::Task<> LocalizationTool::DownloadAndSetFontAssetsAsync(DeviceLang
     RemoveMissingFallbacks(*font);
     for (const std::string& name : names) {
       auto& fallbacks = font->fallbackFontAssetTable;
-      const auto it =
-          std::find_if(fallbacks.begin(), fallbacks.end(), [&name](const auto& f) { return f->name == name; });
+      const auto it = std::find_if(fallbacks.begin(), fallbacks.end(),
+                                   [&name](const auto& f) { return f->name == name; });
       if (it != fallbacks.end()) fallbacks.erase(it);
     }
   }

@@ -63,7 +63,8 @@ class AudioTest : public testing::Test {
   void Advance(double seconds) { scenic_.loop.Advance(seconds); }
 
   Tests::ScenicTestWorld scenic_;
-  std::shared_ptr<AudioManager> switches_ = std::make_shared<AudioManager>(scenic_.saves, nullptr, scenic_.bus);
+  std::shared_ptr<AudioManager> switches_ =
+      std::make_shared<AudioManager>(scenic_.saves, nullptr, scenic_.bus);
 };
 
 TEST_F(AudioTest, ANewPlayerHearsEverythingFadeInFromSilenceOverOneSecondOfRealTime) {
@@ -230,9 +231,9 @@ TEST_F(AudioTest, ShotsVaryTheirPitchAndEnemiesStaySilentWhenTheyShould) {
 
   recording.ClearCalls();
   player.PlayShotSound(WeaponType::Chakram);
-  EXPECT_TRUE(std::none_of(recording.Calls().begin(), recording.Calls().end(),
-                           [](const AudioCall& c) { return c.kind == AudioCall::Kind::Play; }))
-      << "a weapon without a sound is silent";
+  EXPECT_TRUE(std::none_of(recording.Calls().begin(), recording.Calls().end(), [](const AudioCall& c) {
+    return c.kind == AudioCall::Kind::Play;
+  })) << "a weapon without a sound is silent";
 
   auto& monster = scenic_.world.CreateGameObject("Monster");
   monster.SetActive(false);
@@ -281,7 +282,8 @@ TEST_F(OpenAlAudioTest, ARecordingOfTheThreeGroupsFollowsTheSwitchesAndThePause)
   scenic_.clips.Add("Tones/ui", Square("Tones/ui", 0.5, 4000));
   scenic_.clips.Add("Tones/battle", Square("Tones/battle", 0.5, 2000));
   std::vector<std::unique_ptr<Engine::Audio::AudioSource>> sources;
-  for (auto [clip, group] : {std::pair{"Tones/music", "Music"}, {"Tones/ui", "UI"}, {"Tones/battle", "Battle"}}) {
+  for (auto [clip, group] :
+       {std::pair{"Tones/music", "Music"}, {"Tones/ui", "UI"}, {"Tones/battle", "Battle"}}) {
     sources.push_back(scenic_.audio->CreateSource());
     sources.back()->SetClip(clip);
     sources.back()->SetGroup(group);

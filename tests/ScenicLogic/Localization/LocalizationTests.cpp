@@ -74,7 +74,8 @@ class LocalizationTest : public testing::Test {
 
   // A start of the game on a device of `system` language, over the saves kept so far.
   std::shared_ptr<LocalizationManager> Start(DeviceLanguage system = DeviceLanguage::English) {
-    auto environment = std::make_shared<LocalizationEnvironment>(LocalizationEnvironment{scenic_.resources, bundles_, system});
+    auto environment = std::make_shared<LocalizationEnvironment>(
+        LocalizationEnvironment{scenic_.resources, bundles_, system});
     auto manager = std::make_shared<LocalizationManager>(scenic_.saves, nullptr, scenic_.bus, environment);
     changes_ = 0;
     changed_ = manager->OnLocalizationChanged.Connect([this] { ++changes_; });
@@ -126,7 +127,8 @@ TEST(SystemLanguage, TheLocaleEnvironmentNamesTheDevicesLanguage) {
       if (it == c.environment.end()) return std::nullopt;
       return it->second;
     });
-    EXPECT_EQ(language, c.expected) << (c.environment.empty() ? "(nothing set)" : c.environment.begin()->second);
+    EXPECT_EQ(language, c.expected) << (c.environment.empty() ? "(nothing set)"
+                                                              : c.environment.begin()->second);
   }
 }
 
@@ -144,9 +146,10 @@ TEST_F(LocalizationTest, AFirstStartTakesTheSystemLanguageWhenOfferedElseEnglish
   EXPECT_EQ(japanese->CurrentFontName(), "DejaVuSans");
   EXPECT_EQ(SavedText(), R"({"_currentLanguage":10})");
 
-  EXPECT_EQ(japanese->AllowedLanguages(),
-            (std::vector<DeviceLanguage>{DeviceLanguage::English, DeviceLanguage::German, DeviceLanguage::French,
-                                         DeviceLanguage::Russian, DeviceLanguage::Italian}))
+  EXPECT_EQ(
+      japanese->AllowedLanguages(),
+      (std::vector<DeviceLanguage>{DeviceLanguage::English, DeviceLanguage::German, DeviceLanguage::French,
+                                   DeviceLanguage::Russian, DeviceLanguage::Italian}))
       << "each language once, in list order";
   ASSERT_NE(japanese->GetSpritesForLanguage(DeviceLanguage::Russian), nullptr);
   EXPECT_EQ(japanese->GetSpritesForLanguage(DeviceLanguage::Russian)->DefaultSprite, "Names/Russian");
@@ -189,8 +192,9 @@ TEST_F(LocalizationTest, AMissingKeyShowsTheKeyAndWarnsNamingTheLanguage) {
   EXPECT_EQ(manager->CurrentLanguage(), DeviceLanguage::German);
   warnings_.clear();
   EXPECT_EQ(manager->GetTranslation("pair", 1, 2), "pair") << "German lacks the key";
-  EXPECT_EQ(warnings_, (std::vector<std::string>{
-                           "[LocalizationManager]: language 'German': cannot find localized value for key 'pair'!"}));
+  EXPECT_EQ(warnings_,
+            (std::vector<std::string>{
+                "[LocalizationManager]: language 'German': cannot find localized value for key 'pair'!"}));
 }
 
 TEST_F(LocalizationTest, FormattingAndTranslatingIntoALabel) {
@@ -263,13 +267,15 @@ TEST_F(LocalizationTest, BrokenContentFailsWithAClearError) {
       [&](std::exception_ptr failure) { failures.push_back(Engine::Tasks::DescribeFailure(failure)); });
   manager->SwitchLanguage(DeviceLanguage::Italian);
   Engine::Tasks::SetUnobservedFailureHook(previous);
-  EXPECT_EQ(failures, (std::vector<std::string>{
-                          "The localisation table Localization/Broken holds a value that is not text at 'title'"}));
+  EXPECT_EQ(failures,
+            (std::vector<std::string>{
+                "The localisation table Localization/Broken holds a value that is not text at 'title'"}));
   EXPECT_EQ(manager->CurrentLanguage(), DeviceLanguage::English) << "the language shown so far stays";
   EXPECT_EQ(SavedText(), R"({"_currentLanguage":10})");
   Tests::ScenicTestWorld empty{Tests::FixturesDir() / "Windows"};
-  EXPECT_THROW(LocalizationManager(empty.saves, nullptr, empty.bus,
-                                   std::make_shared<LocalizationEnvironment>(LocalizationEnvironment{empty.resources})),
+  EXPECT_THROW(LocalizationManager(
+                   empty.saves, nullptr, empty.bus,
+                   std::make_shared<LocalizationEnvironment>(LocalizationEnvironment{empty.resources})),
                std::runtime_error);
 }
 
@@ -323,7 +329,8 @@ TEST(PackedLocalization, EveryLanguageHasEveryKeyOfEnglish) {
   for (const auto& entry : config->AvailableLocalizations()) {
     const auto table = resources.LoadJson(entry.File);
     ASSERT_TRUE(table && table->is_object()) << entry.File;
-    for (const auto& [key, text] : english->items()) EXPECT_TRUE(table->contains(key)) << entry.File << ": " << key;
+    for (const auto& [key, text] : english->items())
+      EXPECT_TRUE(table->contains(key)) << entry.File << ": " << key;
     for (const auto& [key, text] : table->items()) {
       EXPECT_TRUE(text.is_string()) << entry.File << ": " << key;
       EXPECT_TRUE(english->contains(key)) << entry.File << " has a key English lacks: " << key;
