@@ -273,9 +273,9 @@ TEST_F(LocalizationTest, BrokenContentFailsWithAClearError) {
   EXPECT_EQ(manager->CurrentLanguage(), DeviceLanguage::English) << "the language shown so far stays";
   EXPECT_EQ(SavedText(), R"({"_currentLanguage":10})");
   Tests::ScenicTestWorld empty{Tests::FixturesDir() / "Windows"};
-  EXPECT_THROW(LocalizationManager(
-                   empty.saves, nullptr, empty.bus,
-                   std::make_shared<LocalizationEnvironment>(LocalizationEnvironment{empty.resources})),
+  EXPECT_THROW(LocalizationManager(empty.saves, nullptr, empty.bus,
+                                   std::make_shared<LocalizationEnvironment>(LocalizationEnvironment{
+                                       empty.resources, nullptr, DeviceLanguage::English})),
                std::runtime_error);
 }
 
