@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Debug.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -46,7 +47,12 @@ void BattleWindowManagementController::Start() {
   for (const auto& handle : startUpWindows_) {
     if (BattleWindow* window = handle.Get()) Register(window->DataType(), *window);
   }
-  if (!eventManager_) return;
+  if (!eventManager_ || !scheduler_ || !resources_ || !components_) {
+    CoreLogic::Debug::LogError(
+        "BattleWindowManagementController needs the event bus, the task scheduler, the content and the "
+        "component registry; it takes no requests");
+    return;
+  }
   eventManager_->SubscribeTo<&BattleWindowManagementController::AddWindowToQueue>(this);
   eventManager_->SubscribeTo<&BattleWindowManagementController::OnHideActiveBattleWindow>(this);
 }
