@@ -106,8 +106,8 @@ inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Local
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
 
-inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,  TimeManager,
-                                              HapticManager,    LicenseManager, QualityManager,
+inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,      TimeManager,
+                                              HapticManager,    LicenseManager,     QualityManager,
                                               AudioManager,     LocalizationManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames
