@@ -100,11 +100,14 @@ inline constexpr std::string_view TimeManager = "TW.RH.CoreLogic.TimeManagement.
 inline constexpr std::string_view HapticManager = "CoreLogic.Haptic.HapticManager";
 inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.LicenseManager";
 inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
+inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
+inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
 
-inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,  TimeManager,
-                                              HapticManager,    LicenseManager, QualityManager};
+inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,      TimeManager,
+                                              HapticManager,    LicenseManager,     QualityManager,
+                                              AudioManager,     LocalizationManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

@@ -1,5 +1,6 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -30,6 +31,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<Audio::AudioManager>();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "ScenicLogic/ScenicAssembly.h"
+
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+
+namespace TW::RH::ScenicLogic {
+
+namespace {
+
+// One line per manager, in the layer's declaration order; a new manager goes in at its place.
+void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
+  services.AddSingleton<Localization::LocalizationManager>();
+}
+
+}  // namespace
+
+const CoreLogic::Container::Assembly& ScenicAssembly::Get() {
+  static const CoreLogic::Container::Assembly assembly{"ScenicLogic", &RegisterManagers};
+  return assembly;
+}
+
+}  // namespace TW::RH::ScenicLogic
