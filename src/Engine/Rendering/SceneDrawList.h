@@ -41,7 +41,7 @@ struct Material {
   // Cuts each instance along its local x at its values.x (0 empty .. 1 full), as bars fill.
   bool fill = false;
   // The floats it declares, with their values.
-  std::vector<MaterialFloat> floats;
+  std::vector<MaterialFloat> floats{};
 
   [[nodiscard]] bool HasProperty(std::string_view property) const;
   // 0 for a float it does not declare.

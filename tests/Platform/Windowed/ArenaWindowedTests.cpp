@@ -48,7 +48,7 @@ std::string Describe(std::array<uint8_t, 4> pixel) {
   return std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]);
 }
 
-class ArenaScreenshot : public ::testing::Test {
+class ArenaWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
@@ -66,7 +66,7 @@ class ArenaScreenshot : public ::testing::Test {
   std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
 };
 
-TEST_F(ArenaScreenshot, FloorWallsActorsBarsBurstAndTrailLandWhereTheCameraProjectsThem) {
+TEST_F(ArenaWindowed, FloorWallsActorsBarsBurstAndTrailLandWhereTheCameraProjectsThem) {
   Engine::World world;
   Engine::TestLoop loop(world);
   Engine::Resources content(Tests::ContentDir());
