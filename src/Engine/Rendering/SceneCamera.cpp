@@ -16,15 +16,9 @@ SceneCamera* SceneCamera::Main(const World& world) {
 }
 
 Camera SceneCamera::ToCamera() const {
-  Camera camera;
+  Camera camera = lens;
   camera.position = GetTransform().Position();
   camera.rotation = GetTransform().Rotation();
-  camera.orthographic = orthographic;
-  camera.fieldOfView = fieldOfView;
-  camera.orthographicSize = orthographicSize;
-  camera.nearClip = nearClip;
-  camera.farClip = farClip;
-  camera.background = background;
   return camera;
 }
 

@@ -1,4 +1,4 @@
-// The camera as a component: its object's transform places it (looking along +z), its fields are the lens.
+// The camera as a component: its object's transform places it (looking along +z), its `lens` does the rest.
 // The main camera is the first enabled one on an active object tagged "MainCamera". The game eases the
 // field of view and the orthographic size by setting them each step.
 #pragma once
@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "Common/Json/JsonFields.h"
-#include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Rendering/Camera.h"
@@ -23,19 +22,12 @@ class SceneCamera final : public Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields = MakeFields<SceneCamera>(
-        Field("orthographic", &SceneCamera::orthographic), Field("fieldOfView", &SceneCamera::fieldOfView),
-        Field("orthographicSize", &SceneCamera::orthographicSize), Field("nearClip", &SceneCamera::nearClip),
-        Field("farClip", &SceneCamera::farClip), Field("background", &SceneCamera::background));
+    static const auto fields = MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens));
     return fields;
   }
 
-  bool orthographic = false;
-  float fieldOfView = 60.0f;      // degrees, vertical
-  float orthographicSize = 5.0f;  // world units from the centre to the top edge
-  float nearClip = 0.1f;
-  float farClip = 1000.0f;
-  Common::Color background{0.1f, 0.1f, 0.12f, 1.0f};
+  // Its position and rotation are replaced by the transform's.
+  Camera lens;
 
   // None when the world has no main camera.
   [[nodiscard]] static SceneCamera* Main(const World& world);

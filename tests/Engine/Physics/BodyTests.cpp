@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "PhysicsFixture.h"
 
 namespace TW::RH::Engine::Physics::Tests {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-
-// Runs `work` in every FixedUpdate, before the physics step.
-class FixedWork : public Component {
- public:
-  explicit FixedWork(std::function<void()> work) : work_(std::move(work)) {}
-  void FixedUpdate() override { work_(); }
-
- private:
-  std::function<void()> work_;
-};
 
 TEST_F(PhysicsTest, AVelocityChangeFollowedByAResetMovesExactlyOneStepAtThatVelocity) {
   Rigidbody& hero = Actor("hero", {0, 0, 0});

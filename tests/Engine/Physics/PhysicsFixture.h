@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ class ContactRecorder : public Component, public IContactReceiver {
     record.y = GetTransform().Position().y;
     records.push_back(record);
   }
+};
+
+// Runs `work` in every FixedUpdate, before the physics step.
+class FixedWork : public Component {
+ public:
+  explicit FixedWork(std::function<void()> work) : work_(std::move(work)) {}
+  void FixedUpdate() override { work_(); }
+
+ private:
+  std::function<void()> work_;
 };
 
 class PhysicsTest : public ::testing::Test {

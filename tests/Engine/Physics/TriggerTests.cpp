@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 
 #include "Engine/Log.h"
@@ -10,15 +9,6 @@ namespace TW::RH::Engine::Physics::Tests {
 namespace {
 
 using Kinds = std::vector<std::string>;
-
-class FixedWork : public Component {
- public:
-  explicit FixedWork(std::function<void()> work) : work_(std::move(work)) {}
-  void FixedUpdate() override { work_(); }
-
- private:
-  std::function<void()> work_;
-};
 
 class TriggerTest : public PhysicsTest {
  protected:

@@ -152,8 +152,8 @@ TEST_F(CollectorTest, TheMainCameraIsTheEnabledOneTaggedSo) {
   GameObject& main = world.CreateGameObject("main");
   main.SetTag("MainCamera");
   auto& camera = main.AddComponent<SceneCamera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.90625f / (16.0f / 9.0f);
+  camera.lens.orthographic = true;
+  camera.lens.orthographicSize = 5.90625f / (16.0f / 9.0f);
   main.GetTransform().SetPosition({0, 16, -9.7f});
   main.GetTransform().LookAt({0, 0, 0});
   ASSERT_EQ(SceneCamera::Main(world), &camera);
@@ -163,7 +163,7 @@ TEST_F(CollectorTest, TheMainCameraIsTheEnabledOneTaggedSo) {
   EXPECT_NEAR(centre->y, 450.0f, 1e-2f);
   // One unit to the right covers half the screen height divided by the orthographic size.
   const auto right = camera.WorldToScreenPoint({1, 0, 0}, {1600, 900});
-  EXPECT_NEAR(right->x - 800.0f, 450.0f / camera.orthographicSize, 1e-2f);
+  EXPECT_NEAR(right->x - 800.0f, 450.0f / camera.lens.orthographicSize, 1e-2f);
   camera.SetEnabled(false);
   EXPECT_EQ(SceneCamera::Main(world), nullptr);
 }
