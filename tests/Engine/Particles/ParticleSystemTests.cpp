@@ -131,9 +131,10 @@ TEST_F(ParticleTest, StopActionsDeactivateOrDestroyTheObject) {
   disable.SetStopAction(StopAction::Disable);
   ParticleSystem& destroy = Burst("destroy");
   destroy.SetStopAction(StopAction::Destroy);
+  const Handle<GameObject> destroyed(destroy.GetGameObject());
   loop.Advance(1.1);
   EXPECT_FALSE(disable.GetGameObject().ActiveSelf());
-  EXPECT_TRUE(destroy.IsDestroyed());
+  EXPECT_FALSE(destroyed.IsAlive());
   disable.GetGameObject().SetActive(true);
   EXPECT_TRUE(disable.IsPlaying()) << "an effect that plays on awake plays each time it is activated";
 }
