@@ -59,6 +59,10 @@ struct IntakeCase {
   int deaths = 0;
 };
 
+void PrintTo(const IntakeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class HeroIntake : public ::testing::TestWithParam<IntakeCase> {};
 
 TEST_P(HeroIntake, TakesTheHitAsTheTableSays) {
