@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/Common/Definitions.h"
+#include "TestPaths.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {
@@ -246,6 +249,39 @@ TEST(AbilitiesManagerSetup, TwoAbilitiesWithOneIdFail) {
       common, []() -> const std::vector<std::string>& { return none; }, nullptr, nullptr, nullptr);
   EXPECT_THROW(manager.Setup(), std::invalid_argument);
   EXPECT_THROW(CL::BattleLogic::Abilities::AbilityData(nullptr, {}), std::invalid_argument);
+}
+
+TEST(PackedContent, EveryAbilityAndActiveEffectOfAKnownKindBuilds) {
+  BattleTestBed bed;
+  std::ifstream file(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto common = CL::Common::Definitions::FromJson(text.str()).Find<CL::Defaults::Data::CommonData>();
+  ASSERT_TRUE(common);
+  const auto& effectKinds = CL::BattleLogic::Abilities::EffectBuilder::PrototypesByKind();
+  int built = 0;
+  for (const auto& ability : common->Abilities) {
+    for (const auto& row : ability.Effects()) {
+      if (!effectKinds.contains(row->Kind())) continue;
+      EXPECT_NO_THROW((void)CL::BattleLogic::Abilities::EffectBuilder::CreateInstance(*row)) << ability.ID();
+      ++built;
+    }
+  }
+  EXPECT_GE(built, 3);
+  static const std::vector<std::string> chapters{"chapter_1"};
+  AbilitiesManager abilities(
+      common, []() -> const std::vector<std::string>& { return chapters; }, nullptr, nullptr, nullptr);
+  abilities.Setup();
+  EXPECT_GE(abilities.GetAvailableAbilities("chapter_1").size(), 3u) << "a level-up offers three";
+
+  const CL::BattleLogic::ActiveEffects::ActiveEffectsManager effects(common, bed.bus);
+  const auto& activeKinds = CL::BattleLogic::ActiveEffects::ActiveEffectBuilder::PrototypesByKind();
+  for (const auto& [id, row] : common->ActiveEffects) {
+    if (activeKinds.contains(row.Kind())) EXPECT_NO_THROW((void)effects.GetEffect(id)) << id;
+  }
+  EXPECT_TRUE(common->ActiveEffects.contains("damage_defence_single_use"));
+  EXPECT_EQ(common->Stats.at(Stat::DamageBonus).DefaultValue, 1.0f);
+  EXPECT_EQ(common->Enemies.at("mob_a").Kind2, CL::BattleLogic::Enemies::MonsterKind::Ground);
 }
 
 }  // namespace
