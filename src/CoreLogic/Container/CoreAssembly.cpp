@@ -1,5 +1,6 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -28,6 +29,12 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
+    return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
 }
 
 }  // namespace

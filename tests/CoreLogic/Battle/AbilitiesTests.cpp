@@ -10,6 +10,7 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/Container/CoreLogicManager.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Battle {
@@ -249,6 +250,20 @@ TEST(AbilitiesManagerSetup, TwoAbilitiesWithOneIdFail) {
       common, []() -> const std::vector<std::string>& { return none; }, nullptr, nullptr, nullptr);
   EXPECT_THROW(manager.Setup(), std::invalid_argument);
   EXPECT_THROW(CL::BattleLogic::Abilities::AbilityData(nullptr, {}), std::invalid_argument);
+}
+
+TEST(EffectFramework, TheRulesLayerFillsBothBuildersFromTheirLists) {
+  CL::BattleLogic::Abilities::EffectBuilder::PrototypesByKind().clear();
+  CL::BattleLogic::ActiveEffects::ActiveEffectBuilder::PrototypesByKind().clear();
+  CL::Container::CoreLogicManager::InitEnvironment();
+  for (const EffectKind kind :
+       {EffectKind::AddDamage, EffectKind::AddAttackSpeed, EffectKind::Activator, EffectKind::EffectBaff}) {
+    EXPECT_TRUE(CL::BattleLogic::Abilities::EffectBuilder::PrototypesByKind().contains(kind))
+        << static_cast<int>(kind);
+  }
+  for (const ActiveEffectKind kind : {ActiveEffectKind::Fire, ActiveEffectKind::Poison}) {
+    EXPECT_TRUE(CL::BattleLogic::ActiveEffects::ActiveEffectBuilder::PrototypesByKind().contains(kind));
+  }
 }
 
 TEST(PackedContent, EveryAbilityAndActiveEffectOfAKnownKindBuilds) {
