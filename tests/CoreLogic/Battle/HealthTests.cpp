@@ -96,7 +96,7 @@ TEST_P(HeroIntake, TakesTheHitAsTheTableSays) {
   // The saved state follows the characteristic.
   EXPECT_FLOAT_EQ(bed.playerState->Health, health.Health());
   EXPECT_EQ(bed.playerState->LifesCount, health.LifesCount());
-  EXPECT_TRUE(bed.battle.scripted->draws == static_cast<int>(c.draws.size()));
+  EXPECT_TRUE(bed.sessionDraws->draws == static_cast<int>(c.draws.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
