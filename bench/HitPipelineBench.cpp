@@ -40,16 +40,6 @@ class Held final : public ActiveEffects::ActiveEffect {
   ActiveEffectKind kind_;
 };
 
-Abilities::AbilityEffectData Row(Abilities::EffectKind kind,
-                                 std::unordered_map<std::string, std::string> parameters,
-                                 std::string abilityId) {
-  Abilities::AbilityEffectData row;
-  row.AbilityId = std::move(abilityId);
-  row.kind_ = kind;
-  row.parameters_ = std::move(parameters);
-  return row;
-}
-
 struct Fight {
   Fight() {
     Abilities::RegisterEffects();
@@ -79,16 +69,17 @@ struct Fight {
     // 20 ability effects, with two rage-like damage modifiers read at every hit.
     CL::Characters::Character::EffectList effects;
     for (int i = 0; i < 12; ++i)
-      effects.push_back(Build(Abilities::EffectKind::AddDamage, {{"multiplier", "0.05"}}, "strength"));
+      effects.push_back(BuildEffect(Abilities::EffectKind::AddDamage, {{"multiplier", "0.05"}}, "strength"));
     for (int i = 0; i < 4; ++i)
-      effects.push_back(Build(Abilities::EffectKind::AddAttackSpeed, {{"multiplier", "0.95"}}, "swiftness"));
-    for (int i = 0; i < 2; ++i) {
       effects.push_back(
-          Build(Abilities::EffectKind::Activator,
-                {{"effect_container", "Circle"}, {"effect_type", "fire"}, {"multiplier", "0.5"}}, "blades"));
+          BuildEffect(Abilities::EffectKind::AddAttackSpeed, {{"multiplier", "0.95"}}, "swiftness"));
+    for (int i = 0; i < 2; ++i) {
+      effects.push_back(BuildEffect(
+          Abilities::EffectKind::Activator,
+          {{"effect_container", "Circle"}, {"effect_type", "fire"}, {"multiplier", "0.5"}}, "blades"));
     }
     for (int i = 0; i < 2; ++i)
-      effects.push_back(Build(Abilities::EffectKind::EffectBaff, {{"activator", "blades"}}, "card"));
+      effects.push_back(BuildEffect(Abilities::EffectKind::EffectBaff, {{"activator", "blades"}}, "card"));
     hero->AddEffects(effects);
     auto* health = hero->HealthCharacteristic().get();
     hero->ProjectileDamageCharacteristic()->AddModifier(
@@ -125,12 +116,6 @@ struct Fight {
         [this](float, float applied, CL::BattleLogic::HitType, const CL::BattleLogic::HitInfo&) {
           dealt += applied;
         });
-  }
-
-  std::shared_ptr<Abilities::Effect> Build(Abilities::EffectKind kind,
-                                           std::unordered_map<std::string, std::string> p,
-                                           std::string abilityId) {
-    return Abilities::EffectBuilder::CreateInstance(Row(kind, std::move(p), std::move(abilityId)));
   }
 
   std::shared_ptr<FakeEquipment> equipment = std::make_shared<FakeEquipment>();

@@ -1,12 +1,15 @@
-// Fakes of what the battle characters read of the progression managers and the battle session.
+// Fakes of what the battle characters read of the progression managers and the battle session, and
+// the building of ability effects from rows written in place.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/IUpgradeStatsManager.h"
@@ -164,5 +167,23 @@ struct FakeDeaths : CL::Characteristics::IDeathInfoProvider {
   TW::RH::Common::Signal<>& Died() override { return died; }
   TW::RH::Common::Signal<> died;
 };
+
+// An effect row of `kind` with its parameters as texts.
+[[nodiscard]] inline CL::BattleLogic::Abilities::AbilityEffectData EffectRow(
+    CL::BattleLogic::Abilities::EffectKind kind, std::unordered_map<std::string, std::string> parameters,
+    std::string abilityId = "ability") {
+  CL::BattleLogic::Abilities::AbilityEffectData row;
+  row.AbilityId = std::move(abilityId);
+  row.kind_ = kind;
+  row.parameters_ = std::move(parameters);
+  return row;
+}
+
+[[nodiscard]] inline std::shared_ptr<CL::BattleLogic::Abilities::Effect> BuildEffect(
+    CL::BattleLogic::Abilities::EffectKind kind, std::unordered_map<std::string, std::string> parameters,
+    std::string abilityId = "ability") {
+  return CL::BattleLogic::Abilities::EffectBuilder::CreateInstance(
+      EffectRow(kind, std::move(parameters), std::move(abilityId)));
+}
 
 }  // namespace TW::RH::Tests::Battle

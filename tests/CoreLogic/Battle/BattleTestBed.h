@@ -115,22 +115,4 @@ class BattleTestBed {
   std::shared_ptr<ScriptedRandom> heroRolls = std::make_shared<ScriptedRandom>();
 };
 
-// An effect row of `kind` with its parameters as texts.
-[[nodiscard]] inline CL::BattleLogic::Abilities::AbilityEffectData EffectRow(
-    CL::BattleLogic::Abilities::EffectKind kind, std::unordered_map<std::string, std::string> parameters,
-    std::string abilityId = "ability") {
-  CL::BattleLogic::Abilities::AbilityEffectData row;
-  row.AbilityId = std::move(abilityId);
-  row.kind_ = kind;
-  row.parameters_ = std::move(parameters);
-  return row;
-}
-
-[[nodiscard]] inline std::shared_ptr<CL::BattleLogic::Abilities::Effect> BuildEffect(
-    CL::BattleLogic::Abilities::EffectKind kind, std::unordered_map<std::string, std::string> parameters,
-    std::string abilityId = "ability") {
-  return CL::BattleLogic::Abilities::EffectBuilder::CreateInstance(
-      EffectRow(kind, std::move(parameters), std::move(abilityId)));
-}
-
 }  // namespace TW::RH::Tests::Battle
