@@ -29,7 +29,7 @@ struct Taken {
 enum class Road { HeroShot, EnemyShot };
 
 struct HitCase {
-  std::string name;
+  std::string name = {};
   Road road = Road::HeroShot;
   // The hero's roll on its shot, or the session's dodge draw on an enemy's shot.
   double draw = 0.9;
