@@ -61,14 +61,14 @@ TEST_F(BundleFormatTest, RefusesFilesThatAreNotTheManifestsBundle) {
   EXPECT_THROW((void)AssetBundle::LoadFromFile(file, info.Crc ^ 1u), BundleLoadError);
   EXPECT_THROW((void)AssetBundle::LoadFromFile(bed_.dataDir / "missing", info.Crc), BundleLoadError);
   const fs::path notZip = bed_.dataDir / "text.bin";
-  WriteFileAtomically(notZip, "hello");
+  Common::Files::WriteFileAtomically(notZip, "hello");
   EXPECT_THROW((void)AssetBundle::LoadFromFile(notZip, *FileCrc32(notZip)), BundleLoadError);
 }
 
 TEST_F(BundleFormatTest, PackerRefusesUnsafeNamesAndClashingAssets) {
   const fs::path content = bed_.dataDir / "content";
-  WriteFileAtomically(content / "Icons/Sword.png", "png");
-  WriteFileAtomically(content / "Items/Sword.json", "{}");
+  Common::Files::WriteFileAtomically(content / "Icons/Sword.png", "png");
+  Common::Files::WriteFileAtomically(content / "Items/Sword.json", "{}");
   EXPECT_THROW((void)PackBundle(content, "clash", 1, bed_.dataDir / "clash.bin"), std::runtime_error);
   EXPECT_FALSE(fs::exists(bed_.dataDir / "clash.bin"));
   for (const char* name : {"../x", "a/b", ""}) {

@@ -8,9 +8,9 @@ namespace TamberWorks {
 namespace {
 
 namespace fs = std::filesystem;
+using TW::RH::Common::Files::WriteFileAtomically;
 using TW::RH::Engine::LogType;
 using TW::RH::Packages::ResourceSystem::ReadWholeFile;
-using TW::RH::Packages::ResourceSystem::WriteFileAtomically;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::BundleInfo;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
