@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "Common/Files/AtomicFile.h"
+#include "FileSizeLimit.h"
 
 namespace TW::RH::Common::Files {
 namespace {
@@ -47,33 +46,12 @@ TEST_F(AtomicFileTest, ReadingAMissingFileGivesNoneAndAFolderThrows) {
   EXPECT_THROW((void)ReadFile(folder_ / "folder.dat"), std::system_error);
 }
 
-// Lowers the file-size limit for one scope, the way a full disk stops a write part-way; a write past it
-// fails with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
 TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesNoTemporaryFile) {
   for (const Previous previous : {Previous::Drop, Previous::KeepAsLastGood}) {
     const fs::path file = folder_ / "state.dat";
     WriteFileAtomically(file, "old");
     {
-      const FileSizeLimit limit(1024);
+      const Tests::FileSizeLimit limit(1024);
       EXPECT_THROW(WriteFileAtomically(file, std::string(4096, 'x'), previous), std::system_error);
     }
     EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "Common/Files/AtomicFile.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 
@@ -293,6 +295,71 @@ TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
     completed += message == "Data backup completed successfully";
   EXPECT_EQ(completed, std::size(kKeys));
   EXPECT_FALSE(fs::exists(StatePath(kAlpha)));
+}
+
+// A record written through its field list, as the game's records are.
+struct SpeedState : TW::RH::CoreLogic::StateLoading::JsonState<SpeedState> {
+  static constexpr std::string_view kFullTypeName = "SaveTests.SpeedState";
+  float Speed = 0.0f;
+  static const auto& JsonFields() {
+    static const auto fields = TW::RH::Common::Json::MakeFields<SpeedState>(
+        TW::RH::Common::Json::Field("Speed", &SpeedState::Speed));
+    return fields;
+  }
+};
+
+// A NaN used to be written as null and reported written; the next start refused the file and the
+// manager's progress was gone. Now that record's save fails, naming it and its field, and keeps the file.
+TEST_F(PerFileStoreTest, ARecordWithANumberThatHasNoJsonFormKeepsItsPreviousFile) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    fs::remove_all(SaveDir());
+    recorder.events.clear();
+    auto store = MakeStore();
+    auto speed = std::make_shared<SpeedState>();
+    speed->Speed = 1.5f;
+    store->RegisterState(kAlpha, speed);
+    auto counter = std::make_shared<CounterState>();
+    store->RegisterState(kBeta, counter);
+    ASSERT_EQ(store->Save(false), SaveStatus::Written);
+
+    speed->Speed = bad;
+    counter->Value = 7;
+    EXPECT_EQ(store->Save(false), SaveStatus::Failed);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(
+        recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager Speed: the number", 0),
+        0u)
+        << recorder.events[0];
+    EXPECT_EQ(ReadText(StatePath(kAlpha)), R"({"Speed":1.5})");
+    EXPECT_EQ(StoredValue(StatePath(kBeta)), 7) << "the other records are written";
+
+    auto next = MakeStore();
+    std::shared_ptr<SpeedState> read;
+    ASSERT_TRUE(next->TryGetState(kAlpha, read));
+    EXPECT_EQ(read->Speed, 1.5f);
+  }
+}
+
+// A write stopped part-way (a full disk, the file-size limit) used to leave its temporary file behind.
+TEST_F(PerFileStoreTest, AWriteThatFailsPartWayLeavesNoTemporaryFileAndTheNextSaveWrites) {
+  auto store = MakeStore();
+  auto records = RegisterAll(*store, 10);
+  ASSERT_EQ(store->Save(false), SaveStatus::Written);
+  records[0]->Text.assign(64 * 1024, 'x');
+  SetAll(records, 20);
+  {
+    const TW::RH::Tests::FileSizeLimit limit(16 * 1024);
+    EXPECT_EQ(store->Save(false), SaveStatus::Failed);
+  }
+  for (const auto& item : fs::directory_iterator(SaveDir())) {
+    EXPECT_FALSE(item.path().string().ends_with(".tmp")) << item.path();
+  }
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
+  EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_NE(recorder.events[0].find("AlphaManager cannot write"), std::string::npos) << recorder.events[0];
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
 }
 
 struct Switches : ISaveCheatSwitches {
