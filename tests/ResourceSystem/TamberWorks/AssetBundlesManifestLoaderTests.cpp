@@ -81,7 +81,9 @@ TEST_F(AssetBundlesManifestLoaderTest, UnusableCachedManifestIsDeletedAndFetched
     EXPECT_TRUE(manifest->Find("chapter_2"));
     EXPECT_EQ(bed_.server.Requests(kServerPath), ++requests);
     EXPECT_TRUE(bed_.Logged(LogType::Error, ""));
-    if (why.starts_with("n")) EXPECT_TRUE(bed_.Logged(LogType::Error, why)) << "the reason is logged";
+    if (why.starts_with("n")) {
+      EXPECT_TRUE(bed_.Logged(LogType::Error, why)) << "the reason is logged";
+    }
     EXPECT_EQ(ReadWholeFile(CacheFile()), ManifestWith("chapter_2"));
   }
 }
