@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Debug.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
@@ -40,14 +40,10 @@ struct FakeDevice final : MemoryDevice {
 class MemoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink(
-        [this](CoreLogic::LogType, std::string_view line) { log_.emplace_back(line); });
+    logged_ =
+        engineLog_.MessageLogged.Connect([this](const Engine::LogMessage& m) { log_.emplace_back(m.text); });
   }
-  void TearDown() override {
-    CoreLogic::Debug::SetSink(previousSink_);
-    world_.Shutdown();
-  }
+  void TearDown() override { world_.Shutdown(); }
   MemoryManagementController& Controller(std::shared_ptr<FakeDevice> device, bool onPhone) {
     auto& controller = world_.CreateGameObject("Memory").AddComponent<MemoryManagementController>();
     controller.SetDevice(std::move(device), onPhone);
@@ -55,8 +51,9 @@ class MemoryTest : public testing::Test {
   }
 
   Engine::World world_;
+  Engine::Log engineLog_;
   std::vector<std::string> log_;
-  CoreLogic::Debug::Sink previousSink_;
+  TW::RH::Common::Connection logged_;
 };
 
 TEST_F(MemoryTest, OnAPhoneEachQuestionHoldsItsThreshold) {
@@ -135,7 +132,7 @@ TEST_F(MemoryTest, TotalMemoryIsReadAndLoggedOnce) {
   const auto device = std::make_shared<FakeDevice>();
   device->total = 6000 * kMb + 5;
   auto& controller = Controller(device, true);
-  log_.clear();
+  ScenicLogic::Injection::SingletonHost::Scope host({.log = &engineLog_});
   EXPECT_EQ(controller.GetTotalRamMemory(), 6000.0f);
   device->total = 1;
   EXPECT_EQ(controller.GetTotalRamMemory(), 6000.0f);
@@ -193,8 +190,13 @@ TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
   Engine::Application application(std::move(options));
   ASSERT_EQ(application.TemporaryCacheFolder(), game);
 
-  ScenicLogic::Utility::Cache::CacheCleaner::ClearAllCacheFolders(application);
+  Engine::Log log;
+  std::vector<std::string> lines;
+  const auto logged =
+      log.MessageLogged.Connect([&](const Engine::LogMessage& m) { lines.emplace_back(m.text); });
+  ScenicLogic::Utility::Cache::CacheCleaner::ClearAllCacheFolders(application, log);
 
+  EXPECT_EQ(lines, std::vector<std::string>{"Try delete folder: " + game.string()});
   EXPECT_EQ(Tree(game),
             (std::vector<std::string>{"Linked@", "ShaderCache", "ShaderCache/shader.bin", "readme.txt"}));
   EXPECT_EQ(Tree(home / "outside"), (std::vector<std::string>{"precious.txt"}));

@@ -129,7 +129,7 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
     }
     ASSERT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(recorder.events[0].rfind(c.eventPrefix, 0), 0u) << recorder.events[0];
-    EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, c.eventPrefix));
+    EXPECT_TRUE(recorder.Logged(LogType::Error, c.eventPrefix));
 
     // The damaged file is kept aside, and a later save does not write over it.
     const fs::path aside = fs::path(path) += ".damaged";
@@ -254,7 +254,7 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
       EXPECT_EQ(StoredValue(StatePath(kGamma)), 22);
       ASSERT_EQ(recorder.events.size(), 1u);
       EXPECT_EQ(recorder.events[0].rfind(kPrefix, 0), 0u) << recorder.events[0];
-      EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, kPrefix));
+      EXPECT_TRUE(recorder.Logged(LogType::Error, kPrefix));
       fs::remove(blockingDir);
     }
   }
@@ -272,7 +272,7 @@ TEST_F(PerFileStoreTest, TooLittleStorageWritesNothing) {
   EXPECT_EQ(store->SaveBackup(), SaveStatus::Refused);
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
   EXPECT_FALSE(fs::exists(SaveDir() / PerFileStateProvider::BackupFileName(kAlpha)));
-  EXPECT_TRUE(recorder.Logged(SaveLogLevel::Warning, "Failed to Save current state, not enough disk space"));
+  EXPECT_TRUE(recorder.Logged(LogType::Warning, "Failed to Save current state, not enough disk space"));
 }
 
 TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
@@ -333,7 +333,7 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
       EXPECT_EQ(state->Value, *c.expected);
     }
     EXPECT_EQ(StoredValue(StatePath(kAlpha)), c.expected);
-    EXPECT_EQ(recorder.Logged(SaveLogLevel::Error, "No usable backup"), c.errorLogged);
+    EXPECT_EQ(recorder.Logged(LogType::Error, "No usable backup"), c.errorLogged);
     EXPECT_EQ(c.backupContent.has_value(), fs::exists(backupPath));
   }
 }

@@ -25,7 +25,7 @@
 namespace SaveTests {
 
 namespace fs = std::filesystem;
-using TW::RH::ScenicLogic::Loader::Saves::SaveLogLevel;
+using TW::RH::Common::LogType;
 using TW::RH::ScenicLogic::Loader::Saves::SaveServices;
 
 struct CounterState : TW::RH::CoreLogic::StateLoading::IState {
@@ -58,7 +58,9 @@ class Recorder {
  public:
   SaveServices Services(SaveServices::StorageCheck check = {}) {
     return SaveServices([this](const std::string& m) { events.push_back(m); },
-                        [this](SaveLogLevel level, std::string_view m) { logs.push_back({level, std::string(m)}); },
+                        [this](LogType level, std::string_view m) {
+                          logs.push_back({level, std::string(m)});
+                        },
                         std::move(check));
   }
 
@@ -82,14 +84,14 @@ class Recorder {
     for (auto& task : ready) task();
   }
 
-  [[nodiscard]] bool Logged(SaveLogLevel level, std::string_view text) const {
+  [[nodiscard]] bool Logged(LogType level, std::string_view text) const {
     for (const auto& [l, m] : logs)
       if (l == level && m.find(text) != std::string::npos) return true;
     return false;
   }
 
   std::vector<std::string> events;
-  std::vector<std::pair<SaveLogLevel, std::string>> logs;
+  std::vector<std::pair<LogType, std::string>> logs;
 
  private:
   std::mutex mutex_;
