@@ -66,6 +66,9 @@ endfunction()
 
 function(rh_test_program name files links)
   add_executable(${name} ${files})
+  # The tests' own files need no optimisation: it roughly halves their compile time. The code under test
+  # keeps the build's flags in its libraries.
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${links} rh_test_support GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
