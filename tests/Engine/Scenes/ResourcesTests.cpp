@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "Common/Json/JsonFields.h"
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
