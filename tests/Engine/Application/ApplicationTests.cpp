@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Engine/Application.h"
+#include "TempDir.h"
 
 namespace TW::RH::Engine {
 namespace {
@@ -23,8 +24,8 @@ void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 class ApplicationFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
-  const fs::path root = fs::path(testing::TempDir()) / (std::string("app-folders-") + GetParam().name);
-  fs::remove_all(root);
+  const TW::RH::Tests::TempDir dir;
+  const fs::path root = dir.Path();
   std::map<std::string, std::string> environment;
   for (const auto& [key, value] : GetParam().environment) {
     environment[key] = value.starts_with("/") ? (root / value.substr(1)).string() : value;
@@ -40,7 +41,6 @@ TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
   EXPECT_EQ(app.TemporaryCacheFolder(), root / GetParam().cache);
   EXPECT_TRUE(fs::is_directory(app.TemporaryCacheFolder()));
   EXPECT_EQ(app.Version(), "1.2.3");
-  fs::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
-  const fs::path root = fs::path(testing::TempDir()) / "app-signals";
-  Application app({"RH", "1", root, nullptr});
+  const TW::RH::Tests::TempDir root;
+  Application app({"RH", "1", root.Path(), nullptr});
   std::vector<std::string> seen;
   auto focus = app.FocusChanged.Connect([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   auto pause = app.PauseChanged.Connect([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
@@ -78,8 +78,7 @@ TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   EXPECT_EQ(app.TargetFrameRate(), 60);
   app.SetTargetFrameRate(0);
   EXPECT_EQ(app.TargetFrameRate(), -1);
-  EXPECT_THROW(Application({"../evil", "1", root, nullptr}), std::invalid_argument);
-  fs::remove_all(root);
+  EXPECT_THROW(Application({"../evil", "1", root.Path(), nullptr}), std::invalid_argument);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "Engine/Http/IHttpClient.h"
@@ -11,6 +10,7 @@
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Files.h"
 #include "TestPaths.h"
+#include "TempDir.h"
 
 namespace TW::RH::CoreLogic::AssetBundles {
 namespace {
@@ -69,10 +69,6 @@ class ScriptedHttpClient final : public Engine::Http::IHttpClient {
 class AssetBundlesLoaderTest : public ::testing::Test {
  protected:
   AssetBundlesLoaderTest() {
-    static std::atomic<int> serial{0};
-    dataDir_ = fs::temp_directory_path() /
-               ("rh-loader-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(dataDir_);
     Configuration::BundlesManifest manifest = Configuration::BundlesManifest::CreateEmpty();
     for (const char* name : {"chapter_2", "armory"}) {
       manifest.Set(PackBundle(Tests::FixturesDir() / "Bundles" / name, name, 1, Packed(name)));
@@ -84,7 +80,6 @@ class AssetBundlesLoaderTest : public ::testing::Test {
     manager_ = std::make_shared<BundleResourceManager>(files, manifest, scheduler_, log_);
     loader_ = std::make_unique<AssetBundlesLoader>(manager_, scheduler_, log_);
   }
-  ~AssetBundlesLoaderTest() override { fs::remove_all(dataDir_); }
 
   fs::path Packed(const std::string& name) const { return dataDir_ / "packed" / (name + ".bin"); }
   void Frame() {
@@ -103,7 +98,8 @@ class AssetBundlesLoaderTest : public ::testing::Test {
   }
 
   static constexpr double kFrameSeconds = 0.25;
-  fs::path dataDir_;
+  Tests::TempDir dir_;
+  fs::path dataDir_ = dir_ / "data";
   Engine::Log log_;
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};

@@ -15,6 +15,7 @@
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDes
 }
 
 TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
-  const auto content = std::filesystem::path(testing::TempDir()) / "singleton-content";
+  const Tests::TempDir content;
   std::filesystem::create_directories(content / "Templates" / "Singletones");
   std::ofstream(content / "Templates" / "Singletones" / "Solo.json")
       << R"({"name": "Authored Solo", "components": [{"type": "Tests.Singletons.Solo"}]})";
@@ -110,7 +111,8 @@ TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
 TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQuitting) {
   Engine::ApplicationOptions options;
   options.gameName = "singleton-tests";
-  options.dataFolder = std::filesystem::path(testing::TempDir()) / "singleton-data";
+  const Tests::TempDir data;
+  options.dataFolder = data.Path();
   Engine::Application application(std::move(options));
   Engine::Log engineLog;
   std::vector<std::string> engineLines;

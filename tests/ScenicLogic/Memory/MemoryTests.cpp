@@ -16,6 +16,7 @@
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Utility/Cache/CacheCleaner.h"
 #include "TestPaths.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ TEST_F(MemoryTest, TotalMemoryIsReadAndLoggedOnce) {
 TEST_F(MemoryTest, LowMemoryRaisesMemoryCleaned) {
   Engine::ApplicationOptions options;
   options.gameName = "memory-tests";
-  options.dataFolder = fs::path(testing::TempDir()) / "memory-data";
+  const Tests::TempDir data;
+  options.dataFolder = data.Path();
   Engine::Application application(std::move(options));
   ScenicLogic::Injection::SingletonHost::Scope host({&world_, nullptr, &application});
   auto& controller = Controller(std::make_shared<FakeDevice>(), false);
@@ -167,10 +169,9 @@ std::vector<std::string> Tree(const fs::path& root) {
 }
 
 TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
-  const fs::path home = fs::path(testing::TempDir()) / "cache-cleaner-home";
-  fs::remove_all(home);
+  const Tests::TempDir homeDir;
+  const fs::path home = homeDir.Path();
   const fs::path game = home / "cleaner-game";
-  fs::create_directories(home);
   fs::copy(Tests::FixturesDir() / "Cache" / "game", game, fs::copy_options::recursive);
   // Beside the game's folder: another program's cache, and a folder the game's links point into.
   fs::create_directories(home / "other-program");

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -21,6 +20,7 @@
 #include "CoreLogic/StateLoading/IState.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/Loader/Saves/SaveServices.h"
+#include "TempDir.h"
 
 namespace SaveTests {
 
@@ -102,20 +102,6 @@ class Recorder {
 // A fresh data folder per test, removed afterwards.
 class DataDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = fs::temp_directory_path() / ("rh-saves-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-  }
-  void TearDown() override {
-    fs::remove_all(dataDir);
-    std::error_code notEmpty;
-    fs::remove(dataDir.parent_path(), notEmpty);
-  }
 
   [[nodiscard]] fs::path SaveDir() const { return dataDir / "SaveData"; }
 
@@ -130,7 +116,8 @@ class DataDirTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dataDir;
+  TW::RH::Tests::TempDir tempDir_;
+  fs::path dataDir = tempDir_.Path();
 };
 
 }  // namespace SaveTests
