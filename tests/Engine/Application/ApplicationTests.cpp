@@ -19,7 +19,9 @@ struct FolderCase {
   std::string cache;
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ApplicationFolderTest : public testing::TestWithParam<FolderCase> {};
 
@@ -30,12 +32,12 @@ TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
   for (const auto& [key, value] : GetParam().environment) {
     environment[key] = value.starts_with("/") ? (root / value.substr(1)).string() : value;
   }
-  ApplicationOptions options{"RH", "1.2.3", std::nullopt, [&](const char* variable) -> std::optional<std::string> {
-                               const auto it = environment.find(variable);
-                               return it != environment.end() ? std::optional(it->second) : std::nullopt;
-                             }};
-  if (GetParam().overrideFolder) options.dataFolder = root / *GetParam().overrideFolder;
-  Application app(options);
+  ApplicationDef def{.gameName = "RH", .version = "1.2.3", .environment = [&](const char* variable) {
+                       const auto it = environment.find(variable);
+                       return it != environment.end() ? std::optional(it->second) : std::nullopt;
+                     }};
+  if (GetParam().overrideFolder) def.dataFolder = root / *GetParam().overrideFolder;
+  Application app(def);
   EXPECT_EQ(app.DataFolder(), root / GetParam().data);
   EXPECT_TRUE(fs::is_directory(app.DataFolder()));
   EXPECT_EQ(app.TemporaryCacheFolder(), root / GetParam().cache);
@@ -45,18 +47,29 @@ TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplicationFolderTest,
-    testing::Values(FolderCase{"Xdg", {{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home"}},
-                               std::nullopt, "data/RH", "cache/RH"},
-                    FolderCase{"HomeFallback", {{"HOME", "/home"}}, std::nullopt, "home/.local/share/RH", "home/.cache/RH"},
-                    FolderCase{"RelativeXdgIgnored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home"}}, std::nullopt,
-                               "home/.local/share/RH", "home/.cache/RH"},
-                    FolderCase{"Overridden", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home"}}, "custom/dir", "custom/dir",
-                               "home/.cache/RH"}),
+    testing::Values(
+        FolderCase{"Xdg",
+                   {{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home"}},
+                   std::nullopt,
+                   "data/RH",
+                   "cache/RH"},
+        FolderCase{
+            "HomeFallback", {{"HOME", "/home"}}, std::nullopt, "home/.local/share/RH", "home/.cache/RH"},
+        FolderCase{"RelativeXdgIgnored",
+                   {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home"}},
+                   std::nullopt,
+                   "home/.local/share/RH",
+                   "home/.cache/RH"},
+        FolderCase{"Overridden",
+                   {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home"}},
+                   "custom/dir",
+                   "custom/dir",
+                   "home/.cache/RH"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   const TW::RH::Tests::TempDir root;
-  Application app({"RH", "1", root.Path(), nullptr});
+  Application app({.gameName = "RH", .version = "1", .dataFolder = root.Path()});
   std::vector<std::string> seen;
   auto focus = app.FocusChanged.Connect([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   auto pause = app.PauseChanged.Connect([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
@@ -78,7 +91,8 @@ TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   EXPECT_EQ(app.TargetFrameRate(), 60);
   app.SetTargetFrameRate(0);
   EXPECT_EQ(app.TargetFrameRate(), -1);
-  EXPECT_THROW(Application({"../evil", "1", root.Path(), nullptr}), std::invalid_argument);
+  EXPECT_THROW(Application({.gameName = "../evil", .version = "1", .dataFolder = root.Path()}),
+               std::invalid_argument);
 }
 
 }  // namespace

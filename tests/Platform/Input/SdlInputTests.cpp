@@ -39,7 +39,7 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
 
 struct InputFixture {
   Tests::TempDir data;
-  Engine::Application app{Engine::ApplicationOptions{"RhInputTests", "0", data.Path(), nullptr}};
+  Engine::Application app{{.gameName = "RhInputTests", .version = "0", .dataFolder = data.Path()}};
   Engine::Ui::UiSystem ui;
   Platform::Sdl::SdlInput input{&ui, &app};
   int clicks = 0;

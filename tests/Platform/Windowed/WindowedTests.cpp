@@ -11,8 +11,8 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "TestPaths.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 #include <stb/stb_image_write.h>
 
@@ -33,8 +33,8 @@ class Windowed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) return;
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{
+        .title = "RH test", .width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
   }
   static void TearDownTestSuite() {

@@ -17,9 +17,9 @@
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Files.h"
+#include "TempDir.h"
 #include "TestMainQueue.h"
 #include "TestPaths.h"
-#include "TempDir.h"
 
 namespace TW::RH::Tests {
 
@@ -35,7 +35,12 @@ class BundleTestBed {
 
   [[nodiscard]] BundlesConfig Config() const { return ConfigWithServer(server.BaseUrl()); }
   [[nodiscard]] BundlesConfig ConfigWithServer(std::string cdnUrl) const {
-    return BundlesConfig(dataDir, std::move(cdnUrl), "bundles", "manifests", "Configs", "Cache");
+    return BundlesConfig({.dataFolder = dataDir,
+                          .cdnUrl = std::move(cdnUrl),
+                          .bundlesSubDir = "bundles",
+                          .manifestSubDir = "manifests",
+                          .localGameConfigsCacheDirPath = "Configs",
+                          .localCacheDir = "Cache"});
   }
 
   // Server path of a bundle file.

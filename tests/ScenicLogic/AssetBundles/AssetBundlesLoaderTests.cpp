@@ -9,8 +9,8 @@
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Files.h"
-#include "TestPaths.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace TW::RH::CoreLogic::AssetBundles {
 namespace {
@@ -75,7 +75,12 @@ class AssetBundlesLoaderTest : public ::testing::Test {
     }
     fs::create_directories(dataDir_ / "GameData/Ab");
     fs::copy_file(Packed("chapter_2"), dataDir_ / "GameData/Ab/chapter_2_1");
-    const Configuration::BundlesConfig config(dataDir_, "https://cdn.example.com", "bundles", "m", "c", "l");
+    const Configuration::BundlesConfig config({.dataFolder = dataDir_,
+                                               .cdnUrl = "https://cdn.example.com",
+                                               .bundlesSubDir = "bundles",
+                                               .manifestSubDir = "m",
+                                               .localGameConfigsCacheDirPath = "c",
+                                               .localCacheDir = "l"});
     auto files = std::make_shared<AssetsBundlesLoader>(config, &http_, scheduler_, log_);
     manager_ = std::make_shared<BundleResourceManager>(files, manifest, scheduler_, log_);
     loader_ = std::make_unique<AssetBundlesLoader>(manager_, scheduler_, log_);

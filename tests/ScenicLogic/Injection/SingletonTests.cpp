@@ -65,7 +65,7 @@ class SingletonTest : public testing::Test {
 };
 
 TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDestruction) {
-  SingletonHost::Scope host({&world_});
+  SingletonHost::Scope host({.world = &world_});
   auto& first = world_.CreateGameObject("First").AddComponent<Solo>();
   EXPECT_EQ(Solo::Instance(), &first);
 
@@ -99,7 +99,7 @@ TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
   registry.Register<Solo>();
   Engine::Resources resources(content);
   Engine::SceneLoader loader(world_, registry, resources);
-  SingletonHost::Scope host({&world_, &loader});
+  SingletonHost::Scope host({.world = &world_, .loader = &loader});
 
   Solo* made = Solo::Instance();
   ASSERT_NE(made, nullptr);
@@ -109,16 +109,16 @@ TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
 }
 
 TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQuitting) {
-  Engine::ApplicationOptions options;
-  options.gameName = "singleton-tests";
+  Engine::ApplicationDef def;
+  def.gameName = "singleton-tests";
   const Tests::TempDir data;
-  options.dataFolder = data.Path();
-  Engine::Application application(std::move(options));
+  def.dataFolder = data.Path();
+  Engine::Application application(std::move(def));
   Engine::Log engineLog;
   std::vector<std::string> engineLines;
   const auto connection = engineLog.MessageLogged.Connect(
       [&](const Engine::LogMessage& message) { engineLines.push_back(message.text); });
-  SingletonHost::Scope host({&world_, nullptr, &application, nullptr, &engineLog});
+  SingletonHost::Scope host({.world = &world_, .application = &application, .log = &engineLog});
 
   Keeper* keeper = Keeper::Instance();
   ASSERT_NE(keeper, nullptr);

@@ -15,8 +15,8 @@
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Utility/Cache/CacheCleaner.h"
-#include "TestPaths.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -142,12 +142,12 @@ TEST_F(MemoryTest, TotalMemoryIsReadAndLoggedOnce) {
 }
 
 TEST_F(MemoryTest, LowMemoryRaisesMemoryCleaned) {
-  Engine::ApplicationOptions options;
-  options.gameName = "memory-tests";
+  Engine::ApplicationDef def;
+  def.gameName = "memory-tests";
   const Tests::TempDir data;
-  options.dataFolder = data.Path();
-  Engine::Application application(std::move(options));
-  ScenicLogic::Injection::SingletonHost::Scope host({&world_, nullptr, &application});
+  def.dataFolder = data.Path();
+  Engine::Application application(std::move(def));
+  ScenicLogic::Injection::SingletonHost::Scope host({.world = &world_, .application = &application});
   auto& controller = Controller(std::make_shared<FakeDevice>(), false);
   int cleaned = 0;
   const auto connection = controller.MemoryCleaned.Connect([&] { ++cleaned; });
@@ -181,14 +181,14 @@ TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
   fs::create_directory_symlink(home / "outside", game / "Downloads" / "link-out");
   fs::create_directory_symlink(home / "outside", game / "Linked");
 
-  Engine::ApplicationOptions options;
-  options.gameName = "cleaner-game";
-  options.dataFolder = home / "data";
-  options.environment = [&](const char* name) -> std::optional<std::string> {
+  Engine::ApplicationDef def;
+  def.gameName = "cleaner-game";
+  def.dataFolder = home / "data";
+  def.environment = [&](const char* name) -> std::optional<std::string> {
     if (std::string_view(name) == "XDG_CACHE_HOME") return home.string();
     return std::nullopt;
   };
-  Engine::Application application(std::move(options));
+  Engine::Application application(std::move(def));
   ASSERT_EQ(application.TemporaryCacheFolder(), game);
 
   Engine::Log log;
