@@ -12,6 +12,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/DontDestroySceneNode.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
@@ -132,6 +133,22 @@ TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQu
   EXPECT_EQ(Keeper::Instance(), nullptr);
   keeper->GetGameObject().Destroy();
   EXPECT_EQ(Keeper::Instance(), nullptr) << "nothing is made during shutdown";
+}
+
+TEST_F(SingletonTest, ADontDestroySceneNodeKeepsItsObjectAndChildrenAcrossASceneLoad) {
+  Engine::GameObject& kept = world_.CreateGameObject("Kept");
+  Engine::GameObject& child = world_.CreateGameObject("Child", &kept.GetTransform());
+  kept.AddComponent<ScenicLogic::Injection::DontDestroySceneNode>();
+  const Engine::Handle<Engine::GameObject> keptHandle(kept);
+  const Engine::Handle<Engine::GameObject> childHandle(child);
+  const Engine::Handle<Engine::GameObject> plain(world_.CreateGameObject("Plain"));
+
+  world_.CreateScene("Next", Engine::LoadSceneMode::Single);
+
+  ASSERT_TRUE(keptHandle.IsAlive());
+  EXPECT_TRUE(childHandle.IsAlive());
+  EXPECT_FALSE(plain.IsAlive());
+  EXPECT_EQ(&keptHandle->GetScene(), &world_.SurvivorsScene());
 }
 
 }  // namespace

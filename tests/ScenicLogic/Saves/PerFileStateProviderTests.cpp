@@ -3,12 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/AtomicFile.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 
 namespace SaveTests {
 namespace {
@@ -16,6 +20,7 @@ namespace {
 using TW::RH::CoreLogic::StateLoading::SaveStatus;
 using TW::RH::ScenicLogic::Loader::Saves::AtomicFile;
 using TW::RH::ScenicLogic::Loader::Saves::ISaveCheatSwitches;
+using TW::RH::ScenicLogic::SaveCheats::SaveCheatsController;
 using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
 
 constexpr std::string_view kAlpha = "SaveTests.Managers.AlphaManager";
@@ -287,11 +292,15 @@ TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
   EXPECT_FALSE(fs::exists(StatePath(kAlpha)));
 }
 
-struct Switches : ISaveCheatSwitches {
-  bool reset = false;
-  bool backup = false;
-  [[nodiscard]] bool ResetSaveOnStart() const override { return reset; }
-  [[nodiscard]] bool UseBackupSaveOnStart() const override { return backup; }
+// The developer panel's switches live in the preference store, as integers.
+struct MemoryPreferences : TW::RH::CoreLogic::IPreferences {
+  [[nodiscard]] int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+    const auto it = values.find(std::string(key));
+    return it == values.end() ? defaultValue : it->second;
+  }
+  void SetInt(std::string_view key, int32_t value) override { values[std::string(key)] = value; }
+  void Save() override {}
+  std::map<std::string, int32_t> values;
 };
 
 struct CheatCase {
@@ -322,9 +331,12 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
     WriteText(AtomicFile::LastGoodPath(StatePath(kAlpha)), R"({"Value":0})");
     const fs::path backupPath = SaveDir() / PerFileStateProvider::BackupFileName(kAlpha);
     if (c.backupContent) WriteText(backupPath, *c.backupContent);
-    Switches switches;
-    switches.reset = c.reset;
-    switches.backup = c.backup;
+    const auto preferences = std::make_shared<MemoryPreferences>();
+    SaveCheatsController switches(preferences);
+    switches.SetResetSaveOnStartCheatActivity(c.reset);
+    switches.SetUseBackupSaveOnStartCheatActivity(c.backup);
+    EXPECT_EQ(preferences->values[std::string(SaveCheatsController::ResetSaveCheatKey)], c.reset ? 1 : 0);
+    EXPECT_EQ(preferences->values[std::string(SaveCheatsController::LoadBackupSave)], c.backup ? 1 : 0);
 
     auto store = MakeStore(&switches, c.cheats);
     std::shared_ptr<CounterState> state;
