@@ -3,8 +3,9 @@
 //
 // Which log to write to, everywhere in the game: rules-layer code (src/CoreLogic) logs through its
 // manager's `ILog` or through `Debug`, as its rules say; presentation and engine code (ScenicLogic,
-// ResourceSystem, Engine) logs through the `Engine::Log` it is given. Every line ends in that one engine
-// log: `ScenicLogger` forwards `ILog` here, and `ScenicLogger::RouteDebugTo` points this sink at the
+// ResourceSystem, Engine) logs through the `Engine::Log` it is given, unless its rules name this class
+// (the per-scene singletons' development-only lines, unobserved task failures). Every line ends in that one
+// engine log: `ScenicLogger` forwards `ILog` here, and `ScenicLogger::RouteDebugTo` points this sink at the
 // engine log. Until then (rules-layer tests) lines go to standard error. Both sides use one level type,
 // `Common::LogType`.
 #pragma once
