@@ -20,13 +20,13 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 // their defaults.
 struct ApplicationDef {
   // Names the data and cache folders; must be a plain folder name.
-  std::string gameName;
+  std::string gameName = {};
   // Shown to the player and in logs.
-  std::string version;
+  std::string version = {};
   // Replaces the data folder (--data-dir).
-  std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::filesystem::path> dataFolder = {};
   // Reads an environment variable (none when unset); the process environment by default.
-  std::function<std::optional<std::string>(const char*)> environment;
+  std::function<std::optional<std::string>(const char*)> environment = {};
 };
 
 class Application {

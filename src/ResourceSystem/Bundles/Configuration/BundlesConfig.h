@@ -12,15 +12,15 @@ namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
 // What a BundlesConfig is made of; name the fields, the rest stay empty.
 struct BundlesConfigDef {
   // The app's data folder, which the two cache folders are relative to.
-  std::filesystem::path dataFolder;
+  std::filesystem::path dataFolder = {};
   // The content server's address; empty means no server.
-  std::string cdnUrl;
+  std::string cdnUrl = {};
   // Where the bundles and the manifests sit on the server, below cdnUrl.
-  std::string bundlesSubDir;
-  std::string manifestSubDir;
+  std::string bundlesSubDir = {};
+  std::string manifestSubDir = {};
   // The cache folders, relative to dataFolder.
-  std::string localGameConfigsCacheDirPath;
-  std::string localCacheDir;
+  std::string localGameConfigsCacheDirPath = {};
+  std::string localCacheDir = {};
 };
 
 class BundlesConfig {
