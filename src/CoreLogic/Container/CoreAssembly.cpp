@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/License/LicenseManager.h"
@@ -28,6 +29,7 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<Currency::CurrencyManager>();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "TextStateProvider.h"
 
 namespace {
 
@@ -23,33 +24,7 @@ using StateLoading::IState;
 using StateLoading::SaveStatus;
 using StateLoading::StateType;
 
-// Keeps each record's JSON text under its key, as the files would, so a new manager over the same
-// texts is the next start of the game. Texts change only on Save.
-class TextStateProvider : public StateLoading::IStateProvider {
- public:
-  SaveStatus Save(bool, StateLoading::SaveCompletion done) override {
-    for (const auto& [key, state] : registered) {
-      std::string text;
-      state->WriteJson(text);
-      texts[key] = text;
-    }
-    if (done) done(SaveStatus::Written);
-    return SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view keyType, const StateType& type, std::shared_ptr<IState>& state) override {
-    const auto it = texts.find(std::string(keyType));
-    if (it == texts.end()) return false;
-    state = type.Create();
-    state->ReadOrderedJson(nlohmann::ordered_json::parse(it->second));
-    return true;
-  }
-  void RegisterStateRecord(std::string_view keyType, std::shared_ptr<IState> state) override {
-    registered[std::string(keyType)] = std::move(state);
-  }
-
-  std::map<std::string, std::string> texts;
-  std::map<std::string, std::shared_ptr<IState>> registered;
-};
+using TW::RH::Tests::TextStateProvider;
 
 template <class M, class... Args>
 std::shared_ptr<M> Started(std::shared_ptr<TextStateProvider> provider, Args&&... args) {
@@ -92,13 +67,29 @@ struct PromptCase {
 TEST_F(RateUsTest, PromptFollowsTheAnswersCountsAndOneDayPause) {
   using S = RateUsStatus;
   const PromptCase cases[] = {
-      {"new player, then a day's pause", {{0, {}, true}, {0, {}, false}, {23.99, {}, false}, {24, {}, true}}, 0, 0, false},
+      {"new player, then a day's pause",
+       {{0, {}, true}, {0, {}, false}, {23.99, {}, false}, {24, {}, true}},
+       0,
+       0,
+       false},
       {"clock set back", {{0, {}, true}, {-5, {}, false}, {23.9, {}, false}, {24, {}, true}}, 0, 0, false},
       {"three laters end it",
-       {{0, {}, true}, {0, S::Later}, {24, {}, true}, {24, S::Later}, {48, {}, true}, {48, S::Later}, {500, {}, false}},
-       0, 3, true},
+       {{0, {}, true},
+        {0, S::Later},
+        {24, {}, true},
+        {24, S::Later},
+        {48, {}, true},
+        {48, S::Later},
+        {500, {}, false}},
+       0,
+       3,
+       true},
       {"two laters do not", {{0, S::Later}, {0, S::Later}, {0, {}, true}}, 0, 2, false},
-      {"three low ratings end it", {{0, S::LowRate}, {0, S::LowRate}, {0, {}, true}, {0, S::LowRate}, {99, {}, false}}, 3, 0, false},
+      {"three low ratings end it",
+       {{0, S::LowRate}, {0, S::LowRate}, {0, {}, true}, {0, S::LowRate}, {99, {}, false}},
+       3,
+       0,
+       false},
       {"open ends it at once", {{0, S::Open}, {100, {}, false}}, 0, 0, false},
       {"never ends it at once", {{0, S::Never}, {100, {}, false}}, 0, 0, false},
       {"none after open allows it again", {{0, S::Open}, {0, S::None}, {0, {}, true}}, 0, 0, false},
@@ -166,8 +157,10 @@ TEST(HapticManager, NewPlayersStartOnButASavedRecordWithoutTheKeyReadsOff) {
   EXPECT_FALSE(manager->HapticEnabled());
 
   std::vector<std::string> heard;
-  auto first = manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
-  auto second = manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
+  auto first =
+      manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
+  auto second =
+      manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
   manager->SetHapticEnabled(false);
   manager->SetHapticEnabled(true);
   EXPECT_EQ(heard, (std::vector<std::string>{"first off", "second off", "first on", "second on"}));
