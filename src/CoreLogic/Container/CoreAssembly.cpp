@@ -5,9 +5,14 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/DefaultInventoryManager.h"
+#include "CoreLogic/Items/FreeResurrectionManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -20,6 +25,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
@@ -28,6 +34,10 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Items::ItemsManager>();
+  services.AddSingleton<Items::DefaultInventoryManager>();
+  services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager>();
 }
