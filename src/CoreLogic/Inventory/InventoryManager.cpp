@@ -132,7 +132,7 @@ InventoryManager::AddedEntry InventoryManager::AddResolvedItem(const ItemDataPtr
     if (auto equipment = std::dynamic_pointer_cast<const Equipment::EquipmentData>(data))
       added.Equipment = AddEquipment(equipment, item.Value);
   } else if (data->LootKind() == Items::LootType::Material) {
-    added.Material = AddMaterials(item.Id, item.Value);
+    added.Material = AddMaterials(data->ID(), item.Value);
   }
   if (added && invokeSave) {
     OnInventoryItemAdded.Emit(data);

@@ -47,10 +47,10 @@ class InventoryManager final : public StateManager<InventoryState> {
   // the definitions added (those of unknown ids left out), then OnItemsAdd, then runs the save hooks.
   void AddItems(const std::vector<InventoryItem>& items);
   // Resolves the id through the item manager (a random-item id draws one of its items): equipment gets
-  // a new entry at level item.Value, a material grows by item.Value. An unknown id adds nothing. With
-  // invokeSave: OnInventoryItemAdded, OnItemsAdd and the save hooks.
+  // a new entry at level item.Value, the drawn or named material grows by item.Value. An unknown id adds
+  // nothing. With invokeSave: OnInventoryItemAdded, OnItemsAdd and the save hooks.
   AddedEntry AddItem(const InventoryItem& item, bool invokeSave);
-  // The same for a definition already resolved; `id` is the requested id a material is filed under.
+  // The same for a definition already resolved; item.Id is not read again.
   AddedEntry AddResolvedItem(const ItemDataPtr& data, const InventoryItem& item, bool invokeSave);
   // Grows a material without notification or save.
   std::shared_ptr<MaterialState> AddMaterials(const std::string& id, int32_t count);

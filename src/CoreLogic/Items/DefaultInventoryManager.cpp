@@ -33,6 +33,8 @@ void DefaultInventoryManager::ValidateDefaultItems() {
   std::vector<Inventory::InventoryManager::AddedEntry> added;
   for (const auto& piece : kit) added.push_back(inventory_->AddResolvedItem(piece.data, piece.item, false));
   state_->DefaultItemsIssues = true;
+  // Registered now, so that a failure below still leaves the flag in the next save with the items.
+  RegisterState();
   Save();
 
   const auto equipment = equipment_.Value();

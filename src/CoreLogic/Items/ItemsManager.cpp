@@ -28,7 +28,7 @@ ItemsManager::ItemsManager(std::shared_ptr<StateLoading::IStateProvider> state, 
       defs_(std::move(defs)),
       items_(std::make_shared<const InventoryItemsTable>()),
       randomItems_(std::make_shared<const RandomItemsTable>()),
-      random_(SharedTime::GetTickCount()) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
 
 void ItemsManager::Setup() {
   const auto& common = defs_->CommonData();
@@ -77,7 +77,7 @@ std::shared_ptr<const IInventoryItemData> ItemsManager::DefineItemFromRandomItem
     Debug::LogError(fmt::format("Random item {0} has no item with a positive weight to draw", id));
     return nullptr;
   }
-  const std::string drawn = Common::RandomSelectUtils::SelectByWeight(weights, random_);
+  const std::string drawn = Common::RandomSelectUtils::SelectByWeight(weights, *random_);
   const auto it = items_->find(drawn);
   if (it == items_->end())
     throw std::out_of_range(fmt::format("The given key '{0}' was not present in the dictionary.", drawn));

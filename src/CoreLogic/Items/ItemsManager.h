@@ -69,7 +69,7 @@ class ItemsManager final : public Manager, public ISetup {
   void ApplyReward(const Rewards::RewardItems& reward, const std::string& source);
 
   // Replaces the generator of the random-item draws (seeded from the tick count at construction).
-  void SetRandom(TW::RH::Common::SystemRandom random) { random_ = random; }
+  void SetRandom(std::shared_ptr<TW::RH::Common::SystemRandom> random) { random_ = std::move(random); }
 
   void Dispose() override {}
 
@@ -82,7 +82,7 @@ class ItemsManager final : public Manager, public ISetup {
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<const InventoryItemsTable> items_;
   std::shared_ptr<const RandomItemsTable> randomItems_;
-  TW::RH::Common::SystemRandom random_;
+  std::shared_ptr<TW::RH::Common::SystemRandom> random_;
 };
 
 }  // namespace TW::RH::CoreLogic::Items

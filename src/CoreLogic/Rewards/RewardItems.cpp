@@ -49,7 +49,8 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
-RewardItems::RewardItems() : random_(SharedTime::GetTickCount()) {}
+RewardItems::RewardItems()
+    : random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
 
 RewardItems::RewardItems(std::shared_ptr<const Items::InventoryItemsTable> items,
                          std::shared_ptr<const Items::RandomItemsTable> randomItems,
@@ -58,7 +59,7 @@ RewardItems::RewardItems(std::shared_ptr<const Items::InventoryItemsTable> items
       randomItems_(std::move(randomItems)),
       heroIds_(std::move(heroIds)),
       skinIds_(std::move(skinIds)),
-      random_(SharedTime::GetTickCount()) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
 
 const std::shared_ptr<const RewardItems>& RewardItems::Empty() {
   static const std::shared_ptr<const RewardItems> empty = std::make_shared<const RewardItems>();
@@ -118,7 +119,7 @@ TW::RH::Common::OrderedMap<std::string, int32_t> RewardItems::GetRandomItems(
     rest -= static_cast<int64_t>(base) * n;
   }
   for (int64_t unit = 0; unit < rest; ++unit) {
-    drawn[Common::RandomSelectUtils::SelectByWeight(weights, random_)] += 1;
+    drawn[Common::RandomSelectUtils::SelectByWeight(weights, *random_)] += 1;
   }
   return drawn;
 }

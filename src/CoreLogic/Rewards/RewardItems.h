@@ -99,7 +99,7 @@ class RewardItems {
   [[nodiscard]] int32_t ItemsCount() const;
 
   // Replaces the generator of the random draws (seeded from the tick count at creation).
-  void SetRandom(TW::RH::Common::SystemRandom random) { random_ = random; }
+  void SetRandom(std::shared_ptr<TW::RH::Common::SystemRandom> random) { random_ = std::move(random); }
 
   // A bundle over the two tables with one reward, or every entry of a table in its order.
   [[nodiscard]] static std::shared_ptr<RewardItems> CreateRewardItems(
@@ -216,7 +216,7 @@ class RewardItems {
   std::shared_ptr<const Items::RandomItemsTable> randomItems_;
   std::vector<std::string> heroIds_;
   std::vector<std::string> skinIds_;
-  TW::RH::Common::SystemRandom random_;
+  std::shared_ptr<TW::RH::Common::SystemRandom> random_;
 };
 
 class RewardItemsExtension {
