@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 #include "Common/Json/JsonFields.h"
 #include "Common/OrderedMap.h"
-#include "CoreLogic/Characters/PlayerState.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characters/ProgressionState.h"
 #include "CoreLogic/Currency/BattleCurrencySystemState.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -171,8 +172,8 @@ struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
   bool HasSavedSession = true;
   Currency::BattleCurrencySystemState CurrencyState;
   BattleInventoryState InventoryState;
-  // Created by the hero's model.
-  std::optional<Characters::PlayerState> PlayerState;
+  // Created by the hero's model, which shares it.
+  std::shared_ptr<BattleLogic::PlayerState> PlayerState;
   AbilitySystemState AbilityState;
   // Created with the level-up system.
   std::optional<LevelUpSystemState> LevelUpState;

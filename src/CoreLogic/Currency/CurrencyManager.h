@@ -13,6 +13,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Currency/CurrencyChanged.h"
 #include "CoreLogic/Currency/CurrencyState.h"
+#include "CoreLogic/Currency/ICurrencyManager.h"
 #include "CoreLogic/Currency/ICurrencyProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/StateManager.h"
@@ -21,7 +22,7 @@
 
 namespace TW::RH::CoreLogic::Currency {
 
-class CurrencyManager final : public StateManager<CurrencyState>, public ICurrencyProvider {
+class CurrencyManager final : public StateManager<CurrencyState>, public ICurrencyProvider, public ICurrencyManager {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::CurrencyManager;
   // The tag of enemy loot, which analytics does not count as collected currency.
@@ -67,7 +68,7 @@ class CurrencyManager final : public StateManager<CurrencyState>, public ICurren
   [[nodiscard]] int64_t MaxAverageSoftCurrencyAmountFromMobs() const {
     return state_->MaxSoftCurrencyAmountFromMobs;
   }
-  void ChangeMaxHeroCurrencyAmount(int32_t value);
+  void ChangeMaxHeroCurrencyAmount(int32_t value) override;
   void ResetRecurringCurrency();
   // Records one soft-currency drop. From three drops on, and at most once a minute of game time, the
   // drops but the largest are summed and the highest such sum is kept. Requests no save.

@@ -1,5 +1,6 @@
-// What the rewards, the starting kit and the battle session need of the heroes: granting heroes, and
-// the selected hero's starting equipment and default ability.
+// What the battle characters, the rewards, the starting kit and the battle session need of the heroes:
+// the selected hero's stats, starting equipment and default ability, and granting heroes and skins.
+// The heroes and skins managers implement it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Common/OrderedMap.h"
+#include "CoreLogic/Stats/Stat.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -15,6 +17,17 @@ class IHeroesManager {
   using StartingEquipment = TW::RH::Common::OrderedMap<std::string, int32_t>;
 
   virtual ~IHeroesManager() = default;
+
+  // The selected hero's id.
+  [[nodiscard]] virtual const std::string& CurrentHero() const = 0;
+  // The selected hero's stat passed through its level effects (0 when the hero has no such stat).
+  [[nodiscard]] virtual float GetStatValue(Stats::Stat stat) const = 0;
+  // The selected hero's level effects of the stat applied to `total`.
+  [[nodiscard]] virtual float GetStatValue(Stats::Stat stat, float total) const = 0;
+  // A hero's base health and attack with its level rows.
+  [[nodiscard]] virtual float GetHeroHp(const std::string& heroId) const = 0;
+  [[nodiscard]] virtual float GetHeroAttack(const std::string& heroId) const = 0;
+
   // Claims each hero id, in order.
   virtual void ApplyReward(const std::vector<std::string>& heroes) = 0;
   // The selected hero's starting equipment: item id -> level, in the definition's order.

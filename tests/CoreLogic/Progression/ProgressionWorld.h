@@ -101,9 +101,15 @@ class FakeHeroes : public Heroes::IHeroesManager, public Heroes::IHeroesSkinsMan
     journal_->Add(std::string(grantingSkins_ ? "skins " : "heroes ") + Joined(ids));
     grantingSkins_ = !grantingSkins_;
   }
+  [[nodiscard]] const std::string& CurrentHero() const override { return hero; }
+  [[nodiscard]] float GetStatValue(Stats::Stat) const override { return 0.0f; }
+  [[nodiscard]] float GetStatValue(Stats::Stat, float total) const override { return total; }
+  [[nodiscard]] float GetHeroHp(const std::string&) const override { return 100.0f; }
+  [[nodiscard]] float GetHeroAttack(const std::string&) const override { return 10.0f; }
   [[nodiscard]] StartingEquipment GetCurrentHeroEquipments() const override { return equipments; }
   [[nodiscard]] std::string GetCurrentCharacterDefaultAbilityId() const override { return defaultAbility; }
 
+  std::string hero = "hero_1";
   StartingEquipment equipments;
   std::string defaultAbility;
 
@@ -139,6 +145,17 @@ class FakeEquipment : public Equipment::IEquipmentManager {
   [[nodiscard]] std::vector<std::pair<Place, Equipment::EquipmentItemInfo>> GetEquipedItems() const override {
     return {worn_.begin(), worn_.end()};
   }
+  [[nodiscard]] float GetStatValue(Stats::Stat) const override { return 0.0f; }
+  [[nodiscard]] float AttackSpeedBonus() const override { return 0.0f; }
+  [[nodiscard]] float ItemDamageModifier() const override { return 1.0f; }
+  [[nodiscard]] float AttackSpeedModifier() const override { return 1.0f; }
+  [[nodiscard]] float AttackRange() const override { return 6.0f; }
+  [[nodiscard]] float KnockBackDistance() const override { return 0.0f; }
+  [[nodiscard]] bool IsReturnableWeapon() const override { return false; }
+  [[nodiscard]] Equipment::WeaponType GetWeaponType() const override { return Equipment::WeaponType::Knife; }
+  [[nodiscard]] const std::string& GetWeaponId() const override { return weaponId_; }
+  void UpdateStatsAndAbilities() override { journal_->Add("rebuild abilities"); }
+  [[nodiscard]] TW::RH::Common::Signal<>& ItemChanged() override { return itemChanged_; }
 
   bool failOnEquip = false;
 
@@ -155,6 +172,8 @@ class FakeEquipment : public Equipment::IEquipmentManager {
   }
   std::shared_ptr<Journal> journal_;
   TW::RH::Common::OrderedMap<Place, Equipment::EquipmentItemInfo> worn_;
+  std::string weaponId_ = "knife";
+  TW::RH::Common::Signal<> itemChanged_;
 };
 
 // One start of the game: a container over the given store and fakes, set up in the game's order.

@@ -45,8 +45,7 @@ BattleManagerState GoldenSession() {
   s.CurrencyState = {250, 3, 12};
   s.InventoryState.Equipment = {"scroll_case", "ring_of_ash", "scroll_case"};
   s.InventoryState.Materials["scroll_weapon"] = 2;
-  s.PlayerState =
-      TW::RH::CoreLogic::Characters::PlayerState{1, 87.25f, false, 1.2f, 0.5f, 2.0f, 1.1f, 0.05f, 4.5f};
+  s.PlayerState = std::make_shared<PlayerState>(PlayerState{1, 87.25f, false, 1.2f, 0.5f, 2.0f, 1.1f, 0.05f, 4.5f});
   s.AbilityState.AppliedAbilities = {"front_arrow", "add_damage"};
   s.AbilityState.AppliedDefaultAbilities = {"knife_edge"};
   LevelUpSystemState levelUp;

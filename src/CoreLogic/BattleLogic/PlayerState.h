@@ -1,24 +1,22 @@
-// The hero's saved values in the battle session, read and written by his characteristics so that what
-// abilities did to them survives a restart.
+// The hero's values saved inside the battle session record: health, lives and the bonuses that
+// abilities change during the session, so that they survive a restart.
 #pragma once
 
 #include <cstdint>
 
 #include "Common/Json/JsonFields.h"
 
-namespace TW::RH::CoreLogic::Characters {
+namespace TW::RH::CoreLogic::BattleLogic {
 
 struct PlayerState {
   int32_t LifesCount = 0;
   float Health = 0.0f;
-  // The hero died and is rising again.
   bool IsRising = false;
-  // Multiplies the maximum health; read as at least 1.
+  // Read through the hero's health characteristic, which never reports less than 1.
   float HealthBonus = 0.0f;
-  // Health regained per second.
   float HeathRegeneration = 0.0f;
-  // Taken off each hit on the hero.
   float DamageReduce = 0.0f;
+  // Read through the hero's damage characteristic, which never reports less than 1.
   float DamageBonus = 0.0f;
   float HeadShotChance = 0.0f;
   float MoveSpeed = 0.0f;
@@ -37,4 +35,4 @@ struct PlayerState {
   }
 };
 
-}  // namespace TW::RH::CoreLogic::Characters
+}  // namespace TW::RH::CoreLogic::BattleLogic

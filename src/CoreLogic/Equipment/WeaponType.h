@@ -1,0 +1,23 @@
+// The kinds of weapon the hero can carry; the hero's shooting side picks its shot by them.
+#pragma once
+
+#include <cstdint>
+
+namespace TW::RH::CoreLogic::Equipment {
+
+enum class WeaponType : int32_t {
+  Dual_Revolvers = 0,
+  Winchester = 1,
+  Automatic_Crossbow = 2,
+  Chakram = 3,
+  Knife = 4,
+  Tesla_Gun = 5,
+  Drum_Shotgun = 6,
+  None = 7,
+  Dual_Revolvers_Type_2 = 8,
+  Automatic_Crossbow_Type_2 = 9,
+  Winchester_Type_2 = 10,
+  Chakram_Type_2 = 11,
+};
+
+}  // namespace TW::RH::CoreLogic::Equipment
