@@ -1,6 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -41,6 +42,14 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<BattleLogic::BattleManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<Currency::CurrencyManager>(),
+            BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+      });
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
