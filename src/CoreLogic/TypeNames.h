@@ -100,6 +100,8 @@ inline constexpr std::string_view TimeManager = "TW.RH.CoreLogic.TimeManagement.
 inline constexpr std::string_view HapticManager = "CoreLogic.Haptic.HapticManager";
 inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.LicenseManager";
 inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
+inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
+inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
@@ -111,8 +113,8 @@ inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
 
 inline constexpr std::array kStateManagers = {
-    QuickSaveManager,        RateUsManager,    TimeManager,     HapticManager,
-    LicenseManager,          QualityManager,   CurrencyManager, FreeResurrectionManager,
+    QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
+    QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
     DefaultInventoryManager, InventoryManager, BattleManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

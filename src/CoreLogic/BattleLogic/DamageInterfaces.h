@@ -1,11 +1,20 @@
 // The two sides of a hit: what can be hit by projectiles or by contact, and what deals such hits.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "CoreLogic/BattleLogic/HitInfo.h"
 
+namespace TW::RH::CoreLogic::Characters {
+class IEnemy;
+}
+
 namespace TW::RH::CoreLogic::BattleLogic {
+
+namespace ActiveEffects {
+class IEffectReceiver;
+}
 
 // Everything projectiles can hit: every battle character.
 class IProjectileDamageReceiver {
@@ -18,6 +27,12 @@ class IProjectileDamageReceiver {
   [[nodiscard]] virtual float MaxHP() const = 0;
   // Takes a projectile or effect hit.
   virtual void Hit(const HitInfo& hit) = 0;
+
+  // The receiver as an enemy, or none; asked on every hit, so cheaper than a cast.
+  [[nodiscard]] virtual Characters::IEnemy* AsEnemy() { return nullptr; }
+  // The receiver as the carrier of timed effects, shared so that effects can follow it; none when it
+  // takes none.
+  [[nodiscard]] virtual std::shared_ptr<ActiveEffects::IEffectReceiver> AsEffectReceiver() { return nullptr; }
 };
 
 // What takes body-contact and area hits (the hero and enemies). Named apart from the projectile `Hit`

@@ -28,6 +28,7 @@ void SimpleProjectile::Init(
     std::shared_ptr<Characteristics::BaseHealthCharacteristic> ownerHealth, ProjectileType) {
   effectApplier_ = std::move(effectApplier);
   damageApplier_ = std::move(damageApplier);
+  attacker_ = dynamic_cast<Characters::ICharacter*>(damageApplier_.get());
   weaponInfo_ = std::move(weaponInfo);
   battleManager_ = battleManager;
   damageCharacteristic_ = std::move(damageCharacteristic);
@@ -90,6 +91,7 @@ void SimpleProjectile::Reset() {
   returnMultiplier_ = 1.0f;
   weaponInfo_.reset();
   damageApplier_.reset();
+  attacker_ = nullptr;
   effectApplier_.reset();
   returnCallback_ = nullptr;
   // Pooled projectiles must not keep a dead shooter alive until their next flight.
@@ -129,18 +131,14 @@ void Projectile::ApplyProjectileDamage(IProjectileDamageReceiver& receiver,
 
   // Held across the hit: the receiver may die and be let go by its owners while it takes it.
   std::shared_ptr<ActiveEffects::IEffectReceiver> effectReceiver;
-  const bool appliesEffects = effectApplier_ && weaponInfo_ && !weaponInfo_->ActiveEffects.empty();
-  if (appliesEffects) {
-    if (auto* character = dynamic_cast<Characters::Character*>(&receiver))
-      effectReceiver = character->shared_from_this();
-  }
+  if (effectApplier_ && weaponInfo_ && !weaponInfo_->ActiveEffects.empty())
+    effectReceiver = receiver.AsEffectReceiver();
 
   if (battleManager_ != nullptr && battleManager_->CheatManager().IsMaxDamage &&
-      dynamic_cast<Characters::IEnemy*>(&receiver) != nullptr) {
+      receiver.AsEnemy() != nullptr) {
     receiver.Hit(HitInfo(kind, std::numeric_limits<float>::max()));
   } else {
-    receiver.Hit(
-        HitInfo(kind, damage, dynamic_cast<Characters::ICharacter*>(damageApplier_.get()), projectileInfo));
+    receiver.Hit(HitInfo(kind, damage, attacker_, projectileInfo));
   }
   if (ownerHealthCharacteristic_) ownerHealthCharacteristic_->ApplyVampirismHeal(damage);
   if (!effectReceiver) return;

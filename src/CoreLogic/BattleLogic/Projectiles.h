@@ -29,6 +29,10 @@ namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 class IEffectApplier;
 }
 
+namespace TW::RH::CoreLogic::Characters {
+class ICharacter;
+}
+
 namespace TW::RH::CoreLogic::BattleLogic {
 
 enum class ProjectileType : int32_t { Main = 0, Side = 1 };
@@ -95,6 +99,8 @@ class SimpleProjectile : public IProjectile,
 
  protected:
   std::shared_ptr<IProjectileDamageApplier> damageApplier_;
+  // The damage applier as the attacker its hits name, or none.
+  Characters::ICharacter* attacker_ = nullptr;
   IBattleManager* battleManager_ = nullptr;
   std::shared_ptr<Characteristics::BaseProjectileDamageCharacteristic> damageCharacteristic_;
   std::shared_ptr<Characteristics::BaseHealthCharacteristic> ownerHealthCharacteristic_;

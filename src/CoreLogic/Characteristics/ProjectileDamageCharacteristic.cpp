@@ -33,7 +33,7 @@ void ProjectileDamageCharacteristic::SetAttackSpeed(float value) {
 }
 
 HitInfo ProjectileDamageCharacteristic::GetHit(BattleLogic::IProjectileDamageReceiver& receiver) {
-  const auto* enemy = dynamic_cast<const Characters::IEnemy*>(&receiver);
+  const Characters::IEnemy* enemy = receiver.AsEnemy();
   if (enemy == nullptr) throw std::bad_cast();
 
   float current = CurrentDamage;

@@ -65,6 +65,10 @@ class Character : public virtual ICharacter,
   void ApplyProjectileDamage(BattleLogic::IProjectileDamageReceiver& receiver,
                              const BattleLogic::HitInfoProjectile& projectileInfo) override;
 
+  [[nodiscard]] std::shared_ptr<BattleLogic::ActiveEffects::IEffectReceiver> AsEffectReceiver() override {
+    return shared_from_this();
+  }
+
   void ApplyEffect(const std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>& effect, bool canUpdate,
                    bool isStackable) override;
   [[nodiscard]] bool CanApply(BattleLogic::ActiveEffects::ActiveEffectKind kind) const override;

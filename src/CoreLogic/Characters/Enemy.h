@@ -53,6 +53,7 @@ class Enemy : public Character, public IEnemy {
         const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager);
 
   [[nodiscard]] bool IsBoss() const override { return settings_->IsBoss(); }
+  [[nodiscard]] IEnemy* AsEnemy() override { return this; }
   [[nodiscard]] float ProjectileDamage() const override {
     return projectileDamageCharacteristic_->BaseDamage;
   }

@@ -1,5 +1,6 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
@@ -11,6 +12,7 @@
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Items/FreeResurrectionManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
@@ -36,6 +38,7 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
@@ -50,6 +53,7 @@ void RegisterManagers(ServiceCollection& services) {
             provider.GetRequiredService<Currency::CurrencyManager>(),
             BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
       });
+  services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),

@@ -292,7 +292,9 @@ TEST(PackedContent, EveryAbilityAndActiveEffectOfAKnownKindBuilds) {
   const CL::BattleLogic::ActiveEffects::ActiveEffectsManager effects(common, bed.bus);
   const auto& activeKinds = CL::BattleLogic::ActiveEffects::ActiveEffectBuilder::PrototypesByKind();
   for (const auto& [id, row] : common->ActiveEffects) {
-    if (activeKinds.contains(row.Kind())) EXPECT_NO_THROW((void)effects.GetEffect(id)) << id;
+    if (activeKinds.contains(row.Kind())) {
+      EXPECT_NO_THROW((void)effects.GetEffect(id)) << id;
+    }
   }
   EXPECT_TRUE(common->ActiveEffects.contains("damage_defence_single_use"));
   EXPECT_EQ(common->Stats.at(Stat::DamageBonus).DefaultValue, 1.0f);

@@ -39,13 +39,13 @@ struct HealthLog {
 
 // The hero's damage intake: health 100 at the start, one hit of `value`.
 struct IntakeCase {
-  std::string name;
-  float value;
+  std::string name = {};
+  float value = 0;
   HitType kind = HitType::Normal;
   int32_t lives = 1;
   float damageReduce = 0.0f;
   float dodge = 0.0f;
-  std::deque<double> draws;
+  std::deque<double> draws = {};
   bool cooldown = false;
   bool shield = false;
   bool immortal = false;
@@ -53,9 +53,9 @@ struct IntakeCase {
   bool rising = false;
   float healthBonus = 1.0f;
   // Expected.
-  float health;
-  int32_t livesAfter;
-  std::optional<Received> received;
+  float health = 0;
+  int32_t livesAfter = 0;
+  std::optional<Received> received = {};
   int deaths = 0;
 };
 
@@ -96,7 +96,7 @@ TEST_P(HeroIntake, TakesTheHitAsTheTableSays) {
   // The saved state follows the characteristic.
   EXPECT_FLOAT_EQ(bed.playerState->Health, health.Health());
   EXPECT_EQ(bed.playerState->LifesCount, health.LifesCount());
-  EXPECT_TRUE(bed.battle.scripted->draws == static_cast<int>(c.draws.size()));
+  EXPECT_TRUE(bed.sessionDraws->draws == static_cast<int>(c.draws.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

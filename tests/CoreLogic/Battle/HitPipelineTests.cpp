@@ -29,7 +29,7 @@ struct Taken {
 enum class Road { HeroShot, EnemyShot };
 
 struct HitCase {
-  std::string name;
+  std::string name = {};
   Road road = Road::HeroShot;
   // The hero's roll on its shot, or the session's dodge draw on an enemy's shot.
   double draw = 0.9;
@@ -370,7 +370,12 @@ TEST(HitPipeline, EnemyContactHitsTheHeroThroughItsCollisionResistance) {
     const auto enemy = bed.MakeEnemy({.collisionDamage = c.collisionDamage});
     Taken taken;
     const auto connection = Record(*hero->HealthCharacteristic(), taken);
+    auto carried = CL::BattleLogic::ActiveEffects::ActiveEffectKind::Fire;
+    const auto kinds = hero->HealthCharacteristic()->DamageReceived().Connect(
+        [&carried](float, float, HitType, const HitInfo& hit) { carried = hit.ActiveEffectKind(); });
     enemy->ApplyCollisionHit(*hero, "spikes", CL::BattleLogic::ActiveEffects::ActiveEffectKind::Fire);
+    EXPECT_EQ(carried, CL::BattleLogic::ActiveEffects::ActiveEffectKind::Empty)
+        << "the kind passed is not carried";
     EXPECT_EQ(taken.kind, HitType::Collision);
     EXPECT_FLOAT_EQ(taken.value, c.expected) << c.collisionDamage << " " << c.equipmentCollision;
     EXPECT_FALSE(hero->IsDamageRecievedOnce());

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/License/LicenseManager.h"
@@ -166,6 +167,32 @@ TEST(HapticManager, NewPlayersStartOnButASavedRecordWithoutTheKeyReadsOff) {
   EXPECT_EQ(heard, (std::vector<std::string>{"first off", "second off", "first on", "second on"}));
   provider->Save(false, {});
   EXPECT_EQ(provider->texts.at(std::string(Haptic::HapticManager::kFullTypeName)), R"({"Enabled":true})");
+}
+
+TEST(AudioManager, SwitchesAnnounceOnlyChangesAndComeBackAtTheNextStart) {
+  auto provider = std::make_shared<TextStateProvider>();
+  auto manager = Started<Audio::AudioManager>(provider);
+  EXPECT_TRUE(manager->MusicEnabled());
+  EXPECT_TRUE(manager->SoundFxEnabled());
+
+  std::vector<std::string> heard;
+  auto music =
+      manager->OnMusicStateChanged.Connect([&](bool on) { heard.push_back(on ? "music on" : "music off"); });
+  auto effects =
+      manager->OnSoundFxStateChanged.Connect([&](bool on) { heard.push_back(on ? "fx on" : "fx off"); });
+  manager->SetMusicEnabled(true);
+  manager->SetSoundFxEnabled(false);
+  manager->SetSoundFxEnabled(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"fx off"}));
+  EXPECT_TRUE(provider->texts.empty()) << "written with the next save of all states";
+
+  provider->Save(true, {});
+  const std::string key(Audio::AudioManager::kFullTypeName);
+  EXPECT_EQ(key, "TW.RH.CoreLogic.Audio.AudioManager");
+  EXPECT_EQ(provider->texts.at(key), R"({"musicEnabled":true,"soundFxEnabled":false})");
+  auto next = Started<Audio::AudioManager>(provider);
+  EXPECT_TRUE(next->MusicEnabled());
+  EXPECT_FALSE(next->SoundFxEnabled());
 }
 
 TEST(QuickSaveManager, MarksLastAcrossStartsOnlyOnceSaved) {

@@ -6,6 +6,7 @@
 #include "../Saves/SaveTestSupport.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
+#include "CoreLogic/Inventory/InventoryState.h"
 #include "CoreLogic/TypeNames.h"
 #include "TestPaths.h"
 
@@ -13,6 +14,10 @@ namespace SaveTests {
 namespace {
 
 using namespace TW::RH::CoreLogic::BattleLogic;
+using TW::RH::CoreLogic::Equipment::EquipmentState;
+using TW::RH::CoreLogic::Equipment::Rarity;
+using TW::RH::CoreLogic::Inventory::InventoryState;
+using TW::RH::CoreLogic::Inventory::MaterialState;
 using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
 
 class SessionRecordTest : public DataDirTest {
@@ -45,7 +50,8 @@ BattleManagerState GoldenSession() {
   s.CurrencyState = {250, 3, 12};
   s.InventoryState.Equipment = {"scroll_case", "ring_of_ash", "scroll_case"};
   s.InventoryState.Materials["scroll_weapon"] = 2;
-  s.PlayerState = std::make_shared<PlayerState>(PlayerState{1, 87.25f, false, 1.2f, 0.5f, 2.0f, 1.1f, 0.05f, 4.5f});
+  s.PlayerState =
+      std::make_shared<PlayerState>(PlayerState{1, 87.25f, false, 1.2f, 0.5f, 2.0f, 1.1f, 0.05f, 4.5f});
   s.AbilityState.AppliedAbilities = {"front_arrow", "add_damage"};
   s.AbilityState.AppliedDefaultAbilities = {"knife_edge"};
   LevelUpSystemState levelUp;
@@ -140,6 +146,43 @@ TEST_F(SessionRecordTest, TheResurrectionRecordHasItsTwoKeys) {
   std::string text;
   state.WriteJson(text);
   EXPECT_EQ(text, R"({"AdViews":3,"IsFirstResurrection":true})");
+}
+
+std::shared_ptr<InventoryState> GoldenInventory() {
+  auto state = std::make_shared<InventoryState>();
+  state->Materials["scroll_weapon"] = std::make_shared<MaterialState>(MaterialState{12, "scroll_weapon"});
+  state->Materials["stone"] = std::make_shared<MaterialState>(MaterialState{1, "stone"});
+  state->Equipment.push_back(std::make_shared<EquipmentState>(
+      EquipmentState{true, 4, Rarity::Rare, false, "sword", "0f8fad5b-d9cb-469f-a165-70867728950e"}));
+  state->Equipment.push_back(std::make_shared<EquipmentState>(EquipmentState{
+      false, 1, Rarity::EnchantedLegendary, true, "crown", "7c9e6679-7425-40de-944b-e07fc1f90ae7"}));
+  return state;
+}
+
+TEST_F(SessionRecordTest, TheInventoryIsSavedWithItsKeysAndEnumerationsAsNumbers) {
+  constexpr auto key = TW::RH::CoreLogic::TypeNames::InventoryManager;
+  {
+    auto store = MakeStore();
+    store->RegisterState(key, GoldenInventory());
+    ASSERT_EQ(store->Save(false), TW::RH::CoreLogic::StateLoading::SaveStatus::Written);
+  }
+  const auto saved =
+      nlohmann::ordered_json::parse(ReadText(SaveDir() / PerFileStateProvider::StateFileName(key)));
+  const auto golden =
+      nlohmann::ordered_json::parse(ReadText(TW::RH::Tests::FixturesDir() / "Saves" / "InventoryState.json"));
+  EXPECT_EQ(saved, golden) << saved.dump(2);
+
+  auto store = MakeStore();
+  std::shared_ptr<InventoryState> loaded;
+  ASSERT_TRUE(store->TryGetState(key, loaded));
+  ASSERT_EQ(loaded->Materials.size(), 2u);
+  EXPECT_EQ(loaded->Materials.begin()->first, "scroll_weapon") << "the saved order comes back";
+  ASSERT_EQ(loaded->Equipment.size(), 2u);
+  EXPECT_EQ(loaded->Equipment[1]->Rarity, Rarity::EnchantedLegendary);
+  EXPECT_EQ(loaded->Equipment[1]->UniqueID, "7c9e6679-7425-40de-944b-e07fc1f90ae7");
+  std::string again;
+  loaded->WriteJson(again);
+  EXPECT_EQ(nlohmann::ordered_json::parse(again), golden);
 }
 
 }  // namespace

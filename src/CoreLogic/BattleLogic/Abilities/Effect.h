@@ -55,21 +55,9 @@ class Effect : public IBuildable<EffectKind, Effect, AbilityEffectData>,
 };
 
 // An effect whose multiplier outside modifiers (tarot-card buffs) can raise.
-class MultipliedEffect : public Effect, public IMultipliedEffect {
+class MultipliedEffect : public Effect, public MultiplierModifierList {
  public:
   using Effect::Effect;
-
-  [[nodiscard]] const std::vector<float>& MultiplierModifiers() const override {
-    return multiplierModifiers_;
-  }
-  void SetMultiplierModifiers(std::vector<float> modifiers) override {
-    multiplierModifiers_ = std::move(modifiers);
-  }
-  void AddModifier(float modifier) override { multiplierModifiers_.push_back(modifier); }
-  void ResetModifiers() override { multiplierModifiers_.clear(); }
-
- protected:
-  std::vector<float> multiplierModifiers_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

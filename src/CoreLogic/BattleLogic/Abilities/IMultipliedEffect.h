@@ -3,6 +3,7 @@
 #pragma once
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
@@ -14,6 +15,22 @@ class IMultipliedEffect {
   virtual void SetMultiplierModifiers(std::vector<float> modifiers) = 0;
   virtual void AddModifier(float modifier) = 0;
   virtual void ResetModifiers() = 0;
+};
+
+// The list of modifiers every multiplied effect keeps.
+class MultiplierModifierList : public IMultipliedEffect {
+ public:
+  [[nodiscard]] const std::vector<float>& MultiplierModifiers() const override {
+    return multiplierModifiers_;
+  }
+  void SetMultiplierModifiers(std::vector<float> modifiers) override {
+    multiplierModifiers_ = std::move(modifiers);
+  }
+  void AddModifier(float modifier) override { multiplierModifiers_.push_back(modifier); }
+  void ResetModifiers() override { multiplierModifiers_.clear(); }
+
+ protected:
+  std::vector<float> multiplierModifiers_;
 };
 
 // multiplier x (1 + sum of the modifiers).

@@ -45,19 +45,6 @@ class ActiveEffect : public IBuildable<ActiveEffectKind, ActiveEffect, ActiveEff
   virtual void Complete() {}
 };
 
-class MultipliedActiveEffect : public ActiveEffect, public Abilities::IMultipliedEffect {
- public:
-  [[nodiscard]] const std::vector<float>& MultiplierModifiers() const override {
-    return multiplierModifiers_;
-  }
-  void SetMultiplierModifiers(std::vector<float> modifiers) override {
-    multiplierModifiers_ = std::move(modifiers);
-  }
-  void AddModifier(float modifier) override { multiplierModifiers_.push_back(modifier); }
-  void ResetModifiers() override { multiplierModifiers_.clear(); }
-
- protected:
-  std::vector<float> multiplierModifiers_;
-};
+class MultipliedActiveEffect : public ActiveEffect, public Abilities::MultiplierModifierList {};
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects

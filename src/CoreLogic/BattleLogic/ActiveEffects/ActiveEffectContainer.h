@@ -15,7 +15,7 @@ namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
 enum class ActiveEffectContainerKind : int32_t { Circle = 0, Swords = 1 };
 
-class ActiveEffectContainer : public ICollisionDamageApplier, public Abilities::IMultipliedEffect {
+class ActiveEffectContainer : public ICollisionDamageApplier, public Abilities::MultiplierModifierList {
  public:
   // `damageCharacteristic` is the ability holder's and must not be null.
   ActiveEffectContainer(
@@ -33,15 +33,6 @@ class ActiveEffectContainer : public ICollisionDamageApplier, public Abilities::
   void ApplyCollisionHit(ICollisionDamageReciever& receiver, const std::string& source,
                          ActiveEffectKind effectKind) override;
 
-  [[nodiscard]] const std::vector<float>& MultiplierModifiers() const override {
-    return multiplierModifiers_;
-  }
-  void SetMultiplierModifiers(std::vector<float> modifiers) override {
-    multiplierModifiers_ = std::move(modifiers);
-  }
-  void AddModifier(float modifier) override { multiplierModifiers_.push_back(modifier); }
-  void ResetModifiers() override { multiplierModifiers_.clear(); }
-
   // The active-effect id the ability applies to each enemy touched.
   [[nodiscard]] const std::string& EffectKind() const { return effectKind_; }
   [[nodiscard]] ActiveEffectContainerKind ContainerKind() const { return containerKind_; }
@@ -53,7 +44,6 @@ class ActiveEffectContainer : public ICollisionDamageApplier, public Abilities::
   std::string effectKind_;
   ActiveEffectContainerKind containerKind_;
   std::string abilityId_;
-  std::vector<float> multiplierModifiers_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
