@@ -22,7 +22,9 @@
 
 namespace TW::RH::CoreLogic::Currency {
 
-class CurrencyManager final : public StateManager<CurrencyState>, public ICurrencyProvider, public ICurrencyManager {
+class CurrencyManager final : public StateManager<CurrencyState>,
+                              public ICurrencyProvider,
+                              public ICurrencyManager {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::CurrencyManager;
   // The tag of enemy loot, which analytics does not count as collected currency.
