@@ -9,6 +9,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common {
@@ -31,7 +32,7 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
       LocationMap::LocationMapDataContainer,
       // The progression.
-      BattleLogic::UpgradeStats::UpgradeStatsDataContainer>();
+      BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer>();
   return registry;
 }
 

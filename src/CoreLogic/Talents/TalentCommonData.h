@@ -25,7 +25,8 @@ struct TalentCommonData : Common::Data::ParameteredData {
     using namespace TW::RH::Common::Json;
     using D = TalentCommonData;
     static const auto fields = Extend<D>(
-        Common::Data::ParameteredData::JsonFields(), Field("id", &D::ID_), Field("type", &D::Type),
+        Common::Data::ParameteredData::JsonFields(), Field("id", &D::ID_),
+        Field("type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<TalentType>::kNames)),
         Field("level", &D::Level), Field("required_Level", &D::RequiredLevel), Field("enable", &D::Enable));
     return fields;
   }

@@ -18,7 +18,9 @@ struct TalentProgressionData : Common::Data::Entity {
     using namespace TW::RH::Common::Json;
     using D = TalentProgressionData;
     static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("currency_type", &D::CurrencyType),
+        Extend<D>(Common::Data::Entity::JsonFields(),
+                  Field("currency_type", &D::CurrencyType,
+                        EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
                   Field("currency_cost", &D::CurrencyCost));
     return fields;
   }

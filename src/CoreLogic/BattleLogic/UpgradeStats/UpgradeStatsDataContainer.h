@@ -31,9 +31,12 @@ struct StatsData : Common::Data::Entity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using D = StatsData;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("upgrade_type", &D::Type),
-                                         Field("name", &D::Name), Field("description", &D::Description),
-                                         Field("format", &D::Format), Field("currencyType", &D::Currency));
+    static const auto fields = Extend<D>(
+        Common::Data::Entity::JsonFields(),
+        Field("upgrade_type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+        Field("name", &D::Name), Field("description", &D::Description), Field("format", &D::Format),
+        Field("currencyType", &D::Currency,
+              EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)));
     return fields;
   }
 };
@@ -49,9 +52,11 @@ struct UpgradeData : Common::Data::Entity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using D = UpgradeData;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("upgrade_type", &D::Type),
-                                         Field("level", &D::Level), Field("value", &D::Value),
-                                         Field("cost", &D::Cost), Field("hero_level", &D::HeroLevel));
+    static const auto fields = Extend<D>(
+        Common::Data::Entity::JsonFields(),
+        Field("upgrade_type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+        Field("level", &D::Level), Field("value", &D::Value), Field("cost", &D::Cost),
+        Field("hero_level", &D::HeroLevel));
     return fields;
   }
 };
