@@ -1,12 +1,19 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/EngineerManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
@@ -14,10 +21,16 @@
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/SystemClock.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Container {
@@ -60,6 +73,23 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  // The progression: account, energy, talents, stat upgrades, mercenaries, camp services, tarot deck and
+  // the idle rewards' records.
+  services.AddSingleton<TimeManagement::SystemClock>();
+  services.AddSingleton<Advertisement::AdvertisementManager>();
+  services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
+  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
+                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
+  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
+  services.AddSingleton<BattleLogic::EngineerManager>();
+  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
+  services.AddSingleton<Roulette::RouletteManager>();
+  services.AddSingleton<TaroCards::TaroCardsManager>();
+  services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
+  services.AddSingleton<Meta::StageReward::StageRewardManager>();
 }
 
 }  // namespace
