@@ -10,16 +10,22 @@
 #include "CoreLogic/Advertisement/AdvertisingPlacementType.h"
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
+#include "CoreLogic/ISetup.h"
 #include "CoreLogic/Manager.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
-class AdvertisementManager final : public Manager {
+class AdvertisementManager final : public Manager, public ISetup {
  public:
+  static constexpr int32_t kSetupOrder = 9996;
   // The placement name of every rewarded request.
   static constexpr std::string_view VideoRewarded = "VideoRewarded";
 
   using Manager::Manager;
+
+  // Its place among the set-ups is kept for the pacing and allowance records it will own; nothing to
+  // set up for the rewarded gate.
+  void Setup() override {}
 
   // The container's owner installs the provider after building the container; until then no ad is shown.
   void SetProvider(std::shared_ptr<IAdvertisementProvider> provider) { provider_ = std::move(provider); }

@@ -39,9 +39,15 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<QuickSave::QuickSaveManager>();
+  services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
+                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
+  services.AddSingleton<Meta::StageReward::StageRewardManager>();
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
@@ -50,12 +56,17 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
+  services.AddSingleton<BattleLogic::EngineerManager>();
+  services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
+  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
   services.AddSingleton<Items::FreeResurrectionManager>();
+  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
@@ -66,30 +77,18 @@ void RegisterManagers(ServiceCollection& services) {
             provider.GetRequiredService<Currency::CurrencyManager>(),
             BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
       });
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<Audio::AudioManager>();
+  services.AddSingleton<Advertisement::AdvertisementManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Events::EventManager>());
   });
-  // The progression: account, energy, talents, stat upgrades, mercenaries, camp services, tarot deck and
-  // the idle rewards' records.
-  services.AddSingleton<TimeManagement::SystemClock>();
-  services.AddSingleton<Advertisement::AdvertisementManager>();
   services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
-  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
-  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
-  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
-                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
-  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
-  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
-  services.AddSingleton<BattleLogic::EngineerManager>();
-  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
-  services.AddSingleton<Roulette::RouletteManager>();
-  services.AddSingleton<TaroCards::TaroCardsManager>();
-  services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
-  services.AddSingleton<Meta::StageReward::StageRewardManager>();
+  // The device's UTC clock, which the mercenaries' offline income reads.
+  services.AddSingleton<TimeManagement::SystemClock>();
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TaroDeck TaroCardsManager::CreateCardsDict(const std::vector<Equipment::Equipmen
     if (current != upgradeRows_.end()) {
       info.UpgradeData = *current;
       if (current + 1 != upgradeRows_.end()) info.NextUpgradeData = *(current + 1);
-      info.CanBeUpgraded = currency_->CanSpend(Currency::CurrencyType::Soft, current->Cost) &&
+      // The last rarity has nothing to become.
+      info.CanBeUpgraded = info.NextUpgradeData &&
+                           currency_->CanSpend(Currency::CurrencyType::Soft, current->Cost) &&
                            static_cast<int64_t>(info.UpgradeParts.size()) >= current->CardsToUpgrade;
     } else {
       Debug::LogError(fmt::format("Tarot card {} has a rarity without an upgrade row", card.State->ID));

@@ -29,6 +29,7 @@ struct TaroCardItemInfo {
   std::optional<TaroUpgradeData> UpgradeData;
   // The row after it; none for the last row.
   std::optional<TaroUpgradeData> NextUpgradeData;
+  // A next row exists, the wallet can pay the row's price and there are enough common copies.
   bool CanBeUpgraded = false;
 };
 
