@@ -1,5 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -26,8 +28,10 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  services.AddSingleton<Chapters::ChapterSelectionManager>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<Chapters::ChaptersManager>();
 }
 
 }  // namespace
