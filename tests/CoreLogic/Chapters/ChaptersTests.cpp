@@ -15,42 +15,12 @@
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Debug.h"
 #include "TestPaths.h"
+#include "TextStateProvider.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 namespace {
 
-using StateLoading::IState;
-using StateLoading::SaveStatus;
-using StateLoading::StateType;
-
-// Keeps records in memory under their keys, as the save store does.
-class MemoryStateProvider final : public StateLoading::IStateProvider {
- public:
-  SaveStatus Save(bool, StateLoading::SaveCompletion done) override {
-    if (done) done(SaveStatus::Written);
-    return SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view keyType, const StateType& type,
-                         std::shared_ptr<IState>& state) override {
-    const auto it = stored.find(std::string(keyType));
-    if (it == stored.end() || !type.IsInstance(*it->second)) return false;
-    state = it->second;
-    return true;
-  }
-  void RegisterStateRecord(std::string_view keyType, std::shared_ptr<IState> state) override {
-    stored[std::string(keyType)] = std::move(state);
-  }
-
-  // Stores `json` as the saved record of type T under `key`.
-  template <class T>
-  void Put(std::string_view key, std::string_view json) {
-    auto record = std::make_shared<T>();
-    record->ReadJson(nlohmann::json::parse(json));
-    stored[std::string(key)] = record;
-  }
-
-  std::map<std::string, std::shared_ptr<IState>> stored;
-};
+using Tests::TextStateProvider;
 
 class FakeBattleManager final : public BattleLogic::IBattleManager {
  public:
@@ -128,7 +98,7 @@ class ChaptersFixture : public ::testing::Test {
 
   [[nodiscard]] const ChaptersManagerState& State() const {
     return static_cast<const ChaptersManagerState&>(
-        *store->stored.at(std::string(TypeNames::ChaptersManager)));
+        *store->registered.at(std::string(TypeNames::ChaptersManager)));
   }
   // "id:count" of every open chapter, in the order they opened.
   [[nodiscard]] std::vector<std::string> Open() const {
@@ -160,7 +130,7 @@ class ChaptersFixture : public ::testing::Test {
   std::vector<std::string>& changes = recorder_->changes;
   int& questUnlocks = recorder_->questUnlocks;
   std::shared_ptr<OneService> provider_ = std::make_shared<OneService>();
-  std::shared_ptr<MemoryStateProvider> store = std::make_shared<MemoryStateProvider>();
+  std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
   std::shared_ptr<ChaptersManager> chapters;
   std::shared_ptr<ChapterSelectionManager> selection;
 };
@@ -179,9 +149,9 @@ TEST_F(ChaptersFixture, ANewPlayerIsInTheFirstChapterWithNothingToShow) {
 }
 
 TEST_F(ChaptersFixture, OpeningCompletingAndUnblockingStepByStep) {
-  store->Put<ChaptersManagerState>(TypeNames::ChaptersManager,
-                                   R"({"SelectedChapterByMode":{"Normal":"c1"},"SelectedMode":0,)"
-                                   R"("ChaptersProgression":[{"ChapterId":"c1","CompletedLevelsCount":0}]})");
+  store->texts[std::string(TypeNames::ChaptersManager)] =
+      std::string(R"({"SelectedChapterByMode":{"Normal":"c1"},"SelectedMode":0,)"
+                  R"("ChaptersProgression":[{"ChapterId":"c1","CompletedLevelsCount":0}]})");
   Start();
   const struct {
     std::string chapter;
@@ -310,10 +280,10 @@ TEST_F(ChaptersFixture, LoadingMendsOldRecordsAndOpensWhatCompletedChaptersBlock
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    store = std::make_shared<MemoryStateProvider>();
-    store->Put<ChaptersManagerState>(TypeNames::ChaptersManager, c.chapters);
+    store = std::make_shared<TextStateProvider>();
+    store->texts[std::string(TypeNames::ChaptersManager)] = std::string(c.chapters);
     if (!c.olderSelection.empty())
-      store->Put<ChapterSelectionState>(TypeNames::ChapterSelectionManager, c.olderSelection);
+      store->texts[std::string(TypeNames::ChapterSelectionManager)] = c.olderSelection;
     Start();
     EXPECT_EQ(chapters->CurrentChapter(), c.current);
     EXPECT_EQ(chapters->CurrentMode(), ChapterKind::Normal);
@@ -393,7 +363,7 @@ TEST(PackedContent, TheFirstChapterCompletesAndOpensTheSecond) {
   const auto definitions = std::make_shared<const Common::Definitions>(Common::Definitions::FromJson(
       ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json")));
   ASSERT_TRUE(errors.lines.empty()) << errors.lines.front();
-  const auto store = std::make_shared<MemoryStateProvider>();
+  const auto store = std::make_shared<TextStateProvider>();
   const auto bus = std::make_shared<CoreLogic::Events::EventManager>();
   const auto defs =
       std::make_shared<Defaults::DefsManager>(store, nullptr, bus, nullptr, nullptr, nullptr, nullptr,
