@@ -52,11 +52,15 @@ class ProjectileSpawnFactory final
   }
   // On the next frame.
   [[nodiscard]] Engine::Tasks::Task<std::shared_ptr<Projectile>> SpawnAsync(const std::string& id) override {
-    co_await services_.scheduler->NextFrame();
-    co_return Spawn(id);
+    return SpawnNextFrame(id);
   }
 
  private:
+  // Holds its own copy of the id across the wait.
+  Engine::Tasks::Task<std::shared_ptr<Projectile>> SpawnNextFrame(std::string id) {
+    co_await services_.scheduler->NextFrame();
+    co_return Spawn(id);
+  }
   std::shared_ptr<Projectile> Make(const std::string& id, const CopyPlace& place, bool required) {
     GameResources::BattleAssetTemplate asset;
     if (!services_.resources->TryGetItemById(id, asset)) throw std::runtime_error(id);
@@ -92,11 +96,15 @@ class BattleAssetItemsSpawnFactory : public Common::Pooling::IIdentifiableSpawnF
   }
   // On the next frame.
   [[nodiscard]] Engine::Tasks::Task<std::shared_ptr<T>> SpawnAsync(const std::string& id) override {
-    co_await services_.scheduler->NextFrame();
-    co_return Spawn(id);
+    return SpawnNextFrame(id);
   }
 
  private:
+  // Holds its own copy of the id across the wait.
+  Engine::Tasks::Task<std::shared_ptr<T>> SpawnNextFrame(std::string id) {
+    co_await services_.scheduler->NextFrame();
+    co_return Spawn(id);
+  }
   std::shared_ptr<T> Make(const std::string& id, const CopyPlace& place) {
     GameResources::BattleAssetTemplate asset;
     const Engine::Template* source = nullptr;

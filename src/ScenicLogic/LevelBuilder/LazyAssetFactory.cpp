@@ -65,6 +65,10 @@ Engine::Tasks::Task<void> LazyAssetFactory::SemaphoreEnter() {
 }
 
 Engine::Tasks::Task<std::shared_ptr<AssetItem>> LazyAssetFactory::SpawnAsync(const std::string& id) {
+  return SpawnThroughGateAsync(id);
+}
+
+Engine::Tasks::Task<std::shared_ptr<AssetItem>> LazyAssetFactory::SpawnThroughGateAsync(std::string id) {
   if (const auto cached = cache_.find(id); cached != cache_.end()) co_return Copy(*cached->second);
   co_await SemaphoreEnter();
   GateHold hold(*this);

@@ -48,6 +48,8 @@ class LazyAssetFactory final : public Common::Pooling::IIdentifiableSpawnFactory
 
  private:
   [[nodiscard]] std::shared_ptr<AssetItem> Copy(const Engine::Template& source) const;
+  // Takes the id by value: the caller's string may be gone while the request waits.
+  [[nodiscard]] Engine::Tasks::Task<std::shared_ptr<AssetItem>> SpawnThroughGateAsync(std::string id);
   [[nodiscard]] Engine::Tasks::Task<std::shared_ptr<AssetItem>> LoadAsync(std::string id);
   [[nodiscard]] const Engine::Template* FallbackTemplate(const std::string& id) const;
 
