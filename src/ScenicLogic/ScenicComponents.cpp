@@ -1,6 +1,5 @@
 #include "ScenicLogic/ScenicComponents.h"
 
-#include "Engine/ComponentRegistry.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
@@ -16,7 +15,7 @@
 
 namespace TW::RH::ScenicLogic {
 
-void RegisterScenicComponents(Engine::ComponentRegistry& registry) {
+void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SceneManagement::LoadingScreen::LoadingScreenController>();
   registry.Register<GameResources::ChapterObject>();
   registry.Register<GameResources::CoreResourceManager>();
@@ -31,6 +30,10 @@ void RegisterScenicComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Loot::EquipmentLootController>();
   registry.Register<Battle::Projectiles::ProjectileController>();
   registry.Register<Battle::Player::PlayerController>();
+}
+
+Engine::Ui::WidgetRegistry WidgetTypes() {
+  return Engine::Ui::WidgetRegistry::WithBuiltins();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -1,14 +1,15 @@
-// The presentation layer's scene components that content may name: scenes and templates build them
-// through the registry by their full type names.
+// The presentation layer's scene component types and interface widget types, by the names content uses:
+// one registration line per type.
 #pragma once
 
-namespace TW::RH::Engine {
-class ComponentRegistry;
-}
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Ui/UiTemplate.h"
 
 namespace TW::RH::ScenicLogic {
 
-// One Register line per component type.
-void RegisterScenicComponents(Engine::ComponentRegistry& registry);
+// Adds every component type of the layer that content may name.
+void RegisterComponents(Engine::ComponentRegistry& registry);
+// The built-in widgets and the layer's own.
+[[nodiscard]] Engine::Ui::WidgetRegistry WidgetTypes();
 
 }  // namespace TW::RH::ScenicLogic

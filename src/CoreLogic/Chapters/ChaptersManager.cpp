@@ -17,7 +17,7 @@ ChaptersManager::ChaptersManager(std::shared_ptr<StateLoading::IStateProvider> s
                                  std::shared_ptr<const ChaptersCommonData> chaptersCommonData,
                                  std::shared_ptr<const ChaptersData> chapters,
                                  std::shared_ptr<Defaults::DefsManager> defsManager,
-                                 Container::LazyDependency<BattleLogic::IBattleManager> battleManager)
+                                 Container::LazyDependency<BattleLogic::IBattleProgression> battleManager)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       chaptersCommonData_(std::move(chaptersCommonData)),
       chapters_(std::move(chapters)),

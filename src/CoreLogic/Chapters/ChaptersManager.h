@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Chapters/ChaptersManagerState.h"
@@ -37,7 +37,7 @@ class ChaptersManager final : public StateManager<ChaptersManagerState> {
                   std::shared_ptr<const ChaptersCommonData> chaptersCommonData,
                   std::shared_ptr<const ChaptersData> chapters,
                   std::shared_ptr<Defaults::DefsManager> defsManager,
-                  Container::LazyDependency<BattleLogic::IBattleManager> battleManager);
+                  Container::LazyDependency<BattleLogic::IBattleProgression> battleManager);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -119,7 +119,7 @@ class ChaptersManager final : public StateManager<ChaptersManagerState> {
   std::shared_ptr<const ChaptersCommonData> chaptersCommonData_;
   std::shared_ptr<const ChaptersData> chapters_;
   std::shared_ptr<Defaults::DefsManager> defsManager_;
-  Container::LazyDependency<BattleLogic::IBattleManager> battleManager_;
+  Container::LazyDependency<BattleLogic::IBattleProgression> battleManager_;
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -30,7 +30,7 @@ GameSceneManager::GameSceneManager(std::shared_ptr<CoreLogic::StateLoading::ISta
                                    std::shared_ptr<CoreLogic::ILog> log,
                                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                    std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chaptersManager,
-                                   std::shared_ptr<CoreLogic::BattleLogic::IBattleManager> battleManager,
+                                   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> battleManager,
                                    GameSceneServices services)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
       chaptersManager_(std::move(chaptersManager)),

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Manager.h"
 #include "Engine/Log.h"
@@ -48,7 +48,7 @@ class GameSceneManager final : public CoreLogic::Manager {
                    std::shared_ptr<CoreLogic::ILog> log,
                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                    std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chaptersManager,
-                   std::shared_ptr<CoreLogic::BattleLogic::IBattleManager> battleManager,
+                   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> battleManager,
                    GameSceneServices services);
 
   // Loads the current chapter, then "Core" on top, then starts preloading the next chapter's world.
@@ -85,7 +85,7 @@ class GameSceneManager final : public CoreLogic::Manager {
   }
 
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chaptersManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::IBattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> battleManager_;
   GameSceneServices services_;
   TW::RH::Common::Connection levelUp_;
   std::string activeScene_;

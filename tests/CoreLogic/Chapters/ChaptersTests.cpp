@@ -22,7 +22,7 @@ namespace {
 
 using Tests::TextStateProvider;
 
-class FakeBattleManager final : public BattleLogic::IBattleManager {
+class FakeBattleManager final : public BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
@@ -90,7 +90,7 @@ class ChaptersFixture : public ::testing::Test {
                                                 definitions_->Find<LocationMap::LocationMapDataContainer>());
     chapters = std::make_shared<ChaptersManager>(
         store, nullptr, bus_, definitions_->Find<ChaptersCommonData>(), definitions_->Find<ChaptersData>(),
-        defs, Container::LazyDependency<BattleLogic::IBattleManager>(provider_));
+        defs, Container::LazyDependency<BattleLogic::IBattleProgression>(provider_));
     selection = std::make_shared<ChapterSelectionManager>(store, nullptr, bus_, chapters);
     chapters->Setup();
     selection->Setup();
@@ -108,14 +108,14 @@ class ChaptersFixture : public ::testing::Test {
     return open;
   }
 
-  // Answers IBattleManager with `battle`.
+  // Answers IBattleProgression with `battle`.
   class OneService final : public Container::IServiceProvider {
    public:
     using IServiceProvider::GetService;
     std::shared_ptr<void> GetService(std::type_index type) override {
-      return type == typeid(BattleLogic::IBattleManager) ? std::shared_ptr<void>(battle) : nullptr;
+      return type == typeid(BattleLogic::IBattleProgression) ? std::shared_ptr<void>(battle) : nullptr;
     }
-    std::shared_ptr<BattleLogic::IBattleManager> battle;
+    std::shared_ptr<BattleLogic::IBattleProgression> battle;
   };
 
   std::shared_ptr<const Common::Definitions> definitions_;
@@ -370,7 +370,7 @@ TEST(PackedContent, TheFirstChapterCompletesAndOpensTheSecond) {
                                               definitions->Find<LocationMap::LocationMapDataContainer>());
   ChaptersManager chapters(store, nullptr, bus, definitions->Find<ChaptersCommonData>(),
                            definitions->Find<ChaptersData>(), defs,
-                           Container::LazyDependency<BattleLogic::IBattleManager>({}));
+                           Container::LazyDependency<BattleLogic::IBattleProgression>({}));
   chapters.Setup();
   const auto& first = chapters.ChapterData("chapter_1");
   ASSERT_FALSE(first.Stages().empty());

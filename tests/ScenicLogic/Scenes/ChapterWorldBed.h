@@ -13,10 +13,10 @@
 #include <string>
 
 #include "../../ResourceSystem/Support/ScriptedHttpClient.h"
-#include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Common/Definitions.h"
-#include "CoreLogic/Heroes/IHeroesManager.h"
+#include "CoreLogic/Heroes/IHeroSelection.h"
 #include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
@@ -26,7 +26,7 @@
 
 namespace TW::RH::Tests {
 
-class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleManager {
+class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
   [[nodiscard]] Common::Signal<int32_t>& LevelUp() override { return levelUp; }
@@ -38,7 +38,7 @@ class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleManager {
   Common::Signal<int32_t> levelUp;
 };
 
-class FakeHeroes final : public CoreLogic::Heroes::IHeroesManager {
+class FakeHeroes final : public CoreLogic::Heroes::IHeroSelection {
  public:
   [[nodiscard]] std::string CurrentHero() const override { return hero; }
   [[nodiscard]] std::string GetCurrentHeroSkin() const override { return skin; }
@@ -94,11 +94,11 @@ class ChapterWorldBed : public SceneTestBed {
     chapters = std::make_shared<CoreLogic::Chapters::ChaptersManager>(
         store, nullptr, bus, definitions->Find<CoreLogic::Chapters::ChaptersCommonData>(),
         definitions->Find<CoreLogic::Chapters::ChaptersData>(), defs,
-        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>({}));
+        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleProgression>({}));
     chapters->Setup();
 
     CoreLogic::Container::ServiceCollection services;
-    services.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroesManager>(heroes);
+    services.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroSelection>(heroes);
     Provide(std::move(services));
   }
 

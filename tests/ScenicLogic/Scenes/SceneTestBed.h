@@ -40,7 +40,7 @@ class SceneTestBed {
     log->SetCapturesStack(Engine::LogType::Error, false);
     logConnection =
         log->MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m); });
-    ScenicLogic::RegisterScenicComponents(registry);
+    ScenicLogic::RegisterComponents(registry);
     world.SetLog(log.get());
   }
   virtual ~SceneTestBed() {

@@ -5,6 +5,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 
@@ -27,8 +28,7 @@ void LoadingScreenController::Construct(std::shared_ptr<CoreLogic::Events::Event
 void LoadingScreenController::OnAwake() {
   if (!ui_ || !tweens_ || !timers_ || !resources_ || !eventManager_)
     throw std::logic_error("The loading screen needs the bus, the interface, tweens, timers and the content");
-  screen_ = &ui_->AddRoot(
-      Engine::Ui::LoadWindowTemplate(*resources_, window_, Engine::Ui::WidgetRegistry::WithBuiltins()));
+  screen_ = &ui_->AddRoot(Engine::Ui::LoadWindowTemplate(*resources_, window_, WidgetTypes()));
   canvasGroup_ = screen_->Get<Engine::Ui::CanvasGroup>();
   if (!canvasGroup_) canvasGroup_ = &screen_->Add<Engine::Ui::CanvasGroup>();
   progressGroup_ = &Part(progressGroupPath_);

@@ -9,9 +9,9 @@
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-class IBattleManager {
+class IBattleProgression {
  public:
-  virtual ~IBattleManager() = default;
+  virtual ~IBattleProgression() = default;
 
   // The level of the session's level track; 0 while no session is running.
   [[nodiscard]] virtual int32_t ProgressionLevel() const = 0;
