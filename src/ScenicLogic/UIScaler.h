@@ -6,20 +6,13 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
+#include "ScenicLogic/ScreenRect.h"
 
 namespace TW::RH::Engine::Ui {
 class Element;
 }
 
 namespace TW::RH::ScenicLogic {
-
-// A rectangle in screen pixels, origin bottom-left.
-struct ScreenRect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-};
 
 class UIScaler : public Engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
@@ -30,6 +31,7 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<Chapters::ChapterSelectionManager>();
   services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Chapters::ChaptersManager>();
 }

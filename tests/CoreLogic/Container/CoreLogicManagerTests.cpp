@@ -12,6 +12,7 @@
 
 #include "CoreLogic/Container/CoreAssembly.h"
 #include "CoreLogic/Container/CoreLogicManager.h"
+#include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Manager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
@@ -77,11 +78,21 @@ CoreLogicSettings SettingsOver(std::shared_ptr<const Definitions> definitions,
   return settings;
 }
 
+// The presentation side hands the rules layer its level loader; these tests read no level.
+class NoLevels : public DataLoading::ILevelDataLoader {
+ public:
+  void GetDataAsync(const std::string&, const std::string&, DataLoading::LevelDataCompletion done) override {
+    done(nullptr, nullptr);
+  }
+};
+
 TEST(CoreLogicManager, TheGameManagersSetUpAndTickInTheirOrders) {
   const auto packed = std::make_shared<const Definitions>(
       Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json")));
   LogCapture log;
-  CoreLogicManager core(SettingsOver(packed, {&CoreAssembly::Get()}), ServiceCollection{});
+  ServiceCollection presentation;
+  presentation.AddInstance<DataLoading::ILevelDataLoader>(std::make_shared<NoLevels>());
+  CoreLogicManager core(SettingsOver(packed, {&CoreAssembly::Get()}), presentation);
   ASSERT_FALSE(core.FailedToGetManagerServices) << (log.errors.empty() ? "" : log.errors.front());
 
   const auto registered = NamesOf(core.GetServiceProvider()->GetServiceEntries<IManager>());

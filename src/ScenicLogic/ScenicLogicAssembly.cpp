@@ -1,0 +1,19 @@
+#include "ScenicLogic/ScenicLogicAssembly.h"
+
+#include "CoreLogic/Container/ServiceCollection.h"
+
+namespace TW::RH::ScenicLogic {
+
+namespace {
+
+// One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
+void RegisterManagers(CoreLogic::Container::ServiceCollection&) {}
+
+}  // namespace
+
+const CoreLogic::Container::Assembly& ScenicLogicAssembly::Get() {
+  static const CoreLogic::Container::Assembly assembly{"ScenicLogic", &RegisterManagers};
+  return assembly;
+}
+
+}  // namespace TW::RH::ScenicLogic
