@@ -17,12 +17,14 @@ ChaptersManager::ChaptersManager(std::shared_ptr<StateLoading::IStateProvider> s
                                  std::shared_ptr<const ChaptersCommonData> chaptersCommonData,
                                  std::shared_ptr<const ChaptersData> chapters,
                                  std::shared_ptr<Defaults::DefsManager> defsManager,
-                                 Container::LazyDependency<BattleLogic::IBattleProgression> battleManager)
+                                 Container::LazyDependency<BattleLogic::IBattleProgression> battleManager,
+                                 std::shared_ptr<Levels::LevelManager> levelManager)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       chaptersCommonData_(std::move(chaptersCommonData)),
       chapters_(std::move(chapters)),
       defsManager_(std::move(defsManager)),
-      battleManager_(std::move(battleManager)) {}
+      battleManager_(std::move(battleManager)),
+      levelManager_(std::move(levelManager)) {}
 
 void ChaptersManager::CreateNewState() {
   state_ = std::make_shared<ChaptersManagerState>();
@@ -44,6 +46,8 @@ void ChaptersManager::OnStateLoaded() {
     std::unordered_set<std::string> visited{chapterId};
     OpenBlockedBy(chapterId, visited);
   }
+
+  battleDataProcessor_ = std::make_unique<BattleDataProcessor>(levelManager_);
 
   auto& opened = state_->OpenedChapters;
   if (const auto renamed = std::find(opened.begin(), opened.end(), "Chapter_5"); renamed != opened.end()) {
@@ -199,6 +203,13 @@ const Chapters::ChapterData& ChaptersManager::ChapterData(const std::string& cha
   const auto found = byId.find(chapterId);
   if (found == byId.end()) throw std::out_of_range("No chapter data for: " + chapterId);
   return found->second;
+}
+
+void ChaptersManager::GenerateBattleDataAsync(const std::string& chapterId, BattleDataCompletion done) const {
+  // Shares the lifetime of the definitions record the chapter belongs to.
+  std::shared_ptr<const Chapters::ChapterData> data(chapters_, &ChapterData(chapterId));
+  battleDataProcessor_->GenerateBattleDataAsync(chapterId, std::move(data),
+                                                GetChapterDescriptionData(chapterId), std::move(done));
 }
 
 ChapterProgression* ChaptersManager::FindProgression(const std::string& chapterId) {

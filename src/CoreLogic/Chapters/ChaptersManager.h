@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
+#include "CoreLogic/Chapters/BattleDataProcessor.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Chapters/ChaptersManagerState.h"
@@ -37,7 +38,8 @@ class ChaptersManager final : public StateManager<ChaptersManagerState> {
                   std::shared_ptr<const ChaptersCommonData> chaptersCommonData,
                   std::shared_ptr<const ChaptersData> chapters,
                   std::shared_ptr<Defaults::DefsManager> defsManager,
-                  Container::LazyDependency<BattleLogic::IBattleProgression> battleManager);
+                  Container::LazyDependency<BattleLogic::IBattleProgression> battleManager,
+                  std::shared_ptr<Levels::LevelManager> levelManager);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -99,6 +101,10 @@ class ChaptersManager final : public StateManager<ChaptersManagerState> {
     return ChapterData(chapterId).Bosses();
   }
 
+  // The data a run in the chapter starts from (its first stage on its first level); `done` runs once, on
+  // this call or on a later frame. The id must be a chapter of the chapter data.
+  void GenerateBattleDataAsync(const std::string& chapterId, BattleDataCompletion done) const;
+
   void Dispose() override {}
 
  protected:
@@ -120,6 +126,8 @@ class ChaptersManager final : public StateManager<ChaptersManagerState> {
   std::shared_ptr<const ChaptersData> chapters_;
   std::shared_ptr<Defaults::DefsManager> defsManager_;
   Container::LazyDependency<BattleLogic::IBattleProgression> battleManager_;
+  std::shared_ptr<Levels::LevelManager> levelManager_;
+  std::unique_ptr<BattleDataProcessor> battleDataProcessor_;
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -14,6 +14,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Levels/LevelDataV1.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
 
@@ -28,6 +29,23 @@ class FakeBattleManager final : public BattleLogic::IBattleProgression {
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
   int32_t level = 1;
   TW::RH::Common::Signal<int32_t> levelUp;
+};
+
+// Answers level requests when the test says so, and records them as "folder/level".
+class ScriptedLevels final : public DataLoading::ILevelDataLoader {
+ public:
+  void GetDataAsync(const std::string& levelId, const std::string& chapterId,
+                    DataLoading::LevelDataCompletion done) override {
+    requests.push_back(chapterId + "/" + levelId);
+    pending.push_back(std::move(done));
+  }
+  void Answer(std::shared_ptr<Levels::ILevelData> level, std::exception_ptr failure = nullptr) {
+    auto done = std::move(pending.front());
+    pending.erase(pending.begin());
+    done(std::move(level), failure);
+  }
+  std::vector<std::string> requests;
+  std::vector<DataLoading::LevelDataCompletion> pending;
 };
 
 // Collects the rules layer's error lines of one test.
@@ -90,7 +108,8 @@ class ChaptersFixture : public ::testing::Test {
                                                 definitions_->Find<LocationMap::LocationMapDataContainer>());
     chapters = std::make_shared<ChaptersManager>(
         store, nullptr, bus_, definitions_->Find<ChaptersCommonData>(), definitions_->Find<ChaptersData>(),
-        defs, Container::LazyDependency<BattleLogic::IBattleProgression>(provider_));
+        defs, Container::LazyDependency<BattleLogic::IBattleProgression>(provider_),
+        std::make_shared<Levels::LevelManager>(levels, store, nullptr, bus_));
     selection = std::make_shared<ChapterSelectionManager>(store, nullptr, bus_, chapters);
     chapters->Setup();
     selection->Setup();
@@ -130,6 +149,7 @@ class ChaptersFixture : public ::testing::Test {
   std::vector<std::string>& changes = recorder_->changes;
   int& questUnlocks = recorder_->questUnlocks;
   std::shared_ptr<OneService> provider_ = std::make_shared<OneService>();
+  std::shared_ptr<ScriptedLevels> levels = std::make_shared<ScriptedLevels>();
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
   std::shared_ptr<ChaptersManager> chapters;
   std::shared_ptr<ChapterSelectionManager> selection;
@@ -292,6 +312,46 @@ TEST_F(ChaptersFixture, LoadingMendsOldRecordsAndOpensWhatCompletedChaptersBlock
   }
 }
 
+TEST_F(ChaptersFixture, ARunStartsOnTheFirstStageAndTheFirstLevelOfTheChaptersFolder) {
+  Start();
+  std::vector<std::optional<BattleLogic::BattleData>> results;
+  std::vector<std::string> failures;
+  const auto collect = [&](std::optional<BattleLogic::BattleData> data, std::exception_ptr failure) {
+    results.push_back(std::move(data));
+    if (!failure) return;
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      failures.emplace_back(error.what());
+    }
+  };
+  chapters->GenerateBattleDataAsync("c2", collect);
+  chapters->GenerateBattleDataAsync("c1", collect);
+  EXPECT_EQ(levels->requests,
+            (std::vector<std::string>{"desert/Chapter1_Stage1_Map1", "c1/Chapter1_Stage1_Map1"}));
+  EXPECT_TRUE(results.empty()) << "each ends when its level is read";
+  levels->Answer(std::make_shared<Levels::LevelDataV1>("Chapter1_Stage1_Map1", 22));
+  levels->Answer(nullptr);  // no such file: the stage has no level
+  ASSERT_EQ(results.size(), 2u);
+  ASSERT_TRUE(results[0]);
+  EXPECT_EQ(results[0]->ChapterId, "c2");
+  EXPECT_EQ(results[0]->ChapterData.get(), &chapters->ChapterData("c2"));
+  ASSERT_EQ(results[0]->Stages.size(), 1u);
+  EXPECT_EQ(results[0]->Stages[0].StageData.ID, 1);
+  ASSERT_NE(results[0]->Stages[0].LevelData, nullptr);
+  EXPECT_EQ(results[0]->Stages[0].LevelData->Id(), "Chapter1_Stage1_Map1");
+  ASSERT_TRUE(results[1]);
+  EXPECT_EQ(results[1]->Stages[0].LevelData, nullptr);
+
+  chapters->GenerateBattleDataAsync("h1", collect);
+  chapters->GenerateBattleDataAsync("h2", collect);
+  levels->Answer(nullptr, std::make_exception_ptr(std::runtime_error("unreadable level")));
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_FALSE(results[2]);
+  EXPECT_FALSE(results[3]);
+  EXPECT_EQ(failures, (std::vector<std::string>{"The chapter h1 has no stages", "unreadable level"}));
+}
+
 TEST(ChaptersCommonData, DescriptionsModesAndRowsAsTheListGivesThem) {
   const auto document = Common::Definitions::FromJson(R"({"container": [
     {"$type": "TW.RH.CoreLogic.Chapters.ChaptersCommonData",
@@ -368,9 +428,10 @@ TEST(PackedContent, TheFirstChapterCompletesAndOpensTheSecond) {
   const auto defs =
       std::make_shared<Defaults::DefsManager>(store, nullptr, bus, nullptr, nullptr, nullptr, nullptr,
                                               definitions->Find<LocationMap::LocationMapDataContainer>());
-  ChaptersManager chapters(store, nullptr, bus, definitions->Find<ChaptersCommonData>(),
-                           definitions->Find<ChaptersData>(), defs,
-                           Container::LazyDependency<BattleLogic::IBattleProgression>({}));
+  ChaptersManager chapters(
+      store, nullptr, bus, definitions->Find<ChaptersCommonData>(), definitions->Find<ChaptersData>(), defs,
+      Container::LazyDependency<BattleLogic::IBattleProgression>({}),
+      std::make_shared<Levels::LevelManager>(std::make_shared<ScriptedLevels>(), store, nullptr, bus));
   chapters.Setup();
   const auto& first = chapters.ChapterData("chapter_1");
   ASSERT_FALSE(first.Stages().empty());

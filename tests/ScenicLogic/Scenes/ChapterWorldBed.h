@@ -22,6 +22,7 @@
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "SceneTestBed.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
+#include "ScenicLogic/LevelLoader.h"
 #include "TextStateProvider.h"
 
 namespace TW::RH::Tests {
@@ -94,7 +95,9 @@ class ChapterWorldBed : public SceneTestBed {
     chapters = std::make_shared<CoreLogic::Chapters::ChaptersManager>(
         store, nullptr, bus, definitions->Find<CoreLogic::Chapters::ChaptersCommonData>(),
         definitions->Find<CoreLogic::Chapters::ChaptersData>(), defs,
-        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleProgression>({}));
+        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleProgression>({}),
+        std::make_shared<CoreLogic::Levels::LevelManager>(
+            std::make_shared<ScenicLogic::LevelLoader>(*resources), store, nullptr, bus));
     chapters->Setup();
 
     CoreLogic::Container::ServiceCollection services;

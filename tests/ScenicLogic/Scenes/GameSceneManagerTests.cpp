@@ -188,6 +188,21 @@ TEST_F(ChapterLoadingTest, TheNextChaptersWorldIsDownloadedOnceTheHeroReachesIts
   EXPECT_TRUE(http.transfers.empty());
 }
 
+TEST_F(ChapterLoadingTest, ThePackedFirstChapterStartsOnItsFirstLevelFile) {
+  StartScenes();
+  std::optional<CoreLogic::BattleLogic::BattleData> data;
+  chapters->GenerateBattleDataAsync(
+      "chapter_1", [&](std::optional<CoreLogic::BattleLogic::BattleData> made, std::exception_ptr failure) {
+        EXPECT_FALSE(failure);
+        data = std::move(made);
+      });
+  ASSERT_TRUE(FrameUntil([&] { return data.has_value(); }));
+  ASSERT_EQ(data->Stages.size(), 1u);
+  ASSERT_NE(data->Stages[0].LevelData, nullptr) << "content/Levels/chapter_1 holds the level";
+  EXPECT_EQ(data->Stages[0].LevelData->Id(), "Chapter1_Stage1_Map1");
+  EXPECT_EQ(data->Stages[0].StageData.ID, 1);
+}
+
 // Content without any chapter scene: even the first chapter cannot load.
 TEST_F(ChapterLoadingTest, WhenNoChapterLoadsTheLoadEndsWithTheFailureOnTheLoadingScreen) {
   auto emptyResources = std::make_shared<Engine::Resources>(Tests::FixturesDir() / "Engine");
