@@ -1,5 +1,7 @@
 #include "ScenicLogic/GameResources/CharacterAssets.h"
 
+#include "ScenicLogic/LevelBuilder/TemplateCopies.h"
+
 namespace TW::RH::ScenicLogic::GameResources {
 
 void CharactersAssetsController::OnAwake() {
@@ -14,9 +16,7 @@ Engine::GameObject* CharactersAssetsController::LoadPlayer(const std::string& he
   if (!sceneLoader_ || !container_.TryGetPlayerPrefab(heroId, skinId, prefab)) return nullptr;
   const Engine::Template* source = sceneLoader_->LoadTemplate(prefab);
   if (!source) return nullptr;
-  Engine::Template inactive{source->path, source->root};
-  inactive.root["active"] = false;
-  return &sceneLoader_->Instantiate(inactive);
+  return &LevelBuilder::InactiveCopy(*sceneLoader_, *source);
 }
 
 }  // namespace TW::RH::ScenicLogic::GameResources

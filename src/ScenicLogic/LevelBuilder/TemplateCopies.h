@@ -19,22 +19,27 @@ struct CopyPlace {
   Engine::Transform* parent = nullptr;
 };
 
+// A copy of `source` whose root starts inactive: none of its hooks runs until it is activated.
+[[nodiscard]] inline Engine::GameObject& InactiveCopy(Engine::SceneLoader& loader,
+                                                      const Engine::Template& source,
+                                                      const CopyPlace& place = {}) {
+  Engine::Template hidden{source.path, source.root};
+  hidden.root["active"] = false;
+  return place.position ? loader.Instantiate(hidden, *place.position,
+                                             TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), place.parent)
+                        : loader.Instantiate(hidden, place.parent);
+}
+
 template <class T>
 [[nodiscard]] std::shared_ptr<T> CopyWith(Engine::SceneLoader& loader, const Engine::Template& source,
                                           const CopyPlace& place = {}) {
-  Engine::Template hidden{source.path, source.root};
-  const bool active = source.root.is_object() ? source.root.value("active", true) : true;
-  hidden.root["active"] = false;
-  Engine::GameObject& copy =
-      place.position ? loader.Instantiate(hidden, *place.position,
-                                          TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), place.parent)
-                     : loader.Instantiate(hidden, place.parent);
+  Engine::GameObject& copy = InactiveCopy(loader, source, place);
   T* component = copy.GetComponent<T>();
   if (component == nullptr) {
     copy.Destroy();
     return nullptr;
   }
-  copy.SetActive(active);
+  copy.SetActive(source.root.is_object() ? source.root.value("active", true) : true);
   return std::dynamic_pointer_cast<T>(component->shared_from_this());
 }
 
