@@ -40,7 +40,8 @@ struct LogLines {
 };
 
 TEST(CommonResources, LooksIdsUpAndGivesBattleAssetsTheIdTheyWereAskedFor) {
-  auto icons = Read<IconsResources>(R"({"items": [{"id": "gold", "item": "Icons/Gold"}, {"id": "", "item": "Icons/Blank"}]})");
+  auto icons = Read<IconsResources>(
+      R"({"items": [{"id": "gold", "item": "Icons/Gold"}, {"id": "", "item": "Icons/Blank"}]})");
   std::string sprite = "stale";
   EXPECT_TRUE(icons.TryGetItemById("gold", sprite));
   EXPECT_EQ(sprite, "Icons/Gold");
@@ -48,14 +49,16 @@ TEST(CommonResources, LooksIdsUpAndGivesBattleAssetsTheIdTheyWereAskedFor) {
   EXPECT_FALSE(icons.TryGetItemById("gem", sprite));
   EXPECT_EQ(sprite, "");
 
-  auto battle = Read<BattleCommonResources>(R"({"items": [{"id": "arrow", "item": {"template": "Battle/Arrow"}}]})");
+  auto battle =
+      Read<BattleCommonResources>(R"({"items": [{"id": "arrow", "item": {"template": "Battle/Arrow"}}]})");
   BattleAssetTemplate asset;
   ASSERT_TRUE(battle.TryGetItemById("arrow", asset));
   EXPECT_EQ(asset.templatePath, "Battle/Arrow");
   EXPECT_EQ(asset.Id, "arrow");
 
   auto twice = Read<IconsResources>(R"({"items": [{"id": "a", "item": "x"}, {"id": "a", "item": "y"}]})");
-  EXPECT_THROW((void)twice.TryGetItemById("a", sprite), std::logic_error) << "an authoring error fails the first lookup";
+  EXPECT_THROW((void)twice.TryGetItemById("a", sprite), std::logic_error)
+      << "an authoring error fails the first lookup";
 }
 
 TEST(AtlasSpritesResource, ServesAtlasAndHeldSpritesAndRemembersWhatIsMissing) {
@@ -75,7 +78,9 @@ TEST(AtlasSpritesResource, ServesAtlasAndHeldSpritesAndRemembersWhatIsMissing) {
   } cases[] = {{"gold", true, "Icons/Gold"},      // the first entry of an id counts
                {"held", true, "Icons/Gem"},       // an empty sprite name: the held sprite
                {"nameless", true, "Icons/Gold"},  // no name at all: the held sprite
-               {"lost", false, ""},   {"absent", false, ""}, {"", false, ""}};
+               {"lost", false, ""},
+               {"absent", false, ""},
+               {"", false, ""}};
   for (int round = 0; round < 2; ++round) {
     for (const auto& c : cases) {
       std::string sprite;
@@ -105,10 +110,11 @@ TEST(CurrencyIcons, APlacementWithoutItsOwnSpriteTakesTheDefaultWithAWarning) {
     CurrencyViewPlacement placement;
     std::string sprite;
     int warnings;
-  } cases[] = {{CurrencyType::Soft, CurrencyViewPlacement::Default, "soft", 0},
-               {CurrencyType::Soft, CurrencyViewPlacement::SummonNpc, "soft", 1},
-               {CurrencyType::Hard, CurrencyViewPlacement::LinearQuest, "hard_quest", 0},
-               {CurrencyType::Hard, CurrencyViewPlacement::SelectStatView, "hard", 1}};  // from the next entry
+  } cases[] = {
+      {CurrencyType::Soft, CurrencyViewPlacement::Default, "soft", 0},
+      {CurrencyType::Soft, CurrencyViewPlacement::SummonNpc, "soft", 1},
+      {CurrencyType::Hard, CurrencyViewPlacement::LinearQuest, "hard_quest", 0},
+      {CurrencyType::Hard, CurrencyViewPlacement::SelectStatView, "hard", 1}};  // from the next entry
   for (const auto& c : cases) {
     LogLines log;
     EXPECT_EQ(icons.Get(c.currency, c.placement, &log.log), c.sprite) << static_cast<int>(c.placement);
@@ -149,9 +155,11 @@ TEST(ChapterDropoutRates, ThePackedTableGivesEachStageItsRateAndZeroElsewhere) {
   EXPECT_EQ(statistics.GetChapterStageRate("chapter_1", 9), 0.0f);
   EXPECT_EQ(statistics.GetChapterStageRate("chapter_9", 1), 0.0f);
 
-  auto repeated = Read<ChapterDropoutRateManager>(R"({"chapters": [{"chapterId": "c", "stages": [{"id": 1}, {"id": 1}]}]})");
+  auto repeated = Read<ChapterDropoutRateManager>(
+      R"({"chapters": [{"chapterId": "c", "stages": [{"id": 1}, {"id": 1}]}]})");
   EXPECT_THROW(repeated.UpdateCache(), std::logic_error);
-  auto twoChapters = Read<ChapterDropoutRateManager>(R"({"chapters": [{"chapterId": "c"}, {"chapterId": "c"}]})");
+  auto twoChapters =
+      Read<ChapterDropoutRateManager>(R"({"chapters": [{"chapterId": "c"}, {"chapterId": "c"}]})");
   EXPECT_THROW(twoChapters.UpdateCache(), std::logic_error);
   EXPECT_EQ(Read<ChapterDropoutRateResource>("{}").ChapterId(), "chapter_0");
 }

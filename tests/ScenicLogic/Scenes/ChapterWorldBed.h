@@ -69,7 +69,11 @@ class ChapterWorldBed : public SceneTestBed {
     definitions = std::make_shared<const CoreLogic::Common::Definitions>(
         CoreLogic::Common::Definitions::FromJson(text.str()));
   }
+  // Downloads still open end as failures first, so that every waiting load finishes and frees what it holds.
   ~ChapterWorldBed() override {
+    for (size_t i = 0; i < http.transfers.size(); ++i)
+      if (!http.transfers[i].ended) http.Fail(i, 404);
+    FrameUntil([this] { return scheduler->WaitingCount() == 0; }, 100);
     loader.reset();
     std::filesystem::remove_all(dataDir);
   }

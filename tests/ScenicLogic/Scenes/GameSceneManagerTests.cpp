@@ -182,10 +182,10 @@ TEST_F(ChapterLoadingTest, TheNextChaptersWorldIsDownloadedOnceTheHeroReachesIts
 
   // From the last chapter of the mode the next one is itself, which has no preload level.
   chapters->SelectChapter("chapter_2");
-  http.transfers.clear();
+  const size_t started = http.transfers.size();
   battle->RiseTo(40);
   loop.Step(3);
-  EXPECT_TRUE(http.transfers.empty());
+  EXPECT_EQ(http.transfers.size(), started);
 }
 
 TEST_F(ChapterLoadingTest, ThePackedFirstChapterStartsOnItsFirstLevelFile) {

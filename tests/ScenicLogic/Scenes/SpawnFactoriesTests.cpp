@@ -33,13 +33,13 @@ class LazyAssetFactoryTest : public ::testing::Test, protected Tests::ChapterWor
 TEST_F(LazyAssetFactoryTest, TemplatesComeFromThePackedContentThenTheBundlesThenTheFallbacks) {
   const struct {
     std::string id;
-    bool kept;               // a second request is served at once from the kept template
-    std::string itemId;      // the copy's own id
-    std::string poolName;    // first copy
-    std::string laterPool;   // a copy made afterwards
+    bool kept;              // a second request is served at once from the kept template
+    std::string itemId;     // the copy's own id
+    std::string poolName;   // first copy
+    std::string laterPool;  // a copy made afterwards
   } cases[] = {
-      {"mob_a", true, "mob_a", "mob_a", "mob_a"},               // packed
-      {"mob_b", true, "mob_b", "mob_b", "mob_b"},               // a downloaded bundle
+      {"mob_a", true, "mob_a", "mob_a", "mob_a"},                         // packed
+      {"mob_b", true, "mob_b", "mob_b", "mob_b"},                         // a downloaded bundle
       {"mob_boss_1", false, "mob_fallback", "mob_boss_1", "mob_boss_1"},  // the fallback table
   };
   for (const auto& c : cases) {
@@ -49,7 +49,8 @@ TEST_F(LazyAssetFactoryTest, TemplatesComeFromThePackedContentThenTheBundlesThen
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Id(), c.itemId);
     EXPECT_EQ(copy->PoolName(), c.poolName);
-    EXPECT_EQ(copy->FallbackId(), c.id == "mob_a" ? "" : c.id) << "only a packed copy keeps its own pool name";
+    EXPECT_EQ(copy->FallbackId(), c.id == "mob_a" ? "" : c.id)
+        << "only a packed copy keeps its own pool name";
 
     auto second = factory->SpawnAsync(c.id);
     EXPECT_EQ(second.IsDone(), c.kept);
@@ -59,8 +60,10 @@ TEST_F(LazyAssetFactoryTest, TemplatesComeFromThePackedContentThenTheBundlesThen
     EXPECT_EQ(again->PoolName(), c.laterPool);
   }
   EXPECT_TRUE(Logged(Engine::LogType::Log, "Started to load spawn: mob_b from AssetBundle synchronously"));
-  EXPECT_TRUE(Logged(Engine::LogType::Log, "Getting Fallback prefab for id: mob_boss_1, failed to get from Bundle synchronously"));
-  EXPECT_TRUE(Logged(Engine::LogType::Warning, "Failed to load asset with name: mob_b at folder: Prefabs/Spawns/mob_b"));
+  EXPECT_TRUE(Logged(Engine::LogType::Log,
+                     "Getting Fallback prefab for id: mob_boss_1, failed to get from Bundle synchronously"));
+  EXPECT_TRUE(Logged(Engine::LogType::Warning,
+                     "Failed to load asset with name: mob_b at folder: Prefabs/Spawns/mob_b"));
 }
 
 TEST_F(LazyAssetFactoryTest, AnIdWithNoTemplateAnywhereGivesNoneAndTheFactoryGoesOn) {
@@ -72,12 +75,14 @@ TEST_F(LazyAssetFactoryTest, AnIdWithNoTemplateAnywhereGivesNoneAndTheFactoryGoe
     EXPECT_TRUE(Logged(Engine::LogType::Error, "Can't load AssetBundle with name: " + id));
     EXPECT_TRUE(Logged(Engine::LogType::Error, "Failed to get Fallback Prefab for: " + id));
   }
-  EXPECT_TRUE(Logged(Engine::LogType::Log, "Getting Fallback prefab for id: not_a_spawn, failed to get from Bundle "
-                                           "synchronously , but downloaded"));
+  EXPECT_TRUE(Logged(Engine::LogType::Log,
+                     "Getting Fallback prefab for id: not_a_spawn, failed to get from Bundle "
+                     "synchronously , but downloaded"));
   auto next = factory->SpawnAsync("mob_a");
   EXPECT_NE(Finish(next), nullptr) << "the gate was released";
   EXPECT_EQ(factory->Spawn("nothing"), nullptr);
-  EXPECT_TRUE(Logged(Engine::LogType::Error, "Can't load asset with name: nothing at folder: Prefabs/Spawns/nothing"));
+  EXPECT_TRUE(Logged(Engine::LogType::Error,
+                     "Can't load asset with name: nothing at folder: Prefabs/Spawns/nothing"));
 }
 
 TEST_F(LazyAssetFactoryTest, LoadsRunOneAtATimeAndOverlappingRequestsShareTheTemplate) {
@@ -175,7 +180,8 @@ TEST_F(BattleSpawnFactoriesTest, AssetObjectsCarryTheIdTheyWereAskedForOrAreNone
   EXPECT_NE(equipment.Spawn("equipment_drop"), nullptr);
 
   bool told = false;
-  const auto connection = hit->DestroyAssetItem.Connect([&](BattleAssetItem& item) { told = &item == hit.get(); });
+  const auto connection =
+      hit->DestroyAssetItem.Connect([&](BattleAssetItem& item) { told = &item == hit.get(); });
   hit->GetGameObject().Destroy();
   EXPECT_TRUE(told);
 }
