@@ -13,7 +13,10 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
@@ -77,6 +80,7 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
 
   ui->SetScreen(renderer->ScreenPixels());
   Engine::Resources resources(content);
+  Engine::Physics::LoadPhysicsSettings(resources, "Settings/Physics", world.Layers(), world.GetPhysics());
   ShowBootWindow(*ui, resources);
 
   Platform::Sdl::SdlInput input(ui.get(), &application);
@@ -88,7 +92,16 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
   loop.SetRender([&] {
+    scene.Clear();
     uiList.Clear();
+    // The scene's main camera draws the world; without one the frame shows the interface alone.
+    const auto* main = Engine::Rendering::SceneCamera::Main(world);
+    if (main != nullptr) {
+      camera = main->ToCamera();
+      Engine::Rendering::CollectScene(world, scene, &camera);
+      Engine::Rendering::CollectWorldLabels(world, camera, renderer->ScreenPixels(), gl ? &gl->Ui() : nullptr,
+                                            uiList);
+    }
     Engine::Ui::PaintUi(*ui, nullptr, uiList);
     renderer->Render({&camera, &scene, &uiList});
   });

@@ -100,15 +100,17 @@ inline constexpr std::string_view TimeManager = "TW.RH.CoreLogic.TimeManagement.
 inline constexpr std::string_view HapticManager = "CoreLogic.Haptic.HapticManager";
 inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.LicenseManager";
 inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
+inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
+inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
-inline constexpr std::string_view ChapterSelectionManager =
-    "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
+inline constexpr std::string_view ChapterSelectionManager = "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
 
-inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,          TimeManager,
-                                              HapticManager,    LicenseManager,         QualityManager,
-                                              ChaptersManager,  ChapterSelectionManager};
+inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,      TimeManager,
+                                              HapticManager,    LicenseManager,     QualityManager,
+                                              AudioManager,     LocalizationManager, ChaptersManager,
+                                              ChapterSelectionManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

@@ -1,14 +1,20 @@
 #include "ScenicLogic/ScenicComponents.h"
 
+#include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Audio/ButtonSoundOnClick.h"
+#include "ScenicLogic/Audio/CharacterAudioController.h"
+#include "ScenicLogic/Audio/UIAudioController.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/ChapterObject.h"
 #include "ScenicLogic/GameResources/CharacterAssets.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
+#include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
@@ -16,6 +22,13 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Audio::AudioController>();
+  registry.Register<Audio::UIAudioController>();
+  registry.Register<Audio::CharacterAudioController>();
+  registry.Register<Audio::PlayerAudioController>();
+  registry.Register<Audio::EnemyAudioController>();
+  registry.Register<Audio::LootAudioController>();
+  registry.Register<Battle::UI::WindowManagement::BattleWindowManagementController>();
   registry.Register<SceneManagement::LoadingScreen::LoadingScreenController>();
   registry.Register<GameResources::ChapterObject>();
   registry.Register<GameResources::CoreResourceManager>();
@@ -33,7 +46,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
-  return Engine::Ui::WidgetRegistry::WithBuiltins();
+  auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
+  registry.Register<Audio::ButtonSoundOnClick>("ButtonSoundOnClick");
+  registry.Register<Localization::UI::LocalizationText>("LocalizationText");
+  return registry;
 }
 
 }  // namespace TW::RH::ScenicLogic

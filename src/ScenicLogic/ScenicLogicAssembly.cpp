@@ -1,13 +1,17 @@
 #include "ScenicLogic/ScenicLogicAssembly.h"
 
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic {
 
 namespace {
 
 // One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
-void RegisterManagers(CoreLogic::Container::ServiceCollection&) {}
+void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
+  services.AddSingleton<Localization::LocalizationManager>();
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
@@ -34,6 +35,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Chapters::ChaptersManager>();
+  services.AddSingleton<Audio::AudioManager>();
 }
 
 }  // namespace

@@ -3,22 +3,33 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "CoreLogic/Debug.h"
+
 namespace TW::RH::CoreLogic::TimeManagement {
+
+PauseManager::PauseManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                           std::shared_ptr<Events::EventManager> eventManager)
+    : Manager(std::move(state), std::move(log), std::move(eventManager)) {
+  owners_.SetOnChange([this](bool paused) { Broadcast(paused); });
+}
 
 void PauseManager::RefuseDuringBroadcast() const {
   if (broadcasting_) throw std::logic_error("pause listeners changed during a pause broadcast");
 }
 
-void PauseManager::SetIsPaused(bool paused) {
-  isPaused_ = paused;
+void PauseManager::Broadcast(bool paused) noexcept {
+  // Holds end in destructors: nothing may leave this function.
   broadcasting_ = true;
-  try {
-    for (const auto& weak : listeners_) {
-      if (const auto listener = weak.lock()) listener->PauseStateChanged(paused);
+  for (const auto& weak : listeners_) {
+    const auto listener = weak.lock();
+    if (!listener) continue;
+    try {
+      listener->PauseStateChanged(paused);
+    } catch (const std::exception& error) {
+      Debug::LogError(error.what());
+    } catch (...) {
+      Debug::LogError("a pause listener failed");
     }
-  } catch (...) {
-    broadcasting_ = false;
-    throw;
   }
   broadcasting_ = false;
   std::erase_if(listeners_, [](const auto& weak) { return weak.expired(); });
@@ -27,7 +38,7 @@ void PauseManager::SetIsPaused(bool paused) {
 void PauseManager::AddListener(const std::shared_ptr<IPausable>& listener, bool subscribeSilently) {
   RefuseDuringBroadcast();
   listeners_.push_back(listener);
-  if (!subscribeSilently) listener->PauseStateChanged(isPaused_);
+  if (!subscribeSilently) listener->PauseStateChanged(IsPaused());
 }
 
 void PauseManager::RemoveListener(const std::shared_ptr<IPausable>& controller) {

@@ -67,6 +67,12 @@ bool AudioSource::IsPlaying() const {
   return voice_ && system_.backend_.IsPlaying(voice_);
 }
 
+bool AudioSource::IsPlayingAnything() const {
+  return IsPlaying() || std::any_of(oneShots_.begin(), oneShots_.end(), [this](const OneShot& shot) {
+           return system_.backend_.IsPlaying(shot.voice);
+         });
+}
+
 double AudioSource::Time() const {
   return voice_ ? system_.backend_.Position(voice_) : 0.0;
 }

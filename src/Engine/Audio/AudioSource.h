@@ -41,6 +41,8 @@ class AudioSource {
   void Stop();
   // True while the main clip sounds (not paused, not finished).
   [[nodiscard]] bool IsPlaying() const;
+  // True while the main clip or any one-shot sounds.
+  [[nodiscard]] bool IsPlayingAnything() const;
   // Seconds into the main clip.
   [[nodiscard]] double Time() const;
   // Length in seconds of the current clip; 0 when it cannot be loaded.

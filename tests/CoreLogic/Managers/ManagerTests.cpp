@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,7 +207,7 @@ class CountingPausable : public TimeManagement::IPausable {
   std::vector<bool> calls;
 };
 
-TEST(PauseManager, EveryWriteReachesEveryRegistration) {
+TEST(PauseManager, EveryAcquireAndReleaseReachesEveryRegistration) {
   Fixture f;
   TimeManagement::PauseManager pause(f.store, nullptr, f.bus);
   auto twice = std::make_shared<CountingPausable>();
@@ -215,16 +216,42 @@ TEST(PauseManager, EveryWriteReachesEveryRegistration) {
   pause.AddListener(twice, true);
   pause.AddListener(silent, true);
   EXPECT_EQ(twice->calls, (std::vector<bool>{false}));
-  pause.SetIsPaused(true);
-  pause.SetIsPaused(true);
+  auto window = pause.HoldPause();
+  auto button = pause.HoldPause();
   EXPECT_EQ(twice->calls, (std::vector<bool>{false, true, true, true, true}));
   EXPECT_EQ(silent->calls, (std::vector<bool>{true, true}));
 
   pause.RemoveListener(twice);
   pause.RemoveListener(std::make_shared<CountingPausable>());
-  pause.SetIsPaused(false);
-  EXPECT_EQ(twice->calls.size(), 6u);
-  EXPECT_TRUE(pause.IsPaused() == false);
+  window.Release();
+  window.Release();
+  EXPECT_EQ(twice->calls.size(), 6u) << "removing drops one of the two registrations";
+  EXPECT_EQ(silent->calls, (std::vector<bool>{true, true, true})) << "released twice, told once";
+  EXPECT_TRUE(pause.IsPaused()) << "the button still holds the pause";
+}
+
+TEST(PauseManager, TheGameStaysPausedWhileAnyOwnerHoldsIt) {
+  Fixture f;
+  TimeManagement::PauseManager pause(f.store, nullptr, f.bus);
+  EXPECT_FALSE(pause.IsPaused());
+  std::optional<TW::RH::Common::Hold> first = pause.HoldPause();
+  {
+    const TW::RH::Common::Hold second = pause.HoldPause();
+    first.reset();
+    EXPECT_TRUE(pause.IsPaused()) << "closing one pausing window keeps the other's pause";
+  }
+  EXPECT_FALSE(pause.IsPaused()) << "a destroyed owner lets go of its pause";
+
+  // A hold moved over ends the hold it replaces; a hold outliving the manager does nothing.
+  TW::RH::Common::Hold moved = pause.HoldPause();
+  moved = pause.HoldPause();
+  EXPECT_TRUE(pause.IsPaused());
+  moved = TW::RH::Common::Hold();
+  EXPECT_FALSE(pause.IsPaused());
+  auto orphan = std::make_unique<TimeManagement::PauseManager>(f.store, nullptr, f.bus);
+  TW::RH::Common::Hold late = orphan->HoldPause();
+  orphan.reset();
+  EXPECT_FALSE(late.IsHeld());
 }
 
 class MeddlingPausable : public TimeManagement::IPausable {
@@ -236,15 +263,25 @@ class MeddlingPausable : public TimeManagement::IPausable {
   TimeManagement::PauseManager& pause_;
 };
 
-TEST(PauseManager, ChangingListenersDuringABroadcastFailsButKeepsTheFlag) {
+TEST(PauseManager, AListenerThatFailsIsLoggedAndTheOthersAreStillTold) {
   Fixture f;
   TimeManagement::PauseManager pause(f.store, nullptr, f.bus);
   auto meddler = std::make_shared<MeddlingPausable>(pause);
+  auto after = std::make_shared<CountingPausable>();
   pause.AddListener(meddler, true);
-  EXPECT_THROW(pause.SetIsPaused(true), std::logic_error);
-  EXPECT_TRUE(pause.IsPaused());
-  pause.RemoveListener(meddler);
-  pause.SetIsPaused(false);
+  pause.AddListener(after, true);
+  std::vector<std::string> errors;
+  const auto oldSink = Debug::SetSink([&](LogType type, std::string_view text) {
+    if (type == LogType::Error) errors.emplace_back(text);
+  });
+  {
+    const TW::RH::Common::Hold hold = pause.HoldPause();
+    EXPECT_TRUE(pause.IsPaused());
+  }
+  Debug::SetSink(oldSink);
+  EXPECT_EQ(errors, (std::vector<std::string>(2, "pause listeners changed during a pause broadcast")));
+  EXPECT_EQ(after->calls, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(pause.IsPaused());
 }
 
 TEST(TypeNames, EveryNameIsUniqueAndWellFormed) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/License/LicenseManager.h"
@@ -36,7 +37,8 @@ class TextStateProvider : public StateLoading::IStateProvider {
     if (done) done(SaveStatus::Written);
     return SaveStatus::Written;
   }
-  bool TryGetStateRecord(std::string_view keyType, const StateType& type, std::shared_ptr<IState>& state) override {
+  bool TryGetStateRecord(std::string_view keyType, const StateType& type,
+                         std::shared_ptr<IState>& state) override {
     const auto it = texts.find(std::string(keyType));
     if (it == texts.end()) return false;
     state = type.Create();
@@ -92,13 +94,29 @@ struct PromptCase {
 TEST_F(RateUsTest, PromptFollowsTheAnswersCountsAndOneDayPause) {
   using S = RateUsStatus;
   const PromptCase cases[] = {
-      {"new player, then a day's pause", {{0, {}, true}, {0, {}, false}, {23.99, {}, false}, {24, {}, true}}, 0, 0, false},
+      {"new player, then a day's pause",
+       {{0, {}, true}, {0, {}, false}, {23.99, {}, false}, {24, {}, true}},
+       0,
+       0,
+       false},
       {"clock set back", {{0, {}, true}, {-5, {}, false}, {23.9, {}, false}, {24, {}, true}}, 0, 0, false},
       {"three laters end it",
-       {{0, {}, true}, {0, S::Later}, {24, {}, true}, {24, S::Later}, {48, {}, true}, {48, S::Later}, {500, {}, false}},
-       0, 3, true},
+       {{0, {}, true},
+        {0, S::Later},
+        {24, {}, true},
+        {24, S::Later},
+        {48, {}, true},
+        {48, S::Later},
+        {500, {}, false}},
+       0,
+       3,
+       true},
       {"two laters do not", {{0, S::Later}, {0, S::Later}, {0, {}, true}}, 0, 2, false},
-      {"three low ratings end it", {{0, S::LowRate}, {0, S::LowRate}, {0, {}, true}, {0, S::LowRate}, {99, {}, false}}, 3, 0, false},
+      {"three low ratings end it",
+       {{0, S::LowRate}, {0, S::LowRate}, {0, {}, true}, {0, S::LowRate}, {99, {}, false}},
+       3,
+       0,
+       false},
       {"open ends it at once", {{0, S::Open}, {100, {}, false}}, 0, 0, false},
       {"never ends it at once", {{0, S::Never}, {100, {}, false}}, 0, 0, false},
       {"none after open allows it again", {{0, S::Open}, {0, S::None}, {0, {}, true}}, 0, 0, false},
@@ -166,13 +184,41 @@ TEST(HapticManager, NewPlayersStartOnButASavedRecordWithoutTheKeyReadsOff) {
   EXPECT_FALSE(manager->HapticEnabled());
 
   std::vector<std::string> heard;
-  auto first = manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
-  auto second = manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
+  auto first =
+      manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
+  auto second =
+      manager->OnHapticChanged.Connect([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
   manager->SetHapticEnabled(false);
   manager->SetHapticEnabled(true);
   EXPECT_EQ(heard, (std::vector<std::string>{"first off", "second off", "first on", "second on"}));
   provider->Save(false, {});
   EXPECT_EQ(provider->texts.at(std::string(Haptic::HapticManager::kFullTypeName)), R"({"Enabled":true})");
+}
+
+TEST(AudioManager, SwitchesAnnounceOnlyChangesAndComeBackAtTheNextStart) {
+  auto provider = std::make_shared<TextStateProvider>();
+  auto manager = Started<Audio::AudioManager>(provider);
+  EXPECT_TRUE(manager->MusicEnabled());
+  EXPECT_TRUE(manager->SoundFxEnabled());
+
+  std::vector<std::string> heard;
+  auto music =
+      manager->OnMusicStateChanged.Connect([&](bool on) { heard.push_back(on ? "music on" : "music off"); });
+  auto effects =
+      manager->OnSoundFxStateChanged.Connect([&](bool on) { heard.push_back(on ? "fx on" : "fx off"); });
+  manager->SetMusicEnabled(true);
+  manager->SetSoundFxEnabled(false);
+  manager->SetSoundFxEnabled(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"fx off"}));
+  EXPECT_TRUE(provider->texts.empty()) << "written with the next save of all states";
+
+  provider->Save(true, {});
+  const std::string key(Audio::AudioManager::kFullTypeName);
+  EXPECT_EQ(key, "TW.RH.CoreLogic.Audio.AudioManager");
+  EXPECT_EQ(provider->texts.at(key), R"({"musicEnabled":true,"soundFxEnabled":false})");
+  auto next = Started<Audio::AudioManager>(provider);
+  EXPECT_TRUE(next->MusicEnabled());
+  EXPECT_FALSE(next->SoundFxEnabled());
 }
 
 TEST(QuickSaveManager, MarksLastAcrossStartsOnlyOnceSaved) {

@@ -26,6 +26,7 @@
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
 #include "TestPaths.h"
 
@@ -331,7 +332,7 @@ TEST(PackedLevels, CellsOfTheFirstStageStandAtTheirWorldPositions) {
 }
 
 TEST(PackedLevels, TheRulesContainerReadsThemThroughTheLevelLoader) {
-  Engine::Resources resources(Tests::ContentDir());
+  const auto resources = std::make_shared<Engine::Resources>(Tests::ContentDir());
   std::ifstream definitionsFile(Tests::ContentDir() / "Definitions" / "Definitions.json", std::ios::binary);
   const std::string definitionsText((std::istreambuf_iterator<char>(definitionsFile)),
                                     std::istreambuf_iterator<char>());
@@ -348,8 +349,12 @@ TEST(PackedLevels, TheRulesContainerReadsThemThroughTheLevelLoader) {
   CoreLogic::Container::ServiceCollection presentation;
   presentation.AddSingleton<LevelLoader, CoreLogic::DataLoading::ILevelDataLoader>(
       [&resources](CoreLogic::Container::ServiceProvider&) {
-        return std::make_shared<LevelLoader>(resources);
+        return std::make_shared<LevelLoader>(*resources);
       });
+  presentation.AddInstance<ScenicLogic::Localization::LocalizationEnvironment>(
+      std::make_shared<ScenicLogic::Localization::LocalizationEnvironment>(
+          ScenicLogic::Localization::LocalizationEnvironment{
+              resources, nullptr, ScenicLogic::Localization::DeviceLanguage::English}));
   CoreLogic::Container::CoreLogicManager core(std::move(settings), presentation);
   ASSERT_FALSE(core.FailedToGetManagerServices);
 

@@ -1,0 +1,20 @@
+#include "CoreLogic/Audio/AudioManager.h"
+
+namespace TW::RH::CoreLogic::Audio {
+
+void AudioManager::SetMusicEnabled(bool enabled) {
+  Switch(&Types::AudioState::musicEnabled, enabled, OnMusicStateChanged);
+}
+
+void AudioManager::SetSoundFxEnabled(bool enabled) {
+  Switch(&Types::AudioState::soundFxEnabled, enabled, OnSoundFxStateChanged);
+}
+
+void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, Common::Signal<bool>& changed) {
+  if (state_.get()->*field == enabled) return;
+  state_.get()->*field = enabled;
+  Save();
+  changed.Emit(enabled);
+}
+
+}  // namespace TW::RH::CoreLogic::Audio

@@ -1,0 +1,110 @@
+#include "ScenicLogic/Localization/LocalizationManager.h"
+
+#include <fmt/args.h>
+
+#include "CoreLogic/Debug.h"
+#include "Engine/Ui/Text.h"
+#include "ScenicLogic/Localization/LocalizationKeys.h"
+
+namespace TW::RH::ScenicLogic::Localization {
+
+LocalizationManager::LocalizationManager(std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state,
+                                         std::shared_ptr<CoreLogic::ILog> log,
+                                         std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                         std::shared_ptr<const LocalizationEnvironment> environment)
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      environment_(environment ? std::move(environment) : std::make_shared<const LocalizationEnvironment>()),
+      tool_(environment_->Resources, environment_->Bundles) {}
+
+void LocalizationManager::CreateNewState() {
+  state_ = std::make_shared<State::LocalizationManagerState>();
+  state_->SetCurrentLanguage(ValidateLanguage(environment_->SystemLanguage));
+}
+
+void LocalizationManager::OnStateLoaded() {
+  const DeviceLanguage target = ValidateLanguage(state_->CurrentLanguage());
+  requestedLanguage_ = target;
+  const uint64_t generation = ++requestGeneration_;
+  // The fallback to English is shown only: the record keeps the player's language.
+  Initialize(tool_.CheckIfFontAssetDownloaded(target) ? target : DefaultLanguage, false);
+  const std::weak_ptr<const bool> alive = alive_;
+  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(
+      target,
+      [this, target] {
+        if (target != DefaultLanguage) Initialize(target, false);
+      },
+      [this, alive, generation] { return alive.expired() || generation != requestGeneration_; }));
+}
+
+void LocalizationManager::SwitchLanguage(DeviceLanguage language) {
+  if (language == requestedLanguage_ || !tool_.IsLanguageAvailable(language)) return;
+  requestedLanguage_ = language;
+  const uint64_t generation = ++requestGeneration_;
+  const std::weak_ptr<const bool> alive = alive_;
+  Engine::Tasks::Forget(tool_.DownloadAndSetFontAssetsAsync(
+      language,
+      [this, language] {
+        Initialize(language, true);
+        Save();
+      },
+      // A later request supersedes this one, whichever download ends first.
+      [this, alive, generation] { return alive.expired() || generation != requestGeneration_; }));
+}
+
+void LocalizationManager::Initialize(DeviceLanguage language, bool save) {
+  tool_.Initialize(language);
+  if (save) state_->SetCurrentLanguage(language);
+  shownLanguage_ = language;
+  ++revision_;
+  OnLocalizationChanged.Emit();
+}
+
+void LocalizationManager::Dispose() {
+  alive_.reset();
+}
+
+std::string LocalizationManager::CurrentFontName() const {
+  const auto font = CurrentFontAsset();
+  return font ? font->name : std::string();
+}
+
+std::string LocalizationManager::GetTranslation(CoreLogic::Equipment::Rarity rarity) const {
+  return GetTranslation(LocalizationKeys::Meta::Inventory::RarityKey(rarity));
+}
+
+std::string LocalizationManager::Format(const std::string& format, const std::vector<std::string>& args) {
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const auto& arg : args) store.push_back(arg);
+  try {
+    return fmt::vformat(format, store);
+  } catch (const fmt::format_error& error) {
+    CoreLogic::Debug::LogWarning(
+        fmt::format("[LocalizationManager]: cannot format '{}': {}", format, error.what()));
+    return format;
+  }
+}
+
+void LocalizationManager::InternalTranslate(Engine::Ui::Text& label, std::string text) const {
+  label.SetValue(std::move(text));
+  label.SetFont(CurrentFontName());
+}
+
+void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view key) const {
+  InternalTranslate(label, GetTranslation(key));
+}
+
+void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view key,
+                                    const std::string& arg) const {
+  InternalTranslate(label, Format(GetTranslation(key), {arg}));
+}
+
+void LocalizationManager::Translate(Engine::Ui::Text& label, std::string_view key,
+                                    const std::vector<std::string>& args) const {
+  InternalTranslate(label, args.empty() ? GetTranslation(key) : Format(GetTranslation(key), args));
+}
+
+void LocalizationManager::Translate(Engine::Ui::Text& label, CoreLogic::Equipment::Rarity rarity) const {
+  InternalTranslate(label, GetTranslation(rarity));
+}
+
+}  // namespace TW::RH::ScenicLogic::Localization

@@ -1,0 +1,32 @@
+// The saved language: {"_currentLanguage": <language number>}.
+#pragma once
+
+#include <string_view>
+
+#include "Common/EnumNames.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "ScenicLogic/Localization/DeviceLanguage.h"
+
+namespace TW::RH::ScenicLogic::Localization::State {
+
+class LocalizationManagerState : public CoreLogic::StateLoading::JsonState<LocalizationManagerState> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Localization.State.LocalizationManagerState";
+
+  [[nodiscard]] DeviceLanguage CurrentLanguage() const { return currentLanguage_; }
+  void SetCurrentLanguage(DeviceLanguage language) { currentLanguage_ = language; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<LocalizationManagerState>(
+        Field("_currentLanguage", &LocalizationManagerState::currentLanguage_,
+              EnumByNumber(TW::RH::Common::EnumNameTable<DeviceLanguage>::kNames)));
+    return fields;
+  }
+
+ private:
+  DeviceLanguage currentLanguage_ = DeviceLanguage::English;
+};
+
+}  // namespace TW::RH::ScenicLogic::Localization::State
