@@ -70,7 +70,7 @@ class ChapterWorldBed : public SceneTestBed {
         CoreLogic::Common::Definitions::FromJson(text.str()));
   }
   // Downloads still open end as failures first, so that every waiting load finishes and frees what it holds.
-  ~ChapterWorldBed() override {
+  ~ChapterWorldBed() {
     for (size_t i = 0; i < http.transfers.size(); ++i)
       if (!http.transfers[i].ended) http.Fail(i, 404);
     FrameUntil([this] { return scheduler->WaitingCount() == 0; }, 100);
@@ -104,9 +104,9 @@ class ChapterWorldBed : public SceneTestBed {
             std::make_shared<ScenicLogic::LevelLoader>(*resources), store, nullptr, bus));
     chapters->Setup();
 
-    CoreLogic::Container::ServiceCollection services;
-    services.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroSelection>(heroes);
-    Provide(std::move(services));
+    CoreLogic::Container::ServiceCollection extra;
+    extra.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroSelection>(heroes);
+    Provide(extra);
   }
 
   [[nodiscard]] std::filesystem::path Packed(const std::string& name) const {

@@ -206,7 +206,7 @@ TEST_F(ChapterLoadingTest, ThePackedFirstChapterStartsOnItsFirstLevelFile) {
 // Content without any chapter scene: even the first chapter cannot load.
 TEST_F(ChapterLoadingTest, WhenNoChapterLoadsTheLoadEndsWithTheFailureOnTheLoadingScreen) {
   auto emptyResources = std::make_shared<Engine::Resources>(Tests::FixturesDir() / "Engine");
-  Engine::SceneLoader emptyLoader(world, registry, *emptyResources);
+  Engine::SceneLoader emptyLoader(world, *components, *emptyResources);
   StartScenes();
   chapters->SelectChapter("chapter_2");
   recorder->changes.clear();
