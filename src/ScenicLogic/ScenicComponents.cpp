@@ -6,6 +6,7 @@
 #include "ScenicLogic/Audio/UIAudioController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+
 #include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
@@ -63,10 +64,12 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   registry.Register<Common::UI::ErrorController>("ErrorController");
   registry.Register<UI::Common::ButtonUITemplate>("ButtonUITemplate");
   registry.Register<Battle::UI::Common::Active::ActiveUI>("ActiveUI");
-  registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>("ScaleAnimationActiveUI");
+  registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>(
+      "ScaleAnimationActiveUI");
   registry.Register<Battle::UI::Common::Tabs::TabView>("TabView");
   registry.Register<Battle::UI::Common::Tabs::TabsController>("TabsController");
-  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>("TabsWithButtonsController");
+  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>(
+      "TabsWithButtonsController");
   registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsWithIndicatorController>(
       "TabsWithButtonsWithIndicatorController");
   registry.Register<UI::SelectingGroup>("SelectingGroup");

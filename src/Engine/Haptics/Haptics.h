@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace TW::RH::Engine::Haptics {
 
 enum class HapticPreset : int32_t {

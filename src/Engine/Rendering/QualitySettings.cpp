@@ -13,7 +13,8 @@ struct QualityDocument {
 
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields = MakeFields<QualityDocument>(Field("levels", &QualityDocument::levels).Strict());
+    static const auto fields =
+        MakeFields<QualityDocument>(Field("levels", &QualityDocument::levels).Strict());
     return fields;
   }
 };

@@ -54,7 +54,8 @@ class QualitySettings {
   QualitySettings(const QualitySettings&) = delete;
   QualitySettings& operator=(const QualitySettings&) = delete;
   // Reads {"levels": [{"name": "Low", "msaa": 0, "resolutionScale": 0.75, "effectDensity": 0.5}, ...]}.
-  [[nodiscard]] static std::shared_ptr<QualitySettings> Load(const Resources& resources, std::string_view path = kDefaultPath);
+  [[nodiscard]] static std::shared_ptr<QualitySettings> Load(const Resources& resources,
+                                                             std::string_view path = kDefaultPath);
 
   [[nodiscard]] const std::vector<QualityLevel>& Levels() const { return levels_; }
   [[nodiscard]] std::vector<std::string> Names() const;

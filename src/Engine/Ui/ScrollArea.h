@@ -66,7 +66,6 @@ class ScrollArea : public Widget {
   Common::Vector2 MoveContent(Common::Vector2 delta);
 
  private:
-
   bool horizontal_ = false;
   bool vertical_ = true;
   bool inertia_ = true;

@@ -12,16 +12,26 @@ SdlHaptics::~SdlHaptics() {
 
 SdlHaptics::Rumble SdlHaptics::RumbleOf(HapticPreset preset) {
   switch (preset) {
-    case HapticPreset::Selection: return {0, 12000, 20};
-    case HapticPreset::Success: return {8000, 30000, 80};
-    case HapticPreset::Warning: return {20000, 20000, 120};
-    case HapticPreset::Failure: return {40000, 10000, 160};
-    case HapticPreset::LightImpact: return {6000, 16000, 40};
-    case HapticPreset::MediumImpact: return {20000, 30000, 60};
-    case HapticPreset::HeavyImpact: return {50000, 40000, 90};
-    case HapticPreset::RigidImpact: return {10000, 60000, 30};
-    case HapticPreset::SoftImpact: return {24000, 4000, 70};
-    case HapticPreset::None: break;
+    case HapticPreset::Selection:
+      return {0, 12000, 20};
+    case HapticPreset::Success:
+      return {8000, 30000, 80};
+    case HapticPreset::Warning:
+      return {20000, 20000, 120};
+    case HapticPreset::Failure:
+      return {40000, 10000, 160};
+    case HapticPreset::LightImpact:
+      return {6000, 16000, 40};
+    case HapticPreset::MediumImpact:
+      return {20000, 30000, 60};
+    case HapticPreset::HeavyImpact:
+      return {50000, 40000, 90};
+    case HapticPreset::RigidImpact:
+      return {10000, 60000, 30};
+    case HapticPreset::SoftImpact:
+      return {24000, 4000, 70};
+    case HapticPreset::None:
+      break;
   }
   return {};
 }

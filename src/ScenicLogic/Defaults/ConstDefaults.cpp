@@ -5,17 +5,20 @@
 
 namespace TW::RH::ScenicLogic::Defaults {
 
-const TW::RH::Common::OrderedMap<std::string, std::string>& ConstDefaults::SceneName::CoreResourcesByChapter() {
+const TW::RH::Common::OrderedMap<std::string, std::string>&
+ConstDefaults::SceneName::CoreResourcesByChapter() {
   static const auto scenes = [] {
     TW::RH::Common::OrderedMap<std::string, std::string> map;
     for (int chapter = 1; chapter <= 6; ++chapter)
-      map["chapter_" + std::to_string(chapter)] = "Core_ResourceManagement_Chapter_" + std::to_string(chapter);
+      map["chapter_" + std::to_string(chapter)] =
+          "Core_ResourceManagement_Chapter_" + std::to_string(chapter);
     return map;
   }();
   return scenes;
 }
 
-const TW::RH::Common::OrderedMap<std::string, int32_t>& ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
+const TW::RH::Common::OrderedMap<std::string, int32_t>&
+ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
   static const auto levels = [] {
     TW::RH::Common::OrderedMap<std::string, int32_t> map;
     map["chapter_2"] = 16;
@@ -32,10 +35,14 @@ Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> ConstDefaults::Thro
 
 std::string_view ConstDefaults::Settings::GetQualitySettingKey(Quality::QualitySetting setting) {
   switch (setting) {
-    case Quality::QualitySetting::Low: return QualitySettingLowKey;
-    case Quality::QualitySetting::Normal: return QualitySettingNormalKey;
-    case Quality::QualitySetting::High: return QualitySettingHighKey;
-    case Quality::QualitySetting::Ultra: return QualitySettingUltraKey;
+    case Quality::QualitySetting::Low:
+      return QualitySettingLowKey;
+    case Quality::QualitySetting::Normal:
+      return QualitySettingNormalKey;
+    case Quality::QualitySetting::High:
+      return QualitySettingHighKey;
+    case Quality::QualitySetting::Ultra:
+      return QualitySettingUltraKey;
   }
   return {};
 }

@@ -66,7 +66,8 @@ struct ConstDefaults {
     // Chapter id to the scene of its world, "chapter_1" to "chapter_6" in order.
     [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, std::string>& CoreResourcesByChapter();
     // Next chapter id to the hero level from which its world is loaded in advance.
-    [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, int32_t>& CoreResourcesByChapterToLevelPreload();
+    [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, int32_t>&
+    CoreResourcesByChapterToLevelPreload();
   };
 
   // Inline sprite tags of the text renderer.
@@ -87,7 +88,8 @@ struct ConstDefaults {
     // `clicks` as a throttled button handles them: the first one passes, then nothing for Click
     // seconds of real time (the game's time scale does not matter). `time` must outlive the stream.
     [[nodiscard]] static TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> Clicks(
-        TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> clicks, const Engine::Time& time);
+        TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> clicks,
+        const Engine::Time& time);
   };
 
   struct Settings {
@@ -124,7 +126,8 @@ struct ConstDefaults {
       static constexpr std::string_view GameplayDeath = "am_gameplay_death";
       static constexpr std::string_view OpenWindow = "am_open_window";
       static constexpr std::string_view HideWindow = "npc_window_closed";
-      static constexpr std::string_view BattlePassInteractionResultFromPromoWindow = "am_battle_pass_interaction_result_from_promo_window";
+      static constexpr std::string_view BattlePassInteractionResultFromPromoWindow =
+          "am_battle_pass_interaction_result_from_promo_window";
       static constexpr std::string_view OfferPackWindowInteracted = "am_offer_pack_window_interaction";
       static constexpr std::string_view RateUsFeedback = "rate_us_feedback_text";
       static constexpr std::string_view RHLifetimeMin = "rh_lifetime_min";
@@ -200,7 +203,8 @@ struct ConstDefaults {
       static constexpr std::string_view TaroCardEquipped = "taro_card_equipped";
       static constexpr std::string_view TaroCardUpgraded = "taro_card_upgraded";
       static constexpr std::string_view TaroCardMatchedWithEquipment = "taro_card_matched_with_equipment";
-      static constexpr std::string_view ResistibleBossEncounterFinished = "resistible_boss_encounter_finished";
+      static constexpr std::string_view ResistibleBossEncounterFinished =
+          "resistible_boss_encounter_finished";
       static constexpr std::string_view AmuletTrophyCollected = "amulet_trophy_collected";
       static constexpr std::string_view AmuletTrophyEquipped = "amulet_trophy_equipped";
       static constexpr std::string_view RecurringEventStart = "regular_event_task_start";
@@ -209,12 +213,15 @@ struct ConstDefaults {
       static constexpr std::string_view RecurringEventCurrencyCollect = "regular_event_currency_source";
       static constexpr std::string_view SaveSerializationError = "save_deserialization_error";
       static constexpr std::string_view NotEnoughRamToShowAdsEvent = "not_enough_ram_to_show_ads";
-      static constexpr std::string_view NotEnoughDiskSpaceToLoadAdsEvent = "not_enough_disk_space_to_load_ads";
-      static constexpr std::string_view NotEnoughDiskSpaceToSaveStateEvent = "not_enough_disk_space_to_save_state";
+      static constexpr std::string_view NotEnoughDiskSpaceToLoadAdsEvent =
+          "not_enough_disk_space_to_load_ads";
+      static constexpr std::string_view NotEnoughDiskSpaceToSaveStateEvent =
+          "not_enough_disk_space_to_save_state";
       static constexpr std::string_view CrystalCurrencyCollected = "crystal_currency_collected";
       static constexpr std::string_view GoldCurrencyCollected = "gold_currency_collected";
       static constexpr std::string_view OnMapLocationTeleported = "on_map_location_teleported";
-      static constexpr std::string_view MapOfferCurrencyExchangeSuccess = "map_offer_currency_exchange_success";
+      static constexpr std::string_view MapOfferCurrencyExchangeSuccess =
+          "map_offer_currency_exchange_success";
     };
   };
 };

@@ -31,9 +31,11 @@ QualitySetting QualityManager::FillAvailableLevelsAndGetCurrent() {
   if (!environment_->Levels) return saved;
   const std::vector<std::string> names = environment_->Levels->Names();
   for (const std::string& name : names)
-    if (const auto level = TW::RH::Common::EnumFromString<QualitySetting>(name)) availableQualities_.push_back(*level);
+    if (const auto level = TW::RH::Common::EnumFromString<QualitySetting>(name))
+      availableQualities_.push_back(*level);
   // A device with little memory is held at the level the engine lists first, when that is one of ours.
-  if (environment_->IsLowRamDevice) return TW::RH::Common::EnumFromString<QualitySetting>(names.front()).value_or(saved);
+  if (environment_->IsLowRamDevice)
+    return TW::RH::Common::EnumFromString<QualitySetting>(names.front()).value_or(saved);
   if (availableQualities_.empty()) return saved;
   if (std::find(availableQualities_.begin(), availableQualities_.end(), saved) != availableQualities_.end())
     return saved;

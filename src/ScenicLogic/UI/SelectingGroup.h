@@ -29,7 +29,9 @@ class SelectingGroup final : public Engine::Ui::Widget {
     return std::make_unique<SelectingGroup>(*this);
   }
 
-  [[nodiscard]] Engine::Ui::Stream<std::pair<Common::SelectElement*, int32_t>>& Selected() { return selected_; }
+  [[nodiscard]] Engine::Ui::Stream<std::pair<Common::SelectElement*, int32_t>>& Selected() {
+    return selected_;
+  }
   // -1 while nothing is picked.
   [[nodiscard]] int32_t SelectedIndex() const { return selectedIndex_; }
   void SetSelectedIndex(int32_t index) { selectedIndex_ = index; }

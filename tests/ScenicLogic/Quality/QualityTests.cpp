@@ -55,7 +55,8 @@ class QualityTest : public testing::Test {
     auto manager = std::make_shared<QualityManager>(
         scenic_.saves, nullptr, scenic_.bus,
         std::make_shared<const QualityEnvironment>(QualityEnvironment{levels_, lowRam}));
-    changed_ = manager->OnQualityChanged.Connect([this](QualitySetting level) { announced_.push_back(level); });
+    changed_ =
+        manager->OnQualityChanged.Connect([this](QualitySetting level) { announced_.push_back(level); });
     manager->Setup();
     return manager;
   }
@@ -86,13 +87,33 @@ TEST_F(QualityTest, SetUpPicksTheSavedLevelByNameAndHoldsSmallDevicesAtTheFirstL
   const std::vector<std::string> veryLow = {"Very Low", "Low", "Normal"};
   const StartCase cases[] = {
       {"a new player", all, false, std::nullopt, Normal, "Normal", {Low, Normal, High, Ultra}, false},
-      {"a new player on a small device", all, true, std::nullopt, Low, "Low", {Low, Normal, High, Ultra}, false},
+      {"a new player on a small device",
+       all,
+       true,
+       std::nullopt,
+       Low,
+       "Low",
+       {Low, Normal, High, Ultra},
+       false},
       {"Ultra moved to a small device", all, true, 3, Low, "Low", {Low, Normal, High, Ultra}, true},
       {"a saved High", all, false, 2, High, "High", {Low, Normal, High, Ultra}, false},
       {"Normal among Very Low, Low, Normal", veryLow, false, 1, Normal, "Normal", {Low, Normal}, false},
       {"Low among Very Low, Low, Normal", veryLow, false, 0, Low, "Low", {Low, Normal}, false},
-      {"a small device whose first level is Very Low", veryLow, true, 1, Normal, "Normal", {Low, Normal}, false},
-      {"a saved level the engine lacks", {"Low", "Normal", "Ultra"}, false, 2, Normal, "Normal", {Low, Normal, Ultra},
+      {"a small device whose first level is Very Low",
+       veryLow,
+       true,
+       1,
+       Normal,
+       "Normal",
+       {Low, Normal},
+       false},
+      {"a saved level the engine lacks",
+       {"Low", "Normal", "Ultra"},
+       false,
+       2,
+       Normal,
+       "Normal",
+       {Low, Normal, Ultra},
        true},
       {"names are case-sensitive", {"low", "Normal"}, false, 0, Normal, "Normal", {Normal}, true},
   };
@@ -135,7 +156,8 @@ TEST(QualitySettingsTable, TheEnginesLevelsAreReadFromContent) {
   EXPECT_EQ(settings->Current().name, "Ultra") << "an index past the end selects the last level";
   EXPECT_GT(settings->Levels()[3].msaa, settings->Levels()[0].msaa);
   EXPECT_LT(settings->Levels()[0].resolutionScale, 1.0f);
-  EXPECT_THROW((void)QualitySettings::Load(resources, "Settings/Nothing"), Engine::Rendering::QualitySettingsError);
+  EXPECT_THROW((void)QualitySettings::Load(resources, "Settings/Nothing"),
+               Engine::Rendering::QualitySettingsError);
   EXPECT_THROW(QualitySettings({}), Engine::Rendering::QualitySettingsError);
 }
 
@@ -147,21 +169,16 @@ TEST(QualityKeys, EachLevelHasItsLabelAndAnyOtherValueNone) {
                                                     {4, ""},
                                                     {-1, ""}};
   for (const auto& [value, key] : cases)
-    EXPECT_EQ(ConstDefaults::Settings::GetQualitySettingKey(static_cast<QualitySetting>(value)), key) << value;
+    EXPECT_EQ(ConstDefaults::Settings::GetQualitySettingKey(static_cast<QualitySetting>(value)), key)
+        << value;
 }
 
 // The popup from content, with the localisation and a manager over the content's engine levels.
 class QualityPopupTest : public QualityTest {
  protected:
   QualityPopupTest() {
-    localization_ = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-        scenic_.saves, nullptr, scenic_.bus,
-        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-            ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr,
-                                                               ScenicLogic::Localization::DeviceLanguage::English}));
-    localization_->Setup();
+    localization_ = scenic_.AddLocalization();
     manager_ = Start(QualitySettings::Load(*scenic_.resources), false, std::nullopt);
-    scenic_.services.AddInstance(localization_);
     scenic_.services.AddInstance(manager_);
     scenic_.Install();
     scenic_.ui->AddRoot(Engine::Ui::LoadWindowTemplate(*scenic_.resources, "QualitySelectWindow",
@@ -171,7 +188,9 @@ class QualityPopupTest : public QualityTest {
                  .Get<ScenicLogic::Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>();
   }
   [[nodiscard]] Engine::Ui::Color LabelColor(const std::string& level) const {
-    return scenic_.driver.Get("QualitySelectWindow/Panel/buttons/" + level + "/label").Get<Engine::Ui::Text>()->GetColor();
+    return scenic_.driver.Get("QualitySelectWindow/Panel/buttons/" + level + "/label")
+        .Get<Engine::Ui::Text>()
+        ->GetColor();
   }
 
   std::shared_ptr<ScenicLogic::Localization::LocalizationManager> localization_;
@@ -245,7 +264,8 @@ TEST(Haptics, PresetsFollowTheSwitchAtOnce) {
   scenic.services.AddInstance(switches);
   scenic.services.AddInstance<Engine::Haptics::IHaptics>(haptics);
   scenic.Install();
-  auto& controller = scenic.world.CreateGameObject("Haptics").AddComponent<ScenicLogic::Haptic::HapticController>();
+  auto& controller =
+      scenic.world.CreateGameObject("Haptics").AddComponent<ScenicLogic::Haptic::HapticController>();
   scenic.loop.Step();
   EXPECT_TRUE(haptics->Enabled()) << "a new player's switch is on, and the start applies it";
 
@@ -256,7 +276,8 @@ TEST(Haptics, PresetsFollowTheSwitchAtOnce) {
   switches->SetHapticEnabled(true);
   controller.PlayPreset(HapticPreset::MediumImpact);
   controller.PlayPreset(HapticPreset::None);
-  EXPECT_EQ(haptics->Played(), (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::MediumImpact}));
+  EXPECT_EQ(haptics->Played(),
+            (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::MediumImpact}));
 }
 
 SDL_Event Escape(Uint32 type, bool repeat = false) {
@@ -271,8 +292,10 @@ TEST(BackKey, AHeldEscapeGivesOneValueInTheFrameItWentDown) {
   Tests::ScenicTestWorld scenic(Tests::ContentDir());
   Platform::Sdl::SdlInput input(scenic.ui.get(), nullptr);
   std::vector<int64_t> frames;
-  const auto subscription = ConstDefaults::Controls::ClickBackButton(scenic.ui->Events()).Subscribe(
-      [&](const auto&) { frames.push_back(scenic.world.GetTime().FrameCount()); });
+  const auto subscription =
+      ConstDefaults::Controls::ClickBackButton(scenic.ui->Events()).Subscribe([&](const auto&) {
+        frames.push_back(scenic.world.GetTime().FrameCount());
+      });
   scenic.loop.Step();
   const int64_t pressed = scenic.world.GetTime().FrameCount();
   input.Handle(Escape(SDL_KEYDOWN));
@@ -293,8 +316,9 @@ TEST(ClickThrottle, AThrottledButtonIgnoresClicksForOneSecondOfRealTime) {
   Engine::Ui::Element& root = scenic.ui->CreateRoot("Hud");
   auto& button = root.AddChild("buy").Add<Engine::Ui::Button>();
   int handled = 0;
-  const auto subscription = ConstDefaults::Throttle::Clicks(button.OnClick().AsObservable(), scenic.world.GetTime())
-                                .Subscribe([&](const auto&) { ++handled; });
+  const auto subscription =
+      ConstDefaults::Throttle::Clicks(button.OnClick().AsObservable(), scenic.world.GetTime())
+          .Subscribe([&](const auto&) { ++handled; });
   scenic.world.GetTime().SetTimeScale(0.0f);  // the game is paused: the throttle still counts
   scenic.loop.Step();
   struct Step {

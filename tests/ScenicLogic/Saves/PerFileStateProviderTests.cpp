@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,10 +26,12 @@ constexpr std::string_view kKeys[] = {kAlpha, kBeta, kGamma};
 class PerFileStoreTest : public DataDirTest {
  protected:
   std::unique_ptr<PerFileStateProvider> MakeStore(const ISaveCheatSwitches* switches = nullptr,
-                                                  bool cheats = false, SaveServices::StorageCheck check = {}) {
-    PerFileStateProvider::Options options{dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); },
-                                          switches, cheats};
-    auto store = std::make_unique<PerFileStateProvider>(std::move(options), recorder.Services(std::move(check)));
+                                                  bool cheats = false,
+                                                  SaveServices::StorageCheck check = {}) {
+    PerFileStateProvider::Options options{
+        dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); }, switches, cheats};
+    auto store =
+        std::make_unique<PerFileStateProvider>(std::move(options), recorder.Services(std::move(check)));
     store->Initialize();
     return store;
   }
@@ -94,7 +96,8 @@ struct ReadCase {
 TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAside) {
   const std::string kNull = "[PerFile] Failed to deserialize CounterState";
   const std::string kCatch = "[PerFile][Catch] Failed to deserialize CounterState ";
-  const std::string deep = R"({"Value":1,"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::string deep =
+      R"({"Value":1,"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
   const ReadCase cases[] = {
       {"missing", std::nullopt, std::nullopt, std::nullopt, ""},
       {"null", "null", std::nullopt, std::nullopt, kNull},
@@ -182,7 +185,8 @@ TEST_F(PerFileStoreTest, ClosingTheStoreFinishesTheSavesAskedFor) {
     SetAll(records, 20);
     store->Save(true);
   }
-  for (size_t i = 0; i < std::size(kKeys); ++i) EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
+  for (size_t i = 0; i < std::size(kKeys); ++i)
+    EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
   recorder.RunPosted(2);  // completions of a closed store are dropped
 }
 
@@ -225,7 +229,8 @@ TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWrites
   }
   // A pipe cannot be flushed to disk: the pass's own write of the first file failed.
   ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0), 0u);
+  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0),
+            0u);
 }
 
 TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
@@ -233,7 +238,8 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
   const std::string kPrefix = "[PerFile][Catch] Failed to serialize BetaManager ";
   for (const Fault fault : {Fault::Serialise, Fault::Write}) {
     for (const bool async : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << (fault == Fault::Serialise ? "serialise" : "write") << " async " << async);
+      SCOPED_TRACE(::testing::Message()
+                   << (fault == Fault::Serialise ? "serialise" : "write") << " async " << async);
       fs::remove_all(SaveDir());
       recorder.events.clear();
       auto store = MakeStore();
@@ -280,9 +286,11 @@ TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
   RegisterAll(*store, 10);
   EXPECT_EQ(store->SaveBackup(), SaveStatus::Written);
   for (size_t i = 0; i < std::size(kKeys); ++i)
-    EXPECT_EQ(StoredValue(SaveDir() / PerFileStateProvider::BackupFileName(kKeys[i])), 10 + static_cast<int>(i));
+    EXPECT_EQ(StoredValue(SaveDir() / PerFileStateProvider::BackupFileName(kKeys[i])),
+              10 + static_cast<int>(i));
   size_t completed = 0;
-  for (const auto& [level, message] : recorder.logs) completed += message == "Data backup completed successfully";
+  for (const auto& [level, message] : recorder.logs)
+    completed += message == "Data backup completed successfully";
   EXPECT_EQ(completed, std::size(kKeys));
   EXPECT_FALSE(fs::exists(StatePath(kAlpha)));
 }

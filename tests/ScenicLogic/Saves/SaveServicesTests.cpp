@@ -30,7 +30,8 @@ TEST_F(SaveServicesTest, FailuresReachTheBusAndTheErrorLog) {
   Analytics analytics;
   bus->SubscribeTo<&Analytics::OnSaveError>(&analytics);
   std::vector<std::pair<LogType, std::string>> lines;
-  const auto previous = Debug::SetSink([&](LogType type, std::string_view m) { lines.emplace_back(type, m); });
+  const auto previous =
+      Debug::SetSink([&](LogType type, std::string_view m) { lines.emplace_back(type, m); });
 
   WriteText(SaveDir() / PerFileStateProvider::StateFileName("SaveTests.Manager"), "null");
   PerFileStateProvider store({dataDir, nullptr, [](auto) {}}, SaveServices::ForGame(bus, nullptr));

@@ -57,7 +57,8 @@ TEST_F(WidgetTest, TheErrorToastFadesInRisesFadesOutAndIsReusedFromTheStart) {
 }
 
 TEST_F(WidgetTest, TheToastStandsStillWhileTheGameIsPaused) {
-  BuildInScreen(R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "ErrorController"}]})");
+  BuildInScreen(
+      R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "ErrorController"}]})");
   auto& toast = Widget<ScenicLogic::Common::UI::ErrorController>("Screen/Toast");
   scenic_.world.GetTime().SetTimeScale(0.0f);
   toast.ShowError();
@@ -69,13 +70,7 @@ TEST_F(WidgetTest, TheToastStandsStillWhileTheGameIsPaused) {
 class SliderTest : public WidgetTest {
  protected:
   SliderTest() {
-    localization_ = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-        scenic_.saves, nullptr, scenic_.bus,
-        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-            ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr,
-                                                               ScenicLogic::Localization::DeviceLanguage::Russian}));
-    localization_->Setup();
-    scenic_.services.AddInstance(localization_);
+    localization_ = scenic_.AddLocalization(ScenicLogic::Localization::DeviceLanguage::Russian);
     BuildInScreen(R"({"name": "Progress", "widgets": [{"type": "AnimatedSlider", "format": "{0} / {1}",
                       "animationDuration": 0.5, "slider": "Bar", "progress": "Bar/label"}],
                       "children": [{"name": "Bar", "widgets": [{"type": "Slider", "value": 0.3}],
@@ -119,13 +114,7 @@ class ItemsLookup final : public ScenicLogic::Battle::UI::Controllers::ItemColle
 class CollectedItemTest : public WidgetTest {
  protected:
   CollectedItemTest() {
-    localization_ = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-        scenic_.saves, nullptr, scenic_.bus,
-        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-            ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr,
-                                                               ScenicLogic::Localization::DeviceLanguage::English}));
-    localization_->Setup();
-    scenic_.services.AddInstance(localization_);
+    localization_ = scenic_.AddLocalization();
     scenic_.services.AddInstance<ScenicLogic::Battle::UI::Controllers::ItemCollecting::IItemsLookup>(
         std::make_shared<ItemsLookup>());
     BuildInScreen(R"({"name": "Hud", "widgets": [{"type": "AnimateCollectedItem", "collectedItemView": "Card",
@@ -138,7 +127,9 @@ class CollectedItemTest : public WidgetTest {
   }
   void Collect(const std::string& id) { scenic_.bus->PushEvent(CoreLogic::LootCollectedEvent{id}); }
   [[nodiscard]] const Engine::Ui::Element& Card() const { return scenic_.driver.Get("Screen/Hud/Card"); }
-  [[nodiscard]] const Engine::Ui::Element& Button() const { return scenic_.driver.Get("Screen/Hud/Menu/inventory"); }
+  [[nodiscard]] const Engine::Ui::Element& Button() const {
+    return scenic_.driver.Get("Screen/Hud/Menu/inventory");
+  }
 
   std::shared_ptr<ScenicLogic::Localization::LocalizationManager> localization_;
 };
@@ -169,7 +160,8 @@ TEST_F(CollectedItemTest, EquipmentFliesItsCardIntoTheButtonAndMaterialsShowNoth
 }
 
 TEST_F(CollectedItemTest, AnItemPickedUpDuringAFlightWaitsForIt) {
-  auto& collector = Widget<ScenicLogic::Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("Screen/Hud");
+  auto& collector =
+      Widget<ScenicLogic::Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("Screen/Hud");
   Collect("sword");
   scenic_.loop.Advance(0.3);
   Collect("helmet");
@@ -202,10 +194,13 @@ TEST_F(WidgetTest, TheMaskAnimationRunsWhileThePauseHoldsTheGameAndStopResetsIt)
 }
 
 TEST_F(WidgetTest, TheMoverSlidesItemsOutFromTheCentreAndPlayingAgainRestartsFromIt) {
-  BuildInScreen(R"({"name": "Menu", "widgets": [{"type": "PositionMoverAnimation", "duration": 0.4, "items": ["a", "b"]}],
+  BuildInScreen(
+      R"({"name": "Menu", "widgets": [{"type": "PositionMoverAnimation", "duration": 0.4, "items": ["a", "b"]}],
                     "children": [{"name": "a", "rect": {"position": [100, 0]}}, {"name": "b", "rect": {"position": [0, -80]}}]})");
   auto& mover = Widget<ScenicLogic::Common::Animation::PositionMoverAnimation>("Screen/Menu");
-  const auto at = [&](const char* item) { return scenic_.driver.Get(std::string("Screen/Menu/") + item).AnchoredPosition(); };
+  const auto at = [&](const char* item) {
+    return scenic_.driver.Get(std::string("Screen/Menu/") + item).AnchoredPosition();
+  };
   mover.Play();
   EXPECT_EQ(at("a"), Vector2(0.0f));
   scenic_.loop.Advance(0.2);

@@ -19,7 +19,8 @@ using ScenicLogic::Common::UI::StablePositionScrollView;
 class NestedTest : public Tests::WidgetTest {
  protected:
   NestedTest() {
-    BuildInScreen(R"({"name": "Pages", "rect": {"size": [400, 400]}, "widgets": [{"type": "Image"}, {"type": "Mask"},
+    BuildInScreen(
+        R"({"name": "Pages", "rect": {"size": [400, 400]}, "widgets": [{"type": "Image"}, {"type": "Mask"},
               {"type": "ScrollArea", "horizontal": true, "vertical": false, "inertia": false}],
       "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                                                 "size": [1200, 400]},
@@ -30,8 +31,12 @@ class NestedTest : public Tests::WidgetTest {
           "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                                     "size": [400, 1600]}}]}]}]})");
   }
-  [[nodiscard]] Vector2 PagesAt() const { return scenic_.driver.Get("Screen/Pages/Content").AnchoredPosition(); }
-  [[nodiscard]] Vector2 ListAt() const { return scenic_.driver.Get("Screen/Pages/Content/List/Content").AnchoredPosition(); }
+  [[nodiscard]] Vector2 PagesAt() const {
+    return scenic_.driver.Get("Screen/Pages/Content").AnchoredPosition();
+  }
+  [[nodiscard]] Vector2 ListAt() const {
+    return scenic_.driver.Get("Screen/Pages/Content/List/Content").AnchoredPosition();
+  }
 };
 
 TEST_F(NestedTest, EachDragGoesToTheViewThatScrollsAlongItsMainDirection) {
@@ -53,7 +58,8 @@ TEST_F(NestedTest, EachDragGoesToTheViewThatScrollsAlongItsMainDirection) {
     scenic_.driver.Drag("Screen/Pages/Content/List", c.drag, 6);
     EXPECT_EQ(PagesAt() - pages, c.pagesMove);
     EXPECT_EQ(ListAt() - list, c.listMove);
-    EXPECT_FALSE(Widget<ScenicLogic::Common::UI::NestedScrollView>("Screen/Pages/Content/List").RouteToParent())
+    EXPECT_FALSE(
+        Widget<ScenicLogic::Common::UI::NestedScrollView>("Screen/Pages/Content/List").RouteToParent())
         << "the routing ends with the drag";
   }
 }
@@ -92,7 +98,9 @@ class CarouselTest : public Tests::WidgetTest {
   }
   StablePositionScrollView& Carousel() { return Widget<StablePositionScrollView>("Screen/Cards"); }
   Engine::Ui::ScrollArea& Scroll() { return Widget<Engine::Ui::ScrollArea>("Screen/Cards"); }
-  [[nodiscard]] float ContentX() const { return scenic_.driver.Get("Screen/Cards/Content").AnchoredPosition().x; }
+  [[nodiscard]] float ContentX() const {
+    return scenic_.driver.Get("Screen/Cards/Content").AnchoredPosition().x;
+  }
   void Settle() { scenic_.loop.Advance(1.0); }
   // A release at exactly this speed, as the scroll view reports its end of drag.
   void ReleaseAt(float speed) {

@@ -37,8 +37,11 @@ using WidgetTest = Tests::WidgetTest;
 
 class TabsTest : public Tests::WidgetTest {
  protected:
-  TabsWithButtonsWithIndicatorController& Tabs() { return Widget<TabsWithButtonsWithIndicatorController>("Tabs"); }
-  [[nodiscard]] std::vector<bool> Shown(const std::string& prefix, const std::vector<std::string>& names) const {
+  TabsWithButtonsWithIndicatorController& Tabs() {
+    return Widget<TabsWithButtonsWithIndicatorController>("Tabs");
+  }
+  [[nodiscard]] std::vector<bool> Shown(const std::string& prefix,
+                                        const std::vector<std::string>& names) const {
     std::vector<bool> shown;
     for (const auto& name : names) shown.push_back(scenic_.driver.Get(prefix + name).ActiveSelf());
     return shown;
@@ -91,8 +94,8 @@ class StarsTest : public Tests::WidgetTest {
   StarsTest() {
     std::string stars;
     for (int i = 1; i <= 5; ++i)
-      stars += std::string(i > 1 ? "," : "") + R"({"name": "star)" + std::to_string(i) + R"(", "rect": {"position": [)" +
-               std::to_string(-240 + 120 * i) +
+      stars += std::string(i > 1 ? "," : "") + R"({"name": "star)" + std::to_string(i) +
+               R"(", "rect": {"position": [)" + std::to_string(-240 + 120 * i) +
                R"(, 0], "size": [100, 100]}, "widgets": [{"type": "Image", "sprite": "star_empty"},
                   {"type": "SelectElement", "hovered": "star_full"}]})";
     Build(R"({"name": "Rating", "widgets": [{"type": "SelectingGroup",
@@ -169,7 +172,8 @@ TEST_F(WidgetTest, ASwitchGroupShowsOneListAndHidesTheOther) {
 TEST_F(WidgetTest, AScaleAnimatedElementEndsWhereTheLastCallAsked) {
   Build(R"({"name": "Badge", "rect": {"scale": [0, 0]}, "widgets": [{"type": "ScaleAnimationActiveUI",
             "showParameters": {"scale": 1, "duration": 0.2}, "hideParameters": {"scale": 0, "duration": 0.1}}]})");
-  auto& badge = Widget<ScenicLogic::Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>("Badge");
+  auto& badge =
+      Widget<ScenicLogic::Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>("Badge");
   badge.SetIsActive(true);
   scenic_.loop.Advance(0.1);
   const float midway = scenic_.driver.Get("Badge").LocalScale().x;

@@ -23,8 +23,8 @@ class WidgetTest : public testing::Test {
       scenic_.Install();
       installed_ = true;
     }
-    Engine::Ui::Element& root =
-        scenic_.ui->AddRoot(Engine::Ui::BuildElement(nlohmann::json::parse(json), ScenicLogic::WidgetTypes()));
+    Engine::Ui::Element& root = scenic_.ui->AddRoot(
+        Engine::Ui::BuildElement(nlohmann::json::parse(json), ScenicLogic::WidgetTypes()));
     scenic_.loop.Step();
     return root;
   }
@@ -38,7 +38,9 @@ class WidgetTest : public testing::Test {
     if (widget == nullptr) throw std::runtime_error("no widget at " + path);
     return *widget;
   }
-  [[nodiscard]] Common::Vector2 Center(const std::string& path) const { return scenic_.driver.Get(path).WorldCenter(); }
+  [[nodiscard]] Common::Vector2 Center(const std::string& path) const {
+    return scenic_.driver.Get(path).WorldCenter();
+  }
 
   ScenicTestWorld scenic_;
   bool installed_ = false;

@@ -29,13 +29,7 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   scenic_.ui->SetFontMetrics(&renderer.Ui());
   scenic_.ui->SetScreen(renderer.ScreenPixels());
-  auto localization = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-      scenic_.saves, nullptr, scenic_.bus,
-      std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-          ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr,
-                                                             ScenicLogic::Localization::DeviceLanguage::English}));
-  localization->Setup();
-  scenic_.services.AddInstance(localization);
+  scenic_.AddLocalization();
 
   std::string rows;
   for (int i = 1; i <= 12; ++i)
@@ -47,15 +41,17 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
             std::to_string(i) + R"(", "fontSize": 22, "vAlign": "Middle", "color": "#F0F0F0FF"}]}]})";
   std::string tabs;
   for (int i = 0; i < 3; ++i)
-    tabs += std::string(i ? "," : "") + R"({"name": "tab)" + std::to_string(i) + R"(", "rect": {"anchorMin": [0, 1],
-            "anchorMax": [0, 1], "pivot": [0, 1], "position": [)" + std::to_string(20 + 130 * i) +
+    tabs += std::string(i ? "," : "") + R"({"name": "tab)" + std::to_string(i) +
+            R"(", "rect": {"anchorMin": [0, 1],
+            "anchorMax": [0, 1], "pivot": [0, 1], "position": [)" +
+            std::to_string(20 + 130 * i) +
             R"(, -70], "size": [120, 44]}, "widgets": [{"type": "Image", "color": "#4A7BD0FF"}],
             "children": [{"name": "underline", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
                                                                           "pivot": [0.5, 0], "size": [0, 6]},
                           "widgets": [{"type": "Image", "color": "#FFD54AFF"}, {"type": "ActiveUI"}]},
                          {"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-              "widgets": [{"type": "Text", "text": "Tab )" + std::to_string(i + 1) +
-            R"(", "fontSize": 20, "hAlign": "Center", "vAlign": "Middle"}]}]})";
+              "widgets": [{"type": "Text", "text": "Tab )" +
+            std::to_string(i + 1) + R"(", "fontSize": 20, "hAlign": "Center", "vAlign": "Middle"}]}]})";
   BuildInScreen(R"({"name": "Popup", "rect": {"size": [420, 420]},
     "widgets": [{"type": "Image", "color": "#20242EFF"}, {"type": "CommonPopup"},
       {"type": "TabsWithButtonsWithIndicatorController", "tabs": ["Pages/list", "Pages/info", "Pages/more"],
@@ -81,16 +77,18 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
            "widgets": [{"type": "VerticalLayoutGroup", "spacing": 6, "padding": [10, 10, 10, 10], "controlWidth": true,
                         "controlHeight": true, "expandWidth": true},
                        {"type": "ContentSizeFitter", "fitHeight": true}],
-           "children": [)" + rows + R"(]}]},
+           "children": [)" +
+                rows + R"(]}]},
         {"name": "info", "active": false, "widgets": [{"type": "TabView"}]},
         {"name": "more", "active": false, "widgets": [{"type": "TabView"}]}]}]})");
   scenic_.loop.Step(2);
   Widget<Engine::Ui::ScrollArea>("Screen/Popup/Pages/list").SetVerticalNormalizedPosition(0.5f);
   Widget<ScenicLogic::UI::Common::CommonPopup>("Screen/Popup").Show();
   scenic_.loop.Step();
-  EXPECT_EQ(Widget<ScenicLogic::Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>("Screen/Popup")
-                .CurrentTab(),
-            0);
+  EXPECT_EQ(
+      Widget<ScenicLogic::Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>("Screen/Popup")
+          .CurrentTab(),
+      0);
   EXPECT_TRUE(scenic_.driver.IsActive("Screen/Popup/Bar/tab0/underline")) << "the current tab is marked";
   EXPECT_FALSE(scenic_.driver.IsActive("Screen/Popup/Bar/tab1/underline"));
   const float scrolled = scenic_.driver.Get("Screen/Popup/Pages/list/Content").AnchoredPosition().y;
@@ -107,8 +105,8 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
   };
   (void)draw();  // fonts requested in a frame are loaded for the next one
   const auto pixels = draw();
-  ASSERT_TRUE(stbi_write_png((folder / "Popup.png").c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(),
-                             pixels.width * 4));
+  ASSERT_TRUE(stbi_write_png((folder / "Popup.png").c_str(), pixels.width, pixels.height, 4,
+                             pixels.rgba.data(), pixels.width * 4));
   // The panel's colour near its top-left corner (y counts down from the top); the list's rows fill its
   // middle, cut by its mask.
   const int cx = pixels.width / 2;

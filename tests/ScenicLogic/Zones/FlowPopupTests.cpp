@@ -24,20 +24,15 @@ using ScenicLogic::Localization::DeviceLanguage;
 class FlowPopupTest : public testing::Test {
  protected:
   FlowPopupTest() : scenic_(Tests::ContentDir()) {
-    localization_ = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-        scenic_.saves, nullptr, scenic_.bus,
-        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-            ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr, DeviceLanguage::English}));
-    localization_->Setup();
-    scenic_.services.AddInstance(localization_);
+    localization_ = scenic_.AddLocalization();
     scenic_.Install();
     hud_ = &scenic_.ui->CreateRoot("Hud");
   }
   // What the gate's popup factory does with a request to show the popup for `level`.
   RequireLevelWindow& ShowFor(int32_t level) {
     if (popup_ == nullptr) {
-      auto& element =
-          hud_->Adopt(Engine::Ui::LoadWindowTemplate(*scenic_.resources, "RequireLevelWindow", ScenicLogic::WidgetTypes()));
+      auto& element = hud_->Adopt(Engine::Ui::LoadWindowTemplate(*scenic_.resources, "RequireLevelWindow",
+                                                                 ScenicLogic::WidgetTypes()));
       popup_ = element.Get<RequireLevelWindow>();
     }
     popup_->SetView(level);
@@ -55,8 +50,8 @@ class FlowPopupTest : public testing::Test {
 };
 
 TEST_F(FlowPopupTest, TheRequireLevelPopupNamesTheLastLevelAskedForInTheCurrentLanguage) {
-  auto& element =
-      hud_->Adopt(Engine::Ui::LoadWindowTemplate(*scenic_.resources, "RequireLevelWindow", ScenicLogic::WidgetTypes()));
+  auto& element = hud_->Adopt(
+      Engine::Ui::LoadWindowTemplate(*scenic_.resources, "RequireLevelWindow", ScenicLogic::WidgetTypes()));
   popup_ = element.Get<RequireLevelWindow>();
   EXPECT_FALSE(element.ActiveSelf()) << "hidden from its creation";
   EXPECT_EQ(Alpha(), 0.0f);
@@ -86,10 +81,12 @@ TEST_F(FlowPopupTest, PopupsTellClassWideListenersAndTheBackgroundCatchesClicks)
   auto& first = hud_->AddChild("first").Add<CommonPopup>();
   auto& second = hud_->AddChild("second").Add<CommonPopup>();
   std::vector<std::string> heard;
-  const auto shown = CommonPopup::Shown().Connect(
-      [&](CommonPopup& p) { heard.push_back("shown " + p.Owner().Name() + (p.Owner().ActiveSelf() ? " on" : " off")); });
-  const auto hidden = CommonPopup::Hiden().Connect(
-      [&](CommonPopup& p) { heard.push_back("hidden " + p.Owner().Name() + (p.Owner().ActiveSelf() ? " on" : " off")); });
+  const auto shown = CommonPopup::Shown().Connect([&](CommonPopup& p) {
+    heard.push_back("shown " + p.Owner().Name() + (p.Owner().ActiveSelf() ? " on" : " off"));
+  });
+  const auto hidden = CommonPopup::Hiden().Connect([&](CommonPopup& p) {
+    heard.push_back("hidden " + p.Owner().Name() + (p.Owner().ActiveSelf() ? " on" : " off"));
+  });
   first.Hide();
   second.Show();
   first.Show();

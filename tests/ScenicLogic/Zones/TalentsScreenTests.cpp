@@ -92,8 +92,9 @@ TEST(TalentsScreenWindow, HandsItsViewsTheirSettingsRefreshesOnEveryShowAndShows
   scenic.services.AddInstance(widgets);
   scenic.ui->SetScreen({1280, 720});
   scenic.Install();
-  auto& manager = scenic.world.CreateGameObject("BattleWindows")
-                      .AddComponent<ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController>();
+  auto& manager =
+      scenic.world.CreateGameObject("BattleWindows")
+          .AddComponent<ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController>();
   scenic.loop.Step();
   const auto open = [&] {
     scenic.bus->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(

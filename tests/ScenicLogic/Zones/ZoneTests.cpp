@@ -23,15 +23,17 @@ namespace {
 
 using namespace TW::RH;
 using namespace ScenicLogic::Battle;
+using Common::Vector3;
 using ScenicLogic::Battle::UI::Triggers::PlayerTrigger;
 using ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController;
-using Common::Vector3;
 
 // Counts the window requests raised on the bus, by window name.
 class RequestLog : public CoreLogic::Events::Receiver {
  public:
   explicit RequestLog(CoreLogic::Events::EventManager& bus) { bus.SubscribeTo<&RequestLog::OnRequest>(this); }
-  void OnRequest(const BattleShowWindowEvent& e) { names.push_back(e.windowData ? e.windowData->WindowName() : ""); }
+  void OnRequest(const BattleShowWindowEvent& e) {
+    names.push_back(e.windowData ? e.windowData->WindowName() : "");
+  }
   [[nodiscard]] int Count(const std::string& name) const {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
   }
@@ -47,15 +49,10 @@ class ZoneTest : public testing::Test {
     Engine::Physics::LoadPhysicsSettings(*scenic_.resources, "Settings/Physics", scenic_.world.Layers(),
                                          scenic_.world.GetPhysics());
     scenic_.world.Tags().Add("Enemy");
-    localization_ = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
-        scenic_.saves, nullptr, scenic_.bus,
-        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
-            ScenicLogic::Localization::LocalizationEnvironment{scenic_.resources, nullptr,
-                                                               ScenicLogic::Localization::DeviceLanguage::English}));
-    localization_->Setup();
-    scenic_.services.AddInstance(localization_);
+    localization_ = scenic_.AddLocalization();
     scenic_.Install();
-    manager_ = &scenic_.world.CreateGameObject("BattleWindows").AddComponent<BattleWindowManagementController>();
+    manager_ =
+        &scenic_.world.CreateGameObject("BattleWindows").AddComponent<BattleWindowManagementController>();
     loader_ = std::make_unique<Engine::SceneLoader>(scenic_.world, *scenic_.components, *scenic_.resources);
     zones_ = loader_->Instantiate("Chapters/chapter_1/Stage1Zones");
     hero_ = &Walker("Hero", "Player", "Player", {0, 0, -6});
@@ -188,24 +185,42 @@ TEST_F(ZoneTest, AWindowZoneOpensItsWindowAndDropsARepeatWhileItIsShown) {
 TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
   using namespace ScenicLogic::Battle::Types;
   const std::vector<std::shared_ptr<IWindowData>> requests = {
-      std::make_shared<LevelUpWindowData>(true), std::make_shared<ReviveWindowData>(),
-      std::make_shared<PauseWindowData>(), std::make_shared<FinishBattleWindowData>(),
-      std::make_shared<AngelWindowData>(), std::make_shared<DemonWindowData>(),
-      std::make_shared<EngineerWindowData>(), std::make_shared<FortuneTellerWindowData>(),
-      std::make_shared<MercenaryWindowData>("merc_1"), std::make_shared<MercenaryAltarWindowData>(),
-      std::make_shared<MercenaryAltarBannerWindowData>(), std::make_shared<CommonShopWindowData>(),
-      std::make_shared<ShopSpawnWindowData>("spot"), std::make_shared<TalentsWindowData>(),
-      std::make_shared<LocationMapWindowData>(), std::make_shared<MobsWaveEnterWindowData>(),
-      std::make_shared<GameModesWindowData>(), std::make_shared<FakeMultiplayerWindowData>(),
-      std::make_shared<DungeonEnterWindowData>(), std::make_shared<DungeonRestartWindowData>(),
-      std::make_shared<RecurringEventsAchievementsWindowData>(), std::make_shared<InventoryData>(),
-      std::make_shared<FusionWindowData>(), std::make_shared<EquipmentRouletteWindowData>(),
-      DailyRewardsStartWindowData::Default(), DailyRewardsRegularWindowData::Default(),
-      std::make_shared<LootBoxWindowData>(), std::make_shared<StarterPackBattleWindowData>(),
-      std::make_shared<MergePackWindowData>(), std::make_shared<SubscriptionWindowData>(),
-      std::make_shared<FreeHardCurrencyWindowData>(), std::make_shared<RateUsBattleWindowData>(),
-      SettingsWindowData::Default(), std::make_shared<DailyQuestsWindowData>(),
-      std::make_shared<AchievementsWindowData>(), std::make_shared<FestivalAchievementsWindowData>(),
+      std::make_shared<LevelUpWindowData>(true),
+      std::make_shared<ReviveWindowData>(),
+      std::make_shared<PauseWindowData>(),
+      std::make_shared<FinishBattleWindowData>(),
+      std::make_shared<AngelWindowData>(),
+      std::make_shared<DemonWindowData>(),
+      std::make_shared<EngineerWindowData>(),
+      std::make_shared<FortuneTellerWindowData>(),
+      std::make_shared<MercenaryWindowData>("merc_1"),
+      std::make_shared<MercenaryAltarWindowData>(),
+      std::make_shared<MercenaryAltarBannerWindowData>(),
+      std::make_shared<CommonShopWindowData>(),
+      std::make_shared<ShopSpawnWindowData>("spot"),
+      std::make_shared<TalentsWindowData>(),
+      std::make_shared<LocationMapWindowData>(),
+      std::make_shared<MobsWaveEnterWindowData>(),
+      std::make_shared<GameModesWindowData>(),
+      std::make_shared<FakeMultiplayerWindowData>(),
+      std::make_shared<DungeonEnterWindowData>(),
+      std::make_shared<DungeonRestartWindowData>(),
+      std::make_shared<RecurringEventsAchievementsWindowData>(),
+      std::make_shared<InventoryData>(),
+      std::make_shared<FusionWindowData>(),
+      std::make_shared<EquipmentRouletteWindowData>(),
+      DailyRewardsStartWindowData::Default(),
+      DailyRewardsRegularWindowData::Default(),
+      std::make_shared<LootBoxWindowData>(),
+      std::make_shared<StarterPackBattleWindowData>(),
+      std::make_shared<MergePackWindowData>(),
+      std::make_shared<SubscriptionWindowData>(),
+      std::make_shared<FreeHardCurrencyWindowData>(),
+      std::make_shared<RateUsBattleWindowData>(),
+      SettingsWindowData::Default(),
+      std::make_shared<DailyQuestsWindowData>(),
+      std::make_shared<AchievementsWindowData>(),
+      std::make_shared<FestivalAchievementsWindowData>(),
       std::make_shared<BattlePassWindowData>()};
   ASSERT_EQ(requests.size(), kWindowNames.size());
   for (const auto& request : requests) {
@@ -216,7 +231,8 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    if (name != "TalentsWindow") EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+    if (name != "TalentsWindow")
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
     EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
     ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
     EXPECT_EQ(ActiveWindow(), "");

@@ -78,9 +78,9 @@ void UIRotationMaskAnimation::OnPlay() {
   sequence_ = tweens->CreateSequence();
   sequence_.SetUpdate(Engine::Tasks::TimeKind::Real);
   sequence_.AppendInterval(delay);
-  sequence_.Append(tweens->To<float>([material] { return material->GetFloat(PropertyName); },
-                                     [material](const float& value) { material->SetFloat(PropertyName, value); },
-                                     finishValue, duration));
+  sequence_.Append(tweens->To<float>(
+      [material] { return material->GetFloat(PropertyName); },
+      [material](const float& value) { material->SetFloat(PropertyName, value); }, finishValue, duration));
 }
 
 void UIRotationMaskAnimation::OnStop(std::function<void()> completed) {

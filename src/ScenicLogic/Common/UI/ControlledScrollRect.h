@@ -35,7 +35,9 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea, public CoreLog
   }
 
   [[nodiscard]] const std::shared_ptr<IScrollRectController>& Controller() const { return controller_; }
-  void SetController(std::shared_ptr<IScrollRectController> controller) { controller_ = std::move(controller); }
+  void SetController(std::shared_ptr<IScrollRectController> controller) {
+    controller_ = std::move(controller);
+  }
 
   // Takes the bus from the global provider and listens for blocks.
   void OnAttached() override { Inject(); }

@@ -30,8 +30,10 @@ void ErrorController::ShowError() {
     if (!tweens || group == nullptr) return;
     defaultAnchoredPos_ = Owner().AnchoredPosition();
     tween_ = tweens->CreateSequence();
-    tween_.Insert(0.0, Engine::Ui::Fade(*tweens, *group, 1.0f, fadeTime).SetEase(Engine::Tween::Ease::OutQuad));
-    tween_.Insert(0.0, Engine::Ui::AnchorMoveY(*tweens, Owner(), defaultAnchoredPos_.y + moveDistance, errorTime));
+    tween_.Insert(0.0,
+                  Engine::Ui::Fade(*tweens, *group, 1.0f, fadeTime).SetEase(Engine::Tween::Ease::OutQuad));
+    tween_.Insert(0.0,
+                  Engine::Ui::AnchorMoveY(*tweens, Owner(), defaultAnchoredPos_.y + moveDistance, errorTime));
     tween_.Insert(errorTime - fadeTime, Engine::Ui::Fade(*tweens, *group, 0.0f, fadeTime));
     tween_.OnComplete([this] { CleanUpAfterAnimation(); });
     tween_.SetAutoKill(false);

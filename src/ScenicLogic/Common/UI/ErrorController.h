@@ -23,7 +23,10 @@ class ErrorController : public Engine::Ui::Widget {
   ErrorController() = default;
   // A copy builds its own toast animation.
   ErrorController(const ErrorController& other)
-      : Widget(other), errorTime(other.errorTime), fadeTime(other.fadeTime), moveDistance(other.moveDistance) {}
+      : Widget(other),
+        errorTime(other.errorTime),
+        fadeTime(other.fadeTime),
+        moveDistance(other.moveDistance) {}
   ~ErrorController() override { tween_.Kill(); }
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ErrorController>(*this);

@@ -17,7 +17,8 @@ namespace {
 
 Engine::Ui::LinearLayoutGroup* FindHorizontalLayout(const Engine::Ui::Element& element) {
   for (const auto& widget : element.Widgets())
-    if (auto* group = dynamic_cast<Engine::Ui::LinearLayoutGroup*>(widget.get()); group && group->IsHorizontal())
+    if (auto* group = dynamic_cast<Engine::Ui::LinearLayoutGroup*>(widget.get());
+        group && group->IsHorizontal())
       return group;
   for (const auto& child : element.Children())
     if (auto* group = FindHorizontalLayout(*child)) return group;
@@ -38,8 +39,8 @@ void StablePositionScrollView::Initialize() {
   if (scrollRect_ == nullptr || content_ == nullptr) return;
   contentLife_ = content_->LifeToken();
   initialized_ = true;
-  beginDragSubscription_ = scrollRect_->OnBeginDragStream().Subscribe(
-      [this](const Engine::Ui::PointerEvent&) { OnBeginDrag(); });
+  beginDragSubscription_ =
+      scrollRect_->OnBeginDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { OnBeginDrag(); });
   endDragSubscription_ =
       scrollRect_->OnEndDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { OnEndDrag(); });
 }

@@ -15,8 +15,9 @@ struct QualityState : CoreLogic::StateLoading::JsonState<QualityState> {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<QualityState>(
-        Field("QualityLevel", &QualityState::QualityLevel, EnumByNumber(TW::RH::Common::EnumNameTable<QualitySetting>::kNames)));
+    static const auto fields =
+        MakeFields<QualityState>(Field("QualityLevel", &QualityState::QualityLevel,
+                                       EnumByNumber(TW::RH::Common::EnumNameTable<QualitySetting>::kNames)));
     return fields;
   }
 };

@@ -30,8 +30,9 @@ class IPopupSetupArgs {
 };
 
 template <class TArgs>
-  requires std::is_base_of_v<IPopupSetupArgs, TArgs>
-class Popup : public CommonPopup {};
+requires std::is_base_of_v<IPopupSetupArgs, TArgs>
+class Popup : public CommonPopup {
+};
 
 class ClickableBackground final : public Engine::Ui::WidgetOf<ClickableBackground> {
  public:

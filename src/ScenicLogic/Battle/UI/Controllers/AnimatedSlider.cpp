@@ -57,7 +57,8 @@ void AnimatedSlider::SetupProgressText(float current, const std::string& maximum
   Engine::Ui::Text* label = Progress();
   if (label == nullptr) return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
+  if (const auto localization =
+          provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
     label->SetFont(localization->CurrentFontName());
   label->SetValue(Localization::LocalizationManager::Format(format, {Truncated(current), maximum}));
 }

@@ -10,7 +10,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 class TalentDealerController final : public WindowByPlayerTrigger<Types::TalentsWindowData> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.TalentDealerController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.TalentDealerController";
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

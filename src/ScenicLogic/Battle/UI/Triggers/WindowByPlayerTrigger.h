@@ -13,7 +13,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 template <class T>
-  requires std::is_base_of_v<Types::IWindowData, T> && std::is_default_constructible_v<T>
+requires std::is_base_of_v<Types::IWindowData, T> && std::is_default_constructible_v<T>
 class WindowByPlayerTrigger : public PlayerTrigger {
  protected:
   void OnPlayerInTrigger() override {
@@ -24,11 +24,13 @@ class WindowByPlayerTrigger : public PlayerTrigger {
 // The game-modes board.
 class GameModesWindowTrigger final : public WindowByPlayerTrigger<Types::GameModesWindowData> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.GameModesWindowTrigger";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.GameModesWindowTrigger";
 };
 
 // The equipment wheel.
-class EquipmentRouletteWindowTrigger final : public WindowByPlayerTrigger<Types::EquipmentRouletteWindowData> {
+class EquipmentRouletteWindowTrigger final
+    : public WindowByPlayerTrigger<Types::EquipmentRouletteWindowData> {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.Triggers.EquipmentRouletteWindowTrigger";

@@ -54,7 +54,8 @@ class FlowBattleWindow : public Engine::Ui::Widget, public CoreLogic::Events::Re
 
 // The popup naming the level a gate needs: its text is the template's localisation key, formatted
 // with the level.
-//   {"type": "RequireLevelWindow", "localizationKey": "Window_battle_require_level", "levelText": "Panel/text"}
+//   {"type": "RequireLevelWindow", "localizationKey": "Window_battle_require_level", "levelText":
+//   "Panel/text"}
 class RequireLevelWindow final : public FlowBattleWindow {
  public:
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {

@@ -19,9 +19,10 @@ void PopUpWindow::Inject() {
   if (!provider) return;
   scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
   if (const auto ui = provider->GetService<Engine::Ui::UiSystem>()) {
-    backKey_ = Defaults::ConstDefaults::Controls::ClickBackButton(ui->Events()).Subscribe([this](const auto&) {
-      if (isShownNow_) OnClickBackButton();
-    });
+    backKey_ =
+        Defaults::ConstDefaults::Controls::ClickBackButton(ui->Events()).Subscribe([this](const auto&) {
+          if (isShownNow_) OnClickBackButton();
+        });
   }
 }
 

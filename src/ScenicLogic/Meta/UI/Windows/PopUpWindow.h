@@ -59,7 +59,8 @@ class PopUpWindow : public Engine::Ui::Widget {
   bool created_ = false;
   bool isShownNow_ = false;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
+  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
+      std::make_shared<Engine::Tasks::CancellationSource>();
   TW::RH::Common::Reactive::Disposable backKey_;
 };
 

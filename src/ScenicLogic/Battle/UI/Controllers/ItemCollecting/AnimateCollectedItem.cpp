@@ -61,7 +61,8 @@ void AnimateCollectedItem::ShowCollectedAnimation() {
     if (!item || !item->IsEquipment || card == nullptr) continue;
     if (auto* icon = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Image>(*card, cardIcon_))
       icon->SetSprite(item->Icon);
-    if (auto* name = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(*card, cardName_); name && localization_)
+    if (auto* name = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(*card, cardName_);
+        name && localization_)
       localization_->Translate(*name, item->Name);
     Animation();
     return;
@@ -93,7 +94,8 @@ void AnimateCollectedItem::Animation() {
   sequence_.Insert(0.0, ease(Engine::Ui::AnchorMove(t, *card, iconTransformStartPosition_, 0.0)));
   sequence_.Insert(0.81, ease(Engine::Ui::Scale(t, *card, 0.0f, 0.29)));
   if (Engine::Ui::Element* target = MoveTo()) {
-    sequence_.Insert(0.81, ease(Engine::Ui::AnchorMove(t, *card, CardPositionFor(target->WorldCenter()), 0.29)));
+    sequence_.Insert(0.81,
+                     ease(Engine::Ui::AnchorMove(t, *card, CardPositionFor(target->WorldCenter()), 0.29)));
     sequence_.Insert(0.98, ease(Engine::Ui::Scale(t, *target, 1.12f, 0.12)));
     sequence_.Insert(1.03, ease(Engine::Ui::Rotate(t, *target, -3.0f, 0.04)));
     sequence_.Insert(1.07, ease(Engine::Ui::Rotate(t, *target, 3.0f, 0.05)));

@@ -22,7 +22,8 @@ TalentsScreen::SlotColorType TalentsScreen::SlotColorSettings::GetColorType(Tale
   }
 }
 
-const TalentsScreen::SlotColorSetting* TalentsScreen::SlotColorSettings::GetSetting(SlotColorType color) const {
+const TalentsScreen::SlotColorSetting* TalentsScreen::SlotColorSettings::GetSetting(
+    SlotColorType color) const {
   for (const SlotColorSetting& setting : settings)
     if (setting.type == color) return &setting;
   return nullptr;
@@ -57,7 +58,8 @@ void TalentsScreen::OnEnable() {
   BattleWindowOf::OnEnable();
   ITalentsView* grid = TalentsView();
   if (grid == nullptr) return;
-  talentUpdated_ = grid->OnTalentUpdated().Subscribe([this](const TalentType& type) { OnTalentUpdated(type); });
+  talentUpdated_ =
+      grid->OnTalentUpdated().Subscribe([this](const TalentType& type) { OnTalentUpdated(type); });
   grid->UpdateViews();
 }
 

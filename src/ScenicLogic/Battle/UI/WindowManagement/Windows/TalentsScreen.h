@@ -80,7 +80,8 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
     static const auto& JsonFields() {
       using namespace TW::RH::Common::Json;
       static const auto fields = MakeFields<SlotColorSetting>(
-          Field("type", &SlotColorSetting::type, EnumByName(TW::RH::Common::EnumNameTable<SlotColorType>::kNames)),
+          Field("type", &SlotColorSetting::type,
+                EnumByName(TW::RH::Common::EnumNameTable<SlotColorType>::kNames)),
           Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
           Field("background", &SlotColorSetting::background));
       return fields;
@@ -100,17 +101,20 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
 
     static const auto& JsonFields() {
       using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
+      static const auto fields =
+          MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
       return fields;
     }
   };
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TalentsScreen>(
-        Field("spritesResource", &TalentsScreen::spritesResource_), Field("talentsView", &TalentsScreen::talentsView_),
-        Field("upgradeView", &TalentsScreen::upgradeView_), Field("colorSettings", &TalentsScreen::colorSettings_),
-        Field("closeButton", &TalentsScreen::closeButton_));
+    static const auto fields =
+        MakeFields<TalentsScreen>(Field("spritesResource", &TalentsScreen::spritesResource_),
+                                  Field("talentsView", &TalentsScreen::talentsView_),
+                                  Field("upgradeView", &TalentsScreen::upgradeView_),
+                                  Field("colorSettings", &TalentsScreen::colorSettings_),
+                                  Field("closeButton", &TalentsScreen::closeButton_));
     return fields;
   }
 

@@ -19,12 +19,13 @@ void QualitySelectButton::Setup(std::shared_ptr<Quality::QualityManager> quality
   qualityManager_ = std::move(qualityManager);
   qualitySetting_ = setting;
   if (auto* label = WidgetAt<Localization::UI::LocalizationText>(Owner(), buttonText_))
-    label->ChangeLocalizationKey(std::string(Defaults::ConstDefaults::Settings::GetQualitySettingKey(setting)));
+    label->ChangeLocalizationKey(
+        std::string(Defaults::ConstDefaults::Settings::GetQualitySettingKey(setting)));
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), button_))
     click_ = button->OnClick().Subscribe([this] { OnButtonPressed(); });
   if (!qualityManager_) return;
-  qualityChanged_ =
-      qualityManager_->OnQualityChanged.Connect([this](Quality::QualitySetting changed) { OnQualityChanged(changed); });
+  qualityChanged_ = qualityManager_->OnQualityChanged.Connect(
+      [this](Quality::QualitySetting changed) { OnQualityChanged(changed); });
   SetIsHighlighted(qualityManager_->CurrentQuality() == qualitySetting_);
 }
 

@@ -37,8 +37,8 @@ void QualitySelectWindow::CreateButtons() {
 }
 
 bool QualitySelectWindow::CanSpawnNewButton() const {
-  return !buttonTemplate_.empty() && !buttonsContainer_.empty() && ElementAt(Owner(), buttonTemplate_) != nullptr &&
-         ElementAt(Owner(), buttonsContainer_) != nullptr;
+  return !buttonTemplate_.empty() && !buttonsContainer_.empty() &&
+         ElementAt(Owner(), buttonTemplate_) != nullptr && ElementAt(Owner(), buttonsContainer_) != nullptr;
 }
 
 void QualitySelectWindow::CreateButtonForLanguage(Quality::QualitySetting setting) {

@@ -45,7 +45,8 @@ void TabsWithButtonsWithIndicatorController::CheckIndicators() {
   // Keep the first, drop the rest from the list, and copy the first next to it until there is one per
   // tab. The copies get distinct names so that their paths find them.
   Engine::Ui::Element& parent = *first->Parent();
-  const std::string prefix = tabsIndicator_.front().substr(0, tabsIndicator_.front().size() - first->Name().size());
+  const std::string prefix =
+      tabsIndicator_.front().substr(0, tabsIndicator_.front().size() - first->Name().size());
   tabsIndicator_.resize(1);
   for (int32_t i = 1; i < TabCount(); ++i) {
     auto copy = first->Clone();
