@@ -175,6 +175,16 @@ TEST_F(CarouselTest, ASlowReleaseSelectsTheNearestCardAndATieTheLowerOne) {
   }
 }
 
+TEST_F(CarouselTest, ASlowDragEndingHalfWayKeepsTheLowerCard) {
+  scenic_.driver.Drag("Screen/Cards", {-100, 0}, 40);  // 150 units per second
+  EXPECT_EQ(ContentX(), -100.0f) << "released exactly between the first two cards";
+  EXPECT_EQ(Carousel().Select, 0);
+  Settle();
+  EXPECT_EQ(ContentX(), 0.0f);
+  scenic_.driver.Drag("Screen/Cards", {-110, 0}, 40);
+  EXPECT_EQ(Carousel().Select, 1) << "past half-way the next card is nearer";
+}
+
 TEST_F(CarouselTest, ADragHaltsTheSnap) {
   int begun = 0;
   const auto subscription = Carousel().BeginDrag().Subscribe([&] { ++begun; });
