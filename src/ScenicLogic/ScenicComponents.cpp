@@ -1,5 +1,6 @@
 #include "ScenicLogic/ScenicComponents.h"
 
+#include "Engine/EngineComponents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
@@ -44,6 +45,7 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+  Engine::RegisterEngineComponents(registry);
   registry.Register<Audio::AudioController>();
   registry.Register<Audio::UIAudioController>();
   registry.Register<Audio::CharacterAudioController>();
