@@ -8,6 +8,8 @@
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+#include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -58,6 +60,7 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<FortuneTeller::FortuneTellerManager>();
   services.AddSingleton<BattleLogic::EngineerManager>();
+  services.AddSingleton<Chapters::ChapterSelectionManager>();
   services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
   services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<License::LicenseManager>();
@@ -69,6 +72,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
   services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
       [](ServiceProvider& provider) {
         return std::make_shared<BattleLogic::BattleManager>(
