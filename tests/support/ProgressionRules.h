@@ -24,6 +24,7 @@
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/FreeResurrectionManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
@@ -189,6 +190,7 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
   services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
@@ -239,7 +241,9 @@ class ProgressionRules {
   [[nodiscard]] std::shared_ptr<T> Get() const {
     return core->GetServiceProvider()->GetRequiredService<T>();
   }
-  [[nodiscard]] Rules::Currency::CurrencyManager& Wallet() const { return *Get<Rules::Currency::CurrencyManager>(); }
+  [[nodiscard]] Rules::Currency::CurrencyManager& Wallet() const {
+    return *Get<Rules::Currency::CurrencyManager>();
+  }
   // The hero's level in the session record, which gates the purchases.
   void SetHeroLevel(int32_t level) const {
     auto& state = *Get<Rules::BattleLogic::BattleManager>()->State();

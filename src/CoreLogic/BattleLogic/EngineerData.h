@@ -8,6 +8,7 @@
 
 #include "Common/Json/JsonFields.h"
 #include "Common/OrderedMap.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -20,16 +21,23 @@ struct EngineerData {
   // Chance (0 to 1) that he comes when everything else allows it.
   float Probability = 0.0f;
   // Ability id -> weight, in document order.
-  TW::RH::Common::OrderedMap<std::string, float> AbilitiesWithProbabilities;
+  TW::RH::Common::OrderedMap<std::string, float> AbilityWeights;
+  // The same as weighted abilities, built once when read, for the offers to draw from.
+  std::vector<Abilities::AbilityProbability> AbilitiesWithProbabilities;
   // Level ids after which he never comes.
   std::vector<std::string> ExcludedLevels;
 
   // The ids of the offered abilities.
   [[nodiscard]] std::vector<std::string> Abilities() const {
     std::vector<std::string> ids;
-    ids.reserve(AbilitiesWithProbabilities.size());
-    for (const auto& [id, weight] : AbilitiesWithProbabilities) ids.push_back(id);
+    ids.reserve(AbilityWeights.size());
+    for (const auto& [id, weight] : AbilityWeights) ids.push_back(id);
     return ids;
+  }
+
+  void AfterJsonRead() {
+    AbilitiesWithProbabilities.clear();
+    for (const auto& [id, weight] : AbilityWeights) AbilitiesWithProbabilities.emplace_back(id, weight);
   }
 
   static const auto& JsonFields() {
@@ -38,7 +46,7 @@ struct EngineerData {
     static const auto fields = MakeFields<D>(
         Field("_stage", &D::Stage), Field("_excludedChaptersWithAttempts", &D::ExcludedChapters),
         Field("_appearencesAmount", &D::AppearencesAmount), Field("_probability", &D::Probability),
-        Field("_abilitiesWithProbabilities", &D::AbilitiesWithProbabilities),
+        Field("_abilitiesWithProbabilities", &D::AbilityWeights),
         Field("_excludedLevels", &D::ExcludedLevels));
     return fields;
   }

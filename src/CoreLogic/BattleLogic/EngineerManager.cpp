@@ -43,7 +43,7 @@ bool EngineerManager::IsForAds() const {
 }
 
 float EngineerManager::GetAbilityValue(std::string_view ability) const {
-  if (!data_.AbilitiesWithProbabilities.contains(std::string(ability))) return 0.0f;
+  if (!data_.AbilityWeights.contains(std::string(ability))) return 0.0f;
   const auto& common = defs_->CommonData();
   if (!common) return 0.0f;
   const auto effect =

@@ -32,7 +32,8 @@ TEST_F(TimeRewardTest, TheFirstLevelOfTheTimeRewardTalentRestartsTheAccrualAndLa
   EXPECT_EQ(reward->State().TakeTimeStamp, created) << "another talent";
 
   // The next two purchases draw the first kind offered: TimeReward, beside CriticalChance.
-  talents->Progression().SetRandom(std::make_shared<ScriptedRandom>(std::deque<double>{}, std::deque<int32_t>{0, 0}));
+  talents->Progression().SetRandom(
+      std::make_shared<ScriptedRandom>(std::deque<double>{}, std::deque<int32_t>{0, 0}));
   const auto buy = [&] {
     EXPECT_TRUE(talents->TryToUpgradeRandomTalent(talent, available));
     return talent;

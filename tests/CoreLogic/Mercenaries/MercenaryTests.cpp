@@ -94,7 +94,8 @@ TEST_F(MercenaryTest, OnlineStepsComeOnePerTickAndCatchUpAfterAPauseOneFrameAtAT
   mercenaries.Tick(now + Timestamp::FromSeconds(60));
   EXPECT_EQ(State(mercenaries, "miner").OnlineCollect, 5);
   ASSERT_EQ(changes.Of<TW::RH::MercenariesChangedEvent>().size(), 1u);
-  EXPECT_EQ(changes.Of<TW::RH::MercenariesChangedEvent>()[0].MercenariesId, std::vector<std::string>{"miner"});
+  EXPECT_EQ(changes.Of<TW::RH::MercenariesChangedEvent>()[0].MercenariesId,
+            std::vector<std::string>{"miner"});
 
   const Timestamp later = now + Timestamp::FromSeconds(60 * 11);
   int frames = 0;
@@ -139,15 +140,15 @@ TEST_F(MercenaryTest, CollectingPaysTheBuffersOnceAndAMultiplierIsTruncated) {
   const auto& events = collected.Of<Events::MercenaryCollectedEvent>();
   ASSERT_EQ(events.size(), 2u) << "collections of 0 raise nothing";
   EXPECT_EQ(events[0], (Events::MercenaryCollectedEvent{10, "miner", "mercenary_altar"}));
-  EXPECT_EQ(events[1],
-            (Events::MercenaryCollectedEvent{7, TW::RH::Common::Vector3(1.0f, 0.0f, 2.0f), "miner", "mercenary_cross"}));
+  EXPECT_EQ(events[1], (Events::MercenaryCollectedEvent{7, TW::RH::Common::Vector3(1.0f, 0.0f, 2.0f), "miner",
+                                                        "mercenary_cross"}));
 }
 
 TEST_F(MercenaryTest, TheLastLevelLeadsToTheAltarWhoseTraitsSetThePlacedMercenariesCaps) {
   auto& mercenaries = HireMiner();
   auto& rules = *current;
-  EventRecorder<Events::MercenaryUpgradedEvent, Events::AltarRosterUpgradedEvent, Events::MercenariesAltarUpgradedEvent,
-                Events::MercenaryPlacedAtAltarEvent>
+  EventRecorder<Events::MercenaryUpgradedEvent, Events::AltarRosterUpgradedEvent,
+                Events::MercenariesAltarUpgradedEvent, Events::MercenaryPlacedAtAltarEvent>
       events(*rules.bus);
   rules.Wallet().AddCurrencyAmount(CurrencyType::Soft, 1000);
   mercenaries.UpgradeLevelMercenarySpotByType("miner");
@@ -190,17 +191,18 @@ TEST_F(MercenaryTest, TheLastLevelLeadsToTheAltarWhoseTraitsSetThePlacedMercenar
             (Events::MercenariesAltarUpgradedEvent{UpgradeType::OfflineTimer, 1}));
 
   int32_t levels = -1;
-  EXPECT_TRUE(mercenaries.TryGetLevelsToIncreasingRosterValue(mercenaries.GetAltarUpgradesData().RosterCurrentData,
-                                                              levels));
+  EXPECT_TRUE(mercenaries.TryGetLevelsToIncreasingRosterValue(
+      mercenaries.GetAltarUpgradesData().RosterCurrentData, levels));
   EXPECT_EQ(levels, 2);
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().RosterNextData);
   EXPECT_TRUE(events.Of<Events::AltarRosterUpgradedEvent>().empty()) << "still one place";
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().RosterNextData);
   ASSERT_EQ(events.Of<Events::AltarRosterUpgradedEvent>().size(), 1u);
-  EXPECT_EQ(events.Of<Events::AltarRosterUpgradedEvent>()[0].AwaitingMercenaries, std::vector<std::string>{"herbalist"});
+  EXPECT_EQ(events.Of<Events::AltarRosterUpgradedEvent>()[0].AwaitingMercenaries,
+            std::vector<std::string>{"herbalist"});
   EXPECT_FALSE(mercenaries.GetAltarUpgradesData().RosterNextData);
-  EXPECT_FALSE(mercenaries.TryGetLevelsToIncreasingRosterValue(mercenaries.GetAltarUpgradesData().RosterCurrentData,
-                                                               levels));
+  EXPECT_FALSE(mercenaries.TryGetLevelsToIncreasingRosterValue(
+      mercenaries.GetAltarUpgradesData().RosterCurrentData, levels));
   EXPECT_EQ(levels, 0);
   EXPECT_FLOAT_EQ(mercenaries.GetRewardCollectingPercent(UpgradeType::Roster), 1.0f);
 }
@@ -238,8 +240,10 @@ TEST_F(MercenaryTest, APlacedMercenaryGathersOfflineByTheAltarsMinutesAndTheAlta
 
 TEST_F(MercenaryTest, AltarMultipliersAreReadToOneDecimalHalvesToEven) {
   const auto read = [](std::string_view text) {
-    const auto data = TW::RH::Common::Json::ReadText<TW::RH::CoreLogic::Mercenary::Data::AltarCommonData>(text);
-    return std::array{data.DefaultAltarRewardMultiplier, data.RvAltarRewardMultiplier, data.RvAltarBannerMultiplier};
+    const auto data =
+        TW::RH::Common::Json::ReadText<TW::RH::CoreLogic::Mercenary::Data::AltarCommonData>(text);
+    return std::array{data.DefaultAltarRewardMultiplier, data.RvAltarRewardMultiplier,
+                      data.RvAltarBannerMultiplier};
   };
   const auto values = read(
       R"({"defaultAltarRewardMultiplier":1.25,"rvAltarRewardMultiplier":1.75,"rvAltarBannerMultiplier":2.04})");
@@ -251,7 +255,8 @@ TEST_F(MercenaryTest, AltarMultipliersAreReadToOneDecimalHalvesToEven) {
 TEST_F(MercenaryTest, ASavedLevelAboveTheLastIsLoweredAndItsPowerRecounted) {
   HireMiner();
   store->Save(false, {});
-  auto saved = nlohmann::json::parse(store->texts.at(std::string(TW::RH::CoreLogic::TypeNames::MercenaryManager)));
+  auto saved =
+      nlohmann::json::parse(store->texts.at(std::string(TW::RH::CoreLogic::TypeNames::MercenaryManager)));
   EXPECT_EQ(saved["LastCollectTime"], "2026-12-27T12:00:00Z");
   EXPECT_EQ(saved["AltarState"]["LastBannerShowingTimestamp"], nlohmann::json::parse(R"({"value":0})"));
   for (auto& entry : saved["MercenaryList"]) {

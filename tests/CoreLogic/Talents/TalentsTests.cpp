@@ -37,9 +37,8 @@ struct AvailabilityCase {
 // its last level.
 TEST(TalentAvailability, RowsOpenAtTheirLevelAndARowOpeningExactlyThereIsTheForcedStep) {
   const std::vector<TalentCommonData> rows = {
-      Row(TalentType::Strength, 1, 3),      Row(TalentType::Power, 1, 5),
-      Row(TalentType::Recover, 1, 0),       Row(TalentType::Recover, 2, 1, false),
-      Row(TalentType::Agile, 1, 0),
+      Row(TalentType::Strength, 1, 3),       Row(TalentType::Power, 1, 5), Row(TalentType::Recover, 1, 0),
+      Row(TalentType::Recover, 2, 1, false), Row(TalentType::Agile, 1, 0),
   };
   const AvailabilityCase cases[] = {
       {"at 3 the row opening at 3 is forced", 0, 0, 1, 3, {TalentType::Strength}},
@@ -57,8 +56,8 @@ TEST(TalentAvailability, RowsOpenAtTheirLevelAndARowOpeningExactlyThereIsTheForc
     state->Talents[TalentType::Power] = c.power;
     state->Talents[TalentType::Recover] = c.recover;
     state->Talents[TalentType::Agile] = 1;
-    TalentProgression progression(std::make_shared<TW::RH::CoreLogic::Events::EventManager>(), rows, {}, state,
-                                  std::make_shared<ScriptedRandom>());
+    TalentProgression progression(std::make_shared<TW::RH::CoreLogic::Events::EventManager>(), rows, {},
+                                  state, std::make_shared<ScriptedRandom>());
     EXPECT_EQ(progression.GetAvailableTalent(c.overallLevel), c.expected);
   }
 }
@@ -70,8 +69,9 @@ TEST(TalentAvailability, TheModelRefusesDuplicateRowsAndMissingParameters) {
                std::invalid_argument);
   TalentProgressionData price;
   price.id_ = "1";
-  EXPECT_THROW(TalentProgression(events, {}, {price, price}, std::make_shared<TalentProgressionState>(), nullptr),
-               std::invalid_argument);
+  EXPECT_THROW(
+      TalentProgression(events, {}, {price, price}, std::make_shared<TalentProgressionState>(), nullptr),
+      std::invalid_argument);
   EXPECT_THROW(TalentProgression(events, {}, {}, nullptr, nullptr), std::invalid_argument);
 
   auto state = std::make_shared<TalentProgressionState>();
@@ -99,8 +99,8 @@ TEST_F(TalentTest, AFreshStateHasEveryKindAtZeroAndNoBonus) {
   const auto talents = rules.Get<TalentManager>();
   EXPECT_EQ(talents->Level(), 0);
   EXPECT_EQ(talents->MaxLevel(), 4);
-  for (const auto type : {TalentType::Strength, TalentType::Power, TalentType::Recover, TalentType::TimeReward,
-                          TalentType::CriticalChance})
+  for (const auto type : {TalentType::Strength, TalentType::Power, TalentType::Recover,
+                          TalentType::TimeReward, TalentType::CriticalChance})
     EXPECT_EQ(talents->GetTalentLevel(type), 0);
   EXPECT_EQ(talents->MaxHealth(), 0.0f);
   EXPECT_EQ(talents->CriticalChance(), 0.0f);
@@ -119,7 +119,8 @@ TEST_F(TalentTest, APurchaseRaisesADrawnKindAnnouncesItAndReloadsTheHero) {
   EventRecorder<TW::RH::CoreLogic::TalentsUpgradedEvent, TW::RH::CoreLogic::Characters::ReloadCharacterEvent>
       events(*rules.bus);
   std::vector<TalentType> heard;
-  const auto connection = talents->OnTalentUpgraded().Connect([&](TalentType type) { heard.push_back(type); });
+  const auto connection =
+      talents->OnTalentUpgraded().Connect([&](TalentType type) { heard.push_back(type); });
   Script(*talents, {0, 1});
 
   TalentType talent{};
@@ -177,9 +178,10 @@ TEST_F(TalentTest, WithNoKindToRaiseThePurchaseIsRefusedBeforeAnySpend) {
   EXPECT_TRUE(talents->ConditionMaxLevel());
   rules.Wallet().AddCurrencyAmount(CurrencyType::Soft, 1000);
   std::vector<std::string> errors;
-  const auto previous = TW::RH::CoreLogic::Debug::SetSink([&](TW::RH::CoreLogic::LogType type, std::string_view line) {
-    if (type == TW::RH::CoreLogic::LogType::Error) errors.emplace_back(line);
-  });
+  const auto previous =
+      TW::RH::CoreLogic::Debug::SetSink([&](TW::RH::CoreLogic::LogType type, std::string_view line) {
+        if (type == TW::RH::CoreLogic::LogType::Error) errors.emplace_back(line);
+      });
   EventRecorder<TW::RH::CoreLogic::TalentsUpgradedEvent> events(*rules.bus);
   Script(*talents, {});
 

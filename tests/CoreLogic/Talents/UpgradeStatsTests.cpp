@@ -21,9 +21,10 @@ class UpgradeStatsTest : public ProgressionRulesTest {
   // Collects the rules layer's error lines while it lives.
   struct Errors {
     Errors()
-        : previous(TW::RH::CoreLogic::Debug::SetSink([this](TW::RH::CoreLogic::LogType type, std::string_view line) {
-            if (type == TW::RH::CoreLogic::LogType::Error) lines.emplace_back(line);
-          })) {}
+        : previous(TW::RH::CoreLogic::Debug::SetSink(
+              [this](TW::RH::CoreLogic::LogType type, std::string_view line) {
+                if (type == TW::RH::CoreLogic::LogType::Error) lines.emplace_back(line);
+              })) {}
     ~Errors() { TW::RH::CoreLogic::Debug::SetSink(previous); }
     std::vector<std::string> lines;
     TW::RH::CoreLogic::Debug::Sink previous;
@@ -100,13 +101,14 @@ TEST_F(UpgradeStatsTest, AMaxedStatOrAnUnknownNameIsRefusedAndNothingIsBought) {
 }
 
 TEST_F(UpgradeStatsTest, ASavedStateMissingStatsReadsThemAsZeroAndTheDisplayBonusIsOneWithoutAHero) {
-  store->texts[std::string(TW::RH::CoreLogic::TypeNames::UpgradeStatsManager)] = R"({"StatsLevel":{"Attack":2}})";
+  store->texts[std::string(TW::RH::CoreLogic::TypeNames::UpgradeStatsManager)] =
+      R"({"StatsLevel":{"Attack":2}})";
   auto& rules = Start();
   const auto upgrades = rules.Get<UpgradeStatsManager>();
   EXPECT_EQ(upgrades->GetCurrentLevel(UpgradeType::Attack), 2);
   EXPECT_EQ(upgrades->GetSumOfValueByType(UpgradeType::Attack), 10.0f);
-  const auto saved =
-      nlohmann::json::parse(store->CurrentText(TW::RH::CoreLogic::TypeNames::UpgradeStatsManager))["StatsLevel"];
+  const auto saved = nlohmann::json::parse(
+      store->CurrentText(TW::RH::CoreLogic::TypeNames::UpgradeStatsManager))["StatsLevel"];
   EXPECT_EQ(saved.size(), 14u);
   EXPECT_EQ(saved["MoveSpeed"], 0);
   for (const auto& entry : TW::RH::Common::EnumNameTable<UpgradeType>::kNames)
