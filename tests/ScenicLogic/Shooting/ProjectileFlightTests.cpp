@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 
 #include "Common/Events/Receiver.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileDespawnDelay.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ShootingTestWorld.h"
@@ -393,6 +395,52 @@ TEST(ProjectileFlight, ArmingWithoutItsModelOrAnAutoAimWithoutATargetIsRefused) 
       projectile->Set(0, {}, {}, {}, nullptr, nullptr, battle.Model(shot), homing, 0, battle.hero, nullptr),
       std::invalid_argument);
   EXPECT_FALSE(projectile->IsArmed());
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Shooting
+
+namespace TW::RH::Tests::Shooting {
+namespace {
+
+TEST(ProjectileFlight, ShotsCarryTheLooksOfTheirTimedEffectsWhileTheyFly) {
+  ShootingTestWorld battle;
+  namespace AE = CoreLogic::BattleLogic::ActiveEffects;
+  auto common = std::make_shared<CoreLogic::Defaults::Data::CommonData>();
+  AE::ActiveEffectData burn;
+  burn.id_ = "burn";
+  burn.kind_ = AE::ActiveEffectKind::Fire;
+  common->ActiveEffects["burn"] = burn;
+  battle.scenic.services.AddInstance(std::make_shared<AE::ActiveEffectsManager>(common, battle.scenic.bus));
+  battle.scenic.Install();
+  battle.AddTemplate("Flaming", R"({"components": [
+      {"type": "Tests.TestFx", "id": "fire"}, {"type": "Tests.TestFx", "id": "poison"},
+      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileAbilityEffects",
+       "fields": {"effects": [{"kind": 0, "effects": [{"ref": "fire"}]}, {"kind": 2, "effects": [{"ref": "poison"}]}]}},
+      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController"}]})");
+  ShotArgs shot;
+  shot.pool = "Flaming";
+  shot.weapon->AddEffectData("inferno", "burn");
+  shot.weapon->AddEffectData("mystery", "unknown");
+  auto& projectile = battle.Shoot(shot);
+  std::vector<TestFx*> fx;
+  projectile.GetGameObject().GetComponents(fx);
+  ASSERT_EQ(fx.size(), 2u);
+  TestFx& fire = *fx[0];
+  TestFx& poison = *fx[1];
+  EXPECT_TRUE(fire.shown);
+  EXPECT_EQ(fire.plays, 1);
+  EXPECT_FALSE(poison.shown);
+  EXPECT_EQ(poison.plays, 0);
+  // An effect the definitions lack shows nothing and is logged.
+  EXPECT_EQ(std::count(battle.logged.begin(), battle.logged.end(),
+                       "No active effect unknown for a projectile's look"),
+            1);
+  projectile.Despawn();
+  EXPECT_FALSE(fire.shown);
+  EXPECT_FALSE(fire.playing);
+  // Stopped without running anything that waited for its end.
+  EXPECT_EQ(fire.stops, 2);
 }
 
 }  // namespace
