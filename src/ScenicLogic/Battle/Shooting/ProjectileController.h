@@ -39,6 +39,8 @@
 #include "ScenicLogic/Battle/Shooting/IProjectileMove.h"
 #include "ScenicLogic/Battle/Shooting/Projectile.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileData.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileDespawnDelay.h"
+#include "ScenicLogic/Battle/Shooting/TrailRendererController.h"
 #include "ScenicLogic/Common/IdentifiableSceneBehaviourPoolItem.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -63,10 +65,8 @@ class IEnvironmentEffectMetaController;
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
 class ProjectileAbilityEffects;
-class ProjectileDespawnDelay;
 class ProjectileEmitter;
 class ProjectileManager;
-class TrailRendererController;
 
 class ProjectileController final : public Common::IdentifiableSceneBehaviourPoolItem,
                                    public Injection::IInjectableComponent,
