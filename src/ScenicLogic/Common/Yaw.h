@@ -2,6 +2,7 @@
 // is atan2(x, z) in degrees (0 faces +z, 90 faces +x).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>

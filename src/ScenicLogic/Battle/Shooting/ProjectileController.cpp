@@ -76,8 +76,6 @@ void ProjectileController::InjectServices(CoreLogic::Container::IServiceProvider
 
 void ProjectileController::Awake() {
   Injection::InjectableSceneNode::EnsureOn(GetGameObject());
-  environmentEffectController_ =
-      GetWorld().FindObjectOfType<EnvironmentEffect::IEnvironmentEffectMetaController>();
   if (hasCollider_) {
     collider_ = GetComponent<Collider>();
     colliderSize_ = GetColliderSize();
@@ -124,6 +122,12 @@ Characters::IFxController* ProjectileController::SpawnFx() const {
 
 Characters::IFxController* ProjectileController::FlyFx() const {
   return dynamic_cast<Characters::IFxController*>(flyFx_.Get());
+}
+
+EnvironmentEffect::IEnvironmentEffectMetaController* ProjectileController::EnvironmentEffects() const {
+  ProjectileManager* manager = manager_.Get();
+  if (manager == nullptr) manager = ProjectileManager::Instance();
+  return manager != nullptr ? manager->EnvironmentEffects() : nullptr;
 }
 
 float ProjectileController::StepSeconds() const {
@@ -302,8 +306,9 @@ bool ProjectileController::IsObstacleCollision() {
 }
 
 void ProjectileController::ShowDespawnEffect() {
-  auto* effects = environmentEffectController_.Get();
-  if (effects == nullptr || projectile_->DespawnEffect.empty()) return;
+  if (projectile_->DespawnEffect.empty()) return;
+  auto* effects = EnvironmentEffects();
+  if (effects == nullptr) return;
   const Engine::Transform& transform = GetTransform();
   Vector3 position = transform.Position();
   position.y = std::max(position.y, GroundLevel);
@@ -357,9 +362,9 @@ void ProjectileController::OnDespawnDelayTimeOut() {
 }
 
 void ProjectileController::ActivateEnvironmentEffects() {
-  auto* effects = environmentEffectController_.Get();
-  if (effects == nullptr) return;
   if (projectile_->EnvironmentEffect.empty() && projectile_->ShootingEnvironmentEffect.empty()) return;
+  auto* effects = EnvironmentEffects();
+  if (effects == nullptr) return;
   Characters::ICharacterController* shooter = shooterCharacterController_.Get();
   // Taken only when an effect will use it: the shooter's projectile comes from a pool.
   std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier;

@@ -177,6 +177,8 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   void SetColliderSize(const TW::RH::Common::Vector3& size);
   [[nodiscard]] TW::RH::Common::Vector3 GetColliderSize();
   void TrySummonEnemy();
+  // The battle's effect spawner, through the manager that moves this projectile.
+  [[nodiscard]] EnvironmentEffect::IEnvironmentEffectMetaController* EnvironmentEffects() const;
   void OnDespawnDelayTimeOut();
   [[nodiscard]] float StepSeconds() const;
   [[nodiscard]] Characters::IFxController* SpawnFx() const;
@@ -194,7 +196,6 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // Services.
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Common::InterfaceHandle<EnvironmentEffect::IEnvironmentEffectMetaController> environmentEffectController_;
 
   Engine::Physics::Collider* collider_ = nullptr;
   TW::RH::Common::Vector3 colliderSize_{1.0f};

@@ -161,8 +161,9 @@ bool ProjectileController::IsObstaclePassed() {
   const double lengths = std::sqrt(static_cast<double>(glm::dot(toContact, toContact))) *
                          std::sqrt(static_cast<double>(glm::dot(flight, flight)));
   if (lengths < 1e-15) return false;
-  const double cosine = std::clamp(static_cast<double>(glm::dot(toContact, flight)) / lengths, -1.0, 1.0);
-  if (glm::degrees(std::acos(cosine)) <= static_cast<double>(ObstaclePassedAngle)) return false;
+  // Compared as cosines (the angle falls as the cosine rises), so no arc cosine per step.
+  static const double kPassedCosine = std::cos(glm::radians(static_cast<double>(ObstaclePassedAngle)));
+  if (static_cast<double>(glm::dot(toContact, flight)) / lengths >= kPassedCosine) return false;
 
   const auto model = projectileModel_;
   if (model->CanBounce()) {

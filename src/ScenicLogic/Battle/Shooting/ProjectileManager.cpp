@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Engine/GameObject.h"
+#include "Engine/World.h"
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
@@ -17,6 +18,15 @@ void ProjectileManager::FixedUpdate() {
       --count;
     }
   }
+}
+
+EnvironmentEffect::IEnvironmentEffectMetaController* ProjectileManager::EnvironmentEffects() {
+  if (auto* live = environmentEffects_.Get()) return live;
+  const int64_t frame = GetWorld().GetTime().FrameCount();
+  if (frame == environmentEffectsSearchFrame_) return nullptr;
+  environmentEffectsSearchFrame_ = frame;
+  environmentEffects_ = GetWorld().FindObjectOfType<EnvironmentEffect::IEnvironmentEffectMetaController>();
+  return environmentEffects_.Get();
 }
 
 void ProjectileManager::AddProjectile(ProjectileController& controller) {

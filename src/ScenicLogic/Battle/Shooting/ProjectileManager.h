@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+#include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
@@ -32,6 +34,10 @@ class ProjectileManager final : public Injection::SceneSingletone<ProjectileMana
   // Ends every projectile in flight (before a stage is built).
   void DeSpawnAll();
 
+  // The battle's effect spawner, found in the loaded scenes (searched at most once a frame while there
+  // is none); what projectiles leave behind goes there.
+  [[nodiscard]] EnvironmentEffect::IEnvironmentEffectMetaController* EnvironmentEffects();
+
   // In the order they started flying.
   [[nodiscard]] const std::vector<ProjectileController*>& AllProjectiles() const { return allProjectiles_; }
 
@@ -42,6 +48,8 @@ class ProjectileManager final : public Injection::SceneSingletone<ProjectileMana
  private:
   std::shared_ptr<PoolTableType> poolTable_;
   std::vector<ProjectileController*> allProjectiles_;
+  Common::InterfaceHandle<EnvironmentEffect::IEnvironmentEffectMetaController> environmentEffects_;
+  int64_t environmentEffectsSearchFrame_ = -1;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting
