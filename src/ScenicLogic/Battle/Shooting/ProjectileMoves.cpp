@@ -24,10 +24,6 @@ float Clamp01(float value) {
   return std::clamp(value, 0.0f, 1.0f);
 }
 
-float StepOf(const Engine::Transform& transform) {
-  return PhysicsStepSeconds(transform.GetWorld().GetTime());
-}
-
 // The normalised linear blend from `from` toward `to`, the short way round.
 Quaternion Nlerp(const Quaternion& from, Quaternion to, float t) {
   if (glm::dot(from, to) < 0.0f) to = -to;
@@ -54,16 +50,16 @@ Quaternion RotationToward(const Engine::Transform& transform, const Vector3& loo
 
 // ---- straight ---------------------------------------------------------------------------------------
 
-Vector3 StraightMove::Position() const {
+Vector3 TransformMove::Position() const {
   return transform_->Position();
 }
 
-Vector3 StraightMove::Direction() const {
+Vector3 TransformMove::Direction() const {
   return transform_->Forward();
 }
 
-float StraightMove::Step() const {
-  return StepOf(*transform_);
+float TransformMove::Step() const {
+  return PhysicsStepSeconds(transform_->GetWorld().GetTime());
 }
 
 Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
@@ -96,10 +92,6 @@ void StraightExpandingMove::OnMoveEnd() {
 
 // ---- sinusoidal -------------------------------------------------------------------------------------
 
-Vector3 SinusoidalMove::Position() const {
-  return transform_->Position();
-}
-
 Vector3 SinusoidalMove::Direction() const {
   return isInitialize_ ? direction_ : transform_->Forward();
 }
@@ -112,7 +104,7 @@ Vector3 SinusoidalMove::MovePosition(const Vector3& targetPosition, float projec
     direction_ = transform_->Forward();
     right_ = transform_->Right();
   }
-  const float step = StepOf(*transform_);
+  const float step = Step();
   const Vector3 base = transform_->Position() + direction_ * Clamp01(projectileSpeed * step);
   const float side = std::sin(time_ * glm::pi<float>() * projectileSettings_->SinusoidalFrequency) *
                      projectileSettings_->SinusoidalAmplitude;
@@ -128,17 +120,9 @@ Quaternion SinusoidalMove::MoveRotation(const Vector3& lookPoint, ProjectileRota
 
 // ---- auto-aiming ------------------------------------------------------------------------------------
 
-Vector3 AutoAimingMove::Position() const {
-  return transform_->Position();
-}
-
-Vector3 AutoAimingMove::Direction() const {
-  return transform_->Forward();
-}
-
 Vector3 AutoAimingMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
   (void)targetPosition;
-  const float step = StepOf(*transform_);
+  const float step = Step();
   time_ += step;
   const TW::RH::Common::Vector2& delay = projectileSettings_->AutoAimingMovingDelay;
   if (time_ > delay.x && time_ <= delay.y) return transform_->Position();
@@ -156,7 +140,7 @@ Quaternion AutoAimingMove::MoveRotation(const Vector3& lookPoint, ProjectileRota
       const float stop = projectileSettings_->AutoAimingDistanceToStop;
       if (Common::Vector3Extension::SqrDistancSimple(position, targetPosition) > stop * stop) {
         const Quaternion goal = Common::Yaw::Toward(targetPosition - position, current);
-        const float step = StepOf(*transform_);
+        const float step = Step();
         return Nlerp(current, goal, Clamp01(step * projectileSettings_->AutoAimingRotationSpeed));
       }
     }
@@ -166,14 +150,6 @@ Quaternion AutoAimingMove::MoveRotation(const Vector3& lookPoint, ProjectileRota
 }
 
 // ---- parabola ---------------------------------------------------------------------------------------
-
-Vector3 ParabolaMove::Position() const {
-  return transform_->Position();
-}
-
-Vector3 ParabolaMove::Direction() const {
-  return transform_->Forward();
-}
 
 void ParabolaMove::Initialize(const Vector3& start, const Vector3& target) {
   p0_ = start;
@@ -210,7 +186,7 @@ Vector3 ParabolaMove::GetBezierPoint(const Vector3& p0, const Vector3& p1, const
 
 Vector3 ParabolaMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
   if (!isInitialize_) Initialize(transform_->Position(), targetPosition);
-  const float step = StepOf(*transform_);
+  const float step = Step();
   // A degenerate arc (no length, or a chord of none) is flown in one step rather than divided by zero.
   const float scale = totalLength_ * GetSpeedByCoordLength(t_);
   t_ = Clamp01(scale > 0.0f ? t_ + step * projectileSpeed / scale : 1.0f);

@@ -19,23 +19,30 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 
 class ExpandingProjectileController;
 
-// Along the projectile's forward axis; turns to face the look point, yaw only, for every rotation type.
-class StraightMove : public IProjectileMove {
+// What every mover shares: the projectile's own transform, whose position and forward axis it reports.
+class TransformMove : public IProjectileMove {
  public:
-  explicit StraightMove(Engine::Transform& transform) : transform_(&transform) {}
-
   [[nodiscard]] TW::RH::Common::Vector3 Position() const override;
   [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
+
+ protected:
+  explicit TransformMove(Engine::Transform& transform) : transform_(&transform) {}
+  // The physics step's length now.
+  [[nodiscard]] float Step() const;
+
+  Engine::Transform* transform_;
+};
+
+// Along the projectile's forward axis; turns to face the look point, yaw only, for every rotation type.
+class StraightMove : public TransformMove {
+ public:
+  explicit StraightMove(Engine::Transform& transform) : TransformMove(transform) {}
+
   // Position + forward x clamp01(speed x step); (0, 0, 0) once the projectile is destroyed.
   [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
                                                      float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
-
- protected:
-  [[nodiscard]] float Step() const;
-
-  Engine::Transform* transform_;
 };
 
 // Straight, while the projectile's two halves move apart and its box widens (ExpandingProjectileController
@@ -63,12 +70,11 @@ class StraightExpandingMove final : public StraightMove {
 // A sine of `SinusoidalAmplitude` across the launch direction with a period of 2 / `SinusoidalFrequency`
 // seconds of flight, starting on the launch line. The launch direction and its right are fixed at the
 // first step.
-class SinusoidalMove final : public IProjectileMove {
+class SinusoidalMove final : public TransformMove {
  public:
   SinusoidalMove(Engine::Transform& transform, const Projectile& projectileSettings)
-      : transform_(&transform), projectileSettings_(&projectileSettings) {}
+      : TransformMove(transform), projectileSettings_(&projectileSettings) {}
 
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const override;
   // The launch direction (the forward axis before the first step).
   [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
   [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
@@ -80,7 +86,6 @@ class SinusoidalMove final : public IProjectileMove {
   bool isInitialize_ = false;
   TW::RH::Common::Vector3 direction_{0.0f};
   TW::RH::Common::Vector3 right_{0.0f};
-  Engine::Transform* transform_;
   float time_ = 0.0f;
   float prevSideOffset_ = 0.0f;
   const Projectile* projectileSettings_;
@@ -90,14 +95,12 @@ class SinusoidalMove final : public IProjectileMove {
 // `AutoAimingDistanceToStop` on the ground plane; from then on (or once the target is gone) it flies
 // straight for good. It stands still while its flight time t satisfies x < t <= y of
 // `AutoAimingMovingDelay`.
-class AutoAimingMove final : public IProjectileMove {
+class AutoAimingMove final : public TransformMove {
  public:
   AutoAimingMove(Engine::Transform& transform, Characters::ICharacterController* target,
                  const Projectile& projectileSettings)
-      : transform_(&transform), target_(target), projectileSettings_(&projectileSettings) {}
+      : TransformMove(transform), target_(target), projectileSettings_(&projectileSettings) {}
 
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const override;
-  [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
   [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
                                                      float projectileSpeed) override;
   // The look point and rotation type are not used.
@@ -105,7 +108,6 @@ class AutoAimingMove final : public IProjectileMove {
                                                         ProjectileRotation rotationType) override;
 
  private:
-  Engine::Transform* transform_;
   Common::InterfaceHandle<Characters::ICharacterController> target_;
   const Projectile* projectileSettings_;
   float time_ = 0.0f;
@@ -116,14 +118,12 @@ class AutoAimingMove final : public IProjectileMove {
 // absolute height, to half a unit below the ground at the (corrected) target, so the ground check ends
 // the flight. Flown at constant speed: 20 chords measured once, each step advancing the curve parameter
 // by distance over the chord-weighted length.
-class ParabolaMove : public IProjectileMove {
+class ParabolaMove : public TransformMove {
  public:
   static constexpr int Subdivisions = 20;
 
-  ParabolaMove(Engine::Transform& transform, float height) : transform_(&transform), height_(height) {}
+  ParabolaMove(Engine::Transform& transform, float height) : TransformMove(transform), height_(height) {}
 
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const override;
-  [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
   // Initialises from the current position on the first call.
   [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
                                                      float projectileSpeed) override;
@@ -162,7 +162,6 @@ class ParabolaMove : public IProjectileMove {
   float totalLength_ = 0.0f;
   float t_ = 0.0f;
   bool isInitialize_ = false;
-  Engine::Transform* transform_;
   float height_;
 };
 
