@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,24 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Common/Yaw.h"
+
+// Every allocation of the program, to report those made during the measured steps. (GCC cannot tell that
+// the replaced operators below pair malloc with free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+int64_t allocations = 0;
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
 
 namespace {
 
@@ -173,11 +193,14 @@ void ManagerStep(benchmark::State& state) {
   // A second of flight first, so that the run measures projectiles spread over the arena.
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
   const int64_t hitsBefore = arena.Hits();
+  const int64_t allocationsBefore = allocations;
   int64_t frames = 0;
   for (auto _ : state) {
     arena.manager->FixedUpdate();
     ++frames;
   }
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
   if (arena.manager->AllProjectiles().size() != kProjectiles) state.SkipWithError("a projectile ended");
   state.counters["hits/frame"] = static_cast<double>(arena.Hits() - hitsBefore) / static_cast<double>(frames);
 }
