@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Common/Signal.h"
 #include "CoreLogic/Equipment/WeaponType.h"
@@ -29,6 +30,14 @@ class IEquipmentManager {
   [[nodiscard]] virtual WeaponType GetWeaponType() const = 0;
   // The definition id of the weapon, or of the default weapon when none is worn.
   [[nodiscard]] virtual const std::string& GetWeaponId() const = 0;
+
+  // The ids of the worn items that grant the ability, in the order they are worn. The battle characters
+  // name them as the source of the timed effects the ability gives. None by default, for managers that
+  // grant no abilities.
+  [[nodiscard]] virtual std::vector<std::string> GetEquipmentWithAbility(const std::string& abilityId) const {
+    (void)abilityId;
+    return {};
+  }
 
   // Asks the battle session to reset its abilities and apply the hero's default ability and the worn
   // items' abilities again.
