@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
+#include "TempDir.h"
 
 namespace TW::RH::Engine {
 namespace {
@@ -21,14 +21,10 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public testing::Test {
  protected:
-  PreferencesTest() : folder_(fs::path(testing::TempDir()) / ("prefs-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~PreferencesTest() override { fs::remove_all(folder_); }
   [[nodiscard]] fs::path File() const { return folder_ / Preferences::kFileName; }
 
-  fs::path folder_;
+  TW::RH::Tests::TempDir dir_;
+  fs::path folder_ = dir_.Path();
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAndSurviveSaving) {
@@ -113,6 +109,26 @@ TEST_F(PreferencesTest, FailedSaveLeavesThePreviousFileWhole) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("cannot be written"), std::string::npos);
   EXPECT_EQ(Preferences(File()).GetString("name"), "old");
+}
+
+TEST_F(PreferencesTest, ANumberWithNoJsonFormFailsTheSaveNamingItsKey) {
+  {
+    Preferences prefs(File());
+    prefs.SetFloat("volume", 0.5f);
+    ASSERT_TRUE(prefs.Save());
+  }
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+    Log log;
+    std::vector<std::string> errors;
+    auto connection = log.MessageLogged.Connect([&](const LogMessage& m) { errors.push_back(m.text); });
+    Preferences prefs(File(), &log);
+    prefs.SetFloat("volume", bad);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'volume'"), std::string::npos) << errors[0];
+    EXPECT_EQ(Preferences(File()).GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+  }
 }
 
 // A process killed at an arbitrary moment of a save, many times over: the file always reads whole, with

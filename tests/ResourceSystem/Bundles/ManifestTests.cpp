@@ -83,7 +83,7 @@ TEST(BundlesManifestTest, RefusesManifestsThatAreNotSafeToUse) {
   for (const auto& [why, text] : refused) {
     EXPECT_THROW((void)BundlesManifest::Parse(text), ManifestError) << why;
   }
-  EXPECT_THROW((void)BundlesManifest::Parse("{\"BundlesInfoDictionary\": {"), nlohmann::json::exception);
+  EXPECT_THROW((void)BundlesManifest::Parse("{\"BundlesInfoDictionary\": {"), ManifestError);
   EXPECT_NO_THROW((void)BundlesManifest::Parse(OneBundle("chapter_2.v-1", entryNamed("chapter_2.v-1"))));
 }
 
@@ -106,7 +106,8 @@ TEST(BundlesConfigTest, OnlyHttpsOrALoopbackServerIsUsed) {
   };
   for (const auto& [url, allowed] : cases) {
     EXPECT_EQ(IsAllowedServerUrl(url), allowed) << url;
-    const BundlesConfig config("/data", url, "b", "m", "c", "l");
+    const BundlesConfig config(
+        {.dataFolder = "/data", .cdnUrl = url, .bundlesSubDir = "b", .manifestSubDir = "m"});
     EXPECT_EQ(config.HasContentServer(), allowed) << url;
   }
 }
