@@ -1,7 +1,6 @@
 #include "CoreLogic/BattleLogic/Abilities/HealthEffects.h"
 
 #include <cmath>
-#include <limits>
 
 #include "CoreLogic/BattleLogic/Abilities/EffectHolders.h"
 
@@ -12,6 +11,8 @@ using Characteristics::IHealthCharacteristicHolder;
 using Characteristics::IProjectileDamageCharacteristicHolder;
 
 namespace {
+
+constexpr float kNoVampirism = 1e-6f;
 
 bool ReadIsCurrent(const AbilityEffectData& data) {
   bool isCurrent = false;
@@ -94,8 +95,11 @@ void VampireEffect::Dispose() {
   const auto health = health_.lock();
   if (!health) return;
   const float left = health->VampireHealMultiplier() - RowMultiplier();
-  health->SetVampireHealMultiplier(left);
-  if (std::abs(left) < 8.0f * std::numeric_limits<float>::denorm_min()) health->SetIsVampire(false);
+  // Taking off what several vampire effects added leaves rounding residue, not an exact 0 (0.1 + 0.2 -
+  // 0.1 - 0.2 is about 1.5e-8 in floats): what is left below a millionth counts as none.
+  const bool none = std::abs(left) < kNoVampirism;
+  health->SetVampireHealMultiplier(none ? 0.0f : left);
+  if (none) health->SetIsVampire(false);
   health_.reset();
 }
 
