@@ -42,7 +42,8 @@ class TestEffectDriver {
       // A copy: a view that ends, or an effect it deals, may change the running views.
       auto running = views_;
       for (auto& [kind, view] : running) {
-        if (views_.contains(kind) && view->Step(now_)) Finish(kind);
+        // Stepping may end every view (the character dies of a tick): finish only what still runs.
+        if (views_.contains(kind) && view->Step(now_) && views_.contains(kind)) Finish(kind);
       }
     }
   }
