@@ -62,14 +62,11 @@ struct BusJournal : CL::Events::Receiver {
   std::vector<std::string> lines;
 };
 
-struct GolemSettings : CL::Characters::IEnemySettings {
-  bool IsBoss() const override { return true; }
-  bool IsDividing() const override { return false; }
-  bool IsCallMinions() const override { return false; }
-  bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return none; }
-  std::vector<std::string> none;
-};
+std::shared_ptr<const CL::Characters::IEnemySettings> GolemSettings() {
+  auto settings = std::make_shared<Battle::FakeEnemySettings>();
+  settings->boss = true;
+  return settings;
+}
 
 TEST(EffectsScenario, TheHeroBurnsAndShootsTheStoneGolemDown) {
   Device device;
@@ -111,8 +108,7 @@ TEST(EffectsScenario, TheHeroBurnsAndShootsTheStoneGolemDown) {
   const auto golemRow =
       std::make_shared<const CL::BattleLogic::Enemies::EnemyCommonData>(common->Enemies.at("boss_golem"));
   const auto golem = std::make_shared<CL::Characters::Enemy>(
-      CL::Characters::EnemyData(1.0f, golemRow, {150, 20, 10}), std::make_shared<GolemSettings>(),
-      *world.battle,
+      CL::Characters::EnemyData(1.0f, golemRow, {150, 20, 10}), GolemSettings(), *world.battle,
       *world.provider->GetRequiredService<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>());
   golem->SetResists(resistances.GetResistances(golemRow->Tags));
 

@@ -20,6 +20,11 @@ bool ReadIsCurrent(const AbilityEffectData& data) {
   return isCurrent;
 }
 
+// What "is_current" effects take their share of: the maximum, else the base maximum.
+float ReferenceOf(const Characteristics::HealthCharacteristic& health, bool isCurrent) {
+  return isCurrent ? health.MaxHealth() : health.BaseMaxHealth();
+}
+
 }  // namespace
 
 bool HealEffect::IsApplicableTo(const Characters::Character& character) const {
@@ -38,10 +43,8 @@ bool HpBoostHealEffect::IsApplicableTo(const Characters::Character& character) c
 }
 
 void HpBoostHealEffect::ApplyTo(ICharacteristicHolder& holder) {
-  const auto health = HealthOf(holder);
-  if (!health) return;
-  const float reference = isCurrent_ ? health->MaxHealth() : health->BaseMaxHealth();
-  health->AddHealth(RowMultiplier() * reference);
+  if (const auto health = HealthOf(holder))
+    health->AddHealth(RowMultiplier() * ReferenceOf(*health, isCurrent_));
 }
 
 bool StrongHeartEffect::IsApplicableTo(const Characters::Character& character) const {
@@ -63,8 +66,7 @@ bool IncreaseMaxHp::IsApplicableTo(const Characters::Character& character) const
 void IncreaseMaxHp::ApplyTo(ICharacteristicHolder& holder) {
   const auto health = HealthOf(holder);
   if (!health) return;
-  const float reference = isCurrent_ ? health->MaxHealth() : health->BaseMaxHealth();
-  health->SetMaxHealth(health->MaxHealth() + Multiplier() * reference);
+  health->SetMaxHealth(health->MaxHealth() + Multiplier() * ReferenceOf(*health, isCurrent_));
   health->SetMaxHealthRate(health->MaxHealthRate() + 1);
 }
 

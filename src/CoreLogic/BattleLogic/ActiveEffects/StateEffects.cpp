@@ -18,21 +18,21 @@ std::shared_ptr<Characteristics::HealthCharacteristic> HealthOf(
 
 }  // namespace
 
-void DefenceEffect::Apply(const std::shared_ptr<IEffectReceiver>& receiver,
-                          const std::shared_ptr<IEffectApplier>&,
-                          const Characteristics::BaseProjectileDamageCharacteristic&) {
-  if (!receiver->CanApply(ActiveEffectKind::DamageDefence)) return;
+void ShieldEffect::Apply(const std::shared_ptr<IEffectReceiver>& receiver,
+                         const std::shared_ptr<IEffectApplier>&,
+                         const Characteristics::BaseProjectileDamageCharacteristic&) {
+  if (!receiver->CanApply(Kind())) return;
   const auto health = HealthOf(receiver);
   if (!health) return;
   health_ = health;
   link_.Register(*this, receiver, false, false);
 }
 
-void DefenceEffect::DefenceStart() {
+void ShieldEffect::DefenceStart() {
   if (const auto health = health_.lock()) health->SetDamageDefence(true);
 }
 
-void DefenceEffect::DefenceComplete() {
+void ShieldEffect::DefenceComplete() {
   if (const auto health = health_.lock()) health->SetDamageDefence(false);
 }
 
@@ -44,24 +44,6 @@ bool DefenceEffect::CanDefence() const {
 void DefenceEffect::Dispose() {
   DefenceComplete();
   link_.Forget();
-}
-
-void DefenceSingleEffect::Apply(const std::shared_ptr<IEffectReceiver>& receiver,
-                                const std::shared_ptr<IEffectApplier>&,
-                                const Characteristics::BaseProjectileDamageCharacteristic&) {
-  if (!receiver->CanApply(ActiveEffectKind::DamageDefenceSingle)) return;
-  const auto health = HealthOf(receiver);
-  if (!health) return;
-  health_ = health;
-  link_.Register(*this, receiver, false, false);
-}
-
-void DefenceSingleEffect::DefenceStart() {
-  if (const auto health = health_.lock()) health->SetDamageDefence(true);
-}
-
-void DefenceSingleEffect::DefenceComplete() {
-  if (const auto health = health_.lock()) health->SetDamageDefence(false);
 }
 
 void DefenceSingleEffect::Complete() {

@@ -20,21 +20,32 @@ class IIceEffectReceiver;
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
+// The common part of the shields: held by receivers with a health characteristic (the hero), once at a
+// time; the driver switches the shield on and off.
+class ShieldEffect : public ActiveEffect {
+ public:
+  void Apply(const std::shared_ptr<IEffectReceiver>& receiver, const std::shared_ptr<IEffectApplier>& applier,
+             const Characteristics::BaseProjectileDamageCharacteristic& damageProvider) override;
+  void DefenceStart();
+  void DefenceComplete();
+
+ protected:
+  std::weak_ptr<Characteristics::HealthCharacteristic> health_;
+  ReceiverLink link_;
+};
+
 // A shield of `Duration` seconds every `Frequency` seconds ("frequency" - "duration"); a `Frequency` of
-// -1 means one shield only. Held by receivers with a health characteristic (the hero).
-class DefenceEffect final : public ActiveEffectOfKind<DefenceEffect, ActiveEffectKind::DamageDefence> {
+// -1 means one shield only.
+class DefenceEffect final
+    : public ActiveEffectOfKind<DefenceEffect, ActiveEffectKind::DamageDefence, ShieldEffect> {
  public:
   DefenceEffect() = default;
   explicit DefenceEffect(const ActiveEffectData& data)
       : frequency_(data.GetFloatParam("frequency")), duration_(data.GetFloatParam("duration")) {}
-  void Apply(const std::shared_ptr<IEffectReceiver>& receiver, const std::shared_ptr<IEffectApplier>& applier,
-             const Characteristics::BaseProjectileDamageCharacteristic& damageProvider) override;
-  // The shield on and off.
-  void DefenceStart();
-  void DefenceComplete();
   // False while the holder is rising: no shield is switched on then.
   [[nodiscard]] bool CanDefence() const;
   void Complete() override { link_.Complete(*this); }
+  // The shield off, and the receiver forgotten.
   void Dispose() override;
 
   [[nodiscard]] float Frequency() const { return frequency_ - duration_; }
@@ -43,21 +54,15 @@ class DefenceEffect final : public ActiveEffectOfKind<DefenceEffect, ActiveEffec
  private:
   float frequency_ = 0.0f;
   float duration_ = 0.0f;
-  std::weak_ptr<Characteristics::HealthCharacteristic> health_;
-  ReceiverLink link_;
 };
 
 // One shield of `Duration` seconds, then the effect ends; the session gives it to the hero at every
 // revive.
 class DefenceSingleEffect final
-    : public ActiveEffectOfKind<DefenceSingleEffect, ActiveEffectKind::DamageDefenceSingle> {
+    : public ActiveEffectOfKind<DefenceSingleEffect, ActiveEffectKind::DamageDefenceSingle, ShieldEffect> {
  public:
   DefenceSingleEffect() = default;
   explicit DefenceSingleEffect(const ActiveEffectData& data) : duration_(data.GetFloatParam("duration")) {}
-  void Apply(const std::shared_ptr<IEffectReceiver>& receiver, const std::shared_ptr<IEffectApplier>& applier,
-             const Characteristics::BaseProjectileDamageCharacteristic& damageProvider) override;
-  void DefenceStart();
-  void DefenceComplete();
   // Ends the shield, then tells the receiver.
   void Complete() override;
   void Dispose() override { link_.Forget(); }
@@ -66,8 +71,6 @@ class DefenceSingleEffect final
 
  private:
   float duration_ = 0.0f;
-  std::weak_ptr<Characteristics::HealthCharacteristic> health_;
-  ReceiverLink link_;
 };
 
 // After `Delay` seconds the receiver is frozen for `Duration` seconds (its boss or ordinary duration),
@@ -187,13 +190,11 @@ class ItemRedCloakArmorEpic final
   explicit ItemRedCloakArmorEpic(const ActiveEffectData&) {}
 };
 
-// Every `Frequency` seconds the driver applies "passive_bolt" to one random enemy within `Radius`.
-class ItemSecondArmorEpic final
-    : public ActiveEffectOfKind<ItemSecondArmorEpic, ActiveEffectKind::ItemSecondArmorEpic,
-                                RegisteringEffect> {
+// The armour-set items whose drivers act every `Frequency` seconds within `Radius` of the hero.
+class AreaItemEffect : public RegisteringEffect {
  public:
-  ItemSecondArmorEpic() = default;
-  explicit ItemSecondArmorEpic(const ActiveEffectData& data)
+  AreaItemEffect() = default;
+  explicit AreaItemEffect(const ActiveEffectData& data)
       : radius_(data.GetFloatParam("radius")), frequency_(data.GetFloatParam("frequency")) {}
   [[nodiscard]] float Radius() const { return radius_; }
   [[nodiscard]] float Frequency() const { return frequency_; }
@@ -201,6 +202,13 @@ class ItemSecondArmorEpic final
  private:
   float radius_ = 0.0f;
   float frequency_ = 0.0f;
+};
+
+// Every `Frequency` seconds the driver applies "passive_bolt" to one random enemy within `Radius`.
+class ItemSecondArmorEpic final
+    : public ActiveEffectOfKind<ItemSecondArmorEpic, ActiveEffectKind::ItemSecondArmorEpic, AreaItemEffect> {
+ public:
+  using ActiveEffectOfKind::ActiveEffectOfKind;
 };
 
 // Every `Frequency` seconds the driver applies "poison" to every living enemy.
@@ -217,18 +225,9 @@ class ItemThirdArmorEpic final
 
 // Every `Frequency` seconds the driver applies "passive_fire" to every enemy within `Radius`.
 class ItemFourthArmorEpic final
-    : public ActiveEffectOfKind<ItemFourthArmorEpic, ActiveEffectKind::ItemFourthArmorEpic,
-                                RegisteringEffect> {
+    : public ActiveEffectOfKind<ItemFourthArmorEpic, ActiveEffectKind::ItemFourthArmorEpic, AreaItemEffect> {
  public:
-  ItemFourthArmorEpic() = default;
-  explicit ItemFourthArmorEpic(const ActiveEffectData& data)
-      : radius_(data.GetFloatParam("radius")), frequency_(data.GetFloatParam("frequency")) {}
-  [[nodiscard]] float Radius() const { return radius_; }
-  [[nodiscard]] float Frequency() const { return frequency_; }
-
- private:
-  float radius_ = 0.0f;
-  float frequency_ = 0.0f;
+  using ActiveEffectOfKind::ActiveEffectOfKind;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
