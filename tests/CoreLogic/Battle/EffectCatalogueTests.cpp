@@ -278,9 +278,14 @@ const std::vector<CatalogueCase>& Cases() {
          const auto& damage = *b.hero->ProjectileDamageCharacteristic();
          return damage.HeadshotAtDeathChance + damage.HeadshotAtDeathHp;
        },
-       0,
+       1.8f,
        0.5f,
-       2},
+       1,
+       // The later application decides.
+       [](auto& b) {
+         b.hero->AddEffects(
+             {BuildEffect(EffectKind::HeadshotAtDeath, {{"headshot_chance", "0.9"}, {"hp", "0.9"}})});
+       }},
       {"DodgeMaster",
        EffectKind::DodgeMaster,
        {{"multiplier", "0.1"}},
