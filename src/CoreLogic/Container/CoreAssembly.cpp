@@ -27,6 +27,7 @@
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
@@ -42,6 +43,12 @@ namespace {
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TaroCards::TaroCardsManager>();
+  services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
+    return std::make_shared<ResistSystem::MobsResistancesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<Haptic::HapticManager>();
