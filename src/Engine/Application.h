@@ -44,6 +44,10 @@ class Application {
   [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1; }
 
+  // Whether the display must stay awake while the game runs; the window back-end applies it.
+  [[nodiscard]] bool KeepScreenOn() const { return keepScreenOn_; }
+  void SetKeepScreenOn(bool keepOn) { keepScreenOn_ = keepOn; }
+
   [[nodiscard]] bool IsFocused() const { return focused_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
   [[nodiscard]] bool IsQuitting() const { return quitting_; }
@@ -67,6 +71,7 @@ class Application {
   std::filesystem::path dataFolder_;
   std::filesystem::path cacheFolder_;
   int targetFrameRate_ = -1;
+  bool keepScreenOn_ = false;
   bool focused_ = true;
   bool paused_ = false;
   bool quitting_ = false;

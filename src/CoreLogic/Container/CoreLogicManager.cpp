@@ -37,6 +37,21 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
 
   serviceProvider_ = ServiceProvider::Build(services);
   CheckManagersForErrors();
+  if (FailedToGetManagerServices) return;
+  InitEnvironment(settings_.Assemblies);
+}
+
+void CoreLogicManager::InitEnvironment(const std::vector<const Assembly*>& assemblies) {
+  for (const Assembly* assembly : assemblies) {
+    if (assembly != nullptr && assembly->InitializeBuilders != nullptr) assembly->InitializeBuilders();
+  }
+}
+
+void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess) {
+  // The purchase service is not among the managers yet; once it is, it starts here and reports its
+  // successful purchases to `onPurchaseSuccess`.
+  (void)onPurchaseSuccess;
+  if (settings_.StateProvider) (void)settings_.StateProvider->Save(false);
 }
 
 std::unique_ptr<CoreLogicManager> CoreLogicManager::BuildWithFallback(

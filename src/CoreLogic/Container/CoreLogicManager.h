@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreLogic/Container/CoreLogicSettings.h"
@@ -15,6 +16,11 @@
 #include "CoreLogic/ISetup.h"
 #include "CoreLogic/ITickable.h"
 
+namespace TW::RH::CoreLogic::AssetBundles {
+// The presentation side's content loader; the rules layer only carries it.
+class AssetBundlesLoader;
+}  // namespace TW::RH::CoreLogic::AssetBundles
+
 namespace TW::RH::CoreLogic::Container {
 
 class CoreLogicManager {
@@ -23,8 +29,8 @@ class CoreLogicManager {
   // document, each of its records under the record's own type in document order, the shared services of
   // `settings`, and the managers of every assembly in list order. Then creates every manager. When one
   // cannot be built, logs the failure and "Make sure that CDN definitions are correct" as errors and sets
-  // FailedToGetManagerServices; the caller must test it. A settings record without definitions throws
-  // std::invalid_argument.
+  // FailedToGetManagerServices; the caller must test it. Otherwise fills the kind-keyed builders of every
+  // assembly. A settings record without definitions throws std::invalid_argument.
   CoreLogicManager(CoreLogicSettings settings, const ServiceCollection& collection);
   CoreLogicManager(const CoreLogicManager&) = delete;
   CoreLogicManager& operator=(const CoreLogicManager&) = delete;
@@ -58,6 +64,18 @@ class CoreLogicManager {
   [[nodiscard]] std::vector<ServiceProvider::Entry<ISetup>> SetupSequence();
   [[nodiscard]] std::vector<ServiceProvider::Entry<ITickable>> TickSequence();
 
+  // At the end of start-up: the purchase service finishes its start-up, `onPurchaseSuccess` joins its
+  // successful purchases, and every record is saved synchronously.
+  void PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess);
+
+  // The content loader, set once the content start-up has made it (before any manager is set up).
+  [[nodiscard]] const std::shared_ptr<AssetBundles::AssetBundlesLoader>& BundlesLoader() const {
+    return bundlesLoader_;
+  }
+  void SetBundlesLoader(std::shared_ptr<AssetBundles::AssetBundlesLoader> loader) {
+    bundlesLoader_ = std::move(loader);
+  }
+
   // False until the check of construction fails.
   bool FailedToGetManagerServices = false;
 
@@ -72,9 +90,11 @@ class CoreLogicManager {
 
  private:
   void CheckManagersForErrors();
+  static void InitEnvironment(const std::vector<const Assembly*>& assemblies);
 
   CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
+  std::shared_ptr<AssetBundles::AssetBundlesLoader> bundlesLoader_;
 };
 
 }  // namespace TW::RH::CoreLogic::Container
