@@ -17,6 +17,8 @@
 #include "CoreLogic/Settings/PlatformType.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"
@@ -108,7 +110,16 @@ int Run(const Options& options, const std::filesystem::path& content) {
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
   host.Loop().SetRender([&] {
+    scene.Clear();
     uiList.Clear();
+    // The scene's main camera draws the world; without one the frame shows the interface alone.
+    const auto* main = Engine::Rendering::SceneCamera::Main(host.World());
+    if (main != nullptr) {
+      camera = main->ToCamera();
+      Engine::Rendering::CollectScene(host.World(), scene, &camera);
+      Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(), gl ? &gl->Ui() : nullptr,
+                                            uiList);
+    }
     Engine::Ui::PaintUi(ui, nullptr, uiList);
     renderer->Render({&camera, &scene, &uiList});
   });

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/World.h"
 
 namespace TW::RH::Engine {
 
-FrameLoop::FrameLoop(World& world) : world_(world), time_(world.GetTime()) {}
+FrameLoop::FrameLoop(World& world) : world_(world), time_(world.GetTime()) {
+  // A paused game steps by zero: nothing moves, while overlaps still follow enabling and disabling.
+  physicsStep_ = [&physics = world.GetPhysics()](const Time& time) {
+    physics.Step(time.FixedDeltaTime() * time.TimeScale());
+  };
+  contactCallbacks_ = [&physics = world.GetPhysics()] { physics.DeliverCallbacks(); };
+}
 
 void FrameLoop::AddService(std::shared_ptr<IFrameService> service) {
   if (!service || std::find(services_.begin(), services_.end(), service) != services_.end()) return;

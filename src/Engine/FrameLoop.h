@@ -39,6 +39,7 @@ class FrameLoop {
   // Step 1: reads input, focus and quit requests.
   void SetPlatformEvents(std::function<void()> poll) { platformEvents_ = std::move(poll); }
   // Step 2: advances the physics by one fixed step, then delivers its trigger and collision callbacks.
+  // Both default to the world's physics (Physics/PhysicsWorld.h); setting one replaces it.
   void SetPhysicsStep(std::function<void(const Time&)> step) { physicsStep_ = std::move(step); }
   void SetContactCallbacks(std::function<void()> deliver) { contactCallbacks_ = std::move(deliver); }
   // Step 5: draws the frame (nothing when headless).

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Engine/Log.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 namespace TW::RH::Engine {
 
@@ -28,7 +29,10 @@ void EraseFirst(std::vector<std::shared_ptr<T>>& list, const T* item) {
 
 }  // namespace
 
-World::World() : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")) { CreateScene("Untitled"); }
+World::World()
+    : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")), physics_(std::make_unique<Physics::PhysicsWorld>(*this)) {
+  CreateScene("Untitled");
+}
 
 World::~World() = default;
 

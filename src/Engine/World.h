@@ -22,6 +22,9 @@
 namespace TW::RH::Engine {
 
 class Log;
+namespace Physics {
+class PhysicsWorld;
+}
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -81,10 +84,13 @@ class World {
   [[nodiscard]] const Time& GetTime() const { return time_; }
   // The engine random source every scene object draws from; seed it for a repeatable run.
   [[nodiscard]] Random& GetRandom() { return random_; }
+  // The world's physics: colliders and bodies of its objects, queries, contact callbacks.
+  [[nodiscard]] Physics::PhysicsWorld& GetPhysics() { return *physics_; }
 
   // Where exceptions thrown by hooks go: with a log they are logged and the frame goes on; without one
   // they propagate to the caller of the frame.
   void SetLog(Log* log) { log_ = log; }
+  [[nodiscard]] Log* GetLog() const { return log_; }
 
   // While one lives, creation and activation only record what changed; when the outermost one ends, the
   // Awake/OnEnable of everything recorded run together in execution order. Used to build scenes and
@@ -165,6 +171,8 @@ class World {
   Random random_;
   Time time_;
   Log* log_ = nullptr;
+  // Last, so that it goes first: colliders freed after it no longer reach it.
+  std::unique_ptr<Physics::PhysicsWorld> physics_;
 };
 
 template <class Visit>

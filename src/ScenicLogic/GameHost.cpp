@@ -4,6 +4,7 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Physics/PhysicsSettings.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/ScenicComponents.h"
 
@@ -15,6 +16,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   const auto post = [loop = loop_.get()](std::function<void()> work) { loop->Post(std::move(work)); };
 
   resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
+  Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
   preferences_ = std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
   scheduler_ = std::make_shared<Engine::Tasks::TaskScheduler>(loop_->GetTime());
   timers_ = std::make_shared<Engine::Timers::TimerService>(loop_->GetTime());

@@ -2,15 +2,50 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "Common/Json/JsonFields.h"
 #include "Engine/Component.h"
 #include "Engine/Rendering/Mesh.h"
 
 namespace TW::RH::Engine::Rendering {
 
+inline constexpr Common::Json::EnumName<PrimitiveMesh> kPrimitiveMeshNames[] = {
+    {PrimitiveMesh::Cube, "Cube"},
+    {PrimitiveMesh::Sphere, "Sphere"},
+    {PrimitiveMesh::Plane, "Plane"},
+    {PrimitiveMesh::Capsule, "Capsule"},
+    {PrimitiveMesh::Cylinder, "Cylinder"}};
+
+// Content names a primitive mesh by its kind ("Capsule"); a mesh of its own is written as none.
+struct PrimitiveMeshConverter {
+  void Write(Common::Json::JsonWriter& w, const std::shared_ptr<Mesh>& mesh) const {
+    if (!mesh || !mesh->Kind()) return w.Null();
+    Common::Json::EnumByName(kPrimitiveMeshNames).Write(w, *mesh->Kind());
+  }
+  template <class J>
+  void Read(const J& j, std::shared_ptr<Mesh>& mesh, const Common::Json::ReadOptions& options) const {
+    if (j.is_null()) {
+      mesh.reset();
+      return;
+    }
+    PrimitiveMesh kind = PrimitiveMesh::Cube;
+    Common::Json::EnumByName(kPrimitiveMeshNames).Read(j, kind, options);
+    mesh = std::make_shared<Mesh>(Mesh::Primitive(kind));
+  }
+};
+
 class MeshFilter : public Component {
  public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshFilter";
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields =
+        MakeFields<MeshFilter>(Field("mesh", &MeshFilter::mesh_, PrimitiveMeshConverter{}));
+    return fields;
+  }
+
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
 

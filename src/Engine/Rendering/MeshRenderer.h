@@ -2,18 +2,28 @@
 // draws on its own: the batch draws it.
 #pragma once
 
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
 #include "Common/Math/Color.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/SceneRenderer.h"
 
 namespace TW::RH::Engine::Rendering {
 
 class StaticBatchRoot;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public SceneRenderer {
  public:
-  Material material;
+  static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshRenderer";
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields = MakeFields<MeshRenderer>(Field("material", &MeshRenderer::material),
+                                                        Field("color", &MeshRenderer::color),
+                                                        Field("values", &MeshRenderer::values));
+    return fields;
+  }
+
   Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Per-object material values (fill amount and the like); merged parts draw with zeros.
   Common::Vector4 values{0.0f};
@@ -27,6 +37,9 @@ class MeshRenderer : public Component {
 };
 
 // A renderer whose mesh is deformed by bones every frame; never combined into static batches.
-class SkinnedMeshRenderer : public MeshRenderer {};
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SkinnedMeshRenderer";
+};
 
 }  // namespace TW::RH::Engine::Rendering

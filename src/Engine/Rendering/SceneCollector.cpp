@@ -2,15 +2,83 @@
 
 #include <vector>
 
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/StaticBatchRoot.h"
+#include "Engine/Rendering/TrailRenderer.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Rendering/WorldBar.h"
+#include "Engine/Rendering/WorldLabel.h"
+#include "Engine/Ui/TextLayout.h"
 #include "Engine/World.h"
 
 namespace TW::RH::Engine::Rendering {
 
-void CollectScene(const World& world, SceneDrawList& list) {
+using Common::Color;
+using Common::Vector3;
+
+namespace {
+
+// The directions screen-facing shapes span, and the one they face away from.
+struct Facing {
+  Vector3 right{1, 0, 0};
+  Vector3 up{0, 1, 0};
+  Vector3 forward{0, 0, 1};
+};
+
+Facing FacingOf(const Camera* camera) {
+  if (camera == nullptr) return {};
+  return {camera->Right(), camera->Up(), camera->Forward()};
+}
+
+Quad Rectangle(const Vector3& center, const Vector3& halfRight, const Vector3& halfUp, Color color) {
+  Quad quad;
+  quad.corners = {center - halfRight - halfUp, center + halfRight - halfUp, center + halfRight + halfUp,
+                  center - halfRight + halfUp};
+  quad.colors = {color, color, color, color};
+  return quad;
+}
+
+// A polyline: one pixel wide as a trail, wider as a strip of quads turned to the camera.
+void AddPolyline(SceneDrawList& list, const std::vector<Vector3>& points, float width, Color head, Color tail,
+                 const Facing& facing) {
+  if (points.size() < 2) return;
+  if (width <= 0.0f) {
+    list.AddTrail({points, head, tail});
+    return;
+  }
+  const float last = static_cast<float>(points.size() - 1);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vector3 a = points[i], b = points[i + 1];
+    Vector3 side = glm::cross(b - a, facing.forward);
+    side = glm::length(side) > 1e-6f ? glm::normalize(side) : facing.right;
+    side *= width * 0.5f;
+    const Color ca = Common::Lerp(head, tail, static_cast<float>(i) / last);
+    const Color cb = Common::Lerp(head, tail, static_cast<float>(i + 1) / last);
+    Quad quad;
+    quad.corners = {a - side, b - side, b + side, a + side};
+    quad.colors = {ca, cb, cb, ca};
+    list.AddQuad(std::move(quad));
+  }
+}
+
+template <class T>
+std::vector<T*> Live(const World& world) {
+  std::vector<T*> found;
+  world.FindObjectsOfType(found);
+  std::erase_if(found, [](const T* component) { return !component->IsActiveAndEnabled(); });
+  return found;
+}
+
+}  // namespace
+
+void CollectScene(const World& world, SceneDrawList& list, const Camera* camera) {
+  const Facing facing = FacingOf(camera);
   std::vector<MeshRenderer*> renderers;
   world.FindObjectsOfType(renderers);
   for (const MeshRenderer* renderer : renderers) {
@@ -25,6 +93,64 @@ void CollectScene(const World& world, SceneDrawList& list) {
   for (const StaticBatchRoot* batch : batches) {
     if (!batch->Enabled()) continue;
     for (const StaticMesh& mesh : batch->Meshes()) list.AddStaticMesh(mesh, list.AddMaterial(mesh.material));
+  }
+
+  for (const LineRenderer* line : Live<LineRenderer>(world)) {
+    AddPolyline(list, line->WorldPositions(), line->width, line->startColor, line->endColor, facing);
+  }
+  for (const TrailRenderer* trail : Live<TrailRenderer>(world)) {
+    std::vector<Vector3> points;
+    points.reserve(trail->Points().size() + 1);
+    // The head stays on the object between recorded points.
+    points.push_back(trail->GetTransform().Position());
+    for (const auto& point : trail->Points()) points.push_back(point.position);
+    AddPolyline(list, points, trail->width, trail->startColor, trail->endColor, facing);
+  }
+  for (const Particles::ParticleSystem* system : Live<Particles::ParticleSystem>(world)) {
+    for (const Particles::LiveParticle& particle : system->LiveParticles()) {
+      Color color = system->StartColor();
+      color.a *= 1.0f - particle.age / particle.lifetime;
+      list.AddParticle({particle.position, system->StartSize(), color}, system->Texture());
+    }
+  }
+  for (const SpriteRenderer* sprite : Live<SpriteRenderer>(world)) {
+    const Transform& transform = sprite->GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const Vector3 right = sprite->billboard ? facing.right : transform.Right();
+    const Vector3 up = sprite->billboard ? facing.up : transform.Up();
+    Quad quad = Rectangle(transform.Position(), right * (sprite->size.x * scale.x * 0.5f),
+                          up * (sprite->size.y * scale.y * 0.5f), sprite->color);
+    quad.texture = sprite->texture;
+    list.AddQuad(std::move(quad));
+  }
+  for (const WorldBar* bar : Live<WorldBar>(world)) {
+    const Vector3 center = bar->GetTransform().Position() + bar->offset;
+    const Vector3 halfUp = facing.up * (bar->size.y * 0.5f);
+    list.AddQuad(Rectangle(center, facing.right * (bar->size.x * 0.5f), halfUp, bar->backColor));
+    if (bar->Fill() <= 0.0f) continue;
+    // The fill lies a hair nearer the camera, so that it is never hidden by its own background.
+    const float fillWidth = bar->size.x * bar->Fill();
+    const Vector3 fillCenter =
+        center + facing.right * ((fillWidth - bar->size.x) * 0.5f) - facing.forward * 0.01f;
+    list.AddQuad(Rectangle(fillCenter, facing.right * (fillWidth * 0.5f), halfUp, bar->fillColor));
+  }
+}
+
+void CollectWorldLabels(const World& world, const Camera& camera, Common::Vector2 screenPixels,
+                        Ui::IFontMetrics* metrics, UiDrawList& list) {
+  for (const WorldLabel* label : Live<WorldLabel>(world)) {
+    if (label->text.empty()) continue;
+    const auto at = camera.WorldToScreen(label->GetTransform().Position() + label->offset, screenPixels);
+    if (!at) continue;
+    const float width = metrics != nullptr ? metrics->Width(label->font, label->fontSize, false, label->text)
+                                           : 0.5f * label->fontSize * static_cast<float>(label->text.size());
+    UiTextRun run;
+    run.text = label->text;
+    run.font = label->font;
+    run.size = label->fontSize;
+    run.color = label->color;
+    run.origin = {at->x - width * 0.5f, at->y - label->fontSize * 0.5f};
+    list.commands.emplace_back(std::move(run));
   }
 }
 

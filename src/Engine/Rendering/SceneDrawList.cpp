@@ -2,6 +2,30 @@
 
 namespace TW::RH::Engine::Rendering {
 
+bool Material::HasProperty(std::string_view property) const {
+  for (const auto& entry : floats) {
+    if (entry.name == property) return true;
+  }
+  return false;
+}
+
+float Material::GetFloat(std::string_view property) const {
+  for (const auto& entry : floats) {
+    if (entry.name == property) return entry.value;
+  }
+  return 0.0f;
+}
+
+void Material::SetFloat(std::string_view property, float value) {
+  for (auto& entry : floats) {
+    if (entry.name == property) {
+      entry.value = value;
+      return;
+    }
+  }
+  floats.push_back({std::string(property), value});
+}
+
 SceneDrawList::SceneDrawList() {
   AddMaterial(Material{});
 }
@@ -23,6 +47,22 @@ void SceneDrawList::AddMesh(PrimitiveMesh mesh, MaterialId material, const glm::
   batches_[it->second].instances.push_back({model, color, values});
 }
 
+void SceneDrawList::AddParticle(const Particle& particle, std::string_view texture) {
+  for (auto& batch : particleBatches_) {
+    if (batch.texture == texture) {
+      batch.particles.push_back(particle);
+      return;
+    }
+  }
+  particleBatches_.push_back({std::string(texture), {particle}});
+}
+
+size_t SceneDrawList::ParticleCount() const {
+  size_t count = 0;
+  for (const auto& batch : particleBatches_) count += batch.particles.size();
+  return count;
+}
+
 size_t SceneDrawList::MeshCount() const {
   size_t count = 0;
   for (const auto& batch : batches_) count += batch.instances.size();
@@ -34,7 +74,8 @@ void SceneDrawList::Clear() {
   for (auto& batch : batches_) batch.instances.clear();
   lines_.clear();
   trails_.clear();
-  particles_.clear();
+  for (auto& batch : particleBatches_) batch.particles.clear();
+  quads_.clear();
   staticMeshes_.clear();
 }
 

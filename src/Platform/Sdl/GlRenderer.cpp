@@ -84,12 +84,42 @@ void main() {
 })";
 
 constexpr const char* kParticleFragment = R"(#version 330 core
+uniform int uTextured;
+uniform sampler2D uTexture;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
+  if (uTextured == 1) {
+    fragColor = texture(uTexture, gl_PointCoord) * vColor;
+    return;
+  }
   vec2 d = gl_PointCoord - vec2(0.5);
   if (dot(d, d) > 0.25) discard;
   fragColor = vColor;
+})";
+
+constexpr const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+})";
+
+constexpr const char* kQuadFragment = R"(#version 330 core
+uniform int uTextured;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = uTextured == 1 ? texture(uTexture, vUv) * vColor : vColor;
+  if (fragColor.a <= 0.0) discard;
 })";
 
 unsigned Compile(GLenum kind, const char* source) {
@@ -132,6 +162,12 @@ struct LineVertex {
   Common::Color color;
 };
 
+struct QuadVertex {
+  Common::Vector3 position;
+  Common::Vector2 uv;
+  Common::Color color;
+};
+
 }  // namespace
 
 std::array<uint8_t, 4> Pixels::At(int x, int y) const {
@@ -143,6 +179,7 @@ GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : w
   meshProgram_ = Link(kMeshVertex, kMeshFragment);
   lineProgram_ = Link(kLineVertex, kLineFragment);
   particleProgram_ = Link(kParticleVertex, kParticleFragment);
+  quadProgram_ = Link(kQuadVertex, kQuadFragment);
 
   glGenBuffers(1, &instanceBuffer_);
   for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
@@ -200,6 +237,20 @@ GlRenderer::GlRenderer(SdlWindow& window, std::filesystem::path contentRoot) : w
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
                         reinterpret_cast<void*>(offsetof(Particle, color)));
+
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glGenBuffers(1, &quadBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
   glBindVertexArray(0);
 
   ui_ = std::make_unique<ImGuiUiRenderer>(window.Handle(), window.GlContext(), std::move(contentRoot));
@@ -214,6 +265,9 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &lineBuffer_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleBuffer_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteBuffers(1, &quadBuffer_);
+  glDeleteProgram(quadProgram_);
   glDeleteProgram(meshProgram_);
   glDeleteProgram(lineProgram_);
   glDeleteProgram(particleProgram_);
@@ -275,7 +329,11 @@ void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
   }
   DrawStaticMeshes(scene, litLocation, emissionLocation);
   DrawLines(viewProjection, scene);
+  // See-through shapes test depth but do not write it, so that they never hide one another.
+  glDepthMask(GL_FALSE);
+  DrawQuads(viewProjection, scene);
   DrawParticles(viewProjection, projection[1][1] * screen.y * 0.5f, scene);
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
 }
@@ -303,18 +361,21 @@ void GlRenderer::DrawStaticMeshes(const SceneDrawList& scene, int litLocation, i
       glBindVertexArray(mesh.vao);
       glGenBuffers(1, &mesh.vertices);
       glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(StaticVertex)), data.vertices.data(),
-                   GL_STATIC_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(StaticVertex)),
+                   data.vertices.data(), GL_STATIC_DRAW);
       glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, position)));
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex),
+                            reinterpret_cast<void*>(offsetof(StaticVertex, position)));
       glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, normal)));
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(StaticVertex),
+                            reinterpret_cast<void*>(offsetof(StaticVertex, normal)));
       glEnableVertexAttribArray(6);
-      glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(StaticVertex), reinterpret_cast<void*>(offsetof(StaticVertex, color)));
+      glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(StaticVertex),
+                            reinterpret_cast<void*>(offsetof(StaticVertex, color)));
       glGenBuffers(1, &mesh.indices);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
-                   GL_STATIC_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                   data.indices.data(), GL_STATIC_DRAW);
       mesh.indexCount = static_cast<int>(data.indices.size());
     }
     const Material& material = scene.GetMaterial(draw.material);
@@ -322,8 +383,8 @@ void GlRenderer::DrawStaticMeshes(const SceneDrawList& scene, int litLocation, i
     glUniform1f(emissionLocation, material.emission);
     glBindVertexArray(mesh.vao);
     for (GLuint column = 0; column < 4; ++column)
-      glVertexAttrib4f(2 + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f,
-                       column == 3 ? 1.0f : 0.0f);
+      glVertexAttrib4f(2 + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                       column == 2 ? 1.0f : 0.0f, column == 3 ? 1.0f : 0.0f);
     glVertexAttrib4f(7, 0.0f, 0.0f, 0.0f, 0.0f);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     ++sceneDrawCalls_;
@@ -368,18 +429,65 @@ void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList&
 
 void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale,
                                const SceneDrawList& scene) {
-  if (scene.Particles().empty()) return;
+  if (scene.ParticleCount() == 0) return;
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(particleProgram_);
   glUniformMatrix4fv(glGetUniformLocation(particleProgram_, "uViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(viewProjection));
   glUniform1f(glGetUniformLocation(particleProgram_, "uPointScale"), pointScale);
+  glUniform1i(glGetUniformLocation(particleProgram_, "uTexture"), 0);
+  const int textured = glGetUniformLocation(particleProgram_, "uTextured");
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.Particles().size() * sizeof(Particle)),
-               scene.Particles().data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scene.Particles().size()));
-  ++sceneDrawCalls_;
+  glActiveTexture(GL_TEXTURE0);
+  for (const ParticleBatch& batch : scene.ParticleBatches()) {
+    if (batch.particles.empty()) continue;
+    const unsigned texture = batch.texture.empty() ? 0 : ui_->TextureFor(batch.texture);
+    glUniform1i(textured, texture != 0 ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.particles.size() * sizeof(Particle)),
+                 batch.particles.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch.particles.size()));
+    ++sceneDrawCalls_;
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// One draw per run of quads that share a texture, in the list's order.
+void GlRenderer::DrawQuads(const glm::mat4& viewProjection, const SceneDrawList& scene) {
+  const auto& quads = scene.Quads();
+  if (quads.empty()) return;
+  glUseProgram(quadProgram_);
+  glUniformMatrix4fv(glGetUniformLocation(quadProgram_, "uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  glUniform1i(glGetUniformLocation(quadProgram_, "uTexture"), 0);
+  const int textured = glGetUniformLocation(quadProgram_, "uTextured");
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glActiveTexture(GL_TEXTURE0);
+  // Texture rows are uploaded top first, so the top corners take v = 0.
+  static constexpr Common::Vector2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
+  std::vector<QuadVertex> vertices;
+  for (size_t begin = 0; begin < quads.size();) {
+    size_t end = begin;
+    vertices.clear();
+    while (end < quads.size() && quads[end].texture == quads[begin].texture) {
+      for (const int corner : kCorners) {
+        vertices.push_back({quads[end].corners[corner], kUvs[corner], quads[end].colors[corner]});
+      }
+      ++end;
+    }
+    const unsigned texture = quads[begin].texture.empty() ? 0 : ui_->TextureFor(quads[begin].texture);
+    glUniform1i(textured, texture != 0 ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++sceneDrawCalls_;
+    begin = end;
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 Pixels GlRenderer::ReadPixels() const {

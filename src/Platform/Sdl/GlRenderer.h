@@ -1,5 +1,6 @@
 // The OpenGL 3.3 renderer of the window: primitive meshes drawn instanced (one draw per mesh and
-// material), lines and trails, round particles, then the interface through Dear ImGui.
+// material), lines and trails, flat quads (sprites, bars, wide lines), particles as screen-facing
+// squares (textured, or soft dots), then the interface through Dear ImGui.
 #pragma once
 
 #include <array>
@@ -60,14 +61,16 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne,
                      const Engine::Rendering::SceneDrawList& scene);
+  void DrawQuads(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
 
   SdlWindow& window_;
   std::unique_ptr<ImGuiUiRenderer> ui_;
-  unsigned meshProgram_ = 0, lineProgram_ = 0, particleProgram_ = 0;
+  unsigned meshProgram_ = 0, lineProgram_ = 0, particleProgram_ = 0, quadProgram_ = 0;
   std::array<Mesh, Engine::Rendering::kPrimitiveMeshCount> meshes_{};
   unsigned instanceBuffer_ = 0;
   unsigned lineVao_ = 0, lineBuffer_ = 0;
   unsigned particleVao_ = 0, particleBuffer_ = 0;
+  unsigned quadVao_ = 0, quadBuffer_ = 0;
   int64_t frames_ = 0;
   int sceneDrawCalls_ = 0;
   std::unordered_map<uint64_t, StaticUpload> staticMeshes_;

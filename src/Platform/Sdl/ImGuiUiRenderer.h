@@ -34,11 +34,12 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   [[nodiscard]] float Width(const std::string& font, float size, bool bold, std::string_view utf8) override;
   [[nodiscard]] float LineHeight(const std::string& font, float size) override;
 
+  // The GL texture of an image file under the content folder, loaded once; 0 when it cannot be loaded.
+  unsigned TextureFor(const std::string& path);
+
  private:
   ImFont* FontFor(const std::string& name, bool bold);
   void LoadPendingFonts();
-  // The GL texture of an image file under the content folder; 0 when it cannot be loaded.
-  unsigned TextureFor(const std::string& path);
 
   ImGuiContext* context_ = nullptr;
   std::filesystem::path contentRoot_;

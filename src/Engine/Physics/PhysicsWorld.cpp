@@ -1,0 +1,806 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ContactReceiver.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/World.h"
+
+namespace TW::RH::Engine::Physics {
+
+using Common::Vector2;
+using Common::Vector3;
+
+namespace {
+
+// Box2D refuses boxes thinner than this.
+constexpr float kMinHalfExtent = b2_linearSlop;
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+
+Collider* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+// Box2D turns counter-clockwise in (x, z); a yaw turns +z towards +x, which is clockwise there.
+float AngleOfYaw(float yawDegrees) {
+  return -glm::radians(yawDegrees);
+}
+
+// `local` turned by `angle` (Box2D's sense).
+b2Vec2 Turn(float angle, b2Vec2 local) {
+  return b2Mul(b2Rot(angle), local);
+}
+
+// Calls `visit(fixture)` for every fixture whose box overlaps; `visit` returns false to stop.
+template <class Visit>
+class QueryVisitor final : public b2QueryCallback {
+ public:
+  explicit QueryVisitor(Visit& visit) : visit_(visit) {}
+  bool ReportFixture(b2Fixture* fixture) override { return visit_(fixture); }
+
+ private:
+  Visit& visit_;
+};
+
+template <class Visit>
+void Query(const b2World& world, const b2AABB& box, Visit&& visit) {
+  QueryVisitor<std::remove_reference_t<Visit>> visitor(visit);
+  world.QueryAABB(&visitor, box);
+}
+
+template <class Report>
+class RayVisitor final : public b2RayCastCallback {
+ public:
+  explicit RayVisitor(Report& report) : report_(report) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    return report_(fixture, point, normal, fraction);
+  }
+
+ private:
+  Report& report_;
+};
+
+// A unit direction and the distance a query runs; false when it cannot run.
+bool PrepareRay(const Vector3& direction, float maxDistance, Vector3& unit, float& distance) {
+  const float length = glm::length(direction);
+  if (!(length > 1e-9f)) return false;
+  unit = direction / length;
+  distance = std::min(maxDistance, kMaxQueryDistance);
+  // Only the ground-plane part moves through Box2D; a vertical ray has none.
+  return distance > 0.0f && unit.x * unit.x + unit.z * unit.z > 1e-12f;
+}
+
+RaycastHit MakeHit(Collider& collider, const Vector3& point, b2Vec2 normal, float distance) {
+  RaycastHit hit;
+  hit.point = point;
+  hit.normal = {normal.x, 0.0f, normal.y};
+  hit.distance = distance;
+  hit.collider = &collider;
+  hit.rigidbody = collider.AttachedRigidbody();
+  hit.layer = collider.GetGameObject().Layer();
+  return hit;
+}
+
+Collision Flipped(const Collision& collision) {
+  Collision flipped = collision;
+  std::swap(flipped.collider, flipped.thisCollider);
+  flipped.rigidbody = flipped.collider != nullptr ? flipped.collider->AttachedRigidbody() : nullptr;
+  flipped.relativeVelocity = -collision.relativeVelocity;
+  for (auto& contact : flipped.contacts) contact.normal = -contact.normal;
+  return flipped;
+}
+
+Vector3 VelocityOf(const b2Body* body) {
+  const b2Vec2 v = body->GetLinearVelocity();
+  return {v.x, 0.0f, v.y};
+}
+
+}  // namespace
+
+// Layers decide which solid fixtures touch; triggers are the facade's own business (they never make
+// Box2D contacts), so that their pairs follow heights and do not depend on the bodies' kinds.
+class PhysicsWorld::Listener final : public b2ContactFilter, public b2ContactListener {
+ public:
+  explicit Listener(PhysicsWorld& physics) : physics_(physics) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    if (a->IsSensor() || b->IsSensor()) return false;
+    return physics_.matrix_.Collides(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+  }
+
+  void BeginContact(b2Contact* contact) override {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    Touch touch{a, b, {}};
+    Collision& collision = touch.collision;
+    collision.collider = b;
+    collision.rigidbody = b->AttachedRigidbody();
+    collision.thisCollider = a;
+    collision.relativeVelocity =
+        VelocityOf(contact->GetFixtureB()->GetBody()) - VelocityOf(contact->GetFixtureA()->GetBody());
+    // Box2D's normal points from A to B; A's receivers hear the one pointing at A.
+    const float height = (std::max(a->yMin_, b->yMin_) + std::min(a->yMax_, b->yMax_)) * 0.5f;
+    collision.contactCount = std::min(contact->GetManifold()->pointCount, 2);
+    for (int i = 0; i < collision.contactCount; ++i) {
+      collision.contacts[static_cast<size_t>(i)] = {{manifold.points[i].x, height, manifold.points[i].y},
+                                                    {-manifold.normal.x, 0.0f, -manifold.normal.y}};
+    }
+    physics_.touches_.push_back(touch);
+  }
+
+ private:
+  PhysicsWorld& physics_;
+};
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : owner_(world),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      listener_(std::make_unique<Listener>(*this)) {
+  world_->SetContactFilter(listener_.get());
+  world_->SetContactListener(listener_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components may outlive the world's physics (the World frees them after); they must not reach back.
+  for (Collider* collider : colliders_) {
+    collider->physics_ = nullptr;
+    collider->fixture_ = nullptr;
+    collider->ownBody_ = nullptr;
+    collider->body_ = nullptr;
+  }
+  for (Rigidbody* body : bodies_) {
+    body->physics_ = nullptr;
+    body->body_ = nullptr;
+    body->colliders_.clear();
+  }
+  colliders_.clear();
+  bodies_.clear();
+  exits_.clear();
+  events_.clear();
+}
+
+void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
+  matrix_ = matrix;
+  for (Collider* collider : colliders_) {
+    if (collider->fixture_ != nullptr) collider->fixture_->Refilter();
+  }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  CollisionMatrix matrix = matrix_;
+  matrix.Set(layerA, layerB, !ignore);
+  SetMatrix(matrix);
+}
+
+// ---- membership ------------------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+  if (collider.physics_ == this) return;
+  collider.physics_ = this;
+  collider.index_ = colliders_.size();
+  colliders_.push_back(&collider);
+  collider.layer_ = collider.GetGameObject().Layer();
+  collider.needsBuild_ = true;
+  pendingBuild_.push_back(&collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  EndPairsOf(collider);
+  Forget(collider);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+  if (collider.physics_ != this) return;
+  DropFixture(collider);
+  std::erase(pendingBuild_, &collider);
+  std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
+  Collider* last = colliders_.back();
+  colliders_[collider.index_] = last;
+  last->index_ = collider.index_;
+  colliders_.pop_back();
+  collider.physics_ = nullptr;
+  collider.needsBuild_ = false;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+  if (body.physics_ == this) return;
+  body.physics_ = this;
+  body.index_ = bodies_.size();
+  bodies_.push_back(&body);
+  const Transform& transform = body.GetTransform();
+  const Vector3 position = transform.Position();
+  const float yaw = transform.Yaw();
+  b2BodyDef def;
+  def.type = body.isKinematic_ ? b2_kinematicBody : b2_dynamicBody;
+  def.position = {position.x, position.z};
+  def.angle = AngleOfYaw(yaw);
+  if (!body.isKinematic_) {
+    def.linearVelocity = {body.velocity_.x, body.velocity_.y};
+    def.angularVelocity = -body.angularVelocity_;
+  }
+  def.linearDamping = body.drag_;
+  def.angularDamping = body.angularDrag_;
+  def.fixedRotation = body.freezeRotation_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+  body.body_ = world_->CreateBody(&def);
+  body.syncedPosition_ = position;
+  body.syncedYaw_ = yaw;
+  ApplyMass(body);
+  // Colliders beneath may belong to it now.
+  std::vector<Collider*> below;
+  body.GetGameObject().GetComponentsInChildren(below);
+  for (Collider* collider : below) ShapeChanged(*collider);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  if (body.physics_ != this) return;
+  body.velocity_ = {body.body_->GetLinearVelocity().x, body.body_->GetLinearVelocity().y};
+  body.angularVelocity_ = -body.body_->GetAngularVelocity();
+  Forget(body);
+}
+
+void PhysicsWorld::Forget(Rigidbody& body) {
+  if (body.physics_ != this) return;
+  // Its fixtures go with its Box2D body; its colliders find their new home at the next build.
+  for (Collider* collider : body.colliders_) {
+    collider->fixture_ = nullptr;
+    collider->body_ = nullptr;
+    ShapeChanged(*collider);
+  }
+  body.colliders_.clear();
+  world_->DestroyBody(body.body_);
+  body.body_ = nullptr;
+  Rigidbody* last = bodies_.back();
+  bodies_[body.index_] = last;
+  last->index_ = body.index_;
+  bodies_.pop_back();
+  body.physics_ = nullptr;
+}
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+  if (collider.physics_ != this || collider.needsBuild_) return;
+  collider.needsBuild_ = true;
+  pendingBuild_.push_back(&collider);
+}
+
+// ---- fixtures --------------------------------------------------------------------------------------
+
+void PhysicsWorld::DropFixture(Collider& collider) {
+  if (collider.ownBody_ != nullptr) {
+    world_->DestroyBody(collider.ownBody_);
+  } else if (collider.fixture_ != nullptr) {
+    collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+  }
+  collider.fixture_ = nullptr;
+  collider.ownBody_ = nullptr;
+  if (Rigidbody* body = std::exchange(collider.body_, nullptr)) {
+    std::erase(body->colliders_, &collider);
+    ApplyMass(*body);
+  }
+}
+
+void PhysicsWorld::BuildPending() {
+  if (pendingBuild_.empty()) return;
+  // Building never adds to the list.
+  for (Collider* collider : pendingBuild_) {
+    if (collider->needsBuild_) Build(*collider);
+  }
+  pendingBuild_.clear();
+}
+
+void PhysicsWorld::Build(Collider& collider) {
+  DropFixture(collider);
+  collider.needsBuild_ = false;
+  const Transform& transform = collider.GetTransform();
+  const Vector3 scale = transform.LossyScale();
+  const Vector3 position = transform.Position();
+  const float yaw = transform.Yaw();
+  const ColliderShape shape = collider.Shape(scale);
+  collider.layer_ = collider.GetGameObject().Layer();
+
+  // The nearest body taking part, on the object or above it.
+  Rigidbody* owner = nullptr;
+  for (const GameObject* object = &collider.GetGameObject(); object != nullptr && owner == nullptr;) {
+    for (const auto& component : object->Components()) {
+      auto* body = dynamic_cast<Rigidbody*>(component.get());
+      if (body != nullptr && body->physics_ == this) {
+        owner = body;
+        break;
+      }
+    }
+    const Transform* parent = object->GetTransform().Parent();
+    object = parent != nullptr ? &parent->GetGameObject() : nullptr;
+  }
+
+  b2Body* target = nullptr;
+  b2Vec2 offset(0.0f, 0.0f);
+  float angle = 0.0f;
+  if (owner != nullptr) {
+    target = owner->body_;
+    const Transform& bodyTransform = owner->GetTransform();
+    if (&bodyTransform != &transform) {
+      const Vector3 bodyPosition = bodyTransform.Position();
+      const float bodyAngle = AngleOfYaw(bodyTransform.Yaw());
+      offset = Turn(-bodyAngle, {position.x - bodyPosition.x, position.z - bodyPosition.z});
+      angle = AngleOfYaw(yaw) - bodyAngle;
+    }
+    collider.builtOffset_ = {offset.x, offset.y};
+    collider.builtAngle_ = angle;
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {position.x, position.z};
+    def.angle = AngleOfYaw(yaw);
+    target = collider.ownBody_ = world_->CreateBody(&def);
+    collider.builtOffset_ = {position.x, position.z};
+    collider.builtAngle_ = def.angle;
+  }
+
+  const b2Vec2 center = offset + Turn(angle, {shape.center.x, shape.center.y});
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (shape.circle) {
+    circle.m_p = center;
+    circle.m_radius = shape.radius;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(std::max(shape.halfExtents.x, kMinHalfExtent), std::max(shape.halfExtents.y, kMinHalfExtent),
+                 center, angle);
+    def.shape = &box;
+  }
+  def.isSensor = collider.isTrigger_;
+  // Triggers carry no mass; the body's mass is set whole by ApplyMass.
+  def.density = collider.isTrigger_ ? 0.0f : 1.0f;
+  def.friction = 0.0f;
+  def.restitution = 0.0f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  collider.fixture_ = target->CreateFixture(&def);
+  collider.builtScale_ = scale;
+  collider.builtYCenter_ = shape.yCenter;
+  collider.builtYHalf_ = shape.yHalf;
+  collider.yMin_ = position.y + shape.yCenter - shape.yHalf;
+  collider.yMax_ = position.y + shape.yCenter + shape.yHalf;
+  if (owner != nullptr) {
+    collider.body_ = owner;
+    owner->colliders_.push_back(&collider);
+    ApplyMass(*owner);
+  }
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody& body) const {
+  if (body.body_ == nullptr || body.body_->GetType() != b2_dynamicBody) return;
+  body.body_->ResetMassData();
+  b2MassData mass;
+  body.body_->GetMassData(&mass);
+  if (mass.mass > 0.0f) {
+    mass.I *= body.mass_ / mass.mass;
+  } else {
+    mass.center.SetZero();
+    mass.I = body.mass_ * 0.125f;
+  }
+  mass.mass = body.mass_;
+  body.body_->SetMassData(&mass);
+}
+
+// ---- stepping --------------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncBodiesBefore(float seconds) {
+  for (Rigidbody* body : bodies_) {
+    b2Body& b = *body->body_;
+    const Transform& transform = body->GetTransform();
+    const Vector3 position = transform.Position();
+    const float yaw = transform.Yaw();
+    if (position.x != body->syncedPosition_.x || position.z != body->syncedPosition_.z ||
+        yaw != body->syncedYaw_) {
+      b.SetTransform({position.x, position.z}, AngleOfYaw(yaw));
+    }
+    body->syncedPosition_ = position;
+    body->syncedYaw_ = yaw;
+    if (seconds <= 0.0f) continue;  // forces and moves wait for a step that moves
+
+    b2Vec2 velocity = b.GetLinearVelocity();
+    const b2Vec2 before = velocity;
+    if (!body->isKinematic_) {
+      const Vector2 change = body->pendingVelocityChange_ + body->pendingAcceleration_ * seconds;
+      velocity += b2Vec2(change.x, change.y);
+    }
+    body->pendingVelocityChange_ = body->pendingAcceleration_ = {0.0f, 0.0f};
+    body->moved_ = false;
+    if (body->moveTarget_) {
+      body->velocityBeforeMove_ = body->isKinematic_ ? Vector2{0.0f} : Vector2{velocity.x, velocity.y};
+      velocity = {(body->moveTarget_->x - position.x) / seconds,
+                  (body->moveTarget_->y - position.z) / seconds};
+      body->moveTarget_.reset();
+      body->moved_ = true;
+    } else if (body->isKinematic_) {
+      velocity.SetZero();
+    }
+    if (velocity.x != before.x || velocity.y != before.y) b.SetLinearVelocity(velocity);
+  }
+}
+
+void PhysicsWorld::SyncCollidersBefore() {
+  for (Collider* collider : colliders_) {
+    if (collider->needsBuild_ || collider->fixture_ == nullptr) continue;
+    const int layer = collider->GetGameObject().Layer();
+    if (layer != collider->layer_) {
+      collider->layer_ = layer;
+      collider->fixture_->Refilter();
+    }
+    const Transform& transform = collider->GetTransform();
+    if (transform.LossyScale() != collider->builtScale_) {
+      ShapeChanged(*collider);
+      continue;
+    }
+    const Vector3 position = transform.Position();
+    collider->yMin_ = position.y + collider->builtYCenter_ - collider->builtYHalf_;
+    collider->yMax_ = position.y + collider->builtYCenter_ + collider->builtYHalf_;
+    if (collider->ownBody_ != nullptr) {
+      const float angle = AngleOfYaw(transform.Yaw());
+      if (position.x != collider->builtOffset_.x || position.z != collider->builtOffset_.y ||
+          angle != collider->builtAngle_) {
+        collider->ownBody_->SetTransform({position.x, position.z}, angle);
+        collider->builtOffset_ = {position.x, position.z};
+        collider->builtAngle_ = angle;
+      }
+      continue;
+    }
+    const Transform& bodyTransform = collider->body_->GetTransform();
+    if (&bodyTransform == &transform) continue;
+    // A collider on a child of its body: rebuilt when the child moved within the body.
+    const Vector3 bodyPosition = bodyTransform.Position();
+    const float bodyAngle = AngleOfYaw(bodyTransform.Yaw());
+    const b2Vec2 offset = Turn(-bodyAngle, {position.x - bodyPosition.x, position.z - bodyPosition.z});
+    const float angle = AngleOfYaw(transform.Yaw()) - bodyAngle;
+    constexpr float kTolerance = 1e-5f;
+    if (std::abs(offset.x - collider->builtOffset_.x) > kTolerance ||
+        std::abs(offset.y - collider->builtOffset_.y) > kTolerance ||
+        std::abs(angle - collider->builtAngle_) > kTolerance) {
+      ShapeChanged(*collider);
+    }
+  }
+}
+
+void PhysicsWorld::SyncBodiesAfter() {
+  for (Rigidbody* body : bodies_) {
+    b2Body& b = *body->body_;
+    if (body->moved_) {
+      b.SetLinearVelocity({body->velocityBeforeMove_.x, body->velocityBeforeMove_.y});
+      body->moved_ = false;
+    }
+    const b2Vec2 position = b.GetPosition();
+    Transform& transform = body->GetTransform();
+    bool changed = false;
+    if (position.x != body->syncedPosition_.x || position.y != body->syncedPosition_.z) {
+      transform.SetPosition({position.x, body->syncedPosition_.y, position.y});
+      changed = true;
+    }
+    if (!body->freezeRotation_) {
+      const float yaw = -glm::degrees(b.GetAngle());
+      const float delta = yaw - body->syncedYaw_;
+      if (std::abs(delta) > 1e-4f && std::abs(std::abs(delta) - 360.0f) > 1e-4f) {
+        transform.SetRotation(glm::angleAxis(glm::radians(delta), Vector3(0, 1, 0)) * transform.Rotation());
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    // Read back, so that the next step tells our own write from someone else's.
+    body->syncedPosition_ = transform.Position();
+    body->syncedYaw_ = transform.Yaw();
+  }
+}
+
+void PhysicsWorld::Step(float seconds) {
+  SyncBodiesBefore(seconds);
+  SyncCollidersBefore();
+  BuildPending();
+  touches_.clear();
+  if (seconds > 0.0f) world_->Step(seconds, kVelocityIterations, kPositionIterations);
+  SyncBodiesAfter();
+
+  std::move(exits_.begin(), exits_.end(), std::back_inserter(events_));
+  exits_.clear();
+  FindTriggerPairs();
+  for (const Touch& touch : touches_) {
+    Event event;
+    event.kind = EventKind::CollisionEnter;
+    event.a = SideOf(*touch.a);
+    event.b = SideOf(*touch.b);
+    event.collision = touch.collision;
+    events_.push_back(std::move(event));
+  }
+  touches_.clear();
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+  foundPairs_.clear();
+  for (Collider* trigger : colliders_) {
+    if (!trigger->isTrigger_ || trigger->fixture_ == nullptr) continue;
+    const b2Fixture& fixture = *trigger->fixture_;
+    Query(*world_, fixture.GetAABB(0), [&](b2Fixture* found) {
+      Collider* other = ColliderOf(found);
+      if (other == trigger) return true;
+      // Two triggers are found from both; the lower id records the pair.
+      if (other->isTrigger_ && other->InstanceId() < trigger->InstanceId()) return true;
+      if (&other->GetGameObject() == &trigger->GetGameObject()) return true;
+      if (trigger->body_ != nullptr && trigger->body_ == other->body_) return true;
+      if (!matrix_.Collides(trigger->layer_, other->layer_)) return true;
+      if (trigger->yMax_ < other->yMin_ || other->yMax_ < trigger->yMin_) return true;
+      if (!b2TestOverlap(fixture.GetShape(), 0, found->GetShape(), 0, fixture.GetBody()->GetTransform(),
+                         found->GetBody()->GetTransform())) {
+        return true;
+      }
+      const bool triggerFirst = trigger->InstanceId() < other->InstanceId();
+      Collider* a = triggerFirst ? trigger : other;
+      Collider* b = triggerFirst ? other : trigger;
+      foundPairs_.push_back({a->InstanceId(), b->InstanceId(), a, b});
+      return true;
+    });
+  }
+  std::sort(foundPairs_.begin(), foundPairs_.end());
+  foundPairs_.erase(std::unique(foundPairs_.begin(), foundPairs_.end()), foundPairs_.end());
+
+  auto add = [&](EventKind kind, const Pair& pair) {
+    Event event;
+    event.kind = kind;
+    event.a = SideOf(*pair.a);
+    event.b = SideOf(*pair.b);
+    events_.push_back(std::move(event));
+  };
+  // Both lists are sorted: one merge gives the pairs that parted and those that began.
+  std::vector<const Pair*> began;
+  auto previous = pairs_.begin();
+  auto found = foundPairs_.begin();
+  while (previous != pairs_.end() || found != foundPairs_.end()) {
+    if (found == foundPairs_.end() || (previous != pairs_.end() && *previous < *found)) {
+      add(EventKind::TriggerExit, *previous++);
+    } else if (previous == pairs_.end() || *found < *previous) {
+      began.push_back(&*found++);
+    } else {
+      ++previous;
+      ++found;
+    }
+  }
+  for (const Pair* pair : began) add(EventKind::TriggerEnter, *pair);
+  pairs_.swap(foundPairs_);
+}
+
+void PhysicsWorld::EndPairsOf(Collider& collider) {
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->a != &collider && it->b != &collider) {
+      ++it;
+      continue;
+    }
+    Event event;
+    event.kind = EventKind::TriggerExit;
+    event.a = SideOf(*it->a);
+    event.b = SideOf(*it->b);
+    exits_.push_back(std::move(event));
+    it = pairs_.erase(it);
+  }
+}
+
+PhysicsWorld::Side PhysicsWorld::SideOf(Collider& collider) {
+  Side side;
+  side.collider = std::static_pointer_cast<Collider>(collider.shared_from_this());
+  side.object = std::static_pointer_cast<GameObject>(collider.GetGameObject().shared_from_this());
+  if (const Rigidbody* body = collider.AttachedRigidbody();
+      body != nullptr && &body->GetGameObject() != side.object.get()) {
+    side.bodyObject = std::static_pointer_cast<GameObject>(body->GetGameObject().shared_from_this());
+  }
+  return side;
+}
+
+// ---- callbacks -------------------------------------------------------------------------------------
+
+void PhysicsWorld::DeliverCallbacks() {
+  const std::vector<Event> events = std::move(events_);
+  events_.clear();
+  for (const Event& event : events) {
+    Deliver(event.a, *event.b.collider, event, true);
+    Deliver(event.b, *event.a.collider, event, false);
+  }
+}
+
+void PhysicsWorld::Deliver(const Side& self, Collider& other, const Event& event, bool first) {
+  if (self.collider->IsDestroyed()) return;
+  const Collision collision = event.kind == EventKind::CollisionEnter
+                                  ? (first ? event.collision : Flipped(event.collision))
+                                  : Collision{};
+  for (GameObject* object : {self.object.get(), self.bodyObject.get()}) {
+    if (object == nullptr) continue;
+    // By index: a callback may add components to the object.
+    for (size_t i = 0; i < object->Components().size(); ++i) {
+      Component* component = object->Components()[i].get();
+      if (!component->IsActiveAndEnabled()) continue;
+      auto* receiver = dynamic_cast<IContactReceiver*>(component);
+      if (receiver == nullptr) continue;
+      try {
+        switch (event.kind) {
+          case EventKind::TriggerExit:
+            receiver->OnTriggerExit(other);
+            break;
+          case EventKind::TriggerEnter:
+            receiver->OnTriggerEnter(other);
+            break;
+          case EventKind::CollisionEnter:
+            receiver->OnCollisionEnter(collision);
+            break;
+        }
+      } catch (const std::exception& error) {
+        Log* log = owner_.GetLog();
+        if (log == nullptr) throw;
+        log->Exception(error);
+      }
+    }
+  }
+}
+
+// ---- queries ---------------------------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const {
+  if (((layerMask >> collider.layer_) & 1u) == 0) return false;
+  return !(collider.isTrigger_ && triggers == QueryTriggers::Ignore);
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+  BuildPending();
+  Vector3 unit;
+  float distance = 0.0f;
+  if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
+  Collider* best = nullptr;
+  b2Vec2 bestPoint, bestNormal;
+  float bestFraction = 1.0f;
+  auto report = [&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
+    Collider* collider = ColliderOf(fixture);
+    if (!Accepts(*collider, layerMask, triggers)) return -1.0f;
+    const float y = origin.y + unit.y * distance * fraction;
+    if (y < collider->yMin_ || y > collider->yMax_) return -1.0f;
+    best = collider;
+    bestPoint = point;
+    bestNormal = normal;
+    bestFraction = fraction;
+    return fraction;
+  };
+  RayVisitor visitor(report);
+  world_->RayCast(&visitor, {origin.x, origin.z},
+                  {origin.x + unit.x * distance, origin.z + unit.z * distance});
+  if (best == nullptr) return false;
+  const float travelled = bestFraction * distance;
+  hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, uint32_t layerMask,
+                                                 QueryTriggers triggers) {
+  BuildPending();
+  std::vector<RaycastHit> hits;
+  Vector3 unit;
+  float distance = 0.0f;
+  if (!PrepareRay(direction, maxDistance, unit, distance)) return hits;
+  auto report = [&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
+    Collider* collider = ColliderOf(fixture);
+    if (!Accepts(*collider, layerMask, triggers)) return -1.0f;
+    const float travelled = distance * fraction;
+    const float y = origin.y + unit.y * travelled;
+    if (y < collider->yMin_ || y > collider->yMax_) return -1.0f;
+    hits.push_back(MakeHit(*collider, {point.x, y, point.y}, normal, travelled));
+    return 1.0f;
+  };
+  RayVisitor visitor(report);
+  world_->RayCast(&visitor, {origin.x, origin.z},
+                  {origin.x + unit.x * distance, origin.z + unit.z * distance});
+  // Equal distances keep the order of colliders' creation.
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->InstanceId() < b.collider->InstanceId();
+  });
+  return hits;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
+                                  std::span<RaycastHit> results, float maxDistance, uint32_t layerMask,
+                                  QueryTriggers triggers) {
+  const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+  const size_t count = std::min(hits.size(), results.size());
+  std::copy_n(hits.begin(), count, results.begin());
+  return static_cast<int>(count);
+}
+
+bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, uint32_t layerMask,
+                            QueryTriggers triggers) {
+  return Raycast(start, end - start, hit, glm::length(end - start), layerMask, triggers);
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+  if (!(radius > 0.0f)) return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+  BuildPending();
+  Vector3 unit;
+  float distance = 0.0f;
+  if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
+  const b2Vec2 start(origin.x, origin.z);
+  const b2Vec2 travel(unit.x * distance, unit.z * distance);
+  b2CircleShape probe;
+  probe.m_radius = radius;
+  b2AABB box;
+  box.lowerBound = b2Min(start, start + travel) - b2Vec2(radius, radius);
+  box.upperBound = b2Max(start, start + travel) + b2Vec2(radius, radius);
+  Collider* best = nullptr;
+  b2ShapeCastOutput bestOutput{};
+  bestOutput.lambda = 2.0f;
+  Query(*world_, box, [&](b2Fixture* fixture) {
+    Collider* collider = ColliderOf(fixture);
+    if (!Accepts(*collider, layerMask, triggers)) return true;
+    b2ShapeCastInput input;
+    input.proxyA.Set(fixture->GetShape(), 0);
+    input.transformA = fixture->GetBody()->GetTransform();
+    input.proxyB.Set(&probe, 0);
+    input.transformB.Set(start, 0.0f);
+    input.translationB = travel;
+    // What the sphere overlaps at its start is not met (Box2D may report it at lambda 0).
+    if (b2TestOverlap(&probe, 0, fixture->GetShape(), 0, input.transformB, input.transformA)) return true;
+    b2ShapeCastOutput output;
+    if (!b2ShapeCast(&output, &input)) return true;
+    const float y = origin.y + unit.y * distance * output.lambda;
+    if (y + radius < collider->yMin_ || y - radius > collider->yMax_) return true;
+    if (output.lambda < bestOutput.lambda ||
+        (output.lambda == bestOutput.lambda && collider->InstanceId() < best->InstanceId())) {
+      best = collider;
+      bestOutput = output;
+    }
+    return true;
+  });
+  if (best == nullptr) return false;
+  const float travelled = bestOutput.lambda * distance;
+  hit = MakeHit(*best, {bestOutput.point.x, origin.y + unit.y * travelled, bestOutput.point.y},
+                bestOutput.normal, travelled);
+  return true;
+}
+
+int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
+                                        uint32_t layerMask, QueryTriggers triggers) {
+  BuildPending();
+  if (results.empty() || !(radius >= 0.0f)) return 0;
+  b2CircleShape probe;
+  probe.m_radius = radius;
+  b2Transform at;
+  at.Set({center.x, center.z}, 0.0f);
+  b2AABB box;
+  box.lowerBound = {center.x - radius, center.z - radius};
+  box.upperBound = {center.x + radius, center.z + radius};
+  size_t count = 0;
+  Query(*world_, box, [&](b2Fixture* fixture) {
+    Collider* collider = ColliderOf(fixture);
+    if (!Accepts(*collider, layerMask, triggers)) return true;
+    if (center.y + radius < collider->yMin_ || center.y - radius > collider->yMax_) return true;
+    if (!b2TestOverlap(&probe, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform()))
+      return true;
+    results[count++] = collider;
+    return count < results.size();
+  });
+  return static_cast<int>(count);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+  std::vector<Collider*> found(colliders_.size());
+  found.resize(static_cast<size_t>(OverlapSphereNonAlloc(center, radius, found, layerMask, triggers)));
+  return found;
+}
+
+}  // namespace TW::RH::Engine::Physics

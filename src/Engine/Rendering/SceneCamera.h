@@ -1,0 +1,43 @@
+// The camera as a component: its object's transform places it (looking along +z), its `lens` does the rest.
+// The main camera is the first enabled one on an active object tagged "MainCamera". The game eases the
+// field of view and the orthographic size by setting them each step.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Component.h"
+#include "Engine/Rendering/Camera.h"
+
+namespace TW::RH::Engine {
+class World;
+}
+
+namespace TW::RH::Engine::Rendering {
+
+class SceneCamera final : public Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields = MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens));
+    return fields;
+  }
+
+  // Its position and rotation are replaced by the transform's.
+  Camera lens;
+
+  // None when the world has no main camera.
+  [[nodiscard]] static SceneCamera* Main(const World& world);
+  // The lens where the transform stands now.
+  [[nodiscard]] Camera ToCamera() const;
+  // Pixel position (origin top-left) on a screen of `screenPixels`; none behind the camera.
+  [[nodiscard]] std::optional<Common::Vector2> WorldToScreenPoint(const Common::Vector3& world,
+                                                                  Common::Vector2 screenPixels) const {
+    return ToCamera().WorldToScreen(world, screenPixels);
+  }
+};
+
+}  // namespace TW::RH::Engine::Rendering

@@ -1,0 +1,32 @@
+// Draws a textured rectangle `size` world units large centred on its object: in the object's x-y plane, or
+// turned to face the camera when `billboard` is on. The texture is a content path (empty: plain colour).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Color.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Rendering/SceneRenderer.h"
+
+namespace TW::RH::Engine::Rendering {
+
+class SpriteRenderer final : public SceneRenderer {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SpriteRenderer";
+  static const auto& JsonFields() {
+    using namespace Common::Json;
+    static const auto fields = MakeFields<SpriteRenderer>(
+        Field("texture", &SpriteRenderer::texture), Field("size", &SpriteRenderer::size),
+        Field("color", &SpriteRenderer::color), Field("billboard", &SpriteRenderer::billboard));
+    return fields;
+  }
+
+  std::string texture;
+  Common::Vector2 size{1.0f, 1.0f};
+  Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  bool billboard = false;
+};
+
+}  // namespace TW::RH::Engine::Rendering

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "PhysicsFixture.h"
+
+namespace TW::RH::Engine::Physics::Tests {
+namespace {
+
+constexpr int kWalls = 8;
+constexpr int kCrates = 9;
+constexpr int kZones = 10;
+
+// Three walls 2 high across the +z axis at z 5, 8 and 11 (made farthest first, so that creation order
+// cannot pass for distance), a trigger zone in front of them, and a low crate off to the side.
+class RayQueries : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    Box("far", {0, 1, 11}, {2, 2, 1}, kWalls);
+    Box("middle", {0, 1, 8}, {2, 2, 1}, kCrates);
+    Box("near", {0, 1, 5}, {2, 2, 1}, kWalls);
+    Box("zone", {0, 1, 2}, {2, 2, 1}, kZones, true);
+    Box("crate", {6, 0.25f, 0}, {1, 0.5f, 1}, kCrates);
+  }
+};
+
+struct RayCase {
+  const char* name;
+  Vector3 origin;
+  Vector3 direction;
+  float maxDistance;
+  uint32_t mask;
+  QueryTriggers triggers;
+  const char* expected;  // empty: no hit
+  float distance;
+};
+
+TEST_F(RayQueries, FirstHitFollowsDistanceMaskHeightAndTriggers) {
+  const uint32_t walls = 1u << kWalls, crates = 1u << kCrates;
+  const RayCase cases[] = {
+      {"hit", {0, 1, 0}, {0, 0, 1}, kInfinity, walls | crates, QueryTriggers::Collide, "near", 4.5f},
+      {"trigger met by default",
+       {0, 1, 0},
+       {0, 0, 1},
+       kInfinity,
+       kAllLayers,
+       QueryTriggers::Collide,
+       "zone",
+       1.5f},
+      {"trigger ignored", {0, 1, 0}, {0, 0, 1}, kInfinity, kAllLayers, QueryTriggers::Ignore, "near", 4.5f},
+      {"miss sideways", {0, 1, 0}, {-1, 0, 0}, kInfinity, kAllLayers, QueryTriggers::Collide, "", 0},
+      {"too short", {0, 1, 0}, {0, 0, 1}, 4.4f, walls, QueryTriggers::Collide, "", 0},
+      {"height miss above", {0, 2.5f, 0}, {0, 0, 1}, kInfinity, kAllLayers, QueryTriggers::Collide, "", 0},
+      {"height miss over the low crate",
+       {0, 1, 0},
+       {1, 0, 0},
+       kInfinity,
+       kAllLayers,
+       QueryTriggers::Collide,
+       "",
+       0},
+      {"low ray meets the crate",
+       {0, 0.3f, 0},
+       {1, 0, 0},
+       kInfinity,
+       kAllLayers,
+       QueryTriggers::Collide,
+       "crate",
+       5.5f},
+      {"mask filter skips walls",
+       {0, 1, 0},
+       {0, 0, 1},
+       kInfinity,
+       crates,
+       QueryTriggers::Collide,
+       "middle",
+       7.5f},
+      {"empty mask", {0, 1, 0}, {0, 0, 1}, kInfinity, 0, QueryTriggers::Collide, "", 0},
+      {"descending ray enters near the top",
+       {0, 4, 0},
+       {0, -1, 2},
+       kInfinity,
+       walls,
+       QueryTriggers::Collide,
+       "near",
+       4.5f * std::sqrt(1.25f)},
+      {"descending ray passes over",
+       {0, 4.5f, 0},
+       {0, -1, 4},
+       kInfinity,
+       walls,
+       QueryTriggers::Collide,
+       "far",
+       10.5f * std::sqrt(1.0f + 1.0f / 16.0f)},
+      {"starting inside a collider",
+       {0, 1, 5},
+       {0, 0, 1},
+       kInfinity,
+       walls | crates,
+       QueryTriggers::Collide,
+       "middle",
+       2.5f},
+      {"unnormalised direction",
+       {0, 1, 0},
+       {0, 0, 10},
+       kInfinity,
+       walls,
+       QueryTriggers::Collide,
+       "near",
+       4.5f},
+      {"straight down meets nothing",
+       {0, 5, 5},
+       {0, -1, 0},
+       kInfinity,
+       kAllLayers,
+       QueryTriggers::Collide,
+       "",
+       0},
+      {"zero direction", {0, 1, 0}, {0, 0, 0}, kInfinity, kAllLayers, QueryTriggers::Collide, "", 0},
+  };
+  for (const RayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    const bool found = Physics().Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(found, c.expected[0] != '\0');
+    if (!found) continue;
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_EQ(hit.layer, hit.collider->GetGameObject().Layer());
+    const Vector3 expectedPoint = c.origin + glm::normalize(c.direction) * c.distance;
+    EXPECT_NEAR(glm::length(hit.point - expectedPoint), 0.0f, 1e-3f);
+  }
+}
+
+TEST_F(RayQueries, HitsCarryTheFaceNormalAndTheAttachedBody) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kWalls));
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  Rigidbody& actor = Actor("actor", {-6, 0, 0}, 0.5f, kCrates);
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {-1, 0, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, &actor);
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.x, 1.0f, 1e-5f);
+}
+
+TEST_F(RayQueries, RaycastAllIsNearestFirstAndTheBufferKeepsTheNearest) {
+  const auto all = Physics().RaycastAll({0, 1, 0}, {0, 0, 1}, 30.0f, kAllLayers, QueryTriggers::Ignore);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider->GetGameObject().Name(), "near");
+  EXPECT_EQ(all[1].collider->GetGameObject().Name(), "middle");
+  EXPECT_EQ(all[2].collider->GetGameObject().Name(), "far");
+
+  std::array<RaycastHit, 2> buffer;
+  EXPECT_EQ(Physics().RaycastNonAlloc({0, 1, 0}, {0, 0, 1}, buffer, 30.0f), 2);
+  EXPECT_EQ(buffer[0].collider->GetGameObject().Name(), "zone");
+  EXPECT_EQ(buffer[1].collider->GetGameObject().Name(), "near");
+  EXPECT_EQ(Physics().RaycastNonAlloc({0, 1, 0}, {0, 0, 1}, buffer, 9.0f, 1u << kWalls), 1);
+}
+
+TEST_F(RayQueries, LinecastStopsAtItsEnd) {
+  RaycastHit hit;
+  EXPECT_TRUE(Physics().Linecast({0, 1, 0}, {0, 1, 6}, hit, 1u << kWalls));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "near");
+  EXPECT_FALSE(Physics().Linecast({0, 1, 0}, {0, 1, 4}, hit, 1u << kWalls));
+  EXPECT_FALSE(Physics().Linecast({0, 1, 0}, {0, 1, 0}, hit)) << "a segment of no length";
+}
+
+TEST_F(RayQueries, SphereCastMeetsWhatItsRadiusReachesButNotWhatItStartsIn) {
+  RaycastHit hit;
+  // Along +x at z 5.9: the centre line misses the near wall (z up to 5.5); a radius of 0.6 reaches it.
+  EXPECT_FALSE(Physics().Raycast({-5, 1, 5.9f}, {1, 0, 0}, hit, 10.0f, 1u << kWalls));
+  ASSERT_TRUE(Physics().SphereCast({-5, 1, 5.9f}, 0.6f, {1, 0, 0}, hit, 10.0f, 1u << kWalls));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "near");
+  // Head on at z 5: the sphere's front touches the face x = -1 when its centre is at -1.6.
+  ASSERT_TRUE(Physics().SphereCast({-5, 1, 5}, 0.6f, {1, 0, 0}, hit, 10.0f, 1u << kWalls));
+  EXPECT_NEAR(hit.distance, 3.4f, 0.02f);
+  EXPECT_NEAR(hit.point.x, -1.0f, 0.02f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f) << "out of the face, towards the caster";
+  // Starting inside the near wall it meets the next one only.
+  ASSERT_TRUE(Physics().SphereCast({0, 1, 5}, 0.25f, {0, 0, 1}, hit, 10.0f, 1u << kWalls | 1u << kCrates));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "middle");
+  EXPECT_FALSE(Physics().SphereCast({-5, 4, 5}, 0.5f, {1, 0, 0}, hit, 10.0f)) << "passes over the walls";
+}
+
+TEST_F(PhysicsTest, OverlapSphereFillsTheCallersBufferAndNoMore) {
+  // Seven crates in a ring of radius 1, one far away, one high above the ring.
+  for (int i = 0; i < 7; ++i) {
+    const float angle = static_cast<float>(i) * 2.0f * 3.14159265f / 7.0f;
+    Sphere("ring" + std::to_string(i), {20 + std::cos(angle), 0.5f, 20 + std::sin(angle)}, 0.3f, kCrates);
+  }
+  Sphere("far", {30, 0.5f, 20}, 0.3f, kCrates);
+  Sphere("high", {20, 6, 20}, 0.3f, kCrates);
+
+  std::array<Collider*, 5> buffer{};
+  EXPECT_EQ(Physics().OverlapSphereNonAlloc({20, 0.5f, 20}, 1.5f, buffer, 1u << kCrates), 5);
+  for (Collider* collider : buffer) {
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->GetGameObject().Name().rfind("ring", 0), 0u);
+  }
+  EXPECT_EQ(Physics().OverlapSphere({20, 0.5f, 20}, 1.5f, 1u << kCrates).size(), 7u);
+  EXPECT_EQ(Physics().OverlapSphere({20, 0.5f, 20}, 1.5f, 1u << kWalls).size(), 0u) << "mask";
+  EXPECT_EQ(Physics().OverlapSphere({20, 0.5f, 20}, 0.5f).size(), 0u)
+      << "the ring lies outside a smaller sphere";
+  EXPECT_EQ(Physics().OverlapSphere({20, 5, 20}, 1.5f).size(), 1u) << "only the high one at that height";
+  std::array<Collider*, 0> none{};
+  EXPECT_EQ(Physics().OverlapSphereNonAlloc({20, 0.5f, 20}, 1.5f, none), 0);
+}
+
+TEST_F(PhysicsTest, QueriesFollowEnablingResizingAndMovingAtTheNextStep) {
+  BoxCollider& wall = Box("wall", {0, 1, 5}, {2, 2, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
+
+  wall.SetEnabled(false);
+  EXPECT_FALSE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit)) << "a disabled collider leaves at once";
+  wall.SetEnabled(true);
+  EXPECT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit)) << "and comes back at once";
+
+  wall.SetSize({2, 2, 3});
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-4f) << "resizing takes effect for the next query";
+
+  wall.GetTransform().SetPosition({0, 1, 10});
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-4f) << "a moved static collider moves at the step";
+  loop.Step();
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
+
+  wall.GetTransform().SetLocalScale({1, 1, 2});
+  loop.Step();
+  ASSERT_TRUE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 7.0f, 1e-4f) << "the size follows the object's scale";
+
+  wall.GetGameObject().SetActive(false);
+  EXPECT_FALSE(Physics().Raycast({0, 1, 0}, {0, 0, 1}, hit)) << "an inactive object takes no part";
+}
+
+TEST_F(PhysicsTest, BoundsFollowTheShapeScaleAndYaw) {
+  BoxCollider& box = Box("box", {1, 0, 2}, {2, 1, 4});
+  box.SetCenter({0, 0.5f, 0});
+  Bounds bounds = box.GetBounds();
+  EXPECT_NEAR(bounds.min.x, 0, 1e-5f);
+  EXPECT_NEAR(bounds.max.z, 4, 1e-5f);
+  EXPECT_NEAR(bounds.min.y, 0, 1e-5f);
+  EXPECT_NEAR(bounds.max.y, 1, 1e-5f);
+  EXPECT_TRUE(bounds.Contains({1, 0.5f, 3.9f}));
+  EXPECT_FALSE(bounds.Contains({1, 1.5f, 3}));
+  box.GetTransform().SetEulerAngles({0, 90, 0});  // now 4 along x, 2 along z
+  bounds = box.GetBounds();
+  EXPECT_NEAR(bounds.Size().x, 4, 1e-4f);
+  EXPECT_NEAR(bounds.Size().z, 2, 1e-4f);
+
+  SphereCollider& ball = Sphere("ball", {0, 1, 0}, 0.5f);
+  ball.GetTransform().SetLocalScale({1, 3, 1});
+  EXPECT_NEAR(ball.GetBounds().Size().x, 3, 1e-5f) << "a sphere scales by its largest factor";
+  auto& capsule = Object("capsule", {0, 0, 0}).AddComponent<CapsuleCollider>();
+  capsule.SetCenter({0, 1, 0});
+  EXPECT_NEAR(capsule.GetBounds().min.y, 0, 1e-5f);
+  EXPECT_NEAR(capsule.GetBounds().max.y, 2, 1e-5f);
+  EXPECT_NEAR(capsule.GetBounds().Size().x, 1, 1e-5f);
+}
+
+}  // namespace
+}  // namespace TW::RH::Engine::Physics::Tests
