@@ -104,7 +104,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
 
   Platform::Sdl::SdlInput input(&ui, &application);
   if (gl) {
-    host.Loop().SetPlatformEvents([&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });
+    host.Loop().SetPlatformEvents(
+        [&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });
   }
   Engine::Rendering::Camera camera;
   Engine::Rendering::SceneDrawList scene;
@@ -117,8 +118,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
     if (main != nullptr) {
       camera = main->ToCamera();
       Engine::Rendering::CollectScene(host.World(), scene, &camera);
-      Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(), gl ? &gl->Ui() : nullptr,
-                                            uiList);
+      Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(),
+                                            gl ? &gl->Ui() : nullptr, uiList);
     }
     Engine::Ui::PaintUi(ui, nullptr, uiList);
     renderer->Render({&camera, &scene, &uiList});
@@ -172,7 +173,8 @@ int main(int argc, char** argv) {
           "N>=1"));
   app.add_option("--data-dir", options.dataDir, "Keep saves, preferences and logs in this folder");
   std::string platform;
-  app.add_option("--platform", platform, "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest)")
+  app.add_option("--platform", platform,
+                 "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest)")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
             if (Settings::ParsePlatformType(value)) return {};

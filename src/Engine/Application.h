@@ -42,7 +42,9 @@ class Application {
 
   // Frames per second the frame driver aims for; -1 lets the platform choose (vsync or as fast as it can).
   [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
-  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1; }
+  void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1;
+  }
 
   // Whether the display must stay awake while the game runs; the window back-end applies it.
   [[nodiscard]] bool KeepScreenOn() const { return keepScreenOn_; }

@@ -27,6 +27,7 @@
 #include "ScenicLogic/Loader/Saves/Migration/SaveProviderProxy.h"
 #include "ScenicLogic/Loader/SimpleLocalSaveProvider.h"
 #include "ScenicLogic/Loader/StateProvider.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/Events/MemoryManagementEvents.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -79,6 +80,10 @@ bool GameCore::LogEnabled() {
   return true;
 }
 
+std::shared_ptr<Localization::LocalizationManager> GameCore::Localization() const {
+  return GetManager<Localization::LocalizationManager>();
+}
+
 MemoryManagement::MemoryManagementController* GameCore::MemoryController() const {
   return MemoryManagement::MemoryManagementController::Instance();
 }
@@ -87,8 +92,10 @@ void GameCore::OnEnable() {
   ImmortalSceneSingleton::OnEnable();
   Engine::Application& application = *services_.application;
   applicationSignals_.clear();
-  applicationSignals_.push_back(application.PauseChanged.Connect([this](bool paused) { OnApplicationPause(paused); }));
-  applicationSignals_.push_back(application.FocusChanged.Connect([this](bool focused) { OnApplicationFocus(focused); }));
+  applicationSignals_.push_back(
+      application.PauseChanged.Connect([this](bool paused) { OnApplicationPause(paused); }));
+  applicationSignals_.push_back(
+      application.FocusChanged.Connect([this](bool focused) { OnApplicationFocus(focused); }));
   applicationSignals_.push_back(application.Quitting.Connect([this] { OnApplicationQuit(); }));
 }
 
@@ -122,7 +129,8 @@ Task<> GameCore::InitAsync() {
   SkipStep("the loading screen's progress form");
   CoreLogic::TimeManagement::TimeTool::FixTime();
 
-  const auto settings = Settings::PlatformSettingsLoader::Load(services_.resources->Root(), services_.platform);
+  const auto settings =
+      Settings::PlatformSettingsLoader::Load(services_.resources->Root(), services_.platform);
   if (!settings) throw std::runtime_error("the platform settings are missing from the packed content");
   if (const auto* setting = settings->GetSetting()) platformSetting_ = *setting;
 
@@ -136,7 +144,8 @@ Task<> GameCore::InitAsync() {
     frameRate = kDefaultFrameRate;
   }
   services_.application->SetTargetFrameRate(frameRate);
-  services_.loop->GetTime().SetFixedDeltaTime(1.0f / static_cast<float>(services_.application->TargetFrameRate()));
+  services_.loop->GetTime().SetFixedDeltaTime(1.0f /
+                                              static_cast<float>(services_.application->TargetFrameRate()));
 
   RaiseProgress(0);
   logger_ = std::make_shared<ScenicLogger>(services_.application->DataFolder());
@@ -195,19 +204,21 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
     const std::string deviceId = DeviceUniqueIdentifier();
     auto services = Loader::Saves::SaveServices::ForGame(eventManager_, log, [bus = eventManager_] {
       auto* memory = MemoryManagement::MemoryManagementController::Instance();
-      return memory == nullptr || memory->HasStorageSpaceForStateSave(
-                                      [&bus](const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& e) {
-                                        bus->PushEvent(e);
-                                      });
+      return memory == nullptr ||
+             memory->HasStorageSpaceForStateSave(
+                 [&bus](const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& e) {
+                   bus->PushEvent(e);
+                 });
     });
-    auto local = std::make_shared<Loader::LocalSaveProvider>(dataFolder, config->LocalEncryptionDisabled, deviceId,
-                                                             services);
+    auto local = std::make_shared<Loader::LocalSaveProvider>(dataFolder, config->LocalEncryptionDisabled,
+                                                             deviceId, services);
     auto simple = std::make_shared<Loader::SimpleLocalSaveProvider>(dataFolder, deviceId);
     auto proxy = std::make_shared<Loader::Saves::Migration::SaveProviderProxy>(
         simple, local, [time = &services_.loop->GetTime()] { return static_cast<float>(time->GameTime()); });
     auto oldStore = std::make_shared<Loader::StateProvider>(proxy, 1, services, config->UseServerSave);
     Loader::Saves::PerFileStateProvider::Options options{
-        dataFolder, oldStore, [loop = services_.loop](std::function<void()> work) { loop->Post(std::move(work)); },
+        dataFolder, oldStore,
+        [loop = services_.loop](std::function<void()> work) { loop->Post(std::move(work)); },
         saveCheats_.get(), config->EnableCheats};
     return std::make_shared<Loader::Saves::PerFileStateProvider>(std::move(options), std::move(services));
   });
@@ -254,9 +265,10 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   eventManager_->SubscribeTo<&GameCore::SaveBackup>(this);
   subscribedToSaveTriggers_ = true;
 
-  CoreLogic::Container::GlobalServiceProvider::Setup(std::make_shared<CoreLogic::Container::ChainServiceProvider>(
-      std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
-          serviceProvider_, coreLogicManager_->GetServiceProvider()}));
+  CoreLogic::Container::GlobalServiceProvider::Setup(
+      std::make_shared<CoreLogic::Container::ChainServiceProvider>(
+          std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
+              serviceProvider_, coreLogicManager_->GetServiceProvider()}));
   SkipStep("the mercenaries' offline income");
   SkipStep("the input-event controller");
 
@@ -268,12 +280,13 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
 std::shared_ptr<const CoreLogic::Common::Definitions> GameCore::GetDefinitionsData(
     const std::optional<std::string>& text) const {
   if (!text || text->empty()) throw std::runtime_error("there is no definitions text");
-  return std::make_shared<const CoreLogic::Common::Definitions>(CoreLogic::Common::Definitions::FromJson(*text));
+  return std::make_shared<const CoreLogic::Common::Definitions>(
+      CoreLogic::Common::Definitions::FromJson(*text));
 }
 
-ServiceCollection GameCore::BuildServiceCollection(std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
-                                                   CoreLogic::RateUs::StoreUrlOption option,
-                                                   int32_t assetBundlesVersion) {
+ServiceCollection GameCore::BuildServiceCollection(
+    std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
+    CoreLogic::RateUs::StoreUrlOption option, int32_t assetBundlesVersion) {
   ServiceCollection services;
   services.AddRange(services_.managerServices);
   services.AddSingleton<BundleManagerTask>([this, assetBundlesVersion](ServiceProvider&) {
@@ -302,7 +315,8 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
   settings.Assemblies = {&CoreLogic::Container::CoreAssembly::Get(), &ScenicLogicAssembly::Get()};
   settings.StateProvider = stateProvider_;
   settings.AllData = std::move(definitions);
-  settings.Time = TimeInitializer::InitializeLocalTimeAsync(config_, std::make_shared<ScenicPreferences>(services_.preferences));
+  settings.Time = TimeInitializer::InitializeLocalTimeAsync(
+      config_, std::make_shared<ScenicPreferences>(services_.preferences));
   settings.Log = logger_;
   settings.Config = config_;
   settings.EventManager = eventManager_;
@@ -311,7 +325,8 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
   coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(settings, collection);
   if (coreLogicManager_->FailedToGetManagerServices) {
     settings.AllData = co_await GetLocalDefinitionsAsync();
-    coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(std::move(settings), collection);
+    coreLogicManager_ =
+        std::make_unique<CoreLogic::Container::CoreLogicManager>(std::move(settings), collection);
   }
   co_await CoreLogic::Container::PostInitAsync(*coreLogicManager_);
 }
@@ -337,7 +352,7 @@ Task<> GameCore::StartChapterAsync() {
   SkipStep("the battle session's restore or start");
   RaiseProgress(0);
   eventManager_->PushEvent(SceneManagement::SceneShowLoaderEvent([this] { OnSceneLoaderShow(); },
-                                                                  LoadingScreenType::Progress, true));
+                                                                 LoadingScreenType::Progress, true));
   co_return;
 }
 
@@ -350,7 +365,8 @@ void GameCore::OnSceneLoaderShow() {
       self->startupFailure_ = Engine::Tasks::DescribeFailure(std::current_exception());
       self->ReportFailure("the chapter's load", std::current_exception());
     }
-  }(this).Detach();
+  }(this)
+                            .Detach();
 }
 
 Task<> GameCore::LoadChapterAsync() {
@@ -386,8 +402,11 @@ void GameCore::OnLevelChanged(const CoreLogic::LevelChangedEvent&) {
 }
 
 void GameCore::ReturnToBaseEvent_Handle(const ScenicLogic::Battle::ReturnToBaseEvent&) {
-  const auto realTime = [this] { return static_cast<float>(services_.loop->GetTime().RealtimeSinceStartup()); };
-  if (realTime() - lastReturnToBaseEventSaveTime_ > kReturnToBaseSaveSeconds) (void)stateProvider_->Save(true);
+  const auto realTime = [this] {
+    return static_cast<float>(services_.loop->GetTime().RealtimeSinceStartup());
+  };
+  if (realTime() - lastReturnToBaseEventSaveTime_ > kReturnToBaseSaveSeconds)
+    (void)stateProvider_->Save(true);
   lastReturnToBaseEventSaveTime_ = realTime();
 }
 
@@ -419,6 +438,10 @@ void GameCore::WriteTimeRecord() {
 void GameCore::SaveNow(std::string_view why) {
   // Before every manager has its record, a save would mark a half-carried-over older save as carried over.
   if (!isInitialized_ || !stateProvider_) return;
+  // Losing the focus also pauses: one save for both.
+  const int64_t frame = services_.loop->GetTime().FrameCount();
+  if (frame == lastSyncSaveFrame_) return;
+  lastSyncSaveFrame_ = frame;
   if (stateProvider_->Save(false) != CoreLogic::StateLoading::SaveStatus::Written)
     services_.log->Error(fmt::format("The save when {} did not complete", why));
 }

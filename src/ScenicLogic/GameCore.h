@@ -52,6 +52,9 @@ namespace TW::RH::ScenicLogic {
 namespace MemoryManagement {
 class MemoryManagementController;
 }
+namespace Localization {
+class LocalizationManager;
+}
 
 // What the executable hands the root. Everything pointed at must outlive the root.
 struct GameCoreServices {
@@ -101,9 +104,13 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
 
   // ---- what the rest of the game reads ------------------------------------------------------------
   [[nodiscard]] static bool LogEnabled();
-  [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& EventManager() const { return eventManager_; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& EventManager() const {
+    return eventManager_;
+  }
   // None before start-up has read them.
-  [[nodiscard]] const std::shared_ptr<const CoreLogic::Configurations::MainConfig>& Config() const { return config_; }
+  [[nodiscard]] const std::shared_ptr<const CoreLogic::Configurations::MainConfig>& Config() const {
+    return config_;
+  }
   [[nodiscard]] const TW::RH::Settings::PlatformSetting* PlatformSetting() const {
     return platformSetting_ ? &*platformSetting_ : nullptr;
   }
@@ -111,7 +118,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
     return stateProvider_;
   }
   // None until the rules layer is built.
-  [[nodiscard]] CoreLogic::Container::CoreLogicManager* CoreLogicManager() const { return coreLogicManager_.get(); }
+  [[nodiscard]] CoreLogic::Container::CoreLogicManager* CoreLogicManager() const {
+    return coreLogicManager_.get();
+  }
   [[nodiscard]] bool IsInitialized() const { return isInitialized_; }
   // The manager of type T from the rules container, asked anew at each call; none (after an error line)
   // when it cannot be given or before the rules layer exists.
@@ -119,6 +128,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] std::shared_ptr<T> GetManager() const {
     return coreLogicManager_ ? coreLogicManager_->GetManager<T>() : nullptr;
   }
+  // The texts' manager from the rules container, asked anew at each call.
+  [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
   // The memory watch's instance; there even before the rules layer.
   [[nodiscard]] MemoryManagement::MemoryManagementController* MemoryController() const;
 
@@ -154,11 +165,11 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] std::shared_ptr<const CoreLogic::Common::Definitions> GetDefinitionsData(
       const std::optional<std::string>& text) const;
   [[nodiscard]] CoreLogic::Container::ServiceCollection BuildServiceCollection(
-      std::shared_ptr<const CoreLogic::Common::Definitions> definitions, CoreLogic::RateUs::StoreUrlOption option,
-      int32_t assetBundlesVersion);
-  Engine::Tasks::Task<> InitCoreLogicManagerAsync(const CoreLogic::Container::ServiceCollection& collection,
-                                                  std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
-                                                  int32_t assetBundlesVersion);
+      std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
+      CoreLogic::RateUs::StoreUrlOption option, int32_t assetBundlesVersion);
+  Engine::Tasks::Task<> InitCoreLogicManagerAsync(
+      const CoreLogic::Container::ServiceCollection& collection,
+      std::shared_ptr<const CoreLogic::Common::Definitions> definitions, int32_t assetBundlesVersion);
   Engine::Tasks::Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GetLocalDefinitionsAsync();
   void InitEnvironment();
   void InitRateUs();
@@ -189,6 +200,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   std::vector<std::shared_ptr<CoreLogic::ITickable>> tickables_;
   CrashReports::CrashReporter crashReporter_;
   float lastReturnToBaseEventSaveTime_ = 0.0f;
+  int64_t lastSyncSaveFrame_ = -1;
   bool isInitialized_ = false;
   bool ticking_ = false;
   bool subscribedToSaveTriggers_ = false;

@@ -17,7 +17,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
-  preferences_ = std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
+  preferences_ =
+      std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
   scheduler_ = std::make_shared<Engine::Tasks::TaskScheduler>(loop_->GetTime());
   timers_ = std::make_shared<Engine::Timers::TimerService>(loop_->GetTime());
   tweens_ = std::make_shared<Engine::Tween::TweenManager>(loop_->GetTime());
@@ -65,6 +66,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(components_);
   services.sceneServices.AddInstance(inputLock_);
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
+  services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));
   services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);

@@ -46,6 +46,9 @@ struct GameHostDef {
   Engine::Http::IHttpClient* http = nullptr;
   // The frame loop over the host's world; a plain FrameLoop when unset (tests give a TestLoop).
   std::function<std::unique_ptr<Engine::FrameLoop>(Engine::World&)> makeLoop;
+  // Registrations of the rules container ahead of the host's own (services of the executable's own
+  // managers).
+  CoreLogic::Container::ServiceCollection managerServices;
   // The A/B service; the packed definitions of content version 1 when unset.
   std::function<std::shared_ptr<ABTesting::ABTesting>(const Engine::Resources&, Engine::Log&)> makeABTesting;
 };

@@ -16,10 +16,12 @@ std::shared_ptr<CoreLogic::TimeManagement::TimeTool> TimeInitializer::Initialize
     std::shared_ptr<CoreLogic::IPreferences> preferences) {
   CoreLogic::SharedTime::UseSyncedTime = false;
   return std::make_shared<CoreLogic::TimeManagement::TimeTool>(
-      std::make_shared<CoreLogic::TimeManagement::SharedLogicTime>(), std::move(config), std::move(preferences));
+      std::make_shared<CoreLogic::TimeManagement::SharedLogicTime>(), std::move(config),
+      std::move(preferences));
 }
 
-void TimeInitializer::OnAppClose(const CoreLogic::TimeManagement::TimeTool& time, Engine::Preferences& preferences) {
+void TimeInitializer::OnAppClose(const CoreLogic::TimeManagement::TimeTool& time,
+                                 Engine::Preferences& preferences) {
   LocalTimeData data;
   data.Ticks = CoreLogic::SharedTime::GetTicks();
   data.LocalTime = CoreLogic::SharedTime::GetTimestamp();

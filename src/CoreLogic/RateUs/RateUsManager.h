@@ -21,7 +21,8 @@ class RateUsManager final : public StateManager<RateUsState> {
 
   // `urlOption` is the start-up configuration's store link format (none when it has none); `utcTime` the
   // device's UTC clock: the prompt's day of pause is real time, whatever hour shift the game clock has.
-  RateUsManager(std::optional<StoreUrlOption> urlOption, std::shared_ptr<const TimeManagement::SharedLogicTime> utcTime,
+  RateUsManager(std::optional<StoreUrlOption> urlOption,
+                std::shared_ptr<const TimeManagement::SharedLogicTime> utcTime,
                 std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                 std::shared_ptr<Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),

@@ -7,7 +7,8 @@
 namespace TW::RH::CoreLogic::TimeManagement {
 
 TimeManager::TimeManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                         std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::shared_ptr<const TimeTool> time,
+                         std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                         std::shared_ptr<const TimeTool> time,
                          Container::LazyDependency<IShaderGlobals> shaderGlobals)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       time_(std::move(time)),

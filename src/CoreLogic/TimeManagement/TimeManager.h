@@ -28,8 +28,8 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
 
   // `shaderGlobals` answers none where nothing draws (the value is then not set).
   TimeManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-              std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::shared_ptr<const TimeTool> time,
-              Container::LazyDependency<IShaderGlobals> shaderGlobals);
+              std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+              std::shared_ptr<const TimeTool> time, Container::LazyDependency<IShaderGlobals> shaderGlobals);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 

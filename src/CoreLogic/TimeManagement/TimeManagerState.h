@@ -31,11 +31,11 @@ struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = TimeManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("_nextRestoreTime", &S::_nextRestoreTime), Field("TotalGameTime", &S::TotalGameTime),
-        Field("TotalArenaGameTime", &S::TotalArenaGameTime),
-        Field("LastSendedLifetime", &S::LastSendedLifetime),
-        Field("LastSentArenaLifetime", &S::LastSentArenaLifetime));
+    static const auto fields = MakeFields<S>(Field("_nextRestoreTime", &S::_nextRestoreTime),
+                                             Field("TotalGameTime", &S::TotalGameTime),
+                                             Field("TotalArenaGameTime", &S::TotalArenaGameTime),
+                                             Field("LastSendedLifetime", &S::LastSendedLifetime),
+                                             Field("LastSentArenaLifetime", &S::LastSentArenaLifetime));
     return fields;
   }
 };

@@ -9,7 +9,8 @@
 
 namespace TW::RH::ScenicLogic::CrashReports {
 
-void CrashReporter::Report(std::string_view where, std::string_view message, int64_t timeMilliseconds) const noexcept {
+void CrashReporter::Report(std::string_view where, std::string_view message,
+                           int64_t timeMilliseconds) const noexcept {
   try {
     nlohmann::ordered_json line;
     line["time"] = timeMilliseconds;
