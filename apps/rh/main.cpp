@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -126,8 +127,10 @@ int Run(const Options& options, const std::filesystem::path& content) {
   });
 
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  const auto started = Clock::now();
+  auto last = started;
   bool screenSaverOff = false;
+  auto deadline = started;
   while (!application.IsQuitting() && (!options.frames || renderer->FramesRendered() < *options.frames)) {
     const auto now = Clock::now();
     host.RunFrame(std::chrono::duration<double>(now - last).count());
@@ -137,14 +140,19 @@ int Run(const Options& options, const std::filesystem::path& content) {
       screenSaverOff = true;
     }
     // The frame rate in effect paces the loop, in the window and headless alike, so an idle game sleeps
-    // instead of spinning; before the game sets one, 60 frames a second.
+    // instead of spinning; before the game sets one, 60 frames a second. Frames keep to a schedule, so a
+    // slow frame is made up by the next ones, unless it fell more than a second behind.
     const int target = application.TargetFrameRate() > 0 ? application.TargetFrameRate() : 60;
-    std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+    deadline += std::chrono::microseconds(1000000 / target);
+    const auto after = Clock::now();
+    if (after > deadline + std::chrono::seconds(1)) deadline = after;
+    std::this_thread::sleep_until(deadline);
   }
   // The end of a limited run is a quit like the player's: the root saves and writes its time record.
   application.Quit();
-  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames"
-            << (options.headless ? " (headless)" : "") << "\n";
+  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames in " << std::fixed
+            << std::setprecision(2) << seconds << " s" << (options.headless ? " (headless)" : "") << "\n";
   if (const auto& failure = host.Core().StartupFailure()) {
     std::cerr << "rh: the game did not start: " << *failure << "\n";
     return 1;
