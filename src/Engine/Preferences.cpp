@@ -1,12 +1,11 @@
 #include "Engine/Preferences.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
-#include "Common/Json/JsonRead.h"
+#include "Common/Json/JsonText.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Engine {
@@ -18,7 +17,9 @@ constexpr const char* kValues = "values";
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) { Read(); }
+Preferences::Preferences(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+  Read();
+}
 
 int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const {
   const auto it = values_.find(key);
@@ -41,27 +42,39 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value != nullptr ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int32_t value) { values_.insert_or_assign(std::string(key), value); }
-void Preferences::SetFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+void Preferences::SetInt(std::string_view key, int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 void Preferences::SetString(std::string_view key, std::string value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
-void Preferences::DeleteAll() { values_.clear(); }
+void Preferences::DeleteAll() {
+  values_.clear();
+}
 
 void Preferences::Read() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  const auto values = json.is_object() ? json.find(kValues) : json.end();
+  nlohmann::json json;
+  try {
+    const auto text = Common::Files::ReadFile(file_);
+    if (!text) return;
+    json = Common::Json::ParseText(*text, {.root = Common::Json::TextRoot::Object});
+  } catch (const std::exception& error) {
+    Fail(std::string("is damaged; starting empty: ") + error.what());
+    return;
+  }
+  const auto values = json.find(kValues);
   if (values == json.end() || !values->is_object()) {
     Fail("is damaged; starting empty");
     return;
@@ -86,11 +99,19 @@ bool Preferences::Save() {
   nlohmann::json values = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
     if (const auto* i = std::get_if<int32_t>(&value)) values[key] = {{"int", *i}};
-    if (const auto* f = std::get_if<float>(&value)) values[key] = {{"float", *f}};
+    if (const auto* f = std::get_if<float>(&value)) {
+      // JSON has no NaN or infinity; a null in their place would be dropped at the next start.
+      if (!std::isfinite(*f)) {
+        Fail("not written: '" + key + "' holds a number with no JSON form; the previous file is kept");
+        return false;
+      }
+      values[key] = {{"float", *f}};
+    }
     if (const auto* s = std::get_if<std::string>(&value)) values[key] = {{"string", *s}};
   }
   // Invalid UTF-8 in a text value is replaced rather than failing the whole save.
-  const std::string text = nlohmann::json{{kValues, values}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text =
+      nlohmann::json{{kValues, values}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
   try {
     Common::Files::WriteFileAtomically(file_, text);

@@ -33,7 +33,8 @@ class Preferences {
   void DeleteAll();
 
   // Writes every value: a temporary file next to the target, flushed to disk, then renamed over it.
-  // False (logged) when the file cannot be written; the previous file is then untouched.
+  // False (logged) when the file cannot be written, or a float is NaN or infinite (JSON has no form for
+  // it); the previous file is then untouched.
   bool Save();
 
   [[nodiscard]] const std::filesystem::path& File() const { return file_; }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Common/Json/JsonRead.h"
+#include "Common/Json/JsonText.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Engine {
@@ -18,7 +18,8 @@ bool IsSafeRelative(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? path.size() - start : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -70,19 +71,16 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) const {
   const auto text = LoadText(path);
   if (!text) return std::nullopt;
-  if (!Common::Json::NestsWithinLimit(*text)) {
-    ReportBadAsset(path, "nested too deeply");
+  try {
+    return Common::Json::ParseOrderedText(*text);
+  } catch (const Common::Json::JsonReadError& error) {
+    ReportBadAsset(path, error.what());
     return std::nullopt;
   }
-  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    ReportBadAsset(path, "not JSON");
-    return std::nullopt;
-  }
-  return json;
 }
 
-void Resources::LoadTextAsync(std::string_view path, std::function<void(std::optional<std::string>)> done) const {
+void Resources::LoadTextAsync(std::string_view path,
+                              std::function<void(std::optional<std::string>)> done) const {
   Post([this, path = std::string(path), done = std::move(done)] { done(LoadText(path)); });
 }
 
@@ -95,7 +93,8 @@ void Resources::Post(std::function<void()> work) const {
 }
 
 void Resources::ReportBadAsset(std::string_view path, std::string_view reason) const {
-  if (log_ != nullptr) log_->Error("Resource '" + std::string(path) + "' cannot be read: " + std::string(reason));
+  if (log_ != nullptr)
+    log_->Error("Resource '" + std::string(path) + "' cannot be read: " + std::string(reason));
 }
 
 }  // namespace TW::RH::Engine

@@ -31,11 +31,13 @@ class Resources {
   [[nodiscard]] std::optional<std::filesystem::path> Resolve(std::string_view path) const;
 
   [[nodiscard]] std::optional<std::string> LoadText(std::string_view path) const;
-  // None also when the text is not JSON (logged).
+  // None also when the text is not JSON or breaks the limits of outside text (Common::Json::ParseText;
+  // logged).
   [[nodiscard]] std::optional<nlohmann::ordered_json> LoadJson(std::string_view path) const;
   // A record read through its field list; none when missing or when it does not read as a T (logged).
   template <class T>
-  [[nodiscard]] std::optional<T> Load(std::string_view path, const Common::Json::ReadOptions& options = {}) const {
+  [[nodiscard]] std::optional<T> Load(std::string_view path,
+                                      const Common::Json::ReadOptions& options = {}) const {
     const auto json = LoadJson(path);
     if (!json) return std::nullopt;
     try {

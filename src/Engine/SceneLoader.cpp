@@ -28,7 +28,8 @@ struct SceneLoader::Unit {
     const auto id = entry.find("id");
     if (id == entry.end()) return;
     if (!id->is_string()) Fail("an id must be text");
-    if (!ids.emplace(id->get<std::string>(), &object).second) Fail("the id '" + id->get<std::string>() + "' is used twice");
+    if (!ids.emplace(id->get<std::string>(), &object).second)
+      Fail("the id '" + id->get<std::string>() + "' is used twice");
   }
 };
 
@@ -46,7 +47,8 @@ void ReadInto(const ordered_json& value, T& target, const char* what, const Fail
 
 }  // namespace
 
-SceneLoader::SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources, Poster poster)
+SceneLoader::SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources,
+                         Poster poster)
     : world_(world), registry_(registry), resources_(resources), poster_(std::move(poster)) {}
 
 Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -64,7 +66,8 @@ Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
   return &scene;
 }
 
-void SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode, std::function<void(Scene*)> done) {
+void SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                 std::function<void(Scene*)> done) {
   Later([this, name = std::string(name), mode, done = std::move(done)] {
     Scene* scene = nullptr;
     try {
@@ -146,40 +149,60 @@ GameObject* SceneLoader::Instantiate(std::string_view templatePath, Transform* p
 }
 
 GameObject& SceneLoader::Instantiate(const Template& source, Transform* parent) {
-  return Guarded([&]() -> GameObject& { return BuildTree(source.root, parent, "Templates/" + source.path); });
+  return Guarded([&]() -> GameObject& { return BuildTree(source, parent); });
 }
 
 GameObject& SceneLoader::Instantiate(const Template& source, const Common::Vector3& position,
                                      const Common::Quaternion& rotation, Transform* parent) {
   return Guarded([&]() -> GameObject& {
-    GameObject& object = BuildTree(source.root, parent, "Templates/" + source.path);
+    GameObject& object = BuildTree(source, parent);
     object.GetTransform().SetPosition(position);
     object.GetTransform().SetRotation(rotation);
     return object;
   });
 }
 
-GameObject& SceneLoader::BuildTree(const ordered_json& entry, Transform* parent, std::string_view source) {
-  Unit unit{std::string(source), {}, {}};
-  GameObject& object = BuildObject(entry, parent, unit);
+GameObject& SceneLoader::BuildTree(const Template& source, Transform* parent) {
+  Unit unit{"Templates/" + source.path, {}, {}};
+  if (std::find(expanding_.begin(), expanding_.end(), &source) != expanding_.end()) {
+    std::string chain;
+    for (const Template* outer : expanding_) chain += outer->path + " -> ";
+    unit.Fail("the template includes itself (" + chain + source.path + ")");
+  }
+  expanding_.push_back(&source);
+  struct Leave {
+    std::vector<const Template*>& expanding;
+    ~Leave() { expanding.pop_back(); }
+  } leave{expanding_};
+  GameObject& object = BuildObject(source.root, parent, unit);
   ReadFields(unit);
   return object;
 }
 
 GameObject& SceneLoader::BuildObject(const ordered_json& entry, Transform* parent, Unit& unit) {
   if (!entry.is_object()) unit.Fail("an object entry must be a JSON object");
+  if (depth_ >= kMaxObjectDepth)
+    unit.Fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
+  ++depth_;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{depth_};
   if (const auto templatePath = entry.find("template"); templatePath != entry.end()) {
     if (!templatePath->is_string()) unit.Fail("a template path must be text");
     const Template* nested = LoadTemplate(templatePath->get<std::string>());
     if (nested == nullptr) unit.Fail("no template '" + templatePath->get<std::string>() + "'");
     // The template's ids stay its own; the entry's id names the copy's root here.
-    GameObject& object = BuildTree(nested->root, parent, "Templates/" + nested->path);
+    GameObject& object = BuildTree(*nested, parent);
     ApplyObjectKeys(entry, object, unit);
     return object;
   }
+  if (built_.size() >= kMaxObjectsPerLoad) {
+    unit.Fail("one load may build at most " + std::to_string(kMaxObjectsPerLoad) + " objects");
+  }
   const auto name = entry.find("name");
-  GameObject& object =
-      world_.CreateGameObject(name != entry.end() && name->is_string() ? name->get<std::string>() : "GameObject", parent);
+  GameObject& object = world_.CreateGameObject(
+      name != entry.end() && name->is_string() ? name->get<std::string>() : "GameObject", parent);
   built_.push_back(Handle<GameObject>(object));
   ApplyObjectKeys(entry, object, unit);
 
@@ -187,7 +210,8 @@ GameObject& SceneLoader::BuildObject(const ordered_json& entry, Transform* paren
     if (!components->is_array()) unit.Fail("'components' of '" + object.Name() + "' must be a list");
     for (const auto& item : *components) {
       const auto type = item.is_object() ? item.find("type") : item.end();
-      if (type == item.end() || !type->is_string()) unit.Fail("a component of '" + object.Name() + "' has no type");
+      if (type == item.end() || !type->is_string())
+        unit.Fail("a component of '" + object.Name() + "' has no type");
       const ComponentRegistry::Entry* registered = registry_.Find(type->get<std::string>());
       if (registered == nullptr) unit.Fail("unknown component type '" + type->get<std::string>() + "'");
       Component& component = registered->add(object);
@@ -211,19 +235,22 @@ GameObject& SceneLoader::BuildObject(const ordered_json& entry, Transform* paren
 void SceneLoader::ApplyObjectKeys(const ordered_json& entry, GameObject& object, Unit& unit) {
   const auto fail = [&](const std::string& what) { unit.Fail("'" + object.Name() + "': " + what); };
   unit.AddId(entry, object);
-  if (const auto name = entry.find("name"); name != entry.end() && name->is_string()) object.SetName(name->get<std::string>());
+  if (const auto name = entry.find("name"); name != entry.end() && name->is_string())
+    object.SetName(name->get<std::string>());
   if (const auto active = entry.find("active"); active != entry.end()) {
     if (!active->is_boolean()) fail("'active' must be true or false");
     object.SetActive(active->get<bool>());
   }
   if (const auto tag = entry.find("tag"); tag != entry.end()) {
-    if (!tag->is_string() || !world_.Tags().Contains(tag->get<std::string>())) fail("undefined tag " + tag->dump());
+    if (!tag->is_string() || !world_.Tags().Contains(tag->get<std::string>()))
+      fail("undefined tag " + tag->dump());
     object.SetTag(tag->get<std::string>());
   }
   if (const auto layer = entry.find("layer"); layer != entry.end()) {
     int index = -1;
     if (layer->is_string()) index = world_.Layers().NameToLayer(layer->get<std::string>());
-    if (layer->is_number_integer()) index = static_cast<int>(std::clamp<int64_t>(layer->get<int64_t>(), -1, LayerTable::kCount));
+    if (layer->is_number_integer())
+      index = static_cast<int>(std::clamp<int64_t>(layer->get<int64_t>(), -1, LayerTable::kCount));
     if (index < 0 || index >= LayerTable::kCount) fail("undefined layer " + layer->dump());
     object.SetLayer(index);
   }

@@ -7,7 +7,9 @@
 // or {"template": "<template path>", ...the same keys, which override the template's root}.
 // A template file is one object entry; a scene file is {"objects": [<object entries>]}. Ids are local to
 // their template. Fields are read before any hook runs; then Awake/OnEnable run in execution order
-// across everything built.
+// across everything built. Content is outside data: a template that includes itself (directly or through
+// others), objects nested more than kMaxObjectDepth deep, or one load building more than
+// kMaxObjectsPerLoad objects is a ContentError.
 #pragma once
 
 #include <functional>
@@ -47,7 +49,13 @@ class SceneLoader {
   // loads complete before they return.
   using Poster = std::function<void(std::function<void()>)>;
 
-  SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources, Poster poster = nullptr);
+  // Templates repeat their children, so a few kilobytes of content could ask for millions of objects.
+  static constexpr size_t kMaxObjectsPerLoad = 20000;
+  // Parents above an object, counted through the templates it comes from; each level costs stack.
+  static constexpr size_t kMaxObjectDepth = 256;
+
+  SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources,
+              Poster poster = nullptr);
 
   // Loads "Scenes/<name>": alone (every scene but the survivors' is unloaded and the new one becomes
   // active) or on top of the loaded ones. None, with nothing changed, when the scene does not exist.
@@ -64,8 +72,8 @@ class SceneLoader {
   GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
   GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
   // The copy placed at a world position and rotation.
-  GameObject& Instantiate(const Template& source, const Common::Vector3& position, const Common::Quaternion& rotation,
-                          Transform* parent = nullptr);
+  GameObject& Instantiate(const Template& source, const Common::Vector3& position,
+                          const Common::Quaternion& rotation, Transform* parent = nullptr);
   // Builds the objects of a scene document into `scene` (tests and tools); `source` names it in errors.
   void BuildScene(const nlohmann::ordered_json& document, Scene& scene, std::string_view source);
 
@@ -75,7 +83,7 @@ class SceneLoader {
   // Runs `build` in one activation batch; when it throws, destroys every object it made, then rethrows.
   template <class Build>
   decltype(auto) Guarded(Build&& build);
-  GameObject& BuildTree(const nlohmann::ordered_json& entry, Transform* parent, std::string_view source);
+  GameObject& BuildTree(const Template& source, Transform* parent);
   GameObject& BuildObject(const nlohmann::ordered_json& entry, Transform* parent, Unit& unit);
   void ApplyObjectKeys(const nlohmann::ordered_json& entry, GameObject& object, Unit& unit);
   void ReadFields(Unit& unit);
@@ -86,7 +94,9 @@ class SceneLoader {
   const Resources& resources_;
   Poster poster_;
   std::unordered_map<std::string, std::unique_ptr<Template>> templates_;
-  std::vector<Handle<GameObject>> built_;  // made by the build under way
+  std::vector<Handle<GameObject>> built_;   // made by the build under way
+  std::vector<const Template*> expanding_;  // the templates whose trees are being built, outermost first
+  size_t depth_ = 0;                        // objects being built, one inside the other
 };
 
 }  // namespace TW::RH::Engine

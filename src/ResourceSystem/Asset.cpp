@@ -2,10 +2,19 @@
 
 #include <filesystem>
 
+#include "Common/Json/JsonText.h"
 #include "Engine/Resources.h"
 #include "ResourceSystem/Files.h"
 
 namespace TW::RH::Packages::ResourceSystem {
+
+JsonAsset::JsonAsset(std::string name, std::string text) : TextAsset(std::move(name), std::move(text)) {
+  try {
+    json_ = Common::Json::ParseText(Text());
+  } catch (const Common::Json::JsonReadError& error) {
+    throw AssetDecodeError("asset " + Name() + " is not JSON: " + error.what());
+  }
+}
 
 std::string AssetNameFromPath(std::string_view path) {
   return std::filesystem::path(path).stem().string();

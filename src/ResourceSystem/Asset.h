@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ class Resources;
 }
 
 namespace TW::RH::Packages::ResourceSystem {
+
+// An asset file whose bytes do not decode as its kind (a ".json" file that is not JSON within the limits
+// of outside text). The message names the file.
+class AssetDecodeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Asset {
  public:
@@ -44,9 +52,8 @@ class TextAsset : public Asset {
 
 class JsonAsset final : public TextAsset {
  public:
-  // Throws nlohmann::json::parse_error when the text is not JSON.
-  JsonAsset(std::string name, std::string text)
-      : TextAsset(std::move(name), std::move(text)), json_(nlohmann::json::parse(Text())) {}
+  // Throws AssetDecodeError naming `name` when the text is not JSON (Common::Json::ParseText).
+  JsonAsset(std::string name, std::string text);
   [[nodiscard]] const nlohmann::json& Json() const { return json_; }
 
  private:
@@ -56,7 +63,8 @@ class JsonAsset final : public TextAsset {
 // "Items/Sword.json" -> "Sword".
 [[nodiscard]] std::string AssetNameFromPath(std::string_view path);
 
-// The asset a file of `path` with `bytes` holds: JSON for ".json", text otherwise. Throws on broken JSON.
+// The asset a file of `path` with `bytes` holds: JSON for ".json", text otherwise. Throws AssetDecodeError
+// on broken JSON.
 [[nodiscard]] std::shared_ptr<Asset> DecodeAsset(std::string_view path, std::string bytes);
 
 // The packed asset at `path` (without extension), decoded as bundles decode theirs; none when missing.

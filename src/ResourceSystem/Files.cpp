@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Common/Files/AtomicFile.h"
+
 namespace TW::RH::Packages::ResourceSystem {
 
 namespace fs = std::filesystem;
@@ -16,17 +18,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     return Common::Files::ReadFile(path);
   } catch (const std::exception&) {
     return std::nullopt;
-  }
-}
-
-void ReplaceFileAtomically(const fs::path& from, const fs::path& to) {
-  try {
-    Common::Files::SyncFile(from);
-    Common::Files::ReplaceFile(from, to);
-  } catch (const std::exception& error) {
-    std::error_code ignored;
-    fs::remove(from, ignored);
-    throw std::runtime_error(std::string("cannot replace ") + to.string() + ": " + error.what());
   }
 }
 

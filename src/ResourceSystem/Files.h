@@ -1,5 +1,5 @@
-// File helpers of the content caches: whole-file reads, atomic replacement, and the check that a path
-// built from outside data stays inside its cache folder.
+// File helpers of the content caches: whole-file reads, and the check that a path built from outside
+// data stays inside its cache folder. Writes go through Common::Files (AtomicFile.h).
 #pragma once
 
 #include <cstdint>
@@ -8,18 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Files/AtomicFile.h"
-
 namespace TW::RH::Packages::ResourceSystem {
 
 // The file's bytes, or none when it cannot be read.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
-using TW::RH::Common::Files::WriteFileAtomically;
-
-// Renames `from` over `to` after flushing `from` to disk; `from` is removed when that fails.
-// Throws std::runtime_error.
-void ReplaceFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when `path`, made absolute and normalised, lies strictly inside `folder`.
 [[nodiscard]] bool IsPathInside(const std::filesystem::path& folder, const std::filesystem::path& path);

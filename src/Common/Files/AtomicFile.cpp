@@ -35,7 +35,32 @@ class FileDescriptor {
   int fd_;
 };
 
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+// Removes a temporary file when the write it belongs to does not complete.
+class Staging {
+ public:
+  explicit Staging(fs::path path) : path_(std::move(path)) {}
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  ~Staging() {
+    if (!done_) ::unlink(path_.c_str());
+  }
+  [[nodiscard]] const fs::path& Path() const { return path_; }
+  void Done() { done_ = true; }
+
+ private:
+  fs::path path_;
+  bool done_ = false;
+};
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
 
 void SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -43,8 +68,7 @@ void SyncFolder(const fs::path& folder) {
   if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush folder", folder);
 }
 
-}  // namespace
-
+// Writes `bytes` as the whole content of `path` and flushes it to the disk.
 void WriteAndSync(const fs::path& path, std::string_view bytes) {
   FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (fd.Get() < 0) ThrowErrno("cannot create", path);
@@ -66,23 +90,43 @@ void SyncFile(const fs::path& path) {
   if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush", path);
 }
 
-void ReplaceFile(const fs::path& from, const fs::path& to) {
+// A plain rename; the folder is flushed once, by the rename that completes the write.
+void Rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno("cannot rename", from);
-  SyncFolder(FolderOf(to));
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+// Makes LastGoodPath(path) a second name of the current `path`, replacing the older copy in one rename,
+// so there is never a moment without a complete copy.
+void KeepLastGood(const fs::path& path) {
+  Staging link(WithSuffix(path, ".last.tmp"));
+  ::unlink(link.Path().c_str());
+  if (::link(path.c_str(), link.Path().c_str()) != 0) {
+    if (errno == ENOENT) return;
+    ThrowErrno("cannot keep a copy of", path);
+  }
+  Rename(link.Path(), LastGoodPath(path));
+  link.Done();
+}
+
+}  // namespace
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, Previous previous) {
   std::error_code error;
   fs::create_directories(FolderOf(path), error);
-  fs::path temporary = path;
-  temporary += ".tmp";
-  try {
-    WriteAndSync(temporary, bytes);
-    ReplaceFile(temporary, path);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
+  Staging staging(WithSuffix(path, ".tmp"));
+  WriteAndSync(staging.Path(), bytes);
+  if (previous == Previous::KeepAsLastGood) KeepLastGood(path);
+  Rename(staging.Path(), path);
+  staging.Done();
+  SyncFolder(FolderOf(path));
+}
+
+void ReplaceFileAtomically(const fs::path& from, const fs::path& to) {
+  Staging staging(from);
+  SyncFile(from);
+  Rename(from, to);
+  staging.Done();
+  SyncFolder(FolderOf(to));
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -102,6 +146,17 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     }
     content.append(buffer, static_cast<size_t>(n));
   }
+}
+
+fs::path LastGoodPath(const fs::path& path) {
+  return WithSuffix(path, ".last");
+}
+
+fs::path MoveAside(const fs::path& path) {
+  fs::path aside = WithSuffix(path, ".damaged");
+  for (int n = 1; fs::exists(aside); ++n) aside = WithSuffix(path, ".damaged." + std::to_string(n));
+  Rename(path, aside);
+  return aside;
 }
 
 }  // namespace TW::RH::Common::Files

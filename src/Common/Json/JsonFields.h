@@ -44,6 +44,7 @@
 #include <utility>
 
 #include "Common/Json/JsonConverters.h"
+#include "Common/Json/JsonText.h"
 
 namespace TW::RH::Common::Json {
 
@@ -219,16 +220,12 @@ void Read(const J& json, T& out, const ReadOptions& options = {}, const Conv& co
   converter.Read(json, out, options);
 }
 
-// Parses `text` (keeping key order) and reads a T from it. Empty or malformed text, or a
-// top-level value that is not the record's, throws JsonReadError even when reading tolerantly.
+// Parses `text` (keeping key order, with ParseOrderedText's checks) and reads a T from it. Empty,
+// malformed or oversized text, or a top-level value that is not the record's, throws JsonReadError
+// even when reading tolerantly.
 template <class T, class Conv = Converter<T>>
 [[nodiscard]] T ReadText(std::string_view text, const ReadOptions& options = {}, const Conv& converter = {}) {
-  nlohmann::ordered_json document;
-  try {
-    document = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw JsonReadError(std::string("malformed JSON: ") + error.what());
-  }
+  const nlohmann::ordered_json document = ParseOrderedText(text);
   T value{};
   converter.Read(document, value, options);
   return value;

@@ -204,30 +204,6 @@ int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max) {
   return value;
 }
 
-bool NestsWithinLimit(std::string_view text) {
-  size_t depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNestingDepth) return false;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return true;
-}
-
 float ToFloat(double value) {
   // Halfway between float's largest value and the next power of two: from there on the value no
   // longer rounds to a finite float.

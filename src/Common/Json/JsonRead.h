@@ -111,13 +111,10 @@ template <class J>
 // Parses a map key such as "12" or "-3"; throws on anything else.
 [[nodiscard]] int64_t KeyToInt64(std::string_view key, int64_t min, int64_t max);
 [[nodiscard]] uint64_t KeyToUInt64(std::string_view key, uint64_t max);
-// How deeply arrays and objects may nest in a document read from a file. nlohmann copies, prints and
-// destroys values recursively, so a document of a few hundred kilobytes of brackets would overflow
-// the stack; such text is refused before it is parsed.
+// How deeply arrays and objects may nest in a document read from outside. nlohmann copies, prints and
+// destroys values recursively, so a document of a few hundred kilobytes of brackets would overflow the
+// stack; ParseText (JsonText.h) refuses such text before it is parsed.
 inline constexpr size_t kMaxNestingDepth = 512;
-// Whether `text` nests arrays and objects at most kMaxNestingDepth deep (brackets inside strings do
-// not count). Linear, and allocates nothing.
-[[nodiscard]] bool NestsWithinLimit(std::string_view text);
 
 // `value` as a float; throws JsonReadError for a finite value beyond float's range (a plain cast of
 // one is undefined). Values that round to float's largest magnitude are kept.
@@ -132,16 +129,42 @@ requires std::is_arithmetic_v<T>
   if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
     constexpr double kBelowMin = static_cast<double>(std::numeric_limits<T>::min()) - 1.0;
     constexpr double kAboveMax = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-    const bool fits =
-        value.is_number_unsigned()  ? std::in_range<T>(value.template get<uint64_t>())
-        : value.is_number_integer() ? std::in_range<T>(value.template get<int64_t>())
-        : value.is_number_float()   ? value.template get<double>() > kBelowMin && value.template get<double>() < kAboveMax
-                                    : true;
+    const bool fits = value.is_number_unsigned()  ? std::in_range<T>(value.template get<uint64_t>())
+                      : value.is_number_integer() ? std::in_range<T>(value.template get<int64_t>())
+                      : value.is_number_float()   ? value.template get<double>() > kBelowMin &&
+                                                      value.template get<double>() < kAboveMax
+                                                : true;
     if (!fits) throw JsonReadError("number out of range");
   } else if constexpr (std::is_same_v<T, float>) {
     if (value.is_number_float()) return ToFloat(value.template get<double>());
   }
   return value.template get<T>();
+}
+
+// What nlohmann's `object.value(key, fallback)` gives, with the checks that member values read from
+// outside data need: a number beyond T's range and a value of another kind throw JsonReadError naming
+// `key` (nlohmann would cast, undefined for a float source, or throw its own type error). An absent
+// member, or an `object` that is not an object, gives `fallback`. T is bool, a number or std::string.
+template <class T, class J>
+[[nodiscard]] T ValueOr(const J& object, std::string_view key, const T& fallback) {
+  if (!object.is_object()) return fallback;
+  const auto it = object.find(key);
+  if (it == object.end()) return fallback;
+  try {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!it->is_boolean()) throw JsonReadError("expected true or false");
+      return it->template get<bool>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      if (!it->is_number()) throw JsonReadError("expected a number");
+      return GetInRange<T>(*it);
+    } else {
+      static_assert(std::is_same_v<T, std::string>, "ValueOr reads booleans, numbers and text");
+      if (!it->is_string()) throw JsonReadError("expected text");
+      return it->template get<std::string>();
+    }
+  } catch (const JsonReadError& error) {
+    throw error.WithinKey(key);
+  }
 }
 
 }  // namespace TW::RH::Common::Json

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace TW::RH::Common::Json {
 
@@ -51,7 +52,66 @@ void AppendNumber(std::string& out, Number value) {
   out.append(buffer, result.ptr);
 }
 
+// Where the next value goes in `text`, a prefix of a document this writer wrote: object keys and
+// array indexes from the root down, as a JsonReadError path spells them. `separated` says whether the
+// comma before the next array element is still to come. Only run when a write fails.
+std::string PathAtEnd(std::string_view text, bool separated) {
+  struct Level {
+    bool object;
+    size_t index = 0;
+    std::string key;
+    bool expectKey = true;
+  };
+  std::vector<Level> levels;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      const size_t start = ++i;
+      while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+      if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+        levels.back().key.assign(text.substr(start, i - start));
+        levels.back().expectKey = false;
+      }
+    } else if (c == '{' || c == '[') {
+      levels.push_back(Level{.object = c == '{', .index = 0, .key = {}, .expectKey = true});
+    } else if (c == '}' || c == ']') {
+      if (!levels.empty()) levels.pop_back();
+    } else if (c == ',' && !levels.empty()) {
+      ++levels.back().index;
+      levels.back().expectKey = true;
+    }
+  }
+  if (separated && !levels.empty() && !levels.back().object) ++levels.back().index;
+  std::string path;
+  for (const Level& level : levels) {
+    if (level.object) {
+      if (!path.empty()) path.push_back('.');
+      path += level.key;
+    } else {
+      path += "[" + std::to_string(level.index) + "]";
+    }
+  }
+  return path;
+}
+
+std::string NonFinite(double value) {
+  return std::string("the number ") +
+         (std::isnan(value) ? "NaN"
+          : value > 0       ? "+infinity"
+                            : "-infinity") +
+         " has no JSON form";
+}
+
 }  // namespace
+
+JsonWriteError::JsonWriteError(const std::string& reason, std::string path)
+    : std::runtime_error(path.empty() ? reason : path + ": " + reason),
+      reason_(reason),
+      path_(std::move(path)) {}
+
+void JsonWriter::Refuse(const std::string& reason) const {
+  throw JsonWriteError(reason, PathAtEnd(std::string_view(out_).substr(start_), needComma_));
+}
 
 void JsonWriter::BeginObject() {
   Separate();
@@ -118,14 +178,14 @@ void JsonWriter::UInt(uint64_t value) {
 }
 
 void JsonWriter::Float(float value) {
-  if (!std::isfinite(value)) return Null();
+  if (!std::isfinite(value)) Refuse(NonFinite(value));
   Separate();
   AppendNumber(out_, value);
   needComma_ = true;
 }
 
 void JsonWriter::Double(double value) {
-  if (!std::isfinite(value)) return Null();
+  if (!std::isfinite(value)) Refuse(NonFinite(value));
   Separate();
   AppendNumber(out_, value);
   needComma_ = true;

@@ -3,15 +3,30 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace TW::RH::Common::Json {
 
+// A value that has no JSON form its reader would take back (NaN, an infinity, a date beyond the
+// format). `Path()` names where it would have gone ("stats.speed", "weights[2]").
+class JsonWriteError : public std::runtime_error {
+ public:
+  JsonWriteError(const std::string& reason, std::string path);
+
+  [[nodiscard]] const std::string& Reason() const { return reason_; }
+  [[nodiscard]] const std::string& Path() const { return path_; }
+
+ private:
+  std::string reason_;
+  std::string path_;
+};
+
 class JsonWriter {
  public:
   // Appends to `out`; nothing already in it is touched.
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  explicit JsonWriter(std::string& out) : out_(out), start_(out.size()) {}
 
   void BeginObject();
   void EndObject();
@@ -26,13 +41,17 @@ class JsonWriter {
   void Bool(bool value);
   void Int(int64_t value);
   void UInt(uint64_t value);
-  // Shortest text that reads back to the same float; NaN and infinities have no JSON form and
-  // are written as null.
+  // Shortest text that reads back to the same float. NaN and infinities have no JSON form: they
+  // throw JsonWriteError rather than become a null that no number field reads back.
   void Float(float value);
   void Double(double value);
   // UTF-8 is copied through; a byte sequence that is not UTF-8 becomes U+FFFD so that the
   // output always parses.
   void String(std::string_view value);
+
+  // Throws JsonWriteError for the value that would be written next: for converters whose value has
+  // no form their reader takes back. `out` then holds a partial text.
+  [[noreturn]] void Refuse(const std::string& reason) const;
 
   // `"key":` with the key escaped, for RenderedKey.
   [[nodiscard]] static std::string RenderKey(std::string_view key);
@@ -44,6 +63,7 @@ class JsonWriter {
   void AppendEscaped(std::string_view value);
 
   std::string& out_;
+  size_t start_;  // where this writer's text begins in out_
   bool needComma_ = false;
 };
 

@@ -35,8 +35,8 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
 Definitions Definitions::FromJson(std::string_view text) {
   nlohmann::ordered_json document;
   try {
-    document = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+    document = Json::ParseOrderedText(text);
+  } catch (const Json::JsonReadError& error) {
     throw Json::JsonReadError(std::string("malformed definitions: ") + error.what());
   }
   if (!document.is_object()) throw Json::JsonReadError("the definitions root is not an object");

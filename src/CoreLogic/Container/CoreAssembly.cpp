@@ -1,6 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
 #include "CoreLogic/Audio/AudioManager.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -34,6 +35,12 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Audio::AudioManager>();
+  services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
+    return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <typeindex>
 #include <utility>
 
+#include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
+
 namespace TW::RH::CoreLogic::Container {
 
 namespace {
@@ -18,6 +21,7 @@ std::shared_ptr<void> AsMostDerived(const Common::Definitions::Record& record) {
 CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceCollection& collection)
     : settings_(std::move(settings)) {
   if (!settings_.AllData) throw std::invalid_argument("the settings hold no definitions");
+  InitEnvironment();
 
   ServiceCollection services;
   services.AddRange(collection);
@@ -52,6 +56,11 @@ void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)>
   // successful purchases to `onPurchaseSuccess`.
   (void)onPurchaseSuccess;
   if (settings_.StateProvider) (void)settings_.StateProvider->Save(false);
+}
+
+void CoreLogicManager::InitEnvironment() {
+  BattleLogic::Abilities::RegisterEffects();
+  BattleLogic::ActiveEffects::RegisterActiveEffects();
 }
 
 std::unique_ptr<CoreLogicManager> CoreLogicManager::BuildWithFallback(

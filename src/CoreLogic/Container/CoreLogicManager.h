@@ -35,6 +35,10 @@ class CoreLogicManager {
   CoreLogicManager(const CoreLogicManager&) = delete;
   CoreLogicManager& operator=(const CoreLogicManager&) = delete;
 
+  // Fills the kind-keyed builders of ability effects and then of active effects from their lists of
+  // classes. The constructor runs it; running it again changes nothing.
+  static void InitEnvironment();
+
   // Builds a container; when its check fails, builds it once more over `packedDefinitions()` with the
   // same registrations and keeps that one whatever its check says.
   [[nodiscard]] static std::unique_ptr<CoreLogicManager> BuildWithFallback(

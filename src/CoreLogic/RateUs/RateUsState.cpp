@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <charconv>
 
 namespace TW::RH::CoreLogic::RateUs {
 namespace {
@@ -12,23 +11,29 @@ using namespace std::chrono;
 
 // Reads `digits` decimal digits at `at`, advancing it.
 int ReadNumber(std::string_view text, size_t& at, size_t digits) {
-  int value = 0;
   if (at + digits > text.size()) throw TW::RH::Common::Json::JsonReadError("date-time too short");
-  const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + digits, value);
-  if (error != std::errc() || end != text.data() + at + digits) throw TW::RH::Common::Json::JsonReadError("bad date-time digits");
+  int value = 0;
+  for (const char c : text.substr(at, digits)) {
+    if (c < '0' || c > '9') throw TW::RH::Common::Json::JsonReadError("bad date-time digits");
+    value = value * 10 + (c - '0');
+  }
   at += digits;
   return value;
 }
 
 void Expect(std::string_view text, size_t& at, char c) {
-  if (at >= text.size() || text[at] != c) throw TW::RH::Common::Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
+  if (at >= text.size() || text[at] != c)
+    throw TW::RH::Common::Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
   ++at;
 }
 
 }  // namespace
 
-void IsoDateTimeConverter::Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const {
+void IsoDateTimeConverter::Write(TW::RH::Common::Json::JsonWriter& w,
+                                 const TimeManagement::DateTime& value) const {
   if (value == RateUsState::kEmptyDate) return w.String("0001-01-01T00:00:00");
+  if (value < RateUsState::kEmptyDate || value > RateUsState::kLatestDate)
+    w.Refuse("date-time outside the years 1 to 9999");
   const auto day = floor<days>(value);
   const year_month_day date{day};
   const hh_mm_ss time{value - day};
@@ -57,7 +62,8 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
   Expect(text, at, ':');
   const int s = ReadNumber(text, at, 2);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!date.ok() || h > 23 || mi > 59 || s > 59) throw TW::RH::Common::Json::JsonReadError("date-time out of range");
+  if (!date.ok() || h > 23 || mi > 59 || s > 59)
+    throw TW::RH::Common::Json::JsonReadError("date-time out of range");
   milliseconds fraction{0};
   if (at < text.size() && text[at] == '.') {
     ++at;
@@ -81,8 +87,11 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
     offset = minutes(sign * (oh * 60 + om));
   }
   if (at != text.size()) throw TW::RH::Common::Json::JsonReadError("unexpected text after the date-time");
-  return TimeManagement::DateTime(sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) + fraction -
-                                  offset);
+  const TimeManagement::DateTime utc(sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) +
+                                     fraction - offset);
+  if (utc < RateUsState::kEmptyDate || utc > RateUsState::kLatestDate)
+    throw TW::RH::Common::Json::JsonReadError("date-time outside the years 1 to 9999 in UTC");
+  return utc;
 }
 
 }  // namespace TW::RH::CoreLogic::RateUs

@@ -12,7 +12,9 @@
 namespace TW::RH::CoreLogic::RateUs {
 
 // A UTC date-time as ISO 8601 text: "2026-12-27T12:30:05.25Z", or "0001-01-01T00:00:00" for the empty
-// date. Reading also takes a numeric offset ("+02:00") or no zone (read as UTC).
+// date. Reading also takes a numeric offset ("+02:00") or no zone (read as UTC). Only years 1 to 9999
+// in UTC have a four-digit form: a text whose offset moves it out of them is refused, and so is writing
+// such a date, so a saved date always reads back.
 struct IsoDateTimeConverter {
   void Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
   template <class J>
@@ -26,8 +28,10 @@ struct IsoDateTimeConverter {
 
 struct RateUsState : StateLoading::JsonState<RateUsState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.RateUs.RateUsState";
-  // Year 1, January 1st, midnight: the date never set.
+  // Year 1, January 1st, midnight: the date never set, and the earliest one the text form holds.
   static constexpr TimeManagement::DateTime kEmptyDate{std::chrono::milliseconds(-62135596800000LL)};
+  // The last millisecond of year 9999, the latest one the text form holds.
+  static constexpr TimeManagement::DateTime kLatestDate{std::chrono::milliseconds(253402300799999LL)};
 
   RateUsStatus Status = RateUsStatus::None;
   int32_t LowRateCount = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 
@@ -13,7 +14,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  interactable_ = fields.value("interactable", interactable_);
+  interactable_ = Common::Json::ValueOr(fields, "interactable", interactable_);
 }
 
 void Button::Press() {
@@ -36,7 +37,7 @@ void Toggle::Press() {
 
 void Toggle::Read(const nlohmann::json& fields) {
   Selectable::Read(fields);
-  on_ = fields.value("isOn", on_);
+  on_ = Common::Json::ValueOr(fields, "isOn", on_);
 }
 
 }  // namespace TW::RH::Engine::Ui

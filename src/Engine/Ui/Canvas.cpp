@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
+#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::Engine::Ui {
 
 void Canvas::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  sortOrder_ = fields.value("sortOrder", sortOrder_);
-  raycaster_ = fields.value("raycaster", raycaster_);
+  sortOrder_ = Common::Json::ValueOr(fields, "sortOrder", sortOrder_);
+  raycaster_ = Common::Json::ValueOr(fields, "raycaster", raycaster_);
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
@@ -20,9 +21,9 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 void CanvasGroup::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  SetAlpha(fields.value("alpha", alpha_));
-  interactable_ = fields.value("interactable", interactable_);
-  blocksPointer_ = fields.value("blocksPointer", blocksPointer_);
+  SetAlpha(Common::Json::ValueOr(fields, "alpha", alpha_));
+  interactable_ = Common::Json::ValueOr(fields, "interactable", interactable_);
+  blocksPointer_ = Common::Json::ValueOr(fields, "blocksPointer", blocksPointer_);
 }
 
 float GroupAlpha(const Element& element) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::Engine::Ui {
 
 int Carousel::ChildCount() const {
@@ -99,8 +101,8 @@ void Carousel::Tick(float seconds) {
 void Carousel::Read(const nlohmann::json& fields) {
   ScrollArea::Read(fields);
   SetAxes(true, false);
-  swipeSpeed_ = fields.value("swipeSpeed", swipeSpeed_);
-  snapRate_ = fields.value("snapRate", snapRate_);
+  swipeSpeed_ = Common::Json::ValueOr(fields, "swipeSpeed", swipeSpeed_);
+  snapRate_ = Common::Json::ValueOr(fields, "snapRate", snapRate_);
 }
 
 }  // namespace TW::RH::Engine::Ui

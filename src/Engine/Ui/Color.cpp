@@ -6,6 +6,8 @@
 #include <cctype>
 #include <utility>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::Engine::Ui {
 
 namespace {
@@ -57,8 +59,9 @@ void ReadColor(const nlohmann::json& fields, const char* key, Color& color) {
   for (size_t i = 0; i < it->size(); ++i) {
     if (!(*it)[i].is_number()) return;
   }
-  color = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-           it->size() == 4 ? (*it)[3].get<float>() : 1.0f};
+  using Common::Json::GetInRange;
+  color = {GetInRange<float>((*it)[0]), GetInRange<float>((*it)[1]), GetInRange<float>((*it)[2]),
+           it->size() == 4 ? GetInRange<float>((*it)[3]) : 1.0f};
 }
 
 }  // namespace TW::RH::Engine::Ui

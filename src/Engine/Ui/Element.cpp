@@ -7,13 +7,15 @@
 #include <glm/ext/scalar_constants.hpp>
 #include <glm/matrix.hpp>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::Engine::Ui {
 
 using Common::Vector2;
 using Common::Vector3;
 
 void Widget::Read(const nlohmann::json& fields) {
-  enabled_ = fields.value("enabled", enabled_);
+  enabled_ = Common::Json::ValueOr(fields, "enabled", enabled_);
 }
 
 Element::Element(std::string name) : name_(std::move(name)) {}

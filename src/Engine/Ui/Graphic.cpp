@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 
@@ -12,7 +13,7 @@ namespace TW::RH::Engine::Ui {
 void Graphic::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   ReadColor(fields, "color", color_);
-  pointerHits_ = fields.value("pointerHits", pointerHits_);
+  pointerHits_ = Common::Json::ValueOr(fields, "pointerHits", pointerHits_);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -21,14 +22,14 @@ void Image::SetFillAmount(float amount) {
 
 void Image::Read(const nlohmann::json& fields) {
   Graphic::Read(fields);
-  sprite_ = fields.value("sprite", sprite_);
-  SetFillAmount(fields.value("fillAmount", fillAmount_));
-  filled_ = fields.value("filled", filled_ || fields.contains("fillAmount"));
-  const std::string method = fields.value("fillMethod", std::string{});
+  sprite_ = Common::Json::ValueOr(fields, "sprite", sprite_);
+  SetFillAmount(Common::Json::ValueOr(fields, "fillAmount", fillAmount_));
+  filled_ = Common::Json::ValueOr(fields, "filled", filled_ || fields.contains("fillAmount"));
+  const std::string method = Common::Json::ValueOr(fields, "fillMethod", std::string{});
   if (method == "Horizontal") fillMethod_ = FillMethod::Horizontal;
   if (method == "Vertical") fillMethod_ = FillMethod::Vertical;
   if (method == "Radial360") fillMethod_ = FillMethod::Radial360;
-  preserveAspect_ = fields.value("preserveAspect", preserveAspect_);
+  preserveAspect_ = Common::Json::ValueOr(fields, "preserveAspect", preserveAspect_);
 }
 
 Rect FitAspect(const Rect& rect, float aspect) {
@@ -52,23 +53,24 @@ void Text::SetAutoSize(bool on, float minSize, float maxSize) {
 
 void Text::Read(const nlohmann::json& fields) {
   Graphic::Read(fields);
-  text_ = fields.value("text", text_);
-  font_ = fields.value("font", font_);
-  fontSize_ = fields.value("fontSize", fontSize_);
-  bold_ = fields.value("bold", bold_);
-  richText_ = fields.value("richText", richText_);
-  spriteAsset_ = fields.value("spriteAsset", spriteAsset_);
-  const std::string h = fields.value("hAlign", std::string{});
+  text_ = Common::Json::ValueOr(fields, "text", text_);
+  font_ = Common::Json::ValueOr(fields, "font", font_);
+  fontSize_ = Common::Json::ValueOr(fields, "fontSize", fontSize_);
+  bold_ = Common::Json::ValueOr(fields, "bold", bold_);
+  richText_ = Common::Json::ValueOr(fields, "richText", richText_);
+  spriteAsset_ = Common::Json::ValueOr(fields, "spriteAsset", spriteAsset_);
+  const std::string h = Common::Json::ValueOr(fields, "hAlign", std::string{});
   if (h == "Left") hAlign_ = HorizontalAlign::Left;
   if (h == "Center") hAlign_ = HorizontalAlign::Center;
   if (h == "Right") hAlign_ = HorizontalAlign::Right;
-  const std::string v = fields.value("vAlign", std::string{});
+  const std::string v = Common::Json::ValueOr(fields, "vAlign", std::string{});
   if (v == "Top") vAlign_ = VerticalAlign::Top;
   if (v == "Middle") vAlign_ = VerticalAlign::Middle;
   if (v == "Bottom") vAlign_ = VerticalAlign::Bottom;
   if (fields.contains("autoSize"))
-    SetAutoSize(fields.value("autoSize", false), fields.value("autoSizeMin", autoMin_),
-                fields.value("autoSizeMax", autoMax_));
+    SetAutoSize(Common::Json::ValueOr(fields, "autoSize", false),
+                Common::Json::ValueOr(fields, "autoSizeMin", autoMin_),
+                Common::Json::ValueOr(fields, "autoSizeMax", autoMax_));
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::Engine::Ui {
 
 using Common::Vector2;
@@ -25,7 +27,7 @@ std::vector<Element*> LaidOutChildren(const Element& owner) {
 Vector2 ReadVector2(const nlohmann::json& fields, const char* key, Vector2 fallback) {
   const auto it = fields.find(key);
   if (it == fields.end() || !it->is_array() || it->size() != 2) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  return {Common::Json::GetInRange<float>((*it)[0]), Common::Json::GetInRange<float>((*it)[1])};
 }
 
 }  // namespace
@@ -33,7 +35,9 @@ Vector2 ReadVector2(const nlohmann::json& fields, const char* key, Vector2 fallb
 void LayoutGroup::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   if (const auto it = fields.find("padding"); it != fields.end() && it->is_array() && it->size() == 4) {
-    padding_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    using Common::Json::GetInRange;
+    padding_ = {GetInRange<float>((*it)[0]), GetInRange<float>((*it)[1]), GetInRange<float>((*it)[2]),
+                GetInRange<float>((*it)[3])};
   }
   alignment_ = ReadVector2(fields, "childAlignment", alignment_);
 }
@@ -104,9 +108,11 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
 
 void LinearLayoutGroup::Read(const nlohmann::json& fields) {
   LayoutGroup::Read(fields);
-  spacing_ = fields.value("spacing", spacing_);
-  control_ = {fields.value("controlWidth", control_.x), fields.value("controlHeight", control_.y)};
-  expand_ = {fields.value("expandWidth", expand_.x), fields.value("expandHeight", expand_.y)};
+  spacing_ = Common::Json::ValueOr(fields, "spacing", spacing_);
+  control_ = {Common::Json::ValueOr(fields, "controlWidth", control_.x),
+              Common::Json::ValueOr(fields, "controlHeight", control_.y)};
+  expand_ = {Common::Json::ValueOr(fields, "expandWidth", expand_.x),
+             Common::Json::ValueOr(fields, "expandHeight", expand_.y)};
 }
 
 void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
@@ -157,8 +163,8 @@ void GridLayoutGroup::Read(const nlohmann::json& fields) {
   LayoutGroup::Read(fields);
   cellSize_ = ReadVector2(fields, "cellSize", cellSize_);
   spacing_ = ReadVector2(fields, "spacing", spacing_);
-  const std::string constraint = fields.value("constraint", std::string{});
-  const int count = fields.value("constraintCount", constraintCount_);
+  const std::string constraint = Common::Json::ValueOr(fields, "constraint", std::string{});
+  const int count = Common::Json::ValueOr(fields, "constraintCount", constraintCount_);
   if (constraint == "FixedColumnCount") SetConstraint(GridConstraint::FixedColumnCount, count);
   if (constraint == "FixedRowCount") SetConstraint(GridConstraint::FixedRowCount, count);
   if (constraint == "Flexible") SetConstraint(GridConstraint::Flexible, count);
@@ -167,13 +173,13 @@ void GridLayoutGroup::Read(const nlohmann::json& fields) {
 void LayoutElement::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   preferredSize = ReadVector2(fields, "preferredSize", preferredSize);
-  ignoreLayout = fields.value("ignoreLayout", ignoreLayout);
+  ignoreLayout = Common::Json::ValueOr(fields, "ignoreLayout", ignoreLayout);
 }
 
 void ContentSizeFitter::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  fitWidth = fields.value("fitWidth", fitWidth);
-  fitHeight = fields.value("fitHeight", fitHeight);
+  fitWidth = Common::Json::ValueOr(fields, "fitWidth", fitWidth);
+  fitHeight = Common::Json::ValueOr(fields, "fitHeight", fitHeight);
 }
 
 Vector2 PreferredSizeOf(const Element& element) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Json/JsonRead.h"
+
 namespace TW::RH::Engine::Ui {
 
 using Common::Vector2;
@@ -151,12 +153,12 @@ void ScrollArea::Tick(float seconds) {
 
 void ScrollArea::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  horizontal_ = fields.value("horizontal", horizontal_);
-  vertical_ = fields.value("vertical", vertical_);
-  inertia_ = fields.value("inertia", inertia_);
-  decelerationRate_ = fields.value("decelerationRate", decelerationRate_);
-  contentPath_ = fields.value("content", contentPath_);
-  viewportPath_ = fields.value("viewport", viewportPath_);
+  horizontal_ = Common::Json::ValueOr(fields, "horizontal", horizontal_);
+  vertical_ = Common::Json::ValueOr(fields, "vertical", vertical_);
+  inertia_ = Common::Json::ValueOr(fields, "inertia", inertia_);
+  decelerationRate_ = Common::Json::ValueOr(fields, "decelerationRate", decelerationRate_);
+  contentPath_ = Common::Json::ValueOr(fields, "content", contentPath_);
+  viewportPath_ = Common::Json::ValueOr(fields, "viewport", viewportPath_);
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::Engine::Ui {
@@ -67,11 +68,12 @@ void Slider::UpdateFill() {
 
 void Slider::Read(const nlohmann::json& fields) {
   Selectable::Read(fields);
-  fillPath_ = fields.value("fill", fillPath_);
-  min_ = fields.value("min", min_);
-  max_ = fields.value("max", max_);
-  wholeNumbers_ = fields.value("wholeNumbers", wholeNumbers_);
-  value_ = std::clamp(fields.value("value", value_), std::min(min_, max_), std::max(min_, max_));
+  fillPath_ = Common::Json::ValueOr(fields, "fill", fillPath_);
+  min_ = Common::Json::ValueOr(fields, "min", min_);
+  max_ = Common::Json::ValueOr(fields, "max", max_);
+  wholeNumbers_ = Common::Json::ValueOr(fields, "wholeNumbers", wholeNumbers_);
+  value_ =
+      std::clamp(Common::Json::ValueOr(fields, "value", value_), std::min(min_, max_), std::max(min_, max_));
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <stdexcept>
+
+#include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonText.h"
 
 namespace TW::RH::Engine::Ui {
 
@@ -17,21 +19,22 @@ const Sprite* SpriteAtlas::FindInline(const std::string& asset, const std::strin
 }
 
 void SpriteAtlas::LoadSheet(const std::filesystem::path& file, const std::string& prefix) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("sprite sheet not found: " + file.string());
-  const auto sheet = nlohmann::json::parse(in, nullptr, false);
-  if (sheet.is_discarded() || !sheet.is_object())
-    throw std::runtime_error("sprite sheet is not JSON: " + file.string());
+  using Common::Json::GetInRange;
   try {
+    const auto text = Common::Files::ReadFile(file);
+    if (!text) throw std::runtime_error("sprite sheet not found: " + file.string());
+    const auto sheet = Common::Json::ParseText(*text, {.root = Common::Json::TextRoot::Object});
     const std::string texture = sheet.at("texture").get<std::string>();
-    const Common::Vector2 textureSize{sheet.at("size").at(0).get<float>(),
-                                      sheet.at("size").at(1).get<float>()};
+    const Common::Vector2 textureSize{GetInRange<float>(sheet.at("size").at(0)),
+                                      GetInRange<float>(sheet.at("size").at(1))};
     for (const auto& [id, r] : sheet.at("sprites").items()) {
-      const Common::Vector2 origin{r.at(0).get<float>(), r.at(1).get<float>()};
-      const Common::Vector2 size{r.at(2).get<float>(), r.at(3).get<float>()};
+      const Common::Vector2 origin{GetInRange<float>(r.at(0)), GetInRange<float>(r.at(1))};
+      const Common::Vector2 size{GetInRange<float>(r.at(2)), GetInRange<float>(r.at(3))};
       Add(prefix + "/" + id, {texture, origin / textureSize, (origin + size) / textureSize, size});
     }
   } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("malformed sprite sheet " + file.string() + ": " + e.what());
+  } catch (const Common::Json::JsonReadError& e) {
     throw std::runtime_error("malformed sprite sheet " + file.string() + ": " + e.what());
   }
 }

@@ -1,7 +1,10 @@
 #include "Engine/Ui/UiTemplate.h"
 
-#include <fstream>
+#include <optional>
+#include <system_error>
 
+#include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonText.h"
 #include "Engine/Resources.h"
 
 #include "Engine/Ui/Button.h"
@@ -53,21 +56,37 @@ Vector2 ReadPair(const J& rect, const char* key, Vector2 fallback, const std::st
   if (it == rect.end()) return fallback;
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     throw UiTemplateError("'" + path + "': rect." + key + " must be two numbers");
-  return {(*it)[0].template get<float>(), (*it)[1].template get<float>()};
+  return {Common::Json::GetInRange<float>((*it)[0]), Common::Json::GetInRange<float>((*it)[1])};
+}
+
+// The list under `key`, read in place (a copy of "children" would copy the whole subtree at every
+// level); none when absent.
+template <class J>
+const J* ListOf(const J& object, const char* key, const std::string& path) {
+  const auto it = object.find(key);
+  if (it == object.end()) return nullptr;
+  if (!it->is_array()) throw UiTemplateError("'" + path + "': " + key + " must be a list");
+  return &*it;
 }
 
 template <class J>
-std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry,
-                               const std::string& parentPath) {
-  if (!object.is_object() || !object.contains("name") || !object["name"].is_string())
+std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, const std::string& parentPath,
+                               size_t depth) {
+  const auto nameIt = object.is_object() ? object.find("name") : object.end();
+  if (nameIt == object.end() || !nameIt->is_string())
     throw UiTemplateError("'" + parentPath + "': element without a name");
-  const std::string name = object["name"].template get<std::string>();
+  const std::string name = nameIt->template get<std::string>();
   const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  if (depth > kMaxElementDepth) {
+    throw UiTemplateError("'" + path + "': elements nest more than " + std::to_string(kMaxElementDepth) +
+                          " deep");
+  }
   auto element = std::make_unique<Element>(name);
-  element->SetActive(object.value("active", true));
+  element->SetActive(Common::Json::ValueOr(object, "active", true));
 
   if (const auto it = object.find("rect"); it != object.end()) {
     const auto& rect = *it;
+    if (!rect.is_object()) throw UiTemplateError("'" + path + "': rect must be an object");
     element->SetAnchors(ReadPair(rect, "anchorMin", element->AnchorMin(), path),
                         ReadPair(rect, "anchorMax", element->AnchorMax(), path));
     element->SetPivot(ReadPair(rect, "pivot", element->Pivot(), path));
@@ -75,37 +94,44 @@ std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry,
     element->SetSizeDelta(ReadPair(rect, "size", element->SizeDelta(), path));
     const Vector2 scale = ReadPair(rect, "scale", Vector2{1.0f}, path);
     element->SetLocalScale({scale, 1.0f});
-    element->SetRotation(rect.value("rotation", 0.0f));
+    element->SetRotation(Common::Json::ValueOr(rect, "rotation", 0.0f));
   }
 
-  for (const auto& fields : object.value("widgets", J::array())) {
-    const std::string type = fields.value("type", std::string{});
-    auto widget = registry.Create(type);
-    if (!widget) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
-    // Widgets read plain JSON; key order never matters to them.
-    widget->Read(nlohmann::json(fields));
-    element->AttachWidget(std::move(widget));
+  if (const J* widgets = ListOf(object, "widgets", path)) {
+    for (const auto& fields : *widgets) {
+      const std::string type = Common::Json::ValueOr(fields, "type", std::string{});
+      auto widget = registry.Create(type);
+      if (!widget) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
+      // Widgets read plain JSON; key order never matters to them. Only the widget's own fields are copied.
+      widget->Read(nlohmann::json(fields));
+      element->AttachWidget(std::move(widget));
+    }
   }
-  for (const auto& child : object.value("children", J::array())) element->Adopt(Build(child, registry, path));
+  if (const J* children = ListOf(object, "children", path)) {
+    for (const auto& child : *children) element->Adopt(Build(child, registry, path, depth + 1));
+  }
   return element;
+}
+
+template <class J>
+std::unique_ptr<Element> BuildChecked(const J& object, const WidgetRegistry& registry) {
+  try {
+    return Build(object, registry, "", 0);
+  } catch (const nlohmann::json::exception& e) {
+    throw UiTemplateError(std::string("malformed template: ") + e.what());
+  } catch (const Common::Json::JsonReadError& e) {
+    throw UiTemplateError(std::string("malformed template: ") + e.what());
+  }
 }
 
 }  // namespace
 
 std::unique_ptr<Element> BuildElement(const nlohmann::json& object, const WidgetRegistry& registry) {
-  try {
-    return Build(object, registry, "");
-  } catch (const nlohmann::json::exception& e) {
-    throw UiTemplateError(std::string("malformed template: ") + e.what());
-  }
+  return BuildChecked(object, registry);
 }
 
 std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, const WidgetRegistry& registry) {
-  try {
-    return Build(object, registry, "");
-  } catch (const nlohmann::json::exception& e) {
-    throw UiTemplateError(std::string("malformed template: ") + e.what());
-  }
+  return BuildChecked(object, registry);
 }
 
 std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources, std::string_view windowName,
@@ -117,11 +143,20 @@ std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources, std::str
 }
 
 std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file, const WidgetRegistry& registry) {
-  std::ifstream in(file);
-  if (!in) throw UiTemplateError("template not found: " + file.string());
-  const auto json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) throw UiTemplateError("template is not JSON: " + file.string());
-  return BuildElement(json, registry);
+  std::optional<std::string> text;
+  try {
+    text = Common::Files::ReadFile(file);
+  } catch (const std::system_error& error) {
+    throw UiTemplateError("template cannot be read: " + std::string(error.what()));
+  }
+  if (!text) throw UiTemplateError("template not found: " + file.string());
+  try {
+    return BuildElement(Common::Json::ParseText(*text), registry);
+  } catch (const Common::Json::JsonReadError& error) {
+    throw UiTemplateError("template is not JSON: " + file.string() + ": " + error.what());
+  } catch (const UiTemplateError& error) {
+    throw UiTemplateError(file.string() + ": " + error.what());
+  }
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,13 +45,17 @@ class WidgetRegistry {
   std::unordered_map<std::string, Factory> factories_;
 };
 
-// Throws UiTemplateError naming the element path for a missing name, an unknown widget type or a
-// malformed rect value.
+// Elements nested deeper than this are refused: each level costs stack while the tree is built.
+inline constexpr size_t kMaxElementDepth = 256;
+
+// Throws UiTemplateError naming the element path for a missing name, an unknown widget type, a
+// malformed rect value or nesting beyond kMaxElementDepth.
 [[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::json& object,
                                                     const WidgetRegistry& registry);
 [[nodiscard]] std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object,
                                                     const WidgetRegistry& registry);
-// Reads and builds a template file; throws UiTemplateError when the file is missing or not JSON.
+// Reads and builds a template file with the checks of outside text (Common::Json::ParseText); throws
+// UiTemplateError naming the file when it is missing, not JSON, or does not build.
 [[nodiscard]] std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file,
                                                     const WidgetRegistry& registry);
 // The window template "Windows/<windowName>" from the packed content; throws UiTemplateError when it is

@@ -23,7 +23,8 @@ class BundleLoadError : public std::runtime_error {
 class AssetBundle {
  public:
   // Loads the bundle file at `path`. Throws BundleLoadError when it is missing, its CRC32 is not
-  // `expectedCrc`, or it is not a bundle.
+  // `expectedCrc`, or it is not a bundle: no name in its comment, a "Scenes" that is not a boolean, an
+  // entry that does not unpack to the size it claims, or more bytes than a bundle may hold.
   [[nodiscard]] static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path,
                                                                  uint32_t expectedCrc);
 

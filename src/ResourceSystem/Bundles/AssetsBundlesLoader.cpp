@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/Files/AtomicFile.h"
 #include "ResourceSystem/Deferred.h"
 #include "ResourceSystem/Files.h"
 
@@ -118,7 +119,7 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
       const auto size = fs::file_size(partial_, sizeError);
       if (!sizeError && static_cast<int64_t>(size) == bundle_->BundleInfo.Size) {
         try {
-          ReplaceFileAtomically(partial_, target_);
+          Common::Files::ReplaceFileAtomically(partial_, target_);
           Finish(nullptr);
           return;
         } catch (const std::exception& replaceError) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "Common/Files/AtomicFile.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Bundles/AssetBundle.h"
 #include "ResourceSystem/Files.h"
@@ -79,7 +80,7 @@ BundleInfo PackBundle(const fs::path& contentFolder, const std::string& bundleNa
     char hash[9];
     std::snprintf(hash, sizeof hash, "%08x", *crc);
     info.Hash = hash;
-    ReplaceFileAtomically(temporary, outputFile);
+    Common::Files::ReplaceFileAtomically(temporary, outputFile);
     return info;
   } catch (...) {
     std::error_code ignored;
@@ -101,7 +102,7 @@ void AddToManifestFile(const fs::path& manifestPath, const BundleInfo& info) {
   }
   manifest.Set(info);
   manifest.Validate();
-  WriteFileAtomically(manifestPath, manifest.ToJson());
+  Common::Files::WriteFileAtomically(manifestPath, manifest.ToJson());
 }
 
 }  // namespace TW::RH::Packages::ResourceSystem::Bundles

@@ -1,8 +1,8 @@
 #include "ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 
-#include <nlohmann/json.hpp>
-
 #include <stdexcept>
+
+#include "Common/Json/JsonText.h"
 
 namespace TW::RH::Packages::ResourceSystem::ResourceProviders {
 
@@ -10,8 +10,18 @@ ByResourcesResourceProvider ByResourcesResourceProvider::CreateFromGennedResMap(
     const Engine::Resources& content) {
   const auto text = content.LoadText(ResourcesMapName);
   if (!text) throw std::runtime_error(std::string("packed asset ") + ResourcesMapName + " is missing");
-  return ByResourcesResourceProvider(
-      nlohmann::json::parse(*text).get<std::map<std::string, std::string, std::less<>>>(), content);
+  std::map<std::string, std::string, std::less<>> mapping;
+  try {
+    const auto json = Common::Json::ParseText(*text, {.root = Common::Json::TextRoot::Object});
+    for (const auto& [name, path] : json.items()) {
+      if (!path.is_string()) throw Common::Json::JsonReadError("expected a resource path", name);
+      mapping.emplace(name, path.get<std::string>());
+    }
+  } catch (const Common::Json::JsonReadError& error) {
+    throw std::runtime_error(std::string("packed asset ") + ResourcesMapName +
+                             " is not a resource map: " + error.what());
+  }
+  return ByResourcesResourceProvider(std::move(mapping), content);
 }
 
 std::shared_ptr<Asset> ByResourcesResourceProvider::LoadAsset(std::string_view name) {

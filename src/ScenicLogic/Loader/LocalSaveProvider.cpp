@@ -1,10 +1,10 @@
 #include "ScenicLogic/Loader/LocalSaveProvider.h"
 
+#include "Common/Files/AtomicFile.h"
 #include "ScenicLogic/Loader/Base64.h"
-#include "ScenicLogic/Loader/Saves/AtomicFile.h"
 
 namespace TW::RH::ScenicLogic::Loader {
-using Saves::AtomicFile;
+namespace Files = TW::RH::Common::Files;
 
 std::optional<std::string> LocalSaveProvider::Invalid() const {
   services_.Error("Failed to validate save");
@@ -12,7 +12,7 @@ std::optional<std::string> LocalSaveProvider::Invalid() const {
 }
 
 std::optional<std::string> LocalSaveProvider::LoadData() {
-  const auto file = AtomicFile::Read(path_);
+  const auto file = Files::ReadFile(path_);
   if (!file) return std::nullopt;
   std::optional<std::string> text;
   if (encryptionDisabled_) {
@@ -30,7 +30,7 @@ std::optional<std::string> LocalSaveProvider::LoadData() {
 
 void LocalSaveProvider::SaveData(std::string_view data) {
   const std::string text = Base64::Encode(data);
-  AtomicFile::Write(path_, encryptionDisabled_ ? Base64::Encode(text) : EncryptData(text), false);
+  Files::WriteFileAtomically(path_, encryptionDisabled_ ? Base64::Encode(text) : EncryptData(text));
 }
 
 }  // namespace TW::RH::ScenicLogic::Loader

@@ -1,12 +1,16 @@
 #include "ScenicLogic/Loader/SimpleLocalSaveProvider.h"
 
-#include "ScenicLogic/Loader/Saves/AtomicFile.h"
+#include "Common/Files/AtomicFile.h"
 
 namespace TW::RH::ScenicLogic::Loader {
-using Saves::AtomicFile;
+namespace Files = TW::RH::Common::Files;
 
-std::optional<std::string> SimpleLocalSaveProvider::LoadData() { return AtomicFile::Read(path_); }
+std::optional<std::string> SimpleLocalSaveProvider::LoadData() {
+  return Files::ReadFile(path_);
+}
 
-void SimpleLocalSaveProvider::SaveData(std::string_view data) { AtomicFile::Write(path_, data, false); }
+void SimpleLocalSaveProvider::SaveData(std::string_view data) {
+  Files::WriteFileAtomically(path_, data);
+}
 
 }  // namespace TW::RH::ScenicLogic::Loader

@@ -7,7 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "Common/Json/JsonRead.h"
+#include "Common/Json/JsonText.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 
 namespace TW::RH::ScenicLogic::Loader {
@@ -25,10 +25,6 @@ int32_t ParseKey(const std::string& text) {
   if (error != std::errc() || end != text.data() + text.size())
     throw std::runtime_error("state key is not a 32-bit integer: " + text);
   return key;
-}
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 }  // namespace
@@ -91,7 +87,8 @@ void StateProvider::Initialize() {
   services_.LogInfo("New progress");
 }
 
-std::optional<StateProvider::SaveData> StateProvider::ReadDocument(const std::optional<std::string>& bytes) const {
+std::optional<StateProvider::SaveData> StateProvider::ReadDocument(
+    const std::optional<std::string>& bytes) const {
   if (!bytes) return std::nullopt;
   try {
     auto document = FromByteArrayToRawStates(*bytes);
@@ -105,9 +102,8 @@ std::optional<StateProvider::SaveData> StateProvider::ReadDocument(const std::op
 }
 
 std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(std::string_view data) {
-  if (IsBlank(data)) return std::nullopt;
-  if (!TW::RH::Common::Json::NestsWithinLimit(data)) throw std::runtime_error("the save document nests too deeply");
-  const auto json = nlohmann::ordered_json::parse(data);
+  if (TW::RH::Common::Json::IsBlankText(data)) return std::nullopt;
+  const auto json = TW::RH::Common::Json::ParseOrderedText(data);
   if (json.is_null()) return std::nullopt;
   if (!json.is_object()) throw std::runtime_error("the save document is not a JSON object");
   SaveData document(0);
@@ -117,7 +113,8 @@ std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(s
   if (states == json.end() || states->is_null()) return document;
   if (!states->is_object()) throw std::runtime_error("\"States\" is not a JSON object");
   for (const auto& [key, value] : states->items()) {
-    if (!value.is_object() && !value.is_null()) throw std::runtime_error("state " + key + " is not an object");
+    if (!value.is_object() && !value.is_null())
+      throw std::runtime_error("state " + key + " is not an object");
     document.RawStatesData.emplace_back(ParseKey(key), value);
   }
   return document;
@@ -140,7 +137,8 @@ bool StateProvider::TryGetStateRecord(std::string_view keyType, const StateLoadi
   return saveData_->TryGetState(keyType, type, state, services_);
 }
 
-void StateProvider::RegisterStateRecord(std::string_view keyType, std::shared_ptr<StateLoading::IState> state) {
+void StateProvider::RegisterStateRecord(std::string_view keyType,
+                                        std::shared_ptr<StateLoading::IState> state) {
   if (!saveData_) throw std::logic_error("StateProvider written before Initialize");
   const int32_t key = CoreLogic::CommonUtils::HashHelper::ComputeHash(keyType);
   auto& states = saveData_->States;

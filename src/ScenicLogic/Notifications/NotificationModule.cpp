@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonText.h"
+#include "Engine/Log.h"
 
 namespace TW::RH::ScenicLogic::Notifications {
 namespace {
@@ -31,22 +32,44 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 DesktopNotificationModule::DesktopNotificationModule(std::filesystem::path dataFolder,
                                                      std::function<int64_t()> now,
-                                                     std::function<int()> utcOffsetMinutes)
+                                                     std::function<int()> utcOffsetMinutes, Engine::Log* log)
     : file_(std::move(dataFolder) / kFileName),
       now_(std::move(now)),
       utcOffsetMinutes_(utcOffsetMinutes ? std::move(utcOffsetMinutes)
-                                         : std::function<int()>(LocalUtcOffsetMinutes)) {}
+                                         : std::function<int()>(LocalUtcOffsetMinutes)),
+      log_(log) {}
 
 void DesktopNotificationModule::Initialize() {
+  namespace Json = TW::RH::Common::Json;
   schedule_.clear();
-  std::ifstream in(file_);
-  if (!in) return;
-  const auto json = nlohmann::json::parse(in, nullptr, false);
-  if (!json.is_array()) return;
-  for (const auto& entry : json) {
-    if (!entry.is_object()) continue;
-    schedule_.push_back({entry.value("id", 0), entry.value("title", std::string()),
-                         entry.value("text", std::string()), entry.value("dueAt", int64_t{0})});
+  nlohmann::json json;
+  try {
+    const auto text = TW::RH::Common::Files::ReadFile(file_);
+    if (!text) return;
+    json = Json::ParseText(*text, {.root = Json::TextRoot::Array});
+  } catch (const std::exception& error) {
+    if (log_ != nullptr)
+      log_->Warning(std::string(kFileName) + " is damaged; the schedule starts empty: " + error.what());
+    return;
+  }
+  for (size_t i = 0; i < json.size(); ++i) {
+    const auto& entry = json[i];
+    try {
+      if (!entry.is_object()) throw Json::JsonReadError("expected an object");
+      // Whole numbers only: a float id or due time would be cast, undefined beyond the integer's range.
+      const auto integer = [&entry](const char* key, auto fallback) {
+        const auto it = entry.find(key);
+        if (it != entry.end() && !it->is_number_integer())
+          throw Json::JsonReadError("expected an integer", key);
+        return Json::ValueOr(entry, key, fallback);
+      };
+      schedule_.push_back({integer("id", 0), Json::ValueOr(entry, "title", std::string()),
+                           Json::ValueOr(entry, "text", std::string()), integer("dueAt", int64_t{0})});
+    } catch (const Json::JsonReadError& error) {
+      if (log_ != nullptr) {
+        log_->Warning(std::string(kFileName) + ": dropped entry " + std::to_string(i) + ": " + error.what());
+      }
+    }
   }
 }
 

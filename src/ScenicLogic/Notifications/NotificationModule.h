@@ -12,6 +12,10 @@
 
 #include "ScenicLogic/NotificationConfig.h"
 
+namespace TW::RH::Engine {
+class Log;
+}
+
 namespace TW::RH::ScenicLogic::Notifications {
 
 using NotificationList = std::span<const NotificationConfig>;
@@ -61,11 +65,13 @@ class DesktopNotificationModule final : public NotificationModule {
   static constexpr std::string_view kFileName = "LocalNotifications.json";
 
   // `now` gives milliseconds since 1970 UTC; `utcOffsetMinutes` places the configs' hours in the
-  // player's day (the local time zone's offset by default).
+  // player's day (the local time zone's offset by default). `log`, when given, hears of a damaged schedule.
   DesktopNotificationModule(std::filesystem::path dataFolder, std::function<int64_t()> now,
-                            std::function<int()> utcOffsetMinutes = {});
+                            std::function<int()> utcOffsetMinutes = {}, Engine::Log* log = nullptr);
 
-  // Reads the schedule written by an earlier run; a missing or damaged file gives an empty one.
+  // Reads the schedule written by an earlier run; a missing or damaged file gives an empty one, and an
+  // entry that does not read (an id that is not a 32-bit integer, a due time that is not a whole number of
+  // milliseconds, keys that are not text) is dropped with a log line while the others are kept.
   void Initialize() override;
   // Drops the planned notifications of these configs.
   void CleanNotifications(NotificationList notifications) override;
@@ -83,6 +89,7 @@ class DesktopNotificationModule final : public NotificationModule {
   std::filesystem::path file_;
   std::function<int64_t()> now_;
   std::function<int()> utcOffsetMinutes_;
+  Engine::Log* log_;
   std::vector<ScheduledNotification> schedule_;
 };
 

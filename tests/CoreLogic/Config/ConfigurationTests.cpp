@@ -55,6 +55,25 @@ TEST(MainConfig, AnyBadValueFailsTheWholeConfiguration) {
   for (const auto& text : bad) EXPECT_THROW((void)MainConfig::FromJson(text), JsonReadError) << text;
 }
 
+TEST(MainConfig, TextPastTheLimitsOfOutsideTextIsAReadErrorOfBothReaders) {
+  const auto fixtures = TW::RH::Tests::FixturesDir() / "Readers";
+  const std::pair<const char*, const char*> cases[] = {
+      {"DeepValueThenKey.json", "nests deeper than 512 levels"},
+      {"NumberBeyondDouble.json", "number out of range"}};
+  for (const auto& [name, reason] : cases) {
+    const std::string text = ReadFile(fixtures / name);
+    for (const auto& read : {+[](const std::string& t) { (void)MainConfig::FromJson(t); },
+                             +[](const std::string& t) { (void)PlatformSettings::FromJson(t); }}) {
+      try {
+        read(text);
+        ADD_FAILURE() << name;
+      } catch (const JsonReadError& error) {
+        EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+      }
+    }
+  }
+}
+
 TEST(StoreUrlOption, TheStoreIdReplacesEveryPlaceholderLiterally) {
   using TW::RH::CoreLogic::RateUs::StoreUrlOption;
   EXPECT_EQ(StoreUrlOption("https://s/{0}?r={0}").Format("com.x"), "https://s/com.x?r=com.x");

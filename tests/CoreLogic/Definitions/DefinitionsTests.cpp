@@ -187,6 +187,17 @@ TEST(Definitions, TopLevelErrorsMeanNoDocument) {
     EXPECT_THROW((void)Definitions::FromJson(text), TW::RH::Common::Json::JsonReadError) << text;
   }
   EXPECT_TRUE(Definitions::FromJson(R"({"CONTAINER":[]})").Container().empty());
+  // Downloaded definitions that nest past the limit (once a stack overflow) or hold a number no double
+  // holds (once nlohmann's own exception) are the reader's error like any other broken document.
+  const auto fixtures = TW::RH::Tests::FixturesDir() / "Readers";
+  for (const auto* name : {"DeepValueThenKey.json", "NumberBeyondDouble.json"}) {
+    try {
+      (void)Definitions::FromJson(ReadFile(fixtures / name));
+      ADD_FAILURE() << name;
+    } catch (const TW::RH::Common::Json::JsonReadError& error) {
+      EXPECT_NE(std::string(error.what()).find("malformed definitions"), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(Definitions, TheLaterRecordOfATypeCounts) {

@@ -115,6 +115,26 @@ TEST_F(PreferencesTest, FailedSaveLeavesThePreviousFileWhole) {
   EXPECT_EQ(Preferences(File()).GetString("name"), "old");
 }
 
+TEST_F(PreferencesTest, ANumberWithNoJsonFormFailsTheSaveNamingItsKey) {
+  {
+    Preferences prefs(File());
+    prefs.SetFloat("volume", 0.5f);
+    ASSERT_TRUE(prefs.Save());
+  }
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+    Log log;
+    std::vector<std::string> errors;
+    auto connection = log.MessageLogged.Connect([&](const LogMessage& m) { errors.push_back(m.text); });
+    Preferences prefs(File(), &log);
+    prefs.SetFloat("volume", bad);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'volume'"), std::string::npos) << errors[0];
+    EXPECT_EQ(Preferences(File()).GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+  }
+}
+
 // A process killed at an arbitrary moment of a save, many times over: the file always reads whole, with
 // the values of one complete save.
 TEST_F(PreferencesTest, KillDuringSaveLeavesACompleteFile) {

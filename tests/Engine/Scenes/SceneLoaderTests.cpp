@@ -15,7 +15,8 @@ using nlohmann::ordered_json;
 class SceneLoaderTest : public testing::Test {
  protected:
   SceneLoaderTest()
-      : resources_(TW::RH::Tests::FixturesDir() / "Engine", [this](auto work) { loop_.Post(std::move(work)); }),
+      : resources_(TW::RH::Tests::FixturesDir() / "Engine",
+                   [this](auto work) { loop_.Post(std::move(work)); }),
         loader_(world_, registry_, resources_, [this](auto work) { loop_.Post(std::move(work)); }) {
     RegisterSpinners(registry_);
     Spinner::awakeLog().clear();
@@ -60,7 +61,8 @@ TEST_F(SceneLoaderTest, TemplateBuildsNestedObjectsWithFieldsAndReferencesBefore
 
   EXPECT_FALSE(muzzle.ActiveSelf());
   EXPECT_FALSE(gun->Enabled());
-  EXPECT_EQ(Spinner::awakeLog(), (std::vector<std::string>{"base", "base"})) << "the inactive muzzle is not awoken";
+  EXPECT_EQ(Spinner::awakeLog(), (std::vector<std::string>{"base", "base"}))
+      << "the inactive muzzle is not awoken";
   EXPECT_NEAR(barrel.Position().y, 1.0f, 1e-5f);
   EXPECT_NEAR(barrel.Yaw(), 90.0f, 1e-3f);
   EXPECT_EQ(barrel.LocalScale(), Common::Vector3(1, 3, 1)) << "a partial vector keeps the other components";
@@ -183,13 +185,15 @@ struct BrokenCase {
   const char* message;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BrokenContentTest : public SceneLoaderTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenContentTest, FailsWithTheReasonAndLeavesNothingBehind) {
-  const ordered_json scene = ordered_json::parse(std::string(R"({"objects": [{"name": "fine"}, )") +
-                                                 GetParam().object + "]}");
+  const ordered_json scene =
+      ordered_json::parse(std::string(R"({"objects": [{"name": "fine"}, )") + GetParam().object + "]}");
   try {
     loader_.BuildScene(scene, world_.ActiveScene(), "inline");
     FAIL() << "no error";
@@ -208,9 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadFieldValue",
                    R"({"components": [{"type": "TW.RH.Engine.Tests.Spinner", "fields": {"speed": "fast"}}]})",
                    "speed"},
-        BrokenCase{"MissingReference",
-                   R"({"components": [{"type": "TW.RH.Engine.Tests.Spinner", "fields": {"target": {"ref": "x"}}}]})",
-                   "no object or component with id 'x'"},
+        BrokenCase{
+            "MissingReference",
+            R"({"components": [{"type": "TW.RH.Engine.Tests.Spinner", "fields": {"target": {"ref": "x"}}}]})",
+            "no object or component with id 'x'"},
         BrokenCase{"ReferenceOfWrongType",
                    R"({"id": "me", "children": [{"components": [
                        {"type": "TW.RH.Engine.Tests.Spinner", "fields": {"buddy": {"ref": "me"}}}]}]})",
@@ -220,7 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UndefinedLayer", R"({"layer": "Nowhere"})", "undefined layer"},
         BrokenCase{"LayerBeyondInt", R"({"layer": 4294967299})", "undefined layer"},
         BrokenCase{"MissingTemplate", R"({"template": "Units/Ghost"})", "no template 'Units/Ghost'"},
-        BrokenCase{"BadPosition", R"({"position": {"x": "left"}})", "position"}),
+        BrokenCase{"BadPosition", R"({"position": {"x": "left"}})", "position"},
+        BrokenCase{"TemplateIncludingItself", R"({"template": "Broken/Self"})",
+                   "Templates/Broken/Self: the template includes itself (Broken/Self -> Broken/Self)"},
+        BrokenCase{"TemplateCycleThroughOthers", R"({"template": "Broken/CycleA"})",
+                   "includes itself (Broken/CycleA -> Broken/CycleB -> Broken/CycleC -> Broken/CycleA)"},
+        BrokenCase{"AMillionObjectsFromThreeSmallTemplates", R"({"template": "Broken/Fan3"})",
+                   "one load may build at most 20000 objects"},
+        BrokenCase{"NestingAcrossTemplates", R"({"template": "Broken/DeepA"})",
+                   "objects nest more than 256 deep"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,6 +79,27 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
              registry);
        },
        "malformed template"},
+      {[&] {
+         (void)BuildElement(
+             nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Text", "fontSize": 1e300}]})"),
+             registry);
+       },
+       "fontSize: number out of range"},
+      {[&] {
+         (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "children": {"name": "b"}})"), registry);
+       },
+       "'a': children must be a list"},
+      // Three hundred elements, one inside the other: past the nesting a reader of outside text takes.
+      {[&] { (void)LoadTemplate(dir / "Windows" / "DeepWindow.json", registry); },
+       "nests deeper than 512 levels"},
+      {[&] { (void)LoadWindowTemplate(TW::RH::Engine::Resources(dir), "DeepWindow", registry); },
+       "window template not found or not JSON: Windows/DeepWindow"},
+      {[&] {
+         nlohmann::json deep = {{"name", "bottom"}};
+         for (int i = 0; i < 300; ++i) deep = {{"name", "e"}, {"children", {deep}}};
+         (void)BuildElement(deep, registry);
+       },
+       "elements nest more than 256 deep"},
   };
   for (const auto& c : cases) {
     try {

@@ -12,7 +12,7 @@ using Configuration::BundleInfo;
 class BundleCacheTest : public ::testing::Test {
  protected:
   void Write(const std::string& fileName, size_t bytes) {
-    WriteFileAtomically(loader_.CachedBundlesDir() / fileName, std::string(bytes, 'x'));
+    Common::Files::WriteFileAtomically(loader_.CachedBundlesDir() / fileName, std::string(bytes, 'x'));
   }
   [[nodiscard]] bool Cached(const std::string& fileName) const {
     return fs::exists(loader_.CachedBundlesDir() / fileName);

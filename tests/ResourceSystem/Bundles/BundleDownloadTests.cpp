@@ -88,7 +88,7 @@ TEST_F(BundleDownloadTest, CorruptCachedFileIsReplacedByAFreshDownload) {
   bed_.PutInCache("chapter_1", 2);
   std::string bytes = *ReadWholeFile(bed_.CacheFile("chapter_1", 2));
   bytes[bytes.size() / 2] ^= 0x5a;
-  WriteFileAtomically(bed_.CacheFile("chapter_1", 2), bytes);
+  Common::Files::WriteFileAtomically(bed_.CacheFile("chapter_1", 2), bytes);
 
   const auto record = Record(info);
   const auto loaded = loader_->DownloadAndLoadAssetBundle(record, {});

@@ -61,14 +61,44 @@ TEST_F(BundleFormatTest, RefusesFilesThatAreNotTheManifestsBundle) {
   EXPECT_THROW((void)AssetBundle::LoadFromFile(file, info.Crc ^ 1u), BundleLoadError);
   EXPECT_THROW((void)AssetBundle::LoadFromFile(bed_.dataDir / "missing", info.Crc), BundleLoadError);
   const fs::path notZip = bed_.dataDir / "text.bin";
-  WriteFileAtomically(notZip, "hello");
+  Common::Files::WriteFileAtomically(notZip, "hello");
   EXPECT_THROW((void)AssetBundle::LoadFromFile(notZip, *FileCrc32(notZip)), BundleLoadError);
+}
+
+// Archives whose headers lie: each gives the reader's own error, and the next bundle still loads.
+TEST_F(BundleFormatTest, DamagedArchivesAreRefusedWithTheirReason) {
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"HugeClaim.scenic3d", "entry Texts/Small.txt claims 4294967280 bytes, more than a bundle holds"},
+      {"LyingSize.scenic3d", "broken entry Texts/Small.txt"},
+      {"ScenesNotBoolean.scenic3d", "\"Scenes\" is not true or false"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = FixturesDir() / "Bundles" / "Broken" / c.file;
+    try {
+      (void)AssetBundle::LoadFromFile(file, *FileCrc32(file));
+      ADD_FAILURE() << "loaded " << c.file;
+    } catch (const BundleLoadError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+    }
+  }
+  // A name longer than any fixed buffer is read whole.
+  const fs::path file = FixturesDir() / "Bundles" / "Broken" / "LongEntryName.scenic3d";
+  const auto bundle = AssetBundle::LoadFromFile(file, *FileCrc32(file));
+  const std::string name(1500, 'x');
+  EXPECT_EQ(bundle->AssetPaths(), std::vector<std::string>{"Items/" + name + ".json"});
+  const auto asset = std::dynamic_pointer_cast<JsonAsset>(bundle->LoadAsset(name));
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(asset->Json()["health"], 7);
 }
 
 TEST_F(BundleFormatTest, PackerRefusesUnsafeNamesAndClashingAssets) {
   const fs::path content = bed_.dataDir / "content";
-  WriteFileAtomically(content / "Icons/Sword.png", "png");
-  WriteFileAtomically(content / "Items/Sword.json", "{}");
+  Common::Files::WriteFileAtomically(content / "Icons/Sword.png", "png");
+  Common::Files::WriteFileAtomically(content / "Items/Sword.json", "{}");
   EXPECT_THROW((void)PackBundle(content, "clash", 1, bed_.dataDir / "clash.bin"), std::runtime_error);
   EXPECT_FALSE(fs::exists(bed_.dataDir / "clash.bin"));
   for (const char* name : {"../x", "a/b", ""}) {

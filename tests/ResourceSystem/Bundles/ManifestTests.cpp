@@ -83,7 +83,7 @@ TEST(BundlesManifestTest, RefusesManifestsThatAreNotSafeToUse) {
   for (const auto& [why, text] : refused) {
     EXPECT_THROW((void)BundlesManifest::Parse(text), ManifestError) << why;
   }
-  EXPECT_THROW((void)BundlesManifest::Parse("{\"BundlesInfoDictionary\": {"), nlohmann::json::exception);
+  EXPECT_THROW((void)BundlesManifest::Parse("{\"BundlesInfoDictionary\": {"), ManifestError);
   EXPECT_NO_THROW((void)BundlesManifest::Parse(OneBundle("chapter_2.v-1", entryNamed("chapter_2.v-1"))));
 }
 

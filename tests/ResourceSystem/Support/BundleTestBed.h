@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Files/AtomicFile.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Time.h"

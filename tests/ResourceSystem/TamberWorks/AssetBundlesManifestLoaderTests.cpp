@@ -8,9 +8,9 @@ namespace TamberWorks {
 namespace {
 
 namespace fs = std::filesystem;
+using TW::RH::Common::Files::WriteFileAtomically;
 using TW::RH::Engine::LogType;
 using TW::RH::Packages::ResourceSystem::ReadWholeFile;
-using TW::RH::Packages::ResourceSystem::WriteFileAtomically;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::BundleInfo;
 using TW::RH::Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
@@ -57,11 +57,17 @@ TEST_F(AssetBundlesManifestLoaderTest, ReadableCachedManifestIsUsedWithoutAReque
 }
 
 TEST_F(AssetBundlesManifestLoaderTest, UnusableCachedManifestIsDeletedAndFetchedAgain) {
+  const auto fixture = [](const char* name) {
+    return *ReadWholeFile(TW::RH::Tests::FixturesDir() / "Readers" / name);
+  };
+  // The deep one used to overflow the stack at every start, until the cache file was removed by hand.
   const std::vector<std::pair<std::string, std::string>> cached = {
       {"broken JSON", "{\"BundlesInfoDictionary\": {"},
       {"empty file", ""},
       {"JSON null", "null"},
       {"unsafe name", ManifestWith("../x")},
+      {"nests deeper", fixture("DeepValueThenKey.json")},
+      {"number out of range", fixture("NumberBeyondDouble.json")},
   };
   bed_.server.Serve(kServerPath, ManifestWith("chapter_2"));
   int requests = 0;
@@ -75,6 +81,9 @@ TEST_F(AssetBundlesManifestLoaderTest, UnusableCachedManifestIsDeletedAndFetched
     EXPECT_TRUE(manifest->Find("chapter_2"));
     EXPECT_EQ(bed_.server.Requests(kServerPath), ++requests);
     EXPECT_TRUE(bed_.Logged(LogType::Error, ""));
+    if (why.starts_with("n")) {
+      EXPECT_TRUE(bed_.Logged(LogType::Error, why)) << "the reason is logged";
+    }
     EXPECT_EQ(ReadWholeFile(CacheFile()), ManifestWith("chapter_2"));
   }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "Common/Files/AtomicFile.h"
 #include "Engine/Time.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesManifest.h"
 #include "ResourceSystem/Files.h"
@@ -71,8 +72,8 @@ TEST_F(BundleStartupTest, ThePackedGameStartsOnItsOwnContent) {
 TEST_F(BundleStartupTest, CachedManifestOfTheVersionComesFirst) {
   BundlesManifest cached = BundlesManifest::CreateEmpty();
   cached.Set(BundleInfo("chapter_2", 3, 1, 10, {"Spawns/mob_a.json"}));
-  Packages::ResourceSystem::WriteFileAtomically(dataDir_ / "GameConfigs" / "BundlesManifest.7.json",
-                                                cached.ToJson());
+  TW::RH::Common::Files::WriteFileAtomically(dataDir_ / "GameConfigs" / "BundlesManifest.7.json",
+                                             cached.ToJson());
   auto run = RunChain(7, packed_);
   const BundleLoaderData data = run.Result();
   EXPECT_TRUE(data.Loader->Exist("mob_a"));

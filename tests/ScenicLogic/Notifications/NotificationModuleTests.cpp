@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Log.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
+#include "TestPaths.h"
 
 namespace TW::RH::ScenicLogic::Notifications {
 namespace {
@@ -97,6 +99,29 @@ TEST(NotificationModules, TheDesktopScheduleSurvivesARestartAndGivesOutDueOnesOn
   std::ofstream(folder.path / DesktopNotificationModule::kFileName) << "{not json";
   restarted.Initialize();
   EXPECT_TRUE(restarted.Schedule().empty());
+}
+
+TEST(NotificationModules, BadEntriesOfTheScheduleAreDroppedWithALogAndTheRestKept) {
+  Folder folder;
+  std::filesystem::create_directories(folder.path);
+  std::filesystem::copy_file(TW::RH::Tests::FixturesDir() / "Notifications" / "LocalNotifications.json",
+                             folder.path / DesktopNotificationModule::kFileName);
+  Engine::Log log;
+  std::vector<std::string> warnings;
+  auto connection =
+      log.MessageLogged.Connect([&](const Engine::LogMessage& m) { warnings.push_back(m.text); });
+  DesktopNotificationModule module(
+      folder.path, [] { return kNow; }, [] { return 0; }, &log);
+  module.Initialize();
+  ASSERT_EQ(module.Schedule().size(), 2u);
+  EXPECT_EQ(module.Schedule()[0].id, 1);
+  EXPECT_EQ(module.Schedule()[1].titleKey, "kept");
+  EXPECT_EQ(module.Schedule()[1].dueAt, 1'798'380'000'000);
+  ASSERT_EQ(warnings.size(), 5u);
+  EXPECT_NE(warnings[0].find("dropped entry 1: id: expected an integer"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("dropped entry 2: id"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("dropped entry 4: title"), std::string::npos) << warnings[2];
+  EXPECT_NE(warnings[3].find("dropped entry 5: dueAt"), std::string::npos) << warnings[3];
 }
 
 }  // namespace

@@ -1,20 +1,22 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
 #include <thread>
 
+#include "Common/Files/AtomicFile.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
-#include "ScenicLogic/Loader/Saves/AtomicFile.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 
 namespace SaveTests {
 namespace {
 
+using TW::RH::Common::Files::LastGoodPath;
 using TW::RH::CoreLogic::StateLoading::SaveStatus;
-using TW::RH::ScenicLogic::Loader::Saves::AtomicFile;
 using TW::RH::ScenicLogic::Loader::Saves::ISaveCheatSwitches;
 using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
 
@@ -26,10 +28,12 @@ constexpr std::string_view kKeys[] = {kAlpha, kBeta, kGamma};
 class PerFileStoreTest : public DataDirTest {
  protected:
   std::unique_ptr<PerFileStateProvider> MakeStore(const ISaveCheatSwitches* switches = nullptr,
-                                                  bool cheats = false, SaveServices::StorageCheck check = {}) {
-    PerFileStateProvider::Options options{dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); },
-                                          switches, cheats};
-    auto store = std::make_unique<PerFileStateProvider>(std::move(options), recorder.Services(std::move(check)));
+                                                  bool cheats = false,
+                                                  SaveServices::StorageCheck check = {}) {
+    PerFileStateProvider::Options options{
+        dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); }, switches, cheats};
+    auto store =
+        std::make_unique<PerFileStateProvider>(std::move(options), recorder.Services(std::move(check)));
     store->Initialize();
     return store;
   }
@@ -74,7 +78,7 @@ TEST_F(PerFileStoreTest, RecordsRoundTripThroughFilesNamedByTheManagerHash) {
   }
   const fs::path file = SaveDir() / "-1635479026.dat";
   EXPECT_EQ(ReadText(file), R"({"Text":"x","Value":43})");
-  EXPECT_EQ(ReadText(AtomicFile::LastGoodPath(file)), R"({"Text":"x","Value":42})");
+  EXPECT_EQ(ReadText(LastGoodPath(file)), R"({"Text":"x","Value":42})");
 
   auto store = MakeStore();
   std::shared_ptr<CounterState> loaded;
@@ -94,7 +98,8 @@ struct ReadCase {
 TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAside) {
   const std::string kNull = "[PerFile] Failed to deserialize CounterState";
   const std::string kCatch = "[PerFile][Catch] Failed to deserialize CounterState ";
-  const std::string deep = R"({"Value":1,"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const std::string deep =
+      R"({"Value":1,"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
   const ReadCase cases[] = {
       {"missing", std::nullopt, std::nullopt, std::nullopt, ""},
       {"null", "null", std::nullopt, std::nullopt, kNull},
@@ -114,7 +119,7 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
     recorder.events.clear();
     const fs::path path = StatePath(kAlpha);
     if (c.content) WriteText(path, *c.content);
-    if (c.lastGood) WriteText(AtomicFile::LastGoodPath(path), *c.lastGood);
+    if (c.lastGood) WriteText(LastGoodPath(path), *c.lastGood);
 
     auto store = MakeStore();
     std::shared_ptr<CounterState> state;
@@ -160,7 +165,7 @@ TEST_F(PerFileStoreTest, TwoAsynchronousSavesInOneFrameAreWrittenOneAfterTheOthe
   for (size_t i = 0; i < std::size(kKeys); ++i) {
     // The second save replaced the first, whose content is the last good copy.
     EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
-    EXPECT_EQ(StoredValue(AtomicFile::LastGoodPath(StatePath(kKeys[i]))), 10 + static_cast<int>(i));
+    EXPECT_EQ(StoredValue(LastGoodPath(StatePath(kKeys[i]))), 10 + static_cast<int>(i));
   }
 }
 
@@ -182,7 +187,8 @@ TEST_F(PerFileStoreTest, ClosingTheStoreFinishesTheSavesAskedFor) {
     SetAll(records, 20);
     store->Save(true);
   }
-  for (size_t i = 0; i < std::size(kKeys); ++i) EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
+  for (size_t i = 0; i < std::size(kKeys); ++i)
+    EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
   recorder.RunPosted(2);  // completions of a closed store are dropped
 }
 
@@ -220,12 +226,13 @@ TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWrites
     EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
     // The pass never reached these files: no older copy was kept.
     if (i > 0) {
-      EXPECT_FALSE(fs::exists(AtomicFile::LastGoodPath(StatePath(kKeys[i]))));
+      EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kKeys[i]))));
     }
   }
   // A pipe cannot be flushed to disk: the pass's own write of the first file failed.
   ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0), 0u);
+  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0),
+            0u);
 }
 
 TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
@@ -233,7 +240,8 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
   const std::string kPrefix = "[PerFile][Catch] Failed to serialize BetaManager ";
   for (const Fault fault : {Fault::Serialise, Fault::Write}) {
     for (const bool async : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << (fault == Fault::Serialise ? "serialise" : "write") << " async " << async);
+      SCOPED_TRACE(::testing::Message()
+                   << (fault == Fault::Serialise ? "serialise" : "write") << " async " << async);
       fs::remove_all(SaveDir());
       recorder.events.clear();
       auto store = MakeStore();
@@ -280,11 +288,78 @@ TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
   RegisterAll(*store, 10);
   EXPECT_EQ(store->SaveBackup(), SaveStatus::Written);
   for (size_t i = 0; i < std::size(kKeys); ++i)
-    EXPECT_EQ(StoredValue(SaveDir() / PerFileStateProvider::BackupFileName(kKeys[i])), 10 + static_cast<int>(i));
+    EXPECT_EQ(StoredValue(SaveDir() / PerFileStateProvider::BackupFileName(kKeys[i])),
+              10 + static_cast<int>(i));
   size_t completed = 0;
-  for (const auto& [level, message] : recorder.logs) completed += message == "Data backup completed successfully";
+  for (const auto& [level, message] : recorder.logs)
+    completed += message == "Data backup completed successfully";
   EXPECT_EQ(completed, std::size(kKeys));
   EXPECT_FALSE(fs::exists(StatePath(kAlpha)));
+}
+
+// A record written through its field list, as the game's records are.
+struct SpeedState : TW::RH::CoreLogic::StateLoading::JsonState<SpeedState> {
+  static constexpr std::string_view kFullTypeName = "SaveTests.SpeedState";
+  float Speed = 0.0f;
+  static const auto& JsonFields() {
+    static const auto fields = TW::RH::Common::Json::MakeFields<SpeedState>(
+        TW::RH::Common::Json::Field("Speed", &SpeedState::Speed));
+    return fields;
+  }
+};
+
+// A NaN used to be written as null and reported written; the next start refused the file and the
+// manager's progress was gone. Now that record's save fails, naming it and its field, and keeps the file.
+TEST_F(PerFileStoreTest, ARecordWithANumberThatHasNoJsonFormKeepsItsPreviousFile) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    fs::remove_all(SaveDir());
+    recorder.events.clear();
+    auto store = MakeStore();
+    auto speed = std::make_shared<SpeedState>();
+    speed->Speed = 1.5f;
+    store->RegisterState(kAlpha, speed);
+    auto counter = std::make_shared<CounterState>();
+    store->RegisterState(kBeta, counter);
+    ASSERT_EQ(store->Save(false), SaveStatus::Written);
+
+    speed->Speed = bad;
+    counter->Value = 7;
+    EXPECT_EQ(store->Save(false), SaveStatus::Failed);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(
+        recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager Speed: the number", 0),
+        0u)
+        << recorder.events[0];
+    EXPECT_EQ(ReadText(StatePath(kAlpha)), R"({"Speed":1.5})");
+    EXPECT_EQ(StoredValue(StatePath(kBeta)), 7) << "the other records are written";
+
+    auto next = MakeStore();
+    std::shared_ptr<SpeedState> read;
+    ASSERT_TRUE(next->TryGetState(kAlpha, read));
+    EXPECT_EQ(read->Speed, 1.5f);
+  }
+}
+
+// A write stopped part-way (a full disk, the file-size limit) used to leave its temporary file behind.
+TEST_F(PerFileStoreTest, AWriteThatFailsPartWayLeavesNoTemporaryFileAndTheNextSaveWrites) {
+  auto store = MakeStore();
+  auto records = RegisterAll(*store, 10);
+  ASSERT_EQ(store->Save(false), SaveStatus::Written);
+  records[0]->Text.assign(64 * 1024, 'x');
+  SetAll(records, 20);
+  {
+    const TW::RH::Tests::FileSizeLimit limit(16 * 1024);
+    EXPECT_EQ(store->Save(false), SaveStatus::Failed);
+  }
+  for (const auto& item : fs::directory_iterator(SaveDir())) {
+    EXPECT_FALSE(item.path().string().ends_with(".tmp")) << item.path();
+  }
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
+  EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_NE(recorder.events[0].find("AlphaManager cannot write"), std::string::npos) << recorder.events[0];
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
 }
 
 struct Switches : ISaveCheatSwitches {
@@ -319,7 +394,7 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
     fs::remove_all(SaveDir());
     recorder.logs.clear();
     WriteText(StatePath(kAlpha), R"({"Value":1})");
-    WriteText(AtomicFile::LastGoodPath(StatePath(kAlpha)), R"({"Value":0})");
+    WriteText(LastGoodPath(StatePath(kAlpha)), R"({"Value":0})");
     const fs::path backupPath = SaveDir() / PerFileStateProvider::BackupFileName(kAlpha);
     if (c.backupContent) WriteText(backupPath, *c.backupContent);
     Switches switches;

@@ -2,35 +2,61 @@
 // effect rows ("effects", matched by "ability_id"), and the ability built from the two.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/Abilities/EffectKind.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
+#include "CoreLogic/IBuildable.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 struct AbilityCommonData : Common::Data::Entity {
+  // The chapter whose start makes the ability available.
+  std::string OpenChapterId;
+  // Above 0: the session stops offering the ability once the hero holds it that many times.
+  int32_t StackCount = 0;
+  AbilityTarget Target = AbilityTarget::Player;
+  // Never offered among a chapter's abilities.
+  bool IsHidden = false;
+  // Localisation key of the display name; the description is under the same key plus "_info".
+  std::string Name;
+  // A restored session records the ability without handing its effects to the target.
+  bool CustomRestore = false;
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AbilityCommonData>(Common::Data::Entity::JsonFields());
+    using A = AbilityCommonData;
+    static const auto fields = Extend<A>(
+        Common::Data::Entity::JsonFields(), Field("open_chapter_id", &A::OpenChapterId),
+        Field("stackable", &A::StackCount), Field("target", &A::Target), Field("hidden", &A::IsHidden),
+        Field("name", &A::Name), Field("custo_restore", &A::CustomRestore));
     return fields;
   }
 };
 
-struct AbilityEffectData : Common::Data::ParameteredData {
+struct AbilityEffectData : Common::Data::ParameteredData, IBuildableInstanceData<EffectKind> {
   [[nodiscard]] std::string_view TypeName() const override { return "AbilityEffectData"; }
+  [[nodiscard]] EffectKind Kind() const override { return kind_; }
+  // Left out when an ability is applied with its constant effects only.
+  [[nodiscard]] bool IsSingleUse() const { return isSingleUse_; }
 
   // The id of the ability the effect belongs to.
   std::string AbilityId;
+  EffectKind kind_ = EffectKind::AddDamage;
+  bool isSingleUse_ = false;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AbilityEffectData>(Common::Data::ParameteredData::JsonFields(),
-                                                         Field("ability_id", &AbilityEffectData::AbilityId));
+    using E = AbilityEffectData;
+    static const auto fields =
+        Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("ability_id", &E::AbilityId),
+                  Field("kind", &E::kind_), Field("single_use", &E::isSingleUse_));
     return fields;
   }
 };
@@ -38,13 +64,23 @@ struct AbilityEffectData : Common::Data::ParameteredData {
 // One ability: its row and its effect rows in document order (shared with the effects table).
 class AbilityData {
  public:
+  // Throws std::invalid_argument naming "commonData" when the row is missing.
   AbilityData(std::shared_ptr<const AbilityCommonData> data,
-              std::vector<std::shared_ptr<const AbilityEffectData>> effects)
-      : data_(std::move(data)), effects_(std::move(effects)) {}
+              std::vector<std::shared_ptr<const AbilityEffectData>> effects);
 
   [[nodiscard]] const AbilityCommonData& Data() const { return *data_; }
   [[nodiscard]] const std::vector<std::shared_ptr<const AbilityEffectData>>& Effects() const {
     return effects_;
+  }
+
+  [[nodiscard]] const std::string& ID() const { return data_->ID(); }
+  [[nodiscard]] int32_t StackCount() const { return data_->StackCount; }
+  [[nodiscard]] AbilityTarget Target() const { return data_->Target; }
+  [[nodiscard]] bool IsHidden() const { return data_->IsHidden; }
+  [[nodiscard]] const std::string& Name() const { return data_->Name; }
+  [[nodiscard]] bool CustomRestore() const { return data_->CustomRestore; }
+  [[nodiscard]] bool OpensOnChapter(const std::string& chapterId) const {
+    return chapterId == data_->OpenChapterId;
   }
 
  private:

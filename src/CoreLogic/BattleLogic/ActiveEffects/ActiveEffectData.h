@@ -1,24 +1,32 @@
-// A timed active effect with its id and named parameters.
+// A timed active effect as the definitions describe it: its id, the kind of class it builds and the
+// kind's named parameters.
 #pragma once
 
 #include <string>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
 #include "CoreLogic/Common/Data/IEntity.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
+#include "CoreLogic/IBuildable.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
-struct ActiveEffectData : Common::Data::ParameteredData, Common::Data::IEntity {
+struct ActiveEffectData : Common::Data::ParameteredData,
+                          Common::Data::IEntity,
+                          IBuildableInstanceData<ActiveEffectKind> {
   [[nodiscard]] const std::string& ID() const override { return id_; }
+  [[nodiscard]] ActiveEffectKind Kind() const override { return kind_; }
   [[nodiscard]] std::string_view TypeName() const override { return "ActiveEffectData"; }
 
   std::string id_;
+  ActiveEffectKind kind_ = ActiveEffectKind::Fire;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
-                                                        Field("id", &ActiveEffectData::id_));
+                                                        Field("id", &ActiveEffectData::id_),
+                                                        Field("type", &ActiveEffectData::kind_));
     return fields;
   }
 };

@@ -1,17 +1,39 @@
-// An enemy row, looked up by id.
+// A monster type as the definitions describe it, whatever the chapter: its two kinds, speed and tags.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Enemies {
 
+enum class MonsterKind : int32_t { Melee = 0, Ranged = 1, Airborn = 2, Ground = 3, Trap = 4 };
+
 struct EnemyCommonData : Common::Data::Entity {
+  // Always both kinds, so a monster whose two kinds are equal counts that kind twice where kinds add up.
+  [[nodiscard]] std::array<MonsterKind, 2> Kinds() const { return {Kind1, Kind2}; }
+
+  MonsterKind Kind1 = MonsterKind::Melee;
+  MonsterKind Kind2 = MonsterKind::Melee;
+  float Speed = 0.0f;
+  // Select the monster's resistances and weaknesses.
+  std::vector<std::string> Tags;
+  // The id of this monster's mini-boss form.
+  std::string MiniBossForm;
+  // A kill must be reported to analytics.
+  bool MonsterKilledEventRequired = false;
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<EnemyCommonData>(Common::Data::Entity::JsonFields());
+    using E = EnemyCommonData;
+    static const auto fields =
+        Extend<E>(Common::Data::Entity::JsonFields(), Field("kind_1", &E::Kind1), Field("kind_2", &E::Kind2),
+                  Field("speed", &E::Speed), Field("tag", &E::Tags), Field("miniBossForm", &E::MiniBossForm),
+                  Field("monsterKilledAnalyticsEventRequired", &E::MonsterKilledEventRequired));
     return fields;
   }
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Common/Json/JsonText.h"
+
 namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
 
 namespace {
@@ -47,11 +49,16 @@ BundlesConfig::BundlesConfig(std::filesystem::path dataFolder, std::string cdnUr
       localCacheDir_(std::move(localCacheDir)) {}
 
 BundlesConfig BundlesConfig::FromJson(std::string_view text, std::filesystem::path dataFolder) {
-  const auto json = nlohmann::json::parse(text);
-  auto field = [&json](const char* key) { return json.value(key, std::string()); };
-  return BundlesConfig(std::move(dataFolder), field("cdnUrl"), field("bundlesSubDir"),
-                       field("manifestSubDir"), field("localGameConfigsCacheDirPath"),
-                       field("localCacheDir"));
+  namespace Json = TW::RH::Common::Json;
+  try {
+    const auto json = Json::ParseText(text, {.root = Json::TextRoot::Object});
+    auto field = [&json](const char* key) { return Json::ValueOr(json, key, std::string()); };
+    return BundlesConfig(std::move(dataFolder), field("cdnUrl"), field("bundlesSubDir"),
+                         field("manifestSubDir"), field("localGameConfigsCacheDirPath"),
+                         field("localCacheDir"));
+  } catch (const Json::JsonReadError& error) {
+    throw BundlesConfigError(std::string("bundles settings: ") + error.what());
+  }
 }
 
 std::optional<std::string> BundlesConfig::ContentServerProblem() const {

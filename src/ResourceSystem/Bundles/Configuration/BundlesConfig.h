@@ -4,10 +4,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
+
+// Settings text that is not JSON, or a key that does not hold text.
+class BundlesConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class BundlesConfig {
  public:
@@ -18,7 +25,8 @@ class BundlesConfig {
                 std::string localCacheDir);
 
   // Reads the settings' JSON text (keys "cdnUrl", "bundlesSubDir", "manifestSubDir",
-  // "localGameConfigsCacheDirPath", "localCacheDir"). Throws nlohmann::json::exception on broken text.
+  // "localGameConfigsCacheDirPath", "localCacheDir", each text). Throws BundlesConfigError on text that
+  // is not such an object.
   [[nodiscard]] static BundlesConfig FromJson(std::string_view text, std::filesystem::path dataFolder);
 
   [[nodiscard]] const std::string& CdnUrl() const { return cdnUrl_; }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <limits>
 
+#include "Common/Json/JsonText.h"
 #include "ResourceSystem/Asset.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
@@ -83,7 +84,12 @@ std::optional<BundlesManifest> BundlesManifest::Parse(std::string_view text) {
                   [](char c) { return std::isspace(static_cast<unsigned char>(c)); })) {
     return std::nullopt;
   }
-  const Json root = Json::parse(text);
+  Json root;
+  try {
+    root = Common::Json::ParseOrderedText(text);
+  } catch (const Common::Json::JsonReadError& error) {
+    throw ManifestError(std::string("the manifest is not JSON: ") + error.what());
+  }
   if (root.is_null()) return std::nullopt;
   if (!root.is_object()) throw ManifestError("a manifest is a JSON object");
 

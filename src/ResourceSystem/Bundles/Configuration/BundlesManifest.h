@@ -32,7 +32,8 @@ struct BundleInfo {
   std::string Hash;
 };
 
-// A manifest text that is JSON but not a valid manifest (wrong structure, unsafe names, bad sizes).
+// A manifest text that is not JSON, or JSON but not a valid manifest (wrong structure, unsafe names, bad
+// sizes).
 class ManifestError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -48,8 +49,9 @@ class BundlesManifest {
   [[nodiscard]] static BundlesManifest CreateEmpty() { return BundlesManifest({}, {}); }
 
   // Reads a manifest text; keys match regardless of letter case, a "$type" entry is ignored. Gives none for
-  // a text that holds nothing (empty, whitespace, JSON null). Throws nlohmann::json::exception for broken
-  // JSON and ManifestError for a manifest that fails Validate().
+  // a text that holds nothing (empty, whitespace, JSON null). Throws ManifestError for text that is not
+  // JSON within the limits of outside text (Common::Json::ParseText), and for a manifest that fails
+  // Validate().
   [[nodiscard]] static std::optional<BundlesManifest> Parse(std::string_view text);
 
   // Throws ManifestError unless every key is a safe bundle name equal to its entry's "BundleName", sizes

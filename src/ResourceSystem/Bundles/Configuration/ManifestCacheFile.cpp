@@ -1,5 +1,6 @@
 #include "ResourceSystem/Bundles/Configuration/ManifestCacheFile.h"
 
+#include "Common/Files/AtomicFile.h"
 #include "ResourceSystem/Files.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles::Configuration {
@@ -24,7 +25,7 @@ std::optional<BundlesManifest> ReadCachedManifest(const fs::path& path, Engine::
 
 bool WriteCachedManifest(const fs::path& path, std::string_view text, Engine::Log& log) {
   try {
-    WriteFileAtomically(path, text);
+    Common::Files::WriteFileAtomically(path, text);
     return true;
   } catch (const std::exception& failure) {
     log.Error(std::string("Failed save Bundle Manifest to cache ") + failure.what());

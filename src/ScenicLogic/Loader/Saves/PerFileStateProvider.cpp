@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonRead.h"
+#include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonText.h"
 #include "CoreLogic/HashHelper.h"
 #include "ScenicLogic/Loader/StateProvider.h"
-#include "ScenicLogic/Loader/Saves/AtomicFile.h"
 
 namespace TW::RH::ScenicLogic::Loader::Saves {
 namespace fs = std::filesystem;
@@ -21,13 +21,12 @@ using CoreLogic::StateLoading::IState;
 using CoreLogic::StateLoading::SaveCompletion;
 using CoreLogic::StateLoading::SaveStatus;
 using CoreLogic::StateLoading::StateType;
+namespace Files = TW::RH::Common::Files;
 
 namespace {
 
 constexpr const char* kSaveFailure = "[PerFile][Catch] Failed to serialize ";
 constexpr const char* kBackupFailure = "[PerFile_Backup][Catch] Failed to serialize ";
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // A state file or its last-good copy: proof that a save of this store has completed before.
 bool HoldsStateFiles(const fs::path& dir) {
@@ -61,8 +60,10 @@ PerFileStateProvider::PerFileStateProvider(Options options, SaveServices service
       services_(std::move(services)) {
   std::error_code error;
   fs::create_directories(saveDir_, error);
-  if (error) services_.LogError(fmt::format("[PerFile] Cannot create {}: {}", saveDir_.string(), error.message()));
-  useOldStateProvider_ = !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
+  if (error)
+    services_.LogError(fmt::format("[PerFile] Cannot create {}: {}", saveDir_.string(), error.message()));
+  useOldStateProvider_ =
+      !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
 }
 
 PerFileStateProvider::~PerFileStateProvider() = default;
@@ -72,7 +73,8 @@ void PerFileStateProvider::Initialize() {
 }
 
 PerFileStateProvider::Entry* PerFileStateProvider::Find(std::string_view keyType) {
-  const auto it = std::find_if(states_.begin(), states_.end(), [&](const Entry& e) { return e.KeyType == keyType; });
+  const auto it =
+      std::find_if(states_.begin(), states_.end(), [&](const Entry& e) { return e.KeyType == keyType; });
   return it == states_.end() ? nullptr : &*it;
 }
 
@@ -82,7 +84,8 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     held->State = std::move(state);
     return;
   }
-  states_.push_back({std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
+  states_.push_back(
+      {std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
@@ -107,14 +110,14 @@ bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const Sta
     if (!failed) return found;
   }
   const fs::path statePath = saveDir_ / StateFileName(keyType);
-  const fs::path lastGood = AtomicFile::LastGoodPath(statePath);
+  const fs::path lastGood = Files::LastGoodPath(statePath);
   try {
     if (!useOldStateProvider_) ApplyCheatSwitches(statePath, saveDir_ / BackupFileName(keyType), type);
     if (fs::exists(statePath)) {
       if (ReadState(statePath, type, state, true)) return true;
-      const fs::path aside = writer_.Run([&] { return AtomicFile::MoveAside(statePath); });
-      services_.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}", statePath.filename().string(),
-                                       aside.filename().string()));
+      const fs::path aside = writer_.Run([&] { return Files::MoveAside(statePath); });
+      services_.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}",
+                                       statePath.filename().string(), aside.filename().string()));
     }
     if (!fs::exists(lastGood) || !ReadState(lastGood, type, state, true)) return false;
     services_.LogWarning(fmt::format("[PerFile] {} read from its last good copy", type.ShortName()));
@@ -132,7 +135,7 @@ void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const f
   if (cheatSwitches_->ResetSaveOnStart()) {
     writer_.Run([&] {
       fs::remove(statePath);
-      fs::remove(AtomicFile::LastGoodPath(statePath));
+      fs::remove(Files::LastGoodPath(statePath));
     });
     return;
   }
@@ -143,17 +146,17 @@ void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const f
                                    backupPath.filename().string(), type.ShortName()));
     return;
   }
-  const auto bytes = AtomicFile::Read(backupPath);
-  writer_.Run([&] { AtomicFile::Write(statePath, *bytes, true); });
+  const auto bytes = Files::ReadFile(backupPath);
+  writer_.Run([&] { Files::WriteFileAtomically(statePath, *bytes, Files::Previous::KeepAsLastGood); });
 }
 
-bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type, std::shared_ptr<IState>& state,
-                                     bool report) {
+bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type,
+                                     std::shared_ptr<IState>& state, bool report) {
   try {
-    const auto bytes = AtomicFile::Read(path);
+    const auto bytes = Files::ReadFile(path);
     if (!bytes) return false;
-    if (!TW::RH::Common::Json::NestsWithinLimit(*bytes)) throw std::runtime_error("the file nests too deeply");
-    const auto json = IsBlank(*bytes) ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(*bytes);
+    namespace Json = TW::RH::Common::Json;
+    const auto json = Json::IsBlankText(*bytes) ? nlohmann::ordered_json() : Json::ParseOrderedText(*bytes);
     if (json.is_null()) {
       if (report) services_.Error(fmt::format("[PerFile] Failed to deserialize {}", type.ShortName()));
       return false;
@@ -165,12 +168,14 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
     return true;
   } catch (const std::exception& e) {
     if (report)
-      services_.Error(fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
+      services_.Error(
+          fmt::format("[PerFile][Catch] Failed to deserialize {} {}", type.ShortName(), e.what()));
     return false;
   }
 }
 
-std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, const char* failurePrefix,
+std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup,
+                                                                        const char* failurePrefix,
                                                                         bool& anyFailed) {
   std::vector<File> files;
   files.reserve(states_.size());
@@ -201,7 +206,8 @@ PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::ve
       break;
     }
     try {
-      AtomicFile::Write(file.Path, file.Bytes, keepLastGood);
+      Files::WriteFileAtomically(file.Path, file.Bytes,
+                                 keepLastGood ? Files::Previous::KeepAsLastGood : Files::Previous::Drop);
     } catch (const std::exception& e) {
       result.Failures.push_back({file.KeyShortName, e.what()});
     }
@@ -255,7 +261,8 @@ SaveStatus PerFileStateProvider::SaveBackup() {
   bool serialiseFailed = false;
   const auto files = Serialise(true, kBackupFailure, serialiseFailed);
   const auto result = writer_.Run([&files] { return WriteFiles(files, false, nullptr); });
-  for (size_t i = result.Failures.size(); i < files.size(); ++i) services_.LogInfo("Data backup completed successfully");
+  for (size_t i = result.Failures.size(); i < files.size(); ++i)
+    services_.LogInfo("Data backup completed successfully");
   return Finish(result, serialiseFailed, kBackupFailure);
 }
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonRead.h"
+#include "Common/Json/JsonText.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 
 namespace TW::RH::ScenicLogic::Loader::Saves::Migration {
@@ -40,8 +40,10 @@ std::optional<float> CalculateSaveProgressValue(const Json& shop, const Json& ac
       if (const auto experience = progression->find("experience"); experience != progression->end())
         value = TW::RH::Common::Json::GetInRange<float>(*experience);
     }
-    if (const auto products = shop.find("PurchasedProducts"); products != shop.end() && !products->is_null()) {
-      for (const auto& [id, count] : products->items()) value += static_cast<float>(TW::RH::Common::Json::GetInRange<int32_t>(count));
+    if (const auto products = shop.find("PurchasedProducts");
+        products != shop.end() && !products->is_null()) {
+      for (const auto& [id, count] : products->items())
+        value += static_cast<float>(TW::RH::Common::Json::GetInRange<int32_t>(count));
     }
     return value;
   } catch (const Json::exception&) {
@@ -54,11 +56,10 @@ std::optional<float> CalculateSaveProgressValue(const Json& shop, const Json& ac
 }  // namespace
 
 std::string RawSaveMigration::Migrate(std::string_view jsonData) {
-  if (!TW::RH::Common::Json::NestsWithinLimit(jsonData)) return std::string(jsonData);
   Json document;
   try {
-    document = Json::parse(jsonData);
-  } catch (const Json::exception&) {
+    document = TW::RH::Common::Json::ParseOrderedText(jsonData);
+  } catch (const TW::RH::Common::Json::JsonReadError&) {
     return std::string(jsonData);
   }
   if (!document.is_object()) return std::string(jsonData);
@@ -73,8 +74,8 @@ std::string RawSaveMigration::Migrate(std::string_view jsonData) {
   if (!shop || !account) return std::string(jsonData);
   const auto value = CalculateSaveProgressValue(*shop, *account);
   if (!value) return std::string(jsonData);
-  (*states)[std::to_string(CoreLogic::CommonUtils::HashHelper::ComputeHash(kAccountManager))]["ProgressValue"] =
-      fmt::format("{}", *value);
+  (*states)[std::to_string(CoreLogic::CommonUtils::HashHelper::ComputeHash(kAccountManager))]
+           ["ProgressValue"] = fmt::format("{}", *value);
   return document.dump(2);
 }
 

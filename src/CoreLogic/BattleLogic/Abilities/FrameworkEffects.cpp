@@ -1,0 +1,133 @@
+#include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
+#include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
+#include "CoreLogic/Characteristics/SmallCharacteristics.h"
+#include "CoreLogic/Characteristics/WeaponCharacteristic.h"
+#include "CoreLogic/Characters/Character.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::Abilities {
+
+using namespace Characteristics;
+
+namespace {
+
+template <class Holder>
+[[nodiscard]] bool Is(const Characters::Character& character) {
+  return dynamic_cast<const Holder*>(&character) != nullptr;
+}
+
+// The holder's projectile damage characteristic, or none.
+ProjectileDamageCharacteristic* DamageOf(ICharacteristicHolder& holder) {
+  const auto* damageHolder = dynamic_cast<IProjectileDamageCharacteristicHolder*>(&holder);
+  return damageHolder != nullptr ? damageHolder->ProjectileDamageCharacteristic().get() : nullptr;
+}
+
+ActiveEffects::ActiveEffectContainerKind ContainerKindByName(const std::string& name) {
+  if (name == "Circle") return ActiveEffects::ActiveEffectContainerKind::Circle;
+  if (name == "Swords") return ActiveEffects::ActiveEffectContainerKind::Swords;
+  throw std::invalid_argument(fmt::format("Requested value '{}' was not found.", name));
+}
+
+}  // namespace
+
+AddDamageEffect::AddDamageEffect(const AbilityEffectData& data)
+    : MultipliedEffect(data), multiplier_(data.GetFloatParam("multiplier")) {
+  (void)data.TryGetBoolParam("is_current", isCurrent_);
+}
+
+bool AddDamageEffect::IsApplicableTo(const Characters::Character& character) const {
+  return Is<IProjectileDamageCharacteristicHolder>(character);
+}
+
+void AddDamageEffect::ApplyTo(ICharacteristicHolder& holder) {
+  const float multiplier = EffectiveMultiplier(multiplier_, multiplierModifiers_);
+  ProjectileDamageCharacteristic* damage = DamageOf(holder);
+  if (damage == nullptr) return;
+  const float reference = isCurrent_ ? damage->CurrentDamage : damage->BaseDamage;
+  damage->CurrentDamage = damage->CurrentDamage + multiplier * reference;
+}
+
+bool AddAttackSpeedEffect::IsApplicableTo(const Characters::Character& character) const {
+  return Is<IProjectileDamageCharacteristicHolder>(character);
+}
+
+void AddAttackSpeedEffect::ApplyTo(ICharacteristicHolder& holder) {
+  const float multiplier = EffectiveMultiplier(multiplier_, multiplierModifiers_);
+  if (ProjectileDamageCharacteristic* damage = DamageOf(holder))
+    damage->SetAttackSpeed(multiplier * damage->AttackSpeed());
+}
+
+bool TaroCardBuffEffect::IsApplicableTo(const Characters::Character& character) const {
+  return Is<IBuffCharacteristicHolder>(character);
+}
+
+void TaroCardBuffEffect::ApplyTo(ICharacteristicHolder& holder) {
+  int matches = 0;
+  if (const auto* weaponHolder = dynamic_cast<IWeaponCharacteristicHolder*>(&holder)) {
+    const auto& weapon = weaponHolder->WeaponCharacteristic();
+    if (weapon && weapon->Info()) {
+      for (const EffectParams& entry : weapon->Info()->ActiveEffects) {
+        if (entry.AbilityId != activator_) continue;
+        if (!entry.Effect.empty()) ++matches;
+        break;
+      }
+    }
+  }
+  if (const auto* abilitiesHolder = dynamic_cast<IActiveEffectsCharacteristicHolder*>(&holder)) {
+    if (const auto& abilities = abilitiesHolder->ActiveEffectCharacteristic()) {
+      for (const auto& ability : abilities->GetEffects()) {
+        if (ability->AbilityId() != activator_) continue;
+        // Raises the damage of the ability's container at once.
+        ability->AddModifier(multiplier_);
+        ++matches;
+        break;
+      }
+    }
+  }
+  const auto* buffHolder = dynamic_cast<IBuffCharacteristicHolder*>(&holder);
+  if (buffHolder == nullptr || !buffHolder->BuffCharacteristic()) return;
+  // A weapon effect and an active ability of the same activator give two equal buffs.
+  for (int i = 0; i < matches; ++i)
+    buffHolder->BuffCharacteristic()->AddEffect({AbilityId(), activator_, multiplier_});
+}
+
+ActiveEffectAbility::ActiveEffectAbility(const AbilityEffectData& data)
+    : MultipliedEffect(data),
+      containerKind_(ContainerKindByName(data.GetStringParam("effect_container"))),
+      activeEffectKind_(data.GetStringParam("effect_type")),
+      damageMultiplier_(data.GetFloatParam("multiplier", 1.0f)) {}
+
+bool ActiveEffectAbility::IsApplicableTo(const Characters::Character& character) const {
+  return Is<IActiveEffectsCharacteristicHolder>(character);
+}
+
+void ActiveEffectAbility::ApplyTo(ICharacteristicHolder& holder) {
+  const float multiplier = EffectiveMultiplier(damageMultiplier_, multiplierModifiers_);
+  const auto* abilitiesHolder = dynamic_cast<IActiveEffectsCharacteristicHolder*>(&holder);
+  const auto* damageHolder = dynamic_cast<IProjectileDamageCharacteristicHolder*>(&holder);
+  if (abilitiesHolder == nullptr || damageHolder == nullptr) return;
+  if (!abilitiesHolder->ActiveEffectCharacteristic() || !damageHolder->ProjectileDamageCharacteristic())
+    return;
+  container_ = std::make_shared<ActiveEffects::ActiveEffectContainer>(
+      damageHolder->ProjectileDamageCharacteristic(), multiplier, AbilityId(), activeEffectKind_,
+      containerKind_);
+  abilitiesHolder->ActiveEffectCharacteristic()->AddEffect(
+      std::static_pointer_cast<ActiveEffectAbility>(shared_from_this()));
+}
+
+void ActiveEffectAbility::AddModifier(float modifier) {
+  MultipliedEffect::AddModifier(modifier);
+  if (container_) container_->AddModifier(modifier);
+}
+
+void ActiveEffectAbility::ResetModifiers() {
+  MultipliedEffect::ResetModifiers();
+  if (container_) container_->ResetModifiers();
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

@@ -1,0 +1,104 @@
+#include "CoreLogic/Characteristics/HealthCharacteristic.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace TW::RH::CoreLogic::Characteristics {
+
+using BattleLogic::HitInfo;
+using BattleLogic::HitType;
+
+HealthCharacteristic::HealthCharacteristic(std::shared_ptr<BattleLogic::PlayerState> playerState,
+                                           std::shared_ptr<TW::RH::Common::SystemRandom> random,
+                                           IDeathInfoProvider* deathProvider,
+                                           BattleLogic::IBattleManager* battleManager,
+                                           std::shared_ptr<const CharacteristicsManager> characteristics,
+                                           float healMultiplier)
+    : BaseHealthCharacteristic(characteristics->HpBase(), characteristics->DodgeChance(),
+                               characteristics->Vampirism(), std::move(random)),
+      playerState_(std::move(playerState)),
+      battleManager_(battleManager),
+      characteristics_(std::move(characteristics)),
+      healingEffectBonus_(characteristics_->HealingEffectBonusTalent()),
+      itemHealingEffect_(characteristics_->GetStatValue(Stats::Stat::HealingEffect)),
+      healMultiplier_(healMultiplier) {
+  if (deathProvider != nullptr) enemyDied_ = deathProvider->Died().Connect([this] { OnEnemyDied(); });
+}
+
+float HealthCharacteristic::HealthBonus() const {
+  return std::clamp(playerState_->HealthBonus, 1.0f, std::numeric_limits<float>::max());
+}
+
+void HealthCharacteristic::SetHealthBonus(float value) {
+  playerState_->HealthBonus = value;
+  HpChanged();
+}
+
+void HealthCharacteristic::ApplyDamage(float value, HitType type, const HitInfo& hitInfo) {
+  if (damageDefence_ || IsDamageCooldown()) return;
+  if (battleManager_ != nullptr && battleManager_->CheatManager().IsImmortal) return;
+  BaseHealthCharacteristic::ApplyDamage(value - DamageReduce(), type, hitInfo);
+}
+
+void HealthCharacteristic::ApplyPercentRegenerationPerTick(float tickTime) {
+  if (IsFull()) return;
+  const float gain = baseMaxHealth_ / 100.0f * characteristics_->PercentRegeneration() * tickTime;
+  health_ = std::min(std::max(health_ + gain, 0.0f), baseMaxHealth_ * HealthBonus());
+  HpChanged();
+}
+
+void HealthCharacteristic::ApplyHealEffect() {
+  const float amount =
+      (healingEffectBonus_ + 200.0f) * (itemHealingEffect_ + 1.0f) * (healMultiplier_ + 1.0f);
+  if (amount <= 0.0f) return;
+  AddHealthClamped(amount);
+  Healed().Emit(amount);
+}
+
+void HealthCharacteristic::ApplyHomeHealEffect() {
+  if (IsFull()) return;
+  const float amount = baseMaxHealth_ * HealthBonus() * HomeHealMultiplier;
+  if (amount <= 0.0f) return;
+  AddHealthClamped(amount);
+  Healed().Emit(amount);
+}
+
+void HealthCharacteristic::Reset() {
+  const float oldMax = baseMaxHealth_;
+  const float newMax = characteristics_->HpBase();
+  // A maximum of 0 has no fraction to keep: the hero is then filled to the new maximum.
+  health_ = oldMax > 0.0f ? newMax * (health_ / oldMax) : newMax;
+  baseMaxHealth_ = newMax;
+  dodgeChance_ = characteristics_->DodgeChance();
+  vampirismPercent_ = characteristics_->Vampirism();
+  HpChanged();
+}
+
+void HealthCharacteristic::HpChanged() {
+  playerState_->Health = health_;
+  BaseHealthCharacteristic::HpChanged();
+}
+
+void HealthCharacteristic::LivesCountChanged() {
+  playerState_->LifesCount = lives_;
+}
+
+void HealthCharacteristic::StartRise() {
+  playerState_->IsRising = true;
+  BaseHealthCharacteristic::StartRise();
+}
+
+void HealthCharacteristic::RiseFinish() {
+  playerState_->IsRising = false;
+  BaseHealthCharacteristic::RiseFinish();
+}
+
+void HealthCharacteristic::OnEnemyDied() {
+  if (!isVampire_) return;
+  const float amount = baseMaxHealth_ * vampireHealMultiplier_;
+  if (amount <= 0.0f) return;
+  AddHealthClamped(amount);
+  Healed().Emit(amount);
+}
+
+}  // namespace TW::RH::CoreLogic::Characteristics

@@ -1,0 +1,110 @@
+// `Enemy` is the rules-side model of one spawned enemy: its health and damage scaled from the chapter's
+// numbers, its resistances and weaknesses, and the contact hits it deals to the hero.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
+#include "CoreLogic/Characters/Character.h"
+#include "CoreLogic/ResistSystem/ResistWeaponMatchCharacteristic.h"
+
+namespace TW::RH::CoreLogic::Characters {
+
+// The chapter's numbers of a monster (its stage row), before the strength multiplier.
+struct EnemyStageValues {
+  float MaxHP = 0.0f;
+  float ProjectileDamage = 0.0f;
+  float CollisionDamage = 0.0f;
+};
+
+// One enemy's numbers: the chapter's stage values scaled by the strength multiplier the enemy factory
+// passes, and the monster type's common row.
+class EnemyData {
+ public:
+  // `commonData` must not be null.
+  EnemyData(float multiplier, std::shared_ptr<const BattleLogic::Enemies::EnemyCommonData> commonData,
+            EnemyStageValues stageData)
+      : multiplier_(multiplier), commonData_(std::move(commonData)), stageData_(stageData) {}
+
+  [[nodiscard]] float MaxHp() const { return stageData_.MaxHP * multiplier_; }
+  [[nodiscard]] float ProjectileDamage() const { return stageData_.ProjectileDamage * multiplier_; }
+  [[nodiscard]] float CollisionDamage() const { return stageData_.CollisionDamage * multiplier_; }
+  [[nodiscard]] const BattleLogic::Enemies::EnemyCommonData& CommonData() const { return *commonData_; }
+  [[nodiscard]] const EnemyStageValues& StageData() const { return stageData_; }
+
+ private:
+  float multiplier_;
+  std::shared_ptr<const BattleLogic::Enemies::EnemyCommonData> commonData_;
+  EnemyStageValues stageData_;
+};
+
+class Enemy : public Character, public IEnemy {
+ public:
+  // The resistance id of a hit that carries no timed effect.
+  static constexpr std::string_view PhysicalResistID = "physical";
+
+  // Full health of the scaled maximum, one life, no dodge or vampirism; damage of the scaled projectile
+  // damage. `settings` must not be null; both managers must outlive the enemy.
+  Enemy(EnemyData data, std::shared_ptr<const IEnemySettings> settings,
+        BattleLogic::IBattleManager& battleManager,
+        const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager);
+
+  [[nodiscard]] bool IsBoss() const override { return settings_->IsBoss(); }
+  [[nodiscard]] IEnemy* AsEnemy() override { return this; }
+  [[nodiscard]] float ProjectileDamage() const override {
+    return projectileDamageCharacteristic_->BaseDamage;
+  }
+  // Resistances are taken in Hit, so the hit's damage passes unchanged.
+  [[nodiscard]] float GetProjectileDamage(const BattleLogic::HitInfo& hit) const override {
+    return hit.Damage();
+  }
+  // The hit's damage adjusted by resistance and weakness; marks the enemy as hit once.
+  void Hit(const BattleLogic::HitInfo& hit) override;
+  // The same without marking the enemy as hit.
+  void CollisionHit(const BattleLogic::HitInfo& hit) override;
+  // A Collision hit of the scaled collision damage from this enemy; the kind passed is not carried.
+  void ApplyCollisionHit(BattleLogic::ICollisionDamageReciever& receiver, const std::string& source,
+                         BattleLogic::ActiveEffects::ActiveEffectKind effectKind) override;
+  [[nodiscard]] float CalculateDamageWithResistance(float baseDamage,
+                                                    const BattleLogic::HitInfo& hit) override;
+
+  // A pooled full projectile of type Main with this enemy's damage and the given weapon pattern; none
+  // before the session starts.
+  [[nodiscard]] std::shared_ptr<BattleLogic::Projectile> GetProjectile(
+      std::shared_ptr<const Characteristics::WeaponInfo> weaponInfo);
+  using Character::GetProjectile;
+
+  [[nodiscard]] const EnemyData& Data() const override { return data_; }
+  [[nodiscard]] const IEnemySettings& Settings() const { return *settings_; }
+  [[nodiscard]] const ResistSystem::MobsResistsParams& ResistsParams() const override {
+    return resistsParams_;
+  }
+  void SetResistsParams(ResistSystem::MobsResistsParams params) override {
+    resistsParams_ = std::move(params);
+  }
+  void SetResists(ResistSystem::MobsResistsParams params) override { resistsParams_ = std::move(params); }
+  [[nodiscard]] bool IsFrozen() const override { return isFrozen_; }
+  void SetIsFrozen(bool value) override { isFrozen_ = value; }
+  [[nodiscard]] ResistSystem::ResistWeaponMatchCharacteristic& ResistsWeaponMatchCharacteristic() {
+    return *resistWeaponMatchCharacteristic_;
+  }
+  // Empties the weapon-match records.
+  void ResetCharacteristics() { resistWeaponMatchCharacteristic_->Reset(); }
+  // On death: disposes every held timed effect and forgets them, raising nothing.
+  void Dispose() { DisposeActiveEffects(); }
+
+ private:
+  void TakeHit(const BattleLogic::HitInfo& hit);
+
+  std::shared_ptr<ResistSystem::ResistWeaponMatchCharacteristic> resistWeaponMatchCharacteristic_;
+  const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager_;
+  EnemyData data_;
+  std::shared_ptr<const IEnemySettings> settings_;
+  bool isFrozen_ = false;
+  ResistSystem::MobsResistsParams resistsParams_;
+};
+
+}  // namespace TW::RH::CoreLogic::Characters

@@ -1,0 +1,40 @@
+// What the battle characters read of the worn equipment: stat totals, the weapon's parameters, and the
+// rebuild of the battle's abilities from hero and equipment. The equipment manager implements it.
+#pragma once
+
+#include <string>
+
+#include "Common/Signal.h"
+#include "CoreLogic/Equipment/WeaponType.h"
+#include "CoreLogic/Stats/Stat.h"
+
+namespace TW::RH::CoreLogic::Equipment {
+
+class IEquipmentManager {
+ public:
+  virtual ~IEquipmentManager() = default;
+
+  // The stat's default value plus its total over the worn items.
+  [[nodiscard]] virtual float GetStatValue(Stats::Stat stat) const = 0;
+  // `GetStatValue` of `AttackSpeedBonus`.
+  [[nodiscard]] virtual float AttackSpeedBonus() const = 0;
+  // The worn weapon's "dmg_mod" and "attack_speed_mod"; 1 with no weapon worn.
+  [[nodiscard]] virtual float ItemDamageModifier() const = 0;
+  [[nodiscard]] virtual float AttackSpeedModifier() const = 0;
+  // The weapon's (or, with none worn, the default weapon's) "attack_range", "knockback" and whether its
+  // "can_return" is 1.
+  [[nodiscard]] virtual float AttackRange() const = 0;
+  [[nodiscard]] virtual float KnockBackDistance() const = 0;
+  [[nodiscard]] virtual bool IsReturnableWeapon() const = 0;
+  [[nodiscard]] virtual WeaponType GetWeaponType() const = 0;
+  // The definition id of the weapon, or of the default weapon when none is worn.
+  [[nodiscard]] virtual const std::string& GetWeaponId() const = 0;
+
+  // Asks the battle session to reset its abilities and apply the hero's default ability and the worn
+  // items' abilities again.
+  virtual void UpdateStatsAndAbilities() = 0;
+  // Raised first on every change of the worn items or their levels.
+  [[nodiscard]] virtual TW::RH::Common::Signal<>& ItemChanged() = 0;
+};
+
+}  // namespace TW::RH::CoreLogic::Equipment

@@ -1,0 +1,27 @@
+// The talent bonuses the battle characters read. The talent manager implements it; each value is the
+// learned talent's parameter, 0 when not learned.
+#pragma once
+
+namespace TW::RH::CoreLogic::Talents {
+
+class ITalentManager {
+ public:
+  virtual ~ITalentManager() = default;
+
+  [[nodiscard]] virtual float MaxHealth() const = 0;
+  [[nodiscard]] virtual float Damage() const = 0;
+  [[nodiscard]] virtual float HealingEffect() const = 0;
+  [[nodiscard]] virtual float CollisionResistance() const = 0;
+  [[nodiscard]] virtual float AttackSpeed() const = 0;
+  // Health healed at each hero level-up (its whole part).
+  [[nodiscard]] virtual float Inspire() const = 0;
+  [[nodiscard]] virtual float Range() const = 0;
+  // Percent of dealt damage healed.
+  [[nodiscard]] virtual float Vampirism() const = 0;
+  // Percent of the base maximum health regenerated per second.
+  [[nodiscard]] virtual float PercentRegeneration() const = 0;
+  // A fraction.
+  [[nodiscard]] virtual float CriticalChance() const = 0;
+};
+
+}  // namespace TW::RH::CoreLogic::Talents
