@@ -17,6 +17,7 @@
 
 #include "CoreLogic/Settings/PlatformType.h"
 #include "Engine/Application.h"
+#include "Engine/FrameProfiler.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -94,6 +95,11 @@ int Run(const Options& options, const std::filesystem::path& content) {
   ScenicLogic::LogManager::Environment logEnvironment;
   logEnvironment.dataFolder = application.DataFolder();
   logEnvironment.device = ScenicLogic::DeviceDescription::ReadFromSystem();
+  std::shared_ptr<Engine::FrameProfiler> profiler;
+  logEnvironment.startProfiler = [&](const std::filesystem::path& file) {
+    profiler = std::make_shared<Engine::FrameProfiler>(file);
+    host.Loop().AddService(profiler);
+  };
   const auto fileLog = ScenicLogic::LogManager::Init(host.Log(), std::move(logEnvironment));
   host.Log().SetEchoToStderr(true);
 

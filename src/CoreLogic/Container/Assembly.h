@@ -12,8 +12,6 @@ struct Assembly {
   std::string_view Name;
   // Adds every concrete manager class of the layer to `services`, in declaration order.
   void (*RegisterManagers)(ServiceCollection& services) = nullptr;
-  // Adds the layer's prototype classes to the kind-keyed builders, in declaration order; may be null.
-  void (*InitializeBuilders)() = nullptr;
 };
 
 }  // namespace TW::RH::CoreLogic::Container

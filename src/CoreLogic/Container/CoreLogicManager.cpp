@@ -41,14 +41,6 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
 
   serviceProvider_ = ServiceProvider::Build(services);
   CheckManagersForErrors();
-  if (FailedToGetManagerServices) return;
-  InitEnvironment(settings_.Assemblies);
-}
-
-void CoreLogicManager::InitEnvironment(const std::vector<const Assembly*>& assemblies) {
-  for (const Assembly* assembly : assemblies) {
-    if (assembly != nullptr && assembly->InitializeBuilders != nullptr) assembly->InitializeBuilders();
-  }
 }
 
 void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess) {

@@ -29,8 +29,8 @@ class CoreLogicManager {
   // document, each of its records under the record's own type in document order, the shared services of
   // `settings`, and the managers of every assembly in list order. Then creates every manager. When one
   // cannot be built, logs the failure and "Make sure that CDN definitions are correct" as errors and sets
-  // FailedToGetManagerServices; the caller must test it. Otherwise fills the kind-keyed builders of every
-  // assembly. A settings record without definitions throws std::invalid_argument.
+  // FailedToGetManagerServices; the caller must test it. A settings record without definitions throws
+  // std::invalid_argument.
   CoreLogicManager(CoreLogicSettings settings, const ServiceCollection& collection);
   CoreLogicManager(const CoreLogicManager&) = delete;
   CoreLogicManager& operator=(const CoreLogicManager&) = delete;
@@ -94,7 +94,6 @@ class CoreLogicManager {
 
  private:
   void CheckManagersForErrors();
-  static void InitEnvironment(const std::vector<const Assembly*>& assemblies);
 
   CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
