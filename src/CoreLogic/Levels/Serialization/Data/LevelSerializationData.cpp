@@ -4,23 +4,15 @@
 #include <string>
 
 #include "Common/Json/JsonConverters.h"
+#include "Common/Json/JsonText.h"
 
 namespace TW::RH::CoreLogic::Levels::Serialization::Data {
 
 using TW::RH::Common::Json::JsonReadError;
 
 LevelSerializationData LevelSerializationData::Parse(std::string_view text) {
-  if (!TW::RH::Common::Json::NestsWithinLimit(text)) {
-    throw JsonReadError("the level nests deeper than " +
-                        std::to_string(TW::RH::Common::Json::kMaxNestingDepth) + " levels");
-  }
-  nlohmann::ordered_json document;
-  try {
-    document = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    throw JsonReadError(std::string("malformed JSON: ") + error.what());
-  }
-  if (!document.is_object()) throw JsonReadError("a level file must be a JSON object");
+  nlohmann::ordered_json document =
+      TW::RH::Common::Json::ParseOrderedText(text, {.root = TW::RH::Common::Json::TextRoot::Object});
 
   LevelSerializationData envelope;
   for (auto it = document.begin(); it != document.end(); ++it) {
