@@ -49,8 +49,9 @@ void StartOnce(const fs::path& dataDir) {
   host.Bus()->SubscribeTo<&Screen::OnShow>(&screen);
   host.Bus()->SubscribeTo<&Screen::OnHide>(&screen);
   using Clock = std::chrono::steady_clock;
+  const auto giveUp = Clock::now() + std::chrono::seconds(10);
   auto last = Clock::now();
-  for (int frame = 0; frame < 100000 && !screen.hidden; ++frame) {
+  while (!screen.hidden && Clock::now() < giveUp) {
     const auto now = Clock::now();
     host.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
