@@ -40,7 +40,7 @@ double ResidentMegabytes() {
 
 // Starts the game over `dataDir` and runs frames until the first one after the screen hid.
 void StartOnce(const fs::path& dataDir) {
-  Engine::Application application({"RH", "bench", dataDir, nullptr});
+  Engine::Application application({.gameName = "RH", .version = "bench", .dataFolder = dataDir});
   ScenicLogic::GameHostDef def;
   def.content = RH_BENCH_CONTENT_DIR;
   def.application = &application;

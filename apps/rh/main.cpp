@@ -65,7 +65,7 @@ void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources
 }
 
 int Run(const Options& options, const std::filesystem::path& content) {
-  Engine::Application application({"RH", RH_VERSION, options.dataDir, nullptr});
+  Engine::Application application({.gameName = "RH", .version = RH_VERSION, .dataFolder = options.dataDir});
 
   std::unique_ptr<Platform::Sdl::SdlWindow> window;
   std::unique_ptr<Engine::Rendering::IRenderer> renderer;
@@ -74,7 +74,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     renderer = std::make_unique<Platform::Headless::NullRenderer>();
   } else {
     window =
-        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{std::string("RH ") + RH_VERSION});
+        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
     renderer = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
     audioBackend = std::make_unique<Platform::OpenAl::OpenAlAudioBackend>();
   }

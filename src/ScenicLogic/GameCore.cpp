@@ -202,7 +202,7 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
     const auto log = provider.GetRequiredService<CoreLogic::ILog>();
     const auto& dataFolder = services_.application->DataFolder();
     const std::string deviceId = DeviceUniqueIdentifier();
-    auto services = Loader::Saves::SaveServices::ForGame(eventManager_, log, [bus = eventManager_] {
+    auto services = Loader::Saves::SaveServices::ForGame(eventManager_, log, *services_.log, [bus = eventManager_] {
       auto* memory = MemoryManagement::MemoryManagementController::Instance();
       return memory == nullptr ||
              memory->HasStorageSpaceForStateSave(

@@ -25,12 +25,14 @@
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 namespace {
@@ -138,9 +140,6 @@ class BrokenGroup final : public ScenicLogic::ABTesting::ABTesting {
 class GameCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rh-gamecore-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
     previousSink_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType type, std::string_view message) {
       if (type == CoreLogic::LogType::Error) debugErrors.emplace_back(message);
     });
@@ -149,8 +148,6 @@ class GameCoreTest : public ::testing::Test {
     host_.reset();
     application_.reset();
     CoreLogic::Debug::SetSink(previousSink_);
-    std::error_code ignored;
-    fs::remove_all(dataDir_, ignored);
   }
 
   // A start of the game over the data folder; `probes` adds a save probe and five tickables whose third
@@ -158,7 +155,7 @@ class GameCoreTest : public ::testing::Test {
   void Start(bool probes = false, std::optional<int> throwOnTick = std::nullopt, bool brokenGroup = false) {
     host_.reset();
     application_ =
-        std::make_unique<Engine::Application>(Engine::ApplicationOptions{"RH", "test", dataDir_, nullptr});
+        std::make_unique<Engine::Application>(Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dataDir_});
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();
@@ -218,7 +215,8 @@ class GameCoreTest : public ::testing::Test {
     }));
   }
 
-  fs::path dataDir_;
+  Tests::TempDir tempDir_;
+  const fs::path& dataDir_ = tempDir_.Path();
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<GameHost> host_;
   Engine::TestLoop* loop_ = nullptr;

@@ -12,10 +12,11 @@
 #include <string>
 
 #include "CoreLogic/WorldEvents.h"
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application
 // The child: starts the game, switches vibration off, then plays on with a save started every frame,
 // telling the parent of each frame through `out`, until it is killed.
 [[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int out) {
-  Engine::Application application({"RH", "test", dataDir, nullptr});
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   Engine::TestLoop* loop = nullptr;
   auto host = MakeHost(application, loop);
   for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
@@ -59,9 +60,8 @@ struct ErrorEvents : CoreLogic::Events::Receiver {
 };
 
 TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
-  std::string pattern = (fs::temp_directory_path() / "rh-kill-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path dataDir = pattern;
+  const Tests::TempDir temp;
+  const fs::path& dataDir = temp.Path();
   std::mt19937 random(std::random_device{}());
 
   for (int round = 0; round < 4; ++round) {
@@ -86,7 +86,7 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
     ::close(pipeEnds[0]);
     ASSERT_EQ(seen, frames) << "the child stopped on its own, status " << status;
 
-    Engine::Application application({"RH", "test", dataDir, nullptr});
+    Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
     Engine::TestLoop* loop = nullptr;
     auto host = MakeHost(application, loop);
     ErrorEvents errors;
@@ -98,8 +98,6 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
     for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
   }
-  std::error_code ignored;
-  fs::remove_all(dataDir, ignored);
 }
 
 }  // namespace
