@@ -1,5 +1,6 @@
 #include "ScenicLogic/GameCore.h"
 
+#include <coroutine>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -8,6 +9,8 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/Account/Events/AccountEvents.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChapterKind.h"
 #include "CoreLogic/Container/ChainServiceProvider.h"
 #include "CoreLogic/Container/CoreAssembly.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -64,6 +67,37 @@ std::string DeviceUniqueIdentifier() {
   }
   return "unknown-device";
 }
+
+// Waits for an operation that reports its end to a callback, with its failure or none.
+class WhenDone {
+ public:
+  using Done = std::function<void(std::exception_ptr)>;
+  explicit WhenDone(std::function<void(Done)> start) : start_(std::move(start)) {}
+
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(std::coroutine_handle<> handle) {
+    start_([state = state_](std::exception_ptr failure) {
+      state->failure = std::move(failure);
+      state->done = true;
+      if (auto waiting = std::exchange(state->waiting, {})) waiting.resume();
+    });
+    if (state_->done) return false;  // ended at once
+    state_->waiting = handle;
+    return true;
+  }
+  void await_resume() const {
+    if (state_->failure) std::rethrow_exception(state_->failure);
+  }
+
+ private:
+  struct State {
+    std::exception_ptr failure;
+    std::coroutine_handle<> waiting;
+    bool done = false;
+  };
+  std::function<void(Done)> start_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 }  // namespace
 
@@ -349,11 +383,22 @@ void GameCore::InitRateUs() {
 }
 
 Task<> GameCore::StartChapterAsync() {
-  SkipStep("the battle session's restore or start");
+  const auto battleManager = coreLogicManager_->GetManager<CoreLogic::BattleLogic::BattleManager>();
+  if (!battleManager) throw std::runtime_error("the battle session's manager cannot be built");
+  if (battleManager->HasSavedSession()) {
+    co_await WhenDone([&](CoreLogic::BattleLogic::BattleManager::Done done) {
+      battleManager->RestoreSessionAsync({}, std::move(done));
+    });
+  } else {
+    co_await WhenDone([&](CoreLogic::BattleLogic::BattleManager::Done done) {
+      battleManager->StartNewBattleAsync(std::string(kFirstChapter),
+                                         static_cast<int32_t>(CoreLogic::Chapters::ChapterKind::Normal),
+                                         std::move(done));
+    });
+  }
   RaiseProgress(0);
   eventManager_->PushEvent(SceneManagement::SceneShowLoaderEvent([this] { OnSceneLoaderShow(); },
                                                                  LoadingScreenType::Progress, true));
-  co_return;
 }
 
 void GameCore::OnSceneLoaderShow() {

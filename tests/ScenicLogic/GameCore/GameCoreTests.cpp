@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/ITickable.h"
@@ -116,6 +117,10 @@ struct Screen : CoreLogic::Events::Receiver {
   }
   void OnPause(const CoreLogic::GameCorePauseEvent& e) { pauses.push_back(e.IsPause); }
   void OnMessage(const ScenicLogic::Meta::Meta_SystemMessageEvent& e) { messages.push_back(e.message); }
+  void OnBattleStarted(const CoreLogic::BattleLogic::Events::BattleStartedEvent& e) {
+    battlesStarted.push_back(e);
+    initializedBeforeBattle = initialized == 1;
+  }
 
   Engine::FrameLoop& loop;
   std::vector<int32_t> progress;
@@ -126,6 +131,8 @@ struct Screen : CoreLogic::Events::Receiver {
   size_t progressAtInitialized = 0;
   std::vector<bool> pauses;
   std::vector<std::string> messages;
+  std::vector<CoreLogic::BattleLogic::Events::BattleStartedEvent> battlesStarted;
+  bool initializedBeforeBattle = false;
 };
 
 // The A/B service of a player whose group's definitions cannot build the managers.
@@ -192,6 +199,7 @@ class GameCoreTest : public ::testing::Test {
     bus.SubscribeTo<&Screen::OnInitialized>(screen_.get());
     bus.SubscribeTo<&Screen::OnPause>(screen_.get());
     bus.SubscribeTo<&Screen::OnMessage>(screen_.get());
+    bus.SubscribeTo<&Screen::OnBattleStarted>(screen_.get());
   }
 
   // Runs frames until `done` holds; false after `maxFrames`.
@@ -254,6 +262,24 @@ TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderAndHidesItHalfASecond
   EXPECT_FALSE(fs::is_empty(dataDir_ / "SaveData"));
   EXPECT_EQ(Core().CoreLogicManager()->BundlesLoader() != nullptr, true);
   EXPECT_TRUE(Core().StartupFailure() == std::nullopt);
+}
+
+TEST_F(GameCoreTest, TheFirstStartBeginsChapterOneAndTheNextRestoresTheSavedSession) {
+  Start();
+  ASSERT_TRUE(RunUntilShown()) << Core().StartupFailure().value_or("");
+  ASSERT_EQ(screen_->battlesStarted.size(), 1u);
+  EXPECT_EQ(screen_->battlesStarted[0], (CoreLogic::BattleLogic::Events::BattleStartedEvent{
+                                            "chapter_1", CoreLogic::Chapters::ChapterKind::Normal}));
+  EXPECT_TRUE(screen_->initializedBeforeBattle) << "GameCoreInitializedEvent comes before the session";
+  EXPECT_TRUE(ScenicLogic::GameCoreExtensions::BattleManager(Core())->HasSavedSession());
+  application_->ReportFocus(false);
+
+  Start();
+  ASSERT_TRUE(RunUntilShown()) << Core().StartupFailure().value_or("");
+  EXPECT_TRUE(screen_->battlesStarted.empty()) << "restored, never started anew";
+  const auto battle = ScenicLogic::GameCoreExtensions::BattleManager(Core());
+  EXPECT_TRUE(battle->HasSavedSession());
+  EXPECT_EQ(battle->CurrentChapterId(), "chapter_1");
 }
 
 TEST_F(GameCoreTest, AFirstBuildThatFailsIsRebuiltOnceFromThePackedDefinitions) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/TestLoop.h"
 #include "ScenicLogic/GameCoreExtensions.h"
@@ -42,8 +43,12 @@ std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   Engine::TestLoop* loop = nullptr;
   auto host = MakeHost(application, loop);
-  for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
-  if (!host->Core().IsInitialized()) ::_exit(3);
+  const auto sessionStarted = [&host] {
+    const auto battle = ScenicLogic::GameCoreExtensions::BattleManager(host->Core());
+    return host->Core().IsInitialized() && battle && battle->HasSavedSession();
+  };
+  for (int i = 0; i < 600 && !sessionStarted(); ++i) loop->Step();
+  if (!sessionStarted()) ::_exit(3);
   ScenicLogic::GameCoreExtensions::HapticManager(host->Core())->SetHapticEnabled(false);
   host->Core().OnApplicationFocus(false);  // written before the parent is told
   for (int32_t level = 1;; ++level) {
@@ -56,7 +61,9 @@ std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application
 
 struct ErrorEvents : CoreLogic::Events::Receiver {
   void OnError(const ScenicLogic::Loader::SaveDeserializationErrorEvent& e) { messages.push_back(e.Message); }
+  void OnBattleStarted(const CoreLogic::BattleLogic::Events::BattleStartedEvent&) { ++battlesStarted; }
   std::vector<std::string> messages;
+  int battlesStarted = 0;
 };
 
 TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
@@ -91,9 +98,13 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
     auto host = MakeHost(application, loop);
     ErrorEvents errors;
     host->Bus()->SubscribeTo<&ErrorEvents::OnError>(&errors);
+    host->Bus()->SubscribeTo<&ErrorEvents::OnBattleStarted>(&errors);
     for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
     ASSERT_TRUE(host->Core().IsInitialized()) << host->Core().StartupFailure().value_or("");
+    for (int i = 0; i < 10; ++i) loop->Step();
     EXPECT_FALSE(ScenicLogic::GameCoreExtensions::HapticManager(host->Core())->HapticEnabled());
+    EXPECT_EQ(errors.battlesStarted, 0) << "the saved session is restored, not started anew";
+    EXPECT_TRUE(ScenicLogic::GameCoreExtensions::BattleManager(host->Core())->HasSavedSession());
     EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
     for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
