@@ -21,11 +21,8 @@ namespace {
 using namespace TW::RH;
 namespace fs = std::filesystem;
 
-// The loading screen's side of the bus: shown at once, and the moment it is told to hide.
+// The moment the loading screen is told to hide.
 struct Screen : CoreLogic::Events::Receiver {
-  void OnShow(const ScenicLogic::SceneManagement::SceneShowLoaderEvent& e) {
-    if (e.CompleteCallback) e.CompleteCallback();
-  }
   void OnHide(const ScenicLogic::SceneManagement::SceneHideLoaderEvent&) { hidden = true; }
   bool hidden = false;
 };
@@ -46,7 +43,6 @@ void StartOnce(const fs::path& dataDir) {
   def.application = &application;
   ScenicLogic::GameHost host(std::move(def));
   Screen screen;
-  host.Bus()->SubscribeTo<&Screen::OnShow>(&screen);
   host.Bus()->SubscribeTo<&Screen::OnHide>(&screen);
   using Clock = std::chrono::steady_clock;
   const auto giveUp = Clock::now() + std::chrono::seconds(10);

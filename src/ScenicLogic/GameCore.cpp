@@ -25,6 +25,7 @@
 #include "ScenicLogic/CoreLogic/CoreLogicPostInit.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeConcreteBundlesLoaderTask.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
+#include "ScenicLogic/GameResources/ChapterDropoutRateManager.h"
 #include "ScenicLogic/LevelLoader.h"
 #include "ScenicLogic/Loader/LocalSaveProvider.h"
 #include "ScenicLogic/Loader/Saves/Migration/SaveProviderProxy.h"
@@ -36,6 +37,8 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
 #include "ScenicLogic/ScenicPreferences.h"
@@ -160,7 +163,8 @@ Task<> GameCore::OnAwake() {
 
 Task<> GameCore::InitAsync() {
   co_await services_.scheduler->NextFrame(DestroyCancellationToken());
-  SkipStep("the loading screen's progress form");
+  if (services_.loadingScreenController == nullptr) throw std::runtime_error("the loading screen is missing");
+  services_.loadingScreenController->ShowLoader(LoadingScreenType::Progress);
   CoreLogic::TimeManagement::TimeTool::FixTime();
 
   const auto settings =
@@ -236,14 +240,15 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
     const auto log = provider.GetRequiredService<CoreLogic::ILog>();
     const auto& dataFolder = services_.application->DataFolder();
     const std::string deviceId = DeviceUniqueIdentifier();
-    auto services = Loader::Saves::SaveServices::ForGame(eventManager_, log, *services_.log, [bus = eventManager_] {
-      auto* memory = MemoryManagement::MemoryManagementController::Instance();
-      return memory == nullptr ||
-             memory->HasStorageSpaceForStateSave(
-                 [&bus](const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& e) {
-                   bus->PushEvent(e);
-                 });
-    });
+    auto services =
+        Loader::Saves::SaveServices::ForGame(eventManager_, log, *services_.log, [bus = eventManager_] {
+          auto* memory = MemoryManagement::MemoryManagementController::Instance();
+          return memory == nullptr ||
+                 memory->HasStorageSpaceForStateSave(
+                     [&bus](const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& e) {
+                       bus->PushEvent(e);
+                     });
+        });
     auto local = std::make_shared<Loader::LocalSaveProvider>(dataFolder, config->LocalEncryptionDisabled,
                                                              deviceId, services);
     auto simple = std::make_shared<Loader::SimpleLocalSaveProvider>(dataFolder, deviceId);
@@ -338,8 +343,21 @@ ServiceCollection GameCore::BuildServiceCollection(
   services.AddInstance<const CoreLogic::Common::Definitions>(std::move(definitions));
   services.AddSingleton<LevelLoader, CoreLogic::DataLoading::ILevelDataLoader>(
       [this](ServiceProvider&) { return std::make_shared<LevelLoader>(*services_.resources); });
+  services
+      .AddSingleton<GameResources::ChapterDropoutRateManager, CoreLogic::Chapters::IStatisticChaptersData>(
+          [this](ServiceProvider&) { return LoadChapterDropoutRateManager(); });
   services.AddInstance(std::make_shared<const CoreLogic::RateUs::StoreUrlOption>(std::move(option)));
   return services;
+}
+
+std::shared_ptr<GameResources::ChapterDropoutRateManager> GameCore::LoadChapterDropoutRateManager() const {
+  auto table = services_.resources->Load<GameResources::ChapterDropoutRateManager>(kChapterDropoutRatePath);
+  if (!table)
+    throw std::runtime_error(
+        fmt::format("the chapter statistics table {} is missing", kChapterDropoutRatePath));
+  auto manager = std::make_shared<GameResources::ChapterDropoutRateManager>(std::move(*table));
+  manager->UpdateCache();
+  return manager;
 }
 
 Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
@@ -415,7 +433,9 @@ void GameCore::OnSceneLoaderShow() {
 }
 
 Task<> GameCore::LoadChapterAsync() {
-  SkipStep("the chapter scene and \"Core\"");
+  const auto sceneManager = coreLogicManager_->GetManager<SceneManagement::GameSceneManager>();
+  if (!sceneManager) throw std::runtime_error("the scene manager cannot be built");
+  co_await sceneManager->LoadCoreAsync();
   RaiseProgress(100);
   co_await services_.scheduler->Delay(kHideLoaderDelaySeconds, TimeKind::Real, DestroyCancellationToken());
   eventManager_->PushEvent(SceneManagement::SceneHideLoaderEvent{});
@@ -505,7 +525,13 @@ void GameCore::ReportFailure(std::string_view where, std::exception_ptr failure)
   const std::string message = Engine::Tasks::DescribeFailure(failure);
   services_.log->Error(fmt::format("{} failed: {}", where, message));
   crashReporter_.Report(where, message, CoreLogic::SharedTime::GetTimestamp());
-  eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{fmt::format("{} failed: {}", where, message)});
+  const std::string shown = fmt::format("{} failed: {}", where, message);
+  // Before the game is on screen the loading screen says it, and stays up; later the toast does.
+  if (startupFailure_) {
+    eventManager_->PushEvent(SceneManagement::SceneLoaderFailedEvent{shown});
+  } else {
+    eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{shown});
+  }
 }
 
 }  // namespace TW::RH::ScenicLogic

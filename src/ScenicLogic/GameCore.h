@@ -55,6 +55,12 @@ class MemoryManagementController;
 namespace Localization {
 class LocalizationManager;
 }
+namespace GameResources {
+class ChapterDropoutRateManager;
+}
+namespace SceneManagement::LoadingScreen {
+class LoadingScreenController;
+}
 
 // What the executable hands the root. Everything pointed at must outlive the root.
 struct GameCoreServices {
@@ -66,6 +72,8 @@ struct GameCoreServices {
   // The packed content.
   std::shared_ptr<Engine::Resources> resources;
   std::shared_ptr<Engine::Preferences> preferences;
+  // The loading screen of the first scene; start-up shows its progress form.
+  SceneManagement::LoadingScreen::LoadingScreenController* loadingScreenController = nullptr;
   // The A/B group's definitions and content version.
   std::shared_ptr<ABTesting::ABTesting> abTesting;
   // None without network.
@@ -93,6 +101,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   static constexpr float kReturnToBaseSaveSeconds = 5.0f;
   static constexpr double kHideLoaderDelaySeconds = 0.5;
   static constexpr int32_t kDefaultFrameRate = 60;
+  static constexpr const char* kChapterDropoutRatePath = "DropoutRate/ChapterDropoutRateManager";
 
   // The root's bus exists from here on; `services` must be complete.
   GameCore(GameCoreServices services, std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
@@ -171,6 +180,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
       const CoreLogic::Container::ServiceCollection& collection,
       std::shared_ptr<const CoreLogic::Common::Definitions> definitions, int32_t assetBundlesVersion);
   Engine::Tasks::Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GetLocalDefinitionsAsync();
+  [[nodiscard]] std::shared_ptr<GameResources::ChapterDropoutRateManager> LoadChapterDropoutRateManager()
+      const;
   void InitEnvironment();
   void InitRateUs();
   Engine::Tasks::Task<> StartChapterAsync();

@@ -1,11 +1,16 @@
 #include "ScenicLogic/GameHost.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic {
@@ -71,10 +76,21 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));
   services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);
 
+  services.managerServices.AddInstance(std::make_shared<const SceneManagement::GameSceneServices>(
+      SceneManagement::GameSceneServices{&world_, sceneLoader_.get(), scheduler_.get(), &log_, [this] {
+                                           const auto* rules =
+                                               core_ != nullptr ? core_->CoreLogicManager() : nullptr;
+                                           return rules != nullptr ? rules->BundlesLoader() : nullptr;
+                                         }}));
+
   // Scene objects made before the root's own container exists are served the engine's services.
   auto early = services.sceneServices;
   early.AddInstance(bus_);
   CoreLogic::Container::GlobalServiceProvider::Setup(CoreLogic::Container::ServiceProvider::Build(early));
+  if (sceneLoader_->LoadScene(kFirstScene) == nullptr)
+    throw std::runtime_error(fmt::format("the first scene \"{}\" is missing", kFirstScene));
+  services.loadingScreenController =
+      world_.FindObjectOfType<SceneManagement::LoadingScreen::LoadingScreenController>(true);
 
   Engine::GameObject& root = world_.CreateGameObject("GameCore");
   core_ = &root.AddComponent<GameCore>(std::move(services), bus_);

@@ -56,6 +56,8 @@ struct GameHostDef {
 class GameHost {
  public:
   static constexpr int32_t kContentVersion = 1;
+  // The first scene: the loading screen; the root's object joins it.
+  static constexpr const char* kFirstScene = "AppStart";
 
   // Builds the services, then the root object with the application root, whose start-up begins with
   // the next frame. Content or data folders that cannot be used throw.

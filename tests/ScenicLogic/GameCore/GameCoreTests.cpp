@@ -27,10 +27,12 @@
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
 #include "TempDir.h"
@@ -103,10 +105,9 @@ struct Screen : CoreLogic::Events::Receiver {
     progress.push_back(e.ProgressCount);
     if (e.ProgressCount == 100) progress100At = loop.GetTime().RealtimeSinceStartup();
   }
-  // The screen shows itself at once and calls back.
-  void OnShow(const ScenicLogic::SceneManagement::SceneShowLoaderEvent& e) {
-    ++shows;
-    if (e.CompleteCallback) e.CompleteCallback();
+  void OnShow(const ScenicLogic::SceneManagement::SceneShowLoaderEvent&) { ++shows; }
+  void OnFailed(const ScenicLogic::SceneManagement::SceneLoaderFailedEvent& e) {
+    failures.push_back(e.Message);
   }
   void OnHide(const ScenicLogic::SceneManagement::SceneHideLoaderEvent&) {
     hiddenAt = loop.GetTime().RealtimeSinceStartup();
@@ -131,6 +132,7 @@ struct Screen : CoreLogic::Events::Receiver {
   size_t progressAtInitialized = 0;
   std::vector<bool> pauses;
   std::vector<std::string> messages;
+  std::vector<std::string> failures;
   std::vector<CoreLogic::BattleLogic::Events::BattleStartedEvent> battlesStarted;
   bool initializedBeforeBattle = false;
 };
@@ -161,8 +163,8 @@ class GameCoreTest : public ::testing::Test {
   // throws on its tick number `throwOnTick`.
   void Start(bool probes = false, std::optional<int> throwOnTick = std::nullopt, bool brokenGroup = false) {
     host_.reset();
-    application_ =
-        std::make_unique<Engine::Application>(Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dataDir_});
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dataDir_});
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();
@@ -199,6 +201,7 @@ class GameCoreTest : public ::testing::Test {
     bus.SubscribeTo<&Screen::OnInitialized>(screen_.get());
     bus.SubscribeTo<&Screen::OnPause>(screen_.get());
     bus.SubscribeTo<&Screen::OnMessage>(screen_.get());
+    bus.SubscribeTo<&Screen::OnFailed>(screen_.get());
     bus.SubscribeTo<&Screen::OnBattleStarted>(screen_.get());
   }
 
@@ -251,6 +254,9 @@ TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderAndHidesItHalfASecond
   EXPECT_LT(*screen_->hiddenAt - *screen_->progress100At, GameCore::kHideLoaderDelaySeconds + 0.05);
   EXPECT_TRUE(Core().IsInitialized());
   EXPECT_TRUE(Core().IsTicking());
+  // The chapter's scene, then "Core" on top.
+  EXPECT_NE(host_->World().FindScene("Core"), nullptr);
+  EXPECT_NE(host_->World().FindScene("Core_ResourceManagement_Chapter_1"), nullptr);
 
   // The configuration's frame rate, and a physics step one frame long.
   EXPECT_EQ(application_->TargetFrameRate(), 60);
@@ -301,8 +307,16 @@ TEST_F(GameCoreTest, AFailingStartUpIsShownReportedAndLeavesTheScreenUp) {
   EXPECT_EQ(screen_->progress, (std::vector<int32_t>{0, 30}));
   EXPECT_EQ(Logged(Engine::LogType::Warning, "FrameRate 0 is not a frame rate; 60 is used"), 1);
   EXPECT_EQ(application_->TargetFrameRate(), 60);
-  EXPECT_EQ(Logged(Engine::LogType::Error, "start-up failed: the start-up configuration has no StoreUrl"), 1);
-  ASSERT_EQ(screen_->messages.size(), 1u);
+  const std::string shown = "start-up failed: the start-up configuration has no StoreUrl";
+  EXPECT_EQ(Logged(Engine::LogType::Error, shown), 1);
+  EXPECT_EQ(screen_->failures, std::vector<std::string>{shown});
+  // The loading screen says it and stays up.
+  loop_->Advance(1.0);
+  const auto* loading =
+      host_->World().FindObjectOfType<ScenicLogic::SceneManagement::LoadingScreen::LoadingScreenController>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->Screen()->ActiveSelf());
+  EXPECT_EQ(loading->Screen()->Find("error")->Get<Engine::Ui::Text>()->Value(), shown);
   std::ifstream report(dataDir_ / ScenicLogic::CrashReports::CrashReporter::kFileName);
   std::string line;
   ASSERT_TRUE(std::getline(report, line));
