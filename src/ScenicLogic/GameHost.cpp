@@ -8,7 +8,10 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -75,6 +78,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));
   services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);
+  auto* memory = MemoryManagement::MemoryManagementController::Instance();
+  services.managerServices.AddInstance(std::make_shared<const Quality::QualityEnvironment>(
+      Quality::QualityEnvironment{Engine::Rendering::QualitySettings::Load(*resources_),
+                                  memory != nullptr && memory->IsLowRamDevice()}));
 
   services.managerServices.AddInstance(std::make_shared<const SceneManagement::GameSceneServices>(
       SceneManagement::GameSceneServices{&world_, sceneLoader_.get(), scheduler_.get(), &log_, [this] {

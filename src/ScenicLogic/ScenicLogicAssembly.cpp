@@ -3,6 +3,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
 namespace TW::RH::ScenicLogic {
@@ -22,6 +23,7 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
             *provider.GetRequiredService<const SceneManagement::GameSceneServices>());
       });
   services.AddSingleton<Localization::LocalizationManager>();
+  services.AddSingleton<Quality::QualityManager>();
 }
 
 }  // namespace
