@@ -1,12 +1,19 @@
 #include "ScenicLogic/ScenicComponents.h"
 
+#include "Engine/EngineComponents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
-#include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ExpandingProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileAbilityEffects.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileDespawnDelay.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Battle/Shooting/TrailRendererController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/ChapterObject.h"
@@ -44,6 +51,7 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+  Engine::RegisterEngineComponents(registry);
   registry.Register<Audio::AudioController>();
   registry.Register<Audio::UIAudioController>();
   registry.Register<Audio::CharacterAudioController>();
@@ -63,7 +71,6 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<LevelBuilder::BattleAssetItem>();
   registry.Register<Battle::Loot::ParticleLootController>();
   registry.Register<Battle::Loot::EquipmentLootController>();
-  registry.Register<Battle::Projectiles::ProjectileController>();
   registry.Register<Battle::Player::PlayerController>();
   registry.Register<Haptic::HapticController>();
   registry.Register<Battle::UI::Triggers::PlayerTrigger>();
@@ -72,6 +79,13 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
   Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
+  registry.Register<Battle::Shooting::ProjectileController>();
+  registry.Register<Battle::Shooting::ProjectileManager>();
+  registry.Register<Battle::Shooting::ProjectileEmitter>();
+  registry.Register<Battle::Shooting::ProjectileDespawnDelay>();
+  registry.Register<Battle::Shooting::TrailRendererController>();
+  registry.Register<Battle::Shooting::ProjectileAbilityEffects>();
+  registry.Register<Battle::Shooting::ExpandingProjectileController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -45,7 +45,6 @@ class RequestLog : public CoreLogic::Events::Receiver {
 class ZoneTest : public testing::Test {
  protected:
   ZoneTest() : scenic_(Tests::ContentDir()) {
-    Engine::RegisterEngineComponents(*scenic_.components);
     Engine::Physics::LoadPhysicsSettings(*scenic_.resources, "Settings/Physics", scenic_.world.Layers(),
                                          scenic_.world.GetPhysics());
     scenic_.world.Tags().Add("Enemy");
