@@ -368,6 +368,8 @@ TEST_F(GameCoreTest, TheFrameInWhichTheTicksStartTicksNothing) {
   loop_->Step();
   ASSERT_FALSE(ticks->empty());
   EXPECT_EQ(ticks->front().frame, started + 1);
+  // Let start-up end: its steps waiting on loads would otherwise never resume.
+  EXPECT_TRUE(RunUntilShown());
 }
 
 TEST_F(GameCoreTest, ReturnsToTheBaseSaveOnlyAfterMoreThanFiveSecondsOfRealTime) {
