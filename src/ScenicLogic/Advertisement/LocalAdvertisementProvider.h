@@ -36,7 +36,9 @@ class LocalAdvertisementProvider final : public CoreLogic::Advertisement::IAdver
   [[nodiscard]] bool CanShowRewarded(std::string_view) override { return outcomes_.RewardedAvailable; }
   // Not available: the callback gets false without a showing.
   void ShowRewarded(std::function<void(bool)> callback, std::string_view placement) override;
-  [[nodiscard]] bool CanShowInterstitial(std::string_view) override { return outcomes_.InterstitialAvailable; }
+  [[nodiscard]] bool CanShowInterstitial(std::string_view) override {
+    return outcomes_.InterstitialAvailable;
+  }
   void ShowInterstitial(std::function<void(bool)> callback, std::string_view placement) override;
   void LoadInterstitial() override {}
   [[nodiscard]] bool CanShowAppOpen() override { return outcomes_.AppOpenAvailable; }

@@ -27,10 +27,12 @@ constexpr int64_t kHour = 3600 * 1000;
 
 // The managers whose records this scenario follows, by their save keys.
 constexpr std::array kRecords = {
-    Rules::TypeNames::AccountManager,      Rules::TypeNames::EnergyManager,       Rules::TypeNames::TalentManager,
-    Rules::TypeNames::UpgradeStatsManager, Rules::TypeNames::MercenaryManager,    Rules::TypeNames::EngineerManager,
-    Rules::TypeNames::FortuneTellerManager, Rules::TypeNames::RouletteManager,    Rules::TypeNames::TimeRewardManager,
-    Rules::TypeNames::StageRewardManager,  Rules::TypeNames::CurrencyManager};
+    Rules::TypeNames::AccountManager,       Rules::TypeNames::EnergyManager,
+    Rules::TypeNames::TalentManager,        Rules::TypeNames::UpgradeStatsManager,
+    Rules::TypeNames::MercenaryManager,     Rules::TypeNames::EngineerManager,
+    Rules::TypeNames::FortuneTellerManager, Rules::TypeNames::RouletteManager,
+    Rules::TypeNames::TimeRewardManager,    Rules::TypeNames::StageRewardManager,
+    Rules::TypeNames::CurrencyManager};
 
 class ProgressionScenarioTest : public DataDirTest {
  protected:
@@ -51,7 +53,8 @@ class ProgressionScenarioTest : public DataDirTest {
     return ReadText(SaveDir() / PerFileStateProvider::StateFileName(key));
   }
   static const std::string& Packed() {
-    static const std::string text = ReadText(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
+    static const std::string text =
+        ReadText(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
     return text;
   }
 
@@ -75,7 +78,8 @@ TEST_F(ProgressionScenarioTest, ASecondStartAfterThreeHoursRestoresEveryRecordAn
     ASSERT_TRUE(rules.Get<Rules::Talents::TalentManager>()->TryToUpgradeRandomTalent(talent, available));
     rules.Get<Rules::BattleLogic::UpgradeStats::UpgradeShopManager>()->UpgradeStat("Stat_attack");
     rules.Get<Rules::Energy::EnergyManager>()->AddEnergy(-4);
-    rules.Get<Rules::Energy::EnergyManager>()->UpdateRenewTime(Rules::TimeManagement::Timestamp(device.Now()));
+    rules.Get<Rules::Energy::EnergyManager>()->UpdateRenewTime(
+        Rules::TimeManagement::Timestamp(device.Now()));
     rules.Get<Rules::BattleLogic::Mercenary::MercenaryManager>()->UpgradeLevelMercenarySpotByType("miner");
     ASSERT_TRUE(rules.Get<Rules::Roulette::RouletteManager>()->TryToSoftSpin());
     rules.Get<Rules::BattleLogic::EngineerManager>()->OnOffered();
@@ -84,13 +88,15 @@ TEST_F(ProgressionScenarioTest, ASecondStartAfterThreeHoursRestoresEveryRecordAn
   }
   std::map<std::string_view, std::string> first;
   for (const auto key : kRecords) first[key] = Saved(key);
-  EXPECT_EQ(nlohmann::json::parse(first[Rules::TypeNames::AccountManager])["ProgressionState"]["experience"], 120);
+  EXPECT_EQ(nlohmann::json::parse(first[Rules::TypeNames::AccountManager])["ProgressionState"]["experience"],
+            120);
 
   device.Advance(3 * kHour);
   {
     auto& rules = StartGame();
     const auto mercenaries = rules.Get<Rules::BattleLogic::Mercenary::MercenaryManager>();
-    EXPECT_EQ(mercenaries->GetMercenaryStateByType("miner")->OfflineCollect, 600) << "three hours, capped at 120 x 5";
+    EXPECT_EQ(mercenaries->GetMercenaryStateByType("miner")->OfflineCollect, 600)
+        << "three hours, capped at 120 x 5";
     const auto account = rules.Get<Rules::Account::AccountManager>();
     EXPECT_EQ(account->ReachedLevel(), 2);
     EXPECT_EQ(rules.Get<Rules::Talents::TalentManager>()->Level(), 1);
@@ -114,12 +120,14 @@ TEST_F(ProgressionScenarioTest, ASecondStartAfterThreeHoursRestoresEveryRecordAn
     if (key == Rules::TypeNames::MercenaryManager || key == Rules::TypeNames::EnergyManager ||
         key == Rules::TypeNames::CurrencyManager)
       continue;
-    EXPECT_EQ(nlohmann::json::parse(Saved(key)), nlohmann::json::parse(first[key])) << key << " came back whole";
+    EXPECT_EQ(nlohmann::json::parse(Saved(key)), nlohmann::json::parse(first[key]))
+        << key << " came back whole";
   }
   {
     auto& rules = StartGame();
     const auto mercenaries = rules.Get<Rules::BattleLogic::Mercenary::MercenaryManager>();
-    EXPECT_EQ(mercenaries->GetMercenaryStateByType("miner")->OfflineCollect, 0) << "the time away is paid once";
+    EXPECT_EQ(mercenaries->GetMercenaryStateByType("miner")->OfflineCollect, 0)
+        << "the time away is paid once";
     EXPECT_EQ(mercenaries->GetMercenaryStateByType("miner")->CurrentLevel, 1);
   }
 }
@@ -158,9 +166,9 @@ TEST_F(RouletteAdvertTest, VideoSpinsGoThroughTheAdvertisingStandInAndEachMovesT
   EXPECT_EQ(roulette->RemainingTime().value, 24 * kHour) << "the reset comes 24 h after the last video spin";
   ASSERT_EQ(completed.Of<Rules::Advertisement::Events::RewardedAdComplete>().size(), 3u);
   EXPECT_EQ(completed.Of<Rules::Advertisement::Events::RewardedAdComplete>()[0],
-            (Rules::Advertisement::Events::RewardedAdComplete{"VideoRewarded",
-                                                             Rules::Advertisement::AdvertisingPlacementType::Roulette,
-                                                             Rules::Advertisement::TypeReward::RouletteSpin, 1}));
+            (Rules::Advertisement::Events::RewardedAdComplete{
+                "VideoRewarded", Rules::Advertisement::AdvertisingPlacementType::Roulette,
+                Rules::Advertisement::TypeReward::RouletteSpin, 1}));
   EXPECT_EQ(ads->ShownRewarded().back(), "VideoRewarded");
 
   device.Advance(24 * kHour - 1);
