@@ -75,6 +75,10 @@ TEST_F(TarotDeckTest, ACardCanBeEnhancedOnlyWithBothTheCopiesAndTheSoftCurrency)
     return ids;
   };
   EXPECT_TRUE(upgradable().empty()) << "copies enough for the moon, no soft currency";
+  wallet->AddCurrencyAmount(CurrencyType::Soft, 99);
+  EXPECT_TRUE(upgradable().empty()) << "one short of the common price";
+  wallet->AddCurrencyAmount(CurrencyType::Soft, 1);
+  EXPECT_EQ(upgradable(), std::vector<std::string>{"moon_common"}) << "exactly the price";
   wallet->AddCurrencyAmount(CurrencyType::Soft, 1000);
   EXPECT_EQ(upgradable(), std::vector<std::string>{"moon_common"}) << "the rare sun needs three copies";
   EXPECT_TRUE(deck->HasUpgradableCards());
@@ -83,6 +87,7 @@ TEST_F(TarotDeckTest, ACardCanBeEnhancedOnlyWithBothTheCopiesAndTheSoftCurrency)
   const auto& [sun, sunInfo] = cards.front();
   EXPECT_EQ(sun.State->ID, "sun_rare");
   EXPECT_EQ(sunInfo.UpgradeData->CardsToUpgrade, 3);
+  EXPECT_EQ(sunInfo.UpgradeData->Cost, 300);
   EXPECT_EQ(static_cast<int>(sunInfo.NextUpgradeData->Rareness), 3);
 }
 
