@@ -1,14 +1,21 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/EngineerManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
@@ -16,11 +23,17 @@
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/SystemClock.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -30,6 +43,7 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
     return std::make_shared<ResistSystem::MobsResistancesManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
@@ -37,9 +51,14 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<QuickSave::QuickSaveManager>();
+  services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
+                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
-  services.AddSingleton<TimeManagement::TimeManager>();
+  services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
+  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
+  services.AddSingleton<Meta::StageReward::StageRewardManager>();
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
@@ -48,13 +67,18 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
+  services.AddSingleton<BattleLogic::EngineerManager>();
   services.AddSingleton<Chapters::ChapterSelectionManager>();
+  services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
+  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
   services.AddSingleton<Items::FreeResurrectionManager>();
+  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
@@ -66,13 +90,18 @@ void RegisterManagers(ServiceCollection& services) {
             provider.GetRequiredService<Currency::CurrencyManager>(),
             BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
       });
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<Audio::AudioManager>();
+  services.AddSingleton<Advertisement::AdvertisementManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+  // The device's UTC clock, which the mercenaries' offline income reads.
+  services.AddSingleton<TimeManagement::SystemClock>();
 }
 
 }  // namespace
