@@ -103,7 +103,8 @@ inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityM
 inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
 inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
-inline constexpr std::string_view ChapterSelectionManager = "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
+inline constexpr std::string_view ChapterSelectionManager =
+    "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
@@ -113,10 +114,24 @@ inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Ite
 inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
 inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
+// The loot rolls' daily count.
+inline constexpr std::string_view LootSystem = "TW.RH.CoreLogic.Loot.LootSystem";
 
-inline constexpr std::array kStateManagers = {
-    QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
-    QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
-    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager};
+inline constexpr std::array kStateManagers = {QuickSaveManager,
+                                              RateUsManager,
+                                              TimeManager,
+                                              HapticManager,
+                                              LicenseManager,
+                                              QualityManager,
+                                              AudioManager,
+                                              LocalizationManager,
+                                              CurrencyManager,
+                                              FreeResurrectionManager,
+                                              DefaultInventoryManager,
+                                              InventoryManager,
+                                              BattleManager,
+                                              ChaptersManager,
+                                              ChapterSelectionManager,
+                                              LootSystem};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

@@ -5,6 +5,7 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/Characters/Data/ProgressionData.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -30,7 +31,8 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = Json::TypeRegistry<Defaults::Data::IDefinition>::Of<
       Defaults::Data::CommonData, CoreLogic::Data::IapDataContainer, CoreLogic::Data::DungeonsDataContainer,
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
-      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData>();
+      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
+      Characters::Data::ProgressionData>();
   return registry;
 }
 

@@ -5,6 +5,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -16,6 +17,7 @@
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
+#include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
@@ -40,6 +42,7 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<Chapters::ChapterSelectionManager>();
+  services.AddSingleton<Loot::LootSystem>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
@@ -48,15 +51,17 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
-  services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
-      [](ServiceProvider& provider) {
-        return std::make_shared<BattleLogic::BattleManager>(
-            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-            provider.GetRequiredService<Events::EventManager>(),
-            provider.GetRequiredService<Currency::CurrencyManager>(),
-            BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
-      });
+  services
+      .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
+          [](ServiceProvider& provider) {
+            return std::make_shared<BattleLogic::BattleManager>(
+                provider.GetRequiredService<StateLoading::IStateProvider>(),
+                provider.GetRequiredService<ILog>(), provider.GetRequiredService<Events::EventManager>(),
+                provider.GetRequiredService<Currency::CurrencyManager>(),
+                BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+          });
   services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(

@@ -104,9 +104,10 @@ struct FakeTalents : CL::Talents::ITalentManager {
   float Vampirism() const override { return vampirism; }
   float PercentRegeneration() const override { return percentRegeneration; }
   float CriticalChance() const override { return criticalChance; }
+  float Ability() const override { return ability; }
 
   float maxHealth = 0, damage = 0, healingEffect = 0, collisionResistance = 0, attackSpeed = 0, inspire = 0,
-        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0;
+        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0, ability = 0;
 };
 
 struct FakeUpgrades : CL::BattleLogic::UpgradeStats::IUpgradeStatsManager {
