@@ -168,12 +168,13 @@ struct FakeBattleManager : CL::BattleLogic::IBattleManager {
 
 struct FakeEnemySettings : CL::Characters::IEnemySettings {
   bool IsBoss() const override { return boss; }
-  bool IsDividing() const override { return false; }
+  bool IsDividing() const override { return dividing; }
   bool IsCallMinions() const override { return false; }
   bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return dividing; }
+  const std::vector<std::string>& DividingResultEnemiesId() const override { return into; }
   bool boss = false;
-  std::vector<std::string> dividing;
+  bool dividing = false;
+  std::vector<std::string> into;
 };
 
 struct FakeDeaths : CL::Characteristics::IDeathInfoProvider {

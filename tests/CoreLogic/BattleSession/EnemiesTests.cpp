@@ -19,16 +19,6 @@ using CL::BattleLogic::HitInfo;
 using CL::BattleLogic::HitType;
 using CL::Currency::CurrencyType;
 
-struct Settings : CL::Characters::IEnemySettings {
-  bool IsBoss() const override { return false; }
-  bool IsDividing() const override { return dividing; }
-  bool IsCallMinions() const override { return false; }
-  bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return into; }
-  bool dividing = false;
-  std::vector<std::string> into;
-};
-
 // Grants a timed effect to the enemies, as the instant effect applier does: recorded once unless it
 // stacks.
 class GrantEffect final : public CL::BattleLogic::Abilities::Effect,
@@ -86,7 +76,7 @@ class EnemiesTest : public ::testing::Test {
   SessionWorld& World() { return *world_; }
   TamberWorks::EnemyFactory& Factory() { return *world_->battle->EnemyFactory(); }
   std::shared_ptr<CL::Characters::Enemy> Create(const std::string& id, bool dividing = false) {
-    auto settings = std::make_shared<Settings>();
+    auto settings = std::make_shared<Battle::FakeEnemySettings>();
     settings->dividing = dividing;
     return Factory().CreateEnemy(id, settings, 1.0f);
   }
@@ -121,7 +111,7 @@ TEST_F(EnemiesTest, AMonsterTheChapterDoesNotListOrTheCommonTableLacksIsRefused)
 }
 
 TEST_F(EnemiesTest, AnEnemyHasItsChaptersNumbersScaledByItsStrength) {
-  const auto enemy = Factory().CreateEnemy("mob_a", std::make_shared<Settings>(), 1.5f);
+  const auto enemy = Factory().CreateEnemy("mob_a", std::make_shared<Battle::FakeEnemySettings>(), 1.5f);
   EXPECT_FLOAT_EQ(enemy->MaxHP(), 75.0f);
   EXPECT_FLOAT_EQ(enemy->ProjectileDamage(), 12.0f);
   EXPECT_FLOAT_EQ(enemy->Data().CollisionDamage(), 7.5f);

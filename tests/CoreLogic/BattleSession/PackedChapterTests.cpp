@@ -33,15 +33,6 @@ std::set<std::string> SpawnedMonsters() {
   return ids;
 }
 
-struct NoSplit : CL::Characters::IEnemySettings {
-  bool IsBoss() const override { return false; }
-  bool IsDividing() const override { return false; }
-  bool IsCallMinions() const override { return false; }
-  bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return none; }
-  std::vector<std::string> none;
-};
-
 TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAndLevelTrack) {
   std::vector<std::string> errors;
   const auto previous = CL::Debug::SetSink([&errors](TW::RH::Common::LogType type, std::string_view text) {
@@ -67,7 +58,8 @@ TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAn
         EXPECT_NE(items->GetItemDataById(lootId), nullptr) << id << " drops " << lootId;
       }
     }
-    const auto enemy = world.battle->EnemyFactory()->CreateEnemy(id, std::make_shared<NoSplit>(), 1.0f);
+    const auto enemy =
+        world.battle->EnemyFactory()->CreateEnemy(id, std::make_shared<Battle::FakeEnemySettings>(), 1.0f);
     enemy->Hit(CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, 1e6f));
     EXPECT_LE(enemy->Health(), 0.0f) << id;
   }
