@@ -138,8 +138,6 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   const auto characters = services_.Characters.Value();
   progression_ = std::make_unique<Characters::Progression>(
       characters ? characters->BattleCharacterData().get() : nullptr, state_, EventManager);
-  BuildPlayer();
-
   if (const auto loot = services_.Loot.Value()) {
     const auto defs = services_.Defs.Value();
     const auto& common = defs ? defs->CommonData() : nullptr;
@@ -150,6 +148,8 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
                 .TimeTool = services_.Time.Value()});
   }
   BuildEnemyFactory();
+  // After the factory: the hero's health hears of the enemies' deaths through it.
+  BuildPlayer();
 
   currencySystem_ = std::make_unique<Currency::BattleCurrencySystem>(
       std::shared_ptr<Currency::BattleCurrencySystemState>(state_, &state_->CurrencyState));
@@ -259,8 +259,8 @@ void BattleManager::BuildPlayer() {
     return;
   }
   characteristicsSystem_ = std::make_shared<Characteristics::PlayerCharacteristicsSystem>(
-      nullptr, *this, heroes->GetStatValue(Stats::Stat::HealingEffect), characteristics, *activeEffects,
-      random_);
+      enemyFactory_.get(), *this, heroes->GetStatValue(Stats::Stat::HealingEffect), characteristics,
+      *activeEffects, random_);
   player_ = CoreLogic::Events::MakeReceiver<Characters::PlayerCharacter>(*this);
   player_->Inject(state_->PlayerState, levelUpCompleted_, characteristicsSystem_, characteristics,
                   EventManager, currency_, equipment);

@@ -74,7 +74,7 @@ Loot LootSystem::GetLootInfo(const Characters::EnemyData& data) {
 }
 
 std::shared_ptr<const Items::IInventoryItemData> LootSystem::GetLootDataById(const std::string& id) {
-  if (!itemsManager_) throw std::logic_error("LootSystem: an item lookup before Init");
+  if (!itemsManager_) throw std::logic_error("LootSystem: no items manager to look the drop up in");
   return itemsManager_->GetItemDataById(id);
 }
 

@@ -79,7 +79,8 @@ class LootSystem final : public StateManager<LootSystemState> {
   [[nodiscard]] Loot GetLoot(const Chapters::MonsterStageData& stageData, LootObjectsTable lootData);
   // The drop with every entry of the table and no chance rolled; the heart weights are still drawn.
   [[nodiscard]] Loot GetLootInfo(const Characters::EnemyData& data);
-  // The item of a drop id; a random-item id is drawn anew on each call. None for an unknown id.
+  // The item of a drop id; a random-item id is drawn anew on each call. None for an unknown id. Throws
+  // std::logic_error when Init was given no items manager.
   [[nodiscard]] std::shared_ptr<const Items::IInventoryItemData> GetLootDataById(const std::string& id);
   // 0.5 to the power of (kept entries / 20, whole), after restarting the day when it has ended.
   [[nodiscard]] float GetAdditionalLootChanceMultiplier();

@@ -110,6 +110,10 @@ TEST_F(EnemiesTest, AMonsterTheChapterDoesNotListOrTheCommonTableLacksIsRefused)
   EXPECT_TRUE(Factory().Enemies().empty());
 }
 
+TEST_F(EnemiesTest, TheHerosHealthHearsOfTheEnemiesDeathsThroughTheFactory) {
+  EXPECT_EQ(Factory().Died().ListenerCount(), 1u);
+}
+
 TEST_F(EnemiesTest, AnEnemyHasItsChaptersNumbersScaledByItsStrength) {
   const auto enemy = Factory().CreateEnemy("mob_a", std::make_shared<Battle::FakeEnemySettings>(), 1.5f);
   EXPECT_FLOAT_EQ(enemy->MaxHP(), 75.0f);
