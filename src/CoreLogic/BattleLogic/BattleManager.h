@@ -47,7 +47,7 @@
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Loot/Loot.h"
 #include "CoreLogic/Loot/LootSystem.h"
-#include "CoreLogic/ResistSystem/IMobsResistancesManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/Talents/ITalentManager.h"
 #include "CoreLogic/TamberWorks/EnemyFactory.h"
@@ -82,7 +82,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
     Container::LazyDependency<Characters::CharactersManager> Characters;
     Container::LazyDependency<Loot::LootSystem> Loot;
     Container::LazyDependency<Defaults::DefsManager> Defs;
-    Container::LazyDependency<ResistSystem::IMobsResistancesManager> Resistances;
+    Container::LazyDependency<ResistSystem::MobsResistancesManager> Resistances;
     Container::LazyDependency<Talents::ITalentManager> Talents;
     Container::LazyDependency<const Configurations::MainConfig> Config;
     Container::LazyDependency<const TimeManagement::TimeTool> Time;
@@ -99,7 +99,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
               Container::LazyDependency<Characters::CharactersManager>(provider),
               Container::LazyDependency<Loot::LootSystem>(provider),
               Container::LazyDependency<Defaults::DefsManager>(provider),
-              Container::LazyDependency<ResistSystem::IMobsResistancesManager>(provider),
+              Container::LazyDependency<ResistSystem::MobsResistancesManager>(provider),
               Container::LazyDependency<Talents::ITalentManager>(provider),
               Container::LazyDependency<const Configurations::MainConfig>(provider),
               Container::LazyDependency<const TimeManagement::TimeTool>(provider)};

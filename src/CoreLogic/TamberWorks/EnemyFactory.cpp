@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/BattleLogic/Abilities/IInstantEffectApplier.h"
+#include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"
@@ -19,7 +19,7 @@ using CL::Characters::Enemy;
 EnemyFactory::EnemyFactory(CL::BattleLogic::BattleManager& battleManager,
                            std::shared_ptr<const CL::Defaults::DefsManager> defsManager,
                            const CL::BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager,
-                           std::shared_ptr<CL::ResistSystem::IMobsResistancesManager> resistances,
+                           std::shared_ptr<CL::ResistSystem::MobsResistancesManager> resistances,
                            std::shared_ptr<CL::Loot::LootSystem> lootSystem)
     : battleManager_(battleManager),
       defsManager_(std::move(defsManager)),
@@ -72,8 +72,7 @@ void EnemyFactory::AddEffects(
   for (const auto& effect : effects) {
     if (!effect) continue;
     effect->ApplyTo(*this);
-    const auto* instant =
-        dynamic_cast<const CL::BattleLogic::Abilities::IInstantEffectApplier*>(effect.get());
+    const auto* instant = dynamic_cast<const CL::BattleLogic::Abilities::InstantEffectApplier*>(effect.get());
     if (instant == nullptr) continue;
     // A copy: an effect may kill an enemy, which leaves the list.
     for (const auto& enemy : Enemies()) ApplyGrantedEffect(instant->ActiveEffectKind(), enemy);

@@ -20,7 +20,7 @@
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
-#include "CoreLogic/ResistSystem/IMobsResistancesManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -37,7 +37,7 @@ class EnemyFactory final
       TW::RH::CoreLogic::BattleLogic::BattleManager& battleManager,
       std::shared_ptr<const TW::RH::CoreLogic::Defaults::DefsManager> defsManager,
       const TW::RH::CoreLogic::BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager,
-      std::shared_ptr<TW::RH::CoreLogic::ResistSystem::IMobsResistancesManager> resistances,
+      std::shared_ptr<TW::RH::CoreLogic::ResistSystem::MobsResistancesManager> resistances,
       std::shared_ptr<TW::RH::CoreLogic::Loot::LootSystem> lootSystem);
   ~EnemyFactory() override;
   EnemyFactory(const EnemyFactory&) = delete;
@@ -83,7 +83,7 @@ class EnemyFactory final
   TW::RH::CoreLogic::BattleLogic::BattleManager& battleManager_;
   std::shared_ptr<const TW::RH::CoreLogic::Defaults::DefsManager> defsManager_;
   std::shared_ptr<TW::RH::CoreLogic::Loot::LootSystem> lootSystem_;
-  std::shared_ptr<TW::RH::CoreLogic::ResistSystem::IMobsResistancesManager> resistanceManager_;
+  std::shared_ptr<TW::RH::CoreLogic::ResistSystem::MobsResistancesManager> resistanceManager_;
   const TW::RH::CoreLogic::BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager_;
   std::shared_ptr<TW::RH::CoreLogic::Characteristics::AppliedActiveEffectCharacteristic>
       activeEffectsCharacteristic_;

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "CoreLogic/BattleLogic/Abilities/IInstantEffectApplier.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"
@@ -19,32 +18,11 @@ using CL::BattleLogic::HitInfo;
 using CL::BattleLogic::HitType;
 using CL::Currency::CurrencyType;
 
-// Grants a timed effect to the enemies, as the instant effect applier does: recorded once unless it
-// stacks.
-class GrantEffect final : public CL::BattleLogic::Abilities::Effect,
-                          public CL::BattleLogic::Abilities::IInstantEffectApplier {
- public:
-  GrantEffect(std::string effectId, bool stackable) : effectId_(std::move(effectId)), stackable_(stackable) {}
-  CL::BattleLogic::Abilities::EffectKind Kind() const override {
-    return CL::BattleLogic::Abilities::EffectKind::InstantEffectActivator;
-  }
-  std::shared_ptr<Effect> CreateInstance(
-      const CL::BattleLogic::Abilities::AbilityEffectData&) const override {
-    return nullptr;
-  }
-  bool IsApplicableTo(const CL::Characters::Character&) const override { return true; }
-  void ApplyTo(CL::Characteristics::ICharacteristicHolder& holder) override {
-    auto* applied = dynamic_cast<CL::Characteristics::IAppliedActiveEffectCharacteristicHolder*>(&holder);
-    if (applied == nullptr) return;
-    if (applied->AppliedEffectCharacteristic()->IsApplied(effectId_) && !stackable_) return;
-    applied->AppliedEffectCharacteristic()->AddEffect("grant", effectId_);
-  }
-  const std::string& ActiveEffectKind() const override { return effectId_; }
-
- private:
-  std::string effectId_;
-  bool stackable_;
-};
+// The instant effect applier of an ability aimed at enemies, granting "burn".
+std::shared_ptr<CL::BattleLogic::Abilities::Effect> GrantBurn() {
+  return Battle::BuildEffect(CL::BattleLogic::Abilities::EffectKind::InstantEffectActivator,
+                             {{"effect_type", "burn"}}, "plague");
+}
 
 // A mercenary guard, as an attacker.
 struct Guard final : CL::Characters::Character, CL::Characters::IPatrolman {
@@ -120,13 +98,16 @@ TEST_F(EnemiesTest, AnEnemyHasItsChaptersNumbersScaledByItsStrength) {
   EXPECT_FLOAT_EQ(enemy->ProjectileDamage(), 12.0f);
   EXPECT_FLOAT_EQ(enemy->Data().CollisionDamage(), 7.5f);
   EXPECT_EQ(enemy->Data().CommonData().Tags, std::vector<std::string>{"beast"});
+  CL::ResistSystem::MobsResistsParams beast;
+  beast.Resistance["poison"] = 0.3f;
+  beast.Weakness["fire"] = 0.2f;
+  EXPECT_EQ(enemy->ResistsParams(), beast) << "the tag table's row for its tag";
   EXPECT_EQ(Factory().Enemies().size(), 1u);
 }
 
 TEST_F(EnemiesTest, AGrantedBurnReachesTheLivingEnemiesAndEveryEnemyAfterUntilRemoved) {
   const std::vector living{Create("mob_a"), Create("mob_a"), Create("enemy_slime")};
-  const std::vector<std::shared_ptr<CL::BattleLogic::Abilities::Effect>> grant{
-      std::make_shared<GrantEffect>("burn", false)};
+  const std::vector<std::shared_ptr<CL::BattleLogic::Abilities::Effect>> grant{GrantBurn()};
   Factory().AddEffects(grant);
   for (const auto& enemy : living) EXPECT_EQ(enemy->AppliedActiveEffects().size(), 1u);
   Factory().AddEffects(grant);
@@ -143,7 +124,7 @@ TEST_F(EnemiesTest, AGrantedBurnReachesTheLivingEnemiesAndEveryEnemyAfterUntilRe
 
 TEST_F(EnemiesTest, AbilitiesAimedAtEnemiesReachTheFactoryAndTheRebuildEndsTheirEffects) {
   const auto enemy = Create("mob_a");
-  Factory().AddEffects({std::make_shared<GrantEffect>("burn", false)});
+  Factory().AddEffects({GrantBurn()});
   World().battle->ResetAbilities();
   EXPECT_TRUE(enemy->AppliedActiveEffects().empty());
   EXPECT_TRUE(Factory().AppliedEffectCharacteristic()->GetEffects().empty());

@@ -42,6 +42,7 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
     {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}}],
   "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
   "shopSpawnsData":[],"abTestingData":[],"randomItems":[],
+  "mobsTagsData":[{"tag":"beast","resistance":{"poison":0.3},"weakness":{"fire":0.2}}],
   "enemies":[{"id":"mob_a","kind_1":0,"kind_2":3,"tag":["beast"]},{"id":"enemy_slime","tag":["slime"]},{"id":"ghost"}],
   "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}},
     {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}}],
@@ -127,6 +128,7 @@ struct Device {
 
 class SessionWorld {
  public:
+  // Over `definitions`, the short text above unless another is given.
   explicit SessionWorld(Device& device, std::string_view definitions = kSessionDefinitions)
       : definitions_(
             std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
@@ -147,6 +149,12 @@ class SessionWorld {
         definitions_->Find<CL::Characters::Data::ProgressionData>());
     services.AddSingleton<CL::Characters::CharactersManager>();
     services.AddSingleton<CL::Loot::LootSystem>();
+    if (common) {
+      services.AddSingleton<CL::ResistSystem::MobsResistancesManager>(
+          [common](CL::Container::ServiceProvider&) {
+            return std::make_shared<CL::ResistSystem::MobsResistancesManager>(*common, nullptr);
+          });
+    }
     services.AddInstance<CL::Defaults::DefsManager>(std::make_shared<CL::Defaults::DefsManager>(
         device.store, nullptr, bus, common, nullptr, nullptr, nullptr, nullptr));
     if (device.withChapters) services.AddInstance<CL::Chapters::IChaptersManager>(device.chapters);
@@ -229,6 +237,10 @@ class SessionWorld {
   std::shared_ptr<CL::TimeManagement::SharedLogicTime> time;
   std::shared_ptr<CL::TimeManagement::TimeTool> clock;
   std::shared_ptr<BattleManager> battle;
+
+  [[nodiscard]] std::shared_ptr<const CL::Defaults::Data::CommonData> Common() const {
+    return definitions_->Find<CL::Defaults::Data::CommonData>();
+  }
 
  private:
   std::shared_ptr<const CL::Common::Definitions> definitions_;
