@@ -103,7 +103,8 @@ inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityM
 inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
 inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
-inline constexpr std::string_view ChapterSelectionManager = "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
+inline constexpr std::string_view ChapterSelectionManager =
+    "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 // Built; the migration of older saves also reads its record.
@@ -114,6 +115,9 @@ inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Ite
 inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
 inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
+// The loot rolls' daily count.
+inline constexpr std::string_view LootSystem = "TW.RH.CoreLogic.Loot.LootSystem";
+
 // The progression: energy, talents, stat upgrades, mercenaries, the camp services and the idle rewards.
 inline constexpr std::string_view EnergyManager = "TW.RH.CoreLogic.Energy.EnergyManager";
 inline constexpr std::string_view TalentManager = "TW.RH.CoreLogic.Talents.TalentManager";
@@ -132,7 +136,7 @@ inline constexpr std::array kStateManagers = {
     QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
     DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager,
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
-    FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager};
+    FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem};
 // clang-format on
 
 }  // namespace TW::RH::CoreLogic::TypeNames

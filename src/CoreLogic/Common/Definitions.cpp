@@ -6,6 +6,7 @@
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/Characters/Data/ProgressionData.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -34,7 +35,8 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
       LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
       // The progression.
-      BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer>();
+      BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer,
+      Characters::Data::ProgressionData>();
   return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -25,6 +26,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
+#include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
@@ -72,6 +74,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Chapters::ChapterSelectionManager>();
   services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
   services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
+  services.AddSingleton<Loot::LootSystem>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
@@ -81,15 +84,17 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
-  services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
-      [](ServiceProvider& provider) {
-        return std::make_shared<BattleLogic::BattleManager>(
-            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-            provider.GetRequiredService<Events::EventManager>(),
-            provider.GetRequiredService<Currency::CurrencyManager>(),
-            BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
-      });
+  services
+      .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
+          [](ServiceProvider& provider) {
+            return std::make_shared<BattleLogic::BattleManager>(
+                provider.GetRequiredService<StateLoading::IStateProvider>(),
+                provider.GetRequiredService<ILog>(), provider.GetRequiredService<Events::EventManager>(),
+                provider.GetRequiredService<Currency::CurrencyManager>(),
+                BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+          });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<Advertisement::AdvertisementManager>();

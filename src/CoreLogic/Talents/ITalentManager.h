@@ -22,6 +22,8 @@ class ITalentManager {
   [[nodiscard]] virtual float PercentRegeneration() const = 0;
   // A fraction.
   [[nodiscard]] virtual float CriticalChance() const = 0;
+  // Above 0 when the talent gives one extra level-up choice per session.
+  [[nodiscard]] virtual float Ability() const = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

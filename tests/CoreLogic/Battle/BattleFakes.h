@@ -110,9 +110,10 @@ struct FakeTalents : CL::Talents::ITalentManager {
   float Vampirism() const override { return vampirism; }
   float PercentRegeneration() const override { return percentRegeneration; }
   float CriticalChance() const override { return criticalChance; }
+  float Ability() const override { return ability; }
 
   float maxHealth = 0, damage = 0, healingEffect = 0, collisionResistance = 0, attackSpeed = 0, inspire = 0,
-        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0;
+        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0, ability = 0;
 };
 
 struct FakeUpgrades : CL::BattleLogic::UpgradeStats::IUpgradeStatsManager {
@@ -173,12 +174,13 @@ struct FakeBattleManager : CL::BattleLogic::IBattleManager {
 
 struct FakeEnemySettings : CL::Characters::IEnemySettings {
   bool IsBoss() const override { return boss; }
-  bool IsDividing() const override { return false; }
+  bool IsDividing() const override { return dividing; }
   bool IsCallMinions() const override { return false; }
   bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return dividing; }
+  const std::vector<std::string>& DividingResultEnemiesId() const override { return into; }
   bool boss = false;
-  std::vector<std::string> dividing;
+  bool dividing = false;
+  std::vector<std::string> into;
 };
 
 struct FakeDeaths : CL::Characteristics::IDeathInfoProvider {

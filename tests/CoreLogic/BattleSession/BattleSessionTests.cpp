@@ -115,7 +115,7 @@ TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessio
 TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBeingRecordedAgain) {
   device.heroes->defaultAbility = "iron_skin";
   auto& world = Started();
-  world.battle->SelectAbility("strength", AbilityHolder::LevelUp);
+  world.battle->SelectAbility("strength", AbilityHolder::Cheat);
   EXPECT_EQ(HeroEffects(), 1u);
 
   auto sword = std::make_shared<const CL::Equipment::EquipmentData>(
