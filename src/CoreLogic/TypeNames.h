@@ -113,10 +113,15 @@ inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Ite
 inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
 inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
+// The worn equipment, the heroes and their skins.
+inline constexpr std::string_view EquipmentManager = "TW.RH.CoreLogic.Equipment.EquipmentManager";
+inline constexpr std::string_view HeroesManager = "TW.RH.CoreLogic.Heroes.HeroesManager";
+inline constexpr std::string_view HeroesSkinsManager = "TW.RH.CoreLogic.Heroes.HeroesSkinsManager";
 
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
     QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
-    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager};
+    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager,
+    EquipmentManager,        HeroesManager,    HeroesSkinsManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

@@ -175,7 +175,10 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
 
   CheatManager().IsUseCheat = false;
   hasInitBattle_ = true;
-  ReapplyTakenAbilities();
+  // The hero's set-up asked for the rebuild before the session was ready; it runs now.
+  ResetAbilities();
+  ApplyDefaultCharacterAbilities();
+  ApplyAbilitiesFromEquipment();
 }
 
 void BattleManager::BuildPlayer() {
@@ -376,10 +379,13 @@ void BattleManager::ApplyDefaultCharacterAbilities() {
 void BattleManager::ApplyAbilitiesFromEquipment() {
   const auto equipment = services_.Equipment.Value();
   const auto abilities = services_.Abilities.Value();
-  if (!hasInitBattle_ || !equipment || !abilities || !rewardApplier_) return;
+  if (!hasInitBattle_ || !abilities || !rewardApplier_) return;
   const auto& byId = abilities->AbilityDataById();
   std::vector<std::string> ids;
-  for (const auto& [place, view] : equipment->GetEquipedItems()) {
+  const auto worn = equipment
+                        ? equipment->GetEquipedItems()
+                        : std::vector<std::pair<Equipment::EquipmentPlace, Equipment::EquipmentItemInfo>>{};
+  for (const auto& [place, view] : worn) {
     if (!view.Data) continue;
     for (const auto& [label, id] : view.Data->Ability) {
       if (!id.empty() && byId.contains(id)) ids.push_back(id);

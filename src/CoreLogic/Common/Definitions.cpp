@@ -9,6 +9,8 @@
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Heroes/Data/HeroesData.h"
+#include "CoreLogic/Heroes/Data/SkinsCommonData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
@@ -30,7 +32,8 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = Json::TypeRegistry<Defaults::Data::IDefinition>::Of<
       Defaults::Data::CommonData, CoreLogic::Data::IapDataContainer, CoreLogic::Data::DungeonsDataContainer,
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
-      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData>();
+      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
+      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData>();
   return registry;
 }
 

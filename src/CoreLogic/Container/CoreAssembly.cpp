@@ -9,7 +9,12 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Fusion/DeconstructManager.h"
+#include "CoreLogic/Fusion/FusionManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Items/FreeResurrectionManager.h"
@@ -19,6 +24,7 @@
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Shop/LocalIapManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -45,7 +51,12 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager, Heroes::IHeroSelection>();
+  services.AddSingleton<Heroes::HeroesSkinsManager, Heroes::IHeroesSkinsManager>();
   services.AddSingleton<Items::FreeResurrectionManager>();
+  services.AddSingleton<Fusion::DeconstructManager>();
+  services.AddSingleton<Equipment::EquipmentManager, Equipment::IEquipmentManager>();
+  services.AddSingleton<Fusion::FusionManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
@@ -64,6 +75,8 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  // Real-money purchases go to the local store until the platform's store is built.
+  services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Which hero, in which skin, the scene side puts on the stage: the selected hero and his selected skin.
-// The heroes manager implements it and is registered under it.
+// The heroes manager implements it (through IHeroesManager) and is registered under it.
 #pragma once
 
 #include <string>
@@ -10,7 +10,9 @@ class IHeroSelection {
  public:
   virtual ~IHeroSelection() = default;
 
-  [[nodiscard]] virtual std::string CurrentHero() const = 0;
+  // The selected hero's id.
+  [[nodiscard]] virtual const std::string& CurrentHero() const = 0;
+  // The selected hero's selected skin id.
   [[nodiscard]] virtual std::string GetCurrentHeroSkin() const = 0;
 };
 

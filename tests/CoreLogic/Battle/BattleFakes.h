@@ -71,6 +71,7 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
 
 struct FakeHeroes : CL::Heroes::IHeroesManager {
   const std::string& CurrentHero() const override { return current; }
+  std::string GetCurrentHeroSkin() const override { return current + "_default"; }
   float GetStatValue(Stat stat) const override {
     const auto it = stats.find(stat);
     return it == stats.end() ? 0.0f : it->second;
@@ -104,9 +105,10 @@ struct FakeTalents : CL::Talents::ITalentManager {
   float Vampirism() const override { return vampirism; }
   float PercentRegeneration() const override { return percentRegeneration; }
   float CriticalChance() const override { return criticalChance; }
+  float EquipmentCharacteristic() const override { return equipmentCharacteristic; }
 
   float maxHealth = 0, damage = 0, healingEffect = 0, collisionResistance = 0, attackSpeed = 0, inspire = 0,
-        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0;
+        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0, equipmentCharacteristic = 0;
 };
 
 struct FakeUpgrades : CL::BattleLogic::UpgradeStats::IUpgradeStatsManager {

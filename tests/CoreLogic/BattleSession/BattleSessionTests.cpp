@@ -115,14 +115,15 @@ TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessio
 TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBeingRecordedAgain) {
   device.heroes->defaultAbility = "iron_skin";
   auto& world = Started();
+  EXPECT_EQ(HeroEffects(), 1u) << "the default ability comes with the start";
   world.battle->SelectAbility("strength", AbilityHolder::LevelUp);
-  EXPECT_EQ(HeroEffects(), 1u);
+  EXPECT_EQ(HeroEffects(), 2u);
 
   auto sword = std::make_shared<const CL::Equipment::EquipmentData>(
       *std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(
           world.provider->GetRequiredService<CL::Items::ItemsManager>()->GetItemDataById("sword")));
   device.equipment->worn = {{CL::Equipment::EquipmentPlace::Weapon, {sword, nullptr}}};
-  const std::vector<std::string> taken{"strength", "iron_skin"};
+  const std::vector<std::string> taken{"iron_skin", "strength"};
   const std::vector<std::string> fromEquipment{"keen_edge"};
   for (int rebuild = 0; rebuild < 2; ++rebuild) {
     world.Rebuild();
@@ -133,15 +134,16 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
   EXPECT_EQ(world.battle->AbilitySystem()->AppliedAbilities().size(), 2u);
 
   auto& next = Restarted();
-  EXPECT_EQ(HeroEffects(), 1u) << "the taken ability is back before any rebuild";
-  EXPECT_EQ(next.battle->AbilitySystem()->AppliedAbilities().size(), 1u);
+  EXPECT_EQ(HeroEffects(), 3u) << "every ability is back before any rebuild";
+  EXPECT_EQ(next.battle->AbilitySystem()->AppliedAbilities().size(), 2u);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
   next.Rebuild();
   EXPECT_EQ(HeroEffects(), 3u);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
   EXPECT_EQ(device.tutorial->selected,
-            (std::vector<std::string>{"strength", "iron_skin", "keen_edge", "iron_skin", "keen_edge",
-                                      "iron_skin", "keen_edge"}))
+            (std::vector<std::string>{"iron_skin", "strength", "iron_skin", "keen_edge", "iron_skin",
+                                      "keen_edge", "iron_skin", "keen_edge", "iron_skin", "keen_edge"}))
       << "restoring the taken ability tells the tutorial nothing";
 }
 

@@ -51,6 +51,8 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     pending = std::move(done);
     if (answerAtOnce) Answer();
   }
+  bool IsChapterLocked(const std::string&) const override { return false; }
+  int32_t GetChapterCompletedStages(const std::string&) const override { return 0; }
   void Answer() {
     auto callback = std::move(pending);
     pending = nullptr;

@@ -41,7 +41,7 @@ class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgressio
 
 class FakeHeroes final : public CoreLogic::Heroes::IHeroSelection {
  public:
-  [[nodiscard]] std::string CurrentHero() const override { return hero; }
+  [[nodiscard]] const std::string& CurrentHero() const override { return hero; }
   [[nodiscard]] std::string GetCurrentHeroSkin() const override { return skin; }
   std::string hero = "hero_1";
   std::string skin = "hero_1_default";
