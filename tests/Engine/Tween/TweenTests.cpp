@@ -209,6 +209,13 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
       {"kill completing", 1, true, [](Tween& t) { t.Kill(true); }, 1.0f, 1, 1, false},
       {"complete", 1, true, [](Tween& t) { t.Complete(); }, 1.0f, 1, 1, false},
       {"complete, no auto-kill", 1, false, [](Tween& t) { t.Complete(); }, 1.0f, 1, 0, true},
+      // A finished tween killed "with completion" does not run its completion again.
+      {"kill completing a completed tween", 1, false,
+       [](Tween& t) {
+         t.Complete();
+         t.Kill(true);
+       },
+       1.0f, 1, 1, false},
       {"complete endless", -1, true, [](Tween& t) { t.Complete(); }, 0.0f, 0, 0, true},
       {"kill completing endless", -1, true, [](Tween& t) { t.Kill(true); }, 0.5f, 0, 1, false},
       {"pause", 1, true, [](Tween& t) { t.Pause(); }, 0.5f, 0, 0, true},
@@ -331,6 +338,35 @@ TEST_F(TweenTest, SequenceLoopsAndOverlaps) {
   EXPECT_THROW(outer.Append(FloatTo(y, 1.0f, 1.0).SetLoops(-1)), std::invalid_argument);
   outer.Kill();
   EXPECT_FALSE(inner.IsActive());
+}
+
+TEST_F(TweenTest, AKeptSequenceRewindsWithoutCallbacksAndPlaysAgainFromTheStart) {
+  float value = 0.0f;
+  int completions = 0;
+  int updates = 0;
+  Sequence sequence = tweens.CreateSequence();
+  sequence.Append(FloatTo(value, 10.0f, 0.5).SetEase(Ease::Linear));
+  sequence.SetAutoKill(false).OnComplete([&] { ++completions; });
+  sequence.Rewind();
+  Frames(10);
+  EXPECT_EQ(value, 0.0f) << "a rewound sequence waits, paused";
+  sequence.Play();
+  Frames(30);
+  EXPECT_EQ(value, 10.0f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(sequence.IsActive()) << "kept after completing";
+  EXPECT_FALSE(sequence.IsPlaying());
+
+  sequence.OnUpdate([&] { ++updates; });
+  sequence.Rewind();
+  EXPECT_EQ(value, 0.0f) << "back at the start values";
+  EXPECT_EQ(updates, 0) << "no callback runs on the way back";
+  EXPECT_FALSE(sequence.IsComplete());
+  sequence.Restart();
+  Frames(15);
+  EXPECT_NEAR(value, 5.0f, 1e-3f);
+  Frames(15);
+  EXPECT_EQ(completions, 2);
 }
 
 TEST_F(TweenTest, TweensDieWithTheirTarget) {
