@@ -110,6 +110,31 @@ struct Device {
   bool withChapters = true;
 };
 
+// The battle session with its characteristics, abilities and active effects over `common`, as the rules
+// container registers them; `chapterIds` (the chapters open to abilities) must outlive the container.
+inline void AddBattleSession(CL::Container::ServiceCollection& services,
+                             std::shared_ptr<const CL::Defaults::Data::CommonData> common,
+                             std::shared_ptr<CL::Events::EventManager> bus,
+                             const std::vector<std::string>& chapterIds) {
+  services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
+  services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
+      [common, bus](CL::Container::ServiceProvider&) {
+        return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
+      });
+  services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
+      [common, bus, &chapterIds](CL::Container::ServiceProvider& p) {
+        return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
+            common, [&chapterIds]() -> const std::vector<std::string>& { return chapterIds; },
+            p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
+      });
+  services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
+    return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr,
+                                           p.GetRequiredService<CL::Events::EventManager>(),
+                                           p.GetRequiredService<CL::Currency::CurrencyManager>(),
+                                           BattleManager::Services::From(p.weak_from_this()));
+  });
+}
+
 class SessionWorld {
  public:
   // Over `definitions`, the short text above unless another is given.
@@ -141,27 +166,11 @@ class SessionWorld {
         std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
     services.AddInstance<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(
         std::static_pointer_cast<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(device.upgrades));
-    services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
-    services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
-        [common, this](CL::Container::ServiceProvider&) {
-          return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
-        });
-    services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
-        [common, this](CL::Container::ServiceProvider& p) {
-          return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
-              common, [this]() -> const std::vector<std::string>& { return chapterIds_; },
-              p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
-        });
+    AddBattleSession(services, common, bus, chapterIds_);
     services.AddSingleton<CL::Items::ItemsManager>();
     services.AddSingleton<CL::Inventory::InventoryManager>();
     services.AddSingleton<CL::Items::FreeResurrectionManager>();
     services.AddSingleton<CL::Currency::CurrencyManager>();
-    services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
-      return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(),
-                                             nullptr, p.GetRequiredService<CL::Events::EventManager>(),
-                                             p.GetRequiredService<CL::Currency::CurrencyManager>(),
-                                             BattleManager::Services::From(p.weak_from_this()));
-    });
     provider = CL::Container::ServiceProvider::Build(services);
     provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
     provider->GetRequiredService<CL::Inventory::InventoryManager>()->Setup();

@@ -79,23 +79,7 @@ class PackedGame {
     services.AddSingleton<CL::Heroes::HeroesManager, CL::Heroes::IHeroesManager>();
     services.AddSingleton<CL::Heroes::HeroesSkinsManager, CL::Heroes::IHeroesSkinsManager>();
     services.AddSingleton<CL::Shop::LocalIapManager, CL::Shop::IIapManager>();
-    services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
-    services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
-        [common, this](CL::Container::ServiceProvider&) {
-          return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
-        });
-    services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
-        [common, this](CL::Container::ServiceProvider& p) {
-          return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
-              common, [this]() -> const std::vector<std::string>& { return chapterIds_; },
-              p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
-        });
-    services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
-      return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(),
-                                             nullptr, p.GetRequiredService<CL::Events::EventManager>(),
-                                             p.GetRequiredService<CL::Currency::CurrencyManager>(),
-                                             BattleManager::Services::From(p.weak_from_this()));
-    });
+    Session::AddBattleSession(services, common, bus, chapterIds_);
     provider = CL::Container::ServiceProvider::Build(services);
     inventory = provider->GetRequiredService<CL::Inventory::InventoryManager>();
     equipment = provider->GetRequiredService<CL::Equipment::EquipmentManager>();
