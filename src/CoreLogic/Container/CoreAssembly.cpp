@@ -27,6 +27,7 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/LocalIapManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Container {
@@ -44,11 +45,12 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<TimeManagement::TimeManager>();
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
-        provider.GetRequiredService<const TimeManagement::TimeTool>(),
+        provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });
