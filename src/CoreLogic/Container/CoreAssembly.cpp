@@ -60,7 +60,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
-  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager, Heroes::IHeroSelection>();
+  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager>();
   services.AddSingleton<Heroes::HeroesSkinsManager, Heroes::IHeroesSkinsManager>();
   services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Fusion::DeconstructManager>();

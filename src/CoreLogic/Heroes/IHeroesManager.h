@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "Common/OrderedMap.h"
-#include "CoreLogic/Heroes/IHeroSelection.h"
 #include "CoreLogic/Stats/Stat.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
-class IHeroesManager : public IHeroSelection {
+class IHeroesManager {
  public:
   using StartingEquipment = TW::RH::Common::OrderedMap<std::string, int32_t>;
+
+  virtual ~IHeroesManager() = default;
+
+  // The selected hero's id.
+  [[nodiscard]] virtual const std::string& CurrentHero() const = 0;
+  // The selected hero's selected skin id.
+  [[nodiscard]] virtual std::string GetCurrentHeroSkin() const = 0;
 
   // The selected hero's stat passed through its level effects (0 when the hero has no such stat).
   [[nodiscard]] virtual float GetStatValue(Stats::Stat stat) const = 0;

@@ -77,7 +77,7 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
 
 struct FakeHeroes : CL::Heroes::IHeroesManager {
   const std::string& CurrentHero() const override { return current; }
-  std::string GetCurrentHeroSkin() const override { return current + "_default"; }
+  std::string GetCurrentHeroSkin() const override { return skin; }
   float GetStatValue(Stat stat) const override {
     const auto it = stats.find(stat);
     return it == stats.end() ? 0.0f : it->second;
@@ -93,6 +93,7 @@ struct FakeHeroes : CL::Heroes::IHeroesManager {
   std::string GetCurrentCharacterDefaultAbilityId() const override { return {}; }
 
   std::string current = "hero_1";
+  std::string skin = "hero_1_default";
   std::map<Stat, float> stats{{Stat::AttackSpeed, 1.0f}};
   // Level effects: a percent of the running value per stat.
   std::map<Stat, float> levelPercent;

@@ -113,17 +113,16 @@ TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessio
 }
 
 TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBeingRecordedAgain) {
-  device.heroes->defaultAbility = "iron_skin";
   auto& world = Started();
-  EXPECT_EQ(HeroEffects(), 1u) << "the default ability comes with the start";
   world.battle->SelectAbility("strength", AbilityHolder::LevelUp);
-  EXPECT_EQ(HeroEffects(), 2u);
+  EXPECT_EQ(HeroEffects(), 1u);
+  device.heroes->defaultAbility = "iron_skin";
 
   auto sword = std::make_shared<const CL::Equipment::EquipmentData>(
       *std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(
           world.provider->GetRequiredService<CL::Items::ItemsManager>()->GetItemDataById("sword")));
   device.equipment->worn = {{CL::Equipment::EquipmentPlace::Weapon, {sword, nullptr}}};
-  const std::vector<std::string> taken{"iron_skin", "strength"};
+  const std::vector<std::string> taken{"strength", "iron_skin"};
   const std::vector<std::string> fromEquipment{"keen_edge"};
   for (int rebuild = 0; rebuild < 2; ++rebuild) {
     world.Rebuild();
@@ -142,9 +141,19 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
   EXPECT_EQ(device.tutorial->selected,
-            (std::vector<std::string>{"iron_skin", "strength", "iron_skin", "keen_edge", "iron_skin",
-                                      "keen_edge", "iron_skin", "keen_edge", "iron_skin", "keen_edge"}))
+            (std::vector<std::string>{"strength", "iron_skin", "keen_edge", "iron_skin", "keen_edge",
+                                      "iron_skin", "keen_edge", "iron_skin", "keen_edge"}))
       << "restoring the taken ability tells the tutorial nothing";
+}
+
+TEST_F(SessionTest, TheHerosDefaultAbilityComesWithTheStartAndIsRecordedOnce) {
+  device.heroes->defaultAbility = "iron_skin";
+  auto& world = Started();
+  EXPECT_EQ(HeroEffects(), 1u);
+  EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, std::vector<std::string>{"iron_skin"});
+  auto& next = Restarted();
+  EXPECT_EQ(HeroEffects(), 1u);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, std::vector<std::string>{"iron_skin"});
 }
 
 struct HolderCase {
