@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Battle/BattleTestBed.h"
+#include "BattleSessionServices.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
@@ -109,31 +110,6 @@ struct Device {
   std::shared_ptr<Battle::FakeUpgrades> upgrades = std::make_shared<Battle::FakeUpgrades>();
   bool withChapters = true;
 };
-
-// The battle session with its characteristics, abilities and active effects over `common`, as the rules
-// container registers them; `chapterIds` (the chapters open to abilities) must outlive the container.
-inline void AddBattleSession(CL::Container::ServiceCollection& services,
-                             std::shared_ptr<const CL::Defaults::Data::CommonData> common,
-                             std::shared_ptr<CL::Events::EventManager> bus,
-                             const std::vector<std::string>& chapterIds) {
-  services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
-  services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
-      [common, bus](CL::Container::ServiceProvider&) {
-        return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
-      });
-  services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
-      [common, bus, &chapterIds](CL::Container::ServiceProvider& p) {
-        return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
-            common, [&chapterIds]() -> const std::vector<std::string>& { return chapterIds; },
-            p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
-      });
-  services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
-    return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr,
-                                           p.GetRequiredService<CL::Events::EventManager>(),
-                                           p.GetRequiredService<CL::Currency::CurrencyManager>(),
-                                           BattleManager::Services::From(p.weak_from_this()));
-  });
-}
 
 class SessionWorld {
  public:
