@@ -118,6 +118,11 @@ inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.B
 // The loot rolls' daily count.
 inline constexpr std::string_view LootSystem = "TW.RH.CoreLogic.Loot.LootSystem";
 
+// The worn equipment, the heroes and their skins.
+inline constexpr std::string_view EquipmentManager = "TW.RH.CoreLogic.Equipment.EquipmentManager";
+inline constexpr std::string_view HeroesManager = "TW.RH.CoreLogic.Heroes.HeroesManager";
+inline constexpr std::string_view HeroesSkinsManager = "TW.RH.CoreLogic.Heroes.HeroesSkinsManager";
+
 // The progression: energy, talents, stat upgrades, mercenaries, the camp services and the idle rewards.
 inline constexpr std::string_view EnergyManager = "TW.RH.CoreLogic.Energy.EnergyManager";
 inline constexpr std::string_view TalentManager = "TW.RH.CoreLogic.Talents.TalentManager";
@@ -136,7 +141,8 @@ inline constexpr std::array kStateManagers = {
     QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
     DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager,
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
-    FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem};
+    FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
+    EquipmentManager, HeroesManager, HeroesSkinsManager};
 // clang-format on
 
 }  // namespace TW::RH::CoreLogic::TypeNames

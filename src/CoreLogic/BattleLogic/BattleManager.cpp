@@ -195,7 +195,10 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   sessionConnections_.push_back(
       progression_->OnLevelUp().Connect([this](int32_t level) { OnProgressionLevelUp(level); }));
   hasInitBattle_ = true;
-  ReapplyTakenAbilities();
+  // The hero's set-up asked for the rebuild before the session was ready; it runs now.
+  ResetAbilities();
+  ApplyDefaultCharacterAbilities();
+  ApplyAbilitiesFromEquipment();
 }
 
 void BattleManager::BuildEnemyFactory() {
@@ -462,10 +465,13 @@ void BattleManager::ApplyDefaultCharacterAbilities() {
 void BattleManager::ApplyAbilitiesFromEquipment() {
   const auto equipment = services_.Equipment.Value();
   const auto abilities = services_.Abilities.Value();
-  if (!hasInitBattle_ || !equipment || !abilities || !rewardApplier_) return;
+  if (!hasInitBattle_ || !abilities || !rewardApplier_) return;
   const auto& byId = abilities->AbilityDataById();
   std::vector<std::string> ids;
-  for (const auto& [place, view] : equipment->GetEquipedItems()) {
+  const auto worn = equipment
+                        ? equipment->GetEquipedItems()
+                        : std::vector<std::pair<Equipment::EquipmentPlace, Equipment::EquipmentItemInfo>>{};
+  for (const auto& [place, view] : worn) {
     if (!view.Data) continue;
     for (const auto& [label, id] : view.Data->Ability) {
       if (!id.empty() && byId.contains(id)) ids.push_back(id);

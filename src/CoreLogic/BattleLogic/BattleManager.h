@@ -151,7 +151,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void RevivePlayer();
   void OnReviveOffered() { state_->TriedReviveOnce = true; }
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
-  // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again).
+  // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again). Every initialisation
+  // ends with it too.
   void ResetAbilities();
   void ApplyDefaultCharacterAbilities();
   void ApplyAbilitiesFromEquipment();

@@ -11,6 +11,8 @@
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Heroes/Data/HeroesData.h"
+#include "CoreLogic/Heroes/Data/SkinsCommonData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
@@ -36,7 +38,9 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
       LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
       // The progression.
       BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer,
-      Characters::Data::ProgressionData>();
+      Characters::Data::ProgressionData,
+      // The heroes.
+      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData>();
   return registry;
 }
 

@@ -13,11 +13,17 @@
 #include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+#include "CoreLogic/Fusion/DeconstructManager.h"
+#include "CoreLogic/Fusion/FusionManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Items/FreeResurrectionManager.h"
@@ -32,6 +38,7 @@
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/Shop/LocalIapManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
@@ -80,11 +87,17 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::ItemsManager>();
   services.AddSingleton<Items::DefaultInventoryManager>();
   services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager>();
+  services.AddSingleton<Heroes::HeroesSkinsManager, Heroes::IHeroesSkinsManager>();
   services.AddSingleton<Items::FreeResurrectionManager>();
+  services.AddSingleton<Fusion::DeconstructManager>();
+  services.AddSingleton<Equipment::EquipmentManager, Equipment::IEquipmentManager>();
+  services.AddSingleton<Fusion::FusionManager>();
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Characters::CharactersManager>();
+  services.AddSingleton<Characteristics::CharacteristicsManager>();
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
   services
       .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
@@ -107,6 +120,8 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
   // The device's UTC clock, which the mercenaries' offline income reads.
   services.AddSingleton<TimeManagement::SystemClock>();
+  // Real-money purchases go to the local store until the platform's store is built.
+  services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Battle/BattleTestBed.h"
+#include "BattleSessionServices.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Common/Definitions.h"
@@ -65,6 +66,8 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     pending = std::move(done);
     if (answerAtOnce) Answer();
   }
+  bool IsChapterLocked(const std::string&) const override { return false; }
+  int32_t GetChapterCompletedStages(const std::string&) const override { return 0; }
   void Answer() {
     auto callback = std::move(pending);
     pending = nullptr;
@@ -145,16 +148,6 @@ class SessionWorld {
     services.AddInstance<CL::ILog>(std::shared_ptr<CL::ILog>());
     services.AddInstance<CL::TimeManagement::TimeTool>(clock);
     services.AddInstance<const CL::Configurations::MainConfig>(device.config);
-    services.AddInstance<const CL::Characters::Data::ProgressionData>(
-        definitions_->Find<CL::Characters::Data::ProgressionData>());
-    services.AddSingleton<CL::Characters::CharactersManager>();
-    services.AddSingleton<CL::Loot::LootSystem>();
-    if (common) {
-      services.AddSingleton<CL::ResistSystem::MobsResistancesManager>(
-          [common](CL::Container::ServiceProvider&) {
-            return std::make_shared<CL::ResistSystem::MobsResistancesManager>(*common, nullptr);
-          });
-    }
     services.AddInstance<CL::Defaults::DefsManager>(std::make_shared<CL::Defaults::DefsManager>(
         device.store, nullptr, bus, common, nullptr, nullptr, nullptr, nullptr));
     if (device.withChapters) services.AddInstance<CL::Chapters::IChaptersManager>(device.chapters);
@@ -173,27 +166,12 @@ class SessionWorld {
         std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
     services.AddInstance<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(
         std::static_pointer_cast<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(device.upgrades));
-    services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
-    services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
-        [common, this](CL::Container::ServiceProvider&) {
-          return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
-        });
-    services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
-        [common, this](CL::Container::ServiceProvider& p) {
-          return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
-              common, [this]() -> const std::vector<std::string>& { return chapterIds_; },
-              p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
-        });
+    AddBattleSession(services, common, definitions_->Find<CL::Characters::Data::ProgressionData>(), bus,
+                     chapterIds_);
     services.AddSingleton<CL::Items::ItemsManager>();
     services.AddSingleton<CL::Inventory::InventoryManager>();
     services.AddSingleton<CL::Items::FreeResurrectionManager>();
     services.AddSingleton<CL::Currency::CurrencyManager>();
-    services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
-      return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(),
-                                             nullptr, p.GetRequiredService<CL::Events::EventManager>(),
-                                             p.GetRequiredService<CL::Currency::CurrencyManager>(),
-                                             BattleManager::Services::From(p.weak_from_this()));
-    });
     provider = CL::Container::ServiceProvider::Build(services);
     provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
     provider->GetRequiredService<CL::Inventory::InventoryManager>()->Setup();
