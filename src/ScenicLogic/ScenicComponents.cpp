@@ -4,7 +4,18 @@
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
+#include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
+#include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
+#include "ScenicLogic/Battle/Levels/StageMarkers.h"
+#include "ScenicLogic/Battle/Player/DamageCooldownController.h"
+#include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
+#include "ScenicLogic/Battle/Player/Moving/PointerController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Rooms/Rooms.h"
+#include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 
 namespace TW::RH::ScenicLogic {
@@ -17,12 +28,28 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Audio::EnemyAudioController>();
   registry.Register<Audio::LootAudioController>();
   registry.Register<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  registry.Register<Battle::Characters::CharacterFxController>();
+  registry.Register<Battle::Characters::FxController>();
+  registry.Register<Battle::Player::PlayerController>();
+  registry.Register<Battle::Player::DamageCooldownController>();
+  registry.Register<Battle::Player::Moving::PlayerMovingController>();
+  registry.Register<Battle::Player::Moving::PointerController>();
+  registry.Register<Common::UI::EventSystemController>();
+  registry.Register<Battle::Levels::PlayerSpawner>();
+  registry.Register<Battle::Levels::PlayerStartPoint>();
+  registry.Register<Battle::Levels::PlayerRespawnPoint>();
+  registry.Register<Battle::Levels::ChapterData>();
+  registry.Register<Battle::Rooms::Room>();
+  registry.Register<Battle::Rooms::Rooms>();
+  registry.Register<Battle::CameraResolution::CameraResolutionController>();
+  registry.Register<Battle::CameraResolution::CameraMainController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
   auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
   registry.Register<Audio::ButtonSoundOnClick>("ButtonSoundOnClick");
   registry.Register<Localization::UI::LocalizationText>("LocalizationText");
+  registry.Register<Battle::UI::Joystick>(Battle::UI::Joystick::kTypeName);
   return registry;
 }
 

@@ -122,7 +122,7 @@ class PlayerAudioController final : public CharacterAudioController {
   std::string levelupSound_;
   std::string deathSound_;
   std::string fallSound_;
-  Common::Reactive::Disposable stepTimer_;
+  TW::RH::Common::Reactive::Disposable stepTimer_;
 };
 
 struct EnemySound {

@@ -104,7 +104,7 @@ class BattleWindow : public Engine::Component {
   [[nodiscard]] Manager* GetManager() const { return manager_; }
 
   // Raised once per hide, after the window is deactivated and its pause released, before the save.
-  Common::Signal<BattleWindow&> WindowHided;
+  TW::RH::Common::Signal<BattleWindow&> WindowHided;
 
   void Awake() override { OnCreated(); }
   void OnEnable() override;
@@ -140,8 +140,8 @@ class BattleWindow : public Engine::Component {
   Manager* manager_ = nullptr;
   Engine::Ui::Element* view_ = nullptr;
   std::weak_ptr<const void> viewLife_;
-  std::optional<Common::Hold> pauseHold_;
-  std::optional<Common::Hold> inputHold_;
+  std::optional<TW::RH::Common::Hold> pauseHold_;
+  std::optional<TW::RH::Common::Hold> inputHold_;
 };
 
 // A window of one data type: ShowRequest takes only records of TData (others are ignored entirely), and

@@ -97,7 +97,7 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
   // gives the text unformatted, with a warning.
   [[nodiscard]] static std::string Format(const std::string& format, const std::vector<std::string>& args);
 
-  Common::Signal<> OnLocalizationChanged;
+  TW::RH::Common::Signal<> OnLocalizationChanged;
   [[nodiscard]] uint64_t Revision() const { return revision_; }
 
   void Dispose() override;

@@ -24,12 +24,12 @@ class InputLock {
   InputLock& operator=(const InputLock&) = delete;
 
   // Blocks pointer input until the hold ends.
-  [[nodiscard]] Common::Hold Block() { return holds_.Acquire(); }
+  [[nodiscard]] TW::RH::Common::Hold Block() { return holds_.Acquire(); }
   [[nodiscard]] bool IsBlocked() const { return holds_.IsHeld(); }
 
  private:
   Engine::Ui::EventSystem& events_;
-  Common::HoldSet holds_;
+  TW::RH::Common::HoldSet holds_;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI

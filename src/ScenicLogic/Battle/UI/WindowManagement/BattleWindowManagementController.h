@@ -78,7 +78,7 @@ class BattleWindowManagementController final : public Engine::Component {
  private:
   struct Entry {
     Engine::Handle<BattleWindow> window;
-    Common::Connection hidden;
+    TW::RH::Common::Connection hidden;
   };
 
   Engine::Tasks::Task<> TryShowWindowAsync(std::function<void()> hideOldWindow);
