@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 
 namespace {

@@ -53,7 +53,7 @@ void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources
 }
 
 int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::path& content) {
-  Engine::Application application({"RH", RH_VERSION, std::nullopt, nullptr});
+  Engine::Application application({.gameName = "RH", .version = RH_VERSION});
   Engine::World world;
   Engine::FrameLoop loop(world);
   auto ui = std::make_shared<Engine::Ui::UiSystem>();
@@ -66,8 +66,8 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
     renderer = std::make_unique<Platform::Headless::NullRenderer>();
     audioBackend = std::make_unique<Engine::Audio::RecordingAudioBackend>();
   } else {
-    window =
-        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{std::string("RH ") + RH_VERSION});
+    window = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
     auto gl = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
     ui->SetFontMetrics(&gl->Ui());
     renderer = std::move(gl);
@@ -103,7 +103,7 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
                                             uiList);
     }
     Engine::Ui::PaintUi(*ui, nullptr, uiList);
-    renderer->Render({&camera, &scene, &uiList});
+    renderer->Render({.camera = &camera, .scene = &scene, .ui = &uiList});
   });
 
   using Clock = std::chrono::steady_clock;

@@ -1,5 +1,10 @@
 // The game's seeded pseudo-random generator: a subtractive generator whose sequence for a given seed
 // is the same on every compiler and standard library (never use std distributions for game rolls).
+//
+// Which generator to use: every game roll (loot drops, chances in battle, talents, weighted and uniform
+// picks of the rules layer) draws from a SystemRandom, usually the battle session's one, handed to the
+// code that rolls. `Engine::Random` (the world's `GetRandom()`) is the engine's generator, for
+// presentation-side variety that no rule depends on, and is out of the rules layer's reach.
 #pragma once
 
 #include <array>

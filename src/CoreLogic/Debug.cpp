@@ -13,8 +13,10 @@ bool gIsDebugBuild = false;
 bool gIsDebugBuild = true;
 #endif
 
+using TW::RH::Common::LogTypeName;
+
 void WriteToStandardError(LogType type, std::string_view message) {
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
+  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
                static_cast<int>(message.size()), message.data());
 }
 
@@ -24,22 +26,6 @@ Debug::Sink& CurrentSink() {
 }
 
 }  // namespace
-
-std::string_view ToString(LogType type) {
-  switch (type) {
-    case LogType::Error:
-      return "Error";
-    case LogType::Assert:
-      return "Assert";
-    case LogType::Warning:
-      return "Warning";
-    case LogType::Log:
-      return "Log";
-    case LogType::Exception:
-      return "Exception";
-  }
-  return "Log";
-}
 
 void Debug::Log(std::string_view message) {
   if (IsDebugBuild()) CurrentSink()(LogType::Log, message);

@@ -1,5 +1,13 @@
 // The rules layer's one logging entry. Information, warnings and exceptions are written only in
 // development builds; errors always. Where the lines end up is the sink the presentation side installs.
+//
+// Which log to write to, everywhere in the game: rules-layer code (src/CoreLogic) logs through its
+// manager's `ILog` or through `Debug`, as its rules say; presentation and engine code (ScenicLogic,
+// ResourceSystem, Engine) logs through the `Engine::Log` it is given, unless its rules name this class
+// (the per-scene singletons' development-only lines, unobserved task failures). Every line ends in that one
+// engine log: `ScenicLogger` forwards `ILog` here, and `ScenicLogger::RouteDebugTo` points this sink at the
+// engine log. Until then (rules-layer tests) lines go to standard error. Both sides use one level type,
+// `Common::LogType`.
 #pragma once
 
 #include <exception>
@@ -9,12 +17,11 @@
 
 #include <fmt/format.h>
 
+#include "Common/LogType.h"
+
 namespace TW::RH::CoreLogic {
 
-// The engine log's message types.
-enum class LogType { Error, Assert, Warning, Log, Exception };
-
-[[nodiscard]] std::string_view ToString(LogType type);
+using TW::RH::Common::LogType;
 
 class Debug {
  public:

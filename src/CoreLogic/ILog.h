@@ -1,5 +1,6 @@
 // The rules layer's logging interface; the presentation side implements it and every manager gets it
-// through its base.
+// through its base. Rules-layer code logs here or through `Debug`; presentation code logs to the
+// `Engine::Log` it is given; both end in that one engine log (Debug.h has the whole path).
 #pragma once
 
 #include <string_view>

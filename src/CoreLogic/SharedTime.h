@@ -17,6 +17,10 @@ class SharedTime {
   // Milliseconds since 1970 UTC of the device clock, or GetTicks - diff in synchronised mode.
   [[nodiscard]] static int64_t GetTimestamp();
   [[nodiscard]] static int64_t GetTicks() { return SystemTimer::GetTimeMsSinceStartup(); }
+  // The milliseconds since start-up wrapped to 32 bits, the default seed of the game's generators.
+  [[nodiscard]] static int32_t GetTickCount() {
+    return static_cast<int32_t>(static_cast<uint32_t>(GetTicks()));
+  }
   static void SyncTime(int64_t sent, int64_t received) { diff_ = sent - received; }
   [[nodiscard]] static int64_t GetSyncedTimestamp() { return GetTicks() - diff_; }
 

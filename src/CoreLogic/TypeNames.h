@@ -105,9 +105,16 @@ inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Local
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
+// The wallet, the items and the battle session.
+inline constexpr std::string_view CurrencyManager = "TW.RH.CoreLogic.Currency.CurrencyManager";
+inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Items.FreeResurrectionManager";
+inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
+inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
+inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
 
-inline constexpr std::array kStateManagers = {QuickSaveManager, RateUsManager,      TimeManager,
-                                              HapticManager,    LicenseManager,     QualityManager,
-                                              AudioManager,     LocalizationManager};
+inline constexpr std::array kStateManagers = {
+    QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
+    QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
+    DefaultInventoryManager, InventoryManager, BattleManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

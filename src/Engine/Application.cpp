@@ -9,33 +9,38 @@ namespace fs = std::filesystem;
 
 std::string_view RuntimePlatformName(RuntimePlatform platform) {
   switch (platform) {
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer:
+      return "LinuxPlayer";
+    case RuntimePlatform::WindowsPlayer:
+      return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer:
+      return "OSXPlayer";
+    case RuntimePlatform::Android:
+      return "Android";
+    case RuntimePlatform::IPhonePlayer:
+      return "IPhonePlayer";
   }
   return "LinuxPlayer";
 }
 
-Application::Application(ApplicationOptions options) : options_(std::move(options)) {
-  const std::string& name = options_.gameName;
+Application::Application(ApplicationDef def) : def_(std::move(def)) {
+  const std::string& name = def_.gameName;
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
     throw std::invalid_argument("The game name must be a plain folder name, not '" + name + "'");
   }
-  if (!options_.environment) {
-    options_.environment = [](const char* variable) -> std::optional<std::string> {
+  if (!def_.environment) {
+    def_.environment = [](const char* variable) -> std::optional<std::string> {
       const char* value = std::getenv(variable);
       return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
     };
   }
-  dataFolder_ = options_.dataFolder ? *options_.dataFolder : UserFolder("XDG_DATA_HOME", ".local/share") / name;
+  dataFolder_ = def_.dataFolder ? *def_.dataFolder : UserFolder("XDG_DATA_HOME", ".local/share") / name;
   fs::create_directories(dataFolder_);
 }
 
 const fs::path& Application::TemporaryCacheFolder() {
   if (cacheFolder_.empty()) {
-    cacheFolder_ = UserFolder("XDG_CACHE_HOME", ".cache") / options_.gameName;
+    cacheFolder_ = UserFolder("XDG_CACHE_HOME", ".cache") / def_.gameName;
     fs::create_directories(cacheFolder_);
   }
   return cacheFolder_;
@@ -53,11 +58,12 @@ RuntimePlatform Application::Platform() const {
 
 fs::path Application::UserFolder(const char* variable, const char* fallback) const {
   // XDG base directories ignore relative values.
-  if (const auto value = options_.environment(variable); value && !value->empty() && value->front() == '/') {
+  if (const auto value = def_.environment(variable); value && !value->empty() && value->front() == '/') {
     return *value;
   }
-  const auto home = options_.environment("HOME");
-  if (!home || home->empty()) throw std::runtime_error(std::string("Neither ") + variable + " nor HOME is set");
+  const auto home = def_.environment("HOME");
+  if (!home || home->empty())
+    throw std::runtime_error(std::string("Neither ") + variable + " nor HOME is set");
   return fs::path(*home) / fallback;
 }
 

@@ -16,33 +16,38 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 
 [[nodiscard]] std::string_view RuntimePlatformName(RuntimePlatform platform);
 
-struct ApplicationOptions {
+// What an Application is made with; name the fields (`{.gameName = "RH", .version = "1.0"}`), the rest keep
+// their defaults.
+struct ApplicationDef {
   // Names the data and cache folders; must be a plain folder name.
-  std::string gameName;
-  std::string version;
+  std::string gameName = {};
+  // Shown to the player and in logs.
+  std::string version = {};
   // Replaces the data folder (--data-dir).
-  std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::filesystem::path> dataFolder = {};
   // Reads an environment variable (none when unset); the process environment by default.
-  std::function<std::optional<std::string>(const char*)> environment;
+  std::function<std::optional<std::string>(const char*)> environment = {};
 };
 
 class Application {
  public:
   // Creates the data folder. Throws std::invalid_argument for a game name that is not a plain folder
   // name, std::filesystem::filesystem_error when the folder cannot be made.
-  explicit Application(ApplicationOptions options);
+  explicit Application(ApplicationDef def);
 
   // $XDG_DATA_HOME/<game>/, else ~/.local/share/<game>/, unless overridden.
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
   // The game's own cache folder, $XDG_CACHE_HOME/<game>/ (else ~/.cache/<game>/), made on first use.
   [[nodiscard]] const std::filesystem::path& TemporaryCacheFolder();
   [[nodiscard]] RuntimePlatform Platform() const;
-  [[nodiscard]] const std::string& Version() const { return options_.version; }
-  [[nodiscard]] const std::string& GameName() const { return options_.gameName; }
+  [[nodiscard]] const std::string& Version() const { return def_.version; }
+  [[nodiscard]] const std::string& GameName() const { return def_.gameName; }
 
   // Frames per second the frame driver aims for; -1 lets the platform choose (vsync or as fast as it can).
   [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
-  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1; }
+  void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1;
+  }
 
   [[nodiscard]] bool IsFocused() const { return focused_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
@@ -63,7 +68,7 @@ class Application {
  private:
   [[nodiscard]] std::filesystem::path UserFolder(const char* variable, const char* fallback) const;
 
-  ApplicationOptions options_;
+  ApplicationDef def_;
   std::filesystem::path dataFolder_;
   std::filesystem::path cacheFolder_;
   int targetFrameRate_ = -1;

@@ -9,17 +9,6 @@
 
 namespace TW::RH::Engine {
 
-std::string_view LogTypeName(LogType type) {
-  switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
-  }
-  return "Log";
-}
-
 bool Log::IsAllowed(LogType type) const {
   if (type == LogType::Exception) return true;
   if (filter_ == LogType::Exception) return false;
@@ -45,7 +34,8 @@ void Log::Message(LogType type, std::string_view text) {
 std::string Log::CurrentStackText(int skipFrames) {
   std::array<void*, 64> frames{};
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-  const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+  const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count),
+                                                             &std::free);
   std::string text;
   if (!symbols) return text;
   for (int i = 1 + skipFrames; i < count; ++i) {

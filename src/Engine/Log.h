@@ -1,20 +1,23 @@
 // The engine log: every message has a type and text; a filter drops the less severe ones, and each
 // message that passes is announced to the listeners with the stack text of where it was logged.
+//
+// It is the one place every log line of the game ends in. Engine and presentation code (Engine,
+// ScenicLogic, ResourceSystem) write to the instance they are given; rules-layer code writes through
+// `ILog` or `CoreLogic::Debug`, whose sink the application points here (`ScenicLogger::RouteDebugTo`).
+// The level type is the shared `Common::LogType`.
 #pragma once
 
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "Common/LogType.h"
 #include "Common/Signal.h"
 
 namespace TW::RH::Engine {
 
-// Ordered as the filter reads them: a message passes when its type is at or before the filter type.
-// Exceptions always pass.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
-
-[[nodiscard]] std::string_view LogTypeName(LogType type);
+using TW::RH::Common::LogType;
+using TW::RH::Common::LogTypeName;
 
 struct LogMessage {
   LogType type = LogType::Log;
@@ -50,7 +53,8 @@ class Log {
 
  private:
   LogType filter_ = LogType::Log;
-  unsigned captureMask_ = (1u << static_cast<int>(LogType::Error)) | (1u << static_cast<int>(LogType::Assert)) |
+  unsigned captureMask_ = (1u << static_cast<int>(LogType::Error)) |
+                          (1u << static_cast<int>(LogType::Assert)) |
                           (1u << static_cast<int>(LogType::Exception));
   bool echoToStderr_ = false;
 };

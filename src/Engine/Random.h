@@ -1,5 +1,9 @@
 // The engine's seedable random source (xorshift128), so that a run with a fixed seed repeats exactly on
 // every platform. Draws are computed here, never through std distributions (their results vary by library).
+//
+// Which generator to use: this one (the world's `GetRandom()`) is for engine and presentation code, where a
+// draw only varies what is shown (effects, picks the presentation makes itself). Game rolls, whose results
+// the rules decide and saves or tests may replay, use `Common::SystemRandom` (the battle session's one).
 #pragma once
 
 #include <array>

@@ -6,26 +6,6 @@
 
 namespace TW::RH::ScenicLogic {
 
-namespace {
-
-Engine::LogType ToEngine(CoreLogic::LogType type) {
-  switch (type) {
-    case CoreLogic::LogType::Error:
-      return Engine::LogType::Error;
-    case CoreLogic::LogType::Assert:
-      return Engine::LogType::Assert;
-    case CoreLogic::LogType::Warning:
-      return Engine::LogType::Warning;
-    case CoreLogic::LogType::Log:
-      return Engine::LogType::Log;
-    case CoreLogic::LogType::Exception:
-      return Engine::LogType::Exception;
-  }
-  return Engine::LogType::Log;
-}
-
-}  // namespace
-
 void ScenicLogger::ActivateLogMode() {
   std::ofstream out(dataFolder_ / LogFileName, std::ios::binary | std::ios::trunc);
   out << DefaultLogFileData;
@@ -45,7 +25,7 @@ void ScenicLogger::LogError(std::string_view message) {
 
 void ScenicLogger::RouteDebugTo(Engine::Log& log) {
   CoreLogic::Debug::SetSink(
-      [&log](CoreLogic::LogType type, std::string_view message) { log.Message(ToEngine(type), message); });
+      [&log](Engine::LogType type, std::string_view message) { log.Message(type, message); });
 }
 
 }  // namespace TW::RH::ScenicLogic

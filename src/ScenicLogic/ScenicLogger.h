@@ -1,5 +1,6 @@
 // The presentation side's implementation of the rules layer's logger: it forwards each level to the
 // rules-side Debug, which writes to the engine log, and can switch the file log on for the next start.
+// It is the rules layer's way in; presentation code writes to the engine log itself (Debug.h has the rule).
 #pragma once
 
 #include <filesystem>

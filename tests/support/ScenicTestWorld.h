@@ -20,6 +20,7 @@
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"

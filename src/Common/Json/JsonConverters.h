@@ -363,6 +363,26 @@ struct Converter<std::unique_ptr<T>> {
   }
 };
 
+// A shared record of exactly type T; null reads as empty. Reading makes a new object, so holders of the
+// old one keep theirs.
+template <class T>
+struct Converter<std::shared_ptr<T>> {
+  void Write(JsonWriter& w, const std::shared_ptr<T>& v) const {
+    if (!v) return w.Null();
+    Converter<std::remove_const_t<T>>{}.Write(w, *v);
+  }
+  template <class J>
+  void Read(const J& j, std::shared_ptr<T>& out, const ReadOptions& options) const {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    auto v = std::make_shared<std::remove_const_t<T>>();
+    Converter<std::remove_const_t<T>>{}.Read(j, *v, options);
+    out = std::move(v);
+  }
+};
+
 // ---- math types ---------------------------------------------------------------------------------
 
 namespace Detail {

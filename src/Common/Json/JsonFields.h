@@ -40,7 +40,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "Common/Json/JsonConverters.h"
@@ -49,6 +48,60 @@
 namespace TW::RH::Common::Json {
 
 enum class FieldMode : uint8_t { Inherit, Strict, Tolerant };
+
+namespace Detail {
+
+// One field's read: `target` from the member `key` of `object`, or the default when the key is absent; a
+// value that does not fit fails (strict) or falls back (tolerant), as `mode` or the options say.
+template <class J, class Member, class Conv>
+void ReadField(const J& object, std::string_view key, FieldMode mode,
+               const std::optional<Member>& defaultValue, const Conv& converter, Member& target,
+               const ReadOptions& options) {
+  constexpr bool kCopyable = std::is_copy_assignable_v<Member>;
+  const J* value = FindKey(object, key, options.caseInsensitiveKeys);
+  if (value == nullptr) {
+    if constexpr (kCopyable) {
+      if (defaultValue) target = *defaultValue;
+    }
+    return;
+  }
+  ReadOptions inner = options;
+  if (mode != FieldMode::Inherit) inner.tolerant = mode == FieldMode::Tolerant;
+  // What a tolerant read falls back to; a member that cannot be copied (an owning pointer) falls back to
+  // empty. One call of the converter for both modes keeps the code each field compiles to small.
+  Member restore{};
+  if constexpr (kCopyable) {
+    if (inner.tolerant) restore = defaultValue ? *defaultValue : target;
+  }
+  try {
+    converter.Read(*value, target, inner);
+  } catch (const JsonReadError& error) {
+    if (!inner.tolerant) throw error.WithinKey(key);
+    target = std::move(restore);
+  }
+}
+
+}  // namespace Detail
+
+// The converter of a member type compiled once, in one .cpp, rather than in every file that reads the
+// record: for the big members of the content records (the definitions tables), whose reads instantiate
+// hundreds of functions each. The field list names it with FieldApart, and one .cpp includes
+// "Common/Json/CompiledApart.h" (no other file does) and instantiates it; access does not apply there,
+// so private members can be named:
+//   template struct TW::RH::Common::Json::CompiledApartConverter<decltype(Ns::Record::rows_)>;
+// A missing line is an undefined reference at link time. It reads key-ordered documents (content is
+// parsed as ordered_json); a value in a plain nlohmann::json is copied into one first.
+template <class M>
+struct CompiledApartConverter {
+  void Write(JsonWriter& w, const M& v) const;
+  void Read(const nlohmann::ordered_json& j, M& out, const ReadOptions& options) const;
+  void Read(const nlohmann::json& j, M& out, const ReadOptions& options) const;
+  // The whole read of a field of this type (Detail::ReadField), so the records' field lists hold one call.
+  void ReadField(const nlohmann::ordered_json& object, std::string_view key, FieldMode mode,
+                 const std::optional<M>& defaultValue, M& target, const ReadOptions& options) const;
+  void ReadField(const nlohmann::json& object, std::string_view key, FieldMode mode,
+                 const std::optional<M>& defaultValue, M& target, const ReadOptions& options) const;
+};
 
 template <class Owner, class Member, class Conv>
 class FieldDescriptor {
@@ -94,36 +147,16 @@ class FieldDescriptor {
 
   template <class J>
   void Read(const J& object, Owner& owner, const ReadOptions& options) const {
-    Member& target = owner.*member_;
-    const J* value = FindKey(object, key_, options.caseInsensitiveKeys);
-    if (value == nullptr) {
-      if constexpr (kCopyable) {
-        if (default_) target = *default_;
-      }
-      return;
-    }
-    ReadOptions inner = options;
-    if (mode_ != FieldMode::Inherit) inner.tolerant = mode_ == FieldMode::Tolerant;
-    if (!inner.tolerant) {
-      try {
-        converter_.Read(*value, target, inner);
-      } catch (const JsonReadError& error) {
-        throw error.WithinKey(key_);
-      }
-      return;
-    }
-    // A member that cannot be copied (an owning pointer) falls back to empty.
-    Member restore{};
-    if constexpr (kCopyable) restore = default_ ? *default_ : target;
-    try {
-      converter_.Read(*value, target, inner);
-    } catch (const JsonReadError&) {
-      target = std::move(restore);
+    if constexpr (requires {
+                    converter_.ReadField(object, key_, mode_, default_, owner.*member_, options);
+                  }) {
+      converter_.ReadField(object, key_, mode_, default_, owner.*member_, options);
+    } else {
+      Detail::ReadField(object, key_, mode_, default_, converter_, owner.*member_, options);
     }
   }
 
  private:
-  static constexpr bool kCopyable = std::is_copy_assignable_v<Member>;
   std::string_view key_;
   std::string renderedKey_;
   Member Owner::*member_;
@@ -144,15 +177,52 @@ template <class Owner, class Member, class Conv>
   return FieldDescriptor<Owner, Member, Conv>(key, member, std::move(converter));
 }
 
+// A field whose converter is compiled in one .cpp (CompiledApartConverter above).
+template <class Owner, class Member>
+[[nodiscard]] auto FieldApart(std::string_view key, Member Owner::*member) {
+  return FieldDescriptor<Owner, Member, CompiledApartConverter<Member>>(key, member, {});
+}
+
 template <class T>
 concept ChecksAfterRead = requires(T& v) {
   v.AfterJsonRead();
 };
 
+namespace Detail {
+
+// The fields of a list, stored side by side rather than in a std::tuple: a tuple nests one level per
+// element, so a record with forty fields made types (and debug names) that grew with the square of the
+// count, and its reads compiled for half a minute.
+template <size_t I, class Field>
+struct FieldSlot {
+  Field field;
+};
+
+// The field at `I` of a set, found by deduction from its slot.
+template <size_t I, class Field>
+const Field& FieldAt(const FieldSlot<I, Field>& slot) {
+  return slot.field;
+}
+
+template <class Indices, class... Fields>
+struct FieldSet;
+
+template <size_t... I, class... Fields>
+struct FieldSet<std::index_sequence<I...>, Fields...> : FieldSlot<I, Fields>... {
+  explicit FieldSet(Fields... fields) : FieldSlot<I, Fields>{std::move(fields)}... {}
+
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    (fn(static_cast<const FieldSlot<I, Fields>&>(*this).field), ...);
+  }
+};
+
+}  // namespace Detail
+
 template <class T, class... Fields>
 class JsonFields {
  public:
-  explicit JsonFields(std::tuple<Fields...> fields) : fields_(std::move(fields)) {}
+  explicit JsonFields(Fields... fields) : fields_(std::move(fields)...) {}
 
   void Write(JsonWriter& w, const T& value) const {
     w.BeginObject();
@@ -161,41 +231,52 @@ class JsonFields {
   }
   // The members without the braces, for writers that add members of their own ("$type").
   void WriteMembers(JsonWriter& w, const T& value) const {
-    std::apply([&](const auto&... field) { (field.Write(w, value), ...); }, fields_);
+    fields_.ForEach([&](const auto& field) { field.Write(w, value); });
   }
 
   template <class J>
   void Read(const J& json, T& value, const ReadOptions& options) const {
     if (!json.is_object()) throw JsonReadError("expected an object");
-    std::apply([&](const auto&... field) { (field.Read(json, value, options), ...); }, fields_);
+    fields_.ForEach([&](const auto& field) { field.Read(json, value, options); });
     if constexpr (ChecksAfterRead<T>) value.AfterJsonRead();
   }
 
   // Calls `fn(field)` for every descriptor in list order (tools that list keys or columns).
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    std::apply([&](const auto&... field) { (fn(field), ...); }, fields_);
+    fields_.ForEach(fn);
   }
 
-  [[nodiscard]] const std::tuple<Fields...>& Descriptors() const { return fields_; }
+  // The descriptor at `I` in list order.
+  template <size_t I>
+  [[nodiscard]] const auto& Get() const {
+    return Detail::FieldAt<I>(fields_);
+  }
   [[nodiscard]] static constexpr size_t Count() { return sizeof...(Fields); }
 
  private:
-  std::tuple<Fields...> fields_;
+  Detail::FieldSet<std::index_sequence_for<Fields...>, Fields...> fields_;
 };
 
 template <class T, class... Fields>
 [[nodiscard]] JsonFields<T, Fields...> MakeFields(Fields... fields) {
-  return JsonFields<T, Fields...>(std::tuple<Fields...>(std::move(fields)...));
+  return JsonFields<T, Fields...>(std::move(fields)...);
 }
+
+namespace Detail {
+template <class T, class Base, class... BaseFields, size_t... I, class... Fields>
+[[nodiscard]] JsonFields<T, BaseFields..., Fields...> Extend(const JsonFields<Base, BaseFields...>& base,
+                                                             std::index_sequence<I...>, Fields... fields) {
+  return JsonFields<T, BaseFields..., Fields...>(base.template Get<I>()..., std::move(fields)...);
+}
+}  // namespace Detail
 
 // The base's fields first, then `fields`.
 template <class T, class Base, class... BaseFields, class... Fields>
 [[nodiscard]] JsonFields<T, BaseFields..., Fields...> Extend(const JsonFields<Base, BaseFields...>& base,
                                                              Fields... fields) {
   static_assert(std::is_base_of_v<Base, T>, "Extend takes the fields of a base of T");
-  return JsonFields<T, BaseFields..., Fields...>(
-      std::tuple_cat(base.Descriptors(), std::tuple<Fields...>(std::move(fields)...)));
+  return Detail::Extend<T>(base, std::index_sequence_for<BaseFields...>{}, std::move(fields)...);
 }
 
 // ---- entry points --------------------------------------------------------------------------------

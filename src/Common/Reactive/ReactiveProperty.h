@@ -1,5 +1,10 @@
 // A value with a change stream: a subscriber hears the current value at once, then every change.
 // Setting an equal value is not a change.
+//
+// Beside `CoreLogic::Utils::ObservableVariable`: that one notifies on every assignment, equal values
+// included, and a new listener hears nothing until the next one. Use ReactiveProperty for state that views
+// bind to (they want the current value and real changes only), ObservableVariable where each assignment is
+// an event of its own.
 #pragma once
 
 #include <utility>

@@ -2,14 +2,21 @@
 
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/DefaultInventoryManager.h"
+#include "CoreLogic/Items/FreeResurrectionManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -22,6 +29,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
@@ -31,7 +39,20 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
+  services.AddSingleton<Items::ItemsManager>();
+  services.AddSingleton<Items::DefaultInventoryManager>();
+  services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<BattleLogic::BattleManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<Currency::CurrencyManager>(),
+            BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+      });
   services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(

@@ -30,7 +30,7 @@ class DungeonsDataContainer : public Defaults::Data::IDefinition {
     using namespace TW::RH::Common::Json;
     using C = DungeonsDataContainer;
     static const auto fields =
-        MakeFields<C>(Field("commonData", &C::CommonData), Field("dungeonsData", &C::dungeonRows_));
+        MakeFields<C>(FieldApart("commonData", &C::CommonData), FieldApart("dungeonsData", &C::dungeonRows_));
     return fields;
   }
 

@@ -1,15 +1,17 @@
-// One equipment item of the inventory: its definition and its saved state, both shared with the
-// inventory (never copies).
+// A view of one equipment entry of the inventory with its definition. Views share the entry: every
+// view of one entry sees its changes.
 #pragma once
+
+#include <memory>
+
+#include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Equipment/EquipmentState.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 
-struct EquipmentData;
-struct EquipmentState;
-
 struct EquipmentItemInfo {
-  const EquipmentData* Data = nullptr;
-  EquipmentState* State = nullptr;
+  std::shared_ptr<const EquipmentData> Data;
+  std::shared_ptr<EquipmentState> State;
 
   bool operator==(const EquipmentItemInfo&) const = default;
 };

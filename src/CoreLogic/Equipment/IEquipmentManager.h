@@ -1,10 +1,16 @@
-// What the battle characters read of the worn equipment: stat totals, the weapon's parameters, and the
-// rebuild of the battle's abilities from hero and equipment. The equipment manager implements it.
+// What the battle characters, the starting kit and the battle session need of the worn equipment: stat
+// totals, the weapon's parameters, free places, wearing an item, what is worn, and the rebuild of the
+// battle's abilities from hero and equipment. The equipment manager implements it.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Signal.h"
+#include "CoreLogic/Equipment/EquipmentItemInfo.h"
+#include "CoreLogic/Equipment/EquipmentPlace.h"
+#include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "CoreLogic/Stats/Stat.h"
 
@@ -29,6 +35,13 @@ class IEquipmentManager {
   [[nodiscard]] virtual WeaponType GetWeaponType() const = 0;
   // The definition id of the weapon, or of the default weapon when none is worn.
   [[nodiscard]] virtual const std::string& GetWeaponId() const = 0;
+
+  // True with the first empty place of the kind; false with None when all are taken.
+  virtual bool CanEquipment(EquipmentType kind, EquipmentPlace& place) const = 0;
+  // Puts the item in the place when the place is empty.
+  virtual void Equip(const EquipmentItemInfo& view, EquipmentPlace place) = 0;
+  // A view of every occupied place, in place order.
+  [[nodiscard]] virtual std::vector<std::pair<EquipmentPlace, EquipmentItemInfo>> GetEquipedItems() const = 0;
 
   // Asks the battle session to reset its abilities and apply the hero's default ability and the worn
   // items' abilities again.

@@ -1,4 +1,9 @@
 // A value that tells its listeners each time it is assigned, also when the new value equals the old.
+//
+// Beside `Common::Reactive::ReactiveProperty`: that one stays silent when an equal value is set, gives a new
+// subscriber the current value at once and hands out disposables. Use ObservableVariable where every
+// assignment is an event of its own (the rules layer's models: a repeated "set" must reach the views, e.g.
+// a refresh), ReactiveProperty where listeners only care about the value and must not hear repeats.
 #pragma once
 
 #include <algorithm>

@@ -135,7 +135,8 @@ class Parser {
       runs_.back().text += text;
       return;
     }
-    runs_.push_back({std::string(text), style.color, style.size, style.bold, std::nullopt});
+    runs_.push_back(
+        {.text = std::string(text), .color = style.color, .size = style.size, .bold = style.bold});
   }
 
   std::vector<TextRun> Take() { return std::move(runs_); }
@@ -174,7 +175,7 @@ class Parser {
     }
     AddText(before);
     const TextStyle& style = styles_.back();
-    runs_.push_back({"", style.color, style.size, style.bold, sprite});
+    runs_.push_back({.color = style.color, .size = style.size, .bold = style.bold, .sprite = sprite});
     return true;
   }
 

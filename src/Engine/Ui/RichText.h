@@ -21,12 +21,12 @@ struct InlineSprite {
 };
 
 struct TextRun {
-  std::string text;
+  std::string text = {};
   Color color = kWhite;
   float size = 0.0f;
   bool bold = false;
   // Set for a sprite run, whose `text` is empty.
-  std::optional<InlineSprite> sprite;
+  std::optional<InlineSprite> sprite = {};
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -26,22 +26,23 @@ std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs, const std::stri
   std::vector<Piece> pieces;
   for (const auto& run : runs) {
     if (run.sprite) {
-      pieces.push_back({run, run.size, false, false});
+      pieces.push_back({.run = run, .width = run.size});
       continue;
     }
     std::string_view rest = run.text;
     while (!rest.empty()) {
       if (rest.front() == '\n') {
-        pieces.push_back({TextRun{"", run.color, run.size, run.bold, std::nullopt}, 0.0f, false, true});
+        pieces.push_back({.run = {.color = run.color, .size = run.size, .bold = run.bold}, .newline = true});
         rest.remove_prefix(1);
         continue;
       }
       const bool space = rest.front() == ' ';
       size_t end = 0;
       while (end < rest.size() && rest[end] != '\n' && (rest[end] == ' ') == space) ++end;
-      TextRun part{std::string(rest.substr(0, end)), run.color, run.size, run.bold, std::nullopt};
+      TextRun part{
+          .text = std::string(rest.substr(0, end)), .color = run.color, .size = run.size, .bold = run.bold};
       const float width = metrics.Width(font, run.size, run.bold, part.text);
-      pieces.push_back({std::move(part), width, space, false});
+      pieces.push_back({.run = std::move(part), .width = width, .space = space});
       rest.remove_prefix(end);
     }
   }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/Debug.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 
@@ -86,7 +86,8 @@ float MemoryManagementController::GetAvailableRamMemory(bool cached) {
 float MemoryManagementController::GetTotalRamMemory() {
   if (totalRamMemory_ != 0.0f) return totalRamMemory_;
   totalRamMemory_ = ToMegabytes(Device().TotalRamBytes());
-  CoreLogic::Debug::Log(fmt::format("Total RAM: {0}", static_cast<int64_t>(totalRamMemory_)));
+  if (Engine::Log* log = SingletonHost::Current().log)
+    log->Info(fmt::format("Total RAM: {0}", static_cast<int64_t>(totalRamMemory_)));
   return totalRamMemory_;
 }
 

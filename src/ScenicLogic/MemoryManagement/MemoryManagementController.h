@@ -55,7 +55,7 @@ class MemoryManagementController final
 
   // MB now, or the last sample when `cached` (the largest float before the first sample).
   [[nodiscard]] float GetAvailableRamMemory(bool cached = false);
-  // MB; read once, logged once, then kept.
+  // MB; read once, logged once (to the singleton host's engine log), then kept.
   [[nodiscard]] float GetTotalRamMemory();
 
   // Replaces where the figures come from and whether the thresholds hold (by default: this machine's

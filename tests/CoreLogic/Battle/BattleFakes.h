@@ -46,6 +46,15 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
     if (onUpdate) onUpdate();
   }
   TW::RH::Common::Signal<>& ItemChanged() override { return itemChanged; }
+  bool CanEquipment(CL::Equipment::EquipmentType, CL::Equipment::EquipmentPlace& place) const override {
+    place = CL::Equipment::EquipmentPlace::None;
+    return false;
+  }
+  void Equip(const CL::Equipment::EquipmentItemInfo&, CL::Equipment::EquipmentPlace) override {}
+  std::vector<std::pair<CL::Equipment::EquipmentPlace, CL::Equipment::EquipmentItemInfo>> GetEquipedItems()
+      const override {
+    return {};
+  }
 
   std::map<Stat, float> stats;
   float itemDamageModifier = 1.0f;
@@ -72,6 +81,9 @@ struct FakeHeroes : CL::Heroes::IHeroesManager {
   }
   float GetHeroHp(const std::string&) const override { return hp; }
   float GetHeroAttack(const std::string&) const override { return attack; }
+  void ApplyReward(const std::vector<std::string>&) override {}
+  StartingEquipment GetCurrentHeroEquipments() const override { return {}; }
+  std::string GetCurrentCharacterDefaultAbilityId() const override { return {}; }
 
   std::string current = "hero_1";
   std::map<Stat, float> stats{{Stat::AttackSpeed, 1.0f}};

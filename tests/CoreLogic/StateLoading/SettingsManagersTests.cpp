@@ -14,6 +14,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "TextStateProvider.h"
 
 namespace {
 
@@ -24,34 +25,7 @@ using StateLoading::IState;
 using StateLoading::SaveStatus;
 using StateLoading::StateType;
 
-// Keeps each record's JSON text under its key, as the files would, so a new manager over the same
-// texts is the next start of the game. Texts change only on Save.
-class TextStateProvider : public StateLoading::IStateProvider {
- public:
-  SaveStatus Save(bool, StateLoading::SaveCompletion done) override {
-    for (const auto& [key, state] : registered) {
-      std::string text;
-      state->WriteJson(text);
-      texts[key] = text;
-    }
-    if (done) done(SaveStatus::Written);
-    return SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view keyType, const StateType& type,
-                         std::shared_ptr<IState>& state) override {
-    const auto it = texts.find(std::string(keyType));
-    if (it == texts.end()) return false;
-    state = type.Create();
-    state->ReadOrderedJson(nlohmann::ordered_json::parse(it->second));
-    return true;
-  }
-  void RegisterStateRecord(std::string_view keyType, std::shared_ptr<IState> state) override {
-    registered[std::string(keyType)] = std::move(state);
-  }
-
-  std::map<std::string, std::string> texts;
-  std::map<std::string, std::shared_ptr<IState>> registered;
-};
+using TW::RH::Tests::TextStateProvider;
 
 template <class M, class... Args>
 std::shared_ptr<M> Started(std::shared_ptr<TextStateProvider> provider, Args&&... args) {

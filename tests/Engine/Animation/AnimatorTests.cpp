@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
 #include "TestPaths.h"

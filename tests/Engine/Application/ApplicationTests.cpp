@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Engine/Application.h"
+#include "TempDir.h"
 
 namespace TW::RH::Engine {
 namespace {
@@ -18,45 +19,57 @@ struct FolderCase {
   std::string cache;
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ApplicationFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ApplicationFolderTest, DataAndCacheFoldersFollowTheEnvironment) {
-  const fs::path root = fs::path(testing::TempDir()) / (std::string("app-folders-") + GetParam().name);
-  fs::remove_all(root);
+  const TW::RH::Tests::TempDir dir;
+  const fs::path root = dir.Path();
   std::map<std::string, std::string> environment;
   for (const auto& [key, value] : GetParam().environment) {
     environment[key] = value.starts_with("/") ? (root / value.substr(1)).string() : value;
   }
-  ApplicationOptions options{"RH", "1.2.3", std::nullopt, [&](const char* variable) -> std::optional<std::string> {
-                               const auto it = environment.find(variable);
-                               return it != environment.end() ? std::optional(it->second) : std::nullopt;
-                             }};
-  if (GetParam().overrideFolder) options.dataFolder = root / *GetParam().overrideFolder;
-  Application app(options);
+  ApplicationDef def{.gameName = "RH", .version = "1.2.3", .environment = [&](const char* variable) {
+                       const auto it = environment.find(variable);
+                       return it != environment.end() ? std::optional(it->second) : std::nullopt;
+                     }};
+  if (GetParam().overrideFolder) def.dataFolder = root / *GetParam().overrideFolder;
+  Application app(def);
   EXPECT_EQ(app.DataFolder(), root / GetParam().data);
   EXPECT_TRUE(fs::is_directory(app.DataFolder()));
   EXPECT_EQ(app.TemporaryCacheFolder(), root / GetParam().cache);
   EXPECT_TRUE(fs::is_directory(app.TemporaryCacheFolder()));
   EXPECT_EQ(app.Version(), "1.2.3");
-  fs::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplicationFolderTest,
-    testing::Values(FolderCase{"Xdg", {{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home"}},
-                               std::nullopt, "data/RH", "cache/RH"},
-                    FolderCase{"HomeFallback", {{"HOME", "/home"}}, std::nullopt, "home/.local/share/RH", "home/.cache/RH"},
-                    FolderCase{"RelativeXdgIgnored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home"}}, std::nullopt,
-                               "home/.local/share/RH", "home/.cache/RH"},
-                    FolderCase{"Overridden", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home"}}, "custom/dir", "custom/dir",
-                               "home/.cache/RH"}),
+    testing::Values(
+        FolderCase{"Xdg",
+                   {{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home"}},
+                   std::nullopt,
+                   "data/RH",
+                   "cache/RH"},
+        FolderCase{
+            "HomeFallback", {{"HOME", "/home"}}, std::nullopt, "home/.local/share/RH", "home/.cache/RH"},
+        FolderCase{"RelativeXdgIgnored",
+                   {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home"}},
+                   std::nullopt,
+                   "home/.local/share/RH",
+                   "home/.cache/RH"},
+        FolderCase{"Overridden",
+                   {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home"}},
+                   "custom/dir",
+                   "custom/dir",
+                   "home/.cache/RH"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
-  const fs::path root = fs::path(testing::TempDir()) / "app-signals";
-  Application app({"RH", "1", root, nullptr});
+  const TW::RH::Tests::TempDir root;
+  Application app({.gameName = "RH", .version = "1", .dataFolder = root.Path()});
   std::vector<std::string> seen;
   auto focus = app.FocusChanged.Connect([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   auto pause = app.PauseChanged.Connect([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
@@ -78,8 +91,8 @@ TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   EXPECT_EQ(app.TargetFrameRate(), 60);
   app.SetTargetFrameRate(0);
   EXPECT_EQ(app.TargetFrameRate(), -1);
-  EXPECT_THROW(Application({"../evil", "1", root, nullptr}), std::invalid_argument);
-  fs::remove_all(root);
+  EXPECT_THROW(Application({.gameName = "../evil", .version = "1", .dataFolder = root.Path()}),
+               std::invalid_argument);
 }
 
 }  // namespace

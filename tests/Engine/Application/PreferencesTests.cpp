@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
+#include "TempDir.h"
 
 namespace TW::RH::Engine {
 namespace {
@@ -21,14 +21,10 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public testing::Test {
  protected:
-  PreferencesTest() : folder_(fs::path(testing::TempDir()) / ("prefs-" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~PreferencesTest() override { fs::remove_all(folder_); }
   [[nodiscard]] fs::path File() const { return folder_ / Preferences::kFileName; }
 
-  fs::path folder_;
+  TW::RH::Tests::TempDir dir_;
+  fs::path folder_ = dir_.Path();
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAndSurviveSaving) {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 
 namespace TW::RH::Engine {

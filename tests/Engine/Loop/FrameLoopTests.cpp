@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
 

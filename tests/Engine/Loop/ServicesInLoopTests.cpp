@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/TransformTweens.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "Probe.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Events/EventManager.h"
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "Probe.h"
 

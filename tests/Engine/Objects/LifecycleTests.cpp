@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "Probe.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/World.h"
 

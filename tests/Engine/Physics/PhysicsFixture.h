@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Physics/PhysicsWorld.h"

@@ -5,6 +5,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"

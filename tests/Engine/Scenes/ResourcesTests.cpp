@@ -4,11 +4,12 @@
 #include <fstream>
 
 #include "Common/Json/JsonFields.h"
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
 #include "TestPaths.h"
+#include "TempDir.h"
 
 namespace TW::RH::Engine {
 namespace {
@@ -51,8 +52,7 @@ TEST(ResourcesTest, ReadsTextJsonAndTypedAssetsByPathWithoutExtension) {
 }
 
 TEST(ResourcesTest, JsonNestedTooDeeplyIsABadAsset) {
-  const fs::path root = fs::path(testing::TempDir()) / "resources-deep";
-  fs::remove_all(root);
+  const TW::RH::Tests::TempDir root;
   fs::create_directories(root / "Scenes");
   std::ofstream(root / "Scenes" / "Deep.json") << R"({"children":)" << std::string(200000, '[')
                                                 << std::string(200000, ']') << "}";
@@ -62,18 +62,17 @@ TEST(ResourcesTest, JsonNestedTooDeeplyIsABadAsset) {
   const Resources resources(root, nullptr, &log);
   EXPECT_FALSE(resources.LoadJson("Scenes/Deep"));
   EXPECT_EQ(errors, 1);
-  fs::remove_all(root);
 }
 
 TEST(ResourcesTest, PathsNeverLeaveTheContentRoot) {
-  const fs::path root = fs::path(testing::TempDir()) / "resources-root";
-  fs::remove_all(root);
+  const TW::RH::Tests::TempDir dir;
+  const fs::path root = dir / "resources-root";
   fs::create_directories(root / "inside");
-  const fs::path outside = fs::path(testing::TempDir()) / "resources-secret.txt";
+  const fs::path outside = dir / "resources-secret.txt";
   std::ofstream(outside) << "secret";
   std::ofstream(root / "inside" / "ok.txt") << "ok";
   fs::create_symlink(outside, root / "inside" / "link.txt");
-  fs::create_directory_symlink(fs::path(testing::TempDir()), root / "escape");
+  fs::create_directory_symlink(dir.Path(), root / "escape");
 
   const Resources resources(root);
   EXPECT_EQ(resources.LoadText("inside/ok"), "ok");
@@ -82,8 +81,6 @@ TEST(ResourcesTest, PathsNeverLeaveTheContentRoot) {
     EXPECT_FALSE(resources.Resolve(path)) << path;
     EXPECT_FALSE(resources.LoadText(path)) << path;
   }
-  fs::remove_all(root);
-  fs::remove(outside);
 }
 
 TEST(ResourcesTest, AsynchronousLoadsCompleteOnALaterFrame) {

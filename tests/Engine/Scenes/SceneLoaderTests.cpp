@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/UnobservedFailures.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/GameObject.h"
 #include "Engine/World.h"
 

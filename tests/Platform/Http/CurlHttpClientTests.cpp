@@ -8,6 +8,7 @@
 
 #include "../../ResourceSystem/Support/LocalHttpServer.h"
 #include "../../ResourceSystem/Support/TestMainQueue.h"
+#include "TempDir.h"
 
 namespace TW::RH::Platform::Http {
 namespace {
@@ -26,14 +27,6 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class CurlHttpClientTest : public ::testing::Test {
  protected:
-  CurlHttpClientTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("rh-http-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~CurlHttpClientTest() override { std::filesystem::remove_all(dir_); }
 
   // Runs a GET to its end and returns the request; the completion must arrive on this thread.
   std::shared_ptr<HttpRequest> Fetch(Engine::Http::HttpRequestDef def) {
@@ -48,7 +41,7 @@ class CurlHttpClientTest : public ::testing::Test {
     return request;
   }
 
-  std::filesystem::path dir_;
+  Tests::TempDir dir_;
   LocalHttpServer server_;
   TestMainQueue queue_;
   CurlHttpClient client_{[this](std::function<void()> work) { queue_.Post(std::move(work)); }};

@@ -9,6 +9,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/SdlInput.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
 }
 
 struct InputFixture {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "rh-input-tests";
-  Engine::Application app{Engine::ApplicationOptions{"RhInputTests", "0", data, nullptr}};
+  Tests::TempDir data;
+  Engine::Application app{{.gameName = "RhInputTests", .version = "0", .dataFolder = data.Path()}};
   Engine::Ui::UiSystem ui;
   Platform::Sdl::SdlInput input{&ui, &app};
   int clicks = 0;
@@ -53,7 +54,6 @@ struct InputFixture {
     button.Add<Engine::Ui::Image>();
     subscription = button.Add<Engine::Ui::Button>().OnClick().Subscribe([this] { ++clicks; });
   }
-  ~InputFixture() { std::filesystem::remove_all(data); }
 };
 
 TEST(SdlInput, KeysAndOffInterfaceDragsSteerTheVirtualJoystick) {

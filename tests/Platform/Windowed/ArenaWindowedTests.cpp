@@ -12,6 +12,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/PhysicsWorld.h"

@@ -11,6 +11,7 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 #include <stb/stb_image_write.h>
@@ -32,8 +33,8 @@ class Windowed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) return;
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH test", kWidth, kHeight, true, false});
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{
+        .title = "RH test", .width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
   }
   static void TearDownTestSuite() {
@@ -177,7 +178,7 @@ TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {
 
 TEST_F(Windowed, SpritesDrawFromTheirAtlasTexture) {
   // A 2 x 1 texture: red on the left, green on the right, written where the renderer looks for it.
-  const auto content = std::filesystem::temp_directory_path() / "rh-windowed-sprites";
+  const Tests::TempDir content;
   std::filesystem::create_directories(content / "Ui");
   const uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
   ASSERT_TRUE(stbi_write_png((content / "Ui" / "Pair.png").c_str(), 2, 1, 4, texels, 8));
@@ -205,7 +206,6 @@ TEST_F(Windowed, SpritesDrawFromTheirAtlasTexture) {
   EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 60, cy), {0, 1, 0, 1}, 40)) << "the sprite's half of the texture";
   EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 30, cy), {1, 0, 0, 1}, 60)) << "left end of the whole texture";
   EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 90, cy), {0, 1, 0, 1}, 60)) << "right end";
-  std::filesystem::remove_all(content);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST(BundlesConfigTest, OnlyHttpsOrALoopbackServerIsUsed) {
   };
   for (const auto& [url, allowed] : cases) {
     EXPECT_EQ(IsAllowedServerUrl(url), allowed) << url;
-    const BundlesConfig config("/data", url, "b", "m", "c", "l");
+    const BundlesConfig config(
+        {.dataFolder = "/data", .cdnUrl = url, .bundlesSubDir = "b", .manifestSubDir = "m"});
     EXPECT_EQ(config.HasContentServer(), allowed) << url;
   }
 }

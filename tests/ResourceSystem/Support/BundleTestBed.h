@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "ResourceSystem/Files.h"
+#include "TempDir.h"
 #include "TestMainQueue.h"
 #include "TestPaths.h"
 
@@ -30,20 +30,18 @@ class BundleTestBed {
   using BundlesConfig = Packages::ResourceSystem::Bundles::Configuration::BundlesConfig;
 
   BundleTestBed() {
-    static std::atomic<int> serial{0};
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() / ("rh-bundles-" + std::to_string(::getpid()) + "-" +
-                                                        std::to_string(serial++) + "-" + test->name());
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
     log.SetCapturesStack(Engine::LogType::Error, false);
     logConnection = log.MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m); });
   }
-  ~BundleTestBed() { std::filesystem::remove_all(dataDir); }
 
   [[nodiscard]] BundlesConfig Config() const { return ConfigWithServer(server.BaseUrl()); }
   [[nodiscard]] BundlesConfig ConfigWithServer(std::string cdnUrl) const {
-    return BundlesConfig(dataDir, std::move(cdnUrl), "bundles", "manifests", "Configs", "Cache");
+    return BundlesConfig({.dataFolder = dataDir,
+                          .cdnUrl = std::move(cdnUrl),
+                          .bundlesSubDir = "bundles",
+                          .manifestSubDir = "manifests",
+                          .localGameConfigsCacheDirPath = "Configs",
+                          .localCacheDir = "Cache"});
   }
 
   // Server path of a bundle file.
@@ -104,7 +102,8 @@ class BundleTestBed {
 
   static constexpr double kFrameSeconds = 0.25;
 
-  std::filesystem::path dataDir;
+  Tests::TempDir dir;
+  std::filesystem::path dataDir = dir.Path();
   Engine::Log log;
   std::vector<Engine::LogMessage> messages;
   Common::Connection logConnection;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "Engine/Http/IHttpClient.h"
@@ -10,6 +9,7 @@
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Files.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 namespace TW::RH::CoreLogic::AssetBundles {
@@ -69,22 +69,22 @@ class ScriptedHttpClient final : public Engine::Http::IHttpClient {
 class AssetBundlesLoaderTest : public ::testing::Test {
  protected:
   AssetBundlesLoaderTest() {
-    static std::atomic<int> serial{0};
-    dataDir_ = fs::temp_directory_path() /
-               ("rh-loader-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(dataDir_);
     Configuration::BundlesManifest manifest = Configuration::BundlesManifest::CreateEmpty();
     for (const char* name : {"chapter_2", "armory"}) {
       manifest.Set(PackBundle(Tests::FixturesDir() / "Bundles" / name, name, 1, Packed(name)));
     }
     fs::create_directories(dataDir_ / "GameData/Ab");
     fs::copy_file(Packed("chapter_2"), dataDir_ / "GameData/Ab/chapter_2_1");
-    const Configuration::BundlesConfig config(dataDir_, "https://cdn.example.com", "bundles", "m", "c", "l");
+    const Configuration::BundlesConfig config({.dataFolder = dataDir_,
+                                               .cdnUrl = "https://cdn.example.com",
+                                               .bundlesSubDir = "bundles",
+                                               .manifestSubDir = "m",
+                                               .localGameConfigsCacheDirPath = "c",
+                                               .localCacheDir = "l"});
     auto files = std::make_shared<AssetsBundlesLoader>(config, &http_, scheduler_, log_);
     manager_ = std::make_shared<BundleResourceManager>(files, manifest, scheduler_, log_);
     loader_ = std::make_unique<AssetBundlesLoader>(manager_, scheduler_, log_);
   }
-  ~AssetBundlesLoaderTest() override { fs::remove_all(dataDir_); }
 
   fs::path Packed(const std::string& name) const { return dataDir_ / "packed" / (name + ".bin"); }
   void Frame() {
@@ -103,7 +103,8 @@ class AssetBundlesLoaderTest : public ::testing::Test {
   }
 
   static constexpr double kFrameSeconds = 0.25;
-  fs::path dataDir_;
+  Tests::TempDir dir_;
+  fs::path dataDir_ = dir_ / "data";
   Engine::Log log_;
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "Common/Files/AtomicFile.h"
@@ -11,6 +10,7 @@
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeConcreteBundlesLoaderTask.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
 #include "TestPaths.h"
+#include "TempDir.h"
 
 namespace TW::RH::CoreLogic::GameTasks {
 namespace {
@@ -21,14 +21,6 @@ using Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
 class BundleStartupTest : public ::testing::Test {
  protected:
-  BundleStartupTest() {
-    static std::atomic<int> serial{0};
-    dataDir_ = fs::temp_directory_path() /
-               ("rh-startup-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(dataDir_);
-  }
-  ~BundleStartupTest() override { fs::remove_all(dataDir_); }
-
   // Runs the whole chain for `version` to its end.
   Engine::Tasks::Task<BundleLoaderData> RunChain(int32_t version, const Engine::Resources& packed) {
     managerTask_ = std::make_unique<InitializeNetworkBundleManagerTask>(
@@ -44,7 +36,9 @@ class BundleStartupTest : public ::testing::Test {
     return run;
   }
 
-  fs::path dataDir_;
+  Tests::TempDir dir_;
+  // Made by the chain itself.
+  fs::path dataDir_ = dir_ / "data";
   Engine::Resources packed_{Tests::FixturesDir() / "Bundles" / "PackedGame"};
   Engine::Log log_;
   Engine::Time time_;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"

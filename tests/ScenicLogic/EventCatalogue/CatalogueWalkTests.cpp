@@ -7,58 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueWalk.h"
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
 #include "ScenicLogic/Events/EventCatalogue.h"
 
 namespace {
 
-using TW::RH::Common::TypeList;
+using EventCatalogueTests::Probe;
+using EventCatalogueTests::SliceSize;
+using EventCatalogueTests::WalkSlice;
 using TW::RH::CoreLogic::Events::EventManager;
-using TW::RH::CoreLogic::Events::Receiver;
-using TW::RH::ScenicLogic::Events::AllEventRecords;
 
 namespace SceneManagement = TW::RH::ScenicLogic::SceneManagement;
 namespace Battle = TW::RH::ScenicLogic::Battle;
 
-template <class T>
-class Probe : public Receiver {
- public:
-  void On(const T& record) { received.push_back(record); }
-  std::vector<T> received;
-};
-
-// The records that carry a callback cannot compare by value; every other record must.
-using RecordsWithCallbacks =
-    TypeList<SceneManagement::SceneShowLoaderEvent, SceneManagement::SceneHideLoaderEvent,
-             TW::RH::CoreLogic::Rewards::RewardPopupEvent,
-             TW::RH::CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent,
-             TW::RH::ScenicLogic::Meta::Meta_ShopConfirmWindowEvent>;
-
-TEST(EventCatalogue, EveryRecordTravelsTheBusUnchangedToItsOwnSubscriber) {
-  std::size_t walked = 0;
-  AllEventRecords::ForEach([&]<class T>() {
-    ++walked;
-    SCOPED_TRACE(testing::Message() << "record #" << walked);
-    static_assert(std::equality_comparable<T> != RecordsWithCallbacks::Contains<T>,
-                  "a record compares by value unless it carries a callback");
-
-    EventManager bus;
-    Probe<T> probe;
-    bus.SubscribeTo<&Probe<T>::On>(&probe);
-
-    const T original{};
-    T copy = original;
-    bus.PushEvent(copy);
-    bus.PushEvent<T>();
-    ASSERT_EQ(probe.received.size(), 2u);
-    if constexpr (std::equality_comparable<T>) {
-      EXPECT_TRUE(copy == original);
-      EXPECT_TRUE(probe.received[0] == original);
-      EXPECT_TRUE(probe.received[1] == T{});
-    }
-  });
-  EXPECT_EQ(walked, TW::RH::ScenicLogic::Events::kEventRecordCount);
+TEST(EventCatalogue, EveryRecordOfSlice0TravelsTheBusUnchangedToItsOwnSubscriber) {
+  EXPECT_EQ(WalkSlice<0>(), SliceSize<0>());
 }
 
 // Records of the same simple name in different namespaces are different bus types.

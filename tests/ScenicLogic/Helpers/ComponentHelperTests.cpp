@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"

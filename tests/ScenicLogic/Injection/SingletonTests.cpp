@@ -12,9 +12,11 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/DontDestroySceneNode.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ class SingletonTest : public testing::Test {
 };
 
 TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDestruction) {
-  SingletonHost::Scope host({&world_});
+  SingletonHost::Scope host({.world = &world_});
   auto& first = world_.CreateGameObject("First").AddComponent<Solo>();
   EXPECT_EQ(Solo::Instance(), &first);
 
@@ -90,7 +92,7 @@ TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDes
 }
 
 TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
-  const auto content = std::filesystem::path(testing::TempDir()) / "singleton-content";
+  const Tests::TempDir content;
   std::filesystem::create_directories(content / "Templates" / "Singletones");
   std::ofstream(content / "Templates" / "Singletones" / "Solo.json")
       << R"({"name": "Authored Solo", "components": [{"type": "Tests.Singletons.Solo"}]})";
@@ -98,7 +100,7 @@ TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
   registry.Register<Solo>();
   Engine::Resources resources(content);
   Engine::SceneLoader loader(world_, registry, resources);
-  SingletonHost::Scope host({&world_, &loader});
+  SingletonHost::Scope host({.world = &world_, .loader = &loader});
 
   Solo* made = Solo::Instance();
   ASSERT_NE(made, nullptr);
@@ -108,15 +110,16 @@ TEST_F(SingletonTest, ASceneSingletonComesFromItsPackedTemplateWhenThereIsOne) {
 }
 
 TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQuitting) {
-  Engine::ApplicationOptions options;
-  options.gameName = "singleton-tests";
-  options.dataFolder = std::filesystem::path(testing::TempDir()) / "singleton-data";
-  Engine::Application application(std::move(options));
+  Engine::ApplicationDef def;
+  def.gameName = "singleton-tests";
+  const Tests::TempDir data;
+  def.dataFolder = data.Path();
+  Engine::Application application(std::move(def));
   Engine::Log engineLog;
   std::vector<std::string> engineLines;
   const auto connection = engineLog.MessageLogged.Connect(
       [&](const Engine::LogMessage& message) { engineLines.push_back(message.text); });
-  SingletonHost::Scope host({&world_, nullptr, &application, nullptr, &engineLog});
+  SingletonHost::Scope host({.world = &world_, .application = &application, .log = &engineLog});
 
   Keeper* keeper = Keeper::Instance();
   ASSERT_NE(keeper, nullptr);
@@ -130,6 +133,22 @@ TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQu
   EXPECT_EQ(Keeper::Instance(), nullptr);
   keeper->GetGameObject().Destroy();
   EXPECT_EQ(Keeper::Instance(), nullptr) << "nothing is made during shutdown";
+}
+
+TEST_F(SingletonTest, ADontDestroySceneNodeKeepsItsObjectAndChildrenAcrossASceneLoad) {
+  Engine::GameObject& kept = world_.CreateGameObject("Kept");
+  Engine::GameObject& child = world_.CreateGameObject("Child", &kept.GetTransform());
+  kept.AddComponent<ScenicLogic::Injection::DontDestroySceneNode>();
+  const Engine::Handle<Engine::GameObject> keptHandle(kept);
+  const Engine::Handle<Engine::GameObject> childHandle(child);
+  const Engine::Handle<Engine::GameObject> plain(world_.CreateGameObject("Plain"));
+
+  world_.CreateScene("Next", Engine::LoadSceneMode::Single);
+
+  ASSERT_TRUE(keptHandle.IsAlive());
+  EXPECT_TRUE(childHandle.IsAlive());
+  EXPECT_FALSE(plain.IsAlive());
+  EXPECT_EQ(&keptHandle->GetScene(), &world_.SurvivorsScene());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/ScenicLogger.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ const std::string kHeader =
 
 class LogFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("rh-log-" + std::to_string(::getpid()) + "-" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   LogManager::Environment Environment(std::string currentStack = {}) const {
     LogManager::Environment environment;
     environment.dataFolder = folder;
@@ -47,7 +40,8 @@ class LogFolder : public testing::Test {
     return environment;
   }
 
-  fs::path folder;
+  TW::RH::Tests::TempDir dir;
+  fs::path folder = dir.Path();
   TW::RH::Engine::Log log;
 };
 

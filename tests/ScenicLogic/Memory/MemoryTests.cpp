@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Debug.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Utility/Cache/CacheCleaner.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 namespace {
@@ -40,14 +41,10 @@ struct FakeDevice final : MemoryDevice {
 class MemoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink(
-        [this](CoreLogic::LogType, std::string_view line) { log_.emplace_back(line); });
+    logged_ =
+        engineLog_.MessageLogged.Connect([this](const Engine::LogMessage& m) { log_.emplace_back(m.text); });
   }
-  void TearDown() override {
-    CoreLogic::Debug::SetSink(previousSink_);
-    world_.Shutdown();
-  }
+  void TearDown() override { world_.Shutdown(); }
   MemoryManagementController& Controller(std::shared_ptr<FakeDevice> device, bool onPhone) {
     auto& controller = world_.CreateGameObject("Memory").AddComponent<MemoryManagementController>();
     controller.SetDevice(std::move(device), onPhone);
@@ -55,8 +52,9 @@ class MemoryTest : public testing::Test {
   }
 
   Engine::World world_;
+  Engine::Log engineLog_;
   std::vector<std::string> log_;
-  CoreLogic::Debug::Sink previousSink_;
+  TW::RH::Common::Connection logged_;
 };
 
 TEST_F(MemoryTest, OnAPhoneEachQuestionHoldsItsThreshold) {
@@ -135,7 +133,7 @@ TEST_F(MemoryTest, TotalMemoryIsReadAndLoggedOnce) {
   const auto device = std::make_shared<FakeDevice>();
   device->total = 6000 * kMb + 5;
   auto& controller = Controller(device, true);
-  log_.clear();
+  ScenicLogic::Injection::SingletonHost::Scope host({.log = &engineLog_});
   EXPECT_EQ(controller.GetTotalRamMemory(), 6000.0f);
   device->total = 1;
   EXPECT_EQ(controller.GetTotalRamMemory(), 6000.0f);
@@ -144,11 +142,12 @@ TEST_F(MemoryTest, TotalMemoryIsReadAndLoggedOnce) {
 }
 
 TEST_F(MemoryTest, LowMemoryRaisesMemoryCleaned) {
-  Engine::ApplicationOptions options;
-  options.gameName = "memory-tests";
-  options.dataFolder = fs::path(testing::TempDir()) / "memory-data";
-  Engine::Application application(std::move(options));
-  ScenicLogic::Injection::SingletonHost::Scope host({&world_, nullptr, &application});
+  Engine::ApplicationDef def;
+  def.gameName = "memory-tests";
+  const Tests::TempDir data;
+  def.dataFolder = data.Path();
+  Engine::Application application(std::move(def));
+  ScenicLogic::Injection::SingletonHost::Scope host({.world = &world_, .application = &application});
   auto& controller = Controller(std::make_shared<FakeDevice>(), false);
   int cleaned = 0;
   const auto connection = controller.MemoryCleaned.Connect([&] { ++cleaned; });
@@ -170,10 +169,9 @@ std::vector<std::string> Tree(const fs::path& root) {
 }
 
 TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
-  const fs::path home = fs::path(testing::TempDir()) / "cache-cleaner-home";
-  fs::remove_all(home);
+  const Tests::TempDir homeDir;
+  const fs::path home = homeDir.Path();
   const fs::path game = home / "cleaner-game";
-  fs::create_directories(home);
   fs::copy(Tests::FixturesDir() / "Cache" / "game", game, fs::copy_options::recursive);
   // Beside the game's folder: another program's cache, and a folder the game's links point into.
   fs::create_directories(home / "other-program");
@@ -183,18 +181,23 @@ TEST(CacheCleaner, RemovesTheGamesSubFoldersOnlyAndFollowsNoLink) {
   fs::create_directory_symlink(home / "outside", game / "Downloads" / "link-out");
   fs::create_directory_symlink(home / "outside", game / "Linked");
 
-  Engine::ApplicationOptions options;
-  options.gameName = "cleaner-game";
-  options.dataFolder = home / "data";
-  options.environment = [&](const char* name) -> std::optional<std::string> {
+  Engine::ApplicationDef def;
+  def.gameName = "cleaner-game";
+  def.dataFolder = home / "data";
+  def.environment = [&](const char* name) -> std::optional<std::string> {
     if (std::string_view(name) == "XDG_CACHE_HOME") return home.string();
     return std::nullopt;
   };
-  Engine::Application application(std::move(options));
+  Engine::Application application(std::move(def));
   ASSERT_EQ(application.TemporaryCacheFolder(), game);
 
-  ScenicLogic::Utility::Cache::CacheCleaner::ClearAllCacheFolders(application);
+  Engine::Log log;
+  std::vector<std::string> lines;
+  const auto logged =
+      log.MessageLogged.Connect([&](const Engine::LogMessage& m) { lines.emplace_back(m.text); });
+  ScenicLogic::Utility::Cache::CacheCleaner::ClearAllCacheFolders(application, log);
 
+  EXPECT_EQ(lines, std::vector<std::string>{"Try delete folder: " + game.string()});
   EXPECT_EQ(Tree(game),
             (std::vector<std::string>{"Linked@", "ShaderCache", "ShaderCache/shader.bin", "readme.txt"}));
   EXPECT_EQ(Tree(home / "outside"), (std::vector<std::string>{"precious.txt"}));

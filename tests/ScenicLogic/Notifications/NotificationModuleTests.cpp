@@ -7,6 +7,7 @@
 
 #include "Engine/Log.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 namespace TW::RH::ScenicLogic::Notifications {
@@ -17,13 +18,10 @@ constexpr int64_t kDay = 24 * kHour;
 // 2026-12-27 10:00 UTC.
 constexpr int64_t kNow = 1'798'365'600'000;
 
+// A data folder of the test's own that the modules must create themselves.
 struct Folder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("rh-notifications-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  Folder() { std::filesystem::remove_all(path); }
-  ~Folder() { std::filesystem::remove_all(path); }
+  TW::RH::Tests::TempDir dir;
+  std::filesystem::path path = dir / "data";
 };
 
 TEST(NotificationModules, TheEmptyAndAndroidModulesTouchNothing) {

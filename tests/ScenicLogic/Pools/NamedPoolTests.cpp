@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"

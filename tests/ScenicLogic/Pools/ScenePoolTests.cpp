@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreLogic/Common/Pooling/Pool.h"
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"

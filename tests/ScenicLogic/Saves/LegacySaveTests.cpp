@@ -108,9 +108,9 @@ TEST_F(LegacySaveTest, PlainFileIsReadFirstAndADamagedOneFallsBackToTheProtected
     EXPECT_EQ(EventsNamed("Failed to validate save"), c.validationEvents);
     EXPECT_EQ(recorder.events.size(), c.validationEvents);
     if (c.errorLogged) {
-      EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, c.errorLogged));
+      EXPECT_TRUE(recorder.Logged(LogType::Error, c.errorLogged));
     }
-    EXPECT_EQ(recorder.Logged(SaveLogLevel::Info, "New progress"), !c.expected.has_value());
+    EXPECT_EQ(recorder.Logged(LogType::Log, "New progress"), !c.expected.has_value());
   }
 }
 

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "Common/Files/AtomicFile.h"
@@ -11,6 +14,7 @@
 #include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 
 namespace SaveTests {
 namespace {
@@ -18,6 +22,7 @@ namespace {
 using TW::RH::Common::Files::LastGoodPath;
 using TW::RH::CoreLogic::StateLoading::SaveStatus;
 using TW::RH::ScenicLogic::Loader::Saves::ISaveCheatSwitches;
+using TW::RH::ScenicLogic::SaveCheats::SaveCheatsController;
 using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
 
 constexpr std::string_view kAlpha = "SaveTests.Managers.AlphaManager";
@@ -134,7 +139,7 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
     }
     ASSERT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(recorder.events[0].rfind(c.eventPrefix, 0), 0u) << recorder.events[0];
-    EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, c.eventPrefix));
+    EXPECT_TRUE(recorder.Logged(LogType::Error, c.eventPrefix));
 
     // The damaged file is kept aside, and a later save does not write over it.
     const fs::path aside = fs::path(path) += ".damaged";
@@ -262,7 +267,7 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
       EXPECT_EQ(StoredValue(StatePath(kGamma)), 22);
       ASSERT_EQ(recorder.events.size(), 1u);
       EXPECT_EQ(recorder.events[0].rfind(kPrefix, 0), 0u) << recorder.events[0];
-      EXPECT_TRUE(recorder.Logged(SaveLogLevel::Error, kPrefix));
+      EXPECT_TRUE(recorder.Logged(LogType::Error, kPrefix));
       fs::remove(blockingDir);
     }
   }
@@ -280,7 +285,7 @@ TEST_F(PerFileStoreTest, TooLittleStorageWritesNothing) {
   EXPECT_EQ(store->SaveBackup(), SaveStatus::Refused);
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
   EXPECT_FALSE(fs::exists(SaveDir() / PerFileStateProvider::BackupFileName(kAlpha)));
-  EXPECT_TRUE(recorder.Logged(SaveLogLevel::Warning, "Failed to Save current state, not enough disk space"));
+  EXPECT_TRUE(recorder.Logged(LogType::Warning, "Failed to Save current state, not enough disk space"));
 }
 
 TEST_F(PerFileStoreTest, BackupWritesOneFilePerRecord) {
@@ -362,11 +367,15 @@ TEST_F(PerFileStoreTest, AWriteThatFailsPartWayLeavesNoTemporaryFileAndTheNextSa
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
 }
 
-struct Switches : ISaveCheatSwitches {
-  bool reset = false;
-  bool backup = false;
-  [[nodiscard]] bool ResetSaveOnStart() const override { return reset; }
-  [[nodiscard]] bool UseBackupSaveOnStart() const override { return backup; }
+// The developer panel's switches live in the preference store, as integers.
+struct MemoryPreferences : TW::RH::CoreLogic::IPreferences {
+  [[nodiscard]] int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+    const auto it = values.find(std::string(key));
+    return it == values.end() ? defaultValue : it->second;
+  }
+  void SetInt(std::string_view key, int32_t value) override { values[std::string(key)] = value; }
+  void Save() override {}
+  std::map<std::string, int32_t> values;
 };
 
 struct CheatCase {
@@ -397,9 +406,12 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
     WriteText(LastGoodPath(StatePath(kAlpha)), R"({"Value":0})");
     const fs::path backupPath = SaveDir() / PerFileStateProvider::BackupFileName(kAlpha);
     if (c.backupContent) WriteText(backupPath, *c.backupContent);
-    Switches switches;
-    switches.reset = c.reset;
-    switches.backup = c.backup;
+    const auto preferences = std::make_shared<MemoryPreferences>();
+    SaveCheatsController switches(preferences);
+    switches.SetResetSaveOnStartCheatActivity(c.reset);
+    switches.SetUseBackupSaveOnStartCheatActivity(c.backup);
+    EXPECT_EQ(preferences->values[std::string(SaveCheatsController::ResetSaveCheatKey)], c.reset ? 1 : 0);
+    EXPECT_EQ(preferences->values[std::string(SaveCheatsController::LoadBackupSave)], c.backup ? 1 : 0);
 
     auto store = MakeStore(&switches, c.cheats);
     std::shared_ptr<CounterState> state;
@@ -408,7 +420,7 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
       EXPECT_EQ(state->Value, *c.expected);
     }
     EXPECT_EQ(StoredValue(StatePath(kAlpha)), c.expected);
-    EXPECT_EQ(recorder.Logged(SaveLogLevel::Error, "No usable backup"), c.errorLogged);
+    EXPECT_EQ(recorder.Logged(LogType::Error, "No usable backup"), c.errorLogged);
     EXPECT_EQ(c.backupContent.has_value(), fs::exists(backupPath));
   }
 }

@@ -2,7 +2,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
-#include "CoreLogic/Debug.h"
+#include "Engine/Log.h"
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
@@ -10,8 +10,6 @@
 namespace SaveTests {
 namespace {
 
-using TW::RH::CoreLogic::Debug;
-using TW::RH::CoreLogic::LogType;
 using TW::RH::CoreLogic::Events::EventManager;
 using TW::RH::CoreLogic::Events::Receiver;
 using TW::RH::ScenicLogic::Loader::SaveDeserializationErrorEvent;
@@ -29,14 +27,15 @@ TEST_F(SaveServicesTest, FailuresReachTheBusAndTheErrorLog) {
   auto bus = std::make_shared<EventManager>();
   Analytics analytics;
   bus->SubscribeTo<&Analytics::OnSaveError>(&analytics);
+  TW::RH::Engine::Log engineLog;
   std::vector<std::pair<LogType, std::string>> lines;
-  const auto previous = Debug::SetSink([&](LogType type, std::string_view m) { lines.emplace_back(type, m); });
+  const auto connection = engineLog.MessageLogged.Connect(
+      [&](const TW::RH::Engine::LogMessage& m) { lines.emplace_back(m.type, m.text); });
 
   WriteText(SaveDir() / PerFileStateProvider::StateFileName("SaveTests.Manager"), "null");
-  PerFileStateProvider store({dataDir, nullptr, [](auto) {}}, SaveServices::ForGame(bus, nullptr));
+  PerFileStateProvider store({dataDir, nullptr, [](auto) {}}, SaveServices::ForGame(bus, nullptr, engineLog));
   std::shared_ptr<CounterState> state;
   EXPECT_FALSE(store.TryGetState("SaveTests.Manager", state));
-  Debug::SetSink(previous);
 
   const std::string message = "[PerFile] Failed to deserialize CounterState";
   EXPECT_EQ(analytics.messages, std::vector<std::string>{message});

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -21,11 +20,12 @@
 #include "CoreLogic/StateLoading/IState.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/Loader/Saves/SaveServices.h"
+#include "TempDir.h"
 
 namespace SaveTests {
 
 namespace fs = std::filesystem;
-using TW::RH::ScenicLogic::Loader::Saves::SaveLogLevel;
+using TW::RH::Common::LogType;
 using TW::RH::ScenicLogic::Loader::Saves::SaveServices;
 
 struct CounterState : TW::RH::CoreLogic::StateLoading::IState {
@@ -58,7 +58,9 @@ class Recorder {
  public:
   SaveServices Services(SaveServices::StorageCheck check = {}) {
     return SaveServices([this](const std::string& m) { events.push_back(m); },
-                        [this](SaveLogLevel level, std::string_view m) { logs.push_back({level, std::string(m)}); },
+                        [this](LogType level, std::string_view m) {
+                          logs.push_back({level, std::string(m)});
+                        },
                         std::move(check));
   }
 
@@ -82,14 +84,14 @@ class Recorder {
     for (auto& task : ready) task();
   }
 
-  [[nodiscard]] bool Logged(SaveLogLevel level, std::string_view text) const {
+  [[nodiscard]] bool Logged(LogType level, std::string_view text) const {
     for (const auto& [l, m] : logs)
       if (l == level && m.find(text) != std::string::npos) return true;
     return false;
   }
 
   std::vector<std::string> events;
-  std::vector<std::pair<SaveLogLevel, std::string>> logs;
+  std::vector<std::pair<LogType, std::string>> logs;
 
  private:
   std::mutex mutex_;
@@ -100,20 +102,6 @@ class Recorder {
 // A fresh data folder per test, removed afterwards.
 class DataDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = fs::temp_directory_path() / ("rh-saves-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-  }
-  void TearDown() override {
-    fs::remove_all(dataDir);
-    std::error_code notEmpty;
-    fs::remove(dataDir.parent_path(), notEmpty);
-  }
 
   [[nodiscard]] fs::path SaveDir() const { return dataDir / "SaveData"; }
 
@@ -128,7 +116,8 @@ class DataDirTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dataDir;
+  TW::RH::Tests::TempDir tempDir_;
+  fs::path dataDir = tempDir_.Path();
 };
 
 }  // namespace SaveTests

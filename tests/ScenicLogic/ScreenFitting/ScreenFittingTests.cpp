@@ -8,6 +8,7 @@
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Element.h"

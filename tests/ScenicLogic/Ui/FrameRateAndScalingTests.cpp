@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/FrameLoop.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"

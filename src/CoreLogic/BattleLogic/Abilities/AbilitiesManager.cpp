@@ -20,7 +20,7 @@ AbilitiesManager::AbilitiesManager(std::shared_ptr<const Defaults::Data::CommonD
                                    ChapterIdsSource allChapterIds,
                                    std::shared_ptr<StateLoading::IStateProvider> state,
                                    std::shared_ptr<ILog> log,
-                                   std::shared_ptr<Events::EventManager> eventManager)
+                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
       commonData_(std::move(commonData)),
       allChapterIds_(std::move(allChapterIds)) {}

@@ -36,7 +36,7 @@ class AbilitiesManager : public Manager, public ISetup {
 
   AbilitiesManager(std::shared_ptr<const Defaults::Data::CommonData> commonData,
                    ChapterIdsSource allChapterIds, std::shared_ptr<StateLoading::IStateProvider> state,
-                   std::shared_ptr<ILog> log, std::shared_ptr<Events::EventManager> eventManager);
+                   std::shared_ptr<ILog> log, std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   void Dispose() override {}
   // Builds AbilityDataById; two abilities with one id throw std::invalid_argument.

@@ -11,11 +11,11 @@ namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 ActiveEffectsManager::ActiveEffectsManager(std::shared_ptr<StateLoading::IStateProvider> state,
                                            std::shared_ptr<ILog> log,
                                            std::shared_ptr<Defaults::DefsManager> defs,
-                                           std::shared_ptr<Events::EventManager> eventManager)
+                                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)), defs_(defs->CommonData()) {}
 
 ActiveEffectsManager::ActiveEffectsManager(std::shared_ptr<const Defaults::Data::CommonData> commonData,
-                                           std::shared_ptr<Events::EventManager> eventManager)
+                                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(nullptr, nullptr, std::move(eventManager)), defs_(std::move(commonData)) {}
 
 const ActiveEffectData& ActiveEffectsManager::GetData(const std::string& id) const {

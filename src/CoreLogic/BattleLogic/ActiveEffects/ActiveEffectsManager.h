@@ -17,10 +17,10 @@ class ActiveEffectsManager : public Manager {
  public:
   ActiveEffectsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                        std::shared_ptr<Defaults::DefsManager> defs,
-                       std::shared_ptr<Events::EventManager> eventManager);
+                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
   // Over the common tables directly; `commonData` must not be null.
   ActiveEffectsManager(std::shared_ptr<const Defaults::Data::CommonData> commonData,
-                       std::shared_ptr<Events::EventManager> eventManager);
+                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   void Dispose() override {}
 

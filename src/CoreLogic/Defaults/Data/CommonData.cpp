@@ -51,11 +51,11 @@ void CommonData::AfterJsonRead() {
 
 bool CommonData::TryGetItemIconKey(const std::string& itemId, std::string& iconKey) const {
   if (const auto it = Equipment.find(itemId); it != Equipment.end()) {
-    iconKey = it->second.Icon;
+    iconKey = it->second.Icon();
     return true;
   }
   if (const auto it = Materials.find(itemId); it != Materials.end()) {
-    iconKey = it->second.Icon;
+    iconKey = it->second.Icon();
     return true;
   }
   iconKey.clear();

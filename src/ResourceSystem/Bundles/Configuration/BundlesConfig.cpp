@@ -38,24 +38,25 @@ bool IsLoopbackHost(const std::string& host) {
 
 }  // namespace
 
-BundlesConfig::BundlesConfig(std::filesystem::path dataFolder, std::string cdnUrl, std::string bundlesSubDir,
-                             std::string manifestSubDir, std::string localGameConfigsCacheDirPath,
-                             std::string localCacheDir)
-    : dataFolder_(std::move(dataFolder)),
-      cdnUrl_(std::move(cdnUrl)),
-      bundlesSubDir_(std::move(bundlesSubDir)),
-      manifestSubDir_(std::move(manifestSubDir)),
-      localGameConfigsCacheDirPath_(std::move(localGameConfigsCacheDirPath)),
-      localCacheDir_(std::move(localCacheDir)) {}
+BundlesConfig::BundlesConfig(BundlesConfigDef def)
+    : dataFolder_(std::move(def.dataFolder)),
+      cdnUrl_(std::move(def.cdnUrl)),
+      bundlesSubDir_(std::move(def.bundlesSubDir)),
+      manifestSubDir_(std::move(def.manifestSubDir)),
+      localGameConfigsCacheDirPath_(std::move(def.localGameConfigsCacheDirPath)),
+      localCacheDir_(std::move(def.localCacheDir)) {}
 
 BundlesConfig BundlesConfig::FromJson(std::string_view text, std::filesystem::path dataFolder) {
   namespace Json = TW::RH::Common::Json;
   try {
     const auto json = Json::ParseText(text, {.root = Json::TextRoot::Object});
     auto field = [&json](const char* key) { return Json::ValueOr(json, key, std::string()); };
-    return BundlesConfig(std::move(dataFolder), field("cdnUrl"), field("bundlesSubDir"),
-                         field("manifestSubDir"), field("localGameConfigsCacheDirPath"),
-                         field("localCacheDir"));
+    return BundlesConfig({.dataFolder = std::move(dataFolder),
+                          .cdnUrl = field("cdnUrl"),
+                          .bundlesSubDir = field("bundlesSubDir"),
+                          .manifestSubDir = field("manifestSubDir"),
+                          .localGameConfigsCacheDirPath = field("localGameConfigsCacheDirPath"),
+                          .localCacheDir = field("localCacheDir")});
   } catch (const Json::JsonReadError& error) {
     throw BundlesConfigError(std::string("bundles settings: ") + error.what());
   }

@@ -16,13 +16,24 @@ class BundlesConfigError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a BundlesConfig is made of; name the fields, the rest stay empty.
+struct BundlesConfigDef {
+  // The app's data folder, which the two cache folders are relative to.
+  std::filesystem::path dataFolder = {};
+  // The content server's address; empty means no server.
+  std::string cdnUrl = {};
+  // Where the bundles and the manifests sit on the server, below cdnUrl.
+  std::string bundlesSubDir = {};
+  std::string manifestSubDir = {};
+  // The cache folders, relative to dataFolder.
+  std::string localGameConfigsCacheDirPath = {};
+  std::string localCacheDir = {};
+};
+
 class BundlesConfig {
  public:
   BundlesConfig() = default;
-  // `dataFolder` is the app's data folder that the two cache folders are relative to.
-  BundlesConfig(std::filesystem::path dataFolder, std::string cdnUrl, std::string bundlesSubDir,
-                std::string manifestSubDir, std::string localGameConfigsCacheDirPath,
-                std::string localCacheDir);
+  explicit BundlesConfig(BundlesConfigDef def);
 
   // Reads the settings' JSON text (keys "cdnUrl", "bundlesSubDir", "manifestSubDir",
   // "localGameConfigsCacheDirPath", "localCacheDir", each text). Throws BundlesConfigError on text that

@@ -5,22 +5,22 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/Debug.h"
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 
 namespace TW::RH::ScenicLogic::Utility::Cache {
 
 namespace fs = std::filesystem;
 
-void CacheCleaner::ClearAllCacheFolders(Engine::Application& application) {
+void CacheCleaner::ClearAllCacheFolders(Engine::Application& application, Engine::Log& log) {
   const fs::path folder = application.TemporaryCacheFolder();
-  CoreLogic::Debug::Log(fmt::format("Try delete folder: {0}", folder.string()));
+  log.Info(fmt::format("Try delete folder: {0}", folder.string()));
 
   std::error_code error;
   const auto status = fs::symlink_status(folder, error);
   if (error || status.type() == fs::file_type::not_found) return;
   if (status.type() != fs::file_type::directory) {
-    CoreLogic::Debug::LogError(fmt::format("Failed to delete {0}, not a folder of its own", folder.string()));
+    log.Error(fmt::format("Failed to delete {0}, not a folder of its own", folder.string()));
     return;
   }
 
@@ -37,8 +37,7 @@ void CacheCleaner::ClearAllCacheFolders(Engine::Application& application) {
     // remove_all deletes links inside as links, without following them.
     fs::remove_all(subFolder, error);
   }
-  if (error)
-    CoreLogic::Debug::LogError(fmt::format("Failed to delete {0}, {1}", folder.string(), error.message()));
+  if (error) log.Error(fmt::format("Failed to delete {0}, {1}", folder.string(), error.message()));
 }
 
 }  // namespace TW::RH::ScenicLogic::Utility::Cache

@@ -7,7 +7,8 @@
 
 namespace TW::RH::Engine {
 class Application;
-}
+class Log;
+}  // namespace TW::RH::Engine
 
 namespace TW::RH::ScenicLogic::Utility::Cache {
 
@@ -21,8 +22,8 @@ class CacheCleaner {
   // Deletes every sub-folder of the application's cache folder ($XDG_CACHE_HOME/<game>/), never
   // anything outside it: links are removed as links and never followed, a link standing in the cache
   // folder is left alone, and a cache folder that is itself a link is refused. The first sub-folder that
-  // cannot be deleted is logged as an error and ends the pass.
-  static void ClearAllCacheFolders(Engine::Application& application);
+  // cannot be deleted is logged as an error to `log` and ends the pass.
+  static void ClearAllCacheFolders(Engine::Application& application, Engine::Log& log);
 };
 
 }  // namespace TW::RH::ScenicLogic::Utility::Cache

@@ -1,0 +1,66 @@
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "CoreLogic/Debug.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::Abilities {
+
+AbilitySystem::AbilitySystem(std::shared_ptr<AbilitySystemState> state,
+                             std::shared_ptr<Characters::PlayerCharacter> character,
+                             std::shared_ptr<Tutorial::ITutorialManager> tutorial,
+                             const AbilitiesManager& abilities)
+    : state_(std::move(state)), character_(std::move(character)), tutorial_(std::move(tutorial)) {
+  for (const auto& id : state_->AppliedDefaultAbilities) {
+    const auto it = abilities.AbilityDataById().find(id);
+    if (it != abilities.AbilityDataById().end()) defaults_.emplace_back(*it->second);
+  }
+}
+
+void AbilitySystem::ApplyAbility(const AbilityData* data, bool onlyConstant, bool saveToState, bool isDefault,
+                                 bool isRestore) {
+  if (!data || data->ID().empty()) return;
+  if (!isRestore && tutorial_) tutorial_->AbilitySelected(data->ID());
+  (isDefault ? defaults_ : applied_).emplace_back(*data);
+  if (saveToState)
+    (isDefault ? state_->AppliedDefaultAbilities : state_->AppliedAbilities).push_back(data->ID());
+
+  auto effects = Ability(*data).GenerateEffects();
+  if (onlyConstant)
+    std::erase_if(effects, [](const auto& effect) { return !effect || effect->IsSingleUse(); });
+  if (!(isRestore && data->CustomRestore())) {
+    switch (data->Target()) {
+      case AbilityTarget::Player:
+        if (character_) character_->AddEffects(effects);
+        break;
+      case AbilityTarget::Enemies:
+      case AbilityTarget::Pets:
+        Debug::LogWarning(fmt::format("No {0} in the session yet: the effects of {1} are dropped",
+                                      data->Target() == AbilityTarget::Enemies ? "enemy factory" : "pets",
+                                      data->ID()));
+        break;
+    }
+  }
+  OnAbilityApplied.Emit(*data);
+}
+
+void AbilitySystem::ResetEffects() {
+  if (character_) character_->ClearAllEffects();
+}
+
+const AbilityData* RewardApplier::Find(const std::string& id) const {
+  const auto it = abilities_.AbilityDataById().find(id);
+  return it == abilities_.AbilityDataById().end() ? nullptr : it->second;
+}
+
+void RewardApplier::ApplyAbility(const std::string& id) {
+  if (const auto* data = Find(id)) abilitySystem_.ApplyAbility(data, false);
+}
+
+void RewardApplier::OnAbilitySelected(const std::string& id) {
+  if (const auto* data = Find(id)) abilitySystem_.ApplyAbilityDefault(data, false);
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

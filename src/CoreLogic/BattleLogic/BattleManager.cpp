@@ -1,0 +1,407 @@
+#include "CoreLogic/BattleLogic/BattleManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Common/RandomSelectUtils.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/SharedTime.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+namespace {
+
+void Finish(const BattleManager::Done& done, std::exception_ptr failure) {
+  if (done) {
+    done(std::move(failure));
+  } else if (failure) {
+    std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace
+
+BattleManager::BattleManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                             std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                             std::shared_ptr<Currency::CurrencyManager> currency, Services services)
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      currency_(std::move(currency)),
+      services_(std::move(services)) {}
+
+BattleManager::~BattleManager() = default;
+
+void BattleManager::CreateNewState() {
+  state_ = std::make_shared<BattleManagerState>();
+  state_->HasSavedSession = false;
+}
+
+BattleLogic::CheatManager& BattleManager::CheatManager() {
+  if (!cheatManager_) cheatManager_ = std::make_unique<BattleLogic::CheatManager>();
+  return *cheatManager_;
+}
+
+std::string BattleManager::CurrentChapterId() const {
+  return state_->HasSavedSession && state_->ChapterId ? *state_->ChapterId : std::string();
+}
+
+bool BattleManager::CanRestoreSession() const {
+  return state_->HasSavedSession && state_->PlayerState &&
+         (state_->PlayerState->Health > 0.0f || state_->PlayerState->IsRising);
+}
+
+bool BattleManager::HasSpawnOnEntry() const {
+  const int32_t level = state_->ProgressionState ? state_->ProgressionState->level : 1;
+  return hasEntrySpawn_ || !state_->HasSavedSession || level < 2;
+}
+
+void BattleManager::SetResourceRate(float value) {
+  state_->ResourceRate = value;
+  Save();
+}
+
+const BattleStageData* BattleManager::CurrentStageData() const {
+  return battleData_ && !battleData_->Stages.empty() ? &battleData_->Stages.front() : nullptr;
+}
+
+void BattleManager::StartNewBattleAsync(const std::string& chapterId, int32_t mode, Done done) {
+  auto record = std::make_shared<BattleManagerState>();
+  record->HasSavedSession = true;
+  record->ResourceRate = 1.0f;
+  record->BattleSeed = SharedTime::GetTickCount();
+  record->ChapterId = chapterId;
+  state_ = std::move(record);
+  RegisterState();
+  InitBattleAsync([this, chapterId, mode, done = std::move(done)](std::exception_ptr failure) {
+    if (!failure) {
+      PushEvent(Events::BattleStartedEvent{chapterId, static_cast<Chapters::ChapterKind>(mode)});
+      Save();
+    }
+    Finish(done, std::move(failure));
+  });
+}
+
+void BattleManager::RestoreSessionAsync(std::function<void()> callback, Done done) {
+  if (state_->PlayerState && state_->PlayerState->IsRising) {
+    state_->PlayerState->IsRising = false;
+    if (const auto characteristics = services_.Characteristics.Value()) {
+      state_->PlayerState->Health = characteristics->HpBase();
+    } else {
+      Debug::LogWarning("No characteristics manager: the rising hero keeps his saved health");
+    }
+  }
+  InitBattleAsync([this, callback = std::move(callback), done = std::move(done)](std::exception_ptr failure) {
+    if (!failure) {
+      Save();
+      HealToMax();
+      if (callback) callback();
+    }
+    Finish(done, std::move(failure));
+  });
+}
+
+void BattleManager::InitBattleAsync(Done done) {
+  const uint64_t generation = ++initGeneration_;
+  random_ = std::make_shared<TW::RH::Common::SystemRandom>(state_->BattleSeed);
+  const auto chapters = services_.Chapters.Value();
+  const std::string chapterId = state_->ChapterId.value_or(std::string());
+  auto finish = [this, generation, done = std::move(done)](std::shared_ptr<const BattleData> data,
+                                                           std::exception_ptr failure) {
+    if (generation != initGeneration_) return;
+    if (!failure) {
+      try {
+        FinishInit(std::move(data));
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+    Finish(done, std::move(failure));
+  };
+  if (!chapters) {
+    Debug::LogWarning(fmt::format("No chapters manager: the session in {0} has no chapter data", chapterId));
+    auto data = std::make_shared<BattleData>();
+    data->ChapterId = chapterId;
+    finish(std::move(data), nullptr);
+    return;
+  }
+  chapters->GenerateBattleDataAsync(chapterId, std::move(finish));
+}
+
+void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
+  sessionConnections_.clear();
+  hasInitBattle_ = false;
+  battleData_ = std::move(battleData);
+  BuildPlayer();
+
+  currencySystem_ = std::make_unique<Currency::BattleCurrencySystem>(
+      std::shared_ptr<Currency::BattleCurrencySystemState>(state_, &state_->CurrencyState));
+
+  const auto abilities = services_.Abilities.Value();
+  if (abilities) {
+    abilitySystem_ = std::make_unique<Abilities::AbilitySystem>(
+        std::shared_ptr<AbilitySystemState>(state_, &state_->AbilityState), player_,
+        services_.Tutorial.Value(), *abilities);
+    rewardApplier_ =
+        std::make_unique<Abilities::RewardApplier>(*abilities, *abilitySystem_, *currencySystem_);
+    sessionConnections_.push_back(abilitySystem_->OnAbilityApplied.Connect(
+        [this](const Abilities::AbilityData& data) { OnAbilityApplied(data); }));
+  } else {
+    abilitySystem_.reset();
+    rewardApplier_.reset();
+    Debug::LogWarning("No abilities manager: the session applies no abilities");
+  }
+
+  if (const auto items = services_.Items.Value()) {
+    inventorySystem_ = std::make_unique<BattleInventorySystem>(
+        std::shared_ptr<BattleInventoryState>(state_, &state_->InventoryState), *items);
+  } else {
+    inventorySystem_.reset();
+    Debug::LogWarning("No items manager: the session keeps no battle inventory");
+  }
+
+  if (player_) {
+    const auto& health = player_->HealthCharacteristic();
+    sessionConnections_.push_back(health->Died().Connect([this](HitType, const HitInfo&) { Save(); }));
+    sessionConnections_.push_back(health->RiseStart().Connect([this] { Save(); }));
+    sessionConnections_.push_back(health->RiseFinished().Connect([this] { OnPlayerRiseFinished(); }));
+    sessionConnections_.push_back(player_->LevelUp().Connect([this] {
+      if (player_) player_->HealthCharacteristic()->ApplyHeal(player_->MaxHP());
+      Save();
+    }));
+  }
+
+  CheatManager().IsUseCheat = false;
+  hasInitBattle_ = true;
+  ReapplyTakenAbilities();
+}
+
+void BattleManager::BuildPlayer() {
+  player_.reset();
+  characteristicsSystem_.reset();
+  const auto characteristics = services_.Characteristics.Value();
+  const auto activeEffects = services_.ActiveEffects.Value();
+  const auto equipment = services_.Equipment.Value();
+  const auto heroes = services_.Heroes.Value();
+  if (!characteristics || !activeEffects || !equipment || !heroes) {
+    Debug::LogWarning("The hero's characteristics are not all available: the session has no hero model");
+    return;
+  }
+  characteristicsSystem_ = std::make_shared<Characteristics::PlayerCharacteristicsSystem>(
+      nullptr, *this, heroes->GetStatValue(Stats::Stat::HealingEffect), characteristics, *activeEffects,
+      random_);
+  player_ = CoreLogic::Events::MakeReceiver<Characters::PlayerCharacter>(*this);
+  player_->Inject(state_->PlayerState, levelUpCompleted_, characteristicsSystem_, characteristics,
+                  EventManager, currency_, equipment);
+}
+
+void BattleManager::ReapplyTakenAbilities() {
+  if (!abilitySystem_ || !services_.Abilities.Value()) return;
+  const auto& byId = services_.Abilities.Value()->AbilityDataById();
+  // The hero's default ability is applied by the rebuild itself; its first record is skipped here.
+  std::string defaultAbility;
+  if (const auto heroes = services_.Heroes.Value())
+    defaultAbility = heroes->GetCurrentCharacterDefaultAbilityId();
+  bool defaultSkipped =
+      defaultAbility.empty() ||
+      std::find(state_->AbilityState.AppliedAbilities.begin(), state_->AbilityState.AppliedAbilities.end(),
+                defaultAbility) == state_->AbilityState.AppliedAbilities.end();
+  const std::vector<std::string> taken = state_->AbilityState.AppliedAbilities;
+  for (const auto& id : taken) {
+    if (!defaultSkipped && id == defaultAbility) {
+      defaultSkipped = true;
+      continue;
+    }
+    const auto it = byId.find(id);
+    if (it == byId.end()) {
+      Debug::LogError(
+          fmt::format("The session's ability {0} is no longer defined; it is not applied again", id));
+      continue;
+    }
+    abilitySystem_->ApplyAbility(it->second, true, false, false, true);
+  }
+}
+
+void BattleManager::OnAbilityApplied(const Abilities::AbilityData& data) {
+  if (data.StackCount() <= 0 || !abilitySystem_) return;
+  const auto& taken = abilitySystem_->AppliedAbilities();
+  const auto count = std::count_if(taken.begin(), taken.end(), [&data](const Abilities::Ability& a) {
+    return a.Data().ID() == data.ID();
+  });
+  if (count >= data.StackCount())
+    Debug::Log(fmt::format("Ability {0} reached its stack limit; no offer pool holds it yet", data.ID()));
+}
+
+void BattleManager::OnPlayerRiseFinished() {
+  const auto activeEffects = services_.ActiveEffects.Value();
+  if (player_ && activeEffects) {
+    // An effect kind that is not built yet must not stop the rise.
+    try {
+      (void)activeEffects->ApplyEffectById(std::string(kRiseEffectId), player_, player_,
+                                           *player_->ProjectileDamageCharacteristic());
+    } catch (const std::exception& error) {
+      Debug::LogError(fmt::format("The rise shield {0} was not applied: {1}", kRiseEffectId, error.what()));
+    }
+  }
+  Save();
+}
+
+void BattleManager::HealToMax() {
+  if (!player_) return;
+  const auto& health = player_->HealthCharacteristic();
+  health->AddHealth(health->MaxHealth());
+}
+
+void BattleManager::SelectAbility(const std::string& abilityId, AbilityHolder holder) {
+  if (!hasInitBattle_ || !rewardApplier_) return;
+  switch (holder) {
+    case AbilityHolder::LevelUp:
+    case AbilityHolder::Angel:
+    case AbilityHolder::Demon:
+    case AbilityHolder::Engineer:
+      Debug::LogWarning(fmt::format("No {0} offer system yet: {1} is applied as a taken ability",
+                                    TW::RH::Common::EnumToString(holder), abilityId));
+      rewardApplier_->ApplyAbility(abilityId);
+      break;
+    case AbilityHolder::Equipment:
+      rewardApplier_->OnAbilitySelected(abilityId);
+      break;
+    case AbilityHolder::Cheat:
+    case AbilityHolder::Character:
+      rewardApplier_->ApplyAbility(abilityId);
+      break;
+    case AbilityHolder::FortuneTeller:
+      break;
+  }
+  Save();
+}
+
+void BattleManager::DeclineAbility(AbilityHolder holder) {
+  if (holder == AbilityHolder::Demon) state_->DemonState.IsApplied = true;
+  Save();
+}
+
+std::optional<std::vector<std::string>> BattleManager::GenerateRandomAbilities(AbilityHolder holder) {
+  const auto tutorial = services_.Tutorial.Value();
+  std::vector<std::string> fixed;
+  if (tutorial && tutorial->IsFirstSession() && tutorial->TryGetAbilities(holder, fixed)) {
+    if (holder == AbilityHolder::Demon) state_->DemonState.Stage = 0;
+    if (holder == AbilityHolder::Angel) state_->AngelState.Stage = 0;
+    Save();
+    return fixed;
+  }
+  Debug::LogWarning(fmt::format("No {0} offer system yet: no offer", TW::RH::Common::EnumToString(holder)));
+  return std::nullopt;
+}
+
+const Abilities::AbilityData* BattleManager::GenerateRandomAbility() {
+  const auto abilities = services_.Abilities.Value();
+  if (!hasInitBattle_ || !abilities) return nullptr;
+  const auto& available = abilities->GetAvailableAbilities(CurrentChapterId());
+  const auto picked = Common::RandomSelectUtils::SelectRandomFromSequence(available, *random_);
+  return picked ? *picked : nullptr;
+}
+
+void BattleManager::CompleteStage() {
+  stageCompleted_.Emit();
+  Save();
+}
+
+void BattleManager::OnStageLoaded() {
+  isChapterLoaded_ = true;
+  stageLoaded_.Emit();
+}
+
+void BattleManager::ApplyLoot(const Loot::Loot& loot, const std::string& sourceName) {
+  using Currency::CurrencyType;
+  const float rate = state_->ResourceRate;
+  if (loot.Experience != 0.0f) {
+    const float smartLevel = player_ ? player_->SmartLevel() : 1.0f;
+    Debug::LogWarning(fmt::format("No level track yet: {0} experience of \"{1}\" not credited",
+                                  loot.Experience * smartLevel * rate, sourceName));
+  }
+  const Currency::CurrencyChanged source(sourceName);
+  const int64_t soft = TW::RH::Common::ClampToInt64(loot.Crystals * rate);
+  currency_->AddCurrencyAmount(CurrencyType::Hard, loot.Gold, &source);
+  currency_->AddCurrencyAmount(CurrencyType::HeroProgress,
+                               TW::RH::Common::ClampToInt64(rate * static_cast<float>(loot.Souls)));
+  currency_->AddCurrencyAmount(CurrencyType::Soft, soft, &source);
+  currency_->AddCurrencyAmount(CurrencyType::Amethyst, loot.Amethysts, &source);
+  currency_->AddCurrencyAmount(CurrencyType::FestivalCurrency, loot.Festival, &source);
+  currency_->AddCurrencyAmount(CurrencyType::RecurringCurrency, loot.RecurringEvent, &source);
+  currency_->AddCurrencyAmount(CurrencyType::HomewardBone, loot.HomewardBone, &source);
+  currency_->AddCurrencyAmount(CurrencyType::BloodEssence, loot.BloodEssence, &source);
+  currency_->TryUpdateSumAtIntervalSoftValue(soft);
+}
+
+void BattleManager::CollectNpcLoot(int32_t softAmount, int32_t experience) {
+  if (currencySystem_) currencySystem_->AddSoftCurrency(static_cast<float>(softAmount));
+  if (experience != 0)
+    Debug::LogWarning(fmt::format("No level track yet: {0} experience not credited", experience));
+}
+
+void BattleManager::RevivePlayer() {
+  if (!player_) return;
+  const auto& health = player_->HealthCharacteristic();
+  health->SetLifesCount(1);
+  health->TryToRise();
+}
+
+void BattleManager::ResetAbilities() {
+  if (!hasInitBattle_) return;
+  if (abilitySystem_) {
+    abilitySystem_->ResetEffects();
+    abilitySystem_->ForgetApplied();
+  }
+  // The rebuild applies the equipment abilities anew: the saved list is replaced, not grown.
+  state_->AbilityState.AppliedDefaultAbilities.clear();
+}
+
+void BattleManager::ApplyDefaultCharacterAbilities() {
+  const auto heroes = services_.Heroes.Value();
+  if (!hasInitBattle_ || !heroes || !abilitySystem_) return;
+  const std::string id = heroes->GetCurrentCharacterDefaultAbilityId();
+  if (id.empty()) return;
+  const auto& byId = services_.Abilities.Value()->AbilityDataById();
+  const auto it = byId.find(id);
+  if (it == byId.end()) return;
+  // Recorded once per session, so that the saved list does not grow with every rebuild.
+  const auto& taken = state_->AbilityState.AppliedAbilities;
+  const bool recorded = std::find(taken.begin(), taken.end(), id) != taken.end();
+  abilitySystem_->ApplyAbility(it->second, false, !recorded, false, false);
+}
+
+void BattleManager::ApplyAbilitiesFromEquipment() {
+  const auto equipment = services_.Equipment.Value();
+  const auto abilities = services_.Abilities.Value();
+  if (!hasInitBattle_ || !equipment || !abilities || !rewardApplier_) return;
+  const auto& byId = abilities->AbilityDataById();
+  std::vector<std::string> ids;
+  for (const auto& [place, view] : equipment->GetEquipedItems()) {
+    if (!view.Data) continue;
+    for (const auto& [label, id] : view.Data->Ability) {
+      if (!id.empty() && byId.contains(id)) ids.push_back(id);
+    }
+  }
+  // Abilities that buff others go last, once per buff effect.
+  const std::vector<std::string> collected = ids;
+  for (const auto& id : collected) {
+    const auto& effects = byId.at(id)->Effects();
+    const auto buffs = std::count_if(effects.begin(), effects.end(), [](const auto& effect) {
+      return effect && effect->Kind() == Abilities::EffectKind::EffectBaff;
+    });
+    if (buffs == 0) continue;
+    ids.erase(std::find(ids.begin(), ids.end(), id));
+    ids.insert(ids.end(), static_cast<size_t>(buffs), id);
+  }
+  for (const auto& id : ids) SelectAbility(id, AbilityHolder::Equipment);
+  ReapplyTakenAbilities();
+}
+
+void BattleManager::Dispose() {
+  sessionConnections_.clear();
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic

@@ -1,0 +1,197 @@
+// Owns the hero's one persistent battle session: starts it once (in "chapter_1" on a new device) or
+// restores it at every later start, builds the session's systems over its saved record, routes the
+// ability choices of the windows, credits the loot of kills and reacts to the hero's level-ups, deaths
+// and rises. Every roll of the session draws from one generator seeded from the saved seed.
+//
+// Systems that are built elsewhere are looked up when the session is initialised; one that is not
+// registered is left out with a warning and the session goes on without it. Abilities taken in the
+// session are applied again after a restore and after every rebuild of the equipment abilities, without
+// being recorded again, so that the session survives a restart whole.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Signal.h"
+#include "Common/SystemRandom.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+#include "CoreLogic/BattleLogic/AbilityHolder.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/BattleLogic/BattleData.h"
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/Chapters/IChaptersManager.h"
+#include "CoreLogic/Characteristics/CharacteristicsManager.h"
+#include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
+#include "CoreLogic/Characters/PlayerCharacter.h"
+#include "CoreLogic/Container/LazyDependency.h"
+#include "CoreLogic/Currency/BattleCurrencySystem.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Equipment/IEquipmentManager.h"
+#include "CoreLogic/Heroes/IHeroesManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Loot/Loot.h"
+#include "CoreLogic/StateManager.h"
+#include "CoreLogic/Tutorial/ITutorialManager.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+class BattleManager final : public StateManager<BattleManagerState>, public IBattleManager {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::BattleManager;
+  // The chapter of a first session.
+  static constexpr std::string_view kFirstChapterId = "chapter_1";
+  // The shield every rise ends with.
+  static constexpr std::string_view kRiseEffectId = "damage_defence_single_use";
+  // Called once when an asynchronous step has ended: none, or its failure.
+  using Done = std::function<void(std::exception_ptr)>;
+
+  // The session's collaborators, looked up at the first initialisation.
+  struct Services {
+    Container::LazyDependency<Chapters::IChaptersManager> Chapters;
+    Container::LazyDependency<Abilities::AbilitiesManager> Abilities;
+    Container::LazyDependency<ActiveEffects::ActiveEffectsManager> ActiveEffects;
+    Container::LazyDependency<Characteristics::CharacteristicsManager> Characteristics;
+    Container::LazyDependency<Items::ItemsManager> Items;
+    Container::LazyDependency<Heroes::IHeroesManager> Heroes;
+    Container::LazyDependency<Equipment::IEquipmentManager> Equipment;
+    Container::LazyDependency<Tutorial::ITutorialManager> Tutorial;
+
+    [[nodiscard]] static Services From(const std::weak_ptr<Container::IServiceProvider>& provider) {
+      return {Container::LazyDependency<Chapters::IChaptersManager>(provider),
+              Container::LazyDependency<Abilities::AbilitiesManager>(provider),
+              Container::LazyDependency<ActiveEffects::ActiveEffectsManager>(provider),
+              Container::LazyDependency<Characteristics::CharacteristicsManager>(provider),
+              Container::LazyDependency<Items::ItemsManager>(provider),
+              Container::LazyDependency<Heroes::IHeroesManager>(provider),
+              Container::LazyDependency<Equipment::IEquipmentManager>(provider),
+              Container::LazyDependency<Tutorial::ITutorialManager>(provider)};
+    }
+  };
+
+  BattleManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                std::shared_ptr<Currency::CurrencyManager> currency, Services services);
+  ~BattleManager() override;
+
+  [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
+
+  // A new session: a fresh record (seed from the tick count) replaces the saved one and is registered;
+  // after the initialisation BattleStartedEvent (chapter, mode) is raised and the save hooks run.
+  void StartNewBattleAsync(const std::string& chapterId, int32_t mode, Done done);
+  // The saved session: a hero who was rising comes back with his base health, not rising; after the
+  // initialisation the save hooks run, he is healed to his maximum and `callback` (may be empty) runs.
+  void RestoreSessionAsync(std::function<void()> callback, Done done);
+  // Builds the session's systems over the record; the chapter's data is awaited. A failure reaches
+  // `done` and leaves the session uninitialised.
+  void InitBattleAsync(Done done);
+
+  // A chosen ability, applied through the system of its holder; nothing before the initialisation.
+  void SelectAbility(const std::string& abilityId, AbilityHolder holder);
+  void DeclineAbility(AbilityHolder holder);
+  // The current offer of a holder: the tutorial's fixed list in its first session, else the holder's
+  // offer system's (none when it has none).
+  [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomAbilities(AbilityHolder holder);
+  // One available ability of the chapter, picked uniformly in one pass; none before the initialisation.
+  [[nodiscard]] const Abilities::AbilityData* GenerateRandomAbility();
+  [[nodiscard]] int32_t GetBossTotalHealth() const { return 0; }
+  void CompleteStage();
+  void StartStageReloading() { isChapterLoaded_ = false; }
+  void OnStageLoaded();
+  // Experience to the level track and the eight currencies to the wallet under `sourceName`; the
+  // resource rate scales experience, soft and hero-progress currency.
+  void ApplyLoot(const Loot::Loot& loot, const std::string& sourceName);
+  void CollectNpcLoot(int32_t softAmount, int32_t experience);
+  void RevivePlayer();
+  void OnReviveOffered() { state_->TriedReviveOnce = true; }
+  // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
+  // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again).
+  void ResetAbilities();
+  void ApplyDefaultCharacterAbilities();
+  void ApplyAbilitiesFromEquipment();
+  [[nodiscard]] const std::optional<std::string>& GetNpcType() const {
+    return state_->NpcControllState.NpcType;
+  }
+  void Dispose() override;
+
+  [[nodiscard]] const std::shared_ptr<BattleManagerState>& State() const { return state_; }
+  [[nodiscard]] bool HasSavedSession() const { return state_->HasSavedSession; }
+  [[nodiscard]] std::string CurrentChapterId() const;
+  [[nodiscard]] bool CanRestoreSession() const;
+  [[nodiscard]] bool HasSpawnOnEntry() const;
+  void SetHasSpawnOnEntry(bool value) { hasEntrySpawn_ = value; }
+  [[nodiscard]] float ResourceRate() const { return state_->ResourceRate; }
+  void SetResourceRate(float value);
+  [[nodiscard]] bool IsChapterLoaded() const { return isChapterLoaded_; }
+  [[nodiscard]] bool HasInitBattle() const { return hasInitBattle_; }
+  [[nodiscard]] const std::shared_ptr<const BattleData>& ActualBattleData() const { return battleData_; }
+  // The first stage of the chapter's data; none without one.
+  [[nodiscard]] const BattleStageData* CurrentStageData() const;
+  [[nodiscard]] int32_t CurrentStage() const { return 0; }
+  [[nodiscard]] const std::shared_ptr<Characters::PlayerCharacter>& Player() const { return player_; }
+  [[nodiscard]] Currency::BattleCurrencySystem* CurrencySystem() const { return currencySystem_.get(); }
+  [[nodiscard]] Abilities::AbilitySystem* AbilitySystem() const { return abilitySystem_.get(); }
+  [[nodiscard]] BattleInventorySystem* InventorySystem() const { return inventorySystem_.get(); }
+
+  // Raised with the new level when the hero's level rose.
+  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() { return levelUp_; }
+  [[nodiscard]] TW::RH::Common::Signal<>& StageLoaded() { return stageLoaded_; }
+
+  // IBattleManager.
+  [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override {
+    return random_;
+  }
+  [[nodiscard]] IProjectilesSystem* ProjectilesSystem() override { return nullptr; }
+  [[nodiscard]] TW::RH::Common::Signal<>& StageCompleted() override { return stageCompleted_; }
+  [[nodiscard]] BattleLogic::CheatManager& CheatManager() override;
+
+  // The notification the level-up system raises after each choice; the hero heals on it.
+  [[nodiscard]] TW::RH::Common::Signal<>& LevelUpCompleted() { return levelUpCompleted_; }
+
+ protected:
+  void CreateNewState() override;
+
+ private:
+  void FinishInit(std::shared_ptr<const BattleData> battleData);
+  void BuildPlayer();
+  void ReapplyTakenAbilities();
+  void OnAbilityApplied(const Abilities::AbilityData& data);
+  void OnPlayerRiseFinished();
+  void HealToMax();
+
+  std::shared_ptr<Currency::CurrencyManager> currency_;
+  Services services_;
+
+  std::shared_ptr<TW::RH::Common::SystemRandom> random_;
+  std::shared_ptr<const BattleData> battleData_;
+  std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem_;
+  std::shared_ptr<Characters::PlayerCharacter> player_;
+  std::unique_ptr<Currency::BattleCurrencySystem> currencySystem_;
+  std::unique_ptr<Abilities::AbilitySystem> abilitySystem_;
+  std::unique_ptr<Abilities::RewardApplier> rewardApplier_;
+  std::unique_ptr<BattleInventorySystem> inventorySystem_;
+  std::unique_ptr<BattleLogic::CheatManager> cheatManager_;
+
+  bool hasInitBattle_ = false;
+  bool hasEntrySpawn_ = false;
+  bool isChapterLoaded_ = false;
+  TW::RH::Common::Signal<int32_t> levelUp_;
+  TW::RH::Common::Signal<> stageCompleted_;
+  TW::RH::Common::Signal<> stageLoaded_;
+  TW::RH::Common::Signal<> levelUpCompleted_;
+  std::vector<TW::RH::Common::Connection> sessionConnections_;
+  // Bumped by every initialisation, so that the data of an earlier one arriving late is dropped.
+  uint64_t initGeneration_ = 0;
+};
+
+}  // namespace TW::RH::CoreLogic::BattleLogic

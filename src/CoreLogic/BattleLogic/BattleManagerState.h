@@ -1,0 +1,203 @@
+// The saved record of the hero's one persistent battle session and the sub-records of the session's
+// systems. Keys are spelled as the save files have them, misspellings included ("RewardIsAppled",
+// "NpcControllState", "IsAplied").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
+#include "CoreLogic/Characters/ProgressionState.h"
+#include "CoreLogic/Currency/BattleCurrencySystemState.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+// Items picked up in the session.
+struct BattleInventoryState {
+  // Equipment ids, one entry per item, in pick-up order.
+  std::vector<std::string> Equipment;
+  TW::RH::Common::OrderedMap<std::string, int32_t> Materials;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<BattleInventoryState>(Field("Equipment", &BattleInventoryState::Equipment),
+                                         Field("Materials", &BattleInventoryState::Materials));
+    return fields;
+  }
+};
+
+// Ids of the abilities applied in the session, one entry per application.
+struct AbilitySystemState {
+  // Taken abilities: level-up, angel, demon, engineer, wheel, cheat and the hero's default ability.
+  std::vector<std::string> AppliedAbilities;
+  // Abilities applied from equipment.
+  std::vector<std::string> AppliedDefaultAbilities;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<AbilitySystemState>(
+        Field("AppliedAbilities", &AbilitySystemState::AppliedAbilities),
+        Field("AppliedDefaultAbilities", &AbilitySystemState::AppliedDefaultAbilities));
+    return fields;
+  }
+};
+
+// What every ability offer keeps: the offer now shown and whether one was ever decided.
+struct ApplyAbilitySystemState {
+  // None when no offer is pending; kept until a choice is made, so a restart shows the same offer.
+  std::optional<std::vector<std::string>> LastGeneratedAbilities;
+  // An offer of this system was chosen (or declined, for the demon) in this session; never cleared.
+  bool IsApplied = false;
+  int32_t Stage = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = ApplyAbilitySystemState;
+    static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
+                                             Field("IsApplied", &S::IsApplied), Field("Stage", &S::Stage));
+    return fields;
+  }
+};
+
+struct AngelSystemState : ApplyAbilitySystemState {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<AngelSystemState>(ApplyAbilitySystemState::JsonFields());
+    return fields;
+  }
+};
+
+struct DemonSystemState : ApplyAbilitySystemState {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<DemonSystemState>(ApplyAbilitySystemState::JsonFields());
+    return fields;
+  }
+};
+
+struct EngineerSystemState : ApplyAbilitySystemState {
+  // The engineer has been sent to the player in this session.
+  bool IsOffered = false;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<EngineerSystemState>(
+        ApplyAbilitySystemState::JsonFields(), Field("IsOffered", &EngineerSystemState::IsOffered));
+    return fields;
+  }
+};
+
+struct LevelUpSystemState : ApplyAbilitySystemState {
+  // Ability choices granted beyond those of the levels; never negative.
+  int32_t AdditionalLevelUpCount = 0;
+  // The level up to which level-up choices have been used.
+  int32_t LastTakenLevel = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = LevelUpSystemState;
+    static const auto fields = Extend<S>(ApplyAbilitySystemState::JsonFields(),
+                                         Field("AdditionalLevelUpCount", &S::AdditionalLevelUpCount),
+                                         Field("LastTakenLevel", &S::LastTakenLevel));
+    return fields;
+  }
+};
+
+// The fortune teller's wheel. Each item is a one-entry map: its reward type's name ("SoftCurrency",
+// "HardCurrency", "Ability") to its parameters packed by PackParameters.
+struct LuckyWheelSystemState {
+  using Parameters = TW::RH::Common::OrderedMap<std::string, std::string>;
+  using SavedItem = TW::RH::Common::OrderedMap<std::string, std::string>;
+
+  // The wheel now shown, in wheel order; none when no wheel is pending.
+  std::optional<std::vector<SavedItem>> LastGeneratedAbilities;
+  // Index of the winning item in that list; -1 when it is not in the list.
+  int32_t WinIndex = 0;
+  // A wheel's prize was applied in this session; never cleared.
+  bool IsAplied = false;
+  int32_t Stage = 0;
+
+  // "key:value;" per parameter in map order, nothing around: type:mid;count:25;experience:10;
+  [[nodiscard]] static std::string PackParameters(const Parameters& parameters);
+  // Splits at ";" up to the first empty piece; each piece gives the text before its first ":" as key
+  // and the text between that and the next ":" as value (no ":" gives an empty value).
+  [[nodiscard]] static Parameters UnpackParameters(std::string_view packed);
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = LuckyWheelSystemState;
+    static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
+                                             Field("WinIndex", &S::WinIndex), Field("IsAplied", &S::IsAplied),
+                                             Field("Stage", &S::Stage));
+    return fields;
+  }
+};
+
+// Offering-character bookkeeping. Nothing writes it; a saved NpcType name is read back.
+struct NpcControllSystemState {
+  std::optional<std::string> NpcType;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<NpcControllSystemState>(Field("NpcType", &NpcControllSystemState::NpcType));
+    return fields;
+  }
+};
+
+struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
+  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.BattleLogic.BattleManagerState";
+
+  // Seed of the session's generator; set at session start.
+  int32_t BattleSeed = 0;
+  // Created by the level track at level 1.
+  std::optional<Characters::ProgressionState> ProgressionState;
+  // Kept in the format; nothing reads or writes it.
+  bool RewardIsAppled = false;
+  // Multiplies experience, soft and hero-progress currency of loot.
+  float ResourceRate = 1.0f;
+  // The chapter in which the session was started; none before.
+  std::optional<std::string> ChapterId;
+  // The revive window was shown at least once in the session.
+  bool TriedReviveOnce = false;
+  // A session was started; false in a record made because none was saved.
+  bool HasSavedSession = true;
+  Currency::BattleCurrencySystemState CurrencyState;
+  BattleInventoryState InventoryState;
+  // Created by the hero's model, which shares it.
+  std::shared_ptr<BattleLogic::PlayerState> PlayerState;
+  AbilitySystemState AbilityState;
+  // Created with the level-up system.
+  std::optional<LevelUpSystemState> LevelUpState;
+  AngelSystemState AngelState;
+  DemonSystemState DemonState;
+  LuckyWheelSystemState LuckyWheelState;
+  NpcControllSystemState NpcControllState;
+  BattleLogic::EngineerSystemState EngineerSystemState;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = BattleManagerState;
+    static const auto fields = MakeFields<S>(
+        Field("BattleSeed", &S::BattleSeed), Field("ProgressionState", &S::ProgressionState),
+        Field("RewardIsAppled", &S::RewardIsAppled), Field("ResourceRate", &S::ResourceRate),
+        Field("ChapterId", &S::ChapterId), Field("TriedReviveOnce", &S::TriedReviveOnce),
+        Field("HasSavedSession", &S::HasSavedSession), Field("CurrencyState", &S::CurrencyState),
+        Field("InventoryState", &S::InventoryState), Field("PlayerState", &S::PlayerState),
+        Field("AbilityState", &S::AbilityState), Field("LevelUpState", &S::LevelUpState),
+        Field("AngelState", &S::AngelState), Field("DemonState", &S::DemonState),
+        Field("LuckyWheelState", &S::LuckyWheelState), Field("NpcControllState", &S::NpcControllState),
+        Field("EngineerSystemState", &S::EngineerSystemState));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::BattleLogic

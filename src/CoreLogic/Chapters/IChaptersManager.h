@@ -1,0 +1,26 @@
+// What the battle session needs of the chapters: the chapter's battle data, built asynchronously (the
+// level files are loaded on the way). The chapters manager implements it.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CoreLogic/BattleLogic/BattleData.h"
+
+namespace TW::RH::CoreLogic::Chapters {
+
+class IChaptersManager {
+ public:
+  // Called once on the main thread: the data, or the failure (a chapter without stages, level data
+  // that cannot be had).
+  using BattleDataCallback =
+      std::function<void(std::shared_ptr<const BattleLogic::BattleData>, std::exception_ptr)>;
+
+  virtual ~IChaptersManager() = default;
+  // `chapterId` must be a chapter of the definitions.
+  virtual void GenerateBattleDataAsync(const std::string& chapterId, BattleDataCallback done) = 0;
+};
+
+}  // namespace TW::RH::CoreLogic::Chapters

@@ -1,0 +1,26 @@
+// The saved part of the hero's level track in the battle session: experience gained and the level it
+// gives.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Json/JsonFields.h"
+
+namespace TW::RH::CoreLogic::Characters {
+
+struct ProgressionState {
+  // Total experience of the session, capped at the last step of the track.
+  float experience = 0.0f;
+  int32_t level = 1;
+
+  bool operator==(const ProgressionState&) const = default;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ProgressionState>(
+        Field("experience", &ProgressionState::experience), Field("level", &ProgressionState::level));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Characters

@@ -1,0 +1,33 @@
+// One equipment entry of the inventory: its definition id, its own unique id, upgrade level and whether
+// it occupies an equipment place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Equipment/Rarity.h"
+
+namespace TW::RH::CoreLogic::Equipment {
+
+struct EquipmentState {
+  bool IsEquiped = false;
+  int32_t Level = 1;
+  // The definition's rarity when the entry was made; written, not read back (the definition's counts).
+  Equipment::Rarity Rarity = Equipment::Rarity::Common;
+  bool IsNew = true;
+  std::string ID;
+  // 36-character hyphenated GUID text; names the entry everywhere else.
+  std::string UniqueID;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = EquipmentState;
+    static const auto fields = MakeFields<S>(Field("IsEquiped", &S::IsEquiped), Field("Level", &S::Level),
+                                             Field("Rarity", &S::Rarity), Field("IsNew", &S::IsNew),
+                                             Field("ID", &S::ID), Field("UniqueID", &S::UniqueID));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Equipment

@@ -1,0 +1,50 @@
+// The inventory's saved record: materials counted per definition id, and equipment entries in order of
+// acquisition. Enumerations are written as their numbers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Equipment/EquipmentState.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+
+namespace TW::RH::CoreLogic::Inventory {
+
+struct MaterialState {
+  // Number held; an entry exists only while it is at least 1.
+  int32_t Quantity = 0;
+  // The material definition id, equal to the entry's key.
+  std::string ID;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<MaterialState>(Field("Quantity", &MaterialState::Quantity),
+                                                         Field("ID", &MaterialState::ID));
+    return fields;
+  }
+};
+
+struct InventoryState : StateLoading::JsonState<InventoryState> {
+  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Inventory.InventoryState";
+
+  TW::RH::Common::OrderedMap<std::string, std::shared_ptr<MaterialState>> Materials;
+  std::vector<std::shared_ptr<Equipment::EquipmentState>> Equipment;
+
+  // Drops null entries, materials below 1 and a second entry with a unique id already held, which the
+  // file may hold but no rule expects; a material entry takes its key as its id.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<InventoryState>(Field("Materials", &InventoryState::Materials),
+                                                          Field("Equipment", &InventoryState::Equipment));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Inventory

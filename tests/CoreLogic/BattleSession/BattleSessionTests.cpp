@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
+#include "EventRecorder.h"
+#include "SessionWorld.h"
+
+namespace TW::RH::Tests::Session {
+namespace {
+
+using CL::BattleLogic::Events::BattleStartedEvent;
+using CL::Currency::CurrencyType;
+
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionWorld& Start() {
+    world_.reset();
+    world_ = std::make_unique<SessionWorld>(device);
+    return *world_;
+  }
+  // The next start of the game over what the store saved.
+  SessionWorld& Restart() {
+    device.store->Save(false, {});
+    device.store->registered.clear();
+    return Start();
+  }
+  SessionWorld& Started() {
+    auto& world = Start();
+    EXPECT_EQ(world.StartSession(), nullptr);
+    return world;
+  }
+  SessionWorld& Restarted() {
+    auto& world = Restart();
+    EXPECT_EQ(world.StartSession(), nullptr);
+    return world;
+  }
+  [[nodiscard]] size_t HeroEffects() const { return world_->battle->Player()->ConstantEffects().size(); }
+
+  Device device;
+
+ private:
+  std::unique_ptr<SessionWorld> world_;
+};
+
+TEST_F(SessionTest, AFirstStartBeginsASessionInTheFirstChapterAndLaterStartsRestoreIt) {
+  auto& first = Start();
+  EXPECT_FALSE(first.battle->HasSavedSession());
+  EXPECT_EQ(first.battle->CurrentChapterId(), "");
+  EXPECT_TRUE(first.battle->HasSpawnOnEntry());
+  EventRecorder<BattleStartedEvent> started(*first.bus);
+  ASSERT_EQ(first.StartSession(), nullptr);
+  ASSERT_EQ(started.Of<BattleStartedEvent>().size(), 1u);
+  EXPECT_EQ(started.Of<BattleStartedEvent>()[0],
+            (BattleStartedEvent{"chapter_1", CL::Chapters::ChapterKind::Normal}));
+  EXPECT_TRUE(first.battle->HasSavedSession());
+  EXPECT_EQ(first.battle->CurrentChapterId(), "chapter_1");
+  EXPECT_TRUE(first.battle->HasInitBattle());
+  ASSERT_NE(first.battle->Player(), nullptr);
+  EXPECT_NE(first.battle->State()->PlayerState, nullptr) << "the hero's model creates his saved state";
+  EXPECT_EQ(device.store->registered.at(std::string(BattleManager::kFullTypeName)), first.battle->State());
+  const int32_t seed = first.battle->State()->BattleSeed;
+
+  auto& next = Restart();
+  EventRecorder<BattleStartedEvent> restarted(*next.bus);
+  ASSERT_EQ(next.StartSession(), nullptr);
+  EXPECT_TRUE(restarted.Of<BattleStartedEvent>().empty())
+      << "the saved session is restored, not started anew";
+  EXPECT_EQ(next.battle->State()->BattleSeed, seed);
+  EXPECT_EQ(device.chapters->asked, (std::vector<std::string>{"chapter_1", "chapter_1"}));
+  EXPECT_TRUE(next.battle->CanRestoreSession());
+}
+
+TEST_F(SessionTest, EveryStartReplaysTheSessionGeneratorFromTheSavedSeed) {
+  const double first = Started().battle->Random()->NextDouble();
+  EXPECT_EQ(Restarted().battle->Random()->NextDouble(), first);
+  EXPECT_EQ(Restarted().battle->Random()->NextDouble(), first);
+}
+
+TEST_F(SessionTest, AHeroWhoWasRisingComesBackNotRisingAndHealedToHisMaximum) {
+  auto& world = Started();
+  auto& saved = *world.battle->State()->PlayerState;
+  saved.IsRising = true;
+  saved.Health = 0.0f;
+  saved.HealthBonus = 1.2f;
+  EXPECT_TRUE(world.battle->CanRestoreSession());
+  auto& next = Restarted();
+  const auto& health = next.battle->Player()->HealthCharacteristic();
+  EXPECT_FALSE(next.battle->State()->PlayerState->IsRising);
+  EXPECT_FLOAT_EQ(health->Health(), health->MaxHealth());
+  EXPECT_FLOAT_EQ(health->MaxHealth(), 120.0f);
+}
+
+TEST_F(SessionTest, ADeadHeroWhoIsNotRisingCannotBeRestored) {
+  auto& world = Started();
+  world.battle->State()->PlayerState->Health = 0.0f;
+  EXPECT_FALSE(world.battle->CanRestoreSession());
+  world.battle->State()->PlayerState.reset();
+  EXPECT_FALSE(world.battle->CanRestoreSession());
+}
+
+TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessionStarts) {
+  device.store->texts[std::string(BattleManager::kFullTypeName)] =
+      R"({"BattleSeed":5,"ChapterId":"chapter_1","HasSavedSession":true,
+          "InventoryState":{"Equipment":["sword","retired_blade"],"Materials":{"old_dust":1,"scroll_weapon":2}}})";
+  auto& world = Started();
+  const auto* inventory = world.battle->InventorySystem();
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_EQ(inventory->Equipment().size(), 1u);
+  EXPECT_EQ(inventory->Equipment()[0]->ID(), "sword");
+  ASSERT_EQ(inventory->Materials().size(), 1u);
+  EXPECT_EQ(inventory->Materials().begin()->second, 2);
+  EXPECT_EQ(world.battle->State()->InventoryState.Materials.size(), 2u) << "kept for when the item returns";
+}
+
+TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBeingRecordedAgain) {
+  device.heroes->defaultAbility = "iron_skin";
+  auto& world = Started();
+  world.battle->SelectAbility("strength", AbilityHolder::LevelUp);
+  EXPECT_EQ(HeroEffects(), 1u);
+
+  auto sword = std::make_shared<const CL::Equipment::EquipmentData>(
+      *std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(
+          world.provider->GetRequiredService<CL::Items::ItemsManager>()->GetItemDataById("sword")));
+  device.equipment->worn = {{CL::Equipment::EquipmentPlace::Weapon, {sword, nullptr}}};
+  const std::vector<std::string> taken{"strength", "iron_skin"};
+  const std::vector<std::string> fromEquipment{"keen_edge"};
+  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+    world.Rebuild();
+    EXPECT_EQ(HeroEffects(), 3u) << "default, equipment and taken abilities, once each";
+    EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, taken);
+    EXPECT_EQ(world.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
+  }
+  EXPECT_EQ(world.battle->AbilitySystem()->AppliedAbilities().size(), 2u);
+
+  auto& next = Restarted();
+  EXPECT_EQ(HeroEffects(), 1u) << "the taken ability is back before any rebuild";
+  EXPECT_EQ(next.battle->AbilitySystem()->AppliedAbilities().size(), 1u);
+  next.Rebuild();
+  EXPECT_EQ(HeroEffects(), 3u);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
+  EXPECT_EQ(device.tutorial->selected,
+            (std::vector<std::string>{"strength", "iron_skin", "keen_edge", "iron_skin", "keen_edge",
+                                      "iron_skin", "keen_edge"}))
+      << "restoring the taken ability tells the tutorial nothing";
+}
+
+struct HolderCase {
+  AbilityHolder holder;
+  const char* ability;
+  std::vector<std::string> taken;
+  std::vector<std::string> defaults;
+};
+
+class SelectTest : public SessionTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(SelectTest, EachHolderRecordsWhereTheAbilityBelongs) {
+  auto& world = Started();
+  world.battle->SelectAbility(GetParam().ability, GetParam().holder);
+  EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, GetParam().taken);
+  EXPECT_EQ(world.battle->State()->AbilityState.AppliedDefaultAbilities, GetParam().defaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SelectTest,
+                         ::testing::Values(HolderCase{AbilityHolder::FortuneTeller, "strength", {}, {}},
+                                           HolderCase{AbilityHolder::Character, "strength", {"strength"}, {}},
+                                           HolderCase{AbilityHolder::Cheat, "strength", {"strength"}, {}},
+                                           HolderCase{AbilityHolder::Equipment, "strength", {}, {"strength"}},
+                                           HolderCase{AbilityHolder::Demon, "strength", {"strength"}, {}},
+                                           HolderCase{AbilityHolder::LevelUp, "unknown", {}, {}}));
+
+TEST_F(SessionTest, NothingIsAppliedBeforeTheSessionIsInitialised) {
+  device.chapters->answerAtOnce = false;
+  auto& world = Start();
+  bool ended = false;
+  world.battle->StartNewBattleAsync("chapter_1", 0, [&ended](std::exception_ptr) { ended = true; });
+  world.battle->SelectAbility("strength", AbilityHolder::Cheat);
+  world.Rebuild();
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(world.battle->State()->AbilityState.AppliedAbilities.empty());
+  device.chapters->Answer();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(world.battle->HasInitBattle());
+}
+
+TEST_F(SessionTest, AChapterThatCannotBeBuiltFailsTheStart) {
+  device.chapters->fail = true;
+  auto& world = Start();
+  const auto failure = world.StartSession();
+  ASSERT_NE(failure, nullptr);
+  EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
+  EXPECT_FALSE(world.battle->HasInitBattle());
+}
+
+TEST_F(SessionTest, WithoutChaptersTheSessionStartsWithoutChapterData) {
+  device.withChapters = false;
+  auto& world = Started();
+  EXPECT_TRUE(world.battle->HasInitBattle());
+  EXPECT_EQ(world.battle->CurrentStageData(), nullptr);
+  EXPECT_EQ(world.battle->ActualBattleData()->ChapterId, "chapter_1");
+}
+
+TEST_F(SessionTest, LootIsCreditedWithTheResourceRateOnSoftAndHeroProgressCurrency) {
+  auto& world = Started();
+  world.battle->SetResourceRate(1.5f);
+  EventRecorder<TamberWorks::GoldCurrencyCollectedEvent, TamberWorks::CrystalCurrencyCollectedEvent>
+      collected(*world.bus);
+  CL::Loot::Loot loot;
+  loot.Gold = 5;
+  loot.Souls = 3;
+  loot.Crystals = 7.0f;
+  loot.Amethysts = 2;
+  loot.Festival = 1;
+  loot.RecurringEvent = 4;
+  loot.HomewardBone = 6;
+  loot.BloodEssence = 8;
+  world.battle->ApplyLoot(loot, "mob_die");
+  const struct {
+    CurrencyType type;
+    int64_t amount;
+  } expected[] = {{CurrencyType::Hard, 5},
+                  {CurrencyType::HeroProgress, 4},
+                  {CurrencyType::Soft, 10},
+                  {CurrencyType::Amethyst, 2},
+                  {CurrencyType::FestivalCurrency, 1},
+                  {CurrencyType::RecurringCurrency, 4},
+                  {CurrencyType::HomewardBone, 6},
+                  {CurrencyType::BloodEssence, 8}};
+  for (const auto& e : expected)
+    EXPECT_EQ(world.currency->GetCurrencyAmount(e.type), e.amount) << static_cast<int>(e.type);
+  EXPECT_EQ(collected.Count(), 0u) << "enemy loot is not collected currency";
+  world.battle->ApplyLoot(loot, "quest_reward");
+  EXPECT_EQ(collected.Count(), 2u);
+}
+
+TEST_F(SessionTest, ARevivedHeroRisesWithOneLifeAndEndsWithTheShield) {
+  auto& world = Started();
+  const auto& hero = world.battle->Player();
+  world.battle->RevivePlayer();
+  EXPECT_EQ(hero->HealthCharacteristic()->LifesCount(), 1);
+  EXPECT_TRUE(hero->HealthCharacteristic()->IsRising());
+  hero->HealthCharacteristic()->RiseFinish();
+  EXPECT_FALSE(hero->AppliedActiveEffects().empty());
+  world.battle->OnReviveOffered();
+  EXPECT_TRUE(world.battle->State()->TriedReviveOnce);
+}
+
+TEST_F(SessionTest, TheTutorialsFirstSessionOffersItsFixedList) {
+  device.tutorial->firstSession = true;
+  device.tutorial->fixed = {"strength", "keen_edge"};
+  auto& world = Started();
+  EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::LevelUp), device.tutorial->fixed);
+  EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::Angel), std::nullopt);
+  device.tutorial->firstSession = false;
+  EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::LevelUp), std::nullopt);
+  const auto* picked = world.battle->GenerateRandomAbility();
+  ASSERT_NE(picked, nullptr);
+  EXPECT_TRUE(picked->OpensOnChapter("chapter_1"));
+}
+
+TEST_F(SessionTest, StagesAndTheDebugSwitches) {
+  auto& world = Started();
+  int completed = 0;
+  int loaded = 0;
+  auto a = world.battle->StageCompleted().Connect([&completed] { ++completed; });
+  auto b = world.battle->StageLoaded().Connect([&loaded] { ++loaded; });
+  world.battle->StartStageReloading();
+  EXPECT_FALSE(world.battle->IsChapterLoaded());
+  world.battle->OnStageLoaded();
+  EXPECT_TRUE(world.battle->IsChapterLoaded());
+  world.battle->CompleteStage();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(loaded, 1);
+  world.battle->CheatManager().IsUseCheat = true;
+  EXPECT_TRUE(Restarted().battle->CheatManager().IsUseCheat == false);
+  EXPECT_EQ(world.battle->GetBossTotalHealth(), 0);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Session

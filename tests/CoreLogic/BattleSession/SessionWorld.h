@@ -1,0 +1,206 @@
+// One start of the game as far as the battle session goes: the real session, wallet, items, abilities,
+// active effects and characteristics over a short definitions text and a text save store, with fakes for
+// the chapters, the tutorial and the hero, equipment, talent and upgrade sources.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Battle/BattleTestBed.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
+#include "TextStateProvider.h"
+
+namespace TW::RH::Tests::Session {
+
+namespace CL = TW::RH::CoreLogic;
+using CL::BattleLogic::AbilityHolder;
+using CL::BattleLogic::BattleManager;
+
+// "strength" adds 20 % damage (taken at most twice); "iron_skin" is the hero's default ability;
+// "keen_edge" comes with the sword. Materials: scroll_weapon. The rise shield is authored here as a
+// timed effect of a kind that is built, so that its application can be seen.
+inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
+  "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
+  "commonAbilities":[
+    {"id":"strength","open_chapter_id":"chapter_1","stackable":2,"target":0,"name":"Ability_strength"},
+    {"id":"iron_skin","open_chapter_id":"chapter_1","target":0},
+    {"id":"keen_edge","open_chapter_id":"chapter_1","target":0},
+    {"id":"plague","open_chapter_id":"chapter_1","target":1}],
+  "effects":[
+    {"ability_id":"strength","kind":0,"parameters":{"multiplier":"0.2"}},
+    {"ability_id":"iron_skin","kind":0,"parameters":{"multiplier":"0.1"}},
+    {"ability_id":"keen_edge","kind":0,"parameters":{"multiplier":"0.3"}},
+    {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}}],
+  "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
+  "shopSpawnsData":[],"enemies":[],"abTestingData":[],"randomItems":[],
+  "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}}],
+  "materials":[{"id":"scroll_weapon","target":0}],
+  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}}]}]})";
+
+// Answers with the chapter's data at once, or later when told, or with a failure.
+class FakeChapters : public CL::Chapters::IChaptersManager {
+ public:
+  void GenerateBattleDataAsync(const std::string& chapterId, BattleDataCallback done) override {
+    asked.push_back(chapterId);
+    pending = std::move(done);
+    if (answerAtOnce) Answer();
+  }
+  void Answer() {
+    auto callback = std::move(pending);
+    pending = nullptr;
+    if (fail) return callback(nullptr, std::make_exception_ptr(std::runtime_error("no level data")));
+    auto data = std::make_shared<CL::BattleLogic::BattleData>();
+    data->ChapterId = asked.back();
+    callback(std::move(data), nullptr);
+  }
+
+  bool answerAtOnce = true;
+  bool fail = false;
+  std::vector<std::string> asked;
+  BattleDataCallback pending;
+};
+
+class FakeTutorial : public CL::Tutorial::ITutorialManager {
+ public:
+  bool IsFirstSession() const override { return firstSession; }
+  bool CanReceiveTutorialAbilities() const override { return firstSession; }
+  bool TryGetAbilities(AbilityHolder holder, std::vector<std::string>& abilities) const override {
+    if (holder != AbilityHolder::LevelUp || fixed.empty()) return false;
+    abilities = fixed;
+    return true;
+  }
+  void AbilitySelected(const std::string& abilityId) override { selected.push_back(abilityId); }
+
+  bool firstSession = false;
+  std::vector<std::string> fixed;
+  std::vector<std::string> selected;
+};
+
+// The worn items are what the test puts on.
+struct WornEquipment : Battle::FakeEquipment {
+  std::vector<std::pair<CL::Equipment::EquipmentPlace, CL::Equipment::EquipmentItemInfo>> GetEquipedItems()
+      const override {
+    return worn;
+  }
+  std::vector<std::pair<CL::Equipment::EquipmentPlace, CL::Equipment::EquipmentItemInfo>> worn;
+};
+
+struct DefaultAbilityHeroes : Battle::FakeHeroes {
+  std::string GetCurrentCharacterDefaultAbilityId() const override { return defaultAbility; }
+  std::string defaultAbility;
+};
+
+// What outlives one start: the save files and the fakes.
+struct Device {
+  std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
+  std::shared_ptr<FakeChapters> chapters = std::make_shared<FakeChapters>();
+  std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+  std::shared_ptr<WornEquipment> equipment = std::make_shared<WornEquipment>();
+  std::shared_ptr<DefaultAbilityHeroes> heroes = std::make_shared<DefaultAbilityHeroes>();
+  std::shared_ptr<Battle::FakeTalents> talents = std::make_shared<Battle::FakeTalents>();
+  std::shared_ptr<Battle::FakeUpgrades> upgrades = std::make_shared<Battle::FakeUpgrades>();
+  bool withChapters = true;
+};
+
+class SessionWorld {
+ public:
+  explicit SessionWorld(Device& device)
+      : definitions_(std::make_shared<const CL::Common::Definitions>(
+            CL::Common::Definitions::FromJson(kSessionDefinitions))) {
+    CL::BattleLogic::Abilities::RegisterEffects();
+    CL::BattleLogic::ActiveEffects::RegisterActiveEffects();
+    bus = std::make_shared<CL::Events::EventManager>();
+    auto time = std::make_shared<CL::TimeManagement::SharedLogicTime>();
+    time->LockTime(1798372800000);
+    auto clock = std::make_shared<CL::TimeManagement::TimeTool>(
+        time, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
+    const auto common = definitions_->Find<CL::Defaults::Data::CommonData>();
+    CL::Container::ServiceCollection services;
+    services.AddInstance<CL::StateLoading::IStateProvider>(device.store);
+    services.AddInstance<CL::Events::EventManager>(bus);
+    services.AddInstance<CL::ILog>(std::shared_ptr<CL::ILog>());
+    services.AddInstance<CL::TimeManagement::TimeTool>(clock);
+    services.AddInstance<CL::Defaults::DefsManager>(std::make_shared<CL::Defaults::DefsManager>(
+        device.store, nullptr, bus, common, nullptr, nullptr, nullptr, nullptr));
+    if (device.withChapters) services.AddInstance<CL::Chapters::IChaptersManager>(device.chapters);
+    services.AddInstance<CL::Tutorial::ITutorialManager>(device.tutorial);
+    services.AddInstance<CL::Equipment::IEquipmentManager>(
+        std::static_pointer_cast<CL::Equipment::IEquipmentManager>(device.equipment));
+    services.AddInstance<CL::Heroes::IHeroesManager>(
+        std::static_pointer_cast<CL::Heroes::IHeroesManager>(device.heroes));
+    services.AddInstance<CL::Talents::ITalentManager>(
+        std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
+    services.AddInstance<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(
+        std::static_pointer_cast<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(device.upgrades));
+    services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
+    services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
+        [common, this](CL::Container::ServiceProvider&) {
+          return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
+        });
+    services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
+        [common, this](CL::Container::ServiceProvider& p) {
+          return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
+              common, [this]() -> const std::vector<std::string>& { return chapterIds_; },
+              p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
+        });
+    services.AddSingleton<CL::Items::ItemsManager>();
+    services.AddSingleton<CL::Inventory::InventoryManager>();
+    services.AddSingleton<CL::Items::FreeResurrectionManager>();
+    services.AddSingleton<CL::Currency::CurrencyManager>();
+    services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
+      return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(),
+                                             nullptr, p.GetRequiredService<CL::Events::EventManager>(),
+                                             p.GetRequiredService<CL::Currency::CurrencyManager>(),
+                                             BattleManager::Services::From(p.weak_from_this()));
+    });
+    provider = CL::Container::ServiceProvider::Build(services);
+    provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
+    provider->GetRequiredService<CL::Inventory::InventoryManager>()->Setup();
+    currency = provider->GetRequiredService<CL::Currency::CurrencyManager>();
+    currency->Setup();
+    provider->GetRequiredService<CL::BattleLogic::Abilities::AbilitiesManager>()->Setup();
+    battle = provider->GetRequiredService<BattleManager>();
+    battle->Setup();
+  }
+
+  // As the application core does at start-up: restore the saved session or start one in "chapter_1".
+  std::exception_ptr StartSession() {
+    std::exception_ptr failure;
+    bool ended = false;
+    auto done = [&](std::exception_ptr error) {
+      failure = error;
+      ended = true;
+    };
+    if (battle->HasSavedSession()) {
+      battle->RestoreSessionAsync({}, done);
+    } else {
+      battle->StartNewBattleAsync(std::string(BattleManager::kFirstChapterId), 0, done);
+    }
+    EXPECT_TRUE(ended) << "the fake chapters answer at once";
+    return failure;
+  }
+
+  // The equipment rebuild the equipment manager runs.
+  void Rebuild() {
+    battle->ResetAbilities();
+    battle->ApplyDefaultCharacterAbilities();
+    battle->ApplyAbilitiesFromEquipment();
+  }
+
+  std::shared_ptr<CL::Events::EventManager> bus;
+  std::shared_ptr<CL::Container::ServiceProvider> provider;
+  std::shared_ptr<CL::Currency::CurrencyManager> currency;
+  std::shared_ptr<BattleManager> battle;
+
+ private:
+  std::shared_ptr<const CL::Common::Definitions> definitions_;
+  std::vector<std::string> chapterIds_{"chapter_1"};
+};
+
+}  // namespace TW::RH::Tests::Session
