@@ -4,15 +4,18 @@
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
+#include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
+#include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
@@ -43,6 +46,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Rooms::Rooms>();
   registry.Register<Battle::CameraResolution::CameraResolutionController>();
   registry.Register<Battle::CameraResolution::CameraMainController>();
+  registry.Register<Battle::Levels::StageLoader>();
+  registry.Register<Battle::BattleController>();
+  registry.Register<Battle::UI::BattleUIController>();
+  registry.Register<Battle::UI::JoystickEventListener>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -144,6 +144,8 @@ class ProbeView final : public SL::Battle::Characters::CharacterControllerOf<CL:
 // Answers one enemy within its range of the asking point.
 class FakeEnemies final : public TW::RH::Engine::Component, public SL::Battle::Player::IEnemiesManager {
  public:
+  void Initialize(PlayerController& value) override { hero = &value; }
+  PlayerController* hero = nullptr;
   SL::Battle::Characters::CharacterController* GetClosestEnemy(const Vector3& position,
                                                                float range) override {
     ++queries;

@@ -103,11 +103,6 @@ void PlayerSpawner::OnStageLoaded() {
   if (Player::PlayerController* hero = playerController_.Get()) hero->OnStageLoaded();
 }
 
-std::vector<std::string> PlayerSpawner::GetPoolItems() const {
-  const Player::PlayerController* hero = playerController_.Get();
-  return hero != nullptr ? hero->GetPoolItems() : std::vector<std::string>{};
-}
-
 void PlayerSpawner::OnDestroy() {
   levelUpWindowDelay_.Dispose();
   if (cameraSizer_) cameraSizer_->Dispose();

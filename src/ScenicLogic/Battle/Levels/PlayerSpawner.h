@@ -58,7 +58,6 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   void SpawnPlayer(bool isFirstStart);
   // The stage is loaded: the hero hears of it.
   void OnStageLoaded();
-  [[nodiscard]] std::vector<std::string> GetPoolItems() const;
 
   [[nodiscard]] float TotalTime() const { return totalTime_; }
   [[nodiscard]] const TW::RH::Common::Vector3& Offset() const { return offset_; }

@@ -112,6 +112,8 @@ class IWorldHealthBarController {
 class IEnemiesManager {
  public:
   virtual ~IEnemiesManager() = default;
+  // Once per battle scene, with the hero the enemies go after.
+  virtual void Initialize(PlayerController& hero) = 0;
   // The enemy to shoot at from `position` within `range` units; none when there is none.
   [[nodiscard]] virtual Characters::CharacterController* GetClosestEnemy(
       const TW::RH::Common::Vector3& position, float range) = 0;
