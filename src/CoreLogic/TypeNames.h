@@ -102,6 +102,8 @@ inline constexpr std::string_view LicenseManager = "TW.RH.CoreLogic.License.Lice
 inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityManager";
 inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
 inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
+inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
+inline constexpr std::string_view ChapterSelectionManager = "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
@@ -115,6 +117,6 @@ inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.B
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
     QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
-    DefaultInventoryManager, InventoryManager, BattleManager};
+    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager};
 
 }  // namespace TW::RH::CoreLogic::TypeNames

@@ -10,16 +10,27 @@
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
+#include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
+#include "ScenicLogic/GameResources/BattleResourcesManager.h"
+#include "ScenicLogic/GameResources/ChapterObject.h"
+#include "ScenicLogic/GameResources/CharacterAssets.h"
+#include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/LevelBuilder/AssetItem.h"
+#include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
+#include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -31,9 +42,22 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Audio::EnemyAudioController>();
   registry.Register<Audio::LootAudioController>();
   registry.Register<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  registry.Register<SceneManagement::LoadingScreen::LoadingScreenController>();
+  registry.Register<GameResources::ChapterObject>();
+  registry.Register<GameResources::CoreResourceManager>();
+  registry.Register<GameResources::BattleResourcesManager>();
+  registry.Register<GameResources::CharactersAssetsController>();
+  registry.Register<SpawnSystem::SpawnsPreloader>();
+  registry.Register<SpawnSystem::EnemySpawnPoint>();
+  registry.Register<SpawnSystem::ProgressiveEnemySpawnPoint>();
+  registry.Register<LevelBuilder::AssetItem>();
+  registry.Register<LevelBuilder::BattleAssetItem>();
+  registry.Register<Battle::Loot::ParticleLootController>();
+  registry.Register<Battle::Loot::EquipmentLootController>();
+  registry.Register<Battle::Projectiles::ProjectileController>();
+  registry.Register<Battle::Player::PlayerController>();
   registry.Register<Battle::Characters::CharacterFxController>();
   registry.Register<Battle::Characters::FxController>();
-  registry.Register<Battle::Player::PlayerController>();
   registry.Register<Battle::Player::DamageCooldownController>();
   registry.Register<Battle::Player::Moving::PlayerMovingController>();
   registry.Register<Battle::Player::Moving::PointerController>();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/Chapters/ChaptersCommonData.h"
+#include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -28,7 +30,7 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = Json::TypeRegistry<Defaults::Data::IDefinition>::Of<
       Defaults::Data::CommonData, CoreLogic::Data::IapDataContainer, CoreLogic::Data::DungeonsDataContainer,
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
-      LocationMap::LocationMapDataContainer>();
+      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData>();
   return registry;
 }
 

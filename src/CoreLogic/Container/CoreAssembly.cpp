@@ -3,6 +3,8 @@
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -37,6 +39,7 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  services.AddSingleton<Chapters::ChapterSelectionManager>();
   services.AddSingleton<License::LicenseManager>();
   services.AddSingleton<Levels::LevelManager>();
   services.AddSingleton<Items::ItemsManager>();
@@ -45,6 +48,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Items::FreeResurrectionManager>();
   services.AddSingleton<Defaults::DefsManager>();
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
   services.AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager>(
       [](ServiceProvider& provider) {
         return std::make_shared<BattleLogic::BattleManager>(

@@ -93,9 +93,10 @@ using AllEventRecords = TW::RH::Common::TypeList<
     TW::RH::ScenicLogic::SceneManagement::SceneLoaderInitializedEvent,
     TW::RH::ScenicLogic::SceneManagement::SceneShowLoaderEvent,
     TW::RH::ScenicLogic::SceneManagement::SceneUpdateLoadingProgressEvent,
-    TW::RH::ScenicLogic::SceneManagement::SceneHideLoaderEvent, TW::RH::ScenicLogic::StartLoadingChapterEvent,
-    TW::RH::ScenicLogic::BlockEventSystemEvent, TW::RH::ScenicLogic::UnblockEventSystemEvent,
-    TW::RH::ScenicLogic::Loader::SaveDeserializationErrorEvent,
+    TW::RH::ScenicLogic::SceneManagement::SceneHideLoaderEvent,
+    TW::RH::ScenicLogic::SceneManagement::SceneLoaderFailedEvent,
+    TW::RH::ScenicLogic::StartLoadingChapterEvent, TW::RH::ScenicLogic::BlockEventSystemEvent,
+    TW::RH::ScenicLogic::UnblockEventSystemEvent, TW::RH::ScenicLogic::Loader::SaveDeserializationErrorEvent,
     TW::RH::ScenicLogic::SaveCheats::SaveBackupEvent,
     TW::RH::ScenicLogic::MemoryManagement::Events::NotEnoughDiskSpaceToSaveState,
     TW::RH::ScenicLogic::MemoryManagement::Events::NotEnoughRamToShowAds,
@@ -294,7 +295,7 @@ using AllEventRecords = TW::RH::Common::TypeList<
     TW::RH::ScenicLogic::UI::Events::Currency_AddHardAnimationEvent,
     TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass::BattlePassInfoPopUpShowEvent>;
 
-inline constexpr std::size_t kEventRecordCount = 238;
+inline constexpr std::size_t kEventRecordCount = 239;
 
 static_assert(AllEventRecords::Size == kEventRecordCount);
 static_assert(TW::RH::Common::IsDistinct<AllEventRecords>);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "Common/Events/IEvent.h"
@@ -47,6 +48,14 @@ struct SceneUpdateLoadingProgressEvent {
 struct SceneHideLoaderEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   std::function<void()> CompleteCallback;
+};
+
+// A load behind the loading screen failed for good: the screen stops its progress and shows the message.
+struct SceneLoaderFailedEvent {
+  using event_tag = TW::RH::CoreLogic::Events::IEvent;
+  std::string Message;
+
+  bool operator==(const SceneLoaderFailedEvent&) const = default;
 };
 
 }  // namespace TW::RH::ScenicLogic::SceneManagement

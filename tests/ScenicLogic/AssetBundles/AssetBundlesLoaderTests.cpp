@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../../ResourceSystem/Support/ScriptedHttpClient.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Time.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
@@ -22,49 +23,7 @@ using Engine::Http::HttpResponse;
 using Packages::ResourceSystem::JsonAsset;
 using namespace Packages::ResourceSystem::Bundles;
 
-// An HTTP client whose transfers the test drives byte by byte.
-class ScriptedHttpClient final : public Engine::Http::IHttpClient {
- public:
-  struct Transfer {
-    std::shared_ptr<HttpRequest> request;
-    Completion onDone;
-    bool ended = false;
-  };
-
-  std::shared_ptr<HttpRequest> Get(HttpRequestDef def, Completion onDone) override {
-    auto request = std::make_shared<HttpRequest>(std::move(def));
-    transfers.push_back({request, std::move(onDone)});
-    return request;
-  }
-
-  void Receive(size_t index, int64_t bytes) { transfers.at(index).request->ReportProgress(bytes, -1); }
-  void Succeed(size_t index, const fs::path& body) {
-    Transfer& transfer = transfers.at(index);
-    fs::copy_file(body, *transfer.request->Def().targetFile, fs::copy_options::overwrite_existing);
-    HttpResponse response;
-    response.success = true;
-    response.status = 200;
-    End(transfer, response);
-  }
-  // What the back-end's thread does between frames: aborted transfers end, their files gone.
-  void EndAborted() {
-    for (Transfer& transfer : transfers) {
-      if (transfer.ended || !transfer.request->AbortRequested()) continue;
-      std::error_code ignored;
-      fs::remove(*transfer.request->Def().targetFile, ignored);
-      End(transfer, HttpResponse::Failure("aborted", 0, true));
-    }
-  }
-
-  std::vector<Transfer> transfers;
-
- private:
-  static void End(Transfer& transfer, HttpResponse response) {
-    transfer.ended = true;
-    transfer.request->Complete(std::move(response));
-    if (transfer.onDone) transfer.onDone(*transfer.request);
-  }
-};
+using Tests::ScriptedHttpClient;
 
 class AssetBundlesLoaderTest : public ::testing::Test {
  protected:

@@ -28,4 +28,12 @@ struct SpawnPoint {
   Engine::Transform* parent = nullptr;
 };
 
+// Makes a new item for a name and places it at a spawn point.
+template <class T>
+class IIdentifiableSceneBehaviourSpawnFactory {
+ public:
+  virtual ~IIdentifiableSceneBehaviourSpawnFactory() = default;
+  [[nodiscard]] virtual std::shared_ptr<T> Spawn(const std::string& name, const SpawnPoint& point) = 0;
+};
+
 }  // namespace TW::RH::ScenicLogic::Common::Pooling

@@ -1,0 +1,22 @@
+// What the chapter rules and the chapter loading read of the hero's battle session: the hero's level on
+// the session's level track, and its level-ups. The battle session manager implements it and is
+// registered under it.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Signal.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+class IBattleProgression {
+ public:
+  virtual ~IBattleProgression() = default;
+
+  // The level of the session's level track; 0 while no session is running.
+  [[nodiscard]] virtual int32_t ProgressionLevel() const = 0;
+  // Raised with the new level each time the hero's level rises.
+  [[nodiscard]] virtual TW::RH::Common::Signal<int32_t>& LevelUp() = 0;
+};
+
+}  // namespace TW::RH::CoreLogic::BattleLogic

@@ -1,0 +1,97 @@
+// Everything one chapter's battle reads from the definitions: its stages in order, the values of its
+// monsters and bosses, the weights of its level-up abilities, the angel's and demon's offers, its loot
+// and its arena timings.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
+#include "CoreLogic/BattleLogic/NpcManagement/OfferingCharacterData.h"
+#include "CoreLogic/Chapters/MonsterStageData.h"
+#include "CoreLogic/Chapters/StageData.h"
+#include "CoreLogic/Common/Data/Entity.h"
+
+namespace TW::RH::CoreLogic::Chapters {
+
+struct ArenaData {
+  float DelayBetweenWaves = 0.0f;
+  float DelayEffectsStart = 0.0f;
+  float DelaySpawnEnemies = 0.0f;
+  float InactionEnemies = 0.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using A = ArenaData;
+    static const auto fields = MakeFields<A>(
+        Field("delayBetweenWaves", &A::DelayBetweenWaves), Field("delayEffectsStart", &A::DelayEffectsStart),
+        Field("delaySpawnEnemies", &A::DelaySpawnEnemies), Field("inactionEnemies", &A::InactionEnemies));
+    return fields;
+  }
+};
+
+struct ObjectLoot : Common::Data::Entity {
+  double Probability = 0.0;
+  int32_t Count = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<ObjectLoot>(Common::Data::Entity::JsonFields(), Field("probability", &ObjectLoot::Probability),
+                           Field("count", &ObjectLoot::Count));
+    return fields;
+  }
+};
+
+class ChapterData {
+ public:
+  // In stage order; a run starts with the first.
+  [[nodiscard]] const std::vector<StageData>& Stages() const { return stages_; }
+  [[nodiscard]] const ChapterMonsterDataCollection& Monsters() const { return monsters_; }
+  [[nodiscard]] const ChapterBossDataCollection& Bosses() const { return bosses_; }
+  [[nodiscard]] const std::vector<BattleLogic::Abilities::AbilityProbability>& AbilityProbabilities() const {
+    return abilityProbabilities_;
+  }
+  [[nodiscard]] const std::vector<BattleLogic::NpcManagement::AngelData>& AngelsData() const {
+    return angelsData_;
+  }
+  [[nodiscard]] const std::vector<BattleLogic::NpcManagement::DemonData>& DemonsData() const {
+    return demonsData_;
+  }
+  [[nodiscard]] const std::vector<ObjectLoot>& Loot() const { return loot_; }
+  [[nodiscard]] const ArenaData& Arena() const { return arena_; }
+
+  // Builds the monster and boss lookups; two bosses with one id fail the chapter.
+  void AfterJsonRead() {
+    monsters_ = ChapterMonsterDataCollection(monsterRows_);
+    bosses_ = ChapterBossDataCollection(bossRows_);
+    monsterRows_.clear();
+    bossRows_.clear();
+  }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = ChapterData;
+    static const auto fields =
+        MakeFields<C>(Field("arena", &C::arena_), Field("loot", &C::loot_), Field("stages", &C::stages_),
+                      Field("monsters", &C::monsterRows_), Field("bosses", &C::bossRows_),
+                      Field("abilityProbabilities", &C::abilityProbabilities_),
+                      Field("angelsData", &C::angelsData_), Field("demonsData", &C::demonsData_));
+    return fields;
+  }
+
+ private:
+  std::vector<StageData> stages_;
+  std::vector<MonsterStageData> monsterRows_;
+  std::vector<BossStageData> bossRows_;
+  ChapterMonsterDataCollection monsters_;
+  ChapterBossDataCollection bosses_;
+  std::vector<BattleLogic::Abilities::AbilityProbability> abilityProbabilities_;
+  std::vector<BattleLogic::NpcManagement::AngelData> angelsData_;
+  std::vector<BattleLogic::NpcManagement::DemonData> demonsData_;
+  std::vector<ObjectLoot> loot_;
+  ArenaData arena_;
+};
+
+}  // namespace TW::RH::CoreLogic::Chapters

@@ -1,0 +1,47 @@
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+
+namespace TW::RH::ScenicLogic::GameResources {
+
+bool AtlasSpritesResource::TryGetSpriteById(const std::string& id, std::string& sprite) {
+  sprite.clear();
+  if (id.empty()) return false;
+  auto cachedName = spriteNameById_.find(id);
+  if (cachedName == spriteNameById_.end()) cachedName = spriteNameById_.emplace(id, FindSpriteName(id)).first;
+  const std::optional<std::string>& name = cachedName->second;
+
+  if (!name || name->empty()) {
+    const auto held = FindSpriteByIdInContainer(id);
+    if (held) sprite = *held;
+    return held.has_value();
+  }
+  auto cachedSprite = spriteBySpriteName_.find(*name);
+  if (cachedSprite == spriteBySpriteName_.end()) {
+    if (!atlasSprites_) return false;
+    const std::string spriteId = atlas + "/" + *name;
+    std::optional<std::string> found;
+    if (atlasSprites_->Find(spriteId)) {
+      found = spriteId;
+    } else if (log_) {
+      log_->Error("MISSING SPRITE " + *name + " IN ATLAS " + atlas);
+    }
+    cachedSprite = spriteBySpriteName_.emplace(*name, std::move(found)).first;
+  }
+  if (cachedSprite->second) sprite = *cachedSprite->second;
+  return cachedSprite->second.has_value();
+}
+
+std::optional<std::string> AtlasSpritesResource::FindSpriteName(const std::string& id) const {
+  for (const auto& entry : spriteNamesData) {
+    if (entry.id == id) return entry.spriteName;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> AtlasSpritesResource::FindSpriteByIdInContainer(const std::string& id) const {
+  for (const auto& entry : spriteContainer) {
+    if (entry.id == id) return entry.spriteImage;
+  }
+  return std::nullopt;
+}
+
+}  // namespace TW::RH::ScenicLogic::GameResources

@@ -1,0 +1,81 @@
+// The icon table most windows read their sprites from: an id names a sprite of the atlas, or holds a
+// sprite of its own. Both answers are cached per id and per sprite name, misses included, so a missing
+// sprite is reported once.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Log.h"
+#include "Engine/Ui/SpriteAtlas.h"
+
+namespace TW::RH::ScenicLogic::GameResources {
+
+class AtlasSpritesResource {
+ public:
+  struct IdToSpriteNameData {
+    std::string id;
+    std::string spriteName;
+
+    static const auto& JsonFields() {
+      using namespace TW::RH::Common::Json;
+      static const auto fields = MakeFields<IdToSpriteNameData>(
+          Field("id", &IdToSpriteNameData::id), Field("spriteName", &IdToSpriteNameData::spriteName));
+      return fields;
+    }
+  };
+  struct IdToSpriteContainer {
+    std::string id;
+    // A sprite id of the interface.
+    std::string spriteImage;
+
+    static const auto& JsonFields() {
+      using namespace TW::RH::Common::Json;
+      static const auto fields = MakeFields<IdToSpriteContainer>(
+          Field("id", &IdToSpriteContainer::id), Field("spriteImage", &IdToSpriteContainer::spriteImage));
+      return fields;
+    }
+  };
+
+  // The atlas the sprite names are found in (its sprites are "<atlas name>/<sprite name>"); without one
+  // only the sprites held by the table are found. `log` reports missing sprites and may be null.
+  void SetAtlas(std::shared_ptr<const Engine::Ui::SpriteAtlas> atlas, Engine::Log* log) {
+    atlasSprites_ = std::move(atlas);
+    log_ = log;
+  }
+
+  // The sprite id of `id`; false for an empty id or one that neither list serves.
+  bool TryGetSpriteById(const std::string& id, std::string& sprite);
+  // The sprite name of the first entry with the id, or none.
+  [[nodiscard]] std::optional<std::string> FindSpriteName(const std::string& id) const;
+  // The sprite of the first held entry with the id, or none.
+  [[nodiscard]] std::optional<std::string> FindSpriteByIdInContainer(const std::string& id) const;
+
+  // The atlas's name.
+  std::string atlas;
+  std::vector<IdToSpriteNameData> spriteNamesData;
+  std::vector<IdToSpriteContainer> spriteContainer;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using A = AtlasSpritesResource;
+    static const auto fields =
+        MakeFields<A>(Field("atlas", &A::atlas), Field("spriteNamesData", &A::spriteNamesData),
+                      Field("spriteContainer", &A::spriteContainer));
+    return fields;
+  }
+
+ private:
+  std::shared_ptr<const Engine::Ui::SpriteAtlas> atlasSprites_;
+  Engine::Log* log_ = nullptr;
+  // Id to sprite name; none when the id has no name.
+  std::unordered_map<std::string, std::optional<std::string>> spriteNameById_;
+  // Sprite name to sprite id; none when the atlas lacks it.
+  std::unordered_map<std::string, std::optional<std::string>> spriteBySpriteName_;
+};
+
+}  // namespace TW::RH::ScenicLogic::GameResources

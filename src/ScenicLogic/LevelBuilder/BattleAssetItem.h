@@ -1,0 +1,37 @@
+// An object of the battle's asset table (an effect visual, a loot item), pooled under its id.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "ScenicLogic/Common/IdentifiableSceneBehaviourPoolItem.h"
+
+namespace TW::RH::ScenicLogic::LevelBuilder {
+
+class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LevelBuilder.BattleAssetItem";
+  static constexpr std::string_view kTypeName = "BattleAssetItem";
+
+  [[nodiscard]] virtual const std::string& Id() const { return id_; }
+  virtual void SetId(std::string id) { id_ = std::move(id); }
+  [[nodiscard]] std::string PoolName() const override { return Id(); }
+
+  void OnDestroy() override { DestroyAssetItem.Emit(*this); }
+
+  // Raised when the object is destroyed, so holders can forget it.
+  TW::RH::Common::Signal<BattleAssetItem&> DestroyAssetItem;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<BattleAssetItem>(Field("id", &BattleAssetItem::id_));
+    return fields;
+  }
+
+ private:
+  std::string id_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LevelBuilder

@@ -1,0 +1,142 @@
+// A scene test bed with the game's chapters (the packed definitions), a battle session and heroes that the
+// test sets, and the content loader over two bundles of tests/fixtures/Bundles: "worlds" (the world
+// object "Chapter_2") and "spawns" ("mob_b", and "not_a_spawn" without a spawn component). Neither is
+// downloaded unless the test puts it in the cache; downloads are driven by the scripted HTTP client.
+#pragma once
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "../../ResourceSystem/Support/ScriptedHttpClient.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/Heroes/IHeroSelection.h"
+#include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
+#include "ResourceSystem/Bundles/BundlePacker.h"
+#include "ResourceSystem/Bundles/BundleResourceManager.h"
+#include "SceneTestBed.h"
+#include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
+#include "ScenicLogic/LevelLoader.h"
+#include "TextStateProvider.h"
+
+namespace TW::RH::Tests {
+
+class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgression {
+ public:
+  [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
+  [[nodiscard]] Common::Signal<int32_t>& LevelUp() override { return levelUp; }
+  void RiseTo(int32_t newLevel) {
+    level = newLevel;
+    levelUp.Emit(newLevel);
+  }
+  int32_t level = 1;
+  Common::Signal<int32_t> levelUp;
+};
+
+class FakeHeroes final : public CoreLogic::Heroes::IHeroSelection {
+ public:
+  [[nodiscard]] std::string CurrentHero() const override { return hero; }
+  [[nodiscard]] std::string GetCurrentHeroSkin() const override { return skin; }
+  std::string hero = "hero_1";
+  std::string skin = "hero_1_default";
+};
+
+class ChapterWorldBed : public SceneTestBed {
+ public:
+  using BundlesLoader = CoreLogic::AssetBundles::AssetBundlesLoader;
+
+  ChapterWorldBed() {
+    static std::atomic<int> serial{0};
+    dataDir = std::filesystem::temp_directory_path() /
+              ("rh-chapter-world-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir / "GameData/Ab");
+    auto manifest = Packages::ResourceSystem::Bundles::Configuration::BundlesManifest::CreateEmpty();
+    for (const char* name : {"worlds", "spawns"})
+      manifest.Set(Packages::ResourceSystem::Bundles::PackBundle(FixturesDir() / "Bundles" / name, name, 1,
+                                                                 Packed(name)));
+    manifest_ = manifest;
+
+    std::ifstream in(ContentDir() / "Definitions" / "Definitions.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    definitions = std::make_shared<const CoreLogic::Common::Definitions>(
+        CoreLogic::Common::Definitions::FromJson(text.str()));
+  }
+  // Downloads still open end as failures first, so that every waiting load finishes and frees what it holds.
+  ~ChapterWorldBed() {
+    for (size_t i = 0; i < http.transfers.size(); ++i)
+      if (!http.transfers[i].ended) http.Fail(i, 404);
+    FrameUntil([this] { return scheduler->WaitingCount() == 0; }, 100);
+    loader.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // Puts a bundle's file in the cache, as a download of an earlier run would have.
+  void PutInCache(const std::string& name) {
+    std::filesystem::copy_file(Packed(name), dataDir / "GameData/Ab" / (name + "_1"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // Builds the loader over the cache as it is now, the chapters over the saved records, and serves both.
+  void Start() {
+    const Packages::ResourceSystem::Bundles::Configuration::BundlesConfig config(
+        {.dataFolder = dataDir,
+         .cdnUrl = "https://cdn.example.com",
+         .bundlesSubDir = "bundles",
+         .manifestSubDir = "m",
+         .localGameConfigsCacheDirPath = "c",
+         .localCacheDir = "l"});
+    auto files = std::make_shared<Packages::ResourceSystem::Bundles::AssetsBundlesLoader>(config, &http,
+                                                                                          *scheduler, *log);
+    manager = std::make_shared<Packages::ResourceSystem::Bundles::BundleResourceManager>(files, manifest_,
+                                                                                         *scheduler, *log);
+    loader = std::make_shared<BundlesLoader>(manager, *scheduler, *log);
+
+    const auto defs = std::make_shared<CoreLogic::Defaults::DefsManager>(
+        store, nullptr, bus, nullptr, nullptr, nullptr, nullptr,
+        definitions->Find<CoreLogic::LocationMap::LocationMapDataContainer>());
+    chapters = std::make_shared<CoreLogic::Chapters::ChaptersManager>(
+        store, nullptr, bus, definitions->Find<CoreLogic::Chapters::ChaptersCommonData>(),
+        definitions->Find<CoreLogic::Chapters::ChaptersData>(), defs,
+        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleProgression>({}),
+        std::make_shared<CoreLogic::Levels::LevelManager>(
+            std::make_shared<ScenicLogic::LevelLoader>(*resources), store, nullptr, bus));
+    chapters->Setup();
+
+    CoreLogic::Container::ServiceCollection extra;
+    extra.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroSelection>(heroes);
+    Provide(extra);
+  }
+
+  [[nodiscard]] std::filesystem::path Packed(const std::string& name) const {
+    return dataDir / "packed" / (name + ".bin");
+  }
+  // Ends the download at `index` with the bundle's file.
+  void Deliver(size_t index, const std::string& bundle) { http.Succeed(index, Packed(bundle)); }
+  template <class Task>
+  bool FrameUntilDone(Task& task, int maxFrames = 600) {
+    return FrameUntil([&] { return task.IsDone(); }, maxFrames);
+  }
+
+  std::filesystem::path dataDir;
+  std::shared_ptr<const CoreLogic::Common::Definitions> definitions;
+  std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
+  std::shared_ptr<FakeBattleManager> battle = std::make_shared<FakeBattleManager>();
+  std::shared_ptr<FakeHeroes> heroes = std::make_shared<FakeHeroes>();
+  ScriptedHttpClient http;
+  std::shared_ptr<Packages::ResourceSystem::Bundles::BundleResourceManager> manager;
+  std::shared_ptr<BundlesLoader> loader;
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters;
+
+ private:
+  Packages::ResourceSystem::Bundles::Configuration::BundlesManifest manifest_ =
+      Packages::ResourceSystem::Bundles::Configuration::BundlesManifest::CreateEmpty();
+};
+
+}  // namespace TW::RH::Tests
