@@ -7,6 +7,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
@@ -74,6 +75,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::BattleController>();
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
+  registry.Register<Battle::Levels::PlayerSpawnPoints>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

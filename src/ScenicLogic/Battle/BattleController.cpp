@@ -1,9 +1,11 @@
 #include "ScenicLogic/Battle/BattleController.h"
 
+#include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/GameResources/CoreResourceManager.h"
 
 namespace TW::RH::ScenicLogic::Battle {
 
@@ -35,9 +37,12 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
 }
 
 void BattleController::AcquireAssets() {
-  // The hero's copy for this chapter waits, inactive, in the loaded scenes.
-  playerController_ =
-      Engine::Handle<Player::PlayerController>(GetWorld().FindObjectOfType<Player::PlayerController>(true));
+  auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
+  if (resources == nullptr)
+    throw std::logic_error("the battle scene is loaded without the chapter's resource root");
+  Engine::GameObject* hero = resources->PlayerController();
+  playerController_ = Engine::Handle<Player::PlayerController>(
+      hero != nullptr ? hero->GetComponent<Player::PlayerController>() : nullptr);
 }
 
 void BattleController::InitManagers() {
@@ -54,7 +59,10 @@ void BattleController::SetupControllers() {
 }
 
 void BattleController::LoadLevel() {
-  if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(0);
+  const CoreLogic::BattleLogic::BattleStageData* stage =
+      battleManager_ ? battleManager_->CurrentStageData() : nullptr;
+  const int32_t stageId = stage != nullptr ? stage->StageData.ID : 0;
+  if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(stageId);
   if (battleManager_) battleManager_->OnStageLoaded();
   stageLoaded_ = true;
 }

@@ -1,4 +1,5 @@
-// The battle scene's root ("Core"): when it starts it gives the hero his input, takes the battle session,
+// The battle scene's root ("Core"): when it starts it takes the hero's copy from the chapter's resource
+// root, gives the hero his input, takes the battle session,
 // sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
 // then it lets the hero rise at the end of each death sequence and respawns him at the respawn point.
 // Other battle pieces reach the hero's view through it.

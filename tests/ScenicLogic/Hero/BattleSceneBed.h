@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../../CoreLogic/BattleSession/SessionWorld.h"
+#include "CoreLogic/Heroes/IHeroSelection.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "HeroBed.h"
@@ -19,6 +20,7 @@
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/GameResources/CoreResourceManager.h"
 
 namespace TW::RH::Tests::Hero {
 
@@ -31,10 +33,15 @@ inline std::shared_ptr<CL::Levels::ILevelData> PackedLevel(const std::string& id
       CL::Levels::Serialization::Data::LevelSerializationData::Parse(text.str()));
 }
 
+struct FakeHeroSelection final : CL::Heroes::IHeroSelection {
+  std::string CurrentHero() const override { return "hero_1"; }
+  std::string GetCurrentHeroSkin() const override { return "hero_1_default"; }
+};
+
 struct SessionDevice {
   SessionDevice() {
     device.equipment->stats[CL::Stats::Stat::MoveSpeed] = 2.0f;
-    device.chapters->stages = {{nullptr, PackedLevel("Chapter1_Stage1_Map1")}};
+    device.chapters->stages = {{CL::Chapters::StageData{.ID = 1}, PackedLevel("Chapter1_Stage1_Map1")}};
   }
   Session::Device device;
 };
@@ -55,16 +62,21 @@ class BattleSceneBed : SessionDevice {
     scene.services.AddInstance(axes);
     scene.services.AddInstance(loader);
     scene.services.AddInstance(config);
+    scene.services.AddInstance<CL::Heroes::IHeroSelection>(std::make_shared<FakeHeroSelection>());
     scene.Install();
     scene.ui->SetScreen({450, 800});
     journal = std::make_unique<BusJournal>(*scene.bus);
   }
 
-  // The chapter's copy of the hero, inactive, then the battle scene on top.
+  // As the scene manager loads a chapter: its scene alone, the hero's inactive copy made by its resource
+  // root, then the battle scene on top.
   void LoadBattle() {
-    TW::RH::Engine::Template hero{"Tests/InactiveHero", HeroBed::ReadHeroTemplate()};
-    hero.root["active"] = false;
-    heroObject = &loader->Instantiate(hero);
+    ASSERT_NE(loader->LoadScene("Core_ResourceManagement_Chapter_1"), nullptr);
+    auto* resources = scene.world.FindObjectOfType<SL::GameResources::CoreResourceManager>();
+    ASSERT_NE(resources, nullptr);
+    resources->LoadResources();
+    heroObject = resources->PlayerController();
+    ASSERT_NE(heroObject, nullptr);
     view = heroObject->GetComponent<PlayerController>();
     ASSERT_NE(loader->LoadScene("Core", TW::RH::Engine::LoadSceneMode::Additive), nullptr);
     root = SL::Battle::BattleController::Instance();
