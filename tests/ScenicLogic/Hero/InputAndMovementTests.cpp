@@ -6,6 +6,7 @@
 
 #include "Engine/SceneLoader.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiSystem.h"
 #include "HeroBed.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
@@ -46,13 +47,18 @@ TEST(PlayerInputTest, TheFirstActiveSourceIsKeptWhileItStaysActive) {
 // A stick on a canvas: its rect is 200 units wide, its rest at the rect's centre.
 struct StickBed {
   StickBed() {
-    auto& stickElement = root.AddChild("Joystick");
+    ui.SetScreen({800, 600});
+    auto& stickElement = ui.CreateRoot("Hud").AddChild("Joystick");
     stickElement.SetSize({200, 200});
     stickElement.AddChild("Handle").SetSize({60, 60});
     stick = &stickElement.Add<Joystick>();
+    centre = stickElement.WorldCenter();
+    root = ui.Find("Hud");
   }
-  Engine::Ui::Element root{"Hud"};
+  Engine::Ui::UiSystem ui;
+  Engine::Ui::Element* root = nullptr;
   Joystick* stick = nullptr;
+  Vector2 centre{0.0f};
 };
 
 TEST(JoystickTest, SnappedAxesByAngleFromStraightUp) {
@@ -83,28 +89,27 @@ TEST(JoystickTest, SnappedAxesByAngleFromStraightUp) {
 
 TEST(JoystickTest, APressSteersFromTheRestAndResetIgnoresTheRestOfIt) {
   StickBed bed;
-  Engine::Ui::PointerEvent press;
-  press.position = {50, 0};  // half way to the rim, to the right
-  bed.stick->OnPointerDown(press);
+  auto& events = bed.ui.Events();
+  events.PointerDown(bed.centre + Vector2(50, 0));  // half way to the rim, to the right
   EXPECT_TRUE(bed.stick->IsPressed());
   EXPECT_NEAR(bed.stick->Input().x, 0.5f, 1e-5f);
-  EXPECT_NEAR(bed.root.Find("Joystick/Handle")->AnchoredPosition().x, 50.0f, 1e-4f);
-  press.position = {0, 400};  // far beyond the rim: full deflection forward
-  bed.stick->OnDrag(press);
+  EXPECT_NEAR(bed.root->Find("Joystick/Handle")->AnchoredPosition().x, 50.0f, 1e-4f);
+  events.PointerMove(bed.centre + Vector2(0, 400));  // far beyond the rim: full deflection forward
   EXPECT_NEAR(bed.stick->Input().y, 1.0f, 1e-5f);
   EXPECT_NEAR(bed.stick->Input().x, 0.0f, 1e-5f);
 
   bed.stick->Reset();
   EXPECT_FALSE(bed.stick->IsPressed());
   EXPECT_EQ(bed.stick->Input(), Vector2(0.0f));
-  press.position = {-80, 0};
-  bed.stick->OnDrag(press);
+  events.PointerMove(bed.centre + Vector2(-80, 0));
   EXPECT_FALSE(bed.stick->IsPressed()) << "the rest of the press is ignored";
   EXPECT_EQ(bed.stick->Input(), Vector2(0.0f));
-  bed.stick->OnPointerUp(press);
-  bed.stick->OnPointerDown(press);
+  events.PointerUp(bed.centre + Vector2(-80, 0));
+  events.PointerDown(bed.centre + Vector2(-80, 0));
   EXPECT_TRUE(bed.stick->IsPressed()) << "the next press steers again";
   EXPECT_NEAR(bed.stick->Input().x, -0.8f, 1e-5f);
+  events.PointerUp(bed.centre);
+  EXPECT_FALSE(bed.stick->IsPressed());
 }
 
 TEST(JoystickTest, AFeedSteersUntilItStopsAndAPressWinsOverIt) {
@@ -114,12 +119,10 @@ TEST(JoystickTest, AFeedSteersUntilItStopsAndAPressWinsOverIt) {
   EXPECT_EQ(bed.stick->Vertical(), 1.0f);
   bed.stick->Feed({3, 4});
   EXPECT_NEAR(bed.stick->Horizontal(), 0.6f, 1e-5f) << "at most full deflection";
-  Engine::Ui::PointerEvent press;
-  press.position = {-100, 0};
-  bed.stick->OnPointerDown(press);
+  bed.ui.Events().PointerDown(bed.centre + Vector2(-100, 0));
   bed.stick->Feed({0, 1});
   EXPECT_NEAR(bed.stick->Horizontal(), -1.0f, 1e-5f);
-  bed.stick->OnPointerUp(press);
+  bed.ui.Events().PointerUp(bed.centre + Vector2(-100, 0));
   bed.stick->Feed({0, 0});
   EXPECT_FALSE(bed.stick->IsPressed());
   bed.stick->Feed({0, -1});
@@ -152,10 +155,10 @@ TEST(InputSources, TheStickSteersAndTheKeyboardIsNeverChosen) {
   EXPECT_FALSE(input.IsPressed());
   EXPECT_EQ(input.Vertical(), 0.0f);
   input.Hide();
-  EXPECT_FALSE(stick.root.Find("Joystick")->ActiveSelf());
+  EXPECT_FALSE(stick.root->Find("Joystick")->ActiveSelf());
   EXPECT_FALSE(keyboard->Enabled());
   input.Show();
-  EXPECT_TRUE(stick.root.Find("Joystick")->ActiveSelf());
+  EXPECT_TRUE(stick.root->Find("Joystick")->ActiveSelf());
 
   EXPECT_THROW(SL::Battle::UI::JoystickInputSource(nullptr), std::invalid_argument);
 }

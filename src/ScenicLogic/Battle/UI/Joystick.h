@@ -48,7 +48,10 @@ class Joystick final : public Engine::Ui::WidgetOf<Joystick> {
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool IsPointerTarget() const override { return true; }
   [[nodiscard]] bool WantsDrag() const override { return true; }
+  // Its own press and its drag are one gesture: as the press's control too, a drag does not cancel it.
+  [[nodiscard]] bool WantsClick() const override { return true; }
   bool OnPointerDown(Engine::Ui::PointerEvent& event) override;
+  bool OnBeginDrag(Engine::Ui::PointerEvent& event) override { return OnDrag(event); }
   bool OnDrag(Engine::Ui::PointerEvent& event) override;
   bool OnPointerUp(Engine::Ui::PointerEvent& event) override;
   bool OnEndDrag(Engine::Ui::PointerEvent& event) override;
