@@ -68,17 +68,17 @@ void CharacterController::OnDamageReceived(float /*count*/, float /*realCount*/,
 
 void CharacterController::OnEffectAdded(
     const std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffect>& effect) {
-  if (effectController_ == nullptr || !effect) return;
+  if (!effectController_ || !effect) return;
   effectController_->AddEffect(DamageEffectData{effect, this});
 }
 
 void CharacterController::OnEffectsRemoving() {
-  if (effectController_ != nullptr) effectController_->RemoveAllEffects();
+  if (effectController_) effectController_->RemoveAllEffects();
   // A snapshot: completing an effect removes it from the model's table.
   for (const auto& effect : model_->AppliedActiveEffects()) effect->Complete();
 }
 
-std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> CharacterController::GetProjectile() const {
+std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> CharacterController::GetProjectile() {
   return model_ ? model_->GetProjectile() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The base of every battle character's view (hero, enemy, pet, patrolman): it binds one rules-side
 // character, forwards its death and hits to its own listeners, shows the character's active effects and
-// offers the health operations other battle pieces use.
+// offers the health operations other battle pieces use. Projectiles reach it as an ICharacterController.
 //
 // Contract for the views built on it:
 //  - `Init` binds a model: `Model` is set, `Initialized` raised (listeners see the new model), then the
@@ -25,12 +25,14 @@
 #include "Engine/Object.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/Characters/ICharacterController.h"
 #include "ScenicLogic/Battle/Characters/IDamageEffectController.h"
+#include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::ScenicLogic::Battle::Characters {
 
-class CharacterController : public Injection::InjectableSceneBehaviour {
+class CharacterController : public Injection::InjectableSceneBehaviour, public ICharacterController {
  public:
   using HitInfo = CoreLogic::BattleLogic::HitInfo;
   using HitType = CoreLogic::BattleLogic::HitType;
@@ -39,11 +41,11 @@ class CharacterController : public Injection::InjectableSceneBehaviour {
   virtual void Init(std::shared_ptr<CoreLogic::Characters::ICharacter> model);
 
   // A push from `position` over `distance` units; what it does is the actor's (nothing here).
-  void KnockBack(const TW::RH::Common::Vector3& position, float distance) {
+  void KnockBack(const TW::RH::Common::Vector3& position, float distance) override {
     OnKnockBackReceived(position, distance);
   }
   // The model's current simple projectile: what this character fires or touches with.
-  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> GetProjectile() const;
+  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> GetProjectile() override;
   [[nodiscard]] float GetHealth() const;
   void SetFullHealth();
   // Health to 0 through the health characteristic; the rules side decides what follows (death or a
@@ -53,12 +55,14 @@ class CharacterController : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] CoreLogic::Characters::ICharacter* Model() const { return model_.get(); }
   [[nodiscard]] const std::shared_ptr<CoreLogic::Characters::ICharacter>& ModelPtr() const { return model_; }
   // What projectiles hit: the model.
-  [[nodiscard]] CoreLogic::BattleLogic::IProjectileDamageReceiver* ProjectileDamageReceiver() const {
+  [[nodiscard]] CoreLogic::BattleLogic::IProjectileDamageReceiver* ProjectileDamageReceiver() const override {
     return model_.get();
   }
-  [[nodiscard]] Audio::CharacterAudioController* AudioController() const { return audioController_.Get(); }
+  [[nodiscard]] Audio::CharacterAudioController* AudioController() const override {
+    return audioController_.Get();
+  }
   [[nodiscard]] CharacterFxController* FxControllerBase() const { return characterFxController_.Get(); }
-  [[nodiscard]] IDamageEffectController* EffectController() const { return effectController_; }
+  [[nodiscard]] IDamageEffectController* EffectController() const { return effectController_.Get(); }
 
   TW::RH::Common::Signal<> Initialized;
   TW::RH::Common::Signal<> Died;
@@ -88,7 +92,7 @@ class CharacterController : public Injection::InjectableSceneBehaviour {
 
   Engine::Handle<CharacterFxController> characterFxController_;
   Engine::Handle<Audio::CharacterAudioController> audioController_;
-  IDamageEffectController* effectController_ = nullptr;
+  Common::InterfaceHandle<IDamageEffectController> effectController_;
   std::shared_ptr<CoreLogic::Characters::ICharacter> model_;
 
  private:

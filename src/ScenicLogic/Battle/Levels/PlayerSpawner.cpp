@@ -76,7 +76,8 @@ void PlayerSpawner::SpawnPlayer(bool isFirstStart) {
     if (Audio::PlayerAudioController* audio = hero->AudioController()) audio->PlaySpawnSound();
     if (cameraSizer_) cameraSizer_->Start(cameraTime_);
   }
-  if (auto camera = Player::CompanionRef<Player::ICameraMovingController>::InScenes(GetWorld()))
+  if (auto camera = Common::InterfaceHandle<Player::ICameraMovingController>(
+          GetWorld().FindObjectOfType<Player::ICameraMovingController>(true)))
     camera->SetTarget(hero->GetGameObject());
 }
 

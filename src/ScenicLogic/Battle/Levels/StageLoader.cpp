@@ -25,7 +25,8 @@ void StageLoader::Init(Player::PlayerController& playerController) {
   if (!battleManager_ || !battleManager_->Player() || !characteristics_)
     throw std::logic_error("the battle scene is set up before the battle session has its hero");
   playerController_ = Engine::Handle<Player::PlayerController>(playerController);
-  auto enemies = Player::CompanionRef<Player::IEnemiesManager>::InScenes(GetWorld());
+  auto enemies = Common::InterfaceHandle<Player::IEnemiesManager>(
+      GetWorld().FindObjectOfType<Player::IEnemiesManager>(true));
   playerController.SetEnemiesManager(enemies.Get());
   playerController.Initialize(battleManager_->Player(), *characteristics_);
   if (enemies) enemies->Initialize(playerController);

@@ -2,7 +2,8 @@
 // targeting and shooting, his animation, his effects, his area abilities, his reactions to walls and
 // water, his weapon view, his world health bar, the enemies around him, the camera that follows him and
 // the mob-wave arena. Each is implemented by a component: the hero's own ones on his object tree, the
-// others on any scene object (found in the loaded scenes). A missing one is skipped.
+// others on any scene object (found in the loaded scenes). They are held by Common::InterfaceHandle; a
+// missing one is skipped.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Common/InterfaceHandle.h"
 
 namespace TW::RH::ScenicLogic::Battle::Characters {
 class CharacterController;
@@ -130,35 +132,6 @@ class IMobsWaveController {
  public:
   virtual ~IMobsWaveController() = default;
   [[nodiscard]] virtual bool IsPlaying() const = 0;
-};
-
-// A component implementing the interface I, held weakly: none once the component is destroyed.
-template <class I>
-class CompanionRef {
- public:
-  CompanionRef() = default;
-  explicit CompanionRef(I* companion) {
-    if (auto* component = dynamic_cast<Engine::Component*>(companion)) {
-      component_ = Engine::Handle<Engine::Component>(*component);
-      companion_ = companion;
-    }
-  }
-  // The first one on `object` or below it, inactive objects included.
-  [[nodiscard]] static CompanionRef OnTree(const Engine::GameObject& object) {
-    return CompanionRef(object.GetComponentInChildren<I>(true));
-  }
-  // The first one in the loaded scenes.
-  [[nodiscard]] static CompanionRef InScenes(const Engine::World& world) {
-    return CompanionRef(world.FindObjectOfType<I>(true));
-  }
-
-  [[nodiscard]] I* Get() const { return component_ ? companion_ : nullptr; }
-  I* operator->() const { return Get(); }
-  explicit operator bool() const { return Get() != nullptr; }
-
- private:
-  Engine::Handle<Engine::Component> component_;
-  I* companion_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player

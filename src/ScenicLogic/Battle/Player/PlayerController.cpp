@@ -22,17 +22,19 @@ void PlayerController::FindCompanions() {
   if (companionsFound_) return;
   companionsFound_ = true;
   const Engine::GameObject& object = GetGameObject();
-  shooting_ = CompanionRef<IPlayerShootingController>::OnTree(object);
-  animation_ = CompanionRef<IPlayerAnimationController>::OnTree(object);
-  playerAbilitiesController_ = CompanionRef<IPlayerAbilitiesController>::OnTree(object);
-  playerEnvironmentEffectsController_ = CompanionRef<IPlayerEnvironmentEffectsController>::OnTree(object);
-  equipmentWeaponController_ = CompanionRef<IEquipmentWeaponController>::OnTree(object);
+  shooting_ = object.GetComponentInChildren<IPlayerShootingController>(true);
+  animation_ = object.GetComponentInChildren<IPlayerAnimationController>(true);
+  playerAbilitiesController_ = object.GetComponentInChildren<IPlayerAbilitiesController>(true);
+  playerEnvironmentEffectsController_ =
+      object.GetComponentInChildren<IPlayerEnvironmentEffectsController>(true);
+  equipmentWeaponController_ = object.GetComponentInChildren<IEquipmentWeaponController>(true);
   effectController_ = GetComponentInChildren<Characters::IDamageEffectController>(true);
 }
 
 void PlayerController::OnAwake() {
   FindCompanions();
-  mobsWave_ = CompanionRef<IMobsWaveController>::InScenes(GetWorld());
+  mobsWave_ =
+      Common::InterfaceHandle<IMobsWaveController>(GetWorld().FindObjectOfType<IMobsWaveController>(true));
   if (eventManager_ && !busSubscribed_) {
     busSubscribed_ = true;
     eventManager_->SubscribeTo<&PlayerController::OnStatUpgrade>(this);
@@ -55,7 +57,8 @@ void PlayerController::Initialize(const std::shared_ptr<CoreLogic::Characters::P
 void PlayerController::Init(std::shared_ptr<CoreLogic::Characters::ICharacter> model) {
   CharacterControllerOf::Init(std::move(model));
   if (worldHealthBar_ == nullptr) {
-    if (auto bars = CompanionRef<IWorldHealthBarController>::InScenes(GetWorld()))
+    if (auto bars = Common::InterfaceHandle<IWorldHealthBarController>(
+            GetWorld().FindObjectOfType<IWorldHealthBarController>(true)))
       worldHealthBar_ = bars->GetPlayerHealthBar(hpBartTarget_.Get());
   }
   if (worldHealthBar_ != nullptr) worldHealthBar_->InitializeCharacter(model_, true);

@@ -69,7 +69,7 @@ class PlayerController final
   void Initialize(const std::shared_ptr<CoreLogic::Characters::PlayerCharacter>& model,
                   const CoreLogic::Characteristics::CharacteristicsManager& characteristics);
   void Init(std::shared_ptr<CoreLogic::Characters::ICharacter> model) override;
-  void SetEnemiesManager(IEnemiesManager* enemiesManager) { enemiesManager_ = CompanionRef(enemiesManager); }
+  void SetEnemiesManager(IEnemiesManager* enemiesManager) { enemiesManager_ = enemiesManager; }
   void SetPlayerInput(std::shared_ptr<PlayerInput> input) { input_ = std::move(input); }
   // Places the hero at `position` (rotation reset) and restarts his step loop when he has an input.
   void Set(const TW::RH::Common::Vector3& position);
@@ -94,7 +94,7 @@ class PlayerController final
   [[nodiscard]] IPlayerFxController* Fx() const;
   [[nodiscard]] IPlayerShootingController* ShootingController() const { return shooting_.Get(); }
   [[nodiscard]] IPlayerAnimationController* AnimationController() const { return animation_.Get(); }
-  [[nodiscard]] Audio::PlayerAudioController* AudioController() const { return audio_.Get(); }
+  [[nodiscard]] Audio::PlayerAudioController* AudioController() const override { return audio_.Get(); }
   [[nodiscard]] CoreLogic::Equipment::WeaponType WeaponType() const;
   [[nodiscard]] Engine::GameObject* MovingCollider() const;
   [[nodiscard]] Moving::PlayerMovingController* Moving() const { return moving_.Get(); }
@@ -132,13 +132,13 @@ class PlayerController final
   Engine::Handle<Audio::PlayerAudioController> audio_;
   Engine::Handle<DamageCooldownController> damageCooldownController_;
   Engine::Handle<Engine::Transform> hpBartTarget_;
-  CompanionRef<IPlayerShootingController> shooting_;
-  CompanionRef<IPlayerAnimationController> animation_;
-  CompanionRef<IPlayerAbilitiesController> playerAbilitiesController_;
-  CompanionRef<IPlayerEnvironmentEffectsController> playerEnvironmentEffectsController_;
-  CompanionRef<IEquipmentWeaponController> equipmentWeaponController_;
-  CompanionRef<IEnemiesManager> enemiesManager_;
-  CompanionRef<IMobsWaveController> mobsWave_;
+  Common::InterfaceHandle<IPlayerShootingController> shooting_;
+  Common::InterfaceHandle<IPlayerAnimationController> animation_;
+  Common::InterfaceHandle<IPlayerAbilitiesController> playerAbilitiesController_;
+  Common::InterfaceHandle<IPlayerEnvironmentEffectsController> playerEnvironmentEffectsController_;
+  Common::InterfaceHandle<IEquipmentWeaponController> equipmentWeaponController_;
+  Common::InterfaceHandle<IEnemiesManager> enemiesManager_;
+  Common::InterfaceHandle<IMobsWaveController> mobsWave_;
   IPlayerWorldHealthBar* worldHealthBar_ = nullptr;
   std::shared_ptr<PlayerInput> input_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
