@@ -1,5 +1,6 @@
 #include "ScenicLogic/ScenicComponents.h"
 
+#include "Engine/EngineComponents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
@@ -33,9 +34,32 @@
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
+#include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
+#include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
+#include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
+#include "ScenicLogic/Battle/UI/Controllers/ItemCollecting/AnimateCollectedItem.h"
+#include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/Common/Animation/ScriptableAnimation.h"
+#include "ScenicLogic/Common/UI/ControlledScrollRect.h"
+#include "ScenicLogic/Common/UI/ErrorController.h"
+#include "ScenicLogic/Common/UI/NestedScrollView.h"
+#include "ScenicLogic/Common/UI/StablePositionScrollView.h"
+#include "ScenicLogic/Haptic/HapticController.h"
+#include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
+#include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
+#include "ScenicLogic/UI/Common/ButtonUITemplate.h"
+#include "ScenicLogic/UI/Common/CommonPopup.h"
+#include "ScenicLogic/UI/Common/SelectElement.h"
+#include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
+#include "ScenicLogic/UI/SelectingGroup.h"
+
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+  Engine::RegisterEngineComponents(registry);
   registry.Register<Audio::AudioController>();
   registry.Register<Audio::UIAudioController>();
   registry.Register<Audio::CharacterAudioController>();
@@ -57,6 +81,13 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Loot::EquipmentLootController>();
   registry.Register<Battle::Projectiles::ProjectileController>();
   registry.Register<Battle::Player::PlayerController>();
+  registry.Register<Haptic::HapticController>();
+  registry.Register<Battle::UI::Triggers::PlayerTrigger>();
+  registry.Register<Battle::UI::Triggers::TalentDealerController>();
+  registry.Register<Battle::UI::Triggers::GameModesWindowTrigger>();
+  registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
+  Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
   registry.Register<Battle::Characters::CharacterFxController>();
   registry.Register<Battle::Characters::FxController>();
   registry.Register<Battle::Player::DamageCooldownController>();
@@ -82,6 +113,33 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
   registry.Register<Audio::ButtonSoundOnClick>("ButtonSoundOnClick");
   registry.Register<Localization::UI::LocalizationText>("LocalizationText");
+  registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>("QualitySelectWindow");
+  registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
+  registry.Register<Battle::UI::WindowManagement::RequireLevelWindow>("RequireLevelWindow");
+  registry.Register<UI::Common::CommonPopup>("CommonPopup");
+  registry.Register<UI::Common::ClickableBackground>("ClickableBackground");
+  registry.Register<Common::Animation::PositionMoverAnimation>("PositionMoverAnimation");
+  registry.Register<Common::Animation::UIRotationMaskAnimation>("UIRotationMaskAnimation");
+  registry.Register<Battle::UI::Controllers::AnimatedSlider>("AnimatedSlider");
+  registry.Register<Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("AnimateCollectedItem");
+  registry.Register<Common::UI::ErrorController>("ErrorController");
+  registry.Register<UI::Common::ButtonUITemplate>("ButtonUITemplate");
+  registry.Register<Battle::UI::Common::Active::ActiveUI>("ActiveUI");
+  registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>(
+      "ScaleAnimationActiveUI");
+  registry.Register<Battle::UI::Common::Tabs::TabView>("TabView");
+  registry.Register<Battle::UI::Common::Tabs::TabsController>("TabsController");
+  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>(
+      "TabsWithButtonsController");
+  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsWithIndicatorController>(
+      "TabsWithButtonsWithIndicatorController");
+  registry.Register<UI::SelectingGroup>("SelectingGroup");
+  registry.Register<UI::Common::SelectElement>("SelectElement");
+  registry.Register<UI::Common::SwitchActiveGroup>("SwitchActiveGroup");
+  registry.Register<Common::UI::ControlledScrollRect>("ControlledScrollRect");
+  registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
+  registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
+  registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
   registry.Register<Battle::UI::Joystick>(Battle::UI::Joystick::kTypeName);
   return registry;
 }

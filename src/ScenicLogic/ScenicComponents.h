@@ -7,7 +7,7 @@
 
 namespace TW::RH::ScenicLogic {
 
-// Adds every component type of the layer that content may name.
+// Adds every component type that the game's content may name: the engine's and this layer's.
 void RegisterComponents(Engine::ComponentRegistry& registry);
 // The built-in widgets and the layer's own.
 [[nodiscard]] Engine::Ui::WidgetRegistry WidgetTypes();

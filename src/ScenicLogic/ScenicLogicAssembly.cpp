@@ -3,6 +3,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -11,6 +12,7 @@ namespace {
 // One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
   services.AddSingleton<Localization::LocalizationManager>();
+  services.AddSingleton<Quality::QualityManager>();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicLogic/UI/InputLock.h"
 
@@ -109,6 +110,20 @@ class ScenicTestWorld {
   }
 
   [[nodiscard]] Engine::Audio::IAudioBackend& Backend() { return *backend_; }
+
+  // A localisation manager over the world's content, set up in `language` and added to `services`
+  // (call before Install()).
+  std::shared_ptr<ScenicLogic::Localization::LocalizationManager> AddLocalization(
+      ScenicLogic::Localization::DeviceLanguage language =
+          ScenicLogic::Localization::DeviceLanguage::English) {
+    auto localization = std::make_shared<ScenicLogic::Localization::LocalizationManager>(
+        saves, nullptr, bus,
+        std::make_shared<const ScenicLogic::Localization::LocalizationEnvironment>(
+            ScenicLogic::Localization::LocalizationEnvironment{resources, nullptr, language}));
+    localization->Setup();
+    services.AddInstance(localization);
+    return localization;
+  }
 
   Engine::World world;
   Engine::TestLoop loop{world};

@@ -22,18 +22,4 @@ const std::string& ConstDefaults::LuckyWheel::GetHardCurrencyIcon(const std::str
   return HardCurrencyIcons().at(type);
 }
 
-const std::unordered_map<std::string, std::string>& ConstDefaults::SceneName::CoreResourcesByChapter() {
-  static const std::unordered_map<std::string, std::string> scenes{
-      {"chapter_1", "Core_ResourceManagement_Chapter_1"}, {"chapter_2", "Core_ResourceManagement_Chapter_2"},
-      {"chapter_3", "Core_ResourceManagement_Chapter_3"}, {"chapter_4", "Core_ResourceManagement_Chapter_4"},
-      {"chapter_5", "Core_ResourceManagement_Chapter_5"}, {"chapter_6", "Core_ResourceManagement_Chapter_6"}};
-  return scenes;
-}
-
-const std::unordered_map<std::string, int32_t>&
-ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
-  static const std::unordered_map<std::string, int32_t> levels{{"chapter_2", 16}, {"chapter_3", 30}};
-  return levels;
-}
-
 }  // namespace TW::RH::CoreLogic::Defaults

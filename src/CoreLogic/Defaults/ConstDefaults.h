@@ -54,16 +54,6 @@ struct ConstDefaults {
     [[nodiscard]] static const std::string& GetSoftCurrencyIcon(const std::string& type);
     [[nodiscard]] static const std::string& GetHardCurrencyIcon(const std::string& type);
   };
-  struct SceneName {
-    static constexpr std::string_view AppStart = "AppStart";
-    static constexpr std::string_view Meta = "Meta";
-    static constexpr std::string_view Core = "Core";
-    // Chapter id to the scene of its world.
-    [[nodiscard]] static const std::unordered_map<std::string, std::string>& CoreResourcesByChapter();
-    // Next chapter id to the hero level from which its world is downloaded in advance.
-    [[nodiscard]] static const std::unordered_map<std::string, int32_t>&
-    CoreResourcesByChapterToLevelPreload();
-  };
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults

@@ -84,6 +84,17 @@ void Tween::Play() {
   if (const auto core = Steerable()) core->playing = true;
 }
 
+void Tween::Rewind() {
+  if (const auto core = Steerable()) core->RewindToStart();
+}
+
+void Tween::Restart() {
+  const auto core = Steerable();
+  if (!core) return;
+  core->RewindToStart();
+  core->playing = true;
+}
+
 void Tween::Complete() {
   const auto core = Steerable();
   if (!core || core->IsEndless()) return;

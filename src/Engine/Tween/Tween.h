@@ -14,6 +14,8 @@
 //  - Loops: a count, or -1 for endless. Restart runs each loop from the start; Yoyo runs every
 //    other loop backwards. An endless tween never completes, and Complete does nothing to it.
 //  - Complete jumps to the end, runs the complete callback and (with auto-kill, the default) kills.
+//  - Rewind goes back to the start without callbacks and pauses; Restart rewinds and plays again. Only a
+//    tween kept alive (SetAutoKill(false)) can be rewound after it completed.
 //  - Kill(false) stops where it is: the complete callback does NOT run. Kill(true) first completes
 //    (running the complete callback if it had not run). Either way the kill callback runs once.
 //  - A tween dies, without completing, with its target: SetLink(token) kills it when the token
@@ -64,6 +66,10 @@ class Tween {
 
   void Pause();
   void Play();
+  // Back to the start, paused, without callbacks; a tween kept with SetAutoKill(false) can play again.
+  void Rewind();
+  // Rewind, then Play.
+  void Restart();
   void Complete();
   void Kill(bool complete = false);
 

@@ -8,8 +8,13 @@
 
 namespace TW::RH::Engine::Tween::Detail {
 
+namespace {
+// Callbacks stay silent while a rewind moves the playhead back (main thread only).
+int muteDepth = 0;
+}  // namespace
+
 void Invoke(const std::function<void()>& callback) {
-  if (!callback) return;
+  if (!callback || muteDepth > 0) return;
   try {
     callback();
   } catch (...) {
@@ -74,6 +79,20 @@ void TweenCore::MarkKilled() {
   link.Reset();
   KillChildren();
   Invoke(onKill);
+}
+
+void TweenCore::RewindToStart() {
+  if (killed_) return;
+  if (!started_) {
+    playing = false;
+    return;
+  }
+  ++muteDepth;
+  Goto(0.0);
+  --muteDepth;
+  elapsed = 0.0;
+  completed_ = false;
+  playing = false;
 }
 
 void Tweener::Apply(double time) {

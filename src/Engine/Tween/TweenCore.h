@@ -41,6 +41,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void Goto(double position);
   // Ends at once (a sequence with its children); runs the kill callbacks once.
   void MarkKilled();
+  // Puts the playhead back to 0 and applies the start values without running any callback; the tween
+  // stays alive, paused and not complete. A tween that has not started is only paused.
+  void RewindToStart();
 
   double elapsed = 0.0;  // the playhead of a top-level tween, advanced by the manager
   int64_t createdFrame = 0;

@@ -184,7 +184,9 @@ Widget& Element::AttachWidget(std::unique_ptr<Widget> widget) {
   widget->owner_ = this;
   kinds_ |= widget->Kinds();
   widgets_.push_back(std::move(widget));
-  return *widgets_.back();
+  Widget& attached = *widgets_.back();
+  attached.OnAttached();
+  return attached;
 }
 
 std::unique_ptr<Element> Element::Clone() const {

@@ -93,17 +93,19 @@ Element* EventSystem::Raycast(Vector2 point) const {
   return hits.empty() ? nullptr : hits.front();
 }
 
-void EventSystem::PointerDown(Vector2 point) {
+void EventSystem::PointerDown(Vector2 point, PointerButton button) {
   if (blocked_) return;
   CancelPress();
   UpdateHover(point);
   Element* hit = Raycast(point);
   pressed_ = true;
   dragging_ = false;
-  event_ = PointerEvent{point, point, Vector2{0.0f}, hit};
+  event_ = PointerEvent{point, point, Vector2{0.0f}, hit, button};
   downHandler_ = nullptr;
   for (Element* e = hit; e && !downHandler_; e = e->Parent())
     if (Deliver(*e, [this](Widget& w) { return w.OnPointerDown(event_); })) downHandler_ = e;
+  clickTarget_ = dragTarget_ = nullptr;
+  if (button != PointerButton::Left) return;
   clickTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsClick(); });
   dragTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsDrag(); });
 }

@@ -29,7 +29,7 @@ class EventSystem {
   // Every element that takes hits at `point`, topmost first.
   [[nodiscard]] std::vector<Element*> RaycastAll(Common::Vector2 point) const;
 
-  void PointerDown(Common::Vector2 point);
+  void PointerDown(Common::Vector2 point, PointerButton button = PointerButton::Left);
   void PointerMove(Common::Vector2 point);
   void PointerUp(Common::Vector2 point);
   [[nodiscard]] bool PointerPressed() const { return pressed_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Common/Json/JsonRead.h"
+#include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 
@@ -30,6 +31,11 @@ void Image::Read(const nlohmann::json& fields) {
   if (method == "Vertical") fillMethod_ = FillMethod::Vertical;
   if (method == "Radial360") fillMethod_ = FillMethod::Radial360;
   preserveAspect_ = Common::Json::ValueOr(fields, "preserveAspect", preserveAspect_);
+  if (const auto it = fields.find("material"); it != fields.end() && it->is_object()) {
+    auto material = std::make_shared<Rendering::Material>();
+    Common::Json::Read(nlohmann::ordered_json(*it), *material, {});
+    material_ = std::move(material);
+  }
 }
 
 Rect FitAspect(const Rect& rect, float aspect) {

@@ -1,10 +1,15 @@
 // Images and labels: what the interface draws. A graphic takes pointer hits on its rect unless told not to.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Rendering {
+struct Material;
+}
 
 namespace TW::RH::Engine::Ui {
 
@@ -47,11 +52,18 @@ class Image : public Graphic {
   void SetFillMethod(FillMethod method) { fillMethod_ = method; }
   [[nodiscard]] bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+  // The material the image draws with, or none for the plain one. Copies of an image (template
+  // instances, pooled cells) share it, so a value set on it shows on all of them.
+  [[nodiscard]] const std::shared_ptr<Rendering::Material>& Material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Rendering::Material> material) { material_ = std::move(material); }
 
+  // "material": {"name": "RotationMask", "floats": [{"name": "_MoveY", "value": 0}]} gives the image a
+  // material of its own.
   void Read(const nlohmann::json& fields) override;
 
  private:
   std::string sprite_;
+  std::shared_ptr<Rendering::Material> material_;
   float fillAmount_ = 1.0f;
   bool filled_ = false;
   FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -90,9 +90,10 @@ ScrollArea* ScrollArea::ParentScroll() const {
 
 bool ScrollArea::OnBeginDrag(PointerEvent& e) {
   const Vector2 move = e.position - e.pressPosition;
-  // A one-axis scroll hands a drag mostly along its other axis to the scroll area above it.
-  const bool across = (horizontal_ && !vertical_ && std::abs(move.y) > std::abs(move.x)) ||
-                      (vertical_ && !horizontal_ && std::abs(move.x) > std::abs(move.y));
+  // A drag mostly along an axis this area cannot scroll belongs to the scroll area above it; an exactly
+  // diagonal one stays here.
+  const bool across = (!horizontal_ && std::abs(move.x) > std::abs(move.y)) ||
+                      (!vertical_ && std::abs(move.x) < std::abs(move.y));
   routedTo_ = nullptr;
   if (across) {
     if (ScrollArea* parent = ParentScroll()) {

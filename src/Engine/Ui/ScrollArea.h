@@ -1,5 +1,6 @@
 // A scroll area: a content element moved inside a viewport by drags, with a normalised position, inertia
-// after release, and drags across its axis handed to the scroll area above it (a list inside a page).
+// after release, and drags mostly along an axis it cannot scroll handed to the scroll area above it (a
+// vertical list inside horizontal pages). The owner of a drag is decided once, when it begins.
 #pragma once
 
 #include <string>
@@ -42,6 +43,10 @@ class ScrollArea : public Widget {
   // Fraction of the speed kept after one second of coasting.
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
   [[nodiscard]] bool Dragging() const { return dragging_; }
+  // True while the current drag is handled by the scroll area above this one.
+  [[nodiscard]] bool DragRoutedAway() const { return routedTo_ != nullptr; }
+  // The nearest scroll area above this one, or none.
+  [[nodiscard]] ScrollArea* ParentScroll() const;
 
   [[nodiscard]] Stream<Common::Vector2>& OnValueChanged() { return onValueChanged_; }
   [[nodiscard]] Stream<PointerEvent>& OnBeginDragStream() { return onBeginDrag_; }
@@ -54,8 +59,6 @@ class ScrollArea : public Widget {
   void Read(const nlohmann::json& fields) override;
 
  protected:
-  // True while the current drag is handled by the scroll area above this one.
-  [[nodiscard]] bool DragRoutedAway() const { return routedTo_ != nullptr; }
   // Content bounds and viewport rect in the viewport's space.
   [[nodiscard]] Rect ContentBounds() const;
   [[nodiscard]] Rect ViewRect() const;
@@ -63,8 +66,6 @@ class ScrollArea : public Widget {
   Common::Vector2 MoveContent(Common::Vector2 delta);
 
  private:
-  ScrollArea* ParentScroll() const;
-
   bool horizontal_ = false;
   bool vertical_ = true;
   bool inertia_ = true;

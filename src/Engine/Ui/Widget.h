@@ -13,6 +13,8 @@ namespace TW::RH::Engine::Ui {
 class Element;
 class Widget;
 
+enum class PointerButton : uint8_t { Left, Right, Middle };
+
 // One pointer's state as the event system passes it to the hooks. Positions are in canvas units.
 struct PointerEvent {
   Common::Vector2 position{0.0f};
@@ -21,6 +23,8 @@ struct PointerEvent {
   Common::Vector2 delta{0.0f};
   // The element the press started on (the raycast hit), if any.
   Element* pressed = nullptr;
+  // The button of the press; clicks and drags come from the left (primary) button only.
+  PointerButton button = PointerButton::Left;
 };
 
 // Kinds the tree asks about on every frame; an element keeps the union of its widgets' kinds, so that
@@ -70,6 +74,10 @@ class Widget {
 
   // Once per frame while the owner is active in the hierarchy; `seconds` is unscaled time.
   virtual void Tick(float /*seconds*/) {}
+
+  // Once the widget is on its element (also a copy on the copied element). Widgets listed after it and
+  // the element's children may not be there yet; a template's fields have been read.
+  virtual void OnAttached() {}
 
  private:
   friend class Element;

@@ -106,11 +106,18 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       return;
     }
     case SDL_MOUSEBUTTONDOWN: {
-      if (event.button.button != SDL_BUTTON_LEFT) return;
       const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      if (event.button.button == SDL_BUTTON_RIGHT) {
+        // Seen by the interface (a secondary press picks nothing), never steering.
+        if (ui_) ui_->Events().PointerDown(ui_->ScreenToCanvas(pixel), Engine::Ui::PointerButton::Right);
+        pressButton_ = SDL_BUTTON_RIGHT;
+        return;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       // A press on the interface belongs to it; anywhere else it steers.
       const bool overUi = ui_ && ui_->Events().Raycast(ui_->ScreenToCanvas(pixel)) != nullptr;
       if (ui_) ui_->Events().PointerDown(ui_->ScreenToCanvas(pixel));
+      pressButton_ = SDL_BUTTON_LEFT;
       mouseDragging_ = !overUi;
       dragStart_ = dragNow_ = pixel;
       return;
@@ -122,7 +129,9 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       return;
     }
     case SDL_MOUSEBUTTONUP: {
-      if (event.button.button != SDL_BUTTON_LEFT) return;
+      // Only the button that started the press ends it.
+      if (event.button.button != pressButton_) return;
+      pressButton_ = 0;
       const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       if (ui_) ui_->Events().PointerUp(ui_->ScreenToCanvas(pixel));
       mouseDragging_ = false;

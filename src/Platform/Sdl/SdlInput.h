@@ -5,6 +5,7 @@
 // application's focus, pause and quit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "Common/Math/Vector.h"
@@ -58,6 +59,7 @@ class SdlInput {
   bool quit_ = false;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   bool mouseDragging_ = false;
+  uint8_t pressButton_ = 0;  // the SDL mouse button of the press in progress, 0 for none
   Common::Vector2 dragStart_{0.0f};
   Common::Vector2 dragNow_{0.0f};
   Common::Vector2 stick_{0.0f};

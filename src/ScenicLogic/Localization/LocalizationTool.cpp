@@ -13,7 +13,7 @@ namespace TW::RH::ScenicLogic::Localization {
 namespace {
 
 std::string_view LanguageName(DeviceLanguage language) {
-  const std::string_view name = Common::EnumToString(language);
+  const std::string_view name = TW::RH::Common::EnumToString(language);
   return name.empty() ? "Unknown" : name;
 }
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "CoreLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Operation.h"
 #include "ScenicLogic/GameResources/ChapterObject.h"
@@ -18,7 +18,7 @@ namespace TW::RH::ScenicLogic::SceneManagement {
 
 namespace {
 
-using SceneName = CoreLogic::Defaults::ConstDefaults::SceneName;
+using SceneName = Defaults::ConstDefaults::SceneName;
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();

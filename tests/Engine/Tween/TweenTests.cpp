@@ -333,6 +333,35 @@ TEST_F(TweenTest, SequenceLoopsAndOverlaps) {
   EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(TweenTest, AKeptSequenceRewindsWithoutCallbacksAndPlaysAgainFromTheStart) {
+  float value = 0.0f;
+  int completions = 0;
+  int updates = 0;
+  Sequence sequence = tweens.CreateSequence();
+  sequence.Append(FloatTo(value, 10.0f, 0.5).SetEase(Ease::Linear));
+  sequence.SetAutoKill(false).OnComplete([&] { ++completions; });
+  sequence.Rewind();
+  Frames(10);
+  EXPECT_EQ(value, 0.0f) << "a rewound sequence waits, paused";
+  sequence.Play();
+  Frames(30);
+  EXPECT_EQ(value, 10.0f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(sequence.IsActive()) << "kept after completing";
+  EXPECT_FALSE(sequence.IsPlaying());
+
+  sequence.OnUpdate([&] { ++updates; });
+  sequence.Rewind();
+  EXPECT_EQ(value, 0.0f) << "back at the start values";
+  EXPECT_EQ(updates, 0) << "no callback runs on the way back";
+  EXPECT_FALSE(sequence.IsComplete());
+  sequence.Restart();
+  Frames(15);
+  EXPECT_NEAR(value, 5.0f, 1e-3f);
+  Frames(15);
+  EXPECT_EQ(completions, 2);
+}
+
 TEST_F(TweenTest, TweensDieWithTheirTarget) {
   float linked = 0.0f;
   float targeted = 0.0f;

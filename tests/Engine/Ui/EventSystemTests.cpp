@@ -178,6 +178,21 @@ TEST(Buttons, PressUpElsewhereOrADragAwayCancelsTheClick) {
   EXPECT_EQ(f.clicks, 1);
 }
 
+TEST(Buttons, ASecondaryPressReachesPointerDownButNeverClicks) {
+  ButtonFixture f;
+  auto& down = f.button->Add<PointerEvents>();
+  std::vector<PointerButton> buttons;
+  Subscription downs = down.OnDown().Subscribe([&](const PointerEvent& e) { buttons.push_back(e.button); });
+  auto& events = f.ui.Events();
+  events.PointerDown({400, 300}, PointerButton::Right);
+  events.PointerUp({400, 300});
+  EXPECT_EQ(f.clicks, 0);
+  events.PointerDown({400, 300});
+  events.PointerUp({400, 300});
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_EQ(buttons, (std::vector<PointerButton>{PointerButton::Right, PointerButton::Left}));
+}
+
 TEST(Buttons, ClickStreamsFeedTheReactiveOperators) {
   ButtonFixture f;
   double now = 0.0;

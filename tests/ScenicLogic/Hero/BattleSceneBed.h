@@ -50,7 +50,6 @@ class BattleSceneBed : SessionDevice {
  public:
   explicit BattleSceneBed(bool startSession = true) : session(device) {
     if (startSession) EXPECT_EQ(session.StartSession(), nullptr);
-    TW::RH::Engine::RegisterEngineComponents(*scene.components);
     TW::RH::Engine::Physics::LoadPhysicsSettings(*scene.resources, "Settings/Physics", scene.world.Layers(),
                                                  scene.world.GetPhysics());
     SL::Common::Layers::Use(scene.world.Layers());

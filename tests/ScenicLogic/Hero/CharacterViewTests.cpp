@@ -139,7 +139,6 @@ TEST(CharacterView, AModelOfAnotherKindIsAProgrammingError) {
 // A hit effect of `delay` seconds on its own object, with one particle effect.
 struct FxBed {
   explicit FxBed(float delay) {
-    TW::RH::Engine::RegisterEngineComponents(*scene.components);
     scene.Install();
     loader = std::make_unique<TW::RH::Engine::SceneLoader>(scene.world, *scene.components, *scene.resources);
     const nlohmann::ordered_json doc = {

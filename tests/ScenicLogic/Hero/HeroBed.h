@@ -205,7 +205,6 @@ class HeroBed {
     TW::RH::Engine::Physics::LoadPhysicsSettings(*scene.resources, "Settings/Physics", scene.world.Layers(),
                                                  scene.world.GetPhysics());
     SL::Common::Layers::Use(scene.world.Layers());
-    TW::RH::Engine::RegisterEngineComponents(*scene.components);
     scene.components->Register<FakeShooting>();
     scene.components->Register<FakeAnimation>();
     scene.components->Register<FakeHeroFx>();

@@ -265,7 +265,6 @@ TEST(Movement, SetPositionPlacesTheHeroWithNoRotation) {
 
 TEST(Movement, AZeroRateOfTheFinalTurnIsRefusedWhenTheHeroLoads) {
   ScenicTestWorld scene{ContentDir()};
-  Engine::RegisterEngineComponents(*scene.components);
   scene.Install();
   Engine::SceneLoader loader(scene.world, *scene.components, *scene.resources);
   const nlohmann::ordered_json doc = {

@@ -27,6 +27,7 @@
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
 #include "TestPaths.h"
 
@@ -355,6 +356,8 @@ TEST(PackedLevels, TheRulesContainerReadsThemThroughTheLevelLoader) {
       std::make_shared<ScenicLogic::Localization::LocalizationEnvironment>(
           ScenicLogic::Localization::LocalizationEnvironment{
               resources, nullptr, ScenicLogic::Localization::DeviceLanguage::English}));
+  presentation.AddInstance<ScenicLogic::Quality::QualityEnvironment>(
+      std::make_shared<ScenicLogic::Quality::QualityEnvironment>());
   CoreLogic::Container::CoreLogicManager core(std::move(settings), presentation);
   ASSERT_FALSE(core.FailedToGetManagerServices);
 

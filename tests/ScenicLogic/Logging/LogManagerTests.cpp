@@ -99,7 +99,8 @@ TEST_F(LogFolder, TheFileRotatesBeforeTheWriteThatFindsItFull) {
 
 TEST_F(LogFolder, ARotationThatFailsEndsTheFileLogButNotTheCaller) {
   LogManager manager(log, Environment());
-  while (fs::file_size(folder / "LogFile") < 400000) manager.OnLogCallBack(std::string(955, 'x'), "", LogType::Log);
+  while (fs::file_size(folder / "LogFile") < 400000)
+    manager.OnLogCallBack(std::string(955, 'x'), "", LogType::Log);
   fs::create_directories(folder / "LogFile.old" / "in the way");  // the old file cannot be replaced
   EXPECT_NO_THROW(manager.OnLogCallBack("next", "", LogType::Error));
   EXPECT_NO_THROW(manager.OnLogCallBack("and the next", "", LogType::Error));

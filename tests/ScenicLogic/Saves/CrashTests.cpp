@@ -19,10 +19,14 @@ using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
 constexpr int kRecords = 4;
 constexpr int kRounds = 200;
 
-std::string KeyOf(int i) { return "SaveTests.Crash.Manager" + std::to_string(i); }
+std::string KeyOf(int i) {
+  return "SaveTests.Crash.Manager" + std::to_string(i);
+}
 
 // Large enough that a write takes a while, and tied to the value so a torn mix shows.
-std::string TextFor(int value) { return std::string(8 * 1024, static_cast<char>('a' + value % 26)) + std::to_string(value); }
+std::string TextFor(int value) {
+  return std::string(8 * 1024, static_cast<char>('a' + value % 26)) + std::to_string(value);
+}
 
 // The child: continues from what is on disk and saves in a loop. It reports 0 once it has read the
 // files, then each value whose save has finished.
@@ -74,7 +78,8 @@ TEST_F(CrashTest, AKilledSaverLeavesEveryFileWholeWithItsPreviousOrItsNewContent
     ASSERT_EQ(::read(reports[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
     int lastFinished = -1;
     for (int k = finishedBeforeKill(random); k > 0; --k)
-      ASSERT_EQ(::read(reports[0], &lastFinished, sizeof lastFinished), static_cast<ssize_t>(sizeof lastFinished));
+      ASSERT_EQ(::read(reports[0], &lastFinished, sizeof lastFinished),
+                static_cast<ssize_t>(sizeof lastFinished));
     ::fcntl(reports[0], F_SETFL, O_NONBLOCK);
     const auto readReports = [&] {
       int value = 0;

@@ -35,14 +35,16 @@ std::string Document(int value) {
 class LegacySaveTest : public DataDirTest {
  protected:
   std::shared_ptr<LocalSaveProvider> Protected(std::string_view device, bool encryptionDisabled = false) {
-    return std::make_shared<LocalSaveProvider>(dataDir, encryptionDisabled, std::string(device), recorder.Services());
+    return std::make_shared<LocalSaveProvider>(dataDir, encryptionDisabled, std::string(device),
+                                               recorder.Services());
   }
   std::shared_ptr<SimpleLocalSaveProvider> Plain() {
     return std::make_shared<SimpleLocalSaveProvider>(dataDir, std::string(kDevice));
   }
   // The older store as the game builds it, on this device.
   std::shared_ptr<StateProvider> OldStore(bool encryptionDisabled = false) {
-    auto proxy = std::make_shared<SaveProviderProxy>(Plain(), Protected(kDevice, encryptionDisabled), [] { return 0.0f; });
+    auto proxy = std::make_shared<SaveProviderProxy>(Plain(), Protected(kDevice, encryptionDisabled),
+                                                     [] { return 0.0f; });
     return std::make_shared<StateProvider>(proxy, 1, recorder.Services(), false);
   }
   std::unique_ptr<PerFileStateProvider> Store() {
@@ -78,11 +80,14 @@ struct ReadOrderCase {
 TEST_F(LegacySaveTest, PlainFileIsReadFirstAndADamagedOneFallsBackToTheProtectedFile) {
   const ReadOrderCase cases[] = {
       {"plain wins", Plain::Document1, Protected::Document2, 1, 0, nullptr},
-      {"protected file of another device is not even read", Plain::Document1, Protected::OtherDevice, 1, 0, nullptr},
+      {"protected file of another device is not even read", Plain::Document1, Protected::OtherDevice, 1, 0,
+       nullptr},
       {"protected file alone", Plain::None, Protected::Document2, 2, 0, nullptr},
-      {"another device's file", Plain::None, Protected::OtherDevice, std::nullopt, 1, "Failed to validate save"},
+      {"another device's file", Plain::None, Protected::OtherDevice, std::nullopt, 1,
+       "Failed to validate save"},
       {"empty protected file", Plain::None, Protected::Empty, std::nullopt, 0, nullptr},
-      {"empty plain file", Plain::Empty, Protected::Document2, 2, 0, "[StateProvider]: data not null but not deserialized"},
+      {"empty plain file", Plain::Empty, Protected::Document2, 2, 0,
+       "[StateProvider]: data not null but not deserialized"},
       {"damaged plain file", Plain::Damaged, Protected::Document2, 2, 0,
        "[StateProvider]: Failed to deserialize save data! Exception: "},
       {"damaged plain file alone", Plain::Damaged, Protected::None, std::nullopt, 0,
@@ -167,7 +172,8 @@ TEST_F(LegacySaveTest, SavedDocumentReadsBackAndANullRecordIsRemoved) {
     old->RegisterStateRecord("SaveTests.Other", nullptr);
     EXPECT_EQ(old->Save(true), SaveStatus::Written);
   }
-  EXPECT_EQ(ReadText(dataDir / "sgsf.bin"), R"({"Version":1,"States":{"-1635479026":{"Text":"","Value":9}}})");
+  EXPECT_EQ(ReadText(dataDir / "sgsf.bin"),
+            R"({"Version":1,"States":{"-1635479026":{"Text":"","Value":9}}})");
   auto old = OldStore();
   old->Initialize();
   EXPECT_EQ(QuickSaveValue(*old), 9);
@@ -214,7 +220,8 @@ TEST_F(LegacySaveTest, WithoutAnOlderSaveNothingIsCarriedOver) {
 TEST_F(LegacySaveTest, ProxyWritesTheProtectedFileAtMostEveryFiveMinutesOfGameTime) {
   float now = 0.0f;
   SaveProviderProxy proxy(Plain(), Protected(kDevice), [&] { return now; });
-  const std::pair<float, bool> steps[] = {{0.0f, false}, {300.0f, false}, {300.5f, true}, {500.0f, false}, {601.0f, true}};
+  const std::pair<float, bool> steps[] = {
+      {0.0f, false}, {300.0f, false}, {300.5f, true}, {500.0f, false}, {601.0f, true}};
   int n = 0;
   for (const auto& [time, protectedWritten] : steps) {
     SCOPED_TRACE(time);
@@ -228,9 +235,12 @@ TEST_F(LegacySaveTest, ProxyWritesTheProtectedFileAtMostEveryFiveMinutesOfGameTi
 
 TEST_F(LegacySaveTest, DocumentsWithAVersionBeyondItsFieldOrNestedTooDeeplyAreRefused) {
   EXPECT_EQ(StateProvider::FromByteArrayToRawStates(R"({"Version":7})")->Version, 7);
-  const std::string deep = R"({"Version":1,"States":{"1":{"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}}}";
-  for (const std::string document : {R"({"Version":1e30})", R"({"Version":4294967297})", R"({"Version":"7"})", deep.c_str()}) {
-    EXPECT_THROW((void)StateProvider::FromByteArrayToRawStates(document), std::exception) << document.substr(0, 40);
+  const std::string deep =
+      R"({"Version":1,"States":{"1":{"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}}}";
+  for (const std::string document :
+       {R"({"Version":1e30})", R"({"Version":4294967297})", R"({"Version":"7"})", deep.c_str()}) {
+    EXPECT_THROW((void)StateProvider::FromByteArrayToRawStates(document), std::exception)
+        << document.substr(0, 40);
   }
 }
 
@@ -251,17 +261,27 @@ TEST_F(LegacySaveTest, RawMigrationAddsTheProgressValueToOlderDocumentsOnly) {
   const MigrateCase cases[] = {
       {"version 1", R"({"Version":1,"States":{)" + both + "}}", "155.5"},
       {"version as text", R"({"Version":"0","States":{)" + both + "}}", "155.5"},
-      {"no purchases", R"({"Version":1,"States":{)" + shop + "{}," + account + R"({"ProgressionState":{"experience":4}}}})", "4"},
+      {"no purchases",
+       R"({"Version":1,"States":{)" + shop + "{}," + account + R"({"ProgressionState":{"experience":4}}}})",
+       "4"},
       {"version 2", R"({"Version":2,"States":{)" + both + "}}", std::nullopt},
       {"no version", R"({"States":{)" + both + "}}", std::nullopt},
       {"no shop", R"({"Version":1,"States":{)" + account + "{}}}", std::nullopt},
       {"no account", R"({"Version":1,"States":{)" + shop + "{}}}", std::nullopt},
-      {"bad count", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":"x"}},)" + account + "{}}}", std::nullopt},
-      {"count beyond int", R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":1e30}},)" + account + "{}}}", std::nullopt},
-      {"experience beyond float", R"({"Version":1,"States":{)" + shop + "{}," + account + R"({"ProgressionState":{"experience":1e300}}}})", std::nullopt},
+      {"bad count",
+       R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":"x"}},)" + account + "{}}}",
+       std::nullopt},
+      {"count beyond int",
+       R"({"Version":1,"States":{)" + shop + R"({"PurchasedProducts":{"a":1e30}},)" + account + "{}}}",
+       std::nullopt},
+      {"experience beyond float",
+       R"({"Version":1,"States":{)" + shop + "{}," + account +
+           R"({"ProgressionState":{"experience":1e300}}}})",
+       std::nullopt},
       {"not JSON", "{", std::nullopt},
-      {"nested too deeply", R"({"Version":1,"States":{)" + both + R"(,"1":{"a":)" + std::string(200000, '[') +
-                                std::string(200000, ']') + "}}}",
+      {"nested too deeply",
+       R"({"Version":1,"States":{)" + both + R"(,"1":{"a":)" + std::string(200000, '[') +
+           std::string(200000, ']') + "}}}",
        std::nullopt},
   };
   for (const auto& c : cases) {

@@ -107,7 +107,8 @@ void LocalizationText::Read(const nlohmann::json& fields) {
     if (!entry.is_object()) continue;
     FontInfo info;
     const std::string language = entry.value("Language", std::string());
-    info.Language = Common::EnumFromString<DeviceLanguage>(language).value_or(DeviceLanguage::Unknown);
+    info.Language =
+        TW::RH::Common::EnumFromString<DeviceLanguage>(language).value_or(DeviceLanguage::Unknown);
     info.FontSize = ReadProp(entry, "FontSize");
     info.LineSpacing = ReadProp(entry, "LineSpacing");
     info.CharacterSpacing = ReadProp(entry, "CharacterSpacing");

@@ -1,0 +1,49 @@
+// Shows and hides its element by tweening its scale (on the game's scaled time): to showParameters on
+// Show, to hideParameters on Hide. The element stays active; GetActive is the last call's answer.
+//   {"type": "ScaleAnimationActiveUI", "showParameters": {"scale": 1, "duration": 0.2},
+//    "hideParameters": {"scale": 0, "duration": 0.15}}
+#pragma once
+
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Battle/UI/Common/Active/BaseActiveUI.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
+
+struct TweenScale {
+  float scale = 1.0f;
+  float duration = 0.0f;  // seconds
+};
+
+class ScaleAnimationActiveUI final : public BaseActiveUI {
+ public:
+  ScaleAnimationActiveUI() = default;
+  // A copy starts with no tween of its own.
+  ScaleAnimationActiveUI(const ScaleAnimationActiveUI& other)
+      : BaseActiveUI(other),
+        showParameters(other.showParameters),
+        hideParameters(other.hideParameters),
+        isActive_(other.isActive_) {}
+  ~ScaleAnimationActiveUI() override;
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<ScaleAnimationActiveUI>(*this);
+  }
+
+  // Each stops the other's tween still running, so a quick toggle ends where the last call asked.
+  void Show() override;
+  void Hide() override;
+  [[nodiscard]] bool GetActive() const override { return isActive_; }
+
+  void Read(const nlohmann::json& fields) override;
+
+  TweenScale showParameters;
+  TweenScale hideParameters{0.0f, 0.0f};
+
+ private:
+  Engine::Tween::Tween ScaleTo(const TweenScale& parameters);
+
+  bool isActive_ = false;
+  Engine::Tween::Tween showTween_;
+  Engine::Tween::Tween hideTween_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation

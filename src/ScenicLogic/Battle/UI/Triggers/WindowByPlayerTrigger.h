@@ -1,0 +1,39 @@
+// Zones that open a battle window when the hero walks in: each entry raises BattleShowWindowEvent with
+// a new record of the zone's window data type, closing the active window. Entering again while that
+// window is shown asks again, and the window system drops the request.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
+
+template <class T>
+requires std::is_base_of_v<Types::IWindowData, T> && std::is_default_constructible_v<T>
+class WindowByPlayerTrigger : public PlayerTrigger {
+ protected:
+  void OnPlayerInTrigger() override {
+    if (EventManager) EventManager->PushEvent(BattleShowWindowEvent(std::make_shared<T>(), true));
+  }
+};
+
+// The game-modes board.
+class GameModesWindowTrigger final : public WindowByPlayerTrigger<Types::GameModesWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.GameModesWindowTrigger";
+};
+
+// The equipment wheel.
+class EquipmentRouletteWindowTrigger final
+    : public WindowByPlayerTrigger<Types::EquipmentRouletteWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.EquipmentRouletteWindowTrigger";
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

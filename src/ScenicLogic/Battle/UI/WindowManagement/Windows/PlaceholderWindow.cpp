@@ -1,0 +1,47 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
+
+#include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
+  // One line per window still to be built; a window built for real takes its line out.
+  registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::ReviveWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::PauseWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::FinishBattleWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::AngelWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DemonWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::EngineerWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::FortuneTellerWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::MercenaryWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::MercenaryAltarWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::MercenaryAltarBannerWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::CommonShopWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::ShopSpawnWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::MobsWaveEnterWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::GameModesWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::FakeMultiplayerWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::InventoryData, true>>();
+  registry.Register<PlaceholderWindow<Types::FusionWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::EquipmentRouletteWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::LootBoxWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
+  registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::FreeHardCurrencyWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::RateUsBattleWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::SettingsWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::DailyQuestsWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::AchievementsWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();
+  registry.Register<PlaceholderWindow<Types::BattlePassWindowData, true>>();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -1,0 +1,56 @@
+// A short error toast: fades in, rises moveDistance canvas units over errorTime seconds and fades out
+// over the last fadeTime, on the game's scaled time; then it is hidden and put back. A call while the
+// toast plays is ignored; the one animation is built at the first call and replayed from the start.
+// Put it beside the toast's Canvas and CanvasGroup; from its creation the toast is hidden.
+//   {"type": "ErrorController", "errorTime": 0.8, "fadeTime": 0.2, "moveDistance": 200}
+#pragma once
+
+#include <memory>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Ui {
+class Canvas;
+class CanvasGroup;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::ScenicLogic::Common::UI {
+
+class ErrorController : public Engine::Ui::Widget {
+ public:
+  ErrorController() = default;
+  // A copy builds its own toast animation.
+  ErrorController(const ErrorController& other)
+      : Widget(other),
+        errorTime(other.errorTime),
+        fadeTime(other.fadeTime),
+        moveDistance(other.moveDistance) {}
+  ~ErrorController() override { tween_.Kill(); }
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<ErrorController>(*this);
+  }
+
+  // Hides the toast: canvas off, transparent.
+  void OnAttached() override;
+  void ShowError();
+  // Transparent, back at its resting place, canvas off.
+  void CleanUpAfterAnimation();
+  [[nodiscard]] bool IsPlaying() const { return tween_.IsPlaying(); }
+
+  void Read(const nlohmann::json& fields) override;
+
+  float errorTime = 0.8f;
+  float fadeTime = 0.2f;
+  float moveDistance = 200.0f;
+
+ private:
+  [[nodiscard]] Engine::Ui::Canvas* Canvas() const;
+  [[nodiscard]] Engine::Ui::CanvasGroup* CanvasGroup() const;
+
+  Engine::Tween::Sequence tween_;
+  TW::RH::Common::Vector2 defaultAnchoredPos_{0.0f};
+};
+
+}  // namespace TW::RH::ScenicLogic::Common::UI

@@ -1,0 +1,71 @@
+// One button of the quality popup: labelled with its level's key, highlighted while its level is the
+// saved one, and selecting its level when pressed.
+//   {"type": "QualitySelectButton", "button": "", "buttonImage": "", "buttonText": "label",
+//    "spriteIfHighlighted": "UI/button_on", "textColorIfHighlighted": "#FFFFFFFF",
+//    "spriteIfUnHighlighted": "UI/button_off", "textColorIfUnHighlighted": "#C8C8C8FF"}
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Signal.h"
+#include "Engine/Ui/Color.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Quality/QualitySetting.h"
+
+namespace TW::RH::ScenicLogic::Quality {
+class QualityManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow {
+
+class QualitySelectButton final : public Engine::Ui::Widget {
+ public:
+  QualitySelectButton() = default;
+  // A copy is set up on its own.
+  QualitySelectButton(const QualitySelectButton& other)
+      : Widget(other),
+        button_(other.button_),
+        buttonImage_(other.buttonImage_),
+        buttonText_(other.buttonText_),
+        spriteIfHighlighted_(other.spriteIfHighlighted_),
+        textColorIfHighlighted_(other.textColorIfHighlighted_),
+        spriteIfUnHighlighted_(other.spriteIfUnHighlighted_),
+        textColorIfUnHighlighted_(other.textColorIfUnHighlighted_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<QualitySelectButton>(*this);
+  }
+
+  void Setup(std::shared_ptr<Quality::QualityManager> qualityManager, Quality::QualitySetting setting);
+  [[nodiscard]] Quality::QualitySetting Setting() const { return qualitySetting_; }
+
+  [[nodiscard]] bool IsHighlighted() const { return isHighlighted_; }
+  void SetIsHighlighted(bool highlighted) {
+    isHighlighted_ = highlighted;
+    ActualizeAppearance();
+  }
+  void ActualizeAppearance();
+
+  void OnButtonPressed();
+  void OnQualityChanged(Quality::QualitySetting setting);
+
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  std::string button_;
+  std::string buttonImage_;
+  std::string buttonText_;
+  std::string spriteIfHighlighted_;
+  Engine::Ui::Color textColorIfHighlighted_ = Engine::Ui::kWhite;
+  std::string spriteIfUnHighlighted_;
+  Engine::Ui::Color textColorIfUnHighlighted_ = Engine::Ui::kWhite;
+
+  std::shared_ptr<Quality::QualityManager> qualityManager_;
+  Quality::QualitySetting qualitySetting_ = Quality::QualitySetting::Low;
+  bool isHighlighted_ = false;
+  Engine::Ui::Subscription click_;
+  TW::RH::Common::Connection qualityChanged_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

@@ -1,0 +1,36 @@
+// Shows one list of elements and hides another: SetActive(true) activates enabledObjects and
+// deactivates disabledObjects, SetActive(false) the reverse.
+//   {"type": "SwitchActiveGroup", "enabledObjects": ["Premium"], "disabledObjects": ["Free"]}
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::UI::Common {
+
+class SwitchActiveGroup final : public Engine::Ui::WidgetOf<SwitchActiveGroup> {
+ public:
+  void SetActive(bool active) {
+    for (const std::string& path : enabledObjects_)
+      if (auto* element = ScenicLogic::Common::UI::ElementAt(Owner(), path)) element->SetActive(active);
+    for (const std::string& path : disabledObjects_)
+      if (auto* element = ScenicLogic::Common::UI::ElementAt(Owner(), path)) element->SetActive(!active);
+  }
+
+  void Read(const nlohmann::json& fields) override {
+    Widget::Read(fields);
+    ScenicLogic::Common::UI::ReadPaths(fields, "enabledObjects", enabledObjects_);
+    ScenicLogic::Common::UI::ReadPaths(fields, "disabledObjects", disabledObjects_);
+  }
+
+ private:
+  std::vector<std::string> enabledObjects_;
+  std::vector<std::string> disabledObjects_;
+};
+
+}  // namespace TW::RH::ScenicLogic::UI::Common

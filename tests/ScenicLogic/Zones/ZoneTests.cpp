@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/EngineComponents.h"
+#include "Engine/GameObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Transform.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicTestWorld.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH;
+using namespace ScenicLogic::Battle;
+using Common::Vector3;
+using ScenicLogic::Battle::UI::Triggers::PlayerTrigger;
+using ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController;
+
+// Counts the window requests raised on the bus, by window name.
+class RequestLog : public CoreLogic::Events::Receiver {
+ public:
+  explicit RequestLog(CoreLogic::Events::EventManager& bus) { bus.SubscribeTo<&RequestLog::OnRequest>(this); }
+  void OnRequest(const BattleShowWindowEvent& e) {
+    names.push_back(e.windowData ? e.windowData->WindowName() : "");
+  }
+  [[nodiscard]] int Count(const std::string& name) const {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+  std::vector<std::string> names;
+};
+
+// The first stage's zones from content, the window system over the content's window templates, and a
+// hero that walks.
+class ZoneTest : public testing::Test {
+ protected:
+  ZoneTest() : scenic_(Tests::ContentDir()) {
+    Engine::Physics::LoadPhysicsSettings(*scenic_.resources, "Settings/Physics", scenic_.world.Layers(),
+                                         scenic_.world.GetPhysics());
+    scenic_.world.Tags().Add("Enemy");
+    localization_ = scenic_.AddLocalization();
+    scenic_.Install();
+    manager_ =
+        &scenic_.world.CreateGameObject("BattleWindows").AddComponent<BattleWindowManagementController>();
+    loader_ = std::make_unique<Engine::SceneLoader>(scenic_.world, *scenic_.components, *scenic_.resources);
+    zones_ = loader_->Instantiate("Chapters/chapter_1/Stage1Zones");
+    hero_ = &Walker("Hero", "Player", "Player", {0, 0, -6});
+    scenic_.loop.Step();
+  }
+
+  Engine::GameObject& Walker(const std::string& name, const std::string& tag, const std::string& layer,
+                             Vector3 at) {
+    Engine::GameObject& object = scenic_.world.CreateGameObject(name);
+    object.SetTag(tag);
+    object.SetLayer(scenic_.world.Layers().NameToLayer(layer));
+    object.GetTransform().SetPosition(at);
+    auto& capsule = object.AddComponent<Engine::Physics::CapsuleCollider>();
+    capsule.SetCenter({0, 1, 0});
+    object.AddComponent<Engine::Physics::Rigidbody>().SetIsKinematic(true);
+    return object;
+  }
+  void WalkTo(Engine::GameObject& walker, Vector3 at, int frames = 1) {
+    walker.GetTransform().SetPosition(at);
+    scenic_.loop.Step(frames);
+  }
+  [[nodiscard]] std::string ActiveWindow() const {
+    return manager_->ActiveWindow() ? manager_->ActiveWindow()->GetGameObject().Name() : "";
+  }
+
+  static constexpr Vector3 kDealer{-4, 0, 3};
+  static constexpr Vector3 kBoard{4, 0, 3};
+  static constexpr Vector3 kAway{0, 0, -6};
+
+  Tests::ScenicTestWorld scenic_;
+  std::shared_ptr<ScenicLogic::Localization::LocalizationManager> localization_;
+  BattleWindowManagementController* manager_ = nullptr;
+  std::unique_ptr<Engine::SceneLoader> loader_;
+  Engine::GameObject* zones_ = nullptr;
+  Engine::GameObject* hero_ = nullptr;
+};
+
+TEST_F(ZoneTest, TheHeroAtTheTalentDealerOpensTheTalentsScreenOnceAndAgainAfterItClosed) {
+  RequestLog requests(*scenic_.bus);
+  WalkTo(*hero_, kDealer, 4);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 1);
+  ASSERT_EQ(ActiveWindow(), "TalentsWindow");
+  EXPECT_TRUE(scenic_.driver.IsActive("BattleWindows/TalentsWindow/Panel/closeButton"));
+  EXPECT_EQ(scenic_.driver.Text("BattleWindows/TalentsWindow/Panel/title"), "Talents");
+  EXPECT_FALSE(scenic_.pause->IsPaused()) << "the game keeps running behind the talents screen";
+
+  scenic_.loop.Step(10);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 1) << "standing in the zone asks nothing more";
+
+  WalkTo(*hero_, kAway);
+  WalkTo(*hero_, kDealer, 3);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 2) << "walking in again asks again";
+  EXPECT_EQ(ActiveWindow(), "TalentsWindow");
+  EXPECT_EQ(manager_->QueuedRequests(), 0u) << "the window system dropped the repeat";
+
+  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/TalentsWindow/Panel/closeButton"));
+  EXPECT_EQ(ActiveWindow(), "");
+  scenic_.loop.Step(5);
+  EXPECT_EQ(ActiveWindow(), "") << "closing while inside does not reopen it";
+
+  WalkTo(*hero_, kAway);
+  WalkTo(*hero_, kDealer, 3);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 3);
+  EXPECT_EQ(ActiveWindow(), "TalentsWindow") << "it opens again after it was closed";
+}
+
+TEST_F(ZoneTest, OnlyTheHerosTagThroughThePlayerTriggerLayerCounts) {
+  RequestLog requests(*scenic_.bus);
+  auto* dealer = zones_->GetTransform().Find("TalentDealer")->GetGameObject().GetComponent<PlayerTrigger>();
+  ASSERT_NE(dealer, nullptr);
+  EXPECT_EQ(dealer->GetGameObject().Layer(), scenic_.world.Layers().NameToLayer("PlayerTrigger"));
+  int entered = 0;
+  const auto connection = dealer->OnPlayerEnter.Connect([&] { ++entered; });
+
+  struct Visitor {
+    const char* what;
+    const char* tag;
+    const char* layer;
+  };
+  for (const Visitor& v : {Visitor{"an enemy on its own layer", "Enemy", "Enemy"},
+                           Visitor{"an enemy-tagged object on the hero's layer", "Enemy", "Player"},
+                           Visitor{"a projectile", "Untagged", "PlayerProjectile"},
+                           Visitor{"the hero's tag on a layer the zones ignore", "Player", "Default"}}) {
+    SCOPED_TRACE(v.what);
+    Engine::GameObject& visitor = Walker(v.what, v.tag, v.layer, kAway);
+    scenic_.loop.Step();
+    WalkTo(visitor, kDealer, 3);
+    EXPECT_TRUE(requests.names.empty());
+    visitor.Destroy();
+    scenic_.loop.Step();
+  }
+  WalkTo(*hero_, kDealer, 3);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 1);
+  EXPECT_EQ(entered, 0) << "a zone that overrides the hero's entry raises no OnPlayerEnter";
+}
+
+TEST_F(ZoneTest, ABaseZoneRaisesOnPlayerEnterOnEveryEntry) {
+  Engine::GameObject& zone = scenic_.world.CreateGameObject("Plain");
+  zone.GetTransform().SetPosition({0, 0, 10});
+  auto& box = zone.AddComponent<Engine::Physics::BoxCollider>();
+  box.SetIsTrigger(true);
+  box.SetSize({2, 2, 2});
+  box.SetCenter({0, 1, 0});
+  auto& trigger = zone.AddComponent<PlayerTrigger>();
+  int entered = 0;
+  const auto connection = trigger.OnPlayerEnter.Connect([&] { ++entered; });
+  scenic_.loop.Step();
+  for (int visit = 1; visit <= 3; ++visit) {
+    WalkTo(*hero_, {0, 0, 10}, 2);
+    WalkTo(*hero_, kAway);
+    EXPECT_EQ(entered, visit);
+  }
+}
+
+TEST_F(ZoneTest, AWindowZoneOpensItsWindowAndDropsARepeatWhileItIsShown) {
+  RequestLog requests(*scenic_.bus);
+  WalkTo(*hero_, kBoard, 4);
+  ASSERT_EQ(ActiveWindow(), "GameModesWindow");
+  EXPECT_EQ(scenic_.driver.Text("BattleWindows/GameModesWindow/Panel/title"), "GameModesWindow");
+  WalkTo(*hero_, kAway);
+  WalkTo(*hero_, kBoard, 3);
+  EXPECT_EQ(requests.Count("GameModesWindow"), 2);
+  EXPECT_EQ(manager_->QueuedRequests(), 0u);
+  EXPECT_EQ(ActiveWindow(), "GameModesWindow");
+
+  WalkTo(*hero_, kDealer, 4);
+  EXPECT_EQ(ActiveWindow(), "TalentsWindow") << "another zone's window replaces the active one";
+}
+
+TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
+  using namespace ScenicLogic::Battle::Types;
+  const std::vector<std::shared_ptr<IWindowData>> requests = {
+      std::make_shared<LevelUpWindowData>(true),
+      std::make_shared<ReviveWindowData>(),
+      std::make_shared<PauseWindowData>(),
+      std::make_shared<FinishBattleWindowData>(),
+      std::make_shared<AngelWindowData>(),
+      std::make_shared<DemonWindowData>(),
+      std::make_shared<EngineerWindowData>(),
+      std::make_shared<FortuneTellerWindowData>(),
+      std::make_shared<MercenaryWindowData>("merc_1"),
+      std::make_shared<MercenaryAltarWindowData>(),
+      std::make_shared<MercenaryAltarBannerWindowData>(),
+      std::make_shared<CommonShopWindowData>(),
+      std::make_shared<ShopSpawnWindowData>("spot"),
+      std::make_shared<TalentsWindowData>(),
+      std::make_shared<LocationMapWindowData>(),
+      std::make_shared<MobsWaveEnterWindowData>(),
+      std::make_shared<GameModesWindowData>(),
+      std::make_shared<FakeMultiplayerWindowData>(),
+      std::make_shared<DungeonEnterWindowData>(),
+      std::make_shared<DungeonRestartWindowData>(),
+      std::make_shared<RecurringEventsAchievementsWindowData>(),
+      std::make_shared<InventoryData>(),
+      std::make_shared<FusionWindowData>(),
+      std::make_shared<EquipmentRouletteWindowData>(),
+      DailyRewardsStartWindowData::Default(),
+      DailyRewardsRegularWindowData::Default(),
+      std::make_shared<LootBoxWindowData>(),
+      std::make_shared<StarterPackBattleWindowData>(),
+      std::make_shared<MergePackWindowData>(),
+      std::make_shared<SubscriptionWindowData>(),
+      std::make_shared<FreeHardCurrencyWindowData>(),
+      std::make_shared<RateUsBattleWindowData>(),
+      SettingsWindowData::Default(),
+      std::make_shared<DailyQuestsWindowData>(),
+      std::make_shared<AchievementsWindowData>(),
+      std::make_shared<FestivalAchievementsWindowData>(),
+      std::make_shared<BattlePassWindowData>()};
+  ASSERT_EQ(requests.size(), kWindowNames.size());
+  for (const auto& request : requests) {
+    const std::string name = request->WindowName();
+    SCOPED_TRACE(name);
+    scenic_.bus->PushEvent(BattleShowWindowEvent(request, true));
+    scenic_.loop.Step(3);
+    ASSERT_EQ(ActiveWindow(), name);
+    const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
+    EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
+    if (name != "TalentsWindow")
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+    EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
+    ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
+    EXPECT_EQ(ActiveWindow(), "");
+    EXPECT_FALSE(scenic_.pause->IsPaused());
+    scenic_.loop.Step();
+  }
+}
+
+}  // namespace
