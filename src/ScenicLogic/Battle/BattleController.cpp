@@ -4,8 +4,10 @@
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/World.h"
+#include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle {
 
@@ -32,6 +34,7 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
   if (eventManager_) {
     subscribed_ = true;
     eventManager_->SubscribeTo<&BattleController::OnBattleComplete>(this);
+    eventManager_->SubscribeTo<&BattleController::OnHeroChangedEvent_Handle>(this);
     eventManager_->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
   }
 }
@@ -49,6 +52,8 @@ void BattleController::InitManagers() {
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
     battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+    sceneManager_ = provider->GetService<SceneManagement::GameSceneManager>();
+    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   }
 }
 
@@ -76,8 +81,58 @@ void BattleController::OnBattleComplete(const BattleCompletedEvent& /*event*/) {
   if (Levels::PlayerSpawner* spawner = spawner_.Get()) spawner->SpawnPlayer(false);
 }
 
+void BattleController::OnHeroChangedEvent_Handle(
+    const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& /*event*/) {
+  ReloadBattle();
+}
+
+void BattleController::ReloadBattle() {
+  if (tweens_) tweens_->KillAll(false);
+  if (eventManager_) UnblockUI(*eventManager_);
+  if (battleManager_) battleManager_->StartStageReloading();
+  // The reload destroys this root, so its end is told through the bus alone.
+  ReloadBattle(sceneManager_, eventManager_, [bus = eventManager_] {
+    if (!bus) return;
+    bus->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
+    UnblockUI(*bus);
+  });
+}
+
+void BattleController::UnblockUI(CoreLogic::Events::EventManager& eventManager) {
+  eventManager.PushEvent(HideActiveBattleWindowEvent{});
+  eventManager.PushEvent(UnblockEventSystemEvent{});
+}
+
+namespace {
+
+Engine::Tasks::Task<void> ReloadBehindTheLoader(
+    std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::function<void()> finished) {
+  if (sceneManager) co_await sceneManager->ReloadCoreResourceAsync();
+  eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
+  if (finished) finished();
+}
+
+}  // namespace
+
+void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                    std::function<void()> finished) {
+  if (!eventManager) return;
+  auto& bus = *eventManager;
+  bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
+      [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
+       finished = std::move(finished)]() mutable {
+        Engine::Tasks::Forget(
+            ReloadBehindTheLoader(std::move(sceneManager), std::move(eventManager), std::move(finished)));
+      },
+      SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
+}
+
 void BattleController::Unsubscribe() {
-  if (eventManager_ && subscribed_) eventManager_->UnSubscribeFrom<&BattleController::OnBattleComplete>(this);
+  if (!eventManager_ || !subscribed_) return;
+  eventManager_->UnSubscribeFrom<&BattleController::OnBattleComplete>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnHeroChangedEvent_Handle>(this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle

@@ -1,10 +1,12 @@
 // The battle scene's root ("Core"): when it starts it takes the hero's copy from the chapter's resource
 // root, gives the hero his input, takes the battle session,
 // sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
-// then it lets the hero rise at the end of each death sequence and respawns him at the respawn point.
-// Other battle pieces reach the hero's view through it.
+// then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
+// on a change of hero reloads the battle behind the loading screen. Other battle pieces reach the hero's
+// view through it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -14,11 +16,14 @@
 #include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 class PlayerController;
@@ -47,6 +52,17 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
 
   // The end of a death sequence: the hero rises and is placed at the respawn point.
   void OnBattleComplete(const BattleCompletedEvent& event);
+  void OnHeroChangedEvent_Handle(
+      const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
+
+  // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
+  // none: nothing is reloaded), hides the screen, then calls `finished`. The reload replaces this scene's
+  // objects, so nothing of the old scene is used after the screen is shown.
+  static void ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                           std::function<void()> finished);
+  // Closes the active window and lets interface input through.
+  static void UnblockUI(CoreLogic::Events::EventManager& eventManager);
 
  protected:
   void Inject() override;
@@ -58,6 +74,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void InitManagers();
   void SetupControllers();
   void LoadLevel();
+  void ReloadBattle();
 
   Engine::Handle<Levels::StageLoader> stageLoader_;
   Engine::Handle<UI::BattleUIController> uiController_;
@@ -65,6 +82,8 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   Engine::Handle<Levels::PlayerSpawner> spawner_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   bool subscribed_ = false;
   bool stageLoaded_ = false;

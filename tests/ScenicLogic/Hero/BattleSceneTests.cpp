@@ -9,6 +9,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Mover.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
+#include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -109,6 +110,52 @@ TEST(BattleRoot, WithoutASessionHeroTheStartUpStopsAndIsReported) {
   Engine::Tasks::SetUnobservedFailureHook(previous);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("before the battle session has its hero"), std::string::npos);
+}
+
+// Journals the records of a battle reload; keeps the loading screen's shown-callback for the test to run.
+class ReloadSteps final : public CL::Events::Receiver {
+ public:
+  explicit ReloadSteps(CL::Events::EventManager& bus) {
+    bus.SubscribeTo<&ReloadSteps::OnHide>(this);
+    bus.SubscribeTo<&ReloadSteps::OnUnblock>(this);
+    bus.SubscribeTo<&ReloadSteps::OnShowLoader>(this);
+    bus.SubscribeTo<&ReloadSteps::OnHideLoader>(this);
+    bus.SubscribeTo<&ReloadSteps::OnReload>(this);
+  }
+  std::vector<std::string> lines;
+  std::function<void()> shown;
+
+ private:
+  void OnHide(const SL::Battle::HideActiveBattleWindowEvent&) {
+    lines.push_back("HideActiveBattleWindowEvent");
+  }
+  void OnUnblock(const SL::UnblockEventSystemEvent&) { lines.push_back("UnblockEventSystemEvent"); }
+  void OnShowLoader(const SL::SceneManagement::SceneShowLoaderEvent& e) {
+    lines.push_back("SceneShowLoaderEvent");
+    shown = e.CompleteCallback;
+  }
+  void OnHideLoader(const SL::SceneManagement::SceneHideLoaderEvent&) {
+    lines.push_back("SceneHideLoaderEvent");
+  }
+  void OnReload(const CL::Characters::ReloadCharacterEvent&) { lines.push_back("ReloadCharacterEvent"); }
+};
+
+TEST(BattleRoot, AChangeOfHeroReloadsTheBattleBehindTheLoadingScreen) {
+  BattleSceneBed bed;
+  bed.LoadBattle();
+  bed.StepUntilLoaded();
+  ReloadSteps steps(*bed.scene.bus);
+  bed.scene.bus->PushEvent(SL::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent{});
+  EXPECT_FALSE(bed.session.battle->IsChapterLoaded()) << "the stage is being reloaded";
+  EXPECT_EQ(steps.lines, (std::vector<std::string>{"HideActiveBattleWindowEvent", "UnblockEventSystemEvent",
+                                                   "SceneShowLoaderEvent"}));
+  ASSERT_TRUE(steps.shown);
+  steps.shown();
+  bed.scene.loop.Step();
+  EXPECT_EQ(steps.lines,
+            (std::vector<std::string>{"HideActiveBattleWindowEvent", "UnblockEventSystemEvent",
+                                      "SceneShowLoaderEvent", "SceneHideLoaderEvent", "ReloadCharacterEvent",
+                                      "HideActiveBattleWindowEvent", "UnblockEventSystemEvent"}));
 }
 
 TEST(BattleStage, TheLevelsBlocksStandOnTheirCellsInsideABorder) {
