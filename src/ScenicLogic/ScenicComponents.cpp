@@ -17,8 +17,14 @@
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
-#include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
+#include "ScenicLogic/Battle/Shooting/ExpandingProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileAbilityEffects.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileDespawnDelay.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Battle/Shooting/TrailRendererController.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
@@ -79,7 +85,6 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<LevelBuilder::BattleAssetItem>();
   registry.Register<Battle::Loot::ParticleLootController>();
   registry.Register<Battle::Loot::EquipmentLootController>();
-  registry.Register<Battle::Projectiles::ProjectileController>();
   registry.Register<Battle::Player::PlayerController>();
   registry.Register<Haptic::HapticController>();
   registry.Register<Battle::UI::Triggers::PlayerTrigger>();
@@ -88,6 +93,13 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
   Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
+  registry.Register<Battle::Shooting::ProjectileController>();
+  registry.Register<Battle::Shooting::ProjectileManager>();
+  registry.Register<Battle::Shooting::ProjectileEmitter>();
+  registry.Register<Battle::Shooting::ProjectileDespawnDelay>();
+  registry.Register<Battle::Shooting::TrailRendererController>();
+  registry.Register<Battle::Shooting::ProjectileAbilityEffects>();
+  registry.Register<Battle::Shooting::ExpandingProjectileController>();
   registry.Register<Battle::Characters::CharacterFxController>();
   registry.Register<Battle::Characters::FxController>();
   registry.Register<Battle::Player::DamageCooldownController>();

@@ -13,7 +13,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
-#include "ScenicLogic/Battle/Projectiles/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileController.h"
 #include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
@@ -31,11 +31,11 @@ struct BattleSpawnServices {
 };
 
 class ProjectileSpawnFactory final
-    : public Common::Pooling::IIdentifiableSpawnFactory<Battle::Projectiles::ProjectileController>,
+    : public Common::Pooling::IIdentifiableSpawnFactory<Battle::Shooting::ProjectileController>,
       public Common::Pooling::IIdentifiableSceneBehaviourSpawnFactory<
-          Battle::Projectiles::ProjectileController> {
+          Battle::Shooting::ProjectileController> {
  public:
-  using Projectile = Battle::Projectiles::ProjectileController;
+  using Projectile = Battle::Shooting::ProjectileController;
 
   explicit ProjectileSpawnFactory(BattleSpawnServices services) : services_(std::move(services)) {}
 

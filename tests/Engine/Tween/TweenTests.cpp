@@ -209,6 +209,13 @@ TEST_F(TweenTest, KillCompleteAndCallbacks) {
       {"kill completing", 1, true, [](Tween& t) { t.Kill(true); }, 1.0f, 1, 1, false},
       {"complete", 1, true, [](Tween& t) { t.Complete(); }, 1.0f, 1, 1, false},
       {"complete, no auto-kill", 1, false, [](Tween& t) { t.Complete(); }, 1.0f, 1, 0, true},
+      // A finished tween killed "with completion" does not run its completion again.
+      {"kill completing a completed tween", 1, false,
+       [](Tween& t) {
+         t.Complete();
+         t.Kill(true);
+       },
+       1.0f, 1, 1, false},
       {"complete endless", -1, true, [](Tween& t) { t.Complete(); }, 0.0f, 0, 0, true},
       {"kill completing endless", -1, true, [](Tween& t) { t.Kill(true); }, 0.5f, 0, 1, false},
       {"pause", 1, true, [](Tween& t) { t.Pause(); }, 0.5f, 0, 0, true},

@@ -230,8 +230,9 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    if (name != "TalentsWindow")
+    if (name != "TalentsWindow") {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+    }
     EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
     ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
     EXPECT_EQ(ActiveWindow(), "");

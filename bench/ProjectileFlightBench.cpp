@@ -1,0 +1,230 @@
+// links: ScenicLogic
+// One physics step of 2,000 hero projectiles in flight in a walled arena with 300 enemies: the projectile
+// manager moves each one, casts its rays, resolves what they meet (damage once per enemy and leg,
+// predicted walls bounced off with a new forward search) and runs the end-of-step checks. Next to it,
+// the same number of bare rays through the physics facade: what the queries alone cost.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/Projectiles.h"
+#include "CoreLogic/Characteristics/WeaponInfo.h"
+#include "Engine/GameObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/Characters/ICharacterController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Common/Layers.h"
+#include "ScenicLogic/Common/Yaw.h"
+
+// Every allocation of the program, to report those made during the measured steps. (GCC cannot tell that
+// the replaced operators below pair malloc with free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+int64_t allocations = 0;
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+namespace {
+
+using TW::RH::Common::Vector3;
+namespace BattleLogic = TW::RH::CoreLogic::BattleLogic;
+namespace Engine = TW::RH::Engine;
+namespace Physics = TW::RH::Engine::Physics;
+namespace Sh = TW::RH::ScenicLogic::Battle::Shooting;
+using Layers = TW::RH::ScenicLogic::Common::Layers;
+
+constexpr int kEnemies = 300;
+constexpr int kProjectiles = 2000;
+constexpr float kArena = 20.0f;  // half size
+constexpr float kSpeed = 20.0f;
+
+class CountingReceiver final : public BattleLogic::IProjectileDamageReceiver {
+ public:
+  [[nodiscard]] bool IsBoss() const override { return false; }
+  [[nodiscard]] bool IsDamageRecievedOnce() const override { return hits > 0; }
+  [[nodiscard]] float Health() const override { return 1.0f; }
+  [[nodiscard]] float MaxHP() const override { return 1.0f; }
+  void Hit(const BattleLogic::HitInfo&) override { ++hits; }
+  int64_t hits = 0;
+};
+
+class CountingApplier final : public BattleLogic::IProjectileDamageApplier {
+ public:
+  void ApplyProjectileDamage(BattleLogic::IProjectileDamageReceiver& receiver,
+                             const BattleLogic::HitInfoProjectile&) override {
+    receiver.Hit(BattleLogic::HitInfo(BattleLogic::HitType::Normal, 1.0f));
+  }
+};
+
+class Character final : public Engine::Component,
+                        public TW::RH::ScenicLogic::Battle::Characters::ICharacterController {
+ public:
+  [[nodiscard]] BattleLogic::IProjectileDamageReceiver* ProjectileDamageReceiver() const override {
+    return const_cast<CountingReceiver*>(&receiver);
+  }
+  std::shared_ptr<BattleLogic::SimpleProjectile> GetProjectile() override { return nullptr; }
+  void KnockBack(const Vector3&, float) override {}
+  [[nodiscard]] TW::RH::ScenicLogic::Audio::CharacterAudioController* AudioController() const override {
+    return nullptr;
+  }
+  CountingReceiver receiver;
+};
+
+Vector3 EnemyPosition(int i) {
+  const int side = 20;
+  return {(static_cast<float>(i % side) - side / 2.0f) * 1.8f, 0.0f,
+          (static_cast<float>(i / side) - 7.5f) * 1.8f};
+}
+
+struct Arena {
+  Arena() {
+    Physics::PhysicsSettings settings;
+    for (const auto& [index, name] :
+         {std::pair{8, "Player"}, std::pair{9, "Enemy"}, std::pair{12, "Obstacle"}, std::pair{13, "Frame"},
+          std::pair{14, "PlayerProjectile"}})
+      settings.layers.push_back({index, name});
+    Physics::ApplyPhysicsSettings(settings, world.Layers(), world.GetPhysics());
+    Layers::Use(world.Layers());
+    world.Tags().Add("Enemy");
+
+    const float walls[4][4] = {{0, kArena + 0.5f, 2 * kArena + 2, 1},
+                               {0, -kArena - 0.5f, 2 * kArena + 2, 1},
+                               {kArena + 0.5f, 0, 1, 2 * kArena + 2},
+                               {-kArena - 0.5f, 0, 1, 2 * kArena + 2}};
+    for (const auto& w : walls) {
+      auto& wall = world.CreateGameObject("Wall");
+      wall.SetLayer(Layers::ObstacleLayer());
+      wall.GetTransform().SetPosition({w[0], 1.0f, w[1]});
+      wall.AddComponent<Physics::BoxCollider>().SetSize({w[2], 2.0f, w[3]});
+    }
+    for (int i = 0; i < kEnemies; ++i) {
+      auto& enemy = world.CreateGameObject("Enemy");
+      enemy.SetTag("Enemy");
+      enemy.SetLayer(Layers::EnemyLayer());
+      enemy.GetTransform().SetPosition(EnemyPosition(i));
+      enemy.AddComponent<Physics::Rigidbody>().SetIsKinematic(true);
+      auto& capsule = enemy.AddComponent<Physics::CapsuleCollider>();
+      capsule.SetRadius(0.5f);
+      capsule.SetCenter({0, 1, 0});
+      enemies.push_back(&enemy.AddComponent<Character>());
+    }
+    auto& heroObject = world.CreateGameObject("Hero");
+    heroObject.GetTransform().SetPosition({0, 0, -kArena + 1});
+    heroObject.AddComponent<Physics::Rigidbody>().SetIsKinematic(true);
+    hero = &heroObject.AddComponent<Character>();
+    manager = &world.CreateGameObject("[ProjectileManager]").AddComponent<Sh::ProjectileManager>();
+    // Queries meet the colliders from here on.
+    world.GetPhysics().Step(0.0f);
+  }
+  ~Arena() { world.Shutdown(); }
+
+  // Every projectile bounces off the walls for ever and passes through the enemies it damages.
+  void Fire(float radius) {
+    asset->Asset = "Bolt";
+    asset->Speed = kSpeed;
+    asset->IgnoreEnemy = true;
+    asset->Lifetime = 1e9f;
+    weapon->IsBouncing = true;
+    weapon->BounceCount = 1 << 30;
+    const std::vector<std::string> tags{"Enemy"};
+    for (int i = 0; i < kProjectiles; ++i) {
+      auto& object = world.CreateGameObject("Bolt");
+      object.SetActive(false);
+      auto& projectile = object.AddComponent<Sh::ProjectileController>();
+      SetRadius(projectile, radius);
+      object.SetActive(true);
+      const float angle = static_cast<float>(i) * 2.39996f;
+      const float reach = kArena * 0.95f * std::sqrt(static_cast<float>(i) / kProjectiles);
+      object.GetTransform().SetPosition({reach * std::cos(angle), 1.0f, reach * std::sin(angle)});
+      auto model = std::make_shared<BattleLogic::SimpleProjectile>();
+      model->Init(nullptr, applier, weapon, nullptr, nullptr, nullptr, BattleLogic::ProjectileType::Main);
+      const Vector3 start = object.GetTransform().Position();
+      const Vector3 aim = start + Vector3(std::cos(angle * 3.0f), 0.0f, std::sin(angle * 3.0f));
+      projectile.Set(Layers::PlayerProjectileLayer(), tags, tags, aim, nullptr, nullptr, model, asset, 0.0f,
+                     hero, nullptr);
+    }
+  }
+
+  // The authored ray-fan half width, as content would set it.
+  static void SetRadius(Sh::ProjectileController& projectile, float radius) {
+    nlohmann::ordered_json fields = {{"projectileRadius", radius}};
+    TW::RH::Common::Json::Read(fields, projectile, {});
+  }
+
+  [[nodiscard]] int64_t Hits() const {
+    int64_t hits = 0;
+    for (const Character* enemy : enemies) hits += enemy->receiver.hits;
+    return hits;
+  }
+
+  Engine::World world;
+  std::vector<Character*> enemies;
+  Character* hero = nullptr;
+  Sh::ProjectileManager* manager = nullptr;
+  std::shared_ptr<Sh::Projectile> asset = std::make_shared<Sh::Projectile>();
+  std::shared_ptr<TW::RH::CoreLogic::Characteristics::WeaponInfo> weapon =
+      std::make_shared<TW::RH::CoreLogic::Characteristics::WeaponInfo>();
+  std::shared_ptr<CountingApplier> applier = std::make_shared<CountingApplier>();
+};
+
+void ManagerStep(benchmark::State& state) {
+  Arena arena;
+  arena.Fire(static_cast<float>(state.range(0)) / 10.0f);
+  // A second of flight first, so that the run measures projectiles spread over the arena.
+  for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
+  const int64_t hitsBefore = arena.Hits();
+  const int64_t allocationsBefore = allocations;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    arena.manager->FixedUpdate();
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
+  if (arena.manager->AllProjectiles().size() != kProjectiles) state.SkipWithError("a projectile ended");
+  state.counters["hits/frame"] = static_cast<double>(arena.Hits() - hitsBefore) / static_cast<double>(frames);
+}
+// Ray-fan half width in tenths: 0 casts one ray per projectile, 1 casts five.
+BENCHMARK(ManagerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same projectiles' rays alone (one per projectile, one base-speed step long), nothing moved.
+void RaysOnly(benchmark::State& state) {
+  Arena arena;
+  arena.Fire(0.0f);
+  for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
+  Physics::PhysicsWorld& physics = arena.world.GetPhysics();
+  const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
+  const uint32_t mask = Layers::EnemyMask();
+  int64_t hits = 0;
+  for (auto _ : state) {
+    for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
+      const Engine::Transform& transform = projectile->GetTransform();
+      Physics::RaycastHit hit;
+      if (physics.Raycast(transform.Position(), transform.Forward(), hit, length, mask)) ++hits;
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(RaysOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,429 @@
+#include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/BattleLogic/Projectiles.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Transform.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileAbilityEffects.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileDespawnDelay.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileMoves.h"
+#include "ScenicLogic/Battle/Shooting/TrailRendererController.h"
+#include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/Common/Layers.h"
+#include "ScenicLogic/Common/Yaw.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
+
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+using Engine::Physics::Collider;
+using Engine::Physics::ColliderKind;
+using TW::RH::Common::Vector3;
+
+std::array<Collider*, ProjectileController::NonAllocCheckCount> ProjectileController::NonAllocColliders{};
+
+namespace {
+
+// The characters a shot can hit, from the tags of what it damages.
+uint32_t MaskOfTargetTags(const std::vector<std::string>& targetTags) {
+  uint32_t mask = 0;
+  for (const auto& tag : targetTags) {
+    if (tag == Common::Layers::EnemyTag) mask |= Common::Layers::EnemyMask();
+    if (tag == Common::Layers::PlayerTag) mask |= Common::Layers::PlayerMask();
+  }
+  return mask != 0 ? mask : Common::Layers::PlayerMask();
+}
+
+std::unique_ptr<IProjectileMove> MakeMove(Engine::Transform& transform, const Projectile& projectile,
+                                          Characters::ICharacterController* target) {
+  switch (projectile.Trajectory) {
+    case ProjectileTrajectory::Parabolic:
+      return std::make_unique<ParabolaLowMove>(transform);
+    case ProjectileTrajectory::HighParabolic:
+      return std::make_unique<ParabolaHighMove>(transform);
+    case ProjectileTrajectory::Sinusoidal:
+      return std::make_unique<SinusoidalMove>(transform, projectile);
+    case ProjectileTrajectory::AutoAiming:
+      return std::make_unique<AutoAimingMove>(transform, target, projectile);
+    case ProjectileTrajectory::StraightExpandingMove:
+      return std::make_unique<StraightExpandingMove>(transform);
+    case ProjectileTrajectory::Straight:
+      break;
+  }
+  return std::make_unique<StraightMove>(transform);
+}
+
+}  // namespace
+
+ProjectileController::ProjectileController() = default;
+ProjectileController::~ProjectileController() = default;
+
+void ProjectileController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
+void ProjectileController::Awake() {
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
+  if (hasCollider_) {
+    collider_ = GetComponent<Collider>();
+    colliderSize_ = GetColliderSize();
+  } else {
+    if (auto* collider = GetComponent<Collider>()) collider->Destroy();
+    colliderSize_ = Vector3(projectileRadius_);
+  }
+  if (auto* body = GetComponent<Engine::Physics::Rigidbody>()) body->Destroy();
+  abilityEffects_ = GetComponent<ProjectileAbilityEffects>();
+  // Room for the characters of a long leg, so that flights do not allocate.
+  triggeredRigidbodies_.reserve(16);
+  offsets_ = {Vector3(0.0f)};
+  if (const float r = projectileRadius_; r != 0.0f) {
+    offsets_.insert(offsets_.end(),
+                    {Vector3(-r, 0, 0), Vector3(r, 0, 0), Vector3(0, -r, 0), Vector3(0, r, 0)});
+  }
+  if (auto* delay = projectileDespawnDelay_.Get())
+    despawnDelayConnection_ = delay->OnTimeOut.Connect([this] { OnDespawnDelayTimeOut(); });
+  auto* log = GetWorld().GetLog();
+  for (const auto* fx : {&spawnFx_, &flyFx_}) {
+    if (fx->IsAlive() && dynamic_cast<Characters::IFxController*>(fx->Get()) == nullptr && log != nullptr)
+      log->Error("Projectile effect is not an effect player at object: " + GetGameObject().Name());
+  }
+}
+
+void ProjectileController::OnDestroy() {
+  colliderEnableTimer_.Dispose();
+  despawnDelayConnection_.Disconnect();
+  if (listed_) {
+    if (auto* manager = manager_.Get()) manager->RemoveProjectile(*this);
+    listed_ = false;
+  }
+}
+
+void ProjectileController::OnTriggerEnter(Collider& other) {
+  ProcessTriggerEvent(&other);
+}
+
+std::string ProjectileController::PoolName() const {
+  return GetGameObject().Name();
+}
+
+Characters::IFxController* ProjectileController::SpawnFx() const {
+  return dynamic_cast<Characters::IFxController*>(spawnFx_.Get());
+}
+
+Characters::IFxController* ProjectileController::FlyFx() const {
+  return dynamic_cast<Characters::IFxController*>(flyFx_.Get());
+}
+
+EnvironmentEffect::IEnvironmentEffectMetaController* ProjectileController::EnvironmentEffects() const {
+  ProjectileManager* manager = manager_.Get();
+  if (manager == nullptr) manager = ProjectileManager::Instance();
+  return manager != nullptr ? manager->EnvironmentEffects() : nullptr;
+}
+
+float ProjectileController::StepSeconds() const {
+  return PhysicsStepSeconds(GetWorld().GetTime());
+}
+
+// ---- arming -----------------------------------------------------------------------------------------
+
+void ProjectileController::Set(int projectileLayer, const std::vector<std::string>& targetTags,
+                               const std::vector<std::string>& collisionTags, const Vector3& targetPosition,
+                               ProjectileEmitter* emitter, ProjectileEmitter* baseEmitter,
+                               std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> model,
+                               std::shared_ptr<const Projectile> projectile, float projectileAngle,
+                               Characters::ICharacterController* shooter,
+                               Characters::ICharacterController* target) {
+  if (!model || !projectile)
+    throw std::invalid_argument("A projectile is armed with its rules-side model and asset");
+  if (projectile->IsAutoAiming() && target == nullptr)
+    throw std::invalid_argument("An auto-aiming projectile is armed with a target");
+  ++use_;
+  projectileModel_ = std::move(model);
+  targetTags_ = targetTags;
+  collisionTags_ = collisionTags;
+  shooterCharacterController_ = shooter;
+  targetCharacterController_ = target;
+  projectile_ = std::move(projectile);
+  baseEmitter_ = baseEmitter;
+  Engine::Component* shooterView = shooterCharacterController_.Component();
+  shooterRigidbody_ = shooterView ? shooterView->GetComponent<Engine::Physics::Rigidbody>() : nullptr;
+  lastTargetRigidbody_ = nullptr;
+  // A reused object must not meet the walls of its previous flight.
+  obstacleHit_.reset();
+  triggeredRigidbodies_.clear();
+
+  GetGameObject().SetLayer(projectileLayer);
+  data_ = ProjectileData(targetPosition, projectile_->Speed * projectileModel_->SpeedMultiplier());
+  Engine::Transform& transform = GetTransform();
+  move_ = MakeMove(transform, *projectile_, target);
+
+  const Vector3 position = transform.Position();
+  const bool parabola = projectile_->IsParabola();
+  const Vector3 direction = parabola || emitter == nullptr ? data_.Target - position : emitter->Forward();
+  if (!parabola) {
+    transform.SetRotation(Common::Yaw::Rotation(Common::Yaw::Of(direction) + projectileAngle));
+  } else {
+    // The aim point swings about the start by the angle, keeping its distance.
+    const Vector3 turned = Common::Yaw::Turn(direction, projectileAngle);
+    data_.Target = position + turned;
+    transform.SetRotation(Common::Yaw::Rotation(Common::Yaw::Of(turned)));
+  }
+
+  obstacleMask_ = projectile_->IgnoreObstacle ? Common::Layers::FrameMask() : Common::Layers::ObstacleMask();
+  if (projectile_->IgnoreObstacle && projectile_->IgnoreFrame) obstacleMask_ = 0;
+  // A shot without a target still hits what its tags name (a lost target, a pet with no enemy).
+  projectileMask_ = target != nullptr && target->IsEnemyView() ? Common::Layers::EnemyMask()
+                                                               : MaskOfTargetTags(targetTags_);
+  armed_ = true;
+  Spawn();
+  if (armed_ && (projectile_->Trajectory == ProjectileTrajectory::Straight || projectile_->IsSinusoidal()))
+    CalculateObstacleHit(baseEmitter);
+}
+
+void ProjectileController::Spawn() {
+  GetGameObject().SetActive(true);
+  colliderEnableTimer_.Dispose();
+  if (hasCollider_ && collider_ != nullptr) {
+    if (colliderEnableDelay_ <= 0.0f) {
+      collider_->SetEnabled(true);
+    } else {
+      collider_->SetEnabled(false);
+      ColliderEnableWithDelay();
+    }
+  }
+  const float lifetime = projectile_->Lifetime == 0.0f ? PersistentAutoDestroySec : projectile_->Lifetime;
+  autoDestroyTime_ = GetWorld().GetTime().GameTime() + lifetime;
+  move_->OnMoveStarted();
+  if (abilityEffects_ != nullptr) abilityEffects_->ActivateEffects(projectileModel_->WeaponInfo().get());
+  if (auto* trail = trailRendererController_.Get()) trail->Clear();
+  Characters::IFxController* spawnFx = SpawnFx();
+  if (spawnFx == nullptr) {
+    Fly();
+    return;
+  }
+  spawnFx->Play([self = Engine::Handle<ProjectileController>(*this), use = use_] {
+    ProjectileController* projectile = self.Get();
+    if (projectile != nullptr && projectile->armed_ && projectile->use_ == use) projectile->Fly();
+  });
+}
+
+void ProjectileController::ColliderEnableWithDelay() {
+  if (!timers_) {
+    collider_->SetEnabled(true);
+    return;
+  }
+  colliderEnableTimer_ = timers_->After(colliderEnableDelay_, Engine::Tasks::TimeKind::Game, [this] {
+    if (collider_ != nullptr && !collider_->IsDestroyed()) collider_->SetEnabled(true);
+  });
+}
+
+void ProjectileController::Fly() {
+  if (listed_) return;
+  ProjectileManager* manager = ProjectileManager::Instance();
+  if (manager == nullptr) return;
+  manager_ = Engine::Handle<ProjectileManager>(*manager);
+  manager->AddProjectile(*this);
+  listed_ = true;
+  if (auto* fx = FlyFx()) fx->Play(nullptr);
+}
+
+// ---- flight -----------------------------------------------------------------------------------------
+
+bool ProjectileController::Move() {
+  if (!armed_) return false;
+  const Vector3 next = move_->MovePosition(data_.Target, data_.Speed());
+  Engine::Component* shooter = shooterCharacterController_.Component();
+  if (shooter == nullptr) {
+    if (auto* log = GetWorld().GetLog()) log->Warning("ShooterCharacter is NULL");
+    Despawn();
+    return true;
+  }
+  const Vector3 lookPoint = projectileModel_->IsReturn() ? shooter->GetTransform().Position() : next;
+  const auto rotation = move_->MoveRotation(lookPoint, projectile_->RotationType);
+  Engine::Transform& transform = GetTransform();
+  transform.SetPosition(next);
+  transform.SetRotation(rotation);
+  move_->OnMoved();
+
+  if (!hasCollider_) {
+    auto& physics = GetWorld().GetPhysics();
+    const Vector3 direction = move_->Direction();
+    // One base-speed step ahead, whatever the shooter's speed multiplier.
+    const float length = projectile_->Speed * StepSeconds();
+    for (const Vector3& offset : offsets_) {
+      Engine::Physics::RaycastHit hit;
+      if (!physics.Raycast(next + offset, direction, hit, length, projectileMask_)) continue;
+      if (ProcessTriggerEvent(hit.collider)) return true;
+      if (!armed_) return true;
+    }
+  }
+  return IsObstacleCollision();
+}
+
+bool ProjectileController::IsObstacleCollision() {
+  if (GetWorld().GetTime().GameTime() > autoDestroyTime_) {
+    Despawn();
+    return true;
+  }
+  const Vector3 position = GetTransform().Position();
+  if (position.y <= GroundLevel) {
+    ShowDespawnEffect();
+    Despawn();
+    return true;
+  }
+  switch (projectile_->Trajectory) {
+    case ProjectileTrajectory::Parabolic:
+    case ProjectileTrajectory::HighParabolic:
+    case ProjectileTrajectory::AutoAiming:
+    case ProjectileTrajectory::StraightExpandingMove:
+      return false;
+    case ProjectileTrajectory::Straight:
+    case ProjectileTrajectory::Sinusoidal:
+      break;
+  }
+  if (projectileModel_->IsReturn()) {
+    ProjectileEmitter* emitter = baseEmitter_.Get();
+    if (emitter == nullptr) return false;
+    const Vector3 home = emitter->Position();
+    if (std::abs(position.x - home.x) < ReturnDistance && std::abs(position.z - home.z) < ReturnDistance) {
+      OnReturned.Emit(*this);
+      Despawn();
+      return true;
+    }
+    return false;
+  }
+  return IsObstaclePassed();
+}
+
+void ProjectileController::ShowDespawnEffect() {
+  if (projectile_->DespawnEffect.empty()) return;
+  auto* effects = EnvironmentEffects();
+  if (effects == nullptr) return;
+  const Engine::Transform& transform = GetTransform();
+  Vector3 position = transform.Position();
+  position.y = std::max(position.y, GroundLevel);
+  Engine::Tasks::Forget(effects->SpawnParticleAsync(projectile_->DespawnEffect, position,
+                                                    Common::Yaw::OnlyY(transform.Rotation()), 0.0f, true));
+}
+
+// ---- the end of a flight ----------------------------------------------------------------------------
+
+void ProjectileController::Despawn() {
+  if (!armed_) return;
+  armed_ = false;
+  colliderEnableTimer_.Dispose();
+  ActivateEnvironmentEffects();
+  if (abilityEffects_ != nullptr) abilityEffects_->StopAll();
+  if (auto* fx = FlyFx()) fx->Pause();
+  if (hasCollider_) SetColliderSize(colliderSize_);
+  move_->OnMoveEnd();
+  triggeredRigidbodies_.clear();
+  if (listed_) {
+    if (auto* manager = manager_.Get()) manager->RemoveProjectile(*this);
+    listed_ = false;
+  }
+  const ProjectileDespawnDelay* delay = projectileDespawnDelay_.Get();
+  if (delay == nullptr || delay->IsEndOfLifetime()) {
+    ReturnToPool();
+    TrySummonEnemy();
+    return;
+  }
+  // Lingers where it stopped until the delay runs out.
+  if (hasCollider_ && collider_ != nullptr) collider_->SetEnabled(false);
+}
+
+void ProjectileController::ReturnToPool() {
+  if (armed_) {
+    Despawn();
+    return;
+  }
+  if (auto model = std::move(projectileModel_)) model->ReturnToPool();
+  shooterCharacterController_ = nullptr;
+  targetCharacterController_ = nullptr;
+  Common::IdentifiableSceneBehaviourPoolItem::ReturnToPool();
+}
+
+void ProjectileController::OnDespawnDelayTimeOut() {
+  if (armed_) {
+    Despawn();
+  } else {
+    ReturnToPool();
+  }
+}
+
+void ProjectileController::ActivateEnvironmentEffects() {
+  if (projectile_->EnvironmentEffect.empty() && projectile_->ShootingEnvironmentEffect.empty()) return;
+  auto* effects = EnvironmentEffects();
+  if (effects == nullptr) return;
+  Characters::ICharacterController* shooter = shooterCharacterController_.Get();
+  // Taken only when an effect will use it: the shooter's projectile comes from a pool.
+  std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier;
+  if (shooter != nullptr) damageApplier = shooter->GetProjectile();
+  const Vector3 position = GetTransform().Position();
+  static const std::string kNoTag;
+  effects->SpawnEnvironmentEffect(projectile_->EnvironmentEffect, damageApplier, position,
+                                  targetTags_.empty() ? kNoTag : targetTags_.front(), -1.0f);
+  effects->SpawnShootingEnvironmentEffect(projectile_->ShootingEnvironmentEffect, damageApplier, shooter,
+                                          position);
+}
+
+void ProjectileController::TrySummonEnemy() {
+  if (!projectile_->IsSummonEnemy || !eventManager_) return;
+  eventManager_->PushEvent(SummonMonsterEvent{projectile_->MaxAmountSummonEnemy, GetTransform().Position()});
+}
+
+// ---- collider size ----------------------------------------------------------------------------------
+
+Vector3 ProjectileController::GetColliderSize() {
+  if (collider_ != nullptr) {
+    switch (collider_->Kind()) {
+      case ColliderKind::Box:
+        return static_cast<Engine::Physics::BoxCollider*>(collider_)->Size();
+      case ColliderKind::Sphere:
+        return Vector3(static_cast<Engine::Physics::SphereCollider*>(collider_)->Radius());
+      case ColliderKind::Capsule: {
+        const auto* capsule = static_cast<Engine::Physics::CapsuleCollider*>(collider_);
+        return Vector3(capsule->Radius(), capsule->Height(), capsule->Radius());
+      }
+    }
+  }
+  if (auto* log = GetWorld().GetLog())
+    log->Error("Not implement projectileCollider at object: " + GetGameObject().Name());
+  return Vector3(1.0f);
+}
+
+void ProjectileController::SetColliderSize(const Vector3& size) {
+  if (collider_ == nullptr || collider_->IsDestroyed()) {
+    if (auto* log = GetWorld().GetLog())
+      log->Error("Not implement projectileCollider at object: " + GetGameObject().Name());
+    return;
+  }
+  switch (collider_->Kind()) {
+    case ColliderKind::Box:
+      static_cast<Engine::Physics::BoxCollider*>(collider_)->SetSize(size);
+      return;
+    case ColliderKind::Sphere:
+      static_cast<Engine::Physics::SphereCollider*>(collider_)->SetRadius(size.x);
+      return;
+    case ColliderKind::Capsule: {
+      auto* capsule = static_cast<Engine::Physics::CapsuleCollider*>(collider_);
+      capsule->SetRadius(size.x);
+      capsule->SetHeight(size.y);
+      return;
+    }
+  }
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Shooting

@@ -1,0 +1,49 @@
+// `ProjectileDespawnDelay`: keeps an ended projectile visible where it stopped until `time` seconds of
+// game time after the object was last shown, then raises `OnTimeOut` (the projectile goes back to its
+// pool). The wait belongs to the current showing: hiding the object cancels it.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "Common/Signal.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+class ProjectileDespawnDelay final : public Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Shooting.ProjectileDespawnDelay";
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<ProjectileDespawnDelay>(Field("time", &ProjectileDespawnDelay::time_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  [[nodiscard]] float Time() const { return time_; }
+  void SetTime(float seconds) { time_ = seconds; }
+  // The wait of the current showing ran out.
+  [[nodiscard]] bool IsEndOfLifetime() const { return isEndOfLifetime_; }
+
+  TW::RH::Common::Signal<> OnTimeOut;
+
+ private:
+  float time_ = 0.0f;
+  bool isEndOfLifetime_ = false;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
+  TW::RH::Common::Reactive::Disposable timer_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Shooting

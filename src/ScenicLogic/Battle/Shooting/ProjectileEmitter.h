@@ -1,0 +1,44 @@
+// `ProjectileEmitter`: a named muzzle point on a character's model. Projectiles leave from a random point
+// of a flat disc of `_radius` around it, at its own height.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Component.h"
+
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+class ProjectileEmitter final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.ProjectileEmitter";
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ProjectileEmitter>(Field("_id", &ProjectileEmitter::id_),
+                                                             Field("_radius", &ProjectileEmitter::radius_));
+    return fields;
+  }
+
+  // The name shot data select the emitter by.
+  [[nodiscard]] const std::string& ID() const { return id_; }
+  void SetID(std::string id) { id_ = std::move(id); }
+  // Units.
+  [[nodiscard]] float Radius() const { return radius_; }
+  void SetRadius(float radius) { radius_ = radius; }
+
+  // The world position; (0, 0, 0) once the emitter is destroyed.
+  [[nodiscard]] TW::RH::Common::Vector3 Position() const;
+  // The world position plus a new uniform offset inside the disc (from the world's random source);
+  // (0, 0, 0) once the emitter is destroyed.
+  [[nodiscard]] TW::RH::Common::Vector3 EmmitPosition();
+  // The emitter's forward axis; +z once destroyed.
+  [[nodiscard]] TW::RH::Common::Vector3 Forward() const;
+
+ private:
+  std::string id_;
+  float radius_ = 0.0f;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Shooting

@@ -1,0 +1,216 @@
+// The shot patterns of enemies, pets and patrolmen and the hero's weapon settings: authoring assets that
+// name the projectiles they fire. A reference to another asset is written in content as its path
+// ("Shooting/Projectiles/EnemyBullet") and resolved by ShootingAssets when the asset is loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Equipment/WeaponType.h"
+#include "ScenicLogic/Battle/Shooting/Projectile.h"
+
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+// Another authoring asset by content path; `asset` is none until resolved, or when the path names nothing.
+template <class T>
+struct AssetReference {
+  std::string path;
+  std::shared_ptr<const T> asset;
+
+  [[nodiscard]] const T* Get() const { return asset.get(); }
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Shooting
+
+namespace TW::RH::Common::Json {
+
+// A reference reads from its path text (null: no reference) and writes the path.
+template <class T>
+struct Converter<ScenicLogic::Battle::Shooting::AssetReference<T>> {
+  void Write(JsonWriter& w, const ScenicLogic::Battle::Shooting::AssetReference<T>& v) const {
+    w.String(v.path);
+  }
+  template <class J>
+  void Read(const J& j, ScenicLogic::Battle::Shooting::AssetReference<T>& out,
+            const ReadOptions& options) const {
+    out.asset.reset();
+    if (j.is_null()) {
+      out.path.clear();
+      return;
+    }
+    Converter<std::string>{}.Read(j, out.path, options);
+  }
+};
+
+}  // namespace TW::RH::Common::Json
+
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+// One projectile of a shot.
+struct ProjectileSettings {
+  AssetReference<Shooting::Projectile> projectile;
+  // Degrees added to the aim direction about the vertical axis.
+  float angle = 0.0f;
+  // The emitter it leaves from.
+  std::string _emmiterId;
+  // Random spread of the aim point, drawn from [-delta, +delta] on each axis.
+  float deltaX = 0.0f;
+  float deltaZ = 0.0f;
+
+  [[nodiscard]] const Shooting::Projectile* Projectile() const { return projectile.Get(); }
+  [[nodiscard]] float Angle() const { return angle; }
+  [[nodiscard]] const std::string& EmmiterID() const { return _emmiterId; }
+  [[nodiscard]] float DeltaX() const { return deltaX; }
+  [[nodiscard]] float DeltaZ() const { return deltaZ; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ProjectileSettings>(
+        Field("projectile", &ProjectileSettings::projectile), Field("angle", &ProjectileSettings::angle),
+        Field("_emmiterId", &ProjectileSettings::_emmiterId), Field("deltaX", &ProjectileSettings::deltaX),
+        Field("deltaZ", &ProjectileSettings::deltaZ));
+    return fields;
+  }
+};
+
+// The projectiles fired together.
+struct Shot {
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.Shot";
+  std::vector<Shooting::ProjectileSettings> ProjectileSettings;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Shot>(Field("ProjectileSettings", &Shot::ProjectileSettings));
+    return fields;
+  }
+};
+
+// One step of a sequence.
+struct ShotSettings {
+  AssetReference<Shooting::Shot> shot;
+  // Seconds before this step's shot.
+  float startdelay = 0.0f;
+  // Seconds the shooter's muzzle particles wait for this step.
+  float fxDelay = 0.0f;
+
+  [[nodiscard]] const Shooting::Shot* Shot() const { return shot.Get(); }
+  [[nodiscard]] float StartDelay() const { return startdelay; }
+  [[nodiscard]] float FXDelay() const { return fxDelay; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ShotSettings>(Field("shot", &ShotSettings::shot),
+                                                        Field("startdelay", &ShotSettings::startdelay),
+                                                        Field("fxDelay", &ShotSettings::fxDelay));
+    return fields;
+  }
+};
+
+// One visual shot without damage.
+struct FXProjectileSettings {
+  std::string effectName;
+  // Degrees from the aim direction.
+  float angle = 0.0f;
+  std::string _emmiterId;
+  // The effect hangs under the emitter and moves with it.
+  bool _emmiterIsParentForEffect = false;
+
+  [[nodiscard]] const std::string& EffectName() const { return effectName; }
+  [[nodiscard]] float Angle() const { return angle; }
+  [[nodiscard]] const std::string& EmmiterID() const { return _emmiterId; }
+  [[nodiscard]] bool EmmiterIsParent() const { return _emmiterIsParentForEffect; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<FXProjectileSettings>(
+        Field("effectName", &FXProjectileSettings::effectName), Field("angle", &FXProjectileSettings::angle),
+        Field("_emmiterId", &FXProjectileSettings::_emmiterId),
+        Field("_emmiterIsParentForEffect", &FXProjectileSettings::_emmiterIsParentForEffect));
+    return fields;
+  }
+};
+
+struct FXShot {
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.FXShot";
+  std::vector<Shooting::FXProjectileSettings> fXProjectileSettings;
+
+  [[nodiscard]] const std::vector<Shooting::FXProjectileSettings>& FXProjectileSettings() const {
+    return fXProjectileSettings;
+  }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<FXShot>(Field("fXProjectileSettings", &FXShot::fXProjectileSettings));
+    return fields;
+  }
+};
+
+struct FXShotSettings {
+  AssetReference<Shooting::FXShot> fXShot;
+  float delay = 0.0f;
+  // Seconds the effects stay.
+  float duration = 0.0f;
+
+  [[nodiscard]] const Shooting::FXShot* FXShot() const { return fXShot.Get(); }
+  [[nodiscard]] float Delay() const { return delay; }
+  [[nodiscard]] float Duration() const { return duration; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<FXShotSettings>(Field("fXShot", &FXShotSettings::fXShot),
+                                                          Field("delay", &FXShotSettings::delay),
+                                                          Field("duration", &FXShotSettings::duration));
+    return fields;
+  }
+};
+
+// An ordered list of steps, each firing one shot, with purely visual shots alongside.
+struct ShotSequence {
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.ShotSequence";
+  // Aim one unit along world +z instead of at the target, so that the angles are world yaws.
+  bool UseGlobalAngle = false;
+  std::vector<Shooting::ShotSettings> ShotSettings;
+  std::vector<Shooting::FXShotSettings> FXShotSettings;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<ShotSequence>(Field("UseGlobalAngle", &ShotSequence::UseGlobalAngle),
+                                 Field("ShotSettings", &ShotSequence::ShotSettings),
+                                 Field("FXShotSettings", &ShotSequence::FXShotSettings));
+    return fields;
+  }
+};
+
+// The hero's weapon setting.
+struct Weapon {
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.Weapon";
+  // The weapon's object template.
+  std::string asset;
+  CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+  AssetReference<Shooting::Projectile> projectile;
+  // Ability ids granted while the weapon is equipped.
+  std::vector<std::string> activeEffects;
+
+  [[nodiscard]] const std::string& Asset() const { return asset; }
+  [[nodiscard]] CoreLogic::Equipment::WeaponType WeaponType() const { return weaponType; }
+  [[nodiscard]] const Shooting::Projectile* Projectile() const { return projectile.Get(); }
+  [[nodiscard]] const std::vector<std::string>& ActiveEffects() const { return activeEffects; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Weapon>(
+        Field("asset", &Weapon::asset),
+        Field("weaponType", &Weapon::weaponType,
+              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>::kNames)),
+        Field("projectile", &Weapon::projectile), Field("activeEffects", &Weapon::activeEffects));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Shooting
