@@ -75,6 +75,7 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     auto data = std::make_shared<CL::BattleLogic::BattleData>();
     data->ChapterId = asked.back();
     data->ChapterData = chapterData;
+    data->Stages = stages;
     callback(std::move(data), nullptr);
   }
 
@@ -82,6 +83,8 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
   std::shared_ptr<const CL::Chapters::ChapterData> chapterData;
   bool answerAtOnce = true;
   bool fail = false;
+  // The stages of every answer.
+  std::vector<CL::BattleLogic::BattleStageData> stages;
   std::vector<std::string> asked;
   BattleDataCallback pending;
 };
