@@ -18,8 +18,10 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Container {
@@ -28,14 +30,21 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
+    return std::make_shared<ResistSystem::MobsResistancesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<TimeManagement::TimeManager>();
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
-        provider.GetRequiredService<const TimeManagement::TimeTool>(),
+        provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });

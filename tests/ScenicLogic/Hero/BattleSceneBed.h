@@ -41,7 +41,9 @@ struct FakeHeroSelection final : CL::Heroes::IHeroSelection {
 struct SessionDevice {
   SessionDevice() {
     device.equipment->stats[CL::Stats::Stat::MoveSpeed] = 2.0f;
-    device.chapters->stages = {{CL::Chapters::StageData{.ID = 1}, PackedLevel("Chapter1_Stage1_Map1")}};
+    CL::Chapters::StageData stage;
+    stage.ID = 1;
+    device.chapters->stages = {{stage, PackedLevel("Chapter1_Stage1_Map1")}};
   }
   Session::Device device;
 };
@@ -49,7 +51,9 @@ struct SessionDevice {
 class BattleSceneBed : SessionDevice {
  public:
   explicit BattleSceneBed(bool startSession = true) : session(device) {
-    if (startSession) EXPECT_EQ(session.StartSession(), nullptr);
+    if (startSession) {
+      EXPECT_EQ(session.StartSession(), nullptr);
+    }
     TW::RH::Engine::Physics::LoadPhysicsSettings(*scene.resources, "Settings/Physics", scene.world.Layers(),
                                                  scene.world.GetPhysics());
     SL::Common::Layers::Use(scene.world.Layers());

@@ -37,15 +37,10 @@ void Mover::StartMove(float totalTime, std::function<void()> callback) {
 }
 
 void Mover::OnFrame(float totalTime) {
-  progress_ += time_.DeltaTime() / totalTime;
-  if (!hasPrevious_) {
-    hasPrevious_ = true;
-    previous_ = progress_;
-    return;
-  }
-  const float previous = std::exchange(previous_, progress_);
-  if (previous <= 1.0f) {
-    Place(startPosition_ + (endPosition_ - startPosition_) * std::clamp(previous, 0.0f, 1.0f));
+  const std::optional<float> shown = progress_.Advance(time_.DeltaTime() / totalTime);
+  if (!shown) return;
+  if (*shown <= 1.0f) {
+    Place(startPosition_ + (endPosition_ - startPosition_) * std::clamp(*shown, 0.0f, 1.0f));
     return;
   }
   Place(endPosition_);
@@ -56,9 +51,7 @@ void Mover::OnFrame(float totalTime) {
 
 void Mover::Stop() {
   if (disposed_) return;
-  progress_ = 0.0f;
-  previous_ = 0.0f;
-  hasPrevious_ = false;
+  progress_.Reset();
   callback_ = nullptr;
   disposable_.Dispose();
 }

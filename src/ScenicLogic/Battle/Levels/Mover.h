@@ -9,6 +9,7 @@
 #include "Common/Reactive/Disposable.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "ScenicLogic/Common/LaggedProgress.h"
 
 namespace TW::RH::Engine {
 class Time;
@@ -50,9 +51,7 @@ class Mover {
   const Engine::Time& time_;
   TW::RH::Common::Reactive::Disposable disposable_;
   std::function<void()> callback_;
-  float progress_ = 0.0f;
-  float previous_ = 0.0f;
-  bool hasPrevious_ = false;
+  Common::LaggedProgress progress_;
   bool disposed_ = false;
 };
 

@@ -24,17 +24,10 @@ void CameraSizer::Start(float totalTime) {
 }
 
 void CameraSizer::OnFrame(float totalTime) {
-  progress_ += time_.DeltaTime() / totalTime;
-  const float current = progress_;
-  if (!hasPrevious_) {
-    hasPrevious_ = true;
-    previous_ = current;
-    return;
-  }
-  const float previous = previous_;
-  previous_ = current;
-  if (previous <= 1.0f) {
-    LerpCameraOrthoSize(previous);
+  const std::optional<float> shown = progress_.Advance(time_.DeltaTime() / totalTime);
+  if (!shown) return;
+  if (*shown <= 1.0f) {
+    LerpCameraOrthoSize(*shown);
     return;
   }
   target_.orthographicSize = endSize_;
@@ -43,8 +36,7 @@ void CameraSizer::OnFrame(float totalTime) {
 
 void CameraSizer::Stop() {
   if (disposed_) return;
-  progress_ = 0.0f;
-  hasPrevious_ = false;
+  progress_.Reset();
   disposable_.Dispose();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Reactive/Disposable.h"
+#include "ScenicLogic/Common/LaggedProgress.h"
 
 namespace TW::RH::Engine {
 class Time;
@@ -49,10 +50,7 @@ class CameraSizer {
   Engine::Timers::TimerService& timers_;
   const Engine::Time& time_;
   TW::RH::Common::Reactive::Disposable disposable_;
-  float progress_ = 0.0f;
-  // The progress of the frame before, once there was one.
-  float previous_ = 0.0f;
-  bool hasPrevious_ = false;
+  LaggedProgress progress_;
   bool disposed_ = false;
 };
 
