@@ -47,6 +47,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   loop_->AddService(tweens_);
   loop_->AddService(ui_);
   loop_->AddService(audio_);
+  loop_->AddService(inputAxes_);
 
   components_ = std::make_shared<Engine::ComponentRegistry>();
   RegisterComponents(*components_);
@@ -77,6 +78,9 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(audio_);
   services.sceneServices.AddInstance(components_);
   services.sceneServices.AddInstance(inputLock_);
+  services.sceneServices.AddInstance(inputAxes_);
+  services.sceneServices.AddInstance(
+      std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
