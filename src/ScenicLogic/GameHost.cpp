@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Quality/QualityManager.h"
@@ -25,6 +27,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
+  Common::Layers::DefineTags(world_.Tags());
   preferences_ =
       std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
   scheduler_ = std::make_shared<Engine::Tasks::TaskScheduler>(loop_->GetTime());
@@ -67,6 +70,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.http = def_.http;
   services.platform = def_.platform;
   services.sceneServices.AddInstance(resources_);
+  services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
   services.sceneServices.AddInstance(scheduler_);
   services.sceneServices.AddInstance(timers_);

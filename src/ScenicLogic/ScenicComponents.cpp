@@ -63,6 +63,10 @@
 #include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
 
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
@@ -121,6 +125,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
   registry.Register<Injection::DontDestroySceneNode>();
+  registry.Register<Battle::EnvironmentEffect::ParticleController>();
+  registry.Register<Battle::Entities::Enemies::EnemyController>();
+  registry.Register<Battle::Entities::Enemies::CollisionDamageDetector>();
+  registry.Register<Battle::Entities::Enemies::EnemyAnimationController>();
+  registry.Register<Battle::Entities::Enemies::EnemyEquipmentController>();
+  registry.Register<Battle::Entities::Enemies::SelectionController>();
+  registry.Register<Battle::Entities::Enemies::EnemyFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
+  registry.Register<TamberWorks::EnemyInfoPanel>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
