@@ -5,8 +5,19 @@
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
+#include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
+#include "ScenicLogic/Battle/Levels/StageLoader.h"
+#include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
+#include "ScenicLogic/Battle/Player/DamageCooldownController.h"
+#include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
+#include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Rooms/Rooms.h"
 #include "ScenicLogic/Battle/Shooting/ExpandingProjectileController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileAbilityEffects.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
@@ -14,7 +25,10 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Battle/Shooting/TrailRendererController.h"
+#include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/ChapterObject.h"
 #include "ScenicLogic/GameResources/CharacterAssets.h"
@@ -86,6 +100,25 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Shooting::TrailRendererController>();
   registry.Register<Battle::Shooting::ProjectileAbilityEffects>();
   registry.Register<Battle::Shooting::ExpandingProjectileController>();
+  registry.Register<Battle::Characters::CharacterFxController>();
+  registry.Register<Battle::Characters::FxController>();
+  registry.Register<Battle::Player::DamageCooldownController>();
+  registry.Register<Battle::Player::Moving::PlayerMovingController>();
+  registry.Register<Battle::Player::Moving::PointerController>();
+  registry.Register<Common::UI::EventSystemController>();
+  registry.Register<Battle::Levels::PlayerSpawner>();
+  registry.Register<Battle::Levels::PlayerStartPoint>();
+  registry.Register<Battle::Levels::PlayerRespawnPoint>();
+  registry.Register<Battle::Levels::ChapterData>();
+  registry.Register<Battle::Rooms::Room>();
+  registry.Register<Battle::Rooms::Rooms>();
+  registry.Register<Battle::CameraResolution::CameraResolutionController>();
+  registry.Register<Battle::CameraResolution::CameraMainController>();
+  registry.Register<Battle::Levels::StageLoader>();
+  registry.Register<Battle::BattleController>();
+  registry.Register<Battle::UI::BattleUIController>();
+  registry.Register<Battle::UI::JoystickEventListener>();
+  registry.Register<Battle::Levels::PlayerSpawnPoints>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -119,6 +152,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
   registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
   registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
+  registry.Register<Battle::UI::Joystick>(Battle::UI::Joystick::kTypeName);
   return registry;
 }
 

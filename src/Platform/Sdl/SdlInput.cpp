@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Application.h"
+#include "Engine/InputAxes.h"
 #include "Engine/Ui/UiSystem.h"
 
 namespace TW::RH::Platform::Sdl {
@@ -44,7 +45,21 @@ void SdlInput::OpenControllers() {
   }
 }
 
+void SdlInput::WriteAxes() {
+  if (axes_ == nullptr) return;
+  axes_->SetRaw(Engine::InputAxes::kHorizontal, (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f));
+  axes_->SetRaw(Engine::InputAxes::kVertical, (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f));
+  const Common::Vector2 stick = Joystick();
+  axes_->SetRaw(Engine::InputAxes::kStickHorizontal, stick.x);
+  axes_->SetRaw(Engine::InputAxes::kStickVertical, stick.y);
+}
+
 void SdlInput::Handle(const SDL_Event& event) {
+  HandleEvent(event);
+  WriteAxes();
+}
+
+void SdlInput::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;

@@ -1,5 +1,6 @@
 // Turns SDL events into the game's input: mouse presses and moves for the interface, a virtual joystick
-// from WASD/arrow keys, a mouse drag that starts off the interface, or a game controller's left stick;
+// from WASD/arrow keys, a mouse drag that starts off the interface, or a game controller's left stick
+// (also written to the named input axes, when given);
 // Escape (or the controller's B/back) as the back key; focus changes and window close as the
 // application's focus, pause and quit.
 #pragma once
@@ -14,7 +15,8 @@ struct _SDL_GameController;
 
 namespace TW::RH::Engine {
 class Application;
-}
+class InputAxes;
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Ui {
 class UiSystem;
 }
@@ -30,6 +32,9 @@ class SdlInput {
 
   // Neither is owned; either may be null.
   SdlInput(Engine::Ui::UiSystem* ui, Engine::Application* application) : ui_(ui), application_(application) {}
+  // After every event the keys' "Horizontal"/"Vertical" and the steering stick's axes are written there.
+  // Not owned; may be null.
+  void SetAxes(Engine::InputAxes* axes) { axes_ = axes; }
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -45,9 +50,12 @@ class SdlInput {
 
  private:
   void OpenControllers();
+  void HandleEvent(const SDL_Event& event);
+  void WriteAxes();
 
   Engine::Ui::UiSystem* ui_;
   Engine::Application* application_;
+  Engine::InputAxes* axes_ = nullptr;
   bool quit_ = false;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   bool mouseDragging_ = false;

@@ -57,11 +57,14 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     if (fail) return callback(nullptr, std::make_exception_ptr(std::runtime_error("no level data")));
     auto data = std::make_shared<CL::BattleLogic::BattleData>();
     data->ChapterId = asked.back();
+    data->Stages = stages;
     callback(std::move(data), nullptr);
   }
 
   bool answerAtOnce = true;
   bool fail = false;
+  // The stages of every answer.
+  std::vector<CL::BattleLogic::BattleStageData> stages;
   std::vector<std::string> asked;
   BattleDataCallback pending;
 };

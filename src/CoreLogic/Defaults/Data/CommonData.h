@@ -45,7 +45,7 @@
 #include "CoreLogic/Roulette/RouletteCommonData.h"
 #include "CoreLogic/Roulette/RouletteRewardData.h"
 #include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
-#include "CoreLogic/Stages/StageColorData.h"
+#include "CoreLogic/StageColor/Data/StageColorData.h"
 #include "CoreLogic/Stats/StatData.h"
 #include "CoreLogic/Talents/TalentCommonData.h"
 #include "CoreLogic/Talents/TalentProgressionData.h"
@@ -108,7 +108,7 @@ class CommonData : public IDefinition {
 
   // Lists and single records; absent from the document means none.
   std::optional<Advertisement::AdvertisingOptionsData> AdvertisingData;
-  std::optional<std::vector<Stages::StageColorData>> StageColor;
+  std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>> StageColor;
   std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>> ProVersion;
   std::optional<std::vector<CoreLogic::ReturnReward::ReturnRewardData>> ReturnRewardData;
   std::optional<std::vector<RestorableRewards::RestorablePackData>> RestorablePacksData;

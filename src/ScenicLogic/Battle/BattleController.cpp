@@ -1,0 +1,138 @@
+#include "ScenicLogic/Battle/BattleController.h"
+
+#include "CoreLogic/Chapters/StageData.h"
+#include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/World.h"
+#include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle {
+
+void BattleController::Inject() {
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+}
+
+void BattleController::Start() {
+  Engine::Tasks::Forget(InitAsync());
+}
+
+Engine::Tasks::Task<void> BattleController::InitAsync() {
+  AcquireAssets();
+  Player::PlayerController* hero = playerController_.Get();
+  if (hero == nullptr) throw std::logic_error("the battle scene has no hero");
+  if (UI::BattleUIController* ui = uiController_.Get()) ui->Initialize(*hero);
+  InitManagers();
+  if (scheduler_) co_await scheduler_->NextFrame(DestroyCancellationToken());
+  SetupControllers();
+  if (Player::PlayerController* placed = playerController_.Get()) placed->GetGameObject().SetActive(true);
+  if (scheduler_) co_await scheduler_->NextFrame(DestroyCancellationToken());
+  LoadLevel();
+  if (eventManager_) {
+    subscribed_ = true;
+    eventManager_->SubscribeTo<&BattleController::OnBattleComplete>(this);
+    eventManager_->SubscribeTo<&BattleController::OnHeroChangedEvent_Handle>(this);
+    eventManager_->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
+  }
+}
+
+void BattleController::AcquireAssets() {
+  auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
+  if (resources == nullptr)
+    throw std::logic_error("the battle scene is loaded without the chapter's resource root");
+  Engine::GameObject* hero = resources->PlayerController();
+  playerController_ = Engine::Handle<Player::PlayerController>(
+      hero != nullptr ? hero->GetComponent<Player::PlayerController>() : nullptr);
+}
+
+void BattleController::InitManagers() {
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
+    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+    sceneManager_ = provider->GetService<SceneManagement::GameSceneManager>();
+    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  }
+}
+
+void BattleController::SetupControllers() {
+  Levels::StageLoader* loader = stageLoader_.Get();
+  Player::PlayerController* hero = playerController_.Get();
+  if (loader != nullptr && hero != nullptr) loader->Init(*hero);
+}
+
+void BattleController::LoadLevel() {
+  const CoreLogic::BattleLogic::BattleStageData* stage =
+      battleManager_ ? battleManager_->CurrentStageData() : nullptr;
+  const int32_t stageId = stage != nullptr ? stage->StageData.ID : 0;
+  if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(stageId);
+  if (battleManager_) battleManager_->OnStageLoaded();
+  stageLoaded_ = true;
+}
+
+void BattleController::OnBattleComplete(const BattleCompletedEvent& /*event*/) {
+  if (!spawner_)
+    spawner_ = Engine::Handle<Levels::PlayerSpawner>(GetWorld().FindObjectOfType<Levels::PlayerSpawner>());
+  Player::PlayerController* hero = playerController_.Get();
+  if (hero == nullptr || hero->BaseHealthCharacteristic() == nullptr) return;
+  hero->BaseHealthCharacteristic()->TryToRise();
+  if (Levels::PlayerSpawner* spawner = spawner_.Get()) spawner->SpawnPlayer(false);
+}
+
+void BattleController::OnHeroChangedEvent_Handle(
+    const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& /*event*/) {
+  ReloadBattle();
+}
+
+void BattleController::ReloadBattle() {
+  if (tweens_) tweens_->KillAll(false);
+  if (eventManager_) UnblockUI(*eventManager_);
+  if (battleManager_) battleManager_->StartStageReloading();
+  // The reload destroys this root, so its end is told through the bus alone.
+  ReloadBattle(sceneManager_, eventManager_, [bus = eventManager_] {
+    if (!bus) return;
+    bus->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
+    UnblockUI(*bus);
+  });
+}
+
+void BattleController::UnblockUI(CoreLogic::Events::EventManager& eventManager) {
+  eventManager.PushEvent(HideActiveBattleWindowEvent{});
+  eventManager.PushEvent(UnblockEventSystemEvent{});
+}
+
+namespace {
+
+Engine::Tasks::Task<void> ReloadBehindTheLoader(
+    std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::function<void()> finished) {
+  if (sceneManager) co_await sceneManager->ReloadCoreResourceAsync();
+  eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
+  if (finished) finished();
+}
+
+}  // namespace
+
+void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                    std::function<void()> finished) {
+  if (!eventManager) return;
+  auto& bus = *eventManager;
+  bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
+      [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
+       finished = std::move(finished)]() mutable {
+        Engine::Tasks::Forget(
+            ReloadBehindTheLoader(std::move(sceneManager), std::move(eventManager), std::move(finished)));
+      },
+      SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
+}
+
+void BattleController::Unsubscribe() {
+  if (!eventManager_ || !subscribed_) return;
+  eventManager_->UnSubscribeFrom<&BattleController::OnBattleComplete>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnHeroChangedEvent_Handle>(this);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle

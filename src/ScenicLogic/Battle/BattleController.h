@@ -1,0 +1,92 @@
+// The battle scene's root ("Core"): when it starts it takes the hero's copy from the chapter's resource
+// root, gives the hero his input, takes the battle session,
+// sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
+// then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
+// on a change of hero reloads the battle behind the loading screen. Other battle pieces reach the hero's
+// view through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
+#include "ScenicLogic/Battle/Levels/StageLoader.h"
+#include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/SceneSingletone.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
+
+namespace TW::RH::ScenicLogic::Battle::Player {
+class PlayerController;
+}
+
+namespace TW::RH::ScenicLogic::Battle {
+
+class BattleController final : public Injection::SceneSingletone<BattleController> {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.BattleController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using B = BattleController;
+    static const auto fields =
+        MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_));
+    return fields;
+  }
+
+  // The hero's view of this battle scene; none before the start-up found it.
+  [[nodiscard]] Player::PlayerController* PlayerController() const { return playerController_.Get(); }
+  // The start-up has loaded the stage.
+  [[nodiscard]] bool IsStageLoaded() const { return stageLoaded_; }
+
+  void Start() override;
+
+  // The end of a death sequence: the hero rises and is placed at the respawn point.
+  void OnBattleComplete(const BattleCompletedEvent& event);
+  void OnHeroChangedEvent_Handle(
+      const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
+
+  // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
+  // none: nothing is reloaded), hides the screen, then calls `finished`. The reload replaces this scene's
+  // objects, so nothing of the old scene is used after the screen is shown.
+  static void ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                           std::function<void()> finished);
+  // Closes the active window and lets interface input through.
+  static void UnblockUI(CoreLogic::Events::EventManager& eventManager);
+
+ protected:
+  void Inject() override;
+  void Unsubscribe() override;
+
+ private:
+  Engine::Tasks::Task<void> InitAsync();
+  void AcquireAssets();
+  void InitManagers();
+  void SetupControllers();
+  void LoadLevel();
+  void ReloadBattle();
+
+  Engine::Handle<Levels::StageLoader> stageLoader_;
+  Engine::Handle<UI::BattleUIController> uiController_;
+  Engine::Handle<Player::PlayerController> playerController_;
+  Engine::Handle<Levels::PlayerSpawner> spawner_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  bool subscribed_ = false;
+  bool stageLoaded_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle

@@ -1,0 +1,40 @@
+// The hero's two spawn points of a chapter's world, by the stage type they serve: the start point for the
+// first stage, the other point for every other stage.
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "CoreLogic/Chapters/StageData.h"
+#include "Engine/Component.h"
+#include "Engine/ObjectReference.h"
+
+namespace TW::RH::ScenicLogic::Battle::Levels {
+
+class PlayerSpawnPoints final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.PlayerSpawnPoints";
+
+  // Older scene data names the points "_startPlayerSpawnPoint" and "_playerSpawnPoint".
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using P = PlayerSpawnPoints;
+    static const auto fields = MakeFields<P>(Field("startPlayerSpawnPoint", &P::startPlayerSpawnPoint),
+                                             Field("playerSpawnPoint", &P::playerSpawnPoint),
+                                             Field("_startPlayerSpawnPoint", &P::startPlayerSpawnPoint),
+                                             Field("_playerSpawnPoint", &P::playerSpawnPoint));
+    return fields;
+  }
+
+  [[nodiscard]] TW::RH::Common::Vector3 GetPlayerSpawnPosition(CoreLogic::Chapters::StageType type) const {
+    const auto& point =
+        type == CoreLogic::Chapters::StageType::Start ? startPlayerSpawnPoint : playerSpawnPoint;
+    return point ? point->Position() : TW::RH::Common::Vector3(0.0f);
+  }
+
+  Engine::Handle<Engine::Transform> startPlayerSpawnPoint;
+  Engine::Handle<Engine::Transform> playerSpawnPoint;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Levels

@@ -1,0 +1,70 @@
+#include "ScenicLogic/Battle/Levels/StageBuilder.h"
+
+#include "CoreLogic/Common/ContentId.h"
+#include "CoreLogic/Levels/Block.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/PositionConverter.h"
+
+namespace TW::RH::ScenicLogic::Battle::Levels {
+
+using TW::RH::Common::Vector2Int;
+using TW::RH::Common::Vector3;
+
+void StageBuilder::Clear() {
+  if (Engine::GameObject* root = root_.Get()) root->Destroy();
+  root_ = nullptr;
+}
+
+void StageBuilder::PlaceCell(const std::string& templatePath, Vector2Int cell, Engine::Transform& parent) {
+  const Engine::Template* source = loader_.LoadTemplate(templatePath);
+  if (source == nullptr) return;
+  Engine::GameObject& copy = loader_.Instantiate(*source, &parent);
+  copy.GetTransform().SetPosition(PositionConverter::Int2PosToVector3(cell));
+}
+
+Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& level) {
+  Clear();
+  Engine::GameObject& root = world_.CreateGameObject("Stage_" + level.Id());
+  root_ = Engine::Handle<Engine::GameObject>(root);
+  Engine::Transform& parent = root.GetTransform();
+
+  // The grid spans x from -5.5 to 5.5 and one row depth per row along z.
+  const float rows = static_cast<float>(level.Height());
+  const float depth = rows * PositionConverter::SCALE;
+  const float width = static_cast<float>(kColumns);
+  const float nearEdge = PositionConverter::Int2PosToVector3({0, 0}).z - PositionConverter::SCALE * 0.5f;
+  const float centreZ = nearEdge + depth * 0.5f;
+  if (const Engine::Template* floor = loader_.LoadTemplate(kFloorTemplate)) {
+    Engine::GameObject& copy = loader_.Instantiate(*floor, &parent);
+    copy.GetTransform().SetPosition({0.0f, 0.0f, centreZ});
+    copy.GetTransform().SetLocalScale({width, 1.0f, depth});
+  }
+  if (const Engine::Template* border = loader_.LoadTemplate(kBorderTemplate)) {
+    const struct {
+      Vector3 position;
+      Vector3 scale;
+    } sides[] = {
+        {{0.0f, 0.0f, nearEdge - 0.5f}, {width + 2.0f, 1.0f, 1.0f}},
+        {{0.0f, 0.0f, nearEdge + depth + 0.5f}, {width + 2.0f, 1.0f, 1.0f}},
+        {{-width * 0.5f - 0.5f, 0.0f, centreZ}, {1.0f, 1.0f, depth}},
+        {{width * 0.5f + 0.5f, 0.0f, centreZ}, {1.0f, 1.0f, depth}},
+    };
+    for (const auto& side : sides) {
+      Engine::GameObject& copy = loader_.Instantiate(*border, &parent);
+      copy.GetTransform().SetPosition(side.position);
+      copy.GetTransform().SetLocalScale(side.scale);
+    }
+  }
+  for (const CoreLogic::Levels::Block& block : level.Blocks()) {
+    if (!block.IsValid() || block.id == CoreLogic::Levels::Block::EmptyName) continue;
+    // Ids come from level files: only plain content ids name a template.
+    if (!CoreLogic::Common::IsValidContentId(block.id)) continue;
+    const std::string path = std::string(kBlockTemplates) + block.id;
+    PlaceCell(path, block.position, parent);
+    for (const Vector2Int& child : block.children) PlaceCell(path, child, parent);
+  }
+  return root;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Levels

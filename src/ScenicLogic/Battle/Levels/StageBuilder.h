@@ -1,0 +1,48 @@
+// Builds the objects of a stage from its level: the floor under the grid with a border on its four sides,
+// and one copy of the block's template ("Templates/Levels/Blocks/<block id>") on every cell a block covers
+// (its own cell and its children). Walls, rocks and gates stand in the way; "player_start" and
+// "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
+// waves and traps are built by their own pieces). Everything goes under one root, which the next build
+// destroys first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "CoreLogic/Levels/ILevelData.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+
+namespace TW::RH::Engine {
+class SceneLoader;
+class World;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::ScenicLogic::Battle::Levels {
+
+class StageBuilder {
+ public:
+  static constexpr std::string_view kBlockTemplates = "Levels/Blocks/";
+  static constexpr std::string_view kFloorTemplate = "Levels/Floor";
+  static constexpr std::string_view kBorderTemplate = "Levels/Border";
+  // Columns of every stage's grid.
+  static constexpr int kColumns = 11;
+
+  StageBuilder(Engine::World& world, Engine::SceneLoader& loader) : world_(world), loader_(loader) {}
+
+  // Replaces the objects of the last build with those of `level`; returns their root.
+  Engine::GameObject& Build(const CoreLogic::Levels::ILevelData& level);
+  // Destroys the objects of the last build.
+  void Clear();
+
+  [[nodiscard]] Engine::GameObject* Root() const { return root_.Get(); }
+
+ private:
+  void PlaceCell(const std::string& templatePath, TW::RH::Common::Vector2Int cell, Engine::Transform& parent);
+
+  Engine::World& world_;
+  Engine::SceneLoader& loader_;
+  Engine::Handle<Engine::GameObject> root_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Levels

@@ -1,0 +1,50 @@
+#include "ScenicLogic/Battle/Levels/StageLoader.h"
+
+#include <stdexcept>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/TimeManagement/LoadingTimer.h"
+#include "Engine/World.h"
+#include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/WorldEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle::Levels {
+
+void StageLoader::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  sceneLoader_ = provider.GetService<Engine::SceneLoader>();
+}
+
+void StageLoader::Init(Player::PlayerController& playerController) {
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
+    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+    characteristics_ = provider->GetService<CoreLogic::Characteristics::CharacteristicsManager>();
+    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+    if (!sceneLoader_) sceneLoader_ = provider->GetService<Engine::SceneLoader>();
+  }
+  if (!battleManager_ || !battleManager_->Player() || !characteristics_)
+    throw std::logic_error("the battle scene is set up before the battle session has its hero");
+  playerController_ = Engine::Handle<Player::PlayerController>(playerController);
+  auto enemies = Common::InterfaceHandle<Player::IEnemiesManager>(
+      GetWorld().FindObjectOfType<Player::IEnemiesManager>(true));
+  playerController.SetEnemiesManager(enemies.Get());
+  playerController.Initialize(battleManager_->Player(), *characteristics_);
+  if (enemies) enemies->Initialize(playerController);
+  if (PlayerSpawner* spawner = playerSpawner_.Get()) spawner->Initialize(playerController, {});
+  if (sceneLoader_) builder_.emplace(GetWorld(), *sceneLoader_);
+}
+
+void StageLoader::LoadLevel(int32_t /*stageId*/) {
+  if (!battleManager_) throw std::logic_error("LoadLevel before Init");
+  const CoreLogic::BattleLogic::BattleStageData* stage = battleManager_->CurrentStageData();
+  if (builder_ && stage != nullptr && stage->LevelData) builder_->Build(*stage->LevelData);
+  if (PlayerSpawner* spawner = playerSpawner_.Get()) {
+    spawner->SpawnPlayer(battleManager_->HasSpawnOnEntry());
+    spawner->OnStageLoaded();
+  }
+  if (!eventManager_) return;
+  eventManager_->PushEvent(StageLoadedEvent{});
+  eventManager_->PushEvent(GameLoaded{CoreLogic::TimeManagement::LoadingTimer::Stop()});
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Levels

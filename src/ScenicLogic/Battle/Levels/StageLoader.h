@@ -1,0 +1,59 @@
+// Wires the battle scene's actors to the battle session once per scene (`Init`) and loads each stage
+// (`LoadLevel`): the stage's objects are built from its level, the hero is placed (with his entrance or at
+// the respawn point), told the stage is loaded, and the bus hears StageLoadedEvent, then GameLoaded with
+// the time the shared loading stopwatch measured.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characteristics/CharacteristicsManager.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/SceneLoader.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
+#include "ScenicLogic/Battle/Levels/StageBuilder.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::ScenicLogic::Battle::Player {
+class PlayerController;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Levels {
+
+class StageLoader final : public Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.StageLoader";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
+  // Once per battle scene: the hero gets the scene's enemies manager, is bound to the session's hero
+  // and handed to the spawner. Throws std::logic_error without a session hero.
+  void Init(Player::PlayerController& playerController);
+  // Once per stage, after Init.
+  void LoadLevel(int32_t stageId);
+
+  [[nodiscard]] PlayerSpawner* Spawner() const { return playerSpawner_.Get(); }
+  [[nodiscard]] const StageBuilder* Builder() const { return builder_ ? &*builder_ : nullptr; }
+
+ private:
+  Engine::Handle<PlayerSpawner> playerSpawner_;
+  Engine::Handle<Player::PlayerController> playerController_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristics_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::SceneLoader> sceneLoader_;
+  std::optional<StageBuilder> builder_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Levels

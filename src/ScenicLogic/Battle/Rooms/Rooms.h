@@ -1,0 +1,50 @@
+// The rooms of a chapter's world: each opens at a hero level and names its hide-and-seek spawn points;
+// `Rooms` lists them for the hide-and-seek mini-game.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Component.h"
+#include "Engine/ObjectReference.h"
+
+namespace TW::RH::ScenicLogic::Battle::Rooms {
+
+class Room final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Room";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<Room>(Field("playerLevel", &Room::playerLevel),
+                         Field("hideAndSeekRoomDependencies", &Room::hideAndSeekRoomDependencies));
+    return fields;
+  }
+
+  // The hero level from which the room is open.
+  int32_t playerLevel = 0;
+  std::vector<Engine::Handle<Engine::Transform>> hideAndSeekRoomDependencies;
+};
+
+class Rooms final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Rooms";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<Rooms>(Field("rooms", &Rooms::rooms_));
+    return fields;
+  }
+
+  [[nodiscard]] const std::vector<Engine::Handle<Room>>& GetAllRooms() const { return rooms_; }
+  // Refills the list with every room of the loaded scenes (an authoring step; the game does not call it).
+  void FindAllRooms();
+
+ private:
+  std::vector<Engine::Handle<Room>> rooms_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Rooms

@@ -1,0 +1,198 @@
+// The hero on the chapter_1 stage in a window: the stage drawn with its walls, the hero and the on-screen
+// stick (written as a PNG and checked where the camera projects them), then the keyboard, a mouse drag on
+// the stick and a game controller's stick each move him, every one through SDL's event queue.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "../Hero/BattleSceneBed.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlInput.h"
+
+#include <stb/stb_image_write.h>
+
+namespace TW::RH::Tests::Hero {
+namespace {
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
+std::filesystem::path ScreenshotFolder() {
+  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
+  return std::filesystem::temp_directory_path() / ("rh-hero-" + std::to_string(::getpid()));
+}
+
+bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected, int tolerance = 10) {
+  const float channels[] = {expected.r, expected.g, expected.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
+  return true;
+}
+
+std::string Describe(std::array<uint8_t, 4> p) {
+  return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.keysym.sym = key;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void PushMouse(Uint32 type, Vector2 pixel) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = static_cast<int>(pixel.x);
+    event.motion.y = static_cast<int>(pixel.y);
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(pixel.x);
+    event.button.y = static_cast<int>(pixel.y);
+  }
+  SDL_PushEvent(&event);
+}
+
+void PushControllerAxis(Uint8 axis, Sint16 value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.axis = axis;
+  event.caxis.value = value;
+  SDL_PushEvent(&event);
+}
+
+class HeroWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
+      GTEST_SKIP() << "no display";
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH hero", kWidth, kHeight, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
+    bed_ = std::make_unique<BattleSceneBed>();
+    bed_->scene.ui->SetFontMetrics(&renderer_->Ui());
+    bed_->scene.ui->SetScreen(renderer_->ScreenPixels());
+    input_ = std::make_unique<Platform::Sdl::SdlInput>(bed_->scene.ui.get(), nullptr);
+    input_->SetAxes(bed_->axes.get());
+    bed_->scene.loop.SetPlatformEvents([this] { input_->Poll(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    bed_->LoadBattle();
+    bed_->StepUntilLoaded();
+    bed_->scene.loop.Advance(1.7);
+  }
+  void TearDown() override {
+    bed_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  // The stick's centre on screen, in pixels.
+  [[nodiscard]] Vector2 StickPixel() const {
+    return bed_->scene.ui->CanvasToScreen(bed_->ui->JoystickElement()->WorldCenter());
+  }
+
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<BattleSceneBed> bed_;
+  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+};
+
+TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraProjectsThem) {
+  auto& world = bed_->scene.world;
+  const auto* sceneCamera = Engine::Rendering::SceneCamera::Main(world);
+  ASSERT_NE(sceneCamera, nullptr);
+  const Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  Engine::Rendering::SceneDrawList scene;
+  Engine::Rendering::CollectScene(world, scene, &camera);
+  Engine::Rendering::UiDrawList ui;
+  Engine::Ui::PaintUi(*bed_->scene.ui, nullptr, ui);
+  renderer_->Draw({&camera, &scene, &ui});
+  const auto pixels = renderer_->ReadPixels();
+  ASSERT_EQ(pixels.width, kWidth);
+
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "hero-on-stage.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+
+  const Vector2 screen{kWidth, kHeight};
+  auto at = [&](Vector3 point) {
+    const auto projected = camera.WorldToScreen(point, screen);
+    EXPECT_TRUE(projected);
+    return pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y));
+  };
+  const Vector3 hero = bed_->Position();
+  const struct {
+    const char* what;
+    Vector3 world;
+    TW::RH::Common::Color color;
+  } probes[] = {
+      {"hero", hero + Vector3(0, 0.9f, 0), {0.2f, 0.45f, 1.0f, 1}},
+      {"west wall of the home row", {-4.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.55f, 0.35f, 0.2f, 1}},
+      {"east wall of the home row", {4.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.55f, 0.35f, 0.2f, 1}},
+      {"gate", {0.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.45f, 0.3f, 0.6f, 1}},
+      {"home zone", {-3.0f, 0.02f, (2 - 10.5f) * 1.2f}, {0.42f, 0.5f, 0.36f, 1}},
+      {"floor", {-3.0f, 0.0f, (8 - 10.5f) * 1.2f}, {0.34f, 0.42f, 0.3f, 1}},
+  };
+  for (const auto& probe : probes) {
+    const auto pixel = at(probe.world);
+    EXPECT_TRUE(Near(pixel, probe.color)) << probe.what << ": " << Describe(pixel);
+  }
+  // The stick's handle: nearly white at its centre, over whatever lies below.
+  const Vector2 stick = StickPixel();
+  const auto handle = pixels.At(static_cast<int>(stick.x), static_cast<int>(stick.y));
+  EXPECT_GT(handle[0], 200) << Describe(handle);
+  EXPECT_GT(handle[2], 200) << Describe(handle);
+  EXPECT_GT(stick.y, kHeight * 0.7f) << "at the bottom of the screen";
+}
+
+TEST_F(HeroWindowed, TheKeyboardAMouseDragAndAGameControllerEachMoveTheHero) {
+  const Vector3 start = bed_->Position();
+  PushKey(SDLK_d, true);
+  bed_->scene.loop.Step(30);
+  PushKey(SDLK_d, false);
+  bed_->scene.loop.Step(5);
+  const Vector3 afterKeys = bed_->Position();
+  EXPECT_GT(afterKeys.x, start.x + 0.7f) << "D walks him right";
+  EXPECT_NEAR(afterKeys.z, start.z, 0.05f);
+
+  const Vector2 stick = StickPixel();
+  PushMouse(SDL_MOUSEBUTTONDOWN, stick);
+  PushMouse(SDL_MOUSEMOTION, stick + Vector2(0, -40));
+  PushMouse(SDL_MOUSEMOTION, stick + Vector2(0, -90));
+  bed_->scene.loop.Step(30);
+  EXPECT_TRUE(bed_->ui->GetJoystick()->IsPressed());
+  PushMouse(SDL_MOUSEBUTTONUP, stick + Vector2(0, -90));
+  bed_->scene.loop.Step(5);
+  const Vector3 afterDrag = bed_->Position();
+  EXPECT_GT(afterDrag.z, afterKeys.z + 0.7f) << "dragging the stick up walks him forward";
+  EXPECT_NEAR(afterDrag.x, afterKeys.x, 0.05f);
+  EXPECT_FALSE(bed_->ui->GetJoystick()->IsPressed());
+
+  PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  bed_->scene.loop.Step(30);
+  PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  bed_->scene.loop.Step(5);
+  const Vector3 afterPad = bed_->Position();
+  EXPECT_LT(afterPad.x, afterDrag.x - 0.7f) << "the controller's left stick walks him left";
+  EXPECT_NEAR(afterPad.z, afterDrag.z, 0.05f);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Hero
