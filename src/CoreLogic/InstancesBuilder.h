@@ -6,7 +6,13 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "Common/EnumNames.h"
 
 namespace TW::RH::CoreLogic {
 
@@ -35,11 +41,22 @@ class InstancesBuilder {
     }
   }
 
-  // What the prototype of data.Kind() builds; throws std::out_of_range for a kind without one.
+  // What the prototype of data.Kind() builds; throws std::out_of_range naming the kind for a kind
+  // without one ("The given key 'Blood' was not present in the dictionary.").
   [[nodiscard]] static std::shared_ptr<TType> CreateInstance(const TData& data) {
     const auto it = PrototypesByKind().find(data.Kind());
-    if (it == PrototypesByKind().end()) throw std::out_of_range("no prototype is registered for the kind");
+    if (it == PrototypesByKind().end())
+      throw std::out_of_range(
+          fmt::format("The given key '{}' was not present in the dictionary.", KindName(data.Kind())));
     return it->second->CreateInstance(data);
+  }
+
+  // The member name of a kind with a name table, else its number.
+  [[nodiscard]] static std::string KindName(TKind kind) {
+    if constexpr (TW::RH::Common::NamedEnum<TKind>) {
+      if (const auto name = TW::RH::Common::EnumToString(kind); !name.empty()) return std::string(name);
+    }
+    return std::to_string(static_cast<std::underlying_type_t<TKind>>(kind));
   }
 
   [[nodiscard]] static std::map<TKind, std::shared_ptr<TType>>& PrototypesByKind() {

@@ -1,16 +1,26 @@
-// A row of the enemy tag table.
+// A row of the enemy tag table: what monsters carrying the tag resist and are weak to.
 #pragma once
 
 #include <string>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/ResistSystem/MobsResistsParams.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
 struct MobsTagsData {
+  // Matched against the tags of the monster rows.
+  std::string Tag;
+  // Damage-kind id ("physical", or an active-effect id) to the fraction of a hit taken off.
+  ResistSystem::ResistTable Resistance;
+  // Damage-kind id to the fraction of a hit added.
+  ResistSystem::ResistTable Weakness;
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MobsTagsData>();
+    static const auto fields = MakeFields<MobsTagsData>(Field("tag", &MobsTagsData::Tag),
+                                                        Field("resistance", &MobsTagsData::Resistance),
+                                                        Field("weakness", &MobsTagsData::Weakness));
     return fields;
   }
 };

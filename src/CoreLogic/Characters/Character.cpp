@@ -88,20 +88,28 @@ void Character::DisposeActiveEffects() {
 
 void Character::AddEffect(const std::shared_ptr<BattleLogic::Abilities::Effect>& effect,
                           bool needToValidate) {
-  if (!effect || !effect->IsApplicableTo(*this)) return;
-  (effect->IsTemporary() ? temporaryEffects_ : constantEffects_).push_back(effect);
+  if (!Store(effect)) return;
   valid_ = false;
   if (!needToValidate) return;
   ApplyStoredEffects();
   valid_ = true;
 }
 
+bool Character::Store(const std::shared_ptr<BattleLogic::Abilities::Effect>& effect) {
+  if (!effect || !effect->IsApplicableTo(*this)) return false;
+  (effect->IsTemporary() ? temporaryEffects_ : constantEffects_).push_back(effect);
+  return true;
+}
+
 void Character::AddEffects(const EffectList& effects) {
+  // What was stored before had taken effect, unless the character was invalid with effects stored.
+  const bool allApplied = valid_ || (constantEffects_.empty() && temporaryEffects_.empty());
   for (const auto& effect : effects) {
     if (!effect) continue;
-    AddEffect(effect, false);
+    (void)Store(effect);
     effect->ApplyTo(*this);
   }
+  valid_ = allApplied;
 }
 
 void Character::Validate() {

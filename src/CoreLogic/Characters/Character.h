@@ -5,7 +5,9 @@
 // Ability effects. `AddEffect` stores an applicable effect (temporary or constant list) and marks the
 // character invalid; `Validate` applies every stored effect again, constant ones first, each in the
 // order stored, so an effect that adds to a value adds again. `AddEffects` stores what applies and then
-// applies every effect handed to it once, stored or not, leaving the character invalid.
+// applies every effect handed to it once, stored or not. Each then has taken effect exactly once, so the
+// character is valid afterwards unless it held stored effects that had not (it was invalid before): a
+// later `Validate` does not apply the handed effects a second time.
 #pragma once
 
 #include <memory>
@@ -114,6 +116,8 @@ class Character : public virtual ICharacter,
 
  private:
   void ApplyStoredEffects();
+  // Keeps an applicable effect in its list; false for none or one that does not apply.
+  bool Store(const std::shared_ptr<BattleLogic::Abilities::Effect>& effect);
 
   EffectSignal effectAdded_;
   EffectSignal effectUpdated_;

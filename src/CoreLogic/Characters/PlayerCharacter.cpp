@@ -1,9 +1,13 @@
 #include "CoreLogic/Characters/PlayerCharacter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+#include "CoreLogic/ResistSystem/TaroCardEvents.h"
 
 namespace TW::RH::CoreLogic::Characters {
 
@@ -62,7 +66,8 @@ void PlayerCharacter::SetupCharacteristics() {
   projectileDamageCharacteristic_ = projectileDamage_;
   healthCharacteristic_ = health_;
   WireCharacteristics();
-  // Every characteristic exists before the session applies the default and equipment abilities.
+  // Every characteristic exists before the session applies the default and equipment abilities, which
+  // take effect as they are handed over; the validation then adds nothing a second time.
   UpdateResistances();
   equipmentManager_->UpdateStatsAndAbilities();
   Validate();
@@ -93,7 +98,41 @@ void PlayerCharacter::ReloadCharacteristics() {
   health_->Reset();
   UpdateResistances();
   equipmentManager_->UpdateStatsAndAbilities();
+  RebuildSourceEquipment();
   eventManager_->PushEvent(AttackRangeUpgradedEvent{});
+}
+
+void PlayerCharacter::RebuildSourceEquipment() {
+  BattleLogic::SourceEquipmentMap rebuilt;
+  const auto add = [&](const std::string& abilityId, const std::string& effectId) {
+    std::vector<std::string> items = equipmentManager_->GetEquipmentWithAbility(abilityId);
+    const auto [it, added] = rebuilt.try_emplace(effectId, std::move(items));
+    if (added) return;
+    for (auto& item : items) {
+      if (std::find(it->second.begin(), it->second.end(), item) == it->second.end())
+        it->second.push_back(std::move(item));
+    }
+  };
+  if (weapon_ && weapon_->Info()) {
+    for (const auto& entry : weapon_->Info()->ActiveEffects) add(entry.AbilityId, entry.Effect);
+  }
+  for (const auto& ability : activeEffects_->GetEffects())
+    add(ability->AbilityId(), ability->ActiveEffectKind());
+  // In place: hits in flight and timed effects read the map through the hero.
+  for (auto& [effectId, items] : rebuilt) sourceEquipment_[effectId] = std::move(items);
+  std::erase_if(sourceEquipment_, [&](const auto& entry) { return !rebuilt.contains(entry.first); });
+}
+
+void PlayerCharacter::CheckTaroCardsMatchWithEquipment(
+    const std::vector<Characteristics::BuffEffectParams>& buffs) {
+  for (const auto& buff : buffs) {
+    const std::vector<std::string> carriers = equipmentManager_->GetEquipmentWithAbility(buff.AbilityId);
+    if (carriers.empty()) continue;
+    const std::vector<std::string> strengthened = equipmentManager_->GetEquipmentWithAbility(buff.Activator);
+    if (strengthened.empty()) continue;
+    for (const auto& id : carriers)
+      eventManager_->PushEvent(ResistSystem::TaroCardMatchedWithEquipmentEvent{id, strengthened});
+  }
 }
 
 void PlayerCharacter::UpdateResistances() {
@@ -121,11 +160,17 @@ void PlayerCharacter::CollisionHit(const HitInfo& hit) {
 
 void PlayerCharacter::OnStageLoaded() {
   health_->SetIsDamageEnabled(true);
+  RebuildSourceEquipment();
+  // A copy: a listener may add buffs.
+  CheckTaroCardsMatchWithEquipment(std::vector<Characteristics::BuffEffectParams>(buffs_->Buffs()));
+  buffAdded_ = buffs_->BuffAdded().Connect(
+      [this](const Characteristics::BuffEffectParams& buff) { CheckTaroCardsMatchWithEquipment({buff}); });
 }
 
 void PlayerCharacter::OnStageCompleted() {
   isDamageRecievedOnce_ = false;
   if (health_) health_->SetIsDamageEnabled(false);
+  buffAdded_.Disconnect();
 }
 
 void PlayerCharacter::OnLevelUpCompleted() {

@@ -98,7 +98,8 @@ class PlayerCharacter : public Character,
   [[nodiscard]] float AttackSpeed() const override { return projectileDamage_->AttackSpeed(); }
   void CollectHealingHeart() override { health_->ApplyHealEffect(); }
   void ReturnToBaseHeal() override { health_->ApplyHomeHealEffect(); }
-  // Damage is taken again.
+  // Damage is taken again; the sources of the timed effects are taken anew; every tarot buff is checked
+  // against the worn items, and so is each buff added until the stage completes.
   void OnStageLoaded() override;
   [[nodiscard]] float GetCurrentStatValue(BattleLogic::UpgradeStats::UpgradeType type) const override;
   // A pooled full projectile with this hero as effect and damage applier and its current weapon.
@@ -167,6 +168,12 @@ class PlayerCharacter : public Character,
   void OnReloadCharacter(const ReloadCharacterEvent& event);
   void UpdateResistances();
   void WireCharacteristics();
+  // SourceEquipment anew: for each timed effect of the weapon and of the held active abilities, the worn
+  // items that grant its ability. Lists of effects still given keep their place in the map.
+  void RebuildSourceEquipment();
+  // For each buff, raises TaroCardMatchedWithEquipmentEvent for every worn item granting the buff's
+  // ability, when some worn item grants the ability it strengthens.
+  void CheckTaroCardsMatchWithEquipment(const std::vector<Characteristics::BuffEffectParams>& buffs);
 
   std::shared_ptr<BattleLogic::PlayerState> playerState_;
   std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem_;
@@ -195,6 +202,8 @@ class PlayerCharacter : public Character,
   TW::RH::Common::Connection abilityAdded_;
   TW::RH::Common::Connection abilityRemoved_;
   TW::RH::Common::Connection selfEffectAdded_;
+  // Followed from a stage load to the stage's completion.
+  TW::RH::Common::Connection buffAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

@@ -18,6 +18,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -28,6 +29,12 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
+    return std::make_shared<ResistSystem::MobsResistancesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();

@@ -43,6 +43,14 @@ class IEquipmentManager {
   // A view of every occupied place, in place order.
   [[nodiscard]] virtual std::vector<std::pair<EquipmentPlace, EquipmentItemInfo>> GetEquipedItems() const = 0;
 
+  // The ids of the worn items that grant the ability, in the order they are worn. The battle characters
+  // name them as the source of the timed effects the ability gives. None by default, for managers that
+  // grant no abilities.
+  [[nodiscard]] virtual std::vector<std::string> GetEquipmentWithAbility(const std::string& abilityId) const {
+    (void)abilityId;
+    return {};
+  }
+
   // Asks the battle session to reset its abilities and apply the hero's default ability and the worn
   // items' abilities again.
   virtual void UpdateStatsAndAbilities() = 0;

@@ -41,6 +41,10 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
   bool IsReturnableWeapon() const override { return returnable; }
   CL::Equipment::WeaponType GetWeaponType() const override { return CL::Equipment::WeaponType::Knife; }
   const std::string& GetWeaponId() const override { return weaponId; }
+  std::vector<std::string> GetEquipmentWithAbility(const std::string& abilityId) const override {
+    const auto it = abilities.find(abilityId);
+    return it == abilities.end() ? std::vector<std::string>{} : it->second;
+  }
   void UpdateStatsAndAbilities() override {
     ++updates;
     if (onUpdate) onUpdate();
@@ -63,6 +67,8 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
   float knockBack = 0.0f;
   bool returnable = false;
   std::string weaponId = "knife";
+  // Ability id to the worn items that grant it, in wearing order.
+  std::map<std::string, std::vector<std::string>> abilities;
   int updates = 0;
   // Stands for the session applying the default and equipment abilities.
   std::function<void()> onUpdate;

@@ -77,6 +77,7 @@ class BattleTestBed {
         &deaths, battle, heroHealingEffect, characteristics, effects, battle.random,
         [this] { return heroRolls; });
     auto hero = CL::Events::MakeReceiver<CL::Characters::PlayerCharacter>(battle);
+    lastHero = hero;
     hero->Inject(playerState, levelUpCompleted, system, characteristics, bus, currency, equipment);
     return hero;
   }
@@ -110,6 +111,8 @@ class BattleTestBed {
   std::shared_ptr<CL::BattleLogic::PlayerState> playerState;
   std::shared_ptr<CL::Characteristics::CharacteristicsManager> characteristics;
   std::shared_ptr<CL::Characteristics::PlayerCharacteristicsSystem> system;
+  // The hero MakeHero builds, known before it sets up (as the session knows it).
+  std::weak_ptr<CL::Characters::PlayerCharacter> lastHero;
   float heroHealingEffect = 0.0f;
   // The hero's own hit rolls.
   std::shared_ptr<ScriptedRandom> heroRolls = std::make_shared<ScriptedRandom>();

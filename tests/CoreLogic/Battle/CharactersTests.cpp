@@ -47,29 +47,50 @@ TEST(CharacterEffects, OnlyApplicableEffectsAreStoredButAddEffectsAppliesEach) {
   EXPECT_EQ(kept->applied, 1);
   EXPECT_EQ(refused->applied, 1) << "handed over, so applied once";
   ASSERT_EQ(enemy->ConstantEffects().size(), 1u);
-  EXPECT_FALSE(enemy->IsValid());
+  EXPECT_TRUE(enemy->IsValid()) << "every stored effect has taken effect once";
 
   enemy->Validate();
-  EXPECT_EQ(kept->applied, 2);
-  enemy->Validate();
-  EXPECT_EQ(kept->applied, 2) << "valid already";
+  EXPECT_EQ(kept->applied, 1) << "valid already";
   enemy->Invalidate();
   enemy->Validate();
-  EXPECT_EQ(kept->applied, 3);
+  EXPECT_EQ(kept->applied, 2);
   EXPECT_EQ(refused->applied, 1);
+
+  // Stored without being applied: the character stays invalid through AddEffects.
+  const auto waiting = std::make_shared<CountingEffect>(true);
+  enemy->AddEffect(waiting, false);
+  enemy->AddEffects({std::make_shared<CountingEffect>(true)});
+  EXPECT_FALSE(enemy->IsValid());
+  enemy->Validate();
+  EXPECT_EQ(waiting->applied, 1);
 
   enemy->ClearAllEffects();
   EXPECT_EQ(kept->disposed, 1);
   EXPECT_TRUE(enemy->ConstantEffects().empty());
 }
 
-TEST(CharacterEffects, ValidatingAgainAddsDamageAgain) {
+TEST(CharacterEffects, AdditiveEffectsTakeEffectOncePerApplication) {
   BattleTestBed bed;
+  // The session hands the hero an equipment ability while the hero sets up, and again at each rebuild.
+  bed.equipment->onUpdate = [&bed] {
+    if (const auto hero = bed.lastHero.lock())
+      hero->AddEffects({BuildEffect(EffectKind::AddDamage, {{"multiplier", "0.5"}})});
+  };
   const auto hero = bed.MakeHero();
+  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 15) << "once at setup";
+
   hero->AddEffects({BuildEffect(EffectKind::AddDamage, {{"multiplier", "0.2"}})});
-  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 12);
+  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 17);
   hero->Validate();
-  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 14);
+  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 17)
+      << "a later validation adds nothing";
+  hero->ReloadCharacteristics();
+  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 15) << "once after a rebuild";
+
+  // Only an explicit invalidation applies every stored effect again.
+  hero->Invalidate();
+  hero->Validate();
+  EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 20);
 }
 
 TEST(Enemies, OneMultiplierScalesHealthDamageAndContact) {

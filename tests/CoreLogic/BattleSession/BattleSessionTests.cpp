@@ -271,9 +271,10 @@ TEST_F(SessionTest, StagesAndTheDebugSwitches) {
   world.battle->CompleteStage();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(loaded, 1);
-  world.battle->CheatManager().IsUseCheat = true;
-  EXPECT_TRUE(Restarted().battle->CheatManager().IsUseCheat == false);
   EXPECT_EQ(world.battle->GetBossTotalHealth(), 0);
+  world.battle->CheatManager().IsUseCheat = true;
+  // The restart replaces the world: `world` is not used after it.
+  EXPECT_TRUE(Restarted().battle->CheatManager().IsUseCheat == false);
 }
 
 }  // namespace

@@ -113,9 +113,10 @@ struct Device {
 
 class SessionWorld {
  public:
-  explicit SessionWorld(Device& device)
-      : definitions_(std::make_shared<const CL::Common::Definitions>(
-            CL::Common::Definitions::FromJson(kSessionDefinitions))) {
+  // Over `definitions`, the short text above unless another is given.
+  explicit SessionWorld(Device& device, std::string_view definitions = kSessionDefinitions)
+      : definitions_(
+            std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
     CL::BattleLogic::Abilities::RegisterEffects();
     CL::BattleLogic::ActiveEffects::RegisterActiveEffects();
     bus = std::make_shared<CL::Events::EventManager>();
@@ -200,6 +201,10 @@ class SessionWorld {
   std::shared_ptr<CL::Container::ServiceProvider> provider;
   std::shared_ptr<CL::Currency::CurrencyManager> currency;
   std::shared_ptr<BattleManager> battle;
+
+  [[nodiscard]] std::shared_ptr<const CL::Defaults::Data::CommonData> Common() const {
+    return definitions_->Find<CL::Defaults::Data::CommonData>();
+  }
 
  private:
   std::shared_ptr<const CL::Common::Definitions> definitions_;

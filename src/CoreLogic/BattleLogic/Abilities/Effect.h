@@ -60,4 +60,33 @@ class MultipliedEffect : public Effect, public MultiplierModifierList {
   using Effect::Effect;
 };
 
+// A multiplied effect whose row's "multiplier" is required.
+class RowMultipliedEffect : public MultipliedEffect {
+ public:
+  RowMultipliedEffect() = default;
+  explicit RowMultipliedEffect(const AbilityEffectData& data)
+      : MultipliedEffect(data), multiplier_(data.GetFloatParam("multiplier")) {}
+
+ protected:
+  // "multiplier" as read.
+  [[nodiscard]] float RowMultiplier() const { return multiplier_; }
+  // m': "multiplier" x (1 + the sum of the modifiers), now.
+  [[nodiscard]] float Multiplier() const { return EffectiveMultiplier(multiplier_, multiplierModifiers_); }
+
+ private:
+  float multiplier_ = 0.0f;
+};
+
+// The kind and the builder's side of one class: `Derived` needs a parameterless constructor and one from
+// its row.
+template <class Derived, EffectKind K, class Base = Effect>
+class EffectOfKind : public Base {
+ public:
+  using Base::Base;
+  [[nodiscard]] EffectKind Kind() const override { return K; }
+  [[nodiscard]] std::shared_ptr<Effect> CreateInstance(const AbilityEffectData& data) const override {
+    return std::make_shared<Derived>(data);
+  }
+};
+
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

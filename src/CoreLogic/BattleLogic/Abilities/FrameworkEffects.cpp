@@ -4,28 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/BattleLogic/Abilities/EffectHolders.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
-#include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characteristics/SmallCharacteristics.h"
-#include "CoreLogic/Characteristics/WeaponCharacteristic.h"
-#include "CoreLogic/Characters/Character.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 using namespace Characteristics;
 
 namespace {
-
-template <class Holder>
-[[nodiscard]] bool Is(const Characters::Character& character) {
-  return dynamic_cast<const Holder*>(&character) != nullptr;
-}
-
-// The holder's projectile damage characteristic, or none.
-ProjectileDamageCharacteristic* DamageOf(ICharacteristicHolder& holder) {
-  const auto* damageHolder = dynamic_cast<IProjectileDamageCharacteristicHolder*>(&holder);
-  return damageHolder != nullptr ? damageHolder->ProjectileDamageCharacteristic().get() : nullptr;
-}
 
 ActiveEffects::ActiveEffectContainerKind ContainerKindByName(const std::string& name) {
   if (name == "Circle") return ActiveEffects::ActiveEffectContainerKind::Circle;
@@ -41,41 +28,37 @@ AddDamageEffect::AddDamageEffect(const AbilityEffectData& data)
 }
 
 bool AddDamageEffect::IsApplicableTo(const Characters::Character& character) const {
-  return Is<IProjectileDamageCharacteristicHolder>(character);
+  return Implements<IProjectileDamageCharacteristicHolder>(character);
 }
 
 void AddDamageEffect::ApplyTo(ICharacteristicHolder& holder) {
   const float multiplier = EffectiveMultiplier(multiplier_, multiplierModifiers_);
-  ProjectileDamageCharacteristic* damage = DamageOf(holder);
-  if (damage == nullptr) return;
+  const auto damage = DamageOf(holder);
+  if (!damage) return;
   const float reference = isCurrent_ ? damage->CurrentDamage : damage->BaseDamage;
   damage->CurrentDamage = damage->CurrentDamage + multiplier * reference;
 }
 
 bool AddAttackSpeedEffect::IsApplicableTo(const Characters::Character& character) const {
-  return Is<IProjectileDamageCharacteristicHolder>(character);
+  return Implements<IProjectileDamageCharacteristicHolder>(character);
 }
 
 void AddAttackSpeedEffect::ApplyTo(ICharacteristicHolder& holder) {
   const float multiplier = EffectiveMultiplier(multiplier_, multiplierModifiers_);
-  if (ProjectileDamageCharacteristic* damage = DamageOf(holder))
-    damage->SetAttackSpeed(multiplier * damage->AttackSpeed());
+  if (const auto damage = DamageOf(holder)) damage->SetAttackSpeed(multiplier * damage->AttackSpeed());
 }
 
 bool TaroCardBuffEffect::IsApplicableTo(const Characters::Character& character) const {
-  return Is<IBuffCharacteristicHolder>(character);
+  return Implements<IBuffCharacteristicHolder>(character);
 }
 
 void TaroCardBuffEffect::ApplyTo(ICharacteristicHolder& holder) {
   int matches = 0;
-  if (const auto* weaponHolder = dynamic_cast<IWeaponCharacteristicHolder*>(&holder)) {
-    const auto& weapon = weaponHolder->WeaponCharacteristic();
-    if (weapon && weapon->Info()) {
-      for (const EffectParams& entry : weapon->Info()->ActiveEffects) {
-        if (entry.AbilityId != activator_) continue;
-        if (!entry.Effect.empty()) ++matches;
-        break;
-      }
+  if (const WeaponInfo* weapon = WeaponInfoOf(holder)) {
+    for (const EffectParams& entry : weapon->ActiveEffects) {
+      if (entry.AbilityId != activator_) continue;
+      if (!entry.Effect.empty()) ++matches;
+      break;
     }
   }
   if (const auto* abilitiesHolder = dynamic_cast<IActiveEffectsCharacteristicHolder*>(&holder)) {
@@ -103,7 +86,7 @@ ActiveEffectAbility::ActiveEffectAbility(const AbilityEffectData& data)
       damageMultiplier_(data.GetFloatParam("multiplier", 1.0f)) {}
 
 bool ActiveEffectAbility::IsApplicableTo(const Characters::Character& character) const {
-  return Is<IActiveEffectsCharacteristicHolder>(character);
+  return Implements<IActiveEffectsCharacteristicHolder>(character);
 }
 
 void ActiveEffectAbility::ApplyTo(ICharacteristicHolder& holder) {
@@ -128,6 +111,23 @@ void ActiveEffectAbility::AddModifier(float modifier) {
 void ActiveEffectAbility::ResetModifiers() {
   MultipliedEffect::ResetModifiers();
   if (container_) container_->ResetModifiers();
+}
+
+InstantEffectApplier::InstantEffectApplier(const AbilityEffectData& data)
+    : EffectOfKind(data), effectType_(data.GetStringParam("effect_type")) {
+  (void)data.TryGetBoolParam("is_stackable", isStackable_);
+}
+
+bool InstantEffectApplier::IsApplicableTo(const Characters::Character& character) const {
+  return dynamic_cast<const ActiveEffects::IEffectApplier*>(&character) != nullptr;
+}
+
+void InstantEffectApplier::ApplyTo(ICharacteristicHolder& holder) {
+  const auto* appliedHolder = dynamic_cast<IAppliedActiveEffectCharacteristicHolder*>(&holder);
+  if (appliedHolder == nullptr || !appliedHolder->AppliedEffectCharacteristic()) return;
+  AppliedActiveEffectCharacteristic& applied = *appliedHolder->AppliedEffectCharacteristic();
+  if (applied.IsApplied(effectType_) && !isStackable_) return;
+  applied.AddEffect(AbilityId(), effectType_);
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

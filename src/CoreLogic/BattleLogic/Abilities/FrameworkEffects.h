@@ -1,5 +1,6 @@
 // The ability effects that sit beside the framework: more damage, a faster attack, the tarot-card buff
-// that strengthens another ability, and the active ability that puts a damage container around the hero.
+// that strengthens another ability, the active ability that puts a damage container around the hero,
+// and the ability that has its holder apply a timed effect to itself.
 #pragma once
 
 #include <memory>
@@ -96,6 +97,25 @@ class ActiveEffectAbility final : public MultipliedEffect {
   std::string activeEffectKind_;
   float damageMultiplier_ = 1.0f;
   std::shared_ptr<ActiveEffects::ActiveEffectContainer> container_;
+};
+
+// Records the timed effect "effect_type" among the holder's applied effects, which applies it: the hero
+// applies it to himself, the enemy factory to every enemy. Without "is_stackable" a second application
+// of an effect already recorded is refused.
+class InstantEffectApplier final
+    : public EffectOfKind<InstantEffectApplier, EffectKind::InstantEffectActivator> {
+ public:
+  InstantEffectApplier() = default;
+  explicit InstantEffectApplier(const AbilityEffectData& data);
+  [[nodiscard]] bool IsApplicableTo(const Characters::Character& character) const override;
+  void ApplyTo(Characteristics::ICharacteristicHolder& holder) override;
+
+  // The id of the timed effect ("effect_type").
+  [[nodiscard]] const std::string& ActiveEffectKind() const { return effectType_; }
+
+ private:
+  std::string effectType_;
+  bool isStackable_ = false;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

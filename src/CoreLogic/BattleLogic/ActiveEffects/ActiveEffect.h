@@ -47,4 +47,16 @@ class ActiveEffect : public IBuildable<ActiveEffectKind, ActiveEffect, ActiveEff
 
 class MultipliedActiveEffect : public ActiveEffect, public Abilities::MultiplierModifierList {};
 
+// The kind and the builder's side of one class: `Derived` needs a parameterless constructor and one from
+// its row.
+template <class Derived, ActiveEffectKind K, class Base = ActiveEffect>
+class ActiveEffectOfKind : public Base {
+ public:
+  using Base::Base;
+  [[nodiscard]] ActiveEffectKind Kind() const override { return K; }
+  [[nodiscard]] std::shared_ptr<ActiveEffect> CreateInstance(const ActiveEffectData& data) const override {
+    return std::make_shared<Derived>(data);
+  }
+};
+
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects

@@ -1,5 +1,7 @@
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
 
+#include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/TimedDamageEffects.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
@@ -9,7 +11,26 @@ void RegisterActiveEffects() {
   // clang-format off
   ActiveEffectBuilder::Initialize({ActiveEffectBuilder::MakeModule<
       FireEffect,
-      PoisonEffect>()});
+      PoisonEffect,
+      BoltEffect,
+      IceEffect,
+      DefenceEffect,
+      DeathBomb,
+      DeathNova,
+      HolyTouch,
+      DefenceSingleEffect,
+      ChillBlast,
+      SummonShadowClone,
+      SlowProjectile,
+      SummonOneEyeBat,
+      AttackSpeedOnStart,
+      PassiveFreezeEffect,
+      PassiveBoltEffect,
+      PassiveFireEffect,
+      ItemRedCloakArmorEpic,
+      ItemSecondArmorEpic,
+      ItemThirdArmorEpic,
+      ItemFourthArmorEpic>()});
   // clang-format on
 }
 

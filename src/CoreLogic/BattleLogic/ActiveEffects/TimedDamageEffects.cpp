@@ -14,35 +14,27 @@ void TimedDamageEffect::Apply(const std::shared_ptr<IEffectReceiver>& receiver,
                               const std::shared_ptr<IEffectApplier>& applier,
                               const Characteristics::BaseProjectileDamageCharacteristic& damageProvider) {
   if (traits_.ChecksCanApply && !receiver->CanApply(traits_.Kind)) return;
-  applier_ = applier;
   const auto damageReceiver = std::dynamic_pointer_cast<IProjectileDamageReceiver>(receiver);
   if (!damageReceiver) return;
   const float multiplier = Abilities::EffectiveMultiplier(multiplier_, multiplierModifiers_);
   const float base = damageProvider.CurrentDamage * damageProvider.DamageBonus();
   damageReceiver_ = damageReceiver;
   // Fixed before registering, so that the views that follow EffectAdded already read it.
-  damage_ = multiplier * base;
-  receiver->ApplyEffect(shared_from_this(), traits_.CanUpdate, false);
-  effectReceiver_ = receiver;
+  tick_ = {traits_.TickHit, multiplier * base, traits_.Kind, applier};
+  link_.Register(*this, receiver, traits_.CanUpdate, false);
   if (traits_.TicksOnApply) Invoke();
 }
 
 void TimedDamageEffect::Invoke() {
-  const auto receiver = damageReceiver_.lock();
-  if (!receiver) return;
-  const auto applier = applier_.lock();
-  receiver->Hit(
-      HitInfo(traits_.TickHit, damage_, traits_.Kind, applier ? &applier->SourceEquipment() : nullptr));
+  if (const auto receiver = damageReceiver_.lock()) tick_.DeliverTo(*receiver);
 }
 
 void TimedDamageEffect::Complete() {
-  // Held by this call: the receiver lets go of the effect while completing it.
-  const auto self = shared_from_this();
-  if (const auto receiver = effectReceiver_.lock()) receiver->OnEffectCompleted(*this);
+  link_.Complete(*this);
 }
 
 void TimedDamageEffect::Dispose() {
-  effectReceiver_.reset();
+  link_.Forget();
   damageReceiver_.reset();
 }
 

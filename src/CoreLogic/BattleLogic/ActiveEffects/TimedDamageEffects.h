@@ -1,12 +1,15 @@
-// The timed damage kinds: a burn or a poison that ticks on its receiver. The damage of a tick is fixed
-// when the effect is applied (multiplier x the applier's current damage x damage bonus); the receiver's
-// view calls `Invoke` every `Frequency` seconds and `Complete` after the tick at which `Duration` is
-// reached, so a burn of frequency 1 and duration 3 ticks 3 times. A poison deals its first tick at once.
+// The timed damage kinds: a burn, a poison, an ice bite or a passive burn that ticks on its receiver. The
+// damage of a tick is fixed when the effect is applied (m' x the applier's current damage x damage bonus);
+// the receiver's view calls `Invoke` every `Frequency` seconds and `Complete` after the tick at which
+// `Duration` is reached, so a burn of frequency 1 and duration 3 ticks 3 times. A poison deals its first
+// tick at once. A passive burn on a receiver that burns passively already is not held: it raises
+// `EffectUpdated`, on which the view restarts the running burn.
 #pragma once
 
 #include <memory>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/EffectParts.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
@@ -24,7 +27,7 @@ class TimedDamageEffect : public MultipliedActiveEffect {
   [[nodiscard]] float Frequency() const { return frequency_; }
   [[nodiscard]] float Duration() const { return duration_; }
   // The damage of one tick, fixed by Apply.
-  [[nodiscard]] float Damage() const { return damage_; }
+  [[nodiscard]] float Damage() const { return tick_.Damage; }
 
  protected:
   // What sets one timed kind apart from another.
@@ -41,39 +44,50 @@ class TimedDamageEffect : public MultipliedActiveEffect {
   TimedDamageEffect() = default;
   TimedDamageEffect(const ActiveEffectData& data, const Traits& traits);
 
-  [[nodiscard]] ActiveEffectKind KindOf() const { return traits_.Kind; }
-
  private:
   Traits traits_{};
   float multiplier_ = 0.0f;
   float frequency_ = 0.0f;
   float duration_ = 0.0f;
-  float damage_ = 0.0f;
-  std::weak_ptr<IEffectApplier> applier_;
-  std::weak_ptr<IEffectReceiver> effectReceiver_;
+  PreparedHit tick_;
+  ReceiverLink link_;
   std::weak_ptr<IProjectileDamageReceiver> damageReceiver_;
 };
 
-class FireEffect final : public TimedDamageEffect {
+// The one class of each timed kind, from its traits.
+template <class Derived, ActiveEffectKind K, HitType Tick, bool ChecksCanApply, bool CanUpdate,
+          bool TicksOnApply>
+class TimedDamageKind : public ActiveEffectOfKind<Derived, K, TimedDamageEffect> {
  public:
-  static constexpr Traits kTraits{ActiveEffectKind::Fire, HitType::Fire, true, false, false};
-  FireEffect() = default;
-  explicit FireEffect(const ActiveEffectData& data) : TimedDamageEffect(data, kTraits) {}
-  [[nodiscard]] ActiveEffectKind Kind() const override { return kTraits.Kind; }
-  [[nodiscard]] std::shared_ptr<ActiveEffect> CreateInstance(const ActiveEffectData& data) const override {
-    return std::make_shared<FireEffect>(data);
-  }
+  static constexpr
+      typename TimedDamageEffect::Traits kTraits{K, Tick, ChecksCanApply, CanUpdate, TicksOnApply};
+  TimedDamageKind() = default;
+  explicit TimedDamageKind(const ActiveEffectData& data)
+      : ActiveEffectOfKind<Derived, K, TimedDamageEffect>(data, kTraits) {}
 };
 
-class PoisonEffect final : public TimedDamageEffect {
+class FireEffect final
+    : public TimedDamageKind<FireEffect, ActiveEffectKind::Fire, HitType::Fire, true, false, false> {
  public:
-  static constexpr Traits kTraits{ActiveEffectKind::Poison, HitType::Poison, true, false, true};
-  PoisonEffect() = default;
-  explicit PoisonEffect(const ActiveEffectData& data) : TimedDamageEffect(data, kTraits) {}
-  [[nodiscard]] ActiveEffectKind Kind() const override { return kTraits.Kind; }
-  [[nodiscard]] std::shared_ptr<ActiveEffect> CreateInstance(const ActiveEffectData& data) const override {
-    return std::make_shared<PoisonEffect>(data);
-  }
+  using TimedDamageKind::TimedDamageKind;
+};
+
+class PoisonEffect final
+    : public TimedDamageKind<PoisonEffect, ActiveEffectKind::Poison, HitType::Poison, true, false, true> {
+ public:
+  using TimedDamageKind::TimedDamageKind;
+};
+
+class IceEffect final
+    : public TimedDamageKind<IceEffect, ActiveEffectKind::Ice, HitType::Ice, true, false, false> {
+ public:
+  using TimedDamageKind::TimedDamageKind;
+};
+
+class PassiveFireEffect final : public TimedDamageKind<PassiveFireEffect, ActiveEffectKind::PassiveFire,
+                                                       HitType::Fire, false, true, false> {
+ public:
+  using TimedDamageKind::TimedDamageKind;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
