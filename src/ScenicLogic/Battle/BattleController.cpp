@@ -3,10 +3,12 @@
 #include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle {
@@ -58,9 +60,27 @@ void BattleController::InitManagers() {
 }
 
 void BattleController::SetupControllers() {
+  SetupDamageEffects();
   Levels::StageLoader* loader = stageLoader_.Get();
   Player::PlayerController* hero = playerController_.Get();
   if (loader != nullptr && hero != nullptr) loader->Init(*hero);
+}
+
+void BattleController::SetupDamageEffects() {
+  DamageEffect::DamageEffectMetaController* meta = damageEffectMetaController_.Get();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
+  Engine::Log* log = GetWorld().GetLog();
+  if (meta == nullptr || !provider || !scheduler_ || resources == nullptr || log == nullptr) return;
+  const auto sceneLoader = provider->GetService<Engine::SceneLoader>();
+  if (!sceneLoader || !resources->BattleCommonResources()) return;
+  // The loader outlives the scene; the table goes with this root.
+  auto factory =
+      std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<>>(LevelBuilder::BattleSpawnServices{
+          resources->BattleCommonResources(), sceneLoader.get(), scheduler_.get(), log});
+  meta->Initialize(std::make_shared<DamageEffect::DamageEffectMetaController::PoolTable>(
+      std::move(factory), Common::Pooling::PoolServices{scheduler_.get(), &GetWorld().GetTime(), log, {}},
+      DestroyCancellationToken()));
 }
 
 void BattleController::LoadLevel() {
