@@ -1,39 +1,51 @@
 // The game's executable: a window by default, or a headless run with --headless; --frames N stops
-// after N frames (smoke runs, CI).
+// after N frames (smoke runs, CI), --data-dir DIR keeps the saves elsewhere, --platform NAME runs the
+// build as another platform.
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
+#include "CoreLogic/Settings/PlatformType.h"
 #include "Engine/Application.h"
-#include "Engine/Audio/AudioSystem.h"
-#include "Engine/Audio/RecordingAudioBackend.h"
-#include "Engine/FrameLoop.h"
-#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/FrameProfiler.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
-#include "Engine/Resources.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
-#include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "Engine/World.h"
 #include "Platform/Headless/NullRenderer.h"
 #include "Platform/OpenAl/OpenAlAudioBackend.h"
 #include "Platform/OpenAl/VorbisDecoder.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/LogManager.h"
+#include "ScenicLogic/ScenicLogger.h"
+#include "ScenicLogic/TaskExceptionHandler.h"
 #include "Version.h"
 
 namespace {
 
 using namespace TW::RH;
+
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<Settings::PlatformType> platform;
+};
 
 // The packed content next to the build: the nearest "content" folder above the executable.
 std::filesystem::path FindContent(const char* argv0) {
@@ -52,75 +64,105 @@ void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources
     text->SetValue(std::string("rh ") + RH_VERSION);
 }
 
-int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::path& content) {
-  Engine::Application application({.gameName = "RH", .version = RH_VERSION});
-  Engine::World world;
-  Engine::FrameLoop loop(world);
-  auto ui = std::make_shared<Engine::Ui::UiSystem>();
-  loop.AddService(ui);
+int Run(const Options& options, const std::filesystem::path& content) {
+  Engine::Application application({.gameName = "RH", .version = RH_VERSION, .dataFolder = options.dataDir});
 
   std::unique_ptr<Platform::Sdl::SdlWindow> window;
   std::unique_ptr<Engine::Rendering::IRenderer> renderer;
   std::unique_ptr<Engine::Audio::IAudioBackend> audioBackend;
-  if (headless) {
+  if (options.headless) {
     renderer = std::make_unique<Platform::Headless::NullRenderer>();
-    audioBackend = std::make_unique<Engine::Audio::RecordingAudioBackend>();
   } else {
-    window = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
-    auto gl = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
-    ui->SetFontMetrics(&gl->Ui());
-    renderer = std::move(gl);
+    window =
+        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
+    renderer = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
     audioBackend = std::make_unique<Platform::OpenAl::OpenAlAudioBackend>();
   }
-  Engine::Audio::ClipLoader clips(content);
-  clips.AddDecoder(".ogg", Platform::OpenAl::DecodeVorbis);
-  auto audio = std::make_shared<Engine::Audio::AudioSystem>(*audioBackend, clips);
-  loop.AddService(audio);
 
-  ui->SetScreen(renderer->ScreenPixels());
-  Engine::Resources resources(content);
-  Engine::Physics::LoadPhysicsSettings(resources, "Settings/Physics", world.Layers(), world.GetPhysics());
-  ShowBootWindow(*ui, resources);
+  ScenicLogic::GameHostDef def;
+  def.content = content;
+  def.application = &application;
+  def.audioBackend = audioBackend.get();
+  def.configureClips = [](Engine::Audio::ClipLoader& clips) {
+    clips.AddDecoder(".ogg", Platform::OpenAl::DecodeVorbis);
+  };
+  def.platform = options.platform;
+  ScenicLogic::GameHost host(std::move(def));
 
-  Platform::Sdl::SdlInput input(ui.get(), &application);
+  // Before the first frame, so that the switch files and the failure handler cover the whole start-up.
+  ScenicLogic::ScenicLogger::RouteDebugTo(host.Log());
+  ScenicLogic::TaskExceptionHandler::InitApplication();
+  ScenicLogic::LogManager::Environment logEnvironment;
+  logEnvironment.dataFolder = application.DataFolder();
+  logEnvironment.device = ScenicLogic::DeviceDescription::ReadFromSystem();
+  std::shared_ptr<Engine::FrameProfiler> profiler;
+  logEnvironment.startProfiler = [&](const std::filesystem::path& file) {
+    profiler = std::make_shared<Engine::FrameProfiler>(file);
+    host.Loop().AddService(profiler);
+  };
+  const auto fileLog = ScenicLogic::LogManager::Init(host.Log(), std::move(logEnvironment));
+  host.Log().SetEchoToStderr(true);
+
+  Engine::Ui::UiSystem& ui = host.Ui();
   auto* gl = dynamic_cast<Platform::Sdl::GlRenderer*>(renderer.get());
+  if (gl) ui.SetFontMetrics(&gl->Ui());
+  ui.SetScreen(renderer->ScreenPixels());
+  ShowBootWindow(ui, host.Resources());
+
+  Platform::Sdl::SdlInput input(&ui, &application);
   if (gl) {
-    loop.SetPlatformEvents([&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });
+    host.Loop().SetPlatformEvents(
+        [&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });
   }
   Engine::Rendering::Camera camera;
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
-  loop.SetRender([&] {
+  host.Loop().SetRender([&] {
     scene.Clear();
     uiList.Clear();
     // The scene's main camera draws the world; without one the frame shows the interface alone.
-    const auto* main = Engine::Rendering::SceneCamera::Main(world);
+    const auto* main = Engine::Rendering::SceneCamera::Main(host.World());
     if (main != nullptr) {
       camera = main->ToCamera();
-      Engine::Rendering::CollectScene(world, scene, &camera);
-      Engine::Rendering::CollectWorldLabels(world, camera, renderer->ScreenPixels(), gl ? &gl->Ui() : nullptr,
-                                            uiList);
+      Engine::Rendering::CollectScene(host.World(), scene, &camera);
+      Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(),
+                                            gl ? &gl->Ui() : nullptr, uiList);
     }
-    Engine::Ui::PaintUi(*ui, nullptr, uiList);
-    renderer->Render({.camera = &camera, .scene = &scene, .ui = &uiList});
+    Engine::Ui::PaintUi(ui, nullptr, uiList);
+    renderer->Render({&camera, &scene, &uiList});
   });
 
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!application.IsQuitting() && (!frames || renderer->FramesRendered() < *frames)) {
+  const auto started = Clock::now();
+  auto last = started;
+  bool screenSaverOff = false;
+  auto deadline = started;
+  while (!application.IsQuitting() && (!options.frames || renderer->FramesRendered() < *options.frames)) {
     const auto now = Clock::now();
-    loop.RunFrame(std::chrono::duration<double>(now - last).count());
+    host.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
-    // A set target frame rate paces the loop; otherwise a window waits for the display's refresh and a
-    // headless run without a frame limit keeps to 60 frames a second.
-    const int target =
-        application.TargetFrameRate() > 0 ? application.TargetFrameRate() : (headless && !frames ? 60 : 0);
-    if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+    if (window && !screenSaverOff && application.KeepScreenOn()) {
+      SDL_DisableScreenSaver();
+      screenSaverOff = true;
+    }
+    // The frame rate in effect paces the loop, in the window and headless alike, so an idle game sleeps
+    // instead of spinning; before the game sets one, 60 frames a second. Frames keep to a schedule, so a
+    // slow frame is made up by the next ones, unless it fell more than a second behind.
+    const int target = application.TargetFrameRate() > 0 ? application.TargetFrameRate() : 60;
+    deadline += std::chrono::microseconds(1000000 / target);
+    const auto after = Clock::now();
+    if (after > deadline + std::chrono::seconds(1)) deadline = after;
+    std::this_thread::sleep_until(deadline);
   }
-  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames"
-            << (headless ? " (headless)" : "") << "\n";
-  world.Shutdown();
+  // The end of a limited run is a quit like the player's: the root saves and writes its time record.
+  application.Quit();
+  const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  std::cout << "rh " << RH_VERSION << ": " << renderer->FramesRendered() << " frames in " << std::fixed
+            << std::setprecision(2) << seconds << " s" << (options.headless ? " (headless)" : "") << "\n";
+  if (const auto& failure = host.Core().StartupFailure()) {
+    std::cerr << "rh: the game did not start: " << *failure << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -129,14 +171,45 @@ int Run(bool headless, std::optional<int64_t> frames, const std::filesystem::pat
 int main(int argc, char** argv) {
   CLI::App app{"RH: a single-player action role-playing game"};
   app.set_version_flag("--version", std::string("rh ") + RH_VERSION);
-  bool headless = false;
-  std::optional<int64_t> frames;
-  app.add_flag("--headless", headless, "Run without a window, sound or drawing");
-  app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-  CLI11_PARSE(app, argc, argv);
+  Options options;
+  app.add_flag("--headless", options.headless, "Run without a window, sound or drawing");
+  app.add_option("--frames", options.frames, "Stop after this many frames (a whole number, at least 1)")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            try {
+              size_t used = 0;
+              const long long frames = std::stoll(value, &used);
+              if (used == value.size() && frames >= 1) return {};
+            } catch (const std::exception&) {
+            }
+            return "must be a whole number of frames, at least 1";
+          },
+          "N>=1"));
+  app.add_option("--data-dir", options.dataDir, "Keep saves, preferences and logs in this folder");
+  std::string platform;
+  app.add_option("--platform", platform,
+                 "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest)")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            if (Settings::ParsePlatformType(value)) return {};
+            return "must be one of GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest";
+          },
+          "NAME"));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // One plain line naming the rule that was broken.
+    std::cerr << "rh: " << e.what() << "\n";
+    return 2;
+  }
+  if (!platform.empty()) options.platform = Settings::ParsePlatformType(platform);
 
   try {
-    return Run(headless, frames, FindContent(argv[0]));
+    return Run(options, FindContent(argv[0]));
   } catch (const std::exception& error) {
     std::cerr << "rh: " << error.what() << "\n";
     return 1;

@@ -6,9 +6,10 @@ namespace TW::RH::CoreLogic {
 
 namespace {
 
+// The monotonic clock counts from the device's start (on Linux, since boot).
 int64_t SteadyMilliseconds() {
-  static const auto start = std::chrono::steady_clock::now();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

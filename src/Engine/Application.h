@@ -49,6 +49,10 @@ class Application {
     targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1;
   }
 
+  // Whether the display must stay awake while the game runs; the window back-end applies it.
+  [[nodiscard]] bool KeepScreenOn() const { return keepScreenOn_; }
+  void SetKeepScreenOn(bool keepOn) { keepScreenOn_ = keepOn; }
+
   [[nodiscard]] bool IsFocused() const { return focused_; }
   [[nodiscard]] bool IsPaused() const { return paused_; }
   [[nodiscard]] bool IsQuitting() const { return quitting_; }
@@ -72,6 +76,7 @@ class Application {
   std::filesystem::path dataFolder_;
   std::filesystem::path cacheFolder_;
   int targetFrameRate_ = -1;
+  bool keepScreenOn_ = false;
   bool focused_ = true;
   bool paused_ = false;
   bool quitting_ = false;

@@ -22,6 +22,8 @@ class World;
 class FrameLoop {
  public:
   explicit FrameLoop(World& world);
+  // A test loop is owned as a FrameLoop too.
+  virtual ~FrameLoop() = default;
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 

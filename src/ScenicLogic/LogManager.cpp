@@ -39,8 +39,12 @@ DeviceDescription DeviceDescription::ReadFromSystem() {
 
 std::unique_ptr<LogManager> LogManager::Init(Engine::Log& log, Environment environment) {
   if (!environment.inEditor) log.SetFilter(Engine::LogType::Error);
-  if (!std::filesystem::exists(environment.dataFolder / kSwitchFile)) return nullptr;
-  return std::make_unique<LogManager>(log, std::move(environment));
+  const bool profile = std::filesystem::exists(environment.dataFolder / kProfilerSwitchFile);
+  std::unique_ptr<LogManager> manager;
+  if (std::filesystem::exists(environment.dataFolder / kSwitchFile))
+    manager = std::make_unique<LogManager>(log, environment);
+  if (profile && environment.startProfiler) environment.startProfiler(environment.dataFolder / kProfilerFile);
+  return manager;
 }
 
 LogManager::LogManager(Engine::Log& log, Environment environment) : environment_(std::move(environment)) {

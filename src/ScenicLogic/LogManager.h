@@ -37,6 +37,7 @@ class LogManager {
   static constexpr std::string_view kProfilerSwitchFile = "profilerlog.txt";
   static constexpr std::string_view kLogFile = "LogFile";
   static constexpr std::string_view kOldLogFile = "LogFile.old";
+  static constexpr std::string_view kProfilerFile = "Profiler";
 
   struct Environment {
     std::filesystem::path dataFolder;
@@ -47,10 +48,13 @@ class LogManager {
     // The call stack of the code writing an Exception entry.
     std::function<std::string()> currentStack = [] { return Engine::Log::CurrentStackText(2); };
     bool inEditor = false;
+    // Starts the engine's profiler with its binary log at the given file; none where there is no profiler.
+    std::function<void(const std::filesystem::path&)> startProfiler;
   };
 
   // At start-up: outside the editor only errors and exceptions are logged at all; with the switch file
-  // present every message is logged and the file log starts. Returns the file log, or none when it is off.
+  // present every message is logged and the file log starts. With "profilerlog.txt" present the profiler
+  // starts, logging to "Profiler". Returns the file log, or none when it is off.
   [[nodiscard]] static std::unique_ptr<LogManager> Init(Engine::Log& log, Environment environment);
 
   // Lets every message through and starts the file log: the previous "LogFile" becomes "LogFile.old" and a

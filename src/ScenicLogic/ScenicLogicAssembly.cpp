@@ -4,6 +4,7 @@
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -11,6 +12,16 @@ namespace {
 
 // One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
+  services.AddSingleton<SceneManagement::GameSceneManager>(
+      [](CoreLogic::Container::ServiceProvider& provider) {
+        return std::make_shared<SceneManagement::GameSceneManager>(
+            provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
+            provider.GetRequiredService<CoreLogic::ILog>(),
+            provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+            provider.GetRequiredService<CoreLogic::Chapters::ChaptersManager>(),
+            provider.GetService<CoreLogic::BattleLogic::IBattleProgression>(),
+            *provider.GetRequiredService<const SceneManagement::GameSceneServices>());
+      });
   services.AddSingleton<Localization::LocalizationManager>();
   services.AddSingleton<Quality::QualityManager>();
 }

@@ -21,6 +21,7 @@
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Container {
@@ -38,11 +39,12 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<TimeManagement::TimeManager>();
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
-        provider.GetRequiredService<const TimeManagement::TimeTool>(),
+        provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
   });

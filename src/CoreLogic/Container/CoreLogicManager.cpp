@@ -43,6 +43,13 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
   CheckManagersForErrors();
 }
 
+void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess) {
+  // The purchase service is not among the managers yet; once it is, it starts here and reports its
+  // successful purchases to `onPurchaseSuccess`.
+  (void)onPurchaseSuccess;
+  if (settings_.StateProvider) (void)settings_.StateProvider->Save(false);
+}
+
 void CoreLogicManager::InitEnvironment() {
   BattleLogic::Abilities::RegisterEffects();
   BattleLogic::ActiveEffects::RegisterActiveEffects();

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreLogic/Container/CoreLogicSettings.h"
@@ -14,6 +15,11 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ISetup.h"
 #include "CoreLogic/ITickable.h"
+
+namespace TW::RH::CoreLogic::AssetBundles {
+// The presentation side's content loader; the rules layer only carries it.
+class AssetBundlesLoader;
+}  // namespace TW::RH::CoreLogic::AssetBundles
 
 namespace TW::RH::CoreLogic::Container {
 
@@ -62,6 +68,18 @@ class CoreLogicManager {
   [[nodiscard]] std::vector<ServiceProvider::Entry<ISetup>> SetupSequence();
   [[nodiscard]] std::vector<ServiceProvider::Entry<ITickable>> TickSequence();
 
+  // At the end of start-up: the purchase service finishes its start-up, `onPurchaseSuccess` joins its
+  // successful purchases, and every record is saved synchronously.
+  void PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess);
+
+  // The content loader, set once the content start-up has made it (before any manager is set up).
+  [[nodiscard]] const std::shared_ptr<AssetBundles::AssetBundlesLoader>& BundlesLoader() const {
+    return bundlesLoader_;
+  }
+  void SetBundlesLoader(std::shared_ptr<AssetBundles::AssetBundlesLoader> loader) {
+    bundlesLoader_ = std::move(loader);
+  }
+
   // False until the check of construction fails.
   bool FailedToGetManagerServices = false;
 
@@ -79,6 +97,7 @@ class CoreLogicManager {
 
   CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
+  std::shared_ptr<AssetBundles::AssetBundlesLoader> bundlesLoader_;
 };
 
 }  // namespace TW::RH::CoreLogic::Container

@@ -33,4 +33,9 @@ class LazyDependency {
   mutable bool resolved_ = false;
 };
 
+template <class T>
+inline constexpr bool IsLazyDependency = false;
+template <class T>
+inline constexpr bool IsLazyDependency<LazyDependency<T>> = true;
+
 }  // namespace TW::RH::CoreLogic::Container

@@ -43,17 +43,30 @@ class ServiceProvider final : public IServiceProvider, public std::enable_shared
   // Disposes the objects it created, the last created first.
   ~ServiceProvider() override;
 
-  using IServiceProvider::GetService;
   // The last registration of `type`, created if needed; none when not registered. IServiceProvider
   // answers the container itself, without ownership (it must not outlive the container). Whatever a
   // constructor throws passes through.
   [[nodiscard]] std::shared_ptr<void> GetService(std::type_index type) override;
+  // The same, typed. LazyDependency<X> is known for every X and never shared: each lookup gives a new
+  // wrapper over this container.
+  template <class T>
+  [[nodiscard]] std::shared_ptr<T> GetService() {
+    if constexpr (IsLazyDependency<std::remove_const_t<T>>) {
+      return std::make_shared<std::remove_const_t<T>>(weak_from_this());
+    } else {
+      return IServiceProvider::GetService<T>();
+    }
+  }
 
   // As GetService, but a type nobody registered throws ServiceResolutionError.
   [[nodiscard]] std::shared_ptr<void> GetRequiredService(std::type_index type, std::string_view name);
   template <class T>
   [[nodiscard]] std::shared_ptr<T> GetRequiredService() {
-    return std::static_pointer_cast<T>(GetRequiredService(typeid(T), TypeName<std::remove_const_t<T>>()));
+    if constexpr (IsLazyDependency<std::remove_const_t<T>>) {
+      return GetService<T>();
+    } else {
+      return std::static_pointer_cast<T>(GetRequiredService(typeid(T), TypeName<std::remove_const_t<T>>()));
+    }
   }
 
   template <class T>

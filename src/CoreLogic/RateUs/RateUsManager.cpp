@@ -7,8 +7,9 @@ namespace TW::RH::CoreLogic::RateUs {
 bool RateUsManager::TryToShow() {
   if (state_->Status == RateUsStatus::Open || state_->Status == RateUsStatus::Never) return false;
   if (state_->LowRateCount > 2 || state_->LaterCount > 2) return false;
-  const TimeManagement::DateTime now = clock_->GetTimestamp().ToDateTime();
-  if (state_->LastShowWindow != RateUsState::kEmptyDate && now - state_->LastShowWindow < std::chrono::hours(24))
+  const TimeManagement::DateTime now = TimeManagement::Timestamp(utcTime_->GetTimeStamp()).ToDateTime();
+  if (state_->LastShowWindow != RateUsState::kEmptyDate &&
+      now - state_->LastShowWindow < std::chrono::hours(24))
     return false;
   state_->LastShowWindow = now;
   return true;

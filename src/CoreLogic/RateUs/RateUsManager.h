@@ -10,7 +10,7 @@
 #include "CoreLogic/RateUs/RateUsState.h"
 #include "CoreLogic/RateUs/StoreUrlOption.h"
 #include "CoreLogic/StateManager.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::RateUs {
@@ -19,14 +19,15 @@ class RateUsManager final : public StateManager<RateUsState> {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::RateUsManager;
 
-  // `urlOption` is the start-up configuration's store link format (none when it has none); `clock` the
-  // game clock.
-  RateUsManager(std::optional<StoreUrlOption> urlOption, std::shared_ptr<const TimeManagement::TimeTool> clock,
+  // `urlOption` is the start-up configuration's store link format (none when it has none); `utcTime` the
+  // device's UTC clock: the prompt's day of pause is real time, whatever hour shift the game clock has.
+  RateUsManager(std::optional<StoreUrlOption> urlOption,
+                std::shared_ptr<const TimeManagement::SharedLogicTime> utcTime,
                 std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                 std::shared_ptr<Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
         urlOption_(std::move(urlOption)),
-        clock_(std::move(clock)) {}
+        utcTime_(std::move(utcTime)) {}
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -53,7 +54,7 @@ class RateUsManager final : public StateManager<RateUsState> {
 
  private:
   std::optional<StoreUrlOption> urlOption_;
-  std::shared_ptr<const TimeManagement::TimeTool> clock_;
+  std::shared_ptr<const TimeManagement::SharedLogicTime> utcTime_;
   std::optional<std::string> storeUrl_;
 };
 

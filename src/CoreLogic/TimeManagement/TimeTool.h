@@ -26,6 +26,8 @@ class TimeTool {
   [[nodiscard]] int32_t GetAppendedTime() const;
   // Stores the shift and flushes the preferences at once.
   void SetAppendedTime(int32_t hours);
+  // The device clock behind the game clock, without the hour shift.
+  [[nodiscard]] const std::shared_ptr<SharedLogicTime>& Source() const { return time_; }
   // Kept for the start-up sequence; nothing to fix on this platform.
   static void FixTime() {}
 

@@ -22,6 +22,8 @@ namespace {
 
 // Downloads in progress write here, one file each, and are moved into the cache folder when complete.
 constexpr const char* kPartialFolder = ".part";
+// Names what wrote the response into the file, at the end of a failed attempt's log line.
+constexpr std::string_view kDownloadTargetTypeName = "DownloadHandlerFile";
 
 bool IsClientError(int64_t status) {
   return status >= 400 && status < 500;
@@ -130,7 +132,7 @@ class AssetsBundlesLoader::Download : public std::enable_shared_from_this<Downlo
       std::error_code ignored;
       fs::remove(partial_, ignored);
     }
-    owner_->log_.Info(error + " " + url_);
+    owner_->log_.Info(error + " " + url_ + "  " + std::string(kDownloadTargetTypeName));
     if (IsClientError(response.status) || attempt_ >= owner_->policy_.maxAttempts) {
       Finish(std::make_exception_ptr(BundleDownloadError("download of bundle " + bundle_->BundleAssetName +
                                                              " failed after " + std::to_string(attempt_) +

@@ -37,15 +37,13 @@ std::shared_ptr<M> Started(std::shared_ptr<TextStateProvider> provider, Args&&..
 class RateUsTest : public ::testing::Test {
  protected:
   std::shared_ptr<RateUsManager> Make(std::optional<RateUs::StoreUrlOption> option = std::nullopt) {
-    return Started<RateUsManager>(provider, std::move(option), clock);
+    return Started<RateUsManager>(provider, std::move(option), time);
   }
   void SetNow(int64_t milliseconds) { time->LockTime(milliseconds); }
 
   static constexpr int64_t kHour = 3600000;
   static constexpr int64_t kStart = 1798372800000;  // 2026-12-27T12:00:00Z
   std::shared_ptr<TimeManagement::SharedLogicTime> time = std::make_shared<TimeManagement::SharedLogicTime>();
-  std::shared_ptr<TimeManagement::TimeTool> clock = std::make_shared<TimeManagement::TimeTool>(
-      time, std::make_shared<Configurations::MainConfig>(), nullptr);
   std::shared_ptr<TextStateProvider> provider = std::make_shared<TextStateProvider>();
 };
 

@@ -125,6 +125,9 @@ TEST_F(BundleDownloadTest, FailuresEndAfterBoundedAttemptsAndReachTheCaller) {
     }
     EXPECT_FALSE(record->DownloadingBundleInfo->InLoading);
     EXPECT_TRUE(bed_.FilesInBundleCache().empty());
+    // Each failed attempt: the error, one space, the address, two spaces, what wrote the file.
+    EXPECT_TRUE(
+        bed_.Logged(Engine::LogType::Log, " " + bed_.server.BaseUrl() + path + "  DownloadHandlerFile"));
     ++version;
   }
 }

@@ -26,6 +26,7 @@
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
@@ -356,6 +357,8 @@ TEST(PackedLevels, TheRulesContainerReadsThemThroughTheLevelLoader) {
       std::make_shared<ScenicLogic::Localization::LocalizationEnvironment>(
           ScenicLogic::Localization::LocalizationEnvironment{
               resources, nullptr, ScenicLogic::Localization::DeviceLanguage::English}));
+  // The scene manager is built (never used here) without a world.
+  presentation.AddInstance(std::make_shared<const ScenicLogic::SceneManagement::GameSceneServices>());
   presentation.AddInstance<ScenicLogic::Quality::QualityEnvironment>(
       std::make_shared<ScenicLogic::Quality::QualityEnvironment>());
   CoreLogic::Container::CoreLogicManager core(std::move(settings), presentation);

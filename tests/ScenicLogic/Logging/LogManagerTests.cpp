@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "CoreLogic/Debug.h"
+#include "Engine/FrameProfiler.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Time.h"
 #include "ScenicLogic/ScenicLogger.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
 #include "TempDir.h"
@@ -139,6 +143,34 @@ TEST_F(LogFolder, TheSwitchFileDecidesWhatIsLoggedAtAll) {
   log.Warning("now written");
   EXPECT_NE(ReadFile(folder / "LogFile").find("Warning 2026-12-27 11:22:33Z Message: now written"),
             std::string::npos);
+}
+
+TEST_F(LogFolder, TheProfilerSwitchStartsTheProfilerWithItsLogInTheDataFolder) {
+  std::vector<fs::path> started;
+  auto environment = Environment();
+  environment.startProfiler = [&started](const fs::path& file) { started.push_back(file); };
+  (void)LogManager::Init(log, environment);
+  EXPECT_TRUE(started.empty());
+  std::ofstream(folder / "profilerlog.txt") << "";
+  (void)LogManager::Init(log, environment);
+  EXPECT_EQ(started, (std::vector<fs::path>{folder / "Profiler"}));
+
+  // The engine's profiler: one 12-byte record a frame, the frame number then its real duration.
+  TW::RH::Engine::Time time;
+  TW::RH::Engine::FrameProfiler profiler(folder / "Profiler");
+  for (const double seconds : {0.016, 0.25}) {
+    time.BeginFrame(seconds);
+    profiler.RunPhase(TW::RH::Engine::FramePhase::Update, time);
+    profiler.RunPhase(TW::RH::Engine::FramePhase::EndOfFrame, time);
+  }
+  const std::string bytes = ReadFile(folder / "Profiler");
+  ASSERT_EQ(bytes.size(), 2 * TW::RH::Engine::FrameProfiler::kRecordBytes);
+  int64_t frame = 0;
+  float duration = 0;
+  std::memcpy(&frame, bytes.data() + 12, sizeof frame);
+  std::memcpy(&duration, bytes.data() + 20, sizeof duration);
+  EXPECT_EQ(frame, 2);
+  EXPECT_FLOAT_EQ(duration, 0.25f);
 }
 
 TEST_F(LogFolder, RulesSideLinesAndUnobservedTaskFailuresReachTheEngineLog) {

@@ -1,0 +1,70 @@
+// Turns the game clock into the daily restore (DayRestored, once the game time passes the saved restore
+// time, which keeps the UTC time of day of the first launch) and into counted play time, in total and in
+// the arena, reported on the bus each time another full minute has been counted. Counting stops while
+// the application is in the background.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "CoreLogic/ApplicationEvents.h"
+#include "CoreLogic/Container/LazyDependency.h"
+#include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
+#include "CoreLogic/ITickable.h"
+#include "CoreLogic/StateManager.h"
+#include "CoreLogic/TimeManagement/IShaderGlobals.h"
+#include "CoreLogic/TimeManagement/TimeManagerState.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::TimeManagement {
+
+class TimeManager final : public StateManager<TimeManagerState>, public ITickable {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::TimeManager;
+  static constexpr std::string_view kUnscaledTimeProperty = "_unscaledTime";
+
+  // `shaderGlobals` answers none where nothing draws (the value is then not set).
+  TimeManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+              std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+              std::shared_ptr<const TimeTool> time, Container::LazyDependency<IShaderGlobals> shaderGlobals);
+
+  [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
+
+  // The frame's game time: the daily restore check, then play time. The application in the background
+  // counts nothing. A clock set back counts as no time played: it never subtracts from the totals.
+  void Tick(Timestamp now) override;
+
+  // Handlers of DayRestored's listeners run in the order they connected; a throw leaves the tick.
+  TW::RH::Common::Signal<> DayRestored;
+
+  void OnPauseGame(const GameCorePauseEvent& e);
+  void OnStartArenaBattle(const FakeMultiplayer::StartArenaBattle&) { onArena_ = true; }
+  void OnFinishArenaBattle(const FakeMultiplayer::FinishArenaBattle&) { onArena_ = false; }
+
+  [[nodiscard]] const TimeManagerState& State() const { return *state_; }
+  [[nodiscard]] int64_t SessionDuration() const { return sessionDuration_; }
+
+  void Dispose() override;
+
+ protected:
+  void CreateNewState() override { state_ = std::make_shared<TimeManagerState>(time_->GetTimestamp().value); }
+  void OnStateLoaded() override { lastTime_ = time_->GetTimestamp(); }
+
+ private:
+  // The next time of day of the current restore time after the current game time.
+  void SetNextUpdateTime();
+
+  static constexpr Timestamp kMinute{60000};
+
+  std::shared_ptr<const TimeTool> time_;
+  Container::LazyDependency<IShaderGlobals> shaderGlobals_;
+  Timestamp lastTime_;
+  int64_t sessionDuration_ = 0;
+  bool isPause_ = false;
+  bool onArena_ = false;
+};
+
+}  // namespace TW::RH::CoreLogic::TimeManagement

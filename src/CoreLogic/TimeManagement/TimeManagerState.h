@@ -1,0 +1,43 @@
+// The saved record of play time and the daily restore: when the next restore is due, and how much has
+// been played in total and in the arena, with the totals last reported.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
+
+namespace TW::RH::CoreLogic::TimeManagement {
+
+struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
+  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.TimeManagement.TimeManagerState";
+  static constexpr int64_t kDayMilliseconds = 86400000;
+
+  // A record read back from JSON takes every member from its key.
+  TimeManagerState() = default;
+  // A first launch at `timestamp` (milliseconds since 1970 UTC): the first restore a day later.
+  explicit TimeManagerState(int64_t timestamp) : _nextRestoreTime(timestamp + kDayMilliseconds) {}
+
+  [[nodiscard]] Timestamp NextRestoreTime() const { return Timestamp(_nextRestoreTime); }
+  void SetNextRestoreTime(Timestamp value) { _nextRestoreTime = value.value; }
+
+  int64_t _nextRestoreTime = 0;
+  Timestamp TotalGameTime;
+  Timestamp TotalArenaGameTime;
+  Timestamp LastSendedLifetime;
+  Timestamp LastSentArenaLifetime;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = TimeManagerState;
+    static const auto fields = MakeFields<S>(Field("_nextRestoreTime", &S::_nextRestoreTime),
+                                             Field("TotalGameTime", &S::TotalGameTime),
+                                             Field("TotalArenaGameTime", &S::TotalArenaGameTime),
+                                             Field("LastSendedLifetime", &S::LastSendedLifetime),
+                                             Field("LastSentArenaLifetime", &S::LastSentArenaLifetime));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::TimeManagement

@@ -1,0 +1,111 @@
+#include "ScenicLogic/GameHost.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
+#include "ScenicLogic/Quality/QualityManager.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
+#include "ScenicLogic/ScenicComponents.h"
+
+namespace TW::RH::ScenicLogic {
+
+GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
+  loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
+  Engine::Application& application = *def_.application;
+  const auto post = [loop = loop_.get()](std::function<void()> work) { loop->Post(std::move(work)); };
+
+  resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
+  Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
+  preferences_ =
+      std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
+  scheduler_ = std::make_shared<Engine::Tasks::TaskScheduler>(loop_->GetTime());
+  timers_ = std::make_shared<Engine::Timers::TimerService>(loop_->GetTime());
+  tweens_ = std::make_shared<Engine::Tween::TweenManager>(loop_->GetTime());
+  ui_ = std::make_shared<Engine::Ui::UiSystem>();
+  Engine::Audio::IAudioBackend* backend = def_.audioBackend;
+  if (backend == nullptr) {
+    ownBackend_ = std::make_unique<Engine::Audio::RecordingAudioBackend>();
+    backend = ownBackend_.get();
+  }
+  clips_ = std::make_unique<Engine::Audio::ClipLoader>(def_.content);
+  if (def_.configureClips) def_.configureClips(*clips_);
+  audio_ = std::make_shared<Engine::Audio::AudioSystem>(*backend, *clips_);
+  loop_->AddService(scheduler_);
+  loop_->AddService(timers_);
+  loop_->AddService(tweens_);
+  loop_->AddService(ui_);
+  loop_->AddService(audio_);
+
+  components_ = std::make_shared<Engine::ComponentRegistry>();
+  RegisterComponents(*components_);
+  sceneLoader_ = std::make_unique<Engine::SceneLoader>(world_, *components_, *resources_, post);
+  inputLock_ = std::make_shared<UI::InputLock>(ui_->Events());
+  shaderGlobals_ = std::make_shared<ShaderGlobals>(loop_->GetTime());
+  singletonHost_.emplace(
+      Injection::SingletonHost{&world_, sceneLoader_.get(), &application, scheduler_.get(), &log_});
+
+  GameCoreServices services;
+  services.application = &application;
+  services.loop = loop_.get();
+  services.scheduler = scheduler_.get();
+  services.log = &log_;
+  services.resources = resources_;
+  services.preferences = preferences_;
+  services.abTesting = def_.makeABTesting
+                           ? def_.makeABTesting(*resources_, log_)
+                           : std::make_shared<ABTesting::ABTesting>(*resources_, log_, kContentVersion);
+  services.http = def_.http;
+  services.platform = def_.platform;
+  services.sceneServices.AddInstance(resources_);
+  services.sceneServices.AddInstance(ui_);
+  services.sceneServices.AddInstance(scheduler_);
+  services.sceneServices.AddInstance(timers_);
+  services.sceneServices.AddInstance(tweens_);
+  services.sceneServices.AddInstance(audio_);
+  services.sceneServices.AddInstance(components_);
+  services.sceneServices.AddInstance(inputLock_);
+  services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
+  services.managerServices.AddRange(def_.managerServices);
+  services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
+      Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));
+  services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);
+  auto* memory = MemoryManagement::MemoryManagementController::Instance();
+  services.managerServices.AddInstance(std::make_shared<const Quality::QualityEnvironment>(
+      Quality::QualityEnvironment{Engine::Rendering::QualitySettings::Load(*resources_),
+                                  memory != nullptr && memory->IsLowRamDevice()}));
+
+  services.managerServices.AddInstance(std::make_shared<const SceneManagement::GameSceneServices>(
+      SceneManagement::GameSceneServices{&world_, sceneLoader_.get(), scheduler_.get(), &log_, [this] {
+                                           const auto* rules =
+                                               core_ != nullptr ? core_->CoreLogicManager() : nullptr;
+                                           return rules != nullptr ? rules->BundlesLoader() : nullptr;
+                                         }}));
+
+  // Scene objects made before the root's own container exists are served the engine's services.
+  auto early = services.sceneServices;
+  early.AddInstance(bus_);
+  CoreLogic::Container::GlobalServiceProvider::Setup(CoreLogic::Container::ServiceProvider::Build(early));
+  if (sceneLoader_->LoadScene(kFirstScene) == nullptr)
+    throw std::runtime_error(fmt::format("the first scene \"{}\" is missing", kFirstScene));
+  services.loadingScreenController =
+      world_.FindObjectOfType<SceneManagement::LoadingScreen::LoadingScreenController>(true);
+
+  Engine::GameObject& root = world_.CreateGameObject("GameCore");
+  core_ = &root.AddComponent<GameCore>(std::move(services), bus_);
+}
+
+GameHost::~GameHost() {
+  world_.Shutdown();
+  CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
+}
+
+}  // namespace TW::RH::ScenicLogic

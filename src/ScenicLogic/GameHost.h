@@ -1,0 +1,106 @@
+// Everything the game runs in: the world and its frame loop with the frame services the scene objects
+// use, the packed content, the preferences, the engine log and the bus, with the application root on
+// its object. The executable makes one, in the window or headless; tests and benchmarks make their own
+// with a loop they drive.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Common/Events/EventManager.h"
+#include "Engine/Application.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/FrameLoop.h"
+#include "Engine/Http/IHttpClient.h"
+#include "Engine/Log.h"
+#include "Engine/Preferences.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/World.h"
+#include "ScenicLogic/ABTesting/ABTesting.h"
+#include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/Injection/SingletonHost.h"
+#include "ScenicLogic/ShaderGlobals.h"
+#include "ScenicLogic/UI/InputLock.h"
+
+namespace TW::RH::ScenicLogic {
+
+struct GameHostDef {
+  // The packed content folder.
+  std::filesystem::path content;
+  // Must outlive the host; its data folder holds the saves, the preferences and the logs.
+  Engine::Application* application = nullptr;
+  // Must outlive the host; a recording back-end when none is given.
+  Engine::Audio::IAudioBackend* audioBackend = nullptr;
+  // Lets the executable add decoders (OGG) before anything plays.
+  std::function<void(Engine::Audio::ClipLoader&)> configureClips;
+  std::optional<TW::RH::Settings::PlatformType> platform;
+  // None without network.
+  Engine::Http::IHttpClient* http = nullptr;
+  // The frame loop over the host's world; a plain FrameLoop when unset (tests give a TestLoop).
+  std::function<std::unique_ptr<Engine::FrameLoop>(Engine::World&)> makeLoop;
+  // Registrations of the rules container ahead of the host's own (services of the executable's own
+  // managers).
+  CoreLogic::Container::ServiceCollection managerServices;
+  // The A/B service; the packed definitions of content version 1 when unset.
+  std::function<std::shared_ptr<ABTesting::ABTesting>(const Engine::Resources&, Engine::Log&)> makeABTesting;
+};
+
+class GameHost {
+ public:
+  static constexpr int32_t kContentVersion = 1;
+  // The first scene: the loading screen; the root's object joins it.
+  static constexpr const char* kFirstScene = "AppStart";
+
+  // Builds the services, then the root object with the application root, whose start-up begins with
+  // the next frame. Content or data folders that cannot be used throw.
+  explicit GameHost(GameHostDef def);
+  // Ends the world with its hooks (the root's quit and destroy steps run first).
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // One frame of `unscaledSeconds` of wall time.
+  void RunFrame(double unscaledSeconds) { loop_->RunFrame(unscaledSeconds); }
+
+  [[nodiscard]] GameCore& Core() const { return *core_; }
+  [[nodiscard]] Engine::FrameLoop& Loop() const { return *loop_; }
+  [[nodiscard]] Engine::World& World() { return world_; }
+  [[nodiscard]] Engine::Log& Log() { return log_; }
+  [[nodiscard]] Engine::Ui::UiSystem& Ui() const { return *ui_; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& Bus() const { return bus_; }
+  [[nodiscard]] const Engine::Resources& Resources() const { return *resources_; }
+  [[nodiscard]] Engine::Preferences& Preferences() const { return *preferences_; }
+  [[nodiscard]] const ShaderGlobals& Globals() const { return *shaderGlobals_; }
+
+ private:
+  GameHostDef def_;
+  Engine::World world_;
+  std::unique_ptr<Engine::FrameLoop> loop_;
+  Engine::Log log_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_ = std::make_shared<CoreLogic::Events::EventManager>();
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Preferences> preferences_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::unique_ptr<Engine::Audio::IAudioBackend> ownBackend_;
+  std::unique_ptr<Engine::Audio::ClipLoader> clips_;
+  std::shared_ptr<Engine::Audio::AudioSystem> audio_;
+  std::shared_ptr<Engine::ComponentRegistry> components_;
+  std::unique_ptr<Engine::SceneLoader> sceneLoader_;
+  std::shared_ptr<UI::InputLock> inputLock_;
+  std::shared_ptr<ShaderGlobals> shaderGlobals_;
+  std::optional<Injection::SingletonHost::Scope> singletonHost_;
+  GameCore* core_ = nullptr;
+};
+
+}  // namespace TW::RH::ScenicLogic

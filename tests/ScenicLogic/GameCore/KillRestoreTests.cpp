@@ -1,0 +1,114 @@
+// A game killed at a random moment (SIGKILL: nothing of it runs any more) starts again from what it
+// had saved: every state file reads whole, and the records come back.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/WorldEvents.h"
+#include "Engine/TestLoop.h"
+#include "ScenicLogic/GameCoreExtensions.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH;
+namespace fs = std::filesystem;
+
+std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application, Engine::TestLoop*& loop) {
+  ScenicLogic::GameHostDef def;
+  def.content = Tests::ContentDir();
+  def.application = &application;
+  def.makeLoop = [&loop](Engine::World& world) {
+    auto made = std::make_unique<Engine::TestLoop>(world);
+    loop = made.get();
+    return made;
+  };
+  return std::make_unique<ScenicLogic::GameHost>(std::move(def));
+}
+
+// The child: starts the game, switches vibration off, then plays on with a save started every frame,
+// telling the parent of each frame through `out`, until it is killed.
+[[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int out) {
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  Engine::TestLoop* loop = nullptr;
+  auto host = MakeHost(application, loop);
+  const auto sessionStarted = [&host] {
+    const auto battle = ScenicLogic::GameCoreExtensions::BattleManager(host->Core());
+    return host->Core().IsInitialized() && battle && battle->HasSavedSession();
+  };
+  for (int i = 0; i < 600 && !sessionStarted(); ++i) loop->Step();
+  if (!sessionStarted()) ::_exit(3);
+  ScenicLogic::GameCoreExtensions::HapticManager(host->Core())->SetHapticEnabled(false);
+  host->Core().OnApplicationFocus(false);  // written before the parent is told
+  for (int32_t level = 1;; ++level) {
+    host->Bus()->PushEvent(CoreLogic::LevelChangedEvent{level, level + 1});
+    loop->Step();
+    const char frame = 'f';
+    if (::write(out, &frame, 1) != 1) ::_exit(4);
+  }
+}
+
+struct ErrorEvents : CoreLogic::Events::Receiver {
+  void OnError(const ScenicLogic::Loader::SaveDeserializationErrorEvent& e) { messages.push_back(e.Message); }
+  void OnBattleStarted(const CoreLogic::BattleLogic::Events::BattleStartedEvent&) { ++battlesStarted; }
+  std::vector<std::string> messages;
+  int battlesStarted = 0;
+};
+
+TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
+  const Tests::TempDir temp;
+  const fs::path& dataDir = temp.Path();
+  std::mt19937 random(std::random_device{}());
+
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      PlayUntilKilled(dataDir, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    // Kill it after a random number of its frames, each with a save under way.
+    const int frames = 1 + static_cast<int>(random() % 120);
+    char frame = 0;
+    int seen = 0;
+    while (seen < frames && ::read(pipeEnds[0], &frame, 1) == 1) ++seen;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeEnds[0]);
+    ASSERT_EQ(seen, frames) << "the child stopped on its own, status " << status;
+
+    Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+    Engine::TestLoop* loop = nullptr;
+    auto host = MakeHost(application, loop);
+    ErrorEvents errors;
+    host->Bus()->SubscribeTo<&ErrorEvents::OnError>(&errors);
+    host->Bus()->SubscribeTo<&ErrorEvents::OnBattleStarted>(&errors);
+    for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
+    ASSERT_TRUE(host->Core().IsInitialized()) << host->Core().StartupFailure().value_or("");
+    for (int i = 0; i < 10; ++i) loop->Step();
+    EXPECT_FALSE(ScenicLogic::GameCoreExtensions::HapticManager(host->Core())->HapticEnabled());
+    EXPECT_EQ(errors.battlesStarted, 0) << "the saved session is restored, not started anew";
+    EXPECT_TRUE(ScenicLogic::GameCoreExtensions::BattleManager(host->Core())->HasSavedSession());
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
+      EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+  }
+}
+
+}  // namespace
