@@ -46,6 +46,7 @@ void DamageEffectController::AddEffect(const DamageEffectData& data) {
 }
 
 void DamageEffectController::AddEffect(const std::shared_ptr<DamageEffect>& effect) {
+  departed_.clear();
   if (!effect) return;
   if (DamageEffect* listed = HasEffect(effect->Kind())) {
     listed->Update();
@@ -61,7 +62,10 @@ void DamageEffectController::AddEffect(const std::shared_ptr<DamageEffect>& effe
   // Run may already have ended it (an effect whose end comes at once): only a live one is listed.
   if (effect->IsFinished()) return;
   effect->unlist_ = [self](DamageEffect& died) {
-    if (DamageEffectController* controller = self.Get()) controller->Unlist(died);
+    DamageEffectController* controller = self.Get();
+    if (controller == nullptr) return;
+    controller->departed_.push_back(died.shared_from_this());
+    controller->Unlist(died);
   };
   allDamageEffects_.push_back(effect);
 }
@@ -75,6 +79,7 @@ void DamageEffectController::RemoveEffect(DamageEffect& effect) {
 }
 
 void DamageEffectController::RemoveAllEffects() {
+  departed_.clear();
   const auto listed = std::move(allDamageEffects_);
   allDamageEffects_.clear();
   for (const auto& effect : listed) {

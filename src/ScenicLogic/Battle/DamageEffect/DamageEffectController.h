@@ -5,8 +5,11 @@
 //
 // Rules of the list: at most one effect per kind; an effect leaves it when it reports its end (its return
 // action, which is `RemoveEffect`), when the carrier dies, and on `RemoveAllEffects` (also when this
-// component is destroyed). An application of a listed kind calls `Update` on the listed effect and
-// discards the new object at once, so it reacts to nothing later (not even the carrier's death).
+// component is destroyed). The holder keeps an effect that left through a death until its next
+// `AddEffect` or `RemoveAllEffects`, so that the effect's death reaction can run; a reaction that waits
+// must hold its effect itself (`shared_from_this`). An application of a listed kind calls `Update` on the
+// listed effect and discards the new object at once, so it reacts to nothing later (not even the carrier's
+// death).
 #pragma once
 
 #include <memory>
@@ -82,6 +85,9 @@ class DamageEffectController final : public Engine::Component, public Characters
 
   std::vector<DamageEffectParent> effectParents_;
   std::vector<std::shared_ptr<DamageEffect>> allDamageEffects_;
+  // Effects unlisted by the carrier's death, kept until the holder's next change so that their own death
+  // reactions, which run after the unlisting in the same death, still find them.
+  std::vector<std::shared_ptr<DamageEffect>> departed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::DamageEffect
