@@ -17,8 +17,10 @@
 
 #include "../../CoreLogic/Battle/BattleTestBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -120,6 +122,12 @@ class EffectsBed {
       failures.push_back(TW::RH::Engine::Tasks::DescribeFailure(failure));
     });
     scene.components->Register<TestCharacterView>();
+    // The battle session only for its stage loads.
+    scene.services.AddSingleton<CL::BattleLogic::BattleManager>([this](CL::Container::ServiceProvider& p) {
+      return std::make_shared<CL::BattleLogic::BattleManager>(
+          p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, scene.bus, nullptr,
+          CL::BattleLogic::BattleManager::Services::From(p.weak_from_this()));
+    });
     scene.Install();
     DE::RegisterDamageEffects();
     auto table = scene.resources->Load<SL::GameResources::BattleCommonResources>(
@@ -217,6 +225,13 @@ class EffectsBed {
   // The character's model answers to its object's name in `applier`'s record.
   void Name(TW::RH::Engine::GameObject& character) {
     applier->names[ViewOf(character).ProjectileDamageReceiver()] = character.Name();
+  }
+
+  // The session's signal that a stage has loaded.
+  void LoadStage() {
+    CL::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<CL::BattleLogic::BattleManager>()
+        ->OnStageLoaded();
   }
 
   // "<name>: <idle count>" per pool, in creation order.
