@@ -16,22 +16,6 @@ namespace {
 
 using Engine::GameObject;
 
-// Registers the probes for its life; the game's own list comes back afterwards.
-struct ProbeRegistration {
-  ProbeRegistration() {
-    Journal() = {};
-    DE::EffectsBuilder::Initialize({DE::EffectsBuilder::MakeModule<
-        ProbeEffect<ActiveEffectKind::Poison>, ProbeEffect<ActiveEffectKind::Fire>,
-        ProbeEffect<ActiveEffectKind::PassiveFire>, ProbeEffect<ActiveEffectKind::Ice>>()});
-  }
-  ~ProbeRegistration() {
-    for (ActiveEffectKind kind : {ActiveEffectKind::Poison, ActiveEffectKind::Fire,
-                                  ActiveEffectKind::PassiveFire, ActiveEffectKind::Ice})
-      DE::EffectsBuilder::PrototypesByKind().erase(kind);
-    DE::RegisterDamageEffects();
-  }
-};
-
 // A goblin whose view hands its holder probe models.
 struct Framework {
   // A new model of `kind` on the goblin, as its view hands it over.

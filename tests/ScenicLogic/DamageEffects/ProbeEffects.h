@@ -15,6 +15,7 @@
 #include "Engine/Timers/TimerService.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"
+#include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 
 namespace TW::RH::Tests::DamageEffects {
 
@@ -103,6 +104,22 @@ class ProbeEffect final : public TW::RH::ScenicLogic::Battle::DamageEffect::Dama
   int number_ = 0;
   TW::RH::ScenicLogic::Common::Pooling::SpawnPoint spawnPoint_;
   TW::RH::Common::Connection deathReaction_;
+};
+
+// Registers the probes for its life; the game's own list comes back afterwards.
+struct ProbeRegistration {
+  using Kind = TW::RH::CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
+  using Builder = TW::RH::ScenicLogic::Battle::DamageEffect::EffectsBuilder;
+  ProbeRegistration() {
+    Journal() = {};
+    Builder::Initialize({Builder::MakeModule<ProbeEffect<Kind::Poison>, ProbeEffect<Kind::Fire>,
+                                             ProbeEffect<Kind::PassiveFire>, ProbeEffect<Kind::Ice>>()});
+  }
+  ~ProbeRegistration() {
+    for (Kind kind : {Kind::Poison, Kind::Fire, Kind::PassiveFire, Kind::Ice})
+      Builder::PrototypesByKind().erase(kind);
+    TW::RH::ScenicLogic::Battle::DamageEffect::RegisterDamageEffects();
+  }
 };
 
 }  // namespace TW::RH::Tests::DamageEffects
