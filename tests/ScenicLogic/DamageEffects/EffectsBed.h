@@ -1,7 +1,8 @@
 // A battle scene for the visible effects: the game's layers and tags, the packed battle asset table
 // behind one pool table whose factory counts what it makes, the scene's damage-effect visuals, and
-// characters built from a small template (a kinematic capsule, a plain character view bound to a
-// rules-side hero or enemy, the effect holder with a head and feet), plus a log that keeps every line.
+// characters built from a small template (a kinematic capsule drawn red for an enemy and blue for the hero,
+// a plain character view bound to a rules-side hero or enemy, the effect holder with a head and feet),
+// plus a log that keeps every line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -178,7 +179,18 @@ class EffectsBed {
           {{"type", DE::DamageEffectController::kFullTypeName}, {"fields", {{"effectParents", parents}}}}}},
         {"children",
          {{{"name", "Head"}, {"id", "head"}, {"position", {{"x", 0}, {"y", 2.2}, {"z", 0}}}},
-          {{"name", "Feet"}, {"id", "feet"}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}}}}};
+          {{"name", "Feet"}, {"id", "feet"}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}},
+          {{"name", "Body"},
+           {"position", {{"x", 0}, {"y", 1}, {"z", 0}}},
+           {"scale", {{"x", 0.8}, {"y", 1}, {"z", 0.8}}},
+           {"components",
+            {{{"type", "TW.RH.Engine.Rendering.MeshFilter"}, {"fields", {{"mesh", "Capsule"}}}},
+             {{"type", "TW.RH.Engine.Rendering.MeshRenderer"},
+              {"fields",
+               {{"material", {{"name", "Body"}}},
+                {"color",
+                 enemy ? nlohmann::ordered_json{{"r", 0.75}, {"g", 0.2}, {"b", 0.25}, {"a", 1}}
+                       : nlohmann::ordered_json{{"r", 0.2}, {"g", 0.45}, {"b", 1.0}, {"a", 1}}}}}}}}}}}};
     return loader.Instantiate(TW::RH::Engine::Template{"Tests/" + name, root});
   }
   static TestCharacterView& ViewOf(TW::RH::Engine::GameObject& object) {
