@@ -68,12 +68,19 @@ void BattleController::SetupControllers() {
 
 void BattleController::SetupDamageEffects() {
   DamageEffect::DamageEffectMetaController* meta = damageEffectMetaController_.Get();
+  if (meta == nullptr) return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+  // The game hands its log out as a service; a world may carry its own.
+  const auto logService = provider ? provider->GetService<Engine::Log>() : nullptr;
+  Engine::Log* log = logService ? logService.get() : GetWorld().GetLog();
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
-  Engine::Log* log = GetWorld().GetLog();
-  if (meta == nullptr || !provider || !scheduler_ || resources == nullptr || log == nullptr) return;
-  const auto sceneLoader = provider->GetService<Engine::SceneLoader>();
-  if (!sceneLoader || !resources->BattleCommonResources()) return;
+  if (!sceneLoader || !scheduler_ || log == nullptr || resources == nullptr ||
+      !resources->BattleCommonResources()) {
+    if (log != nullptr)
+      log->Error("The battle's effect visuals have no asset table, scene loader or scheduler");
+    return;
+  }
   // The loader outlives the scene; the table goes with this root.
   auto factory =
       std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<>>(LevelBuilder::BattleSpawnServices{

@@ -15,6 +15,7 @@
 #include "CoreLogic/Heroes/IHeroSelection.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
+#include "Engine/Log.h"
 #include "HeroBed.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
@@ -41,7 +42,9 @@ struct FakeHeroSelection final : CL::Heroes::IHeroSelection {
 struct SessionDevice {
   SessionDevice() {
     device.equipment->stats[CL::Stats::Stat::MoveSpeed] = 2.0f;
-    device.chapters->stages = {{CL::Chapters::StageData{.ID = 1}, PackedLevel("Chapter1_Stage1_Map1")}};
+    CL::Chapters::StageData stage;
+    stage.ID = 1;
+    device.chapters->stages = {{stage, PackedLevel("Chapter1_Stage1_Map1")}};
   }
   Session::Device device;
 };
@@ -49,7 +52,9 @@ struct SessionDevice {
 class BattleSceneBed : SessionDevice {
  public:
   explicit BattleSceneBed(bool startSession = true) : session(device) {
-    if (startSession) EXPECT_EQ(session.StartSession(), nullptr);
+    if (startSession) {
+      EXPECT_EQ(session.StartSession(), nullptr);
+    }
     TW::RH::Engine::Physics::LoadPhysicsSettings(*scene.resources, "Settings/Physics", scene.world.Layers(),
                                                  scene.world.GetPhysics());
     SL::Common::Layers::Use(scene.world.Layers());
@@ -61,6 +66,7 @@ class BattleSceneBed : SessionDevice {
     scene.services.AddInstance(axes);
     scene.services.AddInstance(loader);
     scene.services.AddInstance(config);
+    scene.services.AddInstance(log);
     scene.services.AddInstance<CL::Heroes::IHeroSelection>(std::make_shared<FakeHeroSelection>());
     scene.Install();
     scene.ui->SetScreen({450, 800});
@@ -107,6 +113,7 @@ class BattleSceneBed : SessionDevice {
   std::shared_ptr<TW::RH::Engine::SceneLoader> loader =
       std::make_shared<TW::RH::Engine::SceneLoader>(scene.world, *scene.components, *scene.resources);
   std::shared_ptr<CL::Configurations::MainConfig> config = std::make_shared<CL::Configurations::MainConfig>();
+  std::shared_ptr<TW::RH::Engine::Log> log = std::make_shared<TW::RH::Engine::Log>();
   std::unique_ptr<BusJournal> journal;
   TW::RH::Engine::GameObject* heroObject = nullptr;
   PlayerController* view = nullptr;
