@@ -46,7 +46,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   }
 
   // The hero's view of this battle scene; none before the start-up found it.
-  [[nodiscard]] Player::PlayerController* PlayerController() const { return playerController_.Get(); }
+  [[nodiscard]] Player::PlayerController* PlayerController() const;
   // The source of the damage effects' visuals; none when the scene has none.
   [[nodiscard]] DamageEffect::DamageEffectMetaController* DamageEffectMetaController() const {
     return damageEffectMetaController_.Get();

@@ -2,6 +2,7 @@
 // colliders are on, whom they hit and when, and when their objects go back to their pools.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,20 +178,49 @@ TEST(TimedHazards, AStoppedHazardWaitsForTheRestOfItsSound) {
   }
 }
 
-// Without a particle effect there is no stop report to wait for: the hazard returns when its time is up.
-TEST(TimedHazards, AHazardWithoutParticlesReturnsWhenItsTimeIsUp) {
-  EffectsBed bed;
-  auto hazard = TimedHazard(1.0, 0.0, 1.0);
-  hazard["components"].erase(2);  // the particle effect, which its particle component then lacks
-  hazard["components"][2].erase("fields");
-  bed.factory->templates["Hazard"] = hazard;
-  auto& controller = *bed.Take("Hazard", {0, 0, 0}).GetComponent<EE::EnvironmentEffectController>();
-  const double start = bed.Now();
-  controller.Init(nullptr, bed.applier, 0.0f, -1.0f, "Enemy");
-  bed.AdvanceTo(start + 0.95);
-  EXPECT_EQ(bed.Idle(), "Hazard: 0\n");
-  bed.AdvanceTo(start + 1.05);
-  EXPECT_EQ(bed.Idle(), "Hazard: 1\n");
+// A hazard (1 s long) that gets no stop report from its particles still goes back to its pool: at once
+// when it has no particle effect, 5 s after telling them to stop when they never report (their object was
+// switched off while they played).
+TEST(TimedHazards, AHazardWhoseParticlesNeverReportReturnsAnyway) {
+  struct SilentCase {
+    const char* name;
+    std::function<void(nlohmann::ordered_json&)> author;
+    std::function<void(GameObject&)> meanwhile;
+    double stillOut;
+    double backIn;
+  };
+  const SilentCase cases[] = {
+      {"no particle effect",
+       [](nlohmann::ordered_json& hazard) {
+         hazard["components"].erase(2);
+         hazard["components"][2].erase("fields");
+       },
+       [](GameObject&) {}, 0.95, 1.05},
+      {"particles switched off while playing",
+       [](nlohmann::ordered_json& hazard) {
+         hazard["children"] = {{{"name", "Sparks"}, {"components", {hazard["components"][2]}}}};
+         hazard["components"].erase(2);
+       },
+       [](GameObject& hazard) { hazard.GetTransform().Find("Sparks")->GetGameObject().SetActive(false); },
+       5.95, 6.05},
+  };
+  for (const SilentCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    EffectsBed bed;
+    auto hazard = TimedHazard(1.0, 0.0, 1.0);
+    row.author(hazard);
+    bed.factory->templates["Hazard"] = hazard;
+    GameObject& object = bed.Take("Hazard", {0, 0, 0});
+    auto& controller = *object.GetComponent<EE::EnvironmentEffectController>();
+    const double start = bed.Now();
+    controller.Init(nullptr, bed.applier, 0.0f, -1.0f, "Enemy");
+    bed.AdvanceTo(start + 0.5);
+    row.meanwhile(object);
+    bed.AdvanceTo(start + row.stillOut);
+    EXPECT_EQ(bed.Idle(), "Hazard: 0\n");
+    bed.AdvanceTo(start + row.backIn);
+    EXPECT_EQ(bed.Idle(), "Hazard: 1\n");
+  }
 }
 
 // The hero in a lasting puddle (window open from 0.2 s, 10 s long): two hits per entry, at entry and one
@@ -288,6 +318,23 @@ TEST(SpawnAndStrike, TheTargetIsHitOnceAndTheObjectReturnsWhenTheAttackEnds) {
   EXPECT_FALSE(strike.GetTransform().Find("Attack")->GetGameObject().ActiveSelf());
   EXPECT_FALSE(controller.IsDamage());
   EXPECT_EQ(bed.applier->hits.size(), 1u);
+}
+
+// A strike whose attack shows no particles gets no finish report: it goes back 5 s after its attack.
+TEST(SpawnAndStrike, AStrikeWithoutAttackParticlesReturnsAfterTheTimeout) {
+  EffectsBed bed;
+  auto strike = StrikeTemplate();
+  strike["children"][1]["components"].erase(0);
+  strike["children"][1]["components"][0].erase("fields");
+  bed.factory->templates["Strike"] = strike;
+  auto& controller = *bed.Take("Strike", {0, 0, 0}).GetComponent<EE::SpawnEEController>();
+  const double start = bed.Now();
+  controller.Init(nullptr, bed.applier, "Player");
+  controller.Play();
+  bed.AdvanceTo(start + 4.95);
+  EXPECT_EQ(bed.Idle(), "Strike: 0\n");
+  bed.AdvanceTo(start + 5.05);
+  EXPECT_EQ(bed.Idle(), "Strike: 1\n");
 }
 
 // The pet's beam with its default times along +z from (0, 1, 0): the strike comes at 1.5 s (on the next
