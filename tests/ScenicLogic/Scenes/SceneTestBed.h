@@ -1,6 +1,6 @@
-// The scene tests' world: the presentation test world over the packed content (or a fixture folder), plus
-// the engine log they read back, and a scene loader with the game's components whose asynchronous loads
-// end on a later frame, as they do in the game.
+// The scene tests' world: the presentation test world over the packed content (or a fixture folder) with
+// the content's physics layers, plus the engine log they read back, and a scene loader with the game's
+// components whose asynchronous loads end on a later frame, as they do in the game.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Log.h"
+#include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/SceneLoader.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
@@ -24,6 +25,10 @@ class SceneTestBed : public ScenicTestWorld {
     logConnection =
         log->MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m); });
     world.SetLog(log.get());
+    // The packed templates name the game's physics layers ("Player" on the hero).
+    if (resources->Resolve("Settings/Physics"))
+      Engine::Physics::LoadPhysicsSettings(*resources, "Settings/Physics", world.Layers(),
+                                           world.GetPhysics());
   }
 
   // Serves `extra`, the log and the scene loader besides the world's own services to every scene object made
