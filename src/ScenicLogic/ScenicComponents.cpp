@@ -68,6 +68,10 @@
 #include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
 
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+
 namespace TW::RH::ScenicLogic {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
@@ -125,6 +129,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
+  registry.Register<Battle::EnvironmentEffect::ParticleController>();
+  registry.Register<Battle::Entities::Enemies::EnemyController>();
+  registry.Register<Battle::Entities::Enemies::CollisionDamageDetector>();
+  registry.Register<Battle::Entities::Enemies::EnemyAnimationController>();
+  registry.Register<Battle::Entities::Enemies::EnemyEquipmentController>();
+  registry.Register<Battle::Entities::Enemies::SelectionController>();
+  registry.Register<Battle::Entities::Enemies::EnemyFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
+  registry.Register<TamberWorks::EnemyInfoPanel>();
   registry.Register<Battle::Player::PlayerAnimationController>();
   registry.Register<Battle::Player::AnimationEvents>();
   registry.Register<Battle::Player::EmittersController>();
