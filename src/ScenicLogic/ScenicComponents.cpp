@@ -41,6 +41,7 @@
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
 #include "ScenicLogic/Battle/Player/AnimationEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
@@ -148,6 +149,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::WeaponViewController>();
   registry.Register<Battle::Player::Shooting::PlayerShootingController>();
   registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
+  registry.Register<Battle::Entities::Enemies::EnemiesManager>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
