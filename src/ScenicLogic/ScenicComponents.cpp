@@ -33,6 +33,7 @@
 #include "ScenicLogic/GameResources/ChapterObject.h"
 #include "ScenicLogic/GameResources/CharacterAssets.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/Injection/DontDestroySceneNode.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
@@ -130,6 +131,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
+  registry.Register<Injection::DontDestroySceneNode>();
   registry.Register<Battle::EnvironmentEffect::ParticleController>();
   registry.Register<Battle::Entities::Enemies::EnemyController>();
   registry.Register<Battle::Entities::Enemies::CollisionDamageDetector>();

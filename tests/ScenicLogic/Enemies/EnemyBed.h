@@ -16,6 +16,8 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/Enemy.h"
+#include "CoreLogic/Characters/IPatrolman.h"
+#include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Haptics/Haptics.h"
 #include "Engine/Rendering/WorldBar.h"
@@ -191,20 +193,41 @@ class EnemyJournal final : public CL::Events::Receiver {
   void OnKilled(const CL::BattleLogic::Events::MonsterKilledEvent& e) { lines.push_back("killed " + e.Name); }
 };
 
+// A rules-side enemy that counts the contact hits it deals.
+class TestEnemy : public CL::Characters::Enemy {
+ public:
+  using Enemy::Enemy;
+  void ApplyCollisionHit(CL::BattleLogic::ICollisionDamageReciever& receiver, const std::string& source,
+                         CL::BattleLogic::ActiveEffects::ActiveEffectKind kind) override {
+    ++contactHits;
+    Enemy::ApplyCollisionHit(receiver, source, kind);
+  }
+  int contactHits = 0;
+};
+
+// An allied guard as a killer.
+class TestPatrolman final : public TestEnemy, public CL::Characters::IPatrolman {
+ public:
+  using TestEnemy::TestEnemy;
+};
+
 class EnemyBed : public Hero::BattleSceneBed {
  public:
   using Pool = SL::Common::Pooling::IdentifiableSceneBehaviourPoolTable<SL::LevelBuilder::AssetItem>;
 
   EnemyBed() {
+    SL::Common::Layers::DefineTags(scene.world.Tags());
     scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
     scene.services.AddInstance<TW::RH::Engine::Haptics::IHaptics>(haptics);
+    scene.services.AddInstance(
+        std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));
     scene.Install();
     LoadBattle();
     StepUntilLoaded();
     // The hero has landed and stands at his start.
     scene.loop.Advance(1.7);
     ui = &scene.world.CreateGameObject("[BattleUi]").AddComponent<TestBattleUi>();
-    SL::Haptic::HapticController::Instance();
+    haptic = SL::Haptic::HapticController::Instance();
     factory = std::make_shared<SL::LevelBuilder::LazyAssetFactory>(*loader, *scene.resources,
                                                                    *scene.scheduler, nullptr, log);
     pool = std::make_shared<Pool>(
@@ -233,10 +256,9 @@ class EnemyBed : public Hero::BattleSceneBed {
     if (start) view->StartAI();
     return *view;
   }
-  std::shared_ptr<CL::Characters::Enemy> MakeEnemy(En::EnemyController& view, float maxHp) {
-    return std::make_shared<CL::Characters::Enemy>(
-        CL::Characters::EnemyData(1.0f, common, {maxHp, 8.0f, 5.0f}), view.SharedSettings(), *session.battle,
-        *effects);
+  std::shared_ptr<TestEnemy> MakeEnemy(En::EnemyController& view, float maxHp) {
+    return std::make_shared<TestEnemy>(CL::Characters::EnemyData(1.0f, common, {maxHp, 8.0f, 5.0f}),
+                                       view.SharedSettings(), *session.battle, *effects);
   }
 
   // A hit on the view's model as a shot delivers it.
@@ -266,9 +288,10 @@ class EnemyBed : public Hero::BattleSceneBed {
   std::shared_ptr<CL::BattleLogic::ActiveEffects::ActiveEffectsManager> effects;
   std::shared_ptr<CL::BattleLogic::Enemies::EnemyCommonData> common =
       std::make_shared<CL::BattleLogic::Enemies::EnemyCommonData>();
-  std::vector<std::shared_ptr<CL::Characters::Enemy>> models;
+  std::vector<std::shared_ptr<TestEnemy>> models;
   std::unique_ptr<EnemyJournal> enemyJournal;
   TestBattleUi* ui = nullptr;
+  SL::Haptic::HapticController* haptic = nullptr;
 };
 
 }  // namespace TW::RH::Tests::Enemies

@@ -236,9 +236,11 @@ void EnemyFxController::PlayDeathAuras(const std::function<void()>& callback) {
 }
 
 void EnemyFxController::RunLiveVfx() {
-  // A death's dissolve or a last flash must not run on into the next life.
+  // A death's dissolve, a last flash or a death's completion must not run on into the next life.
   sequence_.Kill(false);
   sequenceRimHit_.Kill(false);
+  callback_ = nullptr;
+  particleControllers_.clear();
   StopParticles(deathAurasParticles_);
   PlayParticles(auraParticles_, nullptr);
   SetDisolveValue(dissolveValue_.value_or(disolveStartValue_));
