@@ -40,7 +40,8 @@ class BasicEnemyTargetSelector {
     cache_.reserve(kCacheCapacity);
   }
 
-  // The answer given from exactly this position earlier in this frame (also a none), else a new one.
+  // The answer given from exactly this position and range earlier in this frame (also a none), else a
+  // new one.
   // An empty list answers none and leaves the cache alone.
   [[nodiscard]] View* GetClosestTargetFrom(std::span<View* const> enemies, const Vector3& position,
                                            float range) {
@@ -50,11 +51,11 @@ class BasicEnemyTargetSelector {
       cache_.clear();
     } else {
       for (const auto& entry : cache_)
-        if (entry.position == position) return entry.answer;
+        if (entry.position == position && entry.range == range) return entry.answer;
     }
     lastFrame_ = frame;
     View* answer = GetNewClosest(physics_, enemies, position, range);
-    cache_.push_back({position, answer});
+    cache_.push_back({position, range, answer});
     return answer;
   }
 
@@ -83,6 +84,7 @@ class BasicEnemyTargetSelector {
   static constexpr size_t kCacheCapacity = 16;
   struct Entry {
     Vector3 position;
+    float range;
     View* answer;
   };
 

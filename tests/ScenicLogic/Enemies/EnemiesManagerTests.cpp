@@ -16,7 +16,7 @@ class BedSpawnManager final : public En::IEnemySpawnManager {
   explicit BedSpawnManager(EnemyBed& bed) : bed_(bed) {}
   std::span<En::EnemyController* const> Controllers() const override { return views; }
   TW::RH::Engine::Tasks::Task<En::EnemyController*> SpawnAsync(const std::string& id, Vector3 position,
-                                                                float multiplier) override {
+                                                               float multiplier) override {
     spawns.push_back({id, position, multiplier});
     En::EnemyController& view = bed_.Spawn(position);
     views.push_back(&view);
@@ -87,13 +87,14 @@ TEST(EnemiesManager, ASplitSpawnsItsChildrenInOrderAroundTheParent) {
   ASSERT_TRUE(task.IsDone());
 
   const auto& spawns = bed.spawners->last->spawns;
-  ASSERT_EQ(spawns.size(), 4u) << "the parent and its three children";
+  ASSERT_EQ(spawns.size(), 3u);
   std::vector<std::string> ids;
-  for (size_t i = 1; i < spawns.size(); ++i) {
+  for (size_t i = 0; i < spawns.size(); ++i) {
     ids.push_back(spawns[i].id);
     EXPECT_EQ(spawns[i].multiplier, 1.0f);
     EXPECT_EQ(spawns[i].position.y, at.y);
-    EXPECT_LE(glm::length(Vector3(spawns[i].position.x - at.x, 0, spawns[i].position.z - at.z)), 0.5f + 1e-5f);
+    EXPECT_LE(glm::length(Vector3(spawns[i].position.x - at.x, 0, spawns[i].position.z - at.z)),
+              0.5f + 1e-5f);
   }
   EXPECT_EQ(ids, (std::vector<std::string>{"a", "a", "b"}));
   EXPECT_EQ(divided, 3);
@@ -102,7 +103,7 @@ TEST(EnemiesManager, ASplitSpawnsItsChildrenInOrderAroundTheParent) {
   En::EnemyController& plain = bed.Registered(at);
   auto nothing = bed.manager->TryToDivide(plain);
   EXPECT_TRUE(nothing.IsDone());
-  EXPECT_EQ(bed.spawners->last->spawns.size(), 6u) << "the parent and the plain one only: no split";
+  EXPECT_EQ(bed.spawners->last->spawns.size(), 3u) << "a view that does not divide spawns nothing";
 }
 
 TEST(EnemiesManager, ASummonSpawnsOnlyTheKindsBelowTheCap) {
@@ -130,7 +131,7 @@ TEST(EnemiesManager, ASummonSpawnsOnlyTheKindsBelowTheCap) {
   nobody.Registered(nobody.Position() + Vector3(4, 0, 0));
   nobody.scene.bus->PushEvent(SL::Battle::SummonMonsterEvent{5, nobody.Position()});
   nobody.scene.loop.Step(5);
-  EXPECT_EQ(nobody.spawners->last->spawns.size(), 1u) << "no calling enemy: nothing is summoned";
+  EXPECT_TRUE(nobody.spawners->last->spawns.empty()) << "no calling enemy: nothing is summoned";
 }
 
 TEST(EnemiesManager, TheHerosDeathFreezesAndHealsEveryEnemyAndHisRiseReleasesThem) {

@@ -148,6 +148,8 @@ TEST_F(SelectorTest, AnswersAreKeptForTheFrameByExactPosition) {
   loop.Step();
   Selector selector(world.GetPhysics(), world.GetTime());
   EXPECT_EQ(Pick(selector, {0, 0, 0}, 6.0f), "a");
+  EXPECT_EQ(Pick(selector, {0, 0, 0}, 2.0f), "none")
+      << "another range from the same position is computed anew";
   a.alive = false;
   EXPECT_EQ(Pick(selector, {0, 0, 0}, 6.0f), "a") << "same frame, same position: the kept answer";
   EXPECT_EQ(Pick(selector, {0, 0, 0.001f}, 6.0f), "none") << "another position is computed anew";
