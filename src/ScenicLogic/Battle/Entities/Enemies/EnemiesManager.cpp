@@ -19,14 +19,11 @@ using TW::RH::Common::Vector3;
 EnemiesManager::EnemiesManager() = default;
 EnemiesManager::~EnemiesManager() = default;
 
-void EnemiesManager::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  spawnManagers_ = provider->GetService<IEnemySpawnManagerFactory>();
-}
-
 void EnemiesManager::Initialize(Player::PlayerController& hero) {
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
+    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+    spawnManagers_ = provider->GetService<IEnemySpawnManagerFactory>();
+  }
   diedConnection_.Disconnect();
   risenConnection_.Disconnect();
   playerController_ = hero;

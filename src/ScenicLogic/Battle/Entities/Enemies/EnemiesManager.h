@@ -73,7 +73,8 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // True between a set-up and the manager's end.
   [[nodiscard]] static bool IsInitialized() { return isInitialized_; }
 
-  // A new spawn manager and target selector, bound to `hero`; a second set-up replaces both.
+  // A new spawn manager (from the battle's spawn manager factory) and target selector, bound to `hero`;
+  // a second set-up replaces both.
   void Initialize(Player::PlayerController& hero) override;
   // The nearest enemy in sight within `range` of `position`; none before the set-up.
   [[nodiscard]] Characters::CharacterController* GetClosestEnemy(const TW::RH::Common::Vector3& position,
@@ -95,7 +96,6 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   void Update() override;
 
  protected:
-  void Inject() override;
   void Unsubscribe() override;
 
  private:

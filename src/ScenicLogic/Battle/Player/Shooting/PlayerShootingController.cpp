@@ -305,7 +305,10 @@ Vector3 PlayerShootingController::AimPoint(const Battle::Shooting::ProjectileEmi
 
 void PlayerShootingController::Arm(Battle::Shooting::ProjectileController& projectile,
                                    const ProjectileLaunch& launch) {
-  if (launch.emitter == nullptr || !playerCharacter_) {
+  // The rules side may have no projectile to give (no projectile system in the session): nothing flies.
+  auto model =
+      playerCharacter_ && launch.emitter != nullptr ? playerCharacter_->GetProjectile(launch.type) : nullptr;
+  if (!model) {
     projectile.ReturnToPool();
     return;
   }
