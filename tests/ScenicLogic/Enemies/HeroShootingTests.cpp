@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ManagerBed.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
+#include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 
 namespace TW::RH::Tests::Enemies {
@@ -70,6 +72,51 @@ TEST(HeroShooting, AnEnemyInRangeIsAttackedAtTheIntervalByTheClipsEventsUntilItD
   bed.Run(60 * 2);
   EXPECT_GT(events.size(), before) << "and attacks it";
   EXPECT_EQ(bed.enemyJournal->lines, (std::vector<std::string>{"damage 1000 0", "killed mob_a"}));
+}
+
+TEST(HeroShooting, AWeaponSwapRebuildsTheModelTheAnimationTheProjectileAndTheLayout) {
+  ShootingBed bed;
+  auto* weapon =
+      bed.heroObject->GetComponentInChildren<SL::Battle::Player::Equipment::BattleEquipmentWeaponController>(
+          true);
+  ASSERT_NE(weapon, nullptr);
+  auto* layouts = bed.heroObject->GetComponentInChildren<SL::Battle::Player::PlayerEmitterController>(true);
+  const auto copies = [&bed](const char* hand) {
+    std::vector<TW::RH::Engine::Transform*> nodes;
+    bed.heroObject->GetComponentsInChildren(nodes, true);
+    for (auto* transform : nodes)
+      if (transform->GetGameObject().Name() == hand) return transform->ChildCount();
+    return size_t{99};
+  };
+  struct Step {
+    CL::Equipment::WeaponType type;
+    size_t right;
+    size_t left;
+    const char* projectile;
+    float aimClip;
+  };
+  using CL::Equipment::WeaponType;
+  // Unequipping shows the knife; equipping again brings the revolvers back, each time made anew.
+  const Step steps[] = {{WeaponType::Dual_Revolvers, 1, 1, "HeroArrow", 0.2f},
+                        {WeaponType::Knife, 1, 0, "HeroKnife", 0.25f},
+                        {WeaponType::Dual_Revolvers, 1, 1, "HeroArrow", 0.2f}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(static_cast<int>(step.type));
+    weapon->EquipWeapon(step.type);
+    bed.Run(1);
+    EXPECT_EQ(copies("HandRight"), step.right);
+    EXPECT_EQ(copies("HandLeft"), step.left);
+    ASSERT_NE(bed.shooter->ProjectileAsset(), nullptr);
+    EXPECT_EQ(bed.shooter->ProjectileAsset()->Asset, step.projectile);
+    EXPECT_EQ(bed.shooter->Emitters(), layouts->GetEmitters(step.type));
+    EXPECT_FLOAT_EQ(bed.animation->AimClipLength(), step.aimClip);
+    ASSERT_NE(weapon->CurrentWeaponController(), nullptr) << "the copy on the first point";
+  }
+  weapon->EquipWeapon(WeaponType::Tesla_Gun);
+  bed.Run(1);
+  EXPECT_EQ(weapon->CurrentWeaponController(), nullptr) << "no mount points: no weapon shown";
+  EXPECT_EQ(bed.shooter->Emitters(), nullptr) << "and no layout";
+  EXPECT_EQ(copies("HandRight"), 0u);
 }
 
 }  // namespace
