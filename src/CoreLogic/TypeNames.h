@@ -113,6 +113,9 @@ inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Ite
 inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
 inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
+// The saved memory of the world's enemies: a class of the presentation layer without a namespace, so its
+// name has no dot and stays out of the list below, whose names all have one.
+inline constexpr std::string_view EnemySpawnStateManager = "EnemySpawnStateManager";
 
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
