@@ -220,8 +220,13 @@ TW::RH::Engine::Tasks::Task<EnemySpawnManager::ISpawnableEnemy*> EnemySpawnManag
   } catch (const TW::RH::Engine::Tasks::TaskCanceled&) {
     throw;
   } catch (const std::exception& error) {
-    // The point may spawn again; the view, if one was taken, is back in its pool.
-    if (EnemySpawnPoint* live = point.Get()) live->SetIsSpawned(false);
+    // The view, if one was taken, is back in its pool. The point tries again after its delay (at
+    // least a second), so a kind that cannot be built does not take a view on every pass.
+    if (EnemySpawnPoint* live = point.Get()) {
+      live->SetIsSpawned(false);
+      if (*alive)
+        AddPendingRespawn(*live, std::max<int64_t>(respawnTimeMs, SecondsToMillisecondsConversionValue));
+    }
     if (*alive && services_.Log) services_.Log->Error(std::string("Enemy spawn failed: ") + error.what());
     throw;
   }
