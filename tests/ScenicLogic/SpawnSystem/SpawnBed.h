@@ -164,6 +164,8 @@ class SpawnBed final : public ScenicLogic::SpawnSystem::IEnemySpawnRegistry {
     localization = scene.AddLocalization();
     scene.Install();
     log.SetCapturesStack(Engine::LogType::Error, false);
+    log.SetCapturesStack(Engine::LogType::Exception, false);
+    scene.world.SetLog(&log);
     logConnection =
         log.MessageLogged.Connect([this](const Engine::LogMessage& m) { logged.push_back(m.text); });
     loader = std::make_unique<Engine::SceneLoader>(scene.world, *scene.components, *scene.resources);
@@ -180,7 +182,10 @@ class SpawnBed final : public ScenicLogic::SpawnSystem::IEnemySpawnRegistry {
     owner = &scene.world.CreateGameObject("Enemies").AddComponent<FakeEnemiesOwner>();
     StartManager();
   }
-  ~SpawnBed() override { ClearCurrent(this); }
+  ~SpawnBed() override {
+    ClearCurrent(this);
+    scene.world.SetLog(nullptr);
+  }
 
   // The spawn state of one start of the game over the saves written so far.
   void StartState() {
