@@ -5,14 +5,6 @@
 
 namespace TW::RH {
 
-namespace {
-
-int64_t WrappingAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-
-}  // namespace
-
 EnemySpawnStateManager::EnemySpawnStateManager(
     std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state, std::shared_ptr<CoreLogic::ILog> log,
     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
@@ -60,8 +52,12 @@ bool EnemySpawnStateManager::TryGetRestOfTimeToSpawn(const std::string& id, int6
 bool EnemySpawnStateManager::IsEnemyDied(const std::string& id, int64_t respawnDelaySecond) const {
   const auto it = state_->EnemyDeathState.find(id);
   if (it == state_->EnemyDeathState.end()) return false;
-  const int64_t delayMs = static_cast<int64_t>(static_cast<uint64_t>(respawnDelaySecond) * 1000u);
-  return GetCurrentTime() < WrappingAdd(it->second, delayMs);
+  return GetCurrentTime() < RespawnMoment(it->second, respawnDelaySecond);
+}
+
+int64_t EnemySpawnStateManager::RespawnMoment(int64_t deathTime, int64_t respawnDelaySecond) {
+  using CoreLogic::TimeManagement::Timestamp;
+  return (Timestamp(deathTime) + Timestamp::FromSeconds(respawnDelaySecond)).value;
 }
 
 void EnemySpawnStateManager::AddEnemyProgressionLevel(const std::string& id, int32_t maxLevel) {

@@ -40,6 +40,8 @@ class EnemySpawnStateManager final : public CoreLogic::StateManager<EnemySpawnSt
   // Whole seconds left of the delay (the delay minus the whole seconds since the death); false and 0
   // when nothing is left or nothing is saved.
   bool TryGetRestOfTimeToSpawn(const std::string& id, int64_t respawnDelaySecond, int64_t& restOfTime) const;
+  // The moment a death at `deathTime` has waited `respawnDelaySecond` (milliseconds, wrapping).
+  [[nodiscard]] static int64_t RespawnMoment(int64_t deathTime, int64_t respawnDelaySecond);
   // Whether now is before death + delay.
   [[nodiscard]] bool IsEnemyDied(const std::string& id, int64_t respawnDelaySecond) const;
 

@@ -27,8 +27,10 @@ constexpr float kActivateSquared =
 constexpr float kDeactivateSquared =
     EnemySpawnManager::DistanceForEnemyDeactivate * EnemySpawnManager::DistanceForEnemyDeactivate;
 
+// Milliseconds add as timestamps do: wrapping, never undefined.
 int64_t WrappingAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+  using TW::RH::CoreLogic::TimeManagement::Timestamp;
+  return (Timestamp(a) + Timestamp(b)).value;
 }
 
 }  // namespace
@@ -67,8 +69,7 @@ void EnemySpawnManager::AddSpawnPoint(EnemySpawnPoint& point) {
     const bool waiting = std::any_of(pendingRespawnPoints_.begin(), pendingRespawnPoints_.end(),
                                      [&point](const auto& entry) { return entry.second.Get() == &point; });
     if (!waiting) {
-      InsertRespawn(WrappingAdd(deathTime, point.RespawnTimeInSec() * SecondsToMillisecondsConversionValue),
-                    point);
+      InsertRespawn(TW::RH::EnemySpawnStateManager::RespawnMoment(deathTime, point.RespawnTimeInSec()), point);
     }
     return;
   }
@@ -214,10 +215,13 @@ TW::RH::Engine::Tasks::Task<EnemySpawnManager::ISpawnableEnemy*> EnemySpawnManag
   ISpawnableEnemy* enemy = nullptr;
   try {
     if (sp.NeedRespawnEffect()) co_await PlaySpawnEffectAsync(position);
+    if (!*alive) throw TW::RH::Engine::Tasks::TaskCanceled();
     if (EnemySpawnPoint* live = point.Get()) live->SetNeedRespawnEffect(false);
     co_await services_.Scheduler->EndOfFrame(lifetime_.Token());
     enemy = co_await SpawnAsync(id, position, multiplier);
   } catch (const TW::RH::Engine::Tasks::TaskCanceled&) {
+    // The manager went: a later one may spawn the point afresh.
+    if (EnemySpawnPoint* live = point.Get()) live->SetIsSpawned(false);
     throw;
   } catch (const std::exception& error) {
     // The view, if one was taken, is back in its pool. The point tries again after its delay (at
@@ -231,18 +235,24 @@ TW::RH::Engine::Tasks::Task<EnemySpawnManager::ISpawnableEnemy*> EnemySpawnManag
     throw;
   }
   EnemySpawnPoint* live = point.Get();
-  if (!*alive || live == nullptr) co_return enemy;
+  if (!*alive || live == nullptr) {
+    // Nobody would ever remove it.
+    if (live != nullptr) live->SetIsSpawned(false);
+    if (enemy != nullptr && !*alive) enemy->DisableAndReturnToPool();
+    co_return live == nullptr ? enemy : nullptr;
+  }
   if (live->IsSaveRespawnState() && live->StateManager())
     live->StateManager()->ResetEnemyDeathTimeState(live->PointName());
   live->SetSpawnedEnemy(enemy);
   enemy->ClearDividedEnemies();
   // Always told: the point lets go of this view at its death or removal, so a reused view is never
-  // removed through this point. Replacing the connections detaches the last life's handlers.
-  live->SetEnemyConnections(enemy->SpawnDied().Connect([this, point, enemy, respawnTimeMs] {
-    if (EnemySpawnPoint* p = point.Get()) OnPointEnemyDied(*p, *enemy, respawnTimeMs);
+  // removed through this point. Replacing the connections detaches the last life's handlers; the
+  // point may outlive this manager, hence the liveness check.
+  live->SetEnemyConnections(enemy->SpawnDied().Connect([this, alive, point, enemy, respawnTimeMs] {
+    if (EnemySpawnPoint* p = point.Get(); p && *alive) OnPointEnemyDied(*p, *enemy, respawnTimeMs);
   }),
-                            enemy->SpawnDisabled().Connect([this, point] {
-                              if (EnemySpawnPoint* p = point.Get()) ClearSpawnPoint(p);
+                            enemy->SpawnDisabled().Connect([this, alive, point] {
+                              if (EnemySpawnPoint* p = point.Get(); p && *alive) ClearSpawnPoint(p);
                             }));
   co_return respawnTimeMs > 0 ? enemy : nullptr;
 }
@@ -272,6 +282,7 @@ TW::RH::Engine::Tasks::Task<EnemySpawnManager::ISpawnableEnemy*> EnemySpawnManag
   const std::shared_ptr<bool> alive = alive_;
   const std::shared_ptr<IEnemyViewSource> views = services_.Views;
   ISpawnableEnemy* view = co_await views->TakeAsync(id, position, multiplier);
+  if (view == nullptr) throw std::runtime_error("Missing EnemyController: " + id);
   if (!*alive) co_return view;
   controllers_.emplace_back(view);
   controllerConnections_.insert_or_assign(

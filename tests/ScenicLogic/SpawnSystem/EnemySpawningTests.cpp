@@ -334,5 +334,19 @@ TEST(EnemySpawning, APointBeforeTheEnemiesSetUpRegistersWhenItIsAnnounced) {
   EXPECT_TRUE(point.IsSpawned());
 }
 
+TEST(EnemySpawning, ANewSetUpOfTheEnemiesTakesOverAPointWhoseSpawnWasInFlight) {
+  SpawnBed bed;
+  bed.views->latencyFrames = 3;
+  EnemySpawnPoint& point = bed.AddPoint("sp", {0.0f, 0.0f, 10.0f}, Saved("slime", 10));
+  bed.Step(3);
+  ASSERT_EQ(bed.views->takes.size(), 1u);
+  bed.StartManager();
+  bed.Step(20);
+  EXPECT_EQ(bed.views->takes.size(), 2u) << "the new manager spawns the point afresh";
+  ASSERT_EQ(bed.manager->Controllers().size(), 1u);
+  EXPECT_EQ(bed.manager->Controllers().front().Get(), point.SpawnedEnemy());
+  EXPECT_EQ(bed.views->pool.front()->disables, 1) << "the view that came too late went back to its pool";
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests
