@@ -73,8 +73,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
   if (options.headless) {
     renderer = std::make_unique<Platform::Headless::NullRenderer>();
   } else {
-    window =
-        std::make_unique<Platform::Sdl::SdlWindow>(Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
+    window = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{.title = std::string("RH ") + RH_VERSION});
     renderer = std::make_unique<Platform::Sdl::GlRenderer>(*window, content);
     audioBackend = std::make_unique<Platform::OpenAl::OpenAlAudioBackend>();
   }
@@ -110,6 +110,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
   ShowBootWindow(ui, host.Resources());
 
   Platform::Sdl::SdlInput input(&ui, &application);
+  input.SetAxes(&host.InputAxes());
   if (gl) {
     host.Loop().SetPlatformEvents(
         [&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });

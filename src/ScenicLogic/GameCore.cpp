@@ -22,6 +22,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
+#include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/CoreLogic/CoreLogicPostInit.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeConcreteBundlesLoaderTask.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
@@ -309,7 +310,11 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
           std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
               serviceProvider_, coreLogicManager_->GetServiceProvider()}));
   SkipStep("the mercenaries' offline income");
-  SkipStep("the input-event controller");
+  // The one input switch of the loaded scenes follows the bus's block and unblock requests from now on.
+  if (auto* input = GetWorld().FindObjectOfType<Common::UI::EventSystemController>(true)) {
+    input->Inject(eventManager_, serviceProvider_->GetService<UI::InputLock>());
+    input->Subscribe();
+  }
 
   InitEnvironment();
   InitRateUs();

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Quality/QualityManager.h"
@@ -25,6 +27,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
+  Common::Layers::DefineTags(world_.Tags());
   preferences_ =
       std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);
   scheduler_ = std::make_shared<Engine::Tasks::TaskScheduler>(loop_->GetTime());
@@ -44,6 +47,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   loop_->AddService(tweens_);
   loop_->AddService(ui_);
   loop_->AddService(audio_);
+  loop_->AddService(inputAxes_);
 
   components_ = std::make_shared<Engine::ComponentRegistry>();
   RegisterComponents(*components_);
@@ -66,6 +70,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.http = def_.http;
   services.platform = def_.platform;
   services.sceneServices.AddInstance(resources_);
+  services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
   services.sceneServices.AddInstance(scheduler_);
   services.sceneServices.AddInstance(timers_);
@@ -73,6 +78,9 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(audio_);
   services.sceneServices.AddInstance(components_);
   services.sceneServices.AddInstance(inputLock_);
+  services.sceneServices.AddInstance(inputAxes_);
+  services.sceneServices.AddInstance(
+      std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(

@@ -15,6 +15,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Http/IHttpClient.h"
+#include "Engine/InputAxes.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
 #include "Engine/Resources.h"
@@ -73,6 +74,8 @@ class GameHost {
   [[nodiscard]] GameCore& Core() const { return *core_; }
   [[nodiscard]] Engine::FrameLoop& Loop() const { return *loop_; }
   [[nodiscard]] Engine::World& World() { return world_; }
+  // The named input axes the platform's input writes and the battle's stick reads.
+  [[nodiscard]] Engine::InputAxes& InputAxes() const { return *inputAxes_; }
   [[nodiscard]] Engine::Log& Log() { return log_; }
   [[nodiscard]] Engine::Ui::UiSystem& Ui() const { return *ui_; }
   [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& Bus() const { return bus_; }
@@ -98,6 +101,7 @@ class GameHost {
   std::shared_ptr<Engine::ComponentRegistry> components_;
   std::unique_ptr<Engine::SceneLoader> sceneLoader_;
   std::shared_ptr<UI::InputLock> inputLock_;
+  std::shared_ptr<Engine::InputAxes> inputAxes_ = std::make_shared<Engine::InputAxes>();
   std::shared_ptr<ShaderGlobals> shaderGlobals_;
   std::optional<Injection::SingletonHost::Scope> singletonHost_;
   GameCore* core_ = nullptr;

@@ -33,6 +33,7 @@
 #include "ScenicLogic/GameResources/ChapterObject.h"
 #include "ScenicLogic/GameResources/CharacterAssets.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/Injection/DontDestroySceneNode.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
@@ -61,6 +62,10 @@
 #include "ScenicLogic/UI/Common/SelectElement.h"
 #include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
+
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -120,6 +125,17 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
+  registry.Register<Injection::DontDestroySceneNode>();
+  registry.Register<Battle::EnvironmentEffect::ParticleController>();
+  registry.Register<Battle::Entities::Enemies::EnemyController>();
+  registry.Register<Battle::Entities::Enemies::CollisionDamageDetector>();
+  registry.Register<Battle::Entities::Enemies::EnemyAnimationController>();
+  registry.Register<Battle::Entities::Enemies::EnemyEquipmentController>();
+  registry.Register<Battle::Entities::Enemies::SelectionController>();
+  registry.Register<Battle::Entities::Enemies::EnemyFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
+  registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
+  registry.Register<TamberWorks::EnemyInfoPanel>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

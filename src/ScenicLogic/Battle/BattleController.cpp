@@ -43,6 +43,7 @@ void BattleController::AcquireAssets() {
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
   if (resources == nullptr)
     throw std::logic_error("the battle scene is loaded without the chapter's resource root");
+  battleCommonResources_ = resources->BattleCommonResources();
   Engine::GameObject* hero = resources->PlayerController();
   playerController_ = Engine::Handle<Player::PlayerController>(
       hero != nullptr ? hero->GetComponent<Player::PlayerController>() : nullptr);
@@ -53,14 +54,20 @@ void BattleController::InitManagers() {
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
     battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
     sceneManager_ = provider->GetService<SceneManagement::GameSceneManager>();
+    sceneLoader_ = provider->GetService<Engine::SceneLoader>();
+    log_ = provider->GetService<Engine::Log>();
     tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   }
 }
 
 void BattleController::SetupControllers() {
+  std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectiles;
+  if (battleCommonResources_ && sceneLoader_)
+    projectiles = std::make_shared<LevelBuilder::ProjectileSpawnFactory>(LevelBuilder::BattleSpawnServices{
+        battleCommonResources_, sceneLoader_.get(), scheduler_.get(), log_.get()});
   Levels::StageLoader* loader = stageLoader_.Get();
   Player::PlayerController* hero = playerController_.Get();
-  if (loader != nullptr && hero != nullptr) loader->Init(*hero);
+  if (loader != nullptr && hero != nullptr) loader->Init(*hero, std::move(projectiles));
 }
 
 void BattleController::LoadLevel() {

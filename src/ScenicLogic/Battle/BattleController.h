@@ -1,5 +1,6 @@
-// The battle scene's root ("Core"): when it starts it takes the hero's copy from the chapter's resource
-// root, gives the hero his input, takes the battle session,
+// The battle scene's root ("Core"): when it starts it takes the hero's copy and the battle's asset table
+// from the chapter's resource root, gives the hero his input, takes the battle session, builds the
+// projectile factory,
 // sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
 // then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
 // on a change of hero reloads the battle behind the loading screen. Other battle pieces reach the hero's
@@ -13,7 +14,9 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "Engine/Log.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/SceneLoader.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tween/Tween.h"
@@ -21,6 +24,7 @@
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
@@ -83,6 +87,9 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
+  std::shared_ptr<GameResources::BattleCommonResources> battleCommonResources_;
+  std::shared_ptr<Engine::SceneLoader> sceneLoader_;
+  std::shared_ptr<Engine::Log> log_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   bool subscribed_ = false;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Engine/LayerTable.h"
+#include "Engine/TagTable.h"
 
 namespace TW::RH::ScenicLogic::Common {
 namespace {
@@ -57,6 +58,11 @@ uint32_t Mask(std::initializer_list<LayerIndex> indices) {
 void Layers::Use(const Engine::LayerTable& table) {
   for (int index = 0; index < kLayerCount; ++index)
     TheLayers()[index] = table.NameToLayer(kLayerNames[index]);
+}
+
+void Layers::DefineTags(Engine::TagTable& tags) {
+  tags.Add(EnemyTag);
+  tags.Add(PlayerShieldTag);
 }
 
 int Layers::PlayerLayer() {

@@ -8,7 +8,8 @@
 
 namespace TW::RH::Engine {
 class LayerTable;
-}
+class TagTable;
+}  // namespace TW::RH::Engine
 
 namespace TW::RH::ScenicLogic::Common {
 
@@ -29,6 +30,9 @@ class Layers {
   // Reads the numbers from the table, once at start-up; until then every layer is unknown. The table
   // is not kept.
   static void Use(const Engine::LayerTable& table);
+  // Adds the battle's own tags (the engine knows only "Player" and its other built-in ones), so that
+  // templates may carry them.
+  static void DefineTags(Engine::TagTable& tags);
 
   [[nodiscard]] static int PlayerLayer();
   [[nodiscard]] static int PlayerWallAndWaterWalkingLayer();

@@ -15,11 +15,13 @@
 #include "CoreLogic/Heroes/IHeroSelection.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
+#include "Engine/Log.h"
 #include "HeroBed.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 
 namespace TW::RH::Tests::Hero {
@@ -66,6 +68,9 @@ class BattleSceneBed : SessionDevice {
     scene.services.AddInstance(loader);
     scene.services.AddInstance(config);
     scene.services.AddInstance<CL::Heroes::IHeroSelection>(std::make_shared<FakeHeroSelection>());
+    scene.services.AddInstance(log);
+    scene.services.AddInstance(std::make_shared<const SL::Common::Pooling::PoolServices>(
+        SL::Common::Pooling::PoolServices{scene.scheduler.get(), &scene.loop.GetTime(), log.get(), {}}));
     scene.Install();
     scene.ui->SetScreen({450, 800});
     journal = std::make_unique<BusJournal>(*scene.bus);
@@ -111,6 +116,7 @@ class BattleSceneBed : SessionDevice {
   std::shared_ptr<TW::RH::Engine::SceneLoader> loader =
       std::make_shared<TW::RH::Engine::SceneLoader>(scene.world, *scene.components, *scene.resources);
   std::shared_ptr<CL::Configurations::MainConfig> config = std::make_shared<CL::Configurations::MainConfig>();
+  std::shared_ptr<TW::RH::Engine::Log> log = std::make_shared<TW::RH::Engine::Log>();
   std::unique_ptr<BusJournal> journal;
   TW::RH::Engine::GameObject* heroObject = nullptr;
   PlayerController* view = nullptr;

@@ -97,6 +97,9 @@ TEST(BattleRoot, TheStageLoadsOnlyTwoFramesAfterTheRootStarts) {
   EXPECT_TRUE(bed.root->IsStageLoaded());
   EXPECT_EQ(bed.root->PlayerController(), bed.view);
   EXPECT_TRUE(bed.session.battle->IsChapterLoaded());
+  auto* projectiles = bed.scene.world.FindObjectOfType<SL::Battle::Shooting::ProjectileManager>();
+  ASSERT_NE(projectiles, nullptr);
+  EXPECT_NE(projectiles->PoolTable(), nullptr) << "the projectile pool table over the battle's asset table";
 }
 
 TEST(BattleRoot, WithoutASessionHeroTheStartUpStopsAndIsReported) {

@@ -76,8 +76,9 @@ TEST(CharacterView, HitEffectsByKindOfHit) {
     bed.hero->BaseHealthCharacteristic()->DamageReceived().Emit(5, 5, row.type, hit);
     EXPECT_EQ(announced, 1) << row.what;
     ASSERT_EQ(bed.fx->hits.size(), row.effectShown ? 1u : 0u) << row.what;
-    if (row.effectShown)
+    if (row.effectShown) {
       EXPECT_EQ(bed.fx->hits[0], row.withProjectile ? WeaponType::Winchester : WeaponType::None) << row.what;
+    }
   }
 }
 

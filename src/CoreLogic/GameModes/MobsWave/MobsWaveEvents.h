@@ -7,7 +7,7 @@
 
 #include "Common/Events/IEvent.h"
 
-namespace TW::RH::CoreLogic::Characters {
+namespace TW::RH::CoreLogic::Characteristics {
 class IBaseHealthCharacteristic;
 }
 
@@ -25,7 +25,7 @@ struct StartWaveEvent {
 // A boss wave's boss spawned; its health is followed until it dies.
 struct StartBossWaveEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  std::shared_ptr<Characters::IBaseHealthCharacteristic> Boss;
+  std::shared_ptr<Characteristics::IBaseHealthCharacteristic> Boss;
 
   bool operator==(const StartBossWaveEvent&) const = default;
 };

@@ -89,6 +89,8 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   virtual void OnDied(HitType type, const HitInfo& hitInfo);
   virtual void OnDamageReceived(float count, float realCount, HitType type, const HitInfo& hitInfo);
   virtual void OnKnockBackReceived(const TW::RH::Common::Vector3& /*position*/, float /*distance*/) {}
+  // Shows a new or updated effect of the model.
+  void OnEffectAdded(const std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffect>& effect);
 
   Engine::Handle<CharacterFxController> characterFxController_;
   Engine::Handle<Audio::CharacterAudioController> audioController_;
@@ -96,7 +98,6 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   std::shared_ptr<CoreLogic::Characters::ICharacter> model_;
 
  private:
-  void OnEffectAdded(const std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffect>& effect);
   void OnEffectsRemoving();
 
   TW::RH::Common::Connection diedConnection_;

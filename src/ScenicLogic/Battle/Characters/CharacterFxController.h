@@ -18,6 +18,7 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Battle/Characters/IFxController.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::ScenicLogic::Battle::Characters {
@@ -71,7 +72,7 @@ class CharacterFxController : public Injection::InjectableSceneBehaviour {
   Engine::Tasks::CancellationSource use_;
 };
 
-class FxController : public Injection::InjectableSceneBehaviour {
+class FxController : public Injection::InjectableSceneBehaviour, public IFxController {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Characters.FxController";
 
@@ -85,12 +86,12 @@ class FxController : public Injection::InjectableSceneBehaviour {
 
   // Plays the effect; `callback` (may be empty) runs once when it has stopped. On an inactive object, or
   // without particles, nothing plays and the callback waits, stored, for a later Stop(true) or Play.
-  virtual void Play(std::function<void()> callback);
+  void Play(std::function<void()> callback) override;
   // Stops the effect and its children and ends the wait; with `invokeFinish` the stored callback runs
   // now (once). A later Play with a callback waits for its own effect.
-  void Stop(bool invokeFinish);
-  void Pause();
-  void SetActive(bool value);
+  void Stop(bool invokeFinish) override;
+  void Pause() override;
+  void SetActive(bool value) override;
 
   [[nodiscard]] Engine::Particles::ParticleSystem* Particles() const { return particles_.Get(); }
 

@@ -15,16 +15,24 @@ void StageLoader::InjectServices(CoreLogic::Container::IServiceProvider& provide
   sceneLoader_ = provider.GetService<Engine::SceneLoader>();
 }
 
-void StageLoader::Init(Player::PlayerController& playerController) {
+void StageLoader::Init(Player::PlayerController& playerController,
+                       std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory) {
+  std::shared_ptr<const Common::Pooling::PoolServices> pools;
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
     characteristics_ = provider->GetService<CoreLogic::Characteristics::CharacteristicsManager>();
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
     if (!sceneLoader_) sceneLoader_ = provider->GetService<Engine::SceneLoader>();
+    pools = provider->GetService<Common::Pooling::PoolServices>();
   }
   if (!battleManager_ || !battleManager_->Player() || !characteristics_)
     throw std::logic_error("the battle scene is set up before the battle session has its hero");
   playerController_ = Engine::Handle<Player::PlayerController>(playerController);
+  Shooting::ProjectileManager* projectiles = projectileManager_.Get();
+  if (projectiles != nullptr && projectileFactory && pools)
+    projectiles->Initialize(std::make_shared<Shooting::ProjectileManager::PoolTableType>(
+        GetWorld(), std::move(projectileFactory), std::string(kProjectilePool), *pools,
+        DestroyCancellationToken(), -1));
   auto enemies = Common::InterfaceHandle<Player::IEnemiesManager>(
       GetWorld().FindObjectOfType<Player::IEnemiesManager>(true));
   playerController.SetEnemiesManager(enemies.Get());
@@ -36,6 +44,7 @@ void StageLoader::Init(Player::PlayerController& playerController) {
 
 void StageLoader::LoadLevel(int32_t /*stageId*/) {
   if (!battleManager_) throw std::logic_error("LoadLevel before Init");
+  if (Shooting::ProjectileManager* projectiles = projectileManager_.Get()) projectiles->DeSpawnAll();
   const CoreLogic::BattleLogic::BattleStageData* stage = battleManager_->CurrentStageData();
   if (builder_ && stage != nullptr && stage->LevelData) builder_->Build(*stage->LevelData);
   if (PlayerSpawner* spawner = playerSpawner_.Get()) {

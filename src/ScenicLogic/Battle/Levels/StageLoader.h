@@ -1,5 +1,6 @@
 // Wires the battle scene's actors to the battle session once per scene (`Init`) and loads each stage
-// (`LoadLevel`): the stage's objects are built from its level, the hero is placed (with his entrance or at
+// (`LoadLevel`): the last stage's projectiles end, the stage's objects are built from its level, the hero
+// is placed (with his entrance or at
 // the respawn point), told the stage is loaded, and the bus hears StageLoadedEvent, then GameLoaded with
 // the time the shared loading stopwatch measured.
 #pragma once
@@ -17,7 +18,9 @@
 #include "Engine/SceneLoader.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+#include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 class PlayerController;
@@ -31,15 +34,19 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_));
+    static const auto fields =
+        MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_),
+                                Field("projectileManager", &StageLoader::projectileManager_));
     return fields;
   }
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
-  // Once per battle scene: the hero gets the scene's enemies manager, is bound to the session's hero
-  // and handed to the spawner. Throws std::logic_error without a session hero.
-  void Init(Player::PlayerController& playerController);
+  // Once per battle scene: the projectile manager gets the pool table "Projectiles" over
+  // `projectileFactory` (may be none: no table), the hero gets the scene's enemies manager, is bound to
+  // the session's hero and handed to the spawner. Throws std::logic_error without a session hero.
+  void Init(Player::PlayerController& playerController,
+            std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory);
   // Once per stage, after Init.
   void LoadLevel(int32_t stageId);
 
@@ -47,7 +54,10 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] const StageBuilder* Builder() const { return builder_ ? &*builder_ : nullptr; }
 
  private:
+  static constexpr std::string_view kProjectilePool = "Projectiles";
+
   Engine::Handle<PlayerSpawner> playerSpawner_;
+  Engine::Handle<Shooting::ProjectileManager> projectileManager_;
   Engine::Handle<Player::PlayerController> playerController_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristics_;

@@ -1,0 +1,48 @@
+// Hides the weapon or gear an enemy carries at its attack clip's throw and shows it again when the next
+// aim starts or the thrown projectile comes back.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Component.h"
+#include "Engine/GameObject.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
+
+class EnemyEquipmentController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyEquipmentController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using E = EnemyEquipmentController;
+    static const auto fields = MakeFields<E>(
+        Field("objects", &E::objects_), Field("enemyAnimationController", &E::enemyAnimationController_));
+    return fields;
+  }
+
+  // Subscribes to the animation's aim and throw and to the shooting's returned projectiles (the
+  // shooting controller on the same object, when there is one).
+  void Start() override;
+  void OnDestroy() override;
+
+  void ShowObjects() { EnableObjects(true); }
+  void HideObjects() { EnableObjects(false); }
+
+ private:
+  void EnableObjects(bool value);
+
+  std::vector<Engine::Handle<Engine::GameObject>> objects_;
+  Engine::Handle<EnemyAnimationController> enemyAnimationController_;
+  TW::RH::Common::Connection aim_;
+  TW::RH::Common::Connection attack_;
+  TW::RH::Common::Connection projectileReturned_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

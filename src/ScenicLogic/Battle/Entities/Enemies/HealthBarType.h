@@ -1,0 +1,15 @@
+// The look of an enemy's world health bar and of its resist icons' container.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Json/JsonConverters.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
+
+enum class HealthBarType : int32_t { Standard = 0, Heroic = 1, Boss = 2 };
+
+inline constexpr TW::RH::Common::Json::EnumName<HealthBarType> kHealthBarTypeNames[] = {
+    {HealthBarType::Standard, "Standard"}, {HealthBarType::Heroic, "Heroic"}, {HealthBarType::Boss, "Boss"}};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

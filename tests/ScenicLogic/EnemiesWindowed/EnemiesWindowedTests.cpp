@@ -1,0 +1,115 @@
+// Three enemies on the chapter_1 stage in a window, each with its health bar, one of them selected with
+// its target ring: written as a PNG and checked where the camera projects them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "../Enemies/EnemyBed.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Platform/Sdl/GlRenderer.h"
+
+#include <stb/stb_image_write.h>
+
+namespace TW::RH::Tests::Enemies {
+namespace {
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
+std::filesystem::path ScreenshotFolder() {
+  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
+  return std::filesystem::temp_directory_path() / ("rh-enemies-" + std::to_string(::getpid()));
+}
+
+bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected, int tolerance = 12) {
+  const float channels[] = {expected.r, expected.g, expected.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
+  return true;
+}
+
+std::string Describe(std::array<uint8_t, 4> p) {
+  return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+}
+
+TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH enemies", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  EnemyBed bed;
+  bed.scene.ui->SetFontMetrics(&renderer.Ui());
+  bed.scene.ui->SetScreen(renderer.ScreenPixels());
+
+  // Between the hero and the wall row ahead of him.
+  const Vector3 front = bed.Position() + Vector3(0.0f, 0.0f, 2.2f);
+  const struct {
+    Vector3 at;
+    float damage;  // of 100
+    bool selected;
+  } enemies[] = {{{-2.0f, 0, 0}, 0, false}, {{0.0f, 0, 0.4f}, 70, true}, {{2.0f, 0, 0}, 30, false}};
+  std::vector<En::EnemyController*> views;
+  for (const auto& enemy : enemies) {
+    En::EnemyController& view = bed.Spawn(front + enemy.at);
+    if (enemy.damage > 0) EnemyBed::Hit(view, enemy.damage);
+    if (enemy.selected) view.Select();
+    views.push_back(&view);
+  }
+  // The hit flashes are over, the ring has turned a little.
+  bed.scene.loop.Advance(0.6);
+
+  auto& world = bed.scene.world;
+  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(world);
+  ASSERT_NE(sceneCamera, nullptr);
+  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  TW::RH::Engine::Rendering::SceneDrawList scene;
+  TW::RH::Engine::Rendering::CollectScene(world, scene, &camera);
+  TW::RH::Engine::Rendering::UiDrawList ui;
+  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
+  renderer.Draw({&camera, &scene, &ui});
+  const auto pixels = renderer.ReadPixels();
+  ASSERT_EQ(pixels.width, kWidth);
+
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "enemies-on-stage.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+
+  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
+  auto at = [&](Vector3 point) {
+    const auto projected = camera.WorldToScreen(point, screen);
+    EXPECT_TRUE(projected);
+    return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
+                     : std::array<uint8_t, 4>{};
+  };
+  const TW::RH::Common::Color body{0.85f, 0.2f, 0.2f, 1};
+  const TW::RH::Common::Color fill{0.85f, 0.1f, 0.1f, 1};
+  const TW::RH::Common::Color ring{1.0f, 0.85f, 0.1f, 1};
+  for (size_t i = 0; i < views.size(); ++i) {
+    const Vector3 base = views[i]->Transform().Position();
+    const auto model = at(base + Vector3(0, 0.8f, 0));
+    EXPECT_TRUE(Near(model, body)) << "enemy " << i << ": " << Describe(model);
+    // The bar's left quarter is filled while the enemy has more than a quarter of its health; its right
+    // quarter only while it has more than three quarters.
+    const float health = 1.0f - enemies[i].damage / 100.0f;
+    const auto left = at(base + Vector3(-0.3f, 2.1f, 0));
+    const auto right = at(base + Vector3(0.3f, 2.1f, 0));
+    EXPECT_EQ(Near(left, fill), health > 0.25f) << "enemy " << i << " bar left: " << Describe(left);
+    EXPECT_EQ(Near(right, fill), health > 0.75f) << "enemy " << i << " bar right: " << Describe(right);
+    const auto front = at(base + Vector3(0, 0.05f, -0.65f));
+    EXPECT_EQ(Near(front, ring), enemies[i].selected) << "enemy " << i << " ring: " << Describe(front);
+  }
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Enemies
