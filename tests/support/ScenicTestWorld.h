@@ -28,6 +28,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -84,6 +85,8 @@ class ScenicTestWorld {
     loop.AddService(ui);
     loop.AddService(audio);
     ScenicLogic::RegisterComponents(*components);
+    // As the game host: templates may carry the battle's tags.
+    ScenicLogic::Common::Layers::DefineTags(world.Tags());
     services.AddInstance(bus);
     services.AddInstance(resources);
     services.AddInstance(ui);

@@ -22,16 +22,13 @@
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
-
-namespace TW::RH::ScenicLogic::Battle::Player {
-class PlayerController;
-}
 
 namespace TW::RH::ScenicLogic::Battle {
 

@@ -216,7 +216,6 @@ class EnemyBed : public Hero::BattleSceneBed {
   using Pool = SL::Common::Pooling::IdentifiableSceneBehaviourPoolTable<SL::LevelBuilder::AssetItem>;
 
   EnemyBed() {
-    SL::Common::Layers::DefineTags(scene.world.Tags());
     scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
     scene.services.AddInstance<TW::RH::Engine::Haptics::IHaptics>(haptics);
     scene.services.AddInstance(

@@ -158,6 +158,40 @@ TEST_F(EnemyView, ASecondProcessDieReturnsTheDyingViewAtOnceAndNothingFollows) {
   EXPECT_EQ(enemyJournal->Count("killed"), 0);
 }
 
+TEST_F(EnemyView, SilentRemovalSkipsTheDeathAndHappensOnce) {
+  En::EnemyController& view = Spawn(Position() + Vector3(0.0f, 0.0f, 4.0f));
+  Watch(view);
+  int disabled = 0;
+  connections.push_back(view.Disabled.Connect([&] { ++disabled; }));
+  view.DisableAndReturnToPool();
+  view.DisableAndReturnToPool();
+  EXPECT_EQ(disabled, 1);
+  EXPECT_TRUE(Pooled(view));
+  EXPECT_EQ(PoolState(), "mob_a: 1\n");
+  scene.loop.Advance(2.0);
+  EXPECT_EQ(dieFinished, 0);
+  EXPECT_EQ(enemyJournal->Count("killed"), 0);
+  EXPECT_EQ(Sounds("Audio/Battle/EnemyDeath"), 0);
+  EXPECT_TRUE(Presets().empty());
+}
+
+TEST_F(EnemyView, AnIgnoringEnemyIsUntouchableAndShowsNoBarOrRing) {
+  En::EnemyController& view = Spawn(Position() + Vector3(0.0f, 0.0f, 4.0f));
+  view.Select();
+  view.ToggleIgnore(true);
+  auto* bar = Child(view, "HpBar/EnemyHealthBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(view.MoveCollider()->Enabled());
+  EXPECT_FALSE(view.CollisionCollider()->Enabled());
+  EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_FALSE(Child(view, "Ring")->ActiveSelf());
+  view.ToggleIgnore(false);
+  EXPECT_TRUE(view.MoveCollider()->Enabled());
+  EXPECT_TRUE(view.CollisionCollider()->Enabled());
+  EXPECT_TRUE(bar->ActiveSelf());
+  EXPECT_FALSE(Child(view, "Ring")->ActiveSelf()) << "the ring waits for the next selection";
+}
+
 TEST_F(EnemyView, ContactDamageOnEntryThenEveryTenthOfASecondOnlyWhileABehaviourMoves) {
   // Beside the hero: his body in the enemy's contact trigger.
   En::EnemyController& view = Spawn(Position() + Vector3(0.9f, 0.0f, 0.0f));
