@@ -41,7 +41,7 @@ void EnemyController::OnAwake() {
 }
 
 std::shared_ptr<const CoreLogic::Characters::IEnemySettings> EnemyController::SharedSettings() {
-  return std::shared_ptr<const CoreLogic::Characters::IEnemySettings>(shared_from_this(), &enemySettings_);
+  return std::make_shared<const EnemySettings>(enemySettings_);
 }
 
 EnemyFxController* EnemyController::FxController() const {

@@ -110,7 +110,7 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   [[nodiscard]] Engine::Transform& Transform() const { return GetTransform(); }
   [[nodiscard]] IEnemyAttackController* AttackController() const { return attackController_.Get(); }
   [[nodiscard]] const EnemySettings& EnemySetting() const { return enemySettings_; }
-  // The settings as the enemy factory keeps them (they live as long as the view).
+  // A copy for the enemy model: the model outlives its view's use of it and must not keep the view alive.
   [[nodiscard]] std::shared_ptr<const CoreLogic::Characters::IEnemySettings> SharedSettings();
   [[nodiscard]] EnemyAnimationController* AnimationController() const { return animationController_.Get(); }
   [[nodiscard]] EnemyFxController* FxController() const;
