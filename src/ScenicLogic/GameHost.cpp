@@ -83,10 +83,12 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
-  // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle.
+  // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
+  // is read from a copy, leaving the world's own sequence as it was.
+  Engine::Random seeds = world_.GetRandom();
   services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
-      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(
-          *resources_, &log_, world_.GetRandom().NextUInt()));
+      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(*resources_, &log_,
+                                                                                seeds.NextUInt()));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

@@ -215,8 +215,12 @@ class EnemyBed : public Hero::BattleSceneBed {
  public:
   using Pool = SL::Common::Pooling::IdentifiableSceneBehaviourPoolTable<SL::LevelBuilder::AssetItem>;
 
-  EnemyBed() {
-    scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
+  // `aiFactory` replaces the recording stand-in runners.
+  explicit EnemyBed(std::shared_ptr<En::IEnemyAIControllerFactory> aiFactory = nullptr) {
+    if (aiFactory)
+      scene.services.AddInstance<En::IEnemyAIControllerFactory>(std::move(aiFactory));
+    else
+      scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
     scene.services.AddInstance<TW::RH::Engine::Haptics::IHaptics>(haptics);
     scene.services.AddInstance(
         std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));

@@ -1,0 +1,170 @@
+// Movement behaviours: wall bounces, the end-of-move test, and enemies on the chapter_1 stage that walk to
+// the hero, wait, wander and bounce along diagonals, the same way twice for one seed.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EnemyBed.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
+#include "ScenicLogic/Common/Layers.h"
+
+namespace TW::RH::Tests::Enemies {
+namespace {
+
+namespace AI = En::AI;
+
+TEST(DiagonalMovement, BouncesOffAWallOntoTheDiagonalThatLeavesItOnItsSide) {
+  const struct {
+    Vector3 direction, normal, after;
+  } rows[] = {
+      {{1, 0, -1}, {0, 0, 1}, {1, 0, 1}},
+      {{1, 0, 1}, {-1, 0, 0}, {-1, 0, 1}},
+      // Already leaving the wall: first turned into it, so it still leaves on its side.
+      {{1, 0, 1}, {0, 0, 1}, {1, 0, 1}},
+      {{-1, 0, -1}, {1, 0, 0}, {1, 0, -1}},
+      {{-1, 0, 1}, {0, 0, -1}, {-1, 0, -1}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(AI::DiagonalMovement::ChangeDirection(row.direction, row.normal), row.after)
+        << row.direction.x << "," << row.direction.z << " off " << row.normal.x << "," << row.normal.z;
+  }
+  // A normal along neither axis is not corrected; a tie of two almost-zero parts goes to z.
+  EXPECT_EQ(AI::DiagonalMovement::CorrectDirection({0.6f, 0, 0.8f}, {1, 0, 1}), Vector3(1, 0, 1));
+  EXPECT_EQ(AI::DiagonalMovement::CorrectDirection({0, 0, 0}, {1, 0, 1}), Vector3(1, 0, 0));
+}
+
+TEST(MoveEnemyBehavior, EndsByDurationRadiusOrWhicheverComesFirst) {
+  ScenicTestWorld scene{ContentDir()};
+  auto& enemy = scene.world.CreateGameObject("Enemy");
+  En::EnemyBehaviorData data(nullptr, enemy.GetTransform(), nullptr, nullptr, nullptr, 3.0f);
+  const float step = 0.5f;
+  const struct {
+    AI::EndOfMoveCondition condition;
+    float duration, radius;
+    Vector3 target;  // the hero stand-in, with the enemy at the origin
+    int endsAtCall;  // 0: not within ten calls
+  } rows[] = {
+      {AI::EndOfMoveCondition::Duration, 2.0f, 0.0f, {0, 0, 0}, 4},
+      {AI::EndOfMoveCondition::Radius, 0.0f, 3.0f, {0, 9, 2.9f}, 1},
+      {AI::EndOfMoveCondition::Radius, 0.0f, 3.0f, {3, 0, 0}, 0},
+      {AI::EndOfMoveCondition::DurationOrRadius, 1.0f, 3.0f, {5, 0, 5}, 2},
+      {AI::EndOfMoveCondition::DurationOrRadius, 9.0f, 3.0f, {1, 0, 1}, 1},
+      {AI::EndOfMoveCondition::None, 1.0f, 100.0f, {0, 0, 0}, 0},
+  };
+  for (const auto& row : rows) {
+    AI::NavigationMovement move;
+    move.endOfMoveCondition = row.condition;
+    move.duration = row.duration;
+    move.radius = row.radius;
+    data.Reset();
+    data.TargetPosition = row.target;
+    int endedAt = 0;
+    for (int call = 1; call <= 10 && endedAt == 0; ++call) endedAt = move.IsEndOfMove(data, step) ? call : 0;
+    EXPECT_EQ(endedAt, row.endsAtCall) << static_cast<int>(row.condition) << " " << row.target.x;
+  }
+}
+
+// AI data in a fresh folder, under the path the packed enemy names.
+class AIFolder {
+ public:
+  AIFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rh-moves-XXXXXX").string();
+    root = mkdtemp(pattern.data());
+  }
+  ~AIFolder() { std::filesystem::remove_all(root); }
+  void Write(const std::string& path, const std::string& text) const {
+    const auto file = root / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  std::filesystem::path root;
+};
+
+// The stage with enemies run by the real behaviour runner over `resources`.
+class MovingBed : public EnemyBed {
+ public:
+  MovingBed(const TW::RH::Engine::Resources& resources, uint32_t seed)
+      : EnemyBed(std::make_shared<AI::EnemyAIControllerFactory>(resources, nullptr, seed)) {}
+
+  // The stage's walls around `point`, in x and z: where rays along the axes first meet an obstacle.
+  struct Bounds {
+    float minX, maxX, minZ, maxZ;
+  };
+  Bounds WallsAround(const Vector3& point) {
+    auto& physics = scene.world.GetPhysics();
+    const auto reach = [&](const Vector3& direction) {
+      TW::RH::Engine::Physics::RaycastHit hit;
+      const bool found =
+          physics.Raycast(point + Vector3(0, 0.8f, 0), direction, hit, 200.0f,
+                          SL::Common::Layers::ObstacleMask(), TW::RH::Engine::Physics::QueryTriggers::Ignore);
+      return found ? hit.distance : 200.0f;
+    };
+    return {point.x - reach({-1, 0, 0}), point.x + reach({1, 0, 0}), point.z - reach({0, 0, -1}),
+            point.z + reach({0, 0, 1})};
+  }
+};
+
+// Positions of two enemies every half second for `seconds`, as text.
+std::string Trace(const TW::RH::Engine::Resources& resources, uint32_t seed, double seconds, bool* inside) {
+  MovingBed bed(resources, seed);
+  const Vector3 hero = bed.Position();
+  std::vector<En::EnemyController*> views{&bed.Spawn(hero + Vector3(-2.0f, 0.0f, 5.0f)),
+                                          &bed.Spawn(hero + Vector3(2.0f, 0.0f, 6.0f))};
+  const MovingBed::Bounds walls = bed.WallsAround(hero + Vector3(0.0f, 0.0f, 5.0f));
+  std::ostringstream trace;
+  for (int sample = 0; sample < static_cast<int>(seconds * 2.0); ++sample) {
+    bed.scene.loop.Advance(0.5);
+    for (const auto* view : views) {
+      const Vector3 at = view->Transform().Position();
+      trace << at.x << "," << at.z << " ";
+      if (at.x < walls.minX || at.x > walls.maxX || at.z < walls.minZ || at.z > walls.maxZ) *inside = false;
+    }
+    trace << "\n";
+  }
+  return trace.str();
+}
+
+TEST(EnemiesOnTheStage, TheShippedMonsterWalksToTheHeroAndStopsNearHim) {
+  const TW::RH::Engine::Resources resources(ContentDir());
+  MovingBed bed(resources, 3);
+  const Vector3 hero = bed.Position();
+  En::EnemyController& view = bed.Spawn(hero + Vector3(0.0f, 0.0f, 6.0f));
+  const auto distance = [&] {
+    Vector3 d = view.Transform().Position() - bed.Position();
+    d.y = 0.0f;
+    return std::sqrt(d.x * d.x + d.z * d.z);
+  };
+  const float before = distance();
+  float closest = before;
+  for (int i = 0; i < 40; ++i) {
+    bed.scene.loop.Advance(0.25);
+    closest = std::min(closest, distance());
+  }
+  EXPECT_LT(closest, 2.5f) << "from " << before;
+}
+
+TEST(EnemiesOnTheStage, TwoDiagonalEnemiesBounceInsideTheWallsTheSameWayTwiceForOneSeed) {
+  AIFolder folder;
+  folder.Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "P"}]})");
+  folder.Write("P", R"({"allBehaviors": ["Wait", "Diagonal"]})");
+  folder.Write("Wait", R"({"type": "Idle", "Duration": 0.3})");
+  folder.Write("Diagonal", R"({"type": "DiagonalMovement"})");
+  const TW::RH::Engine::Resources resources(folder.root);
+  bool inside = true;
+  const std::string first = Trace(resources, 11, 20.0, &inside);
+  const std::string second = Trace(resources, 11, 20.0, &inside);
+  EXPECT_EQ(first, second);
+  EXPECT_TRUE(inside) << first;
+  // They move: the last sample differs from the first.
+  EXPECT_NE(first.substr(0, first.find('\n')), first.substr(first.rfind('\n', first.size() - 2) + 1));
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Enemies
