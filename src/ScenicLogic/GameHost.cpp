@@ -88,7 +88,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   Engine::Random seeds = world_.GetRandom();
   services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
       std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(*resources_, &log_,
-                                                                                seeds.NextUInt()));
+                                                                                seeds.NextUInt(), tweens_));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

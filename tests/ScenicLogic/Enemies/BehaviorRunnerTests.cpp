@@ -79,7 +79,7 @@ class Runner : public ::testing::Test {
   ScenicTestWorld scene{ContentDir()};
   En::EnemyController& view = scene.world.CreateGameObject("Enemy").AddComponent<En::EnemyController>();
   std::shared_ptr<AI::EnemyAIControllerFactory> factory =
-      std::make_shared<AI::EnemyAIControllerFactory>(*scene.resources, nullptr, 1);
+      std::make_shared<AI::EnemyAIControllerFactory>(*scene.resources, nullptr, 1, nullptr);
   AI::EnemyAIController runner{factory->Assets(), nullptr};
   std::vector<std::string> journal;
 };
@@ -228,6 +228,11 @@ TEST_F(AIData, RefusesAIsThatCannotBePlayedNamingTheAsset) {
        R"({"type": "NavigationMovement", "duration": -1})", "B: duration must be 0 or more"},
       {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["Missing"]})", "",
        "Missing is missing or not an object"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})", R"({"type": "Jumping"})",
+       "B: jumpSpeed must be above 0"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "ToPlayerPositionJumping", "jumpSpeed": 4, "rotationSpeed": 0})",
+       "B: rotationSpeed must be above 0"},
   };
   for (const auto& row : rows) {
     Write("AI/Bad", row.ai);

@@ -12,7 +12,7 @@
 #include "EnemyBed.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
 #include "ScenicLogic/Common/Layers.h"
 
 namespace TW::RH::Tests::Enemies {
@@ -38,6 +38,23 @@ TEST(DiagonalMovement, BouncesOffAWallOntoTheDiagonalThatLeavesItOnItsSide) {
   // A normal along neither axis is not corrected; a tie of two almost-zero parts goes to z.
   EXPECT_EQ(AI::DiagonalMovement::CorrectDirection({0.6f, 0, 0.8f}, {1, 0, 1}), Vector3(1, 0, 1));
   EXPECT_EQ(AI::DiagonalMovement::CorrectDirection({0, 0, 0}, {1, 0, 1}), Vector3(1, 0, 0));
+}
+
+TEST(JumpingBase, TurnsForTheAngleOverItsSpeedButNeverLongerThanTheLeap) {
+  // A leap of 10 units at 5 units per second lasts 2 s.
+  const float leap = 10.0f / 5.0f;
+  const struct {
+    Vector3 forward, way;
+    float seconds;
+  } rows[] = {
+      {{0, 0, 1}, {10, 0, 0}, 1.0f},   // 90 degrees at 90 per second
+      {{0, 0, 1}, {0, 0, -10}, 2.0f},  // 180 degrees, cut to the leap
+      {{0, 0, 1}, {0, 0, 10}, 0.0f},
+      {{0, 0, 1}, {0, 0, 0}, 0.0f},  // landing on its own place: no turn
+  };
+  for (const auto& row : rows)
+    EXPECT_NEAR(AI::JumpingBase::TurnDuration(row.forward, row.way, 90.0f, leap), row.seconds, 1e-4f)
+        << row.way.x << "," << row.way.z;
 }
 
 TEST(MoveEnemyBehavior, EndsByDurationRadiusOrWhicheverComesFirst) {
@@ -91,7 +108,9 @@ class AIFolder {
 class MovingBed : public EnemyBed {
  public:
   MovingBed(const TW::RH::Engine::Resources& resources, uint32_t seed)
-      : EnemyBed(std::make_shared<AI::EnemyAIControllerFactory>(resources, nullptr, seed)) {}
+      : EnemyBed([&resources, seed](ScenicTestWorld& world) {
+          return std::make_shared<AI::EnemyAIControllerFactory>(resources, nullptr, seed, world.tweens);
+        }) {}
 
   // The stage's walls around `point`, in x and z: where rays along the axes first meet an obstacle.
   struct Bounds {

@@ -4,7 +4,7 @@
 
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "Engine/Resources.h"
-#include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -116,6 +116,10 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "BackwardMovement") return std::make_unique<BackwardMovement>();
   if (type == "DiagonalMovement") return std::make_unique<DiagonalMovement>();
   if (type == "Teleporting") return std::make_unique<Teleporting>();
+  if (type == "Jumping") return std::make_unique<Jumping>();
+  if (type == "JumpingWithChance") return std::make_unique<JumpingWithChance>();
+  if (type == "JumpingToAimingPoint") return std::make_unique<JumpingToAimingPoint>();
+  if (type == "ToPlayerPositionJumping") return std::make_unique<ToPlayerPositionJumping>();
   return nullptr;
 }
 

@@ -7,7 +7,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-EnemyAIController::EnemyAIController(EnemyAIAssets& assets, Engine::Log* log) : assets_(assets), log_(log) {}
+EnemyAIController::EnemyAIController(EnemyAIAssets& assets, Engine::Log* log,
+                                     std::shared_ptr<Engine::Tween::TweenManager> tweens)
+    : assets_(assets), log_(log), tweens_(std::move(tweens)) {}
 
 void EnemyAIController::Init(EnemyController& view, std::shared_ptr<CoreLogic::Characters::IEnemy> model,
                              const std::string& ai) {
@@ -101,7 +103,7 @@ void EnemyAIController::DoFinishBehavior(uint64_t run) {
 }
 
 BehaviorContext EnemyAIController::Context() const {
-  return BehaviorContext{*enemyController_, damageApplier_, ai_->Random().places};
+  return BehaviorContext{*enemyController_, damageApplier_, ai_->Random().places, tweens_.get()};
 }
 
 FinishCallback EnemyAIController::FinishFor(uint64_t run) {
@@ -111,11 +113,12 @@ FinishCallback EnemyAIController::FinishFor(uint64_t run) {
 }
 
 EnemyAIControllerFactory::EnemyAIControllerFactory(const Engine::Resources& resources, Engine::Log* log,
-                                                   uint32_t seed)
-    : assets_(resources, seed), log_(log) {}
+                                                   uint32_t seed,
+                                                   std::shared_ptr<Engine::Tween::TweenManager> tweens)
+    : assets_(resources, seed), log_(log), tweens_(std::move(tweens)) {}
 
 std::unique_ptr<IEnemyAIController> EnemyAIControllerFactory::Create() {
-  return std::make_unique<EnemyAIController>(assets_, log_);
+  return std::make_unique<EnemyAIController>(assets_, log_, tweens_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

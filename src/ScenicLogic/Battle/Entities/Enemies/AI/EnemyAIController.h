@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAI.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 
@@ -22,8 +23,10 @@ class EnemyAIController final : public IEnemyAIController {
   // Behaviours started within one tick (or one StartAI) at most; the rest start at the next tick.
   static constexpr int32_t kMaxStartsPerTick = 32;
 
-  // `assets` must outlive this; `log` (may be null) hears of AI data that cannot be played.
-  EnemyAIController(EnemyAIAssets& assets, Engine::Log* log);
+  // `assets` must outlive this; `log` (may be null) hears of AI data that cannot be played; `tweens` (may
+  // be null) moves the jumps.
+  EnemyAIController(EnemyAIAssets& assets, Engine::Log* log,
+                    std::shared_ptr<Engine::Tween::TweenManager> tweens = nullptr);
 
   void Init(EnemyController& view, std::shared_ptr<CoreLogic::Characters::IEnemy> model,
             const std::string& ai) override;
@@ -46,6 +49,7 @@ class EnemyAIController final : public IEnemyAIController {
 
   EnemyAIAssets& assets_;
   Engine::Log* log_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<const EnemyAI> ai_;
   const EnemyPattern* currentPattern_ = nullptr;
   int32_t behaviorIndex_ = -1;
@@ -67,13 +71,15 @@ class EnemyAIController final : public IEnemyAIController {
 // Makes the runners of the battle's enemies over one set of loaded AI assets.
 class EnemyAIControllerFactory final : public IEnemyAIControllerFactory {
  public:
-  EnemyAIControllerFactory(const Engine::Resources& resources, Engine::Log* log, uint32_t seed);
+  EnemyAIControllerFactory(const Engine::Resources& resources, Engine::Log* log, uint32_t seed,
+                           std::shared_ptr<Engine::Tween::TweenManager> tweens);
   [[nodiscard]] std::unique_ptr<IEnemyAIController> Create() override;
   [[nodiscard]] EnemyAIAssets& Assets() { return assets_; }
 
  private:
   EnemyAIAssets assets_;
   Engine::Log* log_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

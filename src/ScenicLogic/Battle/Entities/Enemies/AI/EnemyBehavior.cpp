@@ -12,7 +12,6 @@ namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
 
-// One parameter as content writes it: {"type": "Int" | "Float" | "Bool" | "Trigger", "key", "value"}.
 AnimatorParameter ReadParameter(const nlohmann::ordered_json& json) {
   const std::string type = json.at("type").get<std::string>();
   std::string key = json.at("key").get<std::string>();
@@ -21,14 +20,6 @@ AnimatorParameter ReadParameter(const nlohmann::ordered_json& json) {
   if (type == "Bool") return {std::move(key), json.value("value", false)};
   if (type == "Trigger") return AnimatorParameter(std::move(key));
   throw std::invalid_argument("unknown animator parameter type " + type);
-}
-
-void ReadParameters(const nlohmann::ordered_json& json, const char* name,
-                    std::vector<AnimatorParameter>& out) {
-  const auto found = json.find(name);
-  if (found == json.end()) return;
-  out.clear();
-  for (const auto& entry : *found) out.push_back(ReadParameter(entry));
 }
 
 }  // namespace
@@ -57,8 +48,16 @@ void EnemyBehavior::OnResume(const BehaviorContext& context) const {
 }
 
 void EnemyBehavior::Read(const nlohmann::ordered_json& json) {
-  ReadParameters(json, "startAnimatorParameters", startAnimatorParameters);
-  ReadParameters(json, "finishAnimatorParameters", finishAnimatorParameters);
+  ReadAnimatorParameters(json, "startAnimatorParameters", startAnimatorParameters);
+  ReadAnimatorParameters(json, "finishAnimatorParameters", finishAnimatorParameters);
+}
+
+void EnemyBehavior::ReadAnimatorParameters(const nlohmann::ordered_json& json, const char* key,
+                                           std::vector<AnimatorParameter>& out) {
+  const auto found = json.find(key);
+  if (found == json.end()) return;
+  out.clear();
+  for (const auto& entry : *found) out.push_back(ReadParameter(entry));
 }
 
 void EnemyBehavior::SetupAnimations(EnemyAnimationController* controller,

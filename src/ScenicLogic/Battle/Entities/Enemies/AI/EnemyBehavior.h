@@ -17,6 +17,9 @@ class IProjectileDamageApplier;
 namespace TW::RH::Engine {
 class Random;
 }
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 class EnemyAnimationController;
@@ -28,11 +31,13 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 // Ends the behaviour run it was handed for; does nothing once that run is over.
 using FinishCallback = std::function<void()>;
 
-// What a behaviour acts on: the enemy, its rules-side damage applier and its AI's generator.
+// What a behaviour acts on: the enemy, its rules-side damage applier, its AI's generator and the
+// scene's tweens (none where the battle has none: jumps then land at once).
 struct BehaviorContext {
   EnemyController& view;
   CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier = nullptr;
   Engine::Random& random;
+  Engine::Tween::TweenManager* tweens = nullptr;
 };
 
 class EnemyBehavior {
@@ -51,6 +56,10 @@ class EnemyBehavior {
   // work. The base reads the two animator parameter lists.
   virtual void Read(const nlohmann::ordered_json& json);
 
+  // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
+  // "key", "value"}.
+  static void ReadAnimatorParameters(const nlohmann::ordered_json& json, const char* key,
+                                     std::vector<ScenicLogic::Common::AnimatorParameter>& out);
   static void SetupAnimations(EnemyAnimationController* controller,
                               const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters);
   static void SetupAnimationSpeed(EnemyController& view, float value);
