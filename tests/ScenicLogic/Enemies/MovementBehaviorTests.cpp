@@ -169,10 +169,11 @@ TEST(EnemiesOnTheStage, TheShippedMonsterWalksToTheHeroAndStopsNearHim) {
   EXPECT_LT(closest, 2.5f) << "from " << before;
 }
 
-TEST(EnemiesOnTheStage, TwoDiagonalEnemiesBounceInsideTheWallsTheSameWayTwiceForOneSeed) {
+TEST(EnemiesOnTheStage, TwoEnemiesLeapThenBounceInsideTheWallsTheSameWayTwiceForOneSeed) {
   AIFolder folder;
   folder.Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "P"}]})");
-  folder.Write("P", R"({"allBehaviors": ["Wait", "Diagonal"]})");
+  folder.Write("P", R"({"allBehaviors": ["Wait", "Leap", "Diagonal"]})");
+  folder.Write("Leap", R"({"type": "Jumping", "jumpPower": 1, "jumpSpeed": 6, "jumpRadius": 3})");
   folder.Write("Wait", R"({"type": "Idle", "Duration": 0.3})");
   folder.Write("Diagonal", R"({"type": "DiagonalMovement"})");
   const TW::RH::Engine::Resources resources(folder.root);
