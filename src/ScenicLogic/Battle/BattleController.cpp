@@ -39,6 +39,10 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
   }
 }
 
+Player::PlayerController* BattleController::PlayerController() const {
+  return playerController_.Get();
+}
+
 void BattleController::AcquireAssets() {
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
   if (resources == nullptr)

@@ -45,7 +45,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   }
 
   // The hero's view of this battle scene; none before the start-up found it.
-  [[nodiscard]] Player::PlayerController* PlayerController() const { return playerController_.Get(); }
+  [[nodiscard]] Player::PlayerController* PlayerController() const;
   // The start-up has loaded the stage.
   [[nodiscard]] bool IsStageLoaded() const { return stageLoaded_; }
 
