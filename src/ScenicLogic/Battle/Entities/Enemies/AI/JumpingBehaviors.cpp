@@ -120,27 +120,10 @@ void Jumping::OnStart(const FinishCallback& finish, const BehaviorContext& conte
   const Vector3 end = RandomLanding(context, from, jumpRadius);
   const float duration = glm::length(end - from) / jumpSpeed;
   Leap(finish, context, end, duration,
-       TurnDuration(data->Transform().Forward(), end - from, rotationSpeed, duration), false);
+       TurnDuration(data->Transform().Forward(), end - from, rotationSpeed, duration), midParameters_);
 }
 
 void Jumping::Read(const nlohmann::ordered_json& json) {
-  JumpingBase::Read(json);
-  jumpRadius = json.value("jumpRadius", jumpRadius);
-  if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
-}
-
-void JumpingWithChance::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
-  MoveEnemyBehavior::OnStart(finish, context);
-  EnemyBehaviorData* data = context.view.Data();
-  if (data == nullptr) return;
-  const Vector3 from = data->Transform().Position();
-  const Vector3 end = RandomLanding(context, from, jumpRadius);
-  const float duration = glm::length(end - from) / jumpSpeed;
-  Leap(finish, context, end, duration,
-       TurnDuration(data->Transform().Forward(), end - from, rotationSpeed, duration), true);
-}
-
-void JumpingWithChance::Read(const nlohmann::ordered_json& json) {
   JumpingBase::Read(json);
   jumpRadius = json.value("jumpRadius", jumpRadius);
   if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");

@@ -40,19 +40,24 @@ class JumpingBase : public MoveEnemyBehavior {
 };
 
 // Leaps to a random place within `jumpRadius`, landing at its starting height.
-class Jumping final : public JumpingBase {
+class Jumping : public JumpingBase {
  public:
+  Jumping() = default;
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void Read(const nlohmann::ordered_json& json) override;
   int32_t jumpRadius = 0;
+
+ protected:
+  explicit Jumping(bool midParameters) : midParameters_(midParameters) {}
+
+ private:
+  bool midParameters_ = false;
 };
 
 // As Jumping, with the middle parameters at the top of the leap.
-class JumpingWithChance final : public JumpingBase {
+class JumpingWithChance final : public Jumping {
  public:
-  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
-  int32_t jumpRadius = 0;
+  JumpingWithChance() : Jumping(true) {}
 };
 
 // Leaps to the point an aiming behaviour left in the target position, without turning, and is put back
