@@ -150,6 +150,55 @@ std::string Trace(const TW::RH::Engine::Resources& resources, uint32_t seed, dou
   return trace.str();
 }
 
+// One behaviour, then standing for good.
+std::unique_ptr<AIFolder> OneBehavior(const std::string& behavior) {
+  auto folder = std::make_unique<AIFolder>();
+  folder->Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "P"}]})");
+  folder->Write("P", R"({"allBehaviors": ["B", "Stand"]})");
+  folder->Write("B", behavior);
+  folder->Write("Stand", R"({"type": "Idle", "Duration": 100})");
+  return folder;
+}
+
+float Horizontal(const Vector3& a, const Vector3& b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+TEST(EnemiesOnTheStage, ATeleportGoesUntouchableJumpsPlaceAtTheStartDelayAndEndsAfterBothDelays) {
+  const auto folder =
+      OneBehavior(R"({"type": "Teleporting", "teleportRadius": 3, "startDelay": 0.5, "finishDelay": 0.7})");
+  const TW::RH::Engine::Resources resources(folder->root);
+  MovingBed bed(resources, 5);
+  En::EnemyController& view = bed.Spawn(bed.Position() + Vector3(0.0f, 0.0f, 5.0f));
+  EXPECT_TRUE(view.IsIgnoring());
+  const Vector3 start = view.Transform().Position();
+  const double frame = bed.scene.loop.GetTime().FixedDeltaTime();
+  double movedAt = -1.0;
+  double endedAt = -1.0;
+  for (int step = 1; step <= 120; ++step) {
+    bed.scene.loop.Step();
+    if (movedAt < 0.0 && Horizontal(view.Transform().Position(), start) > 0.01f) movedAt = step * frame;
+    if (endedAt < 0.0 && !view.IsIgnoring()) endedAt = step * frame;
+  }
+  EXPECT_NEAR(movedAt, 0.5, 1.5 * frame);
+  EXPECT_NEAR(endedAt, 1.2, 1.5 * frame);
+}
+
+TEST(EnemiesOnTheStage, ALeapToTheHeroArcsAndLandsWhereHeStoodAtItsStart) {
+  const auto folder = OneBehavior(R"({"type": "ToPlayerPositionJumping", "jumpSpeed": 4, "jumpPower": 1})");
+  const TW::RH::Engine::Resources resources(folder->root);
+  MovingBed bed(resources, 5);
+  const Vector3 hero = bed.Position();
+  En::EnemyController& view = bed.Spawn(hero + Vector3(0.0f, 0.0f, 4.0f));
+  const float ground = view.Transform().Position().y;
+  // Four units at four per second: one second in the air.
+  bed.scene.loop.Advance(0.5);
+  EXPECT_GT(view.Transform().Position().y, ground + 0.5f);
+  bed.scene.loop.Advance(0.6);
+  EXPECT_LT(Horizontal(view.Transform().Position(), hero), 1.0f);
+  EXPECT_NEAR(view.Transform().Position().y, hero.y, 0.05f);
+}
+
 TEST(EnemiesOnTheStage, TheShippedMonsterWalksToTheHeroAndStopsNearHim) {
   const TW::RH::Engine::Resources resources(ContentDir());
   MovingBed bed(resources, 3);
