@@ -184,18 +184,20 @@ TEST(EnemiesOnTheStage, ATeleportGoesUntouchableJumpsPlaceAtTheStartDelayAndEnds
   EXPECT_NEAR(endedAt, 1.2, 1.5 * frame);
 }
 
-TEST(EnemiesOnTheStage, ALeapToTheHeroArcsAndLandsWhereHeStoodAtItsStart) {
+TEST(EnemiesOnTheStage, ALeapToTheHeroArcsAndLandsWhereHeStoodAtItsStartThoughHeWalksOn) {
   const auto folder = OneBehavior(R"({"type": "ToPlayerPositionJumping", "jumpSpeed": 4, "jumpPower": 1})");
   const TW::RH::Engine::Resources resources(folder->root);
   MovingBed bed(resources, 5);
   const Vector3 hero = bed.Position();
   En::EnemyController& view = bed.Spawn(hero + Vector3(0.0f, 0.0f, 4.0f));
   const float ground = view.Transform().Position().y;
+  bed.HoldStick(1.0f, 0.0f);
   // Four units at four per second: one second in the air.
   bed.scene.loop.Advance(0.5);
   EXPECT_GT(view.Transform().Position().y, ground + 0.5f);
   bed.scene.loop.Advance(0.6);
-  EXPECT_LT(Horizontal(view.Transform().Position(), hero), 1.0f);
+  EXPECT_GT(Horizontal(bed.Position(), hero), 1.0f) << "the hero walked on";
+  EXPECT_LT(Horizontal(view.Transform().Position(), hero), 0.3f);
   EXPECT_NEAR(view.Transform().Position().y, hero.y, 0.05f);
 }
 
