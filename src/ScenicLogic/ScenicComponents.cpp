@@ -2,12 +2,20 @@
 
 #include "Engine/EngineComponents.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Audio/BattleSoundSource.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
@@ -41,6 +49,13 @@
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
+#include "ScenicLogic/Battle/Player/AnimationEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
+#include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
+#include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
+#include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
+#include "ScenicLogic/Battle/Player/WeaponViewController.h"
 #include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
@@ -135,6 +150,25 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
   registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
   registry.Register<TamberWorks::EnemyInfoPanel>();
+  registry.Register<Battle::DamageEffect::DamageEffectController>();
+  registry.Register<Battle::DamageEffect::DamageEffectMetaController>();
+  registry.Register<Battle::EnvironmentEffect::EnvironmentEffectController>();
+  registry.Register<Battle::EnvironmentEffect::LastingEEController>();
+  registry.Register<Battle::EnvironmentEffect::SingleEEController>();
+  registry.Register<Battle::EnvironmentEffect::SpawnEEController>();
+  registry.Register<Battle::EnvironmentEffect::CollisionEEController>();
+  registry.Register<Battle::EnvironmentEffect::AimingEEController>();
+  registry.Register<Audio::BattleSoundSource>();
+  registry.Register<Battle::Player::PlayerAnimationController>();
+  registry.Register<Battle::Player::AnimationEvents>();
+  registry.Register<Battle::Player::EmittersController>();
+  registry.Register<Battle::Player::WeaponEmitters>();
+  registry.Register<Battle::Player::PlayerEmitterController>();
+  registry.Register<Battle::Player::WeaponController>();
+  registry.Register<Battle::Player::WeaponViewController>();
+  registry.Register<Battle::Player::Shooting::PlayerShootingController>();
+  registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
+  registry.Register<Battle::Entities::Enemies::EnemiesManager>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -262,17 +262,17 @@ class EnemyBed : public Hero::BattleSceneBed {
     if (start) view->StartAI();
     return *view;
   }
-  // The monster's numbers: `maxHp`, projectile damage 8, contact damage 5.
-  [[nodiscard]] CL::Characters::EnemyData Numbers(float maxHp) const {
+  // An enemy of `maxHp` with projectile damage 8 and contact damage 5.
+  [[nodiscard]] CL::Characters::EnemyData EnemyNumbers(float maxHp) const {
     auto row = std::make_shared<CL::Chapters::MonsterStageData>();
-    row->ID = "mob_a";
     row->MaxHP = maxHp;
     row->ProjectileDamage = 8.0f;
     row->CollisionDamage = 5.0f;
-    return {common, std::move(row), 1.0f};
+    return CL::Characters::EnemyData(common, std::move(row), 1.0f);
   }
   std::shared_ptr<TestEnemy> MakeEnemy(En::EnemyController& view, float maxHp) {
-    return std::make_shared<TestEnemy>(Numbers(maxHp), view.SharedSettings(), *session.battle, *effects);
+    return std::make_shared<TestEnemy>(EnemyNumbers(maxHp),
+                                       view.SharedSettings(), *session.battle, *effects);
   }
 
   // A hit on the view's model as a shot delivers it.
