@@ -2,14 +2,12 @@
 // the hero, wait, wander and bounce along diagonals, the same way twice for one seed.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "EnemyBed.h"
+#include <glm/geometric.hpp>
+
+#include "BehaviorBed.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
@@ -88,61 +86,51 @@ TEST(MoveEnemyBehavior, EndsByDurationRadiusOrWhicheverComesFirst) {
   }
 }
 
-// AI data in a fresh folder, under the path the packed enemy names.
-class AIFolder {
- public:
-  AIFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rh-moves-XXXXXX").string();
-    root = mkdtemp(pattern.data());
-  }
-  ~AIFolder() { std::filesystem::remove_all(root); }
-  void Write(const std::string& path, const std::string& text) const {
-    const auto file = root / (path + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
-  std::filesystem::path root;
+// Positions of two enemies every half second for `seconds`, as text, and every physics step at which an
+// enemy's centre stood inside a wall or an obstacle.
+struct Trace {
+  std::string positions;
+  std::vector<std::string> insideObstacles;
 };
-
-// The stage with enemies run by the real behaviour runner over `resources`.
-class MovingBed : public EnemyBed {
- public:
-  MovingBed(const TW::RH::Engine::Resources& resources, uint32_t seed)
-      : EnemyBed([&resources, seed](ScenicTestWorld& world) {
-          return std::make_shared<AI::EnemyAIControllerFactory>(resources, nullptr, seed, world.tweens);
-        }) {}
-};
-
-// Positions of two enemies every half second for `seconds`, as text.
-std::string Trace(const TW::RH::Engine::Resources& resources, uint32_t seed, double seconds) {
+Trace RunTwo(const TW::RH::Engine::Resources& resources, uint32_t seed, double seconds) {
   MovingBed bed(resources, seed);
   const Vector3 hero = bed.Position();
-  std::vector<En::EnemyController*> views{&bed.Spawn(hero + Vector3(-2.0f, 0.0f, 5.0f)),
-                                          &bed.Spawn(hero + Vector3(2.0f, 0.0f, 6.0f))};
-  std::ostringstream trace;
+  auto& physics = bed.scene.world.GetPhysics();
+  const uint32_t walls = SL::Common::Layers::ObstacleMask();
+  std::vector<En::EnemyController*> views;
+  // Open ground in front of the hero, short of the wall across the stage.
+  for (const Vector3& spot : {hero + Vector3(-2.0f, 0.0f, 3.0f), hero + Vector3(2.0f, 0.0f, 3.5f)}) {
+    EXPECT_TRUE(physics.OverlapSphere(spot + Vector3(0.0f, 0.8f, 0.0f), 0.6f, walls).empty()) << spot.x;
+    views.push_back(&bed.Spawn(spot));
+  }
+  const double frame = bed.scene.loop.GetTime().FixedDeltaTime();
+  const int stepsPerSample = static_cast<int>(std::lround(0.5 / frame));
+  Trace trace;
+  std::ostringstream text;
   for (int sample = 0; sample < static_cast<int>(seconds * 2.0); ++sample) {
-    bed.scene.loop.Advance(0.5);
+    for (int step = 0; step < stepsPerSample; ++step) {
+      bed.scene.loop.Step();
+      for (size_t i = 0; i < views.size(); ++i) {
+        // At the height of the enemy's body, whatever the height of a leap.
+        Vector3 centre = views[i]->Transform().Position();
+        centre.y = 0.8f;
+        for (const auto* wall :
+             physics.OverlapSphere(centre, 0.01f, walls, TW::RH::Engine::Physics::QueryTriggers::Ignore)) {
+          std::ostringstream line;
+          line << "enemy " << i << " at " << centre.x << "," << centre.z << " in "
+               << wall->GetGameObject().Name() << " at step " << sample * stepsPerSample + step;
+          trace.insideObstacles.push_back(line.str());
+        }
+      }
+    }
     for (const auto* view : views) {
       const Vector3 at = view->Transform().Position();
-      trace << at.x << "," << at.z << " ";
+      text << at.x << "," << at.z << " ";
     }
-    trace << "\n";
+    text << "\n";
   }
-  return trace.str();
-}
-
-// One behaviour, then standing for good.
-std::unique_ptr<AIFolder> OneBehavior(const std::string& behavior) {
-  auto folder = std::make_unique<AIFolder>();
-  folder->Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "P"}]})");
-  folder->Write("P", R"({"allBehaviors": ["B", "Stand"]})");
-  folder->Write("B", behavior);
-  folder->Write("Stand", R"({"type": "Idle", "Duration": 100})");
-  return folder;
-}
-
-float Horizontal(const Vector3& a, const Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
+  trace.positions = text.str();
+  return trace;
 }
 
 TEST(EnemiesOnTheStage, ATeleportGoesUntouchableJumpsPlaceAtTheStartDelayAndEndsAfterBothDelays) {
@@ -180,6 +168,84 @@ TEST(EnemiesOnTheStage, ALeapToTheHeroArcsAndLandsWhereHeStoodAtItsStartThoughHe
   EXPECT_GT(Horizontal(bed.Position(), hero), 1.0f) << "the hero walked on";
   EXPECT_LT(Horizontal(view.Transform().Position(), hero), 0.3f);
   EXPECT_NEAR(view.Transform().Position().y, hero.y, 0.05f);
+}
+
+TEST(EnemiesOnTheStage, BackingOffHoldingTheZoneAndWanderingGoAsFarAsTheirSettingsSay) {
+  const struct {
+    const char* behavior;
+    const char* after;
+    float seconds;        // run for
+    float moved;          // horizontal distance from the start then
+    float backward;       // how much of it along the facing at the start, backwards
+    float stillFrom = 0;  // from this time on the enemy stands still (0: not checked)
+  } rows[] = {
+      {R"({"type": "BackwardMovement", "speed": 1, "EndOfMoveCondition": "Duration", "duration": 2})",
+       R"({"type": "Idle", "Duration": 100})", 3.0f, 2.0f, 2.0f, 2.2f},
+      {R"({"type": "ZoneControl", "EndOfMoveCondition": "Duration", "duration": 100})",
+       R"({"type": "Idle", "Duration": 100})", 2.0f, 0.0f, 0.0f, 0.1f},
+      // Reaches its random place at once and waits there until its three seconds are over, then the next
+      // behaviour walks it to the hero.
+      {R"({"type": "RandomMovement", "randomRadius": 2, "EndOfMoveCondition": "Duration", "duration": 3})",
+       R"({"type": "NavigationMovement"})", 2.9f, -1.0f, -1.0f, 1.5f},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.behavior);
+    const auto folder = OneBehavior(row.behavior, row.after);
+    const TW::RH::Engine::Resources resources(folder->root);
+    MovingBed bed(resources, 5);
+    En::EnemyController& view = bed.Spawn(bed.Position() + Vector3(0.0f, 0.0f, 4.0f), 100.0f, false);
+    // Facing away from the hero: backwards is the open way to him.
+    view.Transform().SetRotation(En::EnemyBehaviorData::GetRotationByDirection(Vector3(0, 0, 1)));
+    view.StartAI();
+    const Vector3 start = view.Transform().Position();
+    const Vector3 facing = view.Transform().Forward();
+    Vector3 still(NAN);
+    const double frame = bed.scene.loop.GetTime().FixedDeltaTime();
+    for (int step = 1; step * frame <= row.seconds + 1e-6; ++step) {
+      bed.scene.loop.Step();
+      const Vector3 at = view.Transform().Position();
+      if (row.stillFrom > 0.0f && step * frame >= row.stillFrom) {
+        if (std::isnan(still.x)) still = at;
+        EXPECT_LT(Horizontal(at, still), 0.01f) << "at " << step * frame << " s";
+      }
+    }
+    const Vector3 end = view.Transform().Position();
+    if (row.moved >= 0.0f) {
+      EXPECT_NEAR(Horizontal(end, start), row.moved, 0.05f);
+      EXPECT_NEAR(glm::dot(start - end, facing), row.backward, 0.05f);
+      EXPECT_LT(glm::length(view.Transform().Forward() - facing), 1e-3f) << "it never turns";
+    }
+    if (std::string(row.after).find("Navigation") == std::string::npos) continue;
+    // The wait is over: now it walks.
+    bed.scene.loop.Advance(0.5);
+    EXPECT_GT(Horizontal(view.Transform().Position(), end), 0.5f);
+  }
+}
+
+TEST(EnemiesOnTheStage, ALeapToTheAimedPointTakesAtLeastOneUnitsTimeAndEndsOnTheGround) {
+  const struct {
+    float distance, speed, seconds;
+  } rows[] = {
+      {0.5f, 2.0f, 0.5f},  // counted as one unit
+      {2.0f, 2.0f, 1.0f},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.distance);
+    const auto folder = OneBehavior(R"({"type": "JumpingToAimingPoint", "jumpPower": 1, "jumpSpeed": )" +
+                                    std::to_string(row.speed) + "}");
+    const TW::RH::Engine::Resources resources(folder->root);
+    MovingBed bed(resources, 5);
+    En::EnemyController& view = bed.Spawn(bed.Position() + Vector3(0.0f, 0.0f, 4.0f), 100.0f, false);
+    // Toward the hero, over open ground.
+    const Vector3 aimed = view.Transform().Position() - Vector3(0.0f, 0.0f, row.distance);
+    view.Data()->TargetPosition = aimed;
+    view.StartAI();
+    bed.scene.loop.Advance(row.seconds * 0.8);
+    EXPECT_GT(view.Transform().Position().y, 0.1f) << "still in the air";
+    bed.scene.loop.Advance(row.seconds * 0.4);
+    EXPECT_LT(Horizontal(view.Transform().Position(), aimed), 0.05f);
+    EXPECT_EQ(view.Transform().Position().y, 0.0f);
+  }
 }
 
 TEST(EnemiesOnTheStage, TheShippedMonsterWalksToTheHeroAndStopsNearHim) {
@@ -223,11 +289,15 @@ TEST(EnemiesOnTheStage, TwoEnemiesLeapThenBounceTheSameWayTwiceForOneSeed) {
   folder.Write("Wait", R"({"type": "Idle", "Duration": 0.3})");
   folder.Write("Diagonal", R"({"type": "DiagonalMovement"})");
   const TW::RH::Engine::Resources resources(folder.root);
-  const std::string first = Trace(resources, 11, 20.0);
-  const std::string second = Trace(resources, 11, 20.0);
-  EXPECT_EQ(first, second);
+  const Trace first = RunTwo(resources, 11, 20.0);
+  const Trace second = RunTwo(resources, 11, 20.0);
+  EXPECT_EQ(first.positions, second.positions);
+  const std::string& p = first.positions;
   // They move: the last sample differs from the first.
-  EXPECT_NE(first.substr(0, first.find('\n')), first.substr(first.rfind('\n', first.size() - 2) + 1));
+  EXPECT_NE(p.substr(0, p.find('\n')), p.substr(p.rfind('\n', p.size() - 2) + 1));
+  EXPECT_TRUE(first.insideObstacles.empty())
+      << first.insideObstacles.size() << " steps, first " << first.insideObstacles.front() << " last "
+      << first.insideObstacles.back();
 }
 
 }  // namespace
