@@ -10,6 +10,7 @@
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -84,6 +85,12 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   services.sceneServices.AddInstance(std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_));
+  // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
+  // is read from a copy, leaving the world's own sequence as it was.
+  Engine::Random seeds = world_.GetRandom();
+  services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
+      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(*resources_, &log_,
+                                                                                seeds.NextUInt(), tweens_));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

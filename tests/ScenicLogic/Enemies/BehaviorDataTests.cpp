@@ -310,15 +310,17 @@ TEST(Navigation, RandomDestinationsStopOneUnitShortOfObstaclesButNeverBeyondTheR
     const char* what;
     float obstacleAt;  // along the random direction; 0 for none
     float extra;
-    float expectedAlong;  // -1: the random point itself
+    float expectedAlong;  // NAN: the random point itself
   } rows[] = {
-      {"open ground", 0.0f, 0.0f, -1.0f},
-      {"open ground, long cast", 0.0f, 100.0f, -1.0f},
-      {"obstacle past the point, short cast", length + 2.0f, 0.0f, -1.0f},
-      {"obstacle past the point, long cast", length + 2.0f, 100.0f, -1.0f},
+      {"open ground", 0.0f, 0.0f, NAN},
+      {"open ground, long cast", 0.0f, 100.0f, NAN},
+      {"obstacle past the point, short cast", length + 2.0f, 0.0f, NAN},
+      {"obstacle past the point, long cast", length + 2.0f, 100.0f, NAN},
       // A sphere obstacle of radius 0.5 at distance d is met at d - 0.5; one unit back from there.
       {"obstacle before the point", length - 0.5f, 0.0f, length - 2.0f},
       {"obstacle before the point, long cast", length - 0.5f, 100.0f, length - 2.0f},
+      // Touched by the cast's sphere at its start (surface 0.4 away): still not passed through.
+      {"obstacle against the enemy", 0.9f, 100.0f, -0.6f},
   };
   for (const auto& row : rows) {
     Room room;
@@ -333,7 +335,7 @@ TEST(Navigation, RandomDestinationsStopOneUnitShortOfObstaclesButNeverBeyondTheR
     const Vector3 found = En::PhysicsNavigation::GetRandomPositionWithBoundCheck(
         room.physics(), random, origin, kRadius, 0.5f, row.extra);
     const Vector3 expected =
-        row.expectedAlong < 0.0f ? origin + offset : origin + direction * row.expectedAlong;
+        std::isnan(row.expectedAlong) ? origin + offset : origin + direction * row.expectedAlong;
     EXPECT_NEAR(found.x, expected.x, 0.02f) << row.what;
     EXPECT_NEAR(found.z, expected.z, 0.02f) << row.what;
   }

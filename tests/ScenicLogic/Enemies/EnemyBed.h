@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -216,8 +217,13 @@ class EnemyBed : public Hero::BattleSceneBed {
  public:
   using Pool = SL::Common::Pooling::IdentifiableSceneBehaviourPoolTable<SL::LevelBuilder::AssetItem>;
 
-  EnemyBed() {
-    scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
+  // `makeRunners`, given the scene, makes the runner factory that replaces the recording stand-ins.
+  using RunnersMaker = std::function<std::shared_ptr<En::IEnemyAIControllerFactory>(ScenicTestWorld&)>;
+  explicit EnemyBed(const RunnersMaker& makeRunners = nullptr) {
+    if (makeRunners)
+      scene.services.AddInstance<En::IEnemyAIControllerFactory>(makeRunners(scene));
+    else
+      scene.services.AddInstance<En::IEnemyAIControllerFactory>(runners);
     scene.services.AddInstance<TW::RH::Engine::Haptics::IHaptics>(haptics);
     scene.services.AddInstance(
         std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));

@@ -1,0 +1,126 @@
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAI.h"
+
+#include <utility>
+
+#include "CoreLogic/Common/RandomSelectUtils.h"
+#include "Engine/Resources.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+namespace {
+
+nlohmann::ordered_json LoadJson(const Engine::Resources& resources, std::string_view path) {
+  auto json = resources.LoadJson(path);
+  if (!json || !json->is_object()) throw EnemyAIDataError(std::string(path) + " is missing or not an object");
+  return std::move(*json);
+}
+
+}  // namespace
+
+EnemyPattern::EnemyPattern(std::string name, std::vector<std::shared_ptr<const EnemyBehavior>> behaviors)
+    : name_(std::move(name)), allBehaviors_(std::move(behaviors)) {
+  for (const auto& behavior : allBehaviors_)
+    if (!behavior) throw EnemyAIDataError(name_ + " behavior can't be null");
+}
+
+const EnemyBehavior& EnemyPattern::GetBehavior(int32_t index) const {
+  if (index < 0 || index >= BehaviorsCount())
+    throw std::out_of_range(name_ + " behavior index " + std::to_string(index) + " out of range");
+  return *allBehaviors_[static_cast<size_t>(index)];
+}
+
+EnemyAI::EnemyAI(std::string name, std::vector<WeightedEnemyPattern> patterns, uint32_t seed)
+    : name_(std::move(name)),
+      allPatterns_(std::move(patterns)),
+      random_(std::make_unique<EnemyAIRandom>(seed)) {
+  bool drawable = false;
+  for (const WeightedEnemyPattern& entry : allPatterns_) {
+    if (entry.weight <= 0.0f) continue;
+    if (!entry.pattern) throw EnemyAIDataError(name_ + " pattern can't be null");
+    if (entry.pattern->BehaviorsCount() == 0)
+      throw EnemyAIDataError(name_ + " pattern " + entry.pattern->Name() + " has no behavior");
+    drawable = true;
+  }
+  if (!drawable) throw EnemyAIDataError(name_ + " has no pattern of positive weight");
+}
+
+const EnemyPattern& EnemyAI::GetEnemyPattern() const {
+  // The constructor made sure that some entry has a positive weight and a pattern.
+  const auto picked = CoreLogic::Common::RandomSelectUtils::SelectByWeight(allPatterns_, random_->patterns);
+  return *picked->pattern;
+}
+
+EnemyAIAssets::EnemyAIAssets(const Engine::Resources& resources, uint32_t seed)
+    : resources_(resources), seeds_(seed) {}
+
+std::shared_ptr<const EnemyAI> EnemyAIAssets::LoadAI(std::string_view path) {
+  const std::string key(path);
+  if (const auto found = ais_.find(key); found != ais_.end()) return found->second;
+  const auto json = LoadJson(resources_, path);
+  std::vector<WeightedEnemyPattern> patterns;
+  if (const auto list = json.find("allPatterns"); list != json.end() && list->is_array()) {
+    for (const auto& entry : *list) {
+      WeightedEnemyPattern weighted;
+      weighted.weight = entry.value("weight", 1.0f);
+      const auto pattern = entry.find("pattern");
+      if (pattern != entry.end() && pattern->is_string())
+        weighted.pattern = LoadPattern(pattern->get<std::string>());
+      patterns.push_back(std::move(weighted));
+    }
+  }
+  auto ai = std::make_shared<const EnemyAI>(key, std::move(patterns), seeds_.NextUInt());
+  ais_.emplace(key, ai);
+  return ai;
+}
+
+std::shared_ptr<const EnemyPattern> EnemyAIAssets::LoadPattern(std::string_view path) {
+  const std::string key(path);
+  if (const auto found = patterns_.find(key); found != patterns_.end()) return found->second;
+  const auto json = LoadJson(resources_, path);
+  std::vector<std::shared_ptr<const EnemyBehavior>> behaviors;
+  if (const auto list = json.find("allBehaviors"); list != json.end() && list->is_array()) {
+    for (const auto& entry : *list)
+      behaviors.push_back(entry.is_string() ? LoadBehavior(entry.get<std::string>()) : nullptr);
+  }
+  auto pattern = std::make_shared<const EnemyPattern>(key, std::move(behaviors));
+  patterns_.emplace(key, pattern);
+  return pattern;
+}
+
+std::shared_ptr<const EnemyBehavior> EnemyAIAssets::LoadBehavior(std::string_view path) {
+  const std::string key(path);
+  if (const auto found = behaviors_.find(key); found != behaviors_.end()) return found->second;
+  const auto json = LoadJson(resources_, path);
+  const std::string type = json.value("type", std::string());
+  auto behavior = MakeBehavior(type);
+  if (!behavior) throw EnemyAIDataError(key + " has an unknown behavior type \"" + type + "\"");
+  try {
+    behavior->Read(json);
+  } catch (const std::exception& error) {
+    throw EnemyAIDataError(key + ": " + error.what());
+  }
+  std::shared_ptr<const EnemyBehavior> shared = std::move(behavior);
+  behaviors_.emplace(key, shared);
+  return shared;
+}
+
+// --- the kinds content names
+
+std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type) {
+  if (type == "Idle") return std::make_unique<Idle>();
+  if (type == "NavigationMovement") return std::make_unique<NavigationMovement>();
+  if (type == "IgnoreObstacleMovement") return std::make_unique<IgnoreObstacleMovement>();
+  if (type == "RandomMovement") return std::make_unique<RandomMovement>();
+  if (type == "ToPlayerPositionMovement") return std::make_unique<ToPlayerPositionMovement>();
+  if (type == "ZoneControl") return std::make_unique<ZoneControl>();
+  if (type == "BackwardMovement") return std::make_unique<BackwardMovement>();
+  if (type == "DiagonalMovement") return std::make_unique<DiagonalMovement>();
+  if (type == "Teleporting") return std::make_unique<Teleporting>();
+  if (type == "Jumping") return std::make_unique<Jumping>();
+  if (type == "JumpingWithChance") return std::make_unique<JumpingWithChance>();
+  if (type == "JumpingToAimingPoint") return std::make_unique<JumpingToAimingPoint>();
+  if (type == "ToPlayerPositionJumping") return std::make_unique<ToPlayerPositionJumping>();
+  return nullptr;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -1,0 +1,72 @@
+// The base of every enemy behaviour: an authored asset shared by all enemies that run it, keeping no
+// state of its own (each enemy's lives on its blackboard), started, updated at its own rate, paused and
+// finished by the enemy's behaviour runner.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
+#include "ScenicLogic/Common/AnimatorParameter.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class IProjectileDamageApplier;
+}
+namespace TW::RH::Engine {
+class Random;
+}
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
+class EnemyAnimationController;
+class EnemyController;
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+
+// Ends the behaviour run it was handed for; does nothing once that run is over.
+using FinishCallback = std::function<void()>;
+
+// What a behaviour acts on: the enemy, its rules-side damage applier, its AI's generator and the
+// scene's tweens (none where the battle has none: jumps then land at once).
+struct BehaviorContext {
+  EnemyController& view;
+  CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier = nullptr;
+  Engine::Random& random;
+  Engine::Tween::TweenManager* tweens = nullptr;
+};
+
+class EnemyBehavior {
+ public:
+  virtual ~EnemyBehavior() = default;
+
+  [[nodiscard]] virtual BehaviorUpdateType Type() const = 0;
+  [[nodiscard]] virtual bool IsUseNavigation() const = 0;
+  virtual void OnStart(const FinishCallback& finish, const BehaviorContext& context) const;
+  virtual void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const = 0;
+  virtual void OnFinish(const BehaviorContext& context) const;
+  virtual void OnPause(const BehaviorContext& context) const;
+  virtual void OnResume(const BehaviorContext& context) const;
+
+  // Reads the authored fields; throws std::invalid_argument naming the field for a value that cannot
+  // work. The base reads the two animator parameter lists.
+  virtual void Read(const nlohmann::ordered_json& json);
+
+  // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
+  // "key", "value"}.
+  static void ReadAnimatorParameters(const nlohmann::ordered_json& json, const char* key,
+                                     std::vector<ScenicLogic::Common::AnimatorParameter>& out);
+  static void SetupAnimations(EnemyAnimationController* controller,
+                              const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters);
+  static void SetupAnimationSpeed(EnemyController& view, float value);
+  void DidFinishAnimation(EnemyController& view) const;
+
+  std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
+  std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

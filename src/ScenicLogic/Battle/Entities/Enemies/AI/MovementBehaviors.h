@@ -1,0 +1,167 @@
+// The behaviours that move an enemy by physics steps or make it wait, on the common movement base with
+// its end-of-move test. Directions are horizontal and normalised; a target on the enemy's own place gives
+// no motion and no turn.
+#pragma once
+
+#include <array>
+
+#include "Common/Math/Vector.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
+class EnemyBehaviorData;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+
+enum class EndOfMoveCondition : int32_t { None = 0, Duration = 1, Radius = 2, DurationOrRadius = 3 };
+
+// Stands for `Duration` seconds.
+class Idle final : public EnemyBehavior {
+ public:
+  [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  float Duration = 0.0f;
+};
+
+class MoveEnemyBehavior : public EnemyBehavior {
+ public:
+  [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Fixed; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  // Reads the end condition and its values; a new asset's parameter lists set "move_speed" to 1 at the
+  // start and 0 at the finish.
+  void Read(const nlohmann::ordered_json& json) override;
+
+  // Counts `deltaTime` into the behaviour timer when the condition has a duration.
+  [[nodiscard]] bool IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const;
+
+  // From `from` toward `to` in the ground plane, normalised; zero when they (nearly) coincide.
+  [[nodiscard]] static TW::RH::Common::Vector3 HorizontalDirection(const TW::RH::Common::Vector3& from,
+                                                                   const TW::RH::Common::Vector3& to);
+
+  EndOfMoveCondition endOfMoveCondition = EndOfMoveCondition::None;
+  float duration = 0.0f;
+  float radius = 0.0f;
+
+ protected:
+  // Stops the body, then moves it by `distance` along `direction` as a physics move.
+  static void MoveBy(EnemyBehaviorData& data, const TW::RH::Common::Vector3& direction, float distance);
+  // A step of the turn toward `direction`; none for the zero direction.
+  static void TurnToward(EnemyBehaviorData& data, const TW::RH::Common::Vector3& direction,
+                         float rotationSpeed, float deltaTime);
+  // The hero's position now, or the stored target without a hero.
+  [[nodiscard]] static TW::RH::Common::Vector3 HeroPosition(const EnemyBehaviorData& data);
+};
+
+// Walks to the hero's position, taking it anew whenever it arrives or is stuck.
+class NavigationMovement final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  float rotationSpeed = 5.0f;
+};
+
+// Walks straight at the hero's live position, whatever stands between.
+class IgnoreObstacleMovement final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  float rotationSpeed = 5.0f;
+};
+
+// Walks to a random place within `randomRadius` that stops short of obstacles, and waits there.
+class RandomMovement final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  float rotationSpeed = 5.0f;
+  int32_t randomRadius = 10;
+};
+
+// Walks to where the hero stood at the start and ends within one unit of it.
+class ToPlayerPositionMovement final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  float rotationSpeed = 5.0f;
+  // Units per second; 0 walks at the enemy's own speed.
+  float speed = 0.0f;
+};
+
+// Holds its place, only keeping the direction to the target and the stuck timer.
+class ZoneControl final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+};
+
+// Walks backwards along its facing at the start, without turning.
+class BackwardMovement final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  float speed = 1.0f;
+};
+
+// Walks one of the four diagonals and bounces off walls, until the runner leaves it. The diagonals are
+// not normalised: the enemy covers sqrt(2) x its speed.
+class DiagonalMovement final : public MoveEnemyBehavior {
+ public:
+  static constexpr std::array<TW::RH::Common::Vector3, 4> Directions = {
+      TW::RH::Common::Vector3(1, 0, -1), TW::RH::Common::Vector3(1, 0, 1), TW::RH::Common::Vector3(-1, 0, 1),
+      TW::RH::Common::Vector3(-1, 0, -1)};
+
+  [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  // The direction made to run into the wall of `normal` along the axis the wall faces.
+  [[nodiscard]] static TW::RH::Common::Vector3 CorrectDirection(const TW::RH::Common::Vector3& normal,
+                                                                TW::RH::Common::Vector3 direction);
+  // The corrected direction reflected off the wall and snapped to whole numbers (halves to even).
+  [[nodiscard]] static TW::RH::Common::Vector3 ChangeDirection(const TW::RH::Common::Vector3& direction,
+                                                               const TW::RH::Common::Vector3& normal);
+
+  float rotationSpeed = 5.0f;
+};
+
+// Goes untouchable, waits, jumps to a random place near by, waits again and comes back.
+class Teleporting final : public MoveEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  int32_t teleportRadius = 0;
+  float startDelay = 0.0f;
+  float finishDelay = 0.0f;
+  float fxStartDelay = 0.0f;
+  float fxFinishDelay = 0.0f;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI
