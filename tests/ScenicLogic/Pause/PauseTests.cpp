@@ -151,6 +151,18 @@ TEST_F(PauseTest, ClosingThePauseWindowLeavesTheGamePausedWhileAnotherOwnerHolds
   EXPECT_EQ(TimeScale(), 1.0f);
 }
 
+TEST_F(PauseTest, TheBackKeyClosesAPausingWindowThroughItsMarkedCloseButton) {
+  scenic_.bus->PushEvent(BattleShowWindowEvent(std::make_shared<Types::GameModesWindowData>(), true));
+  Frames();
+  ASSERT_TRUE(scenic_.driver.IsActive("BattleWindows/GameModesWindow/Panel/closeButton"));
+  ASSERT_TRUE(scenic_.pause->IsPaused());
+  scenic_.driver.PressBack();
+  Frames();
+  EXPECT_FALSE(scenic_.driver.Exists("BattleWindows/GameModesWindow"));
+  EXPECT_FALSE(scenic_.pause->IsPaused());
+  EXPECT_FALSE(PauseWindowShown()) << "the press closed the window and opened nothing";
+}
+
 // The abilities panel of the pause window's template, filled at time scale 0.
 class AbilitiesPanelTest : public testing::Test {
  protected:
