@@ -82,10 +82,12 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseController.h"
 #include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
+#include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
 namespace TW::RH::ScenicLogic {
@@ -219,6 +221,10 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   registry.Register<Battle::UI::Controllers::RedirectButton>(
       Battle::UI::Controllers::RedirectButton::kTypeName);
   registry.Register<Battle::UI::PauseButtonsUIController>(Battle::UI::PauseButtonsUIController::kTypeName);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
+      Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
+  registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(
+      Battle::UI::Triggers::CloseActiveBattleWindowTrigger::kTypeName);
   return registry;
 }
 

@@ -163,6 +163,23 @@ TEST_F(PauseTest, TheBackKeyClosesAPausingWindowThroughItsMarkedCloseButton) {
   EXPECT_FALSE(PauseWindowShown()) << "the press closed the window and opened nothing";
 }
 
+TEST_F(PauseTest, TheHudSettingsButtonOpensItsWindowAndATapOnTheBackdropClosesIt) {
+  constexpr const char* kSettings = "BattleWindows/SettingsWindow";
+  ASSERT_TRUE(scenic_.driver.Click("BattleHud/SettingsButton"));
+  Frames();
+  ASSERT_TRUE(scenic_.driver.Exists(kSettings));
+  EXPECT_TRUE(scenic_.pause->IsPaused());
+  // A tap on the backdrop beside the window's body.
+  Engine::Ui::Element& backdrop = scenic_.driver.Get("BattleWindows/SettingsWindow/Backdrop");
+  const TW::RH::Common::Vector2 beside =
+      backdrop.WorldCenter() + TW::RH::Common::Vector2(backdrop.Size().x * 0.45f, 0.0f);
+  scenic_.ui->Events().PointerDown(beside);
+  scenic_.ui->Events().PointerUp(beside);
+  Frames();
+  EXPECT_FALSE(scenic_.driver.Exists(kSettings));
+  EXPECT_FALSE(scenic_.pause->IsPaused());
+}
+
 // The abilities panel of the pause window's template, filled at time scale 0.
 class AbilitiesPanelTest : public testing::Test {
  protected:
