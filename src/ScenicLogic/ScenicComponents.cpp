@@ -49,8 +49,8 @@
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
-#include "ScenicLogic/Battle/Player/AnimationEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Battle/Player/AnimationEvents.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
@@ -81,6 +81,14 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
+#include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
+#include "ScenicLogic/Battle/UI/Pause/PauseController.h"
+#include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
+#include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -170,6 +178,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::Shooting::PlayerShootingController>();
   registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
   registry.Register<Battle::Entities::Enemies::EnemiesManager>();
+  registry.Register<Battle::UI::Pause::PauseController>();
+  registry.Register<Battle::UI::Pause::PauseButton>();
+  registry.Register<Battle::UI::WindowManagement::Windows::PauseWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -204,6 +215,16 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
   registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
   registry.Register<Battle::UI::Joystick>(Battle::UI::Joystick::kTypeName);
+  registry.Register<
+      Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton::ActiveWindowCloseButton>(
+      Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton::ActiveWindowCloseButton::kTypeName);
+  registry.Register<Battle::UI::Controllers::RedirectButton>(
+      Battle::UI::Controllers::RedirectButton::kTypeName);
+  registry.Register<Battle::UI::PauseButtonsUIController>(Battle::UI::PauseButtonsUIController::kTypeName);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
+      Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
+  registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(
+      Battle::UI::Triggers::CloseActiveBattleWindowTrigger::kTypeName);
   return registry;
 }
 

@@ -230,11 +230,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    if (name != "TalentsWindow") {
+    // The pause window is built for real: it closes by its continue button once it has faded out.
+    const bool pauseWindow = name == "PauseWindow";
+    const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
+    if (name != "TalentsWindow" && !pauseWindow) {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
     }
-    EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
-    ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
+    EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
+              pauseWindow ? "Continue" : "Close");
+    ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + close));
+    if (pauseWindow) scenic_.loop.Advance(0.5);
     EXPECT_EQ(ActiveWindow(), "");
     EXPECT_FALSE(scenic_.pause->IsPaused());
     scenic_.loop.Step();

@@ -1,0 +1,50 @@
+// A button that opens an outside link named by a key of the definitions' link table ("urlData"). Only
+// http and https addresses are opened, since the table can come from a download; a key with no address,
+// or an address of any other kind, makes the click do nothing (logged once at lookup).
+//
+// Widget fields: "urlKey" (the table key). The button is the one on the same element.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
+
+class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
+ public:
+  static constexpr const char* kTypeName = "RedirectButton";
+
+  // Whether `url` is an absolute http or https address with a host and no blanks or control characters.
+  [[nodiscard]] static bool IsWebLink(std::string_view url);
+
+  [[nodiscard]] const std::string& UrlKey() const { return urlKey_; }
+  // The address the click opens; none when the key has no usable address.
+  [[nodiscard]] const std::optional<std::string>& Url() const { return url_; }
+
+  // Raises UrlRedirectedEvent with the address, then opens it; nothing without an address.
+  void OnClick();
+
+  void Read(const nlohmann::json& fields) override;
+  // The first tick looks up the address and wires the button.
+  void Tick(float seconds) override;
+
+  RedirectButton() = default;
+  RedirectButton(const RedirectButton& other)
+      : Engine::Ui::WidgetOf<RedirectButton>(other), urlKey_(other.urlKey_) {}
+  RedirectButton& operator=(const RedirectButton&) = delete;
+
+ private:
+  void Wire();
+
+  std::string urlKey_;
+  std::optional<std::string> url_;
+  bool wired_ = false;
+  Engine::Ui::Subscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

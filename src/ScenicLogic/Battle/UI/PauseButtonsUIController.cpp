@@ -1,0 +1,97 @@
+#include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI {
+
+PauseButtonsUIController::PauseButtonsUIController(const PauseButtonsUIController& other)
+    : Engine::Ui::WidgetOf<PauseButtonsUIController>(other),
+      exitButton_(other.exitButton_),
+      panel_(other.panel_),
+      panelCancelButton_(other.panelCancelButton_),
+      panelOkButton_(other.panelOkButton_),
+      panelCloseButton_(other.panelCloseButton_) {
+  fadeAnimation_.duration = other.fadeAnimation_.duration;
+  fadeAnimation_.startScale = other.fadeAnimation_.startScale;
+}
+
+void PauseButtonsUIController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  exitButton_ = ValueOr(fields, "exitButton", exitButton_);
+  panel_ = ValueOr(fields, "panel", panel_);
+  panelCancelButton_ = ValueOr(fields, "panelCancelButton", panelCancelButton_);
+  panelOkButton_ = ValueOr(fields, "panelOkButton", panelOkButton_);
+  panelCloseButton_ = ValueOr(fields, "panelCloseButton", panelCloseButton_);
+  if (const auto fade = fields.find("fade"); fade != fields.end() && fade->is_object()) {
+    fadeAnimation_.duration = ValueOr(*fade, "duration", fadeAnimation_.duration);
+    fadeAnimation_.startScale = ValueOr(*fade, "startScale", fadeAnimation_.startScale);
+  }
+}
+
+void PauseButtonsUIController::Tick(float /*seconds*/) {
+  if (wired_) return;
+  wired_ = true;
+  life_ = Owner().LifeToken();
+  Inject();
+  if (Engine::Ui::Element* panel = Panel()) panel->SetActive(false);
+  Wire(exitButton_, exit_, &PauseButtonsUIController::EnablePanel);
+  Wire(panelCancelButton_, cancel_, &PauseButtonsUIController::DisablePanel);
+  Wire(panelOkButton_, ok_, &PauseButtonsUIController::Exit);
+  Wire(panelCloseButton_, close_, &PauseButtonsUIController::DisablePanel);
+}
+
+void PauseButtonsUIController::Inject() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+}
+
+Engine::Ui::Element* PauseButtonsUIController::Panel() const {
+  return Owner().Find(panel_);
+}
+
+void PauseButtonsUIController::Wire(const std::string& path, Engine::Ui::Subscription& subscription,
+                                    void (PauseButtonsUIController::*action)()) {
+  Engine::Ui::Element* element = Owner().Find(path);
+  auto* button = element ? element->Get<Engine::Ui::Button>() : nullptr;
+  if (button != nullptr) subscription = button->OnClick().Subscribe([this, action] { (this->*action)(); });
+}
+
+void PauseButtonsUIController::EnablePanel() {
+  Engine::Ui::Element* panel = Panel();
+  if (panel == nullptr) return;
+  panel->SetActive(true);
+  auto* group = panel->Get<Engine::Ui::CanvasGroup>();
+  if (tweens_ && group != nullptr) fadeAnimation_.ProcessShow(*tweens_, *group, *panel);
+}
+
+void PauseButtonsUIController::DisablePanel() {
+  Engine::Ui::Element* panel = Panel();
+  if (panel == nullptr) return;
+  auto* group = panel->Get<Engine::Ui::CanvasGroup>();
+  if (!tweens_ || group == nullptr) {
+    panel->SetActive(false);
+    return;
+  }
+  fadeAnimation_.ProcessHide(*tweens_, *group, *panel, [this, life = life_] {
+    if (life.expired()) return;
+    if (Engine::Ui::Element* hidden = Panel()) hidden->SetActive(false);
+  });
+}
+
+void PauseButtonsUIController::Exit() {
+  DisablePanel();
+  if (eventManager_) eventManager_->PushEvent<BattleExitEvent>();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI

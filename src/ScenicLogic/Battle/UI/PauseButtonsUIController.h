@@ -1,0 +1,57 @@
+// The exit button of the pause screen with its confirmation panel: the exit button brings the panel in,
+// its cancel and close buttons send it away, and its OK button sends it away and raises BattleExitEvent.
+// The panel fades on real time (the game is paused behind it).
+//
+// Widget fields (paths below the widget's element): "exitButton", "panel" (an element with a CanvasGroup),
+// "panelCancelButton", "panelOkButton", "panelCloseButton"; "fade" ({"duration", "startScale"}).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Events/EventManager.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI {
+
+class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsUIController> {
+ public:
+  static constexpr const char* kTypeName = "PauseButtonsUIController";
+
+  PauseButtonsUIController() = default;
+  PauseButtonsUIController(const PauseButtonsUIController& other);
+  PauseButtonsUIController& operator=(const PauseButtonsUIController&) = delete;
+
+  void EnablePanel();
+  void DisablePanel();
+  void Exit();
+
+  void Read(const nlohmann::json& fields) override;
+  // The first tick takes the services, hides the panel and wires the buttons.
+  void Tick(float seconds) override;
+
+ private:
+  void Inject();
+  [[nodiscard]] Engine::Ui::Element* Panel() const;
+  void Wire(const std::string& path, Engine::Ui::Subscription& subscription,
+            void (PauseButtonsUIController::*action)());
+
+  std::string exitButton_ = "exitButton";
+  std::string panel_ = "ExitPanel";
+  std::string panelCancelButton_ = "ExitPanel/cancelButton";
+  std::string panelOkButton_ = "ExitPanel/okButton";
+  std::string panelCloseButton_ = "ExitPanel/closeButton";
+  ScenicLogic::Common::Animation::WindowFadeAnimation fadeAnimation_;
+  bool wired_ = false;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::weak_ptr<const void> life_;
+  Engine::Ui::Subscription exit_;
+  Engine::Ui::Subscription cancel_;
+  Engine::Ui::Subscription ok_;
+  Engine::Ui::Subscription close_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI

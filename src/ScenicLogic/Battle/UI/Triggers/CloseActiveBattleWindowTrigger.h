@@ -1,0 +1,29 @@
+// A full-area button behind a window's body that closes the active battle window when tapped: put
+// "CloseActiveBattleWindowTrigger" next to the Button on the backdrop element.
+#pragma once
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
+
+class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger> {
+ public:
+  static constexpr const char* kTypeName = "CloseActiveBattleWindowTrigger";
+
+  CloseActiveBattleWindowTrigger() = default;
+  CloseActiveBattleWindowTrigger(const CloseActiveBattleWindowTrigger& other)
+      : Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger>(other) {}
+  CloseActiveBattleWindowTrigger& operator=(const CloseActiveBattleWindowTrigger&) = delete;
+
+  // Raises HideActiveBattleWindowEvent.
+  static void OnCloseButtonClick();
+  // The first tick wires the button on the same element.
+  void Tick(float seconds) override;
+
+ private:
+  bool wired_ = false;
+  Engine::Ui::Subscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

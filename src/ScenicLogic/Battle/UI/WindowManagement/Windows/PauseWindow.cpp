@@ -1,0 +1,98 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Resources.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+void PauseWindow::Inject() {
+  BattleWindowOf::Inject();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+}
+
+Engine::Ui::Button* PauseWindow::ContinueButton() const {
+  Engine::Ui::Element* element = View() ? View()->Find(continueButton_) : nullptr;
+  return element ? element->Get<Engine::Ui::Button>() : nullptr;
+}
+
+void PauseWindow::OnCreated() {
+  if (Engine::Ui::Button* button = ContinueButton())
+    continue_ = button->OnClick().Subscribe([this] { HideRequest(); });
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  std::shared_ptr<GameResources::IconsResources> icons;
+  std::shared_ptr<Localization::LocalizationManager> localization;
+  if (provider) {
+    localization = provider->GetService<Localization::LocalizationManager>();
+    const auto resources = provider->GetService<Engine::Resources>();
+    if (resources && !iconsResource_.empty())
+      if (auto table = resources->Load<GameResources::IconsResources>(iconsResource_))
+        icons = std::make_shared<GameResources::IconsResources>(std::move(*table));
+    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
+      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+  }
+  if (Engine::Ui::Element* panel = View() ? View()->Find(abilitiesPanel_) : nullptr)
+    panel_.Init(*panel, std::move(icons), tweens_, std::move(localization));
+}
+
+void PauseWindow::OnBack() {
+  const Engine::Ui::Canvas* canvas = Canvas();
+  const Engine::Ui::Button* button = ContinueButton();
+  if (!IsShown() || hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr ||
+      !button->Interactable())
+    return;
+  HideRequest();
+}
+
+void PauseWindow::PrepareForShowing() {
+  BattleWindowOf::PrepareForShowing();
+  hiding_ = false;
+  Engine::Ui::Element* view = View();
+  auto* group = view ? view->Get<Engine::Ui::CanvasGroup>() : nullptr;
+  Engine::Ui::Element* body = view ? view->Find(body_) : nullptr;
+  if (tweens_ && group && body) windowFadeAnimation_.ProcessShow(*tweens_, *group, *body);
+}
+
+void PauseWindow::ProcessShow() {
+  CoreLogic::BattleLogic::Abilities::AbilitySystem* abilities =
+      battleManager_ ? battleManager_->AbilitySystem() : nullptr;
+  if (abilities != nullptr) panel_.Set(abilities->AppliedAbilities());
+}
+
+void PauseWindow::ProcessHide() {
+  panel_.StopAnimation();
+}
+
+void PauseWindow::FinalizeHiding() {
+  Engine::Ui::Element* view = View();
+  auto* group = view ? view->Get<Engine::Ui::CanvasGroup>() : nullptr;
+  Engine::Ui::Element* body = view ? view->Find(body_) : nullptr;
+  if (hiding_) return;
+  if (!tweens_ || !group || !body) {
+    BattleWindowOf::FinalizeHiding();
+    return;
+  }
+  // The game goes on only once the window has faded out.
+  hiding_ = true;
+  if (Engine::Ui::Button* button = ContinueButton()) button->SetInteractable(false);
+  windowFadeAnimation_.ProcessHide(*tweens_, *group, *body, [this] {
+    hiding_ = false;
+    if (Engine::Ui::Button* button = ContinueButton()) button->SetInteractable(true);
+    BattleWindowOf::FinalizeHiding();
+  });
+}
+
+void PauseWindow::OnDestroy() {
+  windowFadeAnimation_.Stop();
+  continue_ = {};
+  back_ = {};
+  BattleWindowOf::OnDestroy();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

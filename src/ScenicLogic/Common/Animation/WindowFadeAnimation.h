@@ -1,0 +1,40 @@
+// The scale-and-fade entrance and exit of a window body, on real time so that it plays while the game is
+// paused: the body grows from `startScale` to 1 while its group fades in, and shrinks back while it fades
+// out. A new show or hide replaces the one running; the hide's callback runs once, when it has finished.
+#pragma once
+
+#include <functional>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+
+namespace TW::RH::ScenicLogic::Common::Animation {
+
+class WindowFadeAnimation {
+ public:
+  float duration = 0.2f;  // seconds
+  float startScale = 0.9f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<WindowFadeAnimation>(Field("duration", &WindowFadeAnimation::duration),
+                                        Field("startScale", &WindowFadeAnimation::startScale));
+    return fields;
+  }
+
+  void ProcessShow(Engine::Tween::TweenManager& tweens, Engine::Ui::CanvasGroup& group,
+                   Engine::Ui::Element& target);
+  // `completed` may be empty.
+  void ProcessHide(Engine::Tween::TweenManager& tweens, Engine::Ui::CanvasGroup& group,
+                   Engine::Ui::Element& target, std::function<void()> completed);
+  // Stops the running show or hide without its callback.
+  void Stop() { sequence_.Kill(false); }
+
+ private:
+  Engine::Tween::Sequence sequence_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Common::Animation
