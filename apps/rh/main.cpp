@@ -28,7 +28,9 @@
 #include "Platform/OpenAl/OpenAlAudioBackend.h"
 #include "Platform/OpenAl/VorbisDecoder.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlHaptics.h"
 #include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/SdlLinkOpener.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/LogManager.h"
@@ -87,6 +89,10 @@ int Run(const Options& options, const std::filesystem::path& content) {
     clips.AddDecoder(".ogg", Platform::OpenAl::DecodeVorbis);
   };
   def.platform = options.platform;
+  if (window) {
+    def.haptics = std::make_shared<Platform::Sdl::SdlHaptics>();
+    def.linkOpener = std::make_shared<Platform::Sdl::SdlLinkOpener>();
+  }
   ScenicLogic::GameHost host(std::move(def));
 
   // Before the first frame, so that the switch files and the failure handler cover the whole start-up.

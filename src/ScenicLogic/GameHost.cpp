@@ -85,6 +85,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   services.sceneServices.AddInstance(std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_));
+  if (def_.haptics) services.sceneServices.AddInstance(def_.haptics);
+  if (def_.linkOpener) services.sceneServices.AddInstance(def_.linkOpener);
   // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
   // is read from a copy, leaving the world's own sequence as it was.
   Engine::Random seeds = world_.GetRandom();

@@ -14,8 +14,10 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/FrameLoop.h"
+#include "Engine/Haptics/Haptics.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/InputAxes.h"
+#include "Engine/LinkOpener.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
 #include "Engine/Resources.h"
@@ -45,6 +47,9 @@ struct GameHostDef {
   std::optional<TW::RH::Settings::PlatformType> platform;
   // None without network.
   Engine::Http::IHttpClient* http = nullptr;
+  // The platform's rumble and browser; none headless (nothing is felt or opened).
+  std::shared_ptr<Engine::Haptics::IHaptics> haptics;
+  std::shared_ptr<Engine::ILinkOpener> linkOpener;
   // The frame loop over the host's world; a plain FrameLoop when unset (tests give a TestLoop).
   std::function<std::unique_ptr<Engine::FrameLoop>(Engine::World&)> makeLoop;
   // Registrations of the rules container ahead of the host's own (services of the executable's own
