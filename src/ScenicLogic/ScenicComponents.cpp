@@ -81,6 +81,12 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
+#include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
+#include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
+#include "ScenicLogic/Battle/UI/TopBar/BattleTopBarController.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -170,6 +176,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::Shooting::PlayerShootingController>();
   registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
   registry.Register<Battle::Entities::Enemies::EnemiesManager>();
+  registry.Register<Battle::UI::WorldBars::DamageTextMetaController>();
+  registry.Register<Battle::UI::WorldBars::WorldHealthBarController>();
+  registry.Register<Battle::UI::WorldBars::WorldResistsInfoBarFactory>();
+  registry.Register<Battle::UI::TopBar::BattleTopBarController>();
+  registry.Register<UI::Currency::BattleCurrencyPanel>();
+  registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -230,11 +230,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    if (name != "TalentsWindow") {
-      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+    if (name == "LevelUpWindow") {
+      // The real choice window has no close button: it closes on a choice or on request.
+      scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
+    } else {
+      if (name != "TalentsWindow") {
+        EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+      }
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
     }
-    EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
-    ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
     EXPECT_EQ(ActiveWindow(), "");
     EXPECT_FALSE(scenic_.pause->IsPaused());
     scenic_.loop.Step();
