@@ -87,8 +87,14 @@
 #include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseController.h"
 #include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
+#include "ScenicLogic/Battle/UI/TopBar/BattleTopBarController.h"
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
+#include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
+#include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
+#include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -181,6 +187,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Pause::PauseController>();
   registry.Register<Battle::UI::Pause::PauseButton>();
   registry.Register<Battle::UI::WindowManagement::Windows::PauseWindow>();
+  registry.Register<Battle::UI::WorldBars::DamageTextMetaController>();
+  registry.Register<Battle::UI::WorldBars::WorldHealthBarController>();
+  registry.Register<Battle::UI::WorldBars::WorldResistsInfoBarFactory>();
+  registry.Register<Battle::UI::TopBar::BattleTopBarController>();
+  registry.Register<UI::Currency::BattleCurrencyPanel>();
+  registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -4,14 +4,23 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
@@ -96,6 +105,34 @@ TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputI
   host_->Bus()->PushEvent(SL::UnblockEventSystemEvent{});
   Run(30);
   EXPECT_GT(HeroPosition().x, blocked.x + 0.3f) << "unblocked, the held axis steers again";
+}
+
+TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  auto& ui = host_->Ui();
+  TW::RH::Engine::Ui::Element* bar = ui.Find("WorldCanvas/PlayerWorldHealthBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->ActiveInHierarchy());
+  EXPECT_TRUE(bar->Find("Container")->ActiveSelf());
+  auto& health = *Root()->PlayerController()->Model()->BaseHealthCharacteristic();
+  const auto* amount = bar->Find("Container/Amount")->Get<TW::RH::Engine::Ui::Text>();
+  EXPECT_EQ(amount->Value(), fmt::format("{:.0f}", health.Health()));
+  const TW::RH::Common::Vector2 onScreen = bar->AnchoredPosition();
+  EXPECT_GT(onScreen.x, 0.0f);
+  EXPECT_LT(onScreen.x, ui.ScreenToCanvas(ui.ScreenPixels()).x);
+
+  health.ApplyDamage(10, CL::BattleLogic::HitType::Normal,
+                     CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, 10));
+  ASSERT_EQ(bar->Find("DamageCanvas")->ChildCount(), 1u) << "the hit floats over him";
+  EXPECT_EQ(bar->Find("DamageCanvas")->Child(0).Get<TW::RH::Engine::Ui::Text>()->Value(), "-10");
+  EXPECT_EQ(amount->Value(), fmt::format("{:.0f}", health.Health()));
+
+  const auto* level = ui.Find("BattleHud/TopBar/Experience/Level")->Get<TW::RH::Engine::Ui::Text>();
+  EXPECT_EQ(level->Value(), "Lvl 1");
 }
 
 }  // namespace

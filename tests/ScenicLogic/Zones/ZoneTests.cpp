@@ -230,16 +230,21 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    // The pause window is built for real: it closes by its continue button once it has faded out.
-    const bool pauseWindow = name == "PauseWindow";
-    const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
-    if (name != "TalentsWindow" && !pauseWindow) {
-      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+    if (name == "LevelUpWindow") {
+      // The real choice window has no close button: it closes on a choice or on request.
+      scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
+    } else {
+      // The pause window is built for real: it closes by its continue button once it has faded out.
+      const bool pauseWindow = name == "PauseWindow";
+      const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
+      if (name != "TalentsWindow" && !pauseWindow) {
+        EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+      }
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
+                pauseWindow ? "Continue" : "Close");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + close));
+      if (pauseWindow) scenic_.loop.Advance(0.5);
     }
-    EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
-              pauseWindow ? "Continue" : "Close");
-    ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + close));
-    if (pauseWindow) scenic_.loop.Advance(0.5);
     EXPECT_EQ(ActiveWindow(), "");
     EXPECT_FALSE(scenic_.pause->IsPaused());
     scenic_.loop.Step();
