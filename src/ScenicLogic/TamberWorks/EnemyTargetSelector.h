@@ -3,7 +3,6 @@
 // the same place in one frame, so answers are kept for the rest of the frame by exact query position.
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -55,33 +54,29 @@ class BasicEnemyTargetSelector {
         if (entry.position == position && entry.range == range) return entry.answer;
     }
     lastFrame_ = frame;
-    View* answer = GetNewClosest(enemies, position, range);
+    View* answer = GetNewClosest(physics_, enemies, position, range);
     cache_.push_back({position, range, answer});
     return answer;
   }
 
-  // The nearest visible candidate, without the cache. Candidates are tried nearest first, so rays are
-  // cast only for the answer and the hidden ones nearer than it. Equally near candidates go to the one
-  // registered first.
-  [[nodiscard]] View* GetNewClosest(std::span<View* const> enemies, const Vector3& position, float range) {
-    const float limit = range * range;
-    candidates_.clear();
-    size_t order = 0;
+  // The nearest visible candidate, without the cache; at most one ray per candidate, and none for a
+  // candidate no nearer than the best so far. Equally near candidates go to the one registered first.
+  [[nodiscard]] static View* GetNewClosest(TW::RH::Engine::Physics::PhysicsWorld& physics,
+                                           std::span<View* const> enemies, const Vector3& position,
+                                           float range) {
+    View* answer = nullptr;
+    float best = range * range;
     for (View* view : enemies) {
-      ++order;
       if (view == nullptr || view->IsIgnoring() || !view->IsAlive()) continue;
       const Vector3 enemyPosition = view->Transform().Position();
       const Vector3 offset = enemyPosition - position;
       const float squared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
-      if (squared < limit) candidates_.push_back({squared, order, enemyPosition, view});
+      if (squared >= best) continue;
+      if (CheckForObstacle(physics, position, enemyPosition, range)) continue;
+      answer = view;
+      best = squared;
     }
-    // Not a stable sort: that one takes a buffer from the heap at every call.
-    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
-      return a.squared < b.squared || (a.squared == b.squared && a.order < b.order);
-    });
-    for (const Candidate& candidate : candidates_)
-      if (!CheckForObstacle(physics_, position, candidate.position, range)) return candidate.view;
-    return nullptr;
+    return answer;
   }
 
  private:
@@ -92,19 +87,11 @@ class BasicEnemyTargetSelector {
     float range;
     View* answer;
   };
-  struct Candidate {
-    float squared;
-    size_t order;
-    Vector3 position;
-    View* view;
-  };
 
   TW::RH::Engine::Physics::PhysicsWorld& physics_;
   const TW::RH::Engine::Time& time_;
   int64_t lastFrame_ = 0;
   std::vector<Entry> cache_;
-  // Reused between queries: it grows to the largest enemy count once.
-  std::vector<Candidate> candidates_;
 };
 
 }  // namespace TamberWorks

@@ -16,6 +16,17 @@
 
 namespace TW::RH::Tests::Enemies {
 
+// The saved spawn state of a new game over the world's saves, on the real clock.
+inline std::shared_ptr<TW::RH::EnemySpawnStateManager> NewSpawnState(ScenicTestWorld& scene) {
+  auto state = std::make_shared<TW::RH::EnemySpawnStateManager>(
+      scene.saves, nullptr, scene.bus,
+      std::make_shared<CL::TimeManagement::TimeTool>(std::make_shared<CL::TimeManagement::SharedLogicTime>(),
+                                                     std::make_shared<CL::Configurations::MainConfig>(),
+                                                     nullptr));
+  state->Setup();
+  return state;
+}
+
 // Every id gives the bed's monster.
 class BedViews final : public ::TamberWorks::IEnemyViewSource {
  public:
@@ -43,12 +54,7 @@ class BedViews final : public ::TamberWorks::IEnemyViewSource {
 class ManagerBed : public EnemyBed {
  public:
   ManagerBed() {
-    state = std::make_shared<TW::RH::EnemySpawnStateManager>(
-        scene.saves, nullptr, scene.bus,
-        std::make_shared<CL::TimeManagement::TimeTool>(
-            std::make_shared<CL::TimeManagement::SharedLogicTime>(),
-            std::make_shared<CL::Configurations::MainConfig>(), nullptr));
-    state->Setup();
+    state = NewSpawnState(scene);
     scene.services.AddInstance(state);
     scene.services.AddInstance<::TamberWorks::IEnemyViewSource>(views);
     scene.Install();

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../Hero/BattleSceneBed.h"
-#include "CoreLogic/Configurations/MainConfig.h"
-#include "CoreLogic/TimeManagement/SharedLogicTime.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Animation/AnimationSet.h"
+#include "ManagerBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
@@ -20,20 +17,10 @@
 namespace TW::RH::Tests::Enemies {
 namespace {
 
-namespace CL = TW::RH::CoreLogic;
-namespace SL = TW::RH::ScenicLogic;
-namespace En = SL::Battle::Entities::Enemies;
-using TW::RH::Common::Vector3;
-
 class StageBed : public Hero::BattleSceneBed {
  public:
   StageBed() {
-    state = std::make_shared<TW::RH::EnemySpawnStateManager>(
-        scene.saves, nullptr, scene.bus,
-        std::make_shared<CL::TimeManagement::TimeTool>(
-            std::make_shared<CL::TimeManagement::SharedLogicTime>(),
-            std::make_shared<CL::Configurations::MainConfig>(), nullptr));
-    state->Setup();
+    state = NewSpawnState(scene);
     scene.services.AddInstance(state);
     scene.services.AddInstance(
         std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));
