@@ -29,6 +29,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
+  // The game's layer lookups (sight rays, projectile and contact masks) read the names just loaded.
+  Common::Layers::Use(world_.Layers());
   Common::Layers::DefineTags(world_.Tags());
   preferences_ =
       std::make_shared<Engine::Preferences>(application.DataFolder() / Engine::Preferences::kFileName, &log_);

@@ -98,7 +98,10 @@ void EnemySpawnManager::RemoveSpawnPoint(EnemySpawnPoint& point) {
 void EnemySpawnManager::RemoveController(const ISpawnableEnemy* enemy) {
   const auto it = std::find_if(controllers_.begin(), controllers_.end(),
                                [enemy](const EnemyHandle& handle) { return handle.Get() == enemy; });
-  if (it != controllers_.end()) controllers_.erase(it);
+  if (it != controllers_.end()) {
+    controllers_.erase(it);
+    ++controllersVersion_;
+  }
   controllerConnections_.erase(enemy);
 }
 
@@ -286,6 +289,7 @@ TW::RH::Engine::Tasks::Task<EnemySpawnManager::ISpawnableEnemy*> EnemySpawnManag
   if (view == nullptr) throw std::runtime_error("Missing EnemyController: " + id);
   if (!*alive) co_return view;
   controllers_.emplace_back(view);
+  ++controllersVersion_;
   controllerConnections_.insert_or_assign(
       view, std::make_pair(view->SpawnDied().Connect([this, view] {
         RemoveController(view);
@@ -315,6 +319,7 @@ void EnemySpawnManager::ClearEnemies() {
     if (ISpawnableEnemy* enemy = handle.Get()) enemy->ProcessDie();
   }
   controllers_.clear();
+  ++controllersVersion_;
   controllerConnections_ = {};
   services_.Views->ClearCache();
 }

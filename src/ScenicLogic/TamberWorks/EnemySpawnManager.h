@@ -98,6 +98,8 @@ class EnemySpawnManager {
 
   // Every enemy spawned here that has neither died nor been removed, in spawn order.
   [[nodiscard]] const std::vector<EnemyHandle>& Controllers() const { return controllers_; }
+  // Moves on whenever `Controllers` changes, so a reader can keep a converted copy of it.
+  [[nodiscard]] uint64_t ControllersVersion() const { return controllersVersion_; }
 
   // A point whose saved death is still running waits for its respawn moment; any other becomes idle.
   void AddSpawnPoint(EnemySpawnPoint& point);
@@ -150,6 +152,7 @@ class EnemySpawnManager {
   PointSet pendingSpawns_;
   std::map<int64_t, TW::RH::Engine::Handle<EnemySpawnPoint>> pendingRespawnPoints_;
   std::vector<EnemyHandle> controllers_;
+  uint64_t controllersVersion_ = 0;
   // The death and removal handlers of each listed enemy.
   TW::RH::Common::OrderedMap<const ISpawnableEnemy*,
                              std::pair<TW::RH::Common::Connection, TW::RH::Common::Connection>>

@@ -22,10 +22,10 @@ TEST(EnemiesManager, ASplitSpawnsItsChildrenInOrderAroundTheParent) {
   for (int frame = 0; frame < 30 && !task.IsDone(); ++frame) bed.scene.loop.Step();
   ASSERT_TRUE(task.IsDone());
 
-  const auto& spawns = bed.spawners->last->spawns;
-  ASSERT_EQ(spawns.size(), 3u);
+  const auto& spawns = bed.views->spawns;
+  ASSERT_EQ(spawns.size(), 4u);
   std::vector<std::string> ids;
-  for (size_t i = 0; i < spawns.size(); ++i) {
+  for (size_t i = 1; i < spawns.size(); ++i) {
     ids.push_back(spawns[i].id);
     EXPECT_EQ(spawns[i].multiplier, 1.0f);
     EXPECT_EQ(spawns[i].position.y, at.y);
@@ -39,7 +39,7 @@ TEST(EnemiesManager, ASplitSpawnsItsChildrenInOrderAroundTheParent) {
   En::EnemyController& plain = bed.Registered(at);
   auto nothing = bed.manager->TryToDivide(plain);
   EXPECT_TRUE(nothing.IsDone());
-  EXPECT_EQ(bed.spawners->last->spawns.size(), 3u) << "a view that does not divide spawns nothing";
+  EXPECT_EQ(bed.views->spawns.size(), 5u) << "a view that does not divide spawns nothing";
 }
 
 TEST(EnemiesManager, ASummonSpawnsOnlyTheKindsBelowTheCap) {
@@ -55,11 +55,11 @@ TEST(EnemiesManager, ASummonSpawnsOnlyTheKindsBelowTheCap) {
     bed.Registered(bed.Position() + Vector3(-4, 0, 0));
     ManagerBed::Settings(caller).isCallMinions = true;
     ManagerBed::Settings(caller).dividingResultEnemiesId = {"mob_a", "imp"};
-    const size_t before = bed.spawners->last->spawns.size();
+    const size_t before = bed.views->spawns.size();
     bed.scene.bus->PushEvent(SL::Battle::SummonMonsterEvent{c.cap, bed.Position()});
     bed.scene.loop.Step(5);
     std::vector<std::string> spawned;
-    const auto& spawns = bed.spawners->last->spawns;
+    const auto& spawns = bed.views->spawns;
     for (size_t i = before; i < spawns.size(); ++i) spawned.push_back(spawns[i].id);
     EXPECT_EQ(spawned, c.spawned);
   }
@@ -67,7 +67,7 @@ TEST(EnemiesManager, ASummonSpawnsOnlyTheKindsBelowTheCap) {
   nobody.Registered(nobody.Position() + Vector3(4, 0, 0));
   nobody.scene.bus->PushEvent(SL::Battle::SummonMonsterEvent{5, nobody.Position()});
   nobody.scene.loop.Step(5);
-  EXPECT_TRUE(nobody.spawners->last->spawns.empty()) << "no calling enemy: nothing is summoned";
+  EXPECT_EQ(nobody.views->spawns.size(), 1u) << "no calling enemy: nothing is summoned";
 }
 
 TEST(EnemiesManager, TheHerosDeathFreezesAndHealsEveryEnemyAndHisRiseReleasesThem) {

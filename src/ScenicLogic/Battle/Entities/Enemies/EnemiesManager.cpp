@@ -3,14 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/ResistSystem/ResistSystemEvents.h"
+#include "Engine/Log.h"
 #include "Engine/Random.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyViewSource.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Common/Pooling/PoolServices.h"
+#include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
@@ -19,15 +31,56 @@ using TW::RH::Common::Vector3;
 EnemiesManager::EnemiesManager() = default;
 EnemiesManager::~EnemiesManager() = default;
 
+std::unique_ptr<::TamberWorks::EnemySpawnManager> EnemiesManager::MakeSpawnManager() {
+  Engine::World& world = GetWorld();
+  Engine::Log* log = log_ ? log_.get() : world.GetLog();
+  const bool pooled = sceneLoader_ && resources_;
+  if (!spawnState_ || !scheduler_ || log == nullptr || (!views_ && !pooled)) {
+    if (log != nullptr)
+      log->Warning("Enemies cannot spawn: the spawn state or the content services are missing");
+    return nullptr;
+  }
+  std::shared_ptr<::TamberWorks::IEnemyViewSource> views = views_;
+  if (!views) {
+    Common::Pooling::PoolServices pools =
+        pools_ ? *pools_ : Common::Pooling::PoolServices{scheduler_.get(), &world.GetTime(), log, {}};
+    auto factory = std::make_shared<LevelBuilder::LazyAssetFactory>(*sceneLoader_, *resources_, *scheduler_,
+                                                                    bundles_, *log);
+    views = std::make_shared<EnemyViewSource>(world, std::move(factory), std::move(pools),
+                                              DestroyCancellationToken(), battle_);
+  }
+  return std::make_unique<::TamberWorks::EnemySpawnManager>(::TamberWorks::EnemySpawnServices{
+      spawnState_, std::move(views), scheduler_.get(), &world.GetTime(), log,
+      Engine::Handle<Engine::Rendering::SceneCamera>(Engine::Rendering::SceneCamera::Main(world)),
+      ui_ ? ui_->ScreenPixels() : TW::RH::Common::Vector2(0.0f, 0.0f),
+      world.FindObjectOfType<EnvironmentEffect::IEnvironmentEffectMetaController>(true),
+      [this](SpawnSystem::ISpawnableEnemy& enemy) {
+        if (auto* view = dynamic_cast<EnemyController*>(&enemy)) Engine::Tasks::Forget(TryToDivide(*view));
+      }});
+}
+
 void EnemiesManager::Initialize(Player::PlayerController& hero) {
+  // Read at every set-up, so a set-up after a service appeared uses it.
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    spawnManagers_ = provider->GetService<IEnemySpawnManagerFactory>();
+    battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+    spawnState_ = provider->GetService<TW::RH::EnemySpawnStateManager>();
+    sceneLoader_ = provider->GetService<Engine::SceneLoader>();
+    resources_ = provider->GetService<Engine::Resources>();
+    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+    log_ = provider->GetService<Engine::Log>();
+    ui_ = provider->GetService<Engine::Ui::UiSystem>();
+    pools_ = provider->GetService<const Common::Pooling::PoolServices>();
+    bundles_ = provider->GetService<CoreLogic::AssetBundles::AssetBundlesLoader>();
+    views_ = provider->GetService<::TamberWorks::IEnemyViewSource>();
   }
   diedConnection_.Disconnect();
   risenConnection_.Disconnect();
   playerController_ = hero;
-  enemySpawnManager_ = spawnManagers_ ? spawnManagers_->Create(*this) : nullptr;
+  // The old manager's enemies stay on the scene but are no longer listed.
+  enemySpawnManager_ = MakeSpawnManager();
+  enemies_.clear();
+  enemiesVersion_ = 0;
   closestTargetSelector_ =
       std::make_unique<EnemyTargetSelector>(GetWorld().GetPhysics(), GetWorld().GetTime());
   SetFullHealthToAllEnemy();
@@ -42,13 +95,32 @@ void EnemiesManager::Initialize(Player::PlayerController& hero) {
     summonSubscribed_ = true;
     eventManager_->SubscribeTo<&EnemiesManager::OnSummonEnemy>(this);
   }
+  SetCurrent(this);
   if (eventManager_) eventManager_->PushEvent<EnemyMetaControllerInitialized>();
   isInitialized_ = true;
 }
 
-std::span<EnemyController* const> EnemiesManager::Enemies() const {
+std::span<EnemyController* const> EnemiesManager::Enemies() {
   if (!enemySpawnManager_) return {};
-  return enemySpawnManager_->Controllers();
+  if (enemySpawnManager_->ControllersVersion() != enemiesVersion_) {
+    enemiesVersion_ = enemySpawnManager_->ControllersVersion();
+    enemies_.clear();
+    for (const auto& handle : enemySpawnManager_->Controllers())
+      if (auto* view = dynamic_cast<EnemyController*>(handle.Get())) enemies_.push_back(view);
+  }
+  return enemies_;
+}
+
+void EnemiesManager::AddSpawnPoint(SpawnSystem::EnemySpawnPoint& point) {
+  if (enemySpawnManager_) enemySpawnManager_->AddSpawnPoint(point);
+}
+
+void EnemiesManager::RemoveSpawnPoint(SpawnSystem::EnemySpawnPoint& point) {
+  if (enemySpawnManager_) enemySpawnManager_->RemoveSpawnPoint(point);
+}
+
+void EnemiesManager::SpawnEffectOnSpawn(Vector3 position) {
+  if (enemySpawnManager_) Engine::Tasks::Forget(enemySpawnManager_->PlaySpawnEffectAsync(position));
 }
 
 Characters::CharacterController* EnemiesManager::GetClosestEnemy(const Vector3& position, float range) {
@@ -63,7 +135,8 @@ EnemyController* EnemiesManager::GetClosestEnemyView(const Vector3& position, fl
 Engine::Tasks::Task<EnemyController*> EnemiesManager::SpawnAsync(const std::string& id, Vector3 position,
                                                                  float multiplier) {
   if (!enemySpawnManager_) co_return nullptr;
-  co_return co_await enemySpawnManager_->SpawnAsync(id, position, multiplier);
+  SpawnSystem::ISpawnableEnemy* enemy = co_await enemySpawnManager_->SpawnAsync(id, position, multiplier);
+  co_return dynamic_cast<EnemyController*>(enemy);
 }
 
 // Children use the multiplier 1, not the parent's; a child that divides splits again when it dies.
@@ -150,6 +223,7 @@ void EnemiesManager::Update() {
 }
 
 void EnemiesManager::Release() {
+  ClearCurrent(this);
   if (enemySpawnManager_) enemySpawnManager_->ClearEnemies();
   diedConnection_.Disconnect();
   risenConnection_.Disconnect();

@@ -1,7 +1,8 @@
 // `EnemiesManager`: the battle scene's one entry to its enemies. It answers who to shoot at (the hero,
 // his pets and the patrolmen ask), splits dying enemies into their children, calls minions on summon
 // requests, and when the hero dies stops, pauses, heals and clears every enemy, releasing them when he
-// rises. The registered views and the spawning belong to the spawn manager it makes at set-up.
+// rises. The registered views and the spawning belong to the spawn manager it makes at set-up; spawn
+// points register through it.
 #pragma once
 
 #include <memory>
@@ -21,40 +22,34 @@
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
+#include "ScenicLogic/SpawnSystem/IEnemySpawnRegistry.h"
+#include "ScenicLogic/TamberWorks/EnemySpawnManager.h"
 #include "ScenicLogic/TamberWorks/EnemyTargetSelector.h"
 
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::AssetBundles {
+class AssetBundlesLoader;
+}
+namespace TW::RH::Engine {
+class Resources;
+class SceneLoader;
+}  // namespace TW::RH::Engine
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
+namespace TW::RH::ScenicLogic::Common::Pooling {
+struct PoolServices;
+}
+
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
-
-class EnemiesManager;
-
-// What the enemies manager asks of the spawn manager, which owns the registered views (in the order
-// they registered; a view leaves when it dies or is disabled) and the spawn points.
-class IEnemySpawnManager {
- public:
-  virtual ~IEnemySpawnManager() = default;
-  [[nodiscard]] virtual std::span<EnemyController* const> Controllers() const = 0;
-  // A view from the pool "Enemies" at `position`, bound to a new enemy of the stats multiplier, started
-  // and registered.
-  virtual Engine::Tasks::Task<EnemyController*> SpawnAsync(const std::string& id,
-                                                           TW::RH::Common::Vector3 position,
-                                                           float multiplier) = 0;
-  // Once per frame with the hero's position.
-  virtual void Update(const TW::RH::Common::Vector3& heroPosition) = 0;
-  // Every registered view dies at once; the list empties.
-  virtual void ClearEnemies() = 0;
-};
-
-// Offered by the battle as a service: the spawn manager of one set-up.
-class IEnemySpawnManagerFactory {
- public:
-  virtual ~IEnemySpawnManagerFactory() = default;
-  [[nodiscard]] virtual std::unique_ptr<IEnemySpawnManager> Create(EnemiesManager& manager) = 0;
-};
 
 using EnemyTargetSelector = ::TamberWorks::BasicEnemyTargetSelector<EnemyController>;
 
 class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
-                             public Player::IEnemiesManager {
+                             public Player::IEnemiesManager,
+                             public SpawnSystem::IEnemySpawnRegistry {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemiesManager";
@@ -73,15 +68,25 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // True between a set-up and the manager's end.
   [[nodiscard]] static bool IsInitialized() { return isInitialized_; }
 
-  // A new spawn manager (from the battle's spawn manager factory) and target selector, bound to `hero`;
-  // a second set-up replaces both.
+  // A new spawn manager and target selector, bound to `hero`; a second set-up replaces both. The
+  // enemies come from the pool "Enemies" bound to the battle's enemy factory, unless a view source is
+  // offered as a service. Without the spawn state or the content
+  // services no enemy spawns (logged).
   void Initialize(Player::PlayerController& hero) override;
   // The nearest enemy in sight within `range` of `position`; none before the set-up.
   [[nodiscard]] Characters::CharacterController* GetClosestEnemy(const TW::RH::Common::Vector3& position,
                                                                  float range) override;
   [[nodiscard]] EnemyController* GetClosestEnemyView(const TW::RH::Common::Vector3& position, float range);
   // The registered views; empty before the set-up.
-  [[nodiscard]] std::span<EnemyController* const> Enemies() const;
+  [[nodiscard]] std::span<EnemyController* const> Enemies();
+  // None before the set-up.
+  [[nodiscard]] ::TamberWorks::EnemySpawnManager* SpawnManager() const { return enemySpawnManager_.get(); }
+
+  // Before the set-up a point is not taken (it registers when the set-up is announced).
+  void AddSpawnPoint(SpawnSystem::EnemySpawnPoint& point) override;
+  void RemoveSpawnPoint(SpawnSystem::EnemySpawnPoint& point) override;
+  // The spawn effect at `position`, not awaited.
+  void SpawnEffectOnSpawn(TW::RH::Common::Vector3 position);
 
   [[nodiscard]] Engine::Tasks::Task<EnemyController*> SpawnAsync(const std::string& id,
                                                                  TW::RH::Common::Vector3 position,
@@ -103,12 +108,25 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   void OnPlayerRisen();
   void OnSummonEnemy(const SummonMonsterEvent& event);
   void Release();
+  [[nodiscard]] std::unique_ptr<::TamberWorks::EnemySpawnManager> MakeSpawnManager();
 
   inline static bool isInitialized_ = false;
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<IEnemySpawnManagerFactory> spawnManagers_;
-  std::unique_ptr<IEnemySpawnManager> enemySpawnManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
+  std::shared_ptr<TW::RH::EnemySpawnStateManager> spawnState_;
+  std::shared_ptr<Engine::SceneLoader> sceneLoader_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<const Common::Pooling::PoolServices> pools_;
+  std::shared_ptr<CoreLogic::AssetBundles::AssetBundlesLoader> bundles_;
+  std::shared_ptr<::TamberWorks::IEnemyViewSource> views_;
+  std::unique_ptr<::TamberWorks::EnemySpawnManager> enemySpawnManager_;
+  // The spawn manager's list as views, rebuilt when that list changes.
+  std::vector<EnemyController*> enemies_;
+  uint64_t enemiesVersion_ = 0;
   std::unique_ptr<EnemyTargetSelector> closestTargetSelector_;
   Engine::Handle<Player::PlayerController> playerController_;
   TW::RH::Common::Connection diedConnection_;

@@ -11,6 +11,7 @@
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Player/WeaponViewController.h"
@@ -135,8 +136,14 @@ void PlayerShootingController::OnAttackSpeedChange() {
   StartShootingLoop();
 }
 
+// The hero step hands the same enemy every step: its ring is switched only when the target changes, so
+// the ring's turning is not restarted every step.
 void PlayerShootingController::SetTarget(Characters::CharacterController* target) {
+  Characters::CharacterController* held = target_.Get();
+  if (held == target) return;
+  if (auto* enemy = dynamic_cast<Entities::Enemies::EnemyController*>(held)) enemy->Deselect();
   target_ = target;
+  if (auto* enemy = dynamic_cast<Entities::Enemies::EnemyController*>(target)) enemy->Select();
 }
 
 float PlayerShootingController::TurnTowards(const Vector3& direction) {
