@@ -8,12 +8,15 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraShakeController.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
@@ -135,6 +138,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
   registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
   registry.Register<TamberWorks::EnemyInfoPanel>();
+  registry.Register<Battle::Player::Moving::CameraMovingController>();
+  registry.Register<Battle::Player::Moving::CameraShakeController>();
+  registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();
+  registry.Register<Battle::EnvironmentEffect::BlobShadowProjectile>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
