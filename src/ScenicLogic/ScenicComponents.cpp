@@ -8,6 +8,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
@@ -142,6 +143,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::Moving::CameraShakeController>();
   registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();
   registry.Register<Battle::EnvironmentEffect::BlobShadowProjectile>();
+  registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
