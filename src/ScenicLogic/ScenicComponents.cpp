@@ -10,6 +10,7 @@
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
+#include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
@@ -144,6 +145,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();
   registry.Register<Battle::EnvironmentEffect::BlobShadowProjectile>();
   registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
+  registry.Register<Battle::Levels::Frame::FrameScalerFog>();
+  registry.Register<Battle::Levels::Frame::FrameScalerPosition>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

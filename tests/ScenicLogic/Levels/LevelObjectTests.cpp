@@ -1,5 +1,6 @@
-// Trap motions: the waypoint cycle (turned towards its waypoint, passing each one in order, forever),
-// the constant turn about a local axis, and the first stage's chainsaw running between its two cells.
+// Level objects: the waypoint cycle (turned towards its waypoint, passing each one in order, forever), the
+// constant turn about a local axis, the first stage's chainsaw running between its two cells, and the
+// stage framing picked by the stage's length.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +9,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/Entities/Traps/TrapMotions.h"
+#include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 
 namespace TW::RH::Tests::Levels {
@@ -92,6 +94,51 @@ TEST(ChainsawTrap, TheFirstStagesSawRunsBetweenItsCellsAndBack) {
   }
   EXPECT_LT(nearest, 0.1f) << "reaches the end cell";
   EXPECT_TRUE(back) << "and comes back to the start";
+}
+
+TEST(FrameScaler, MediumAndLongStagesPickTheirValuesAndEveryOtherLengthTheShortOnes) {
+  using SL::Battle::Levels::LevelLengthType;
+  TW::RH::Engine::ComponentRegistry registry;
+  SL::RegisterComponents(registry);
+  const struct {
+    uint32_t length;
+    float fogZ, fogScaleY, frameZ;
+  } cases[] = {{11, 1, 10, 1.2f}, {15, 2, 20, 2.4f}, {21, 3, 30, 3.6f}, {0, 1, 10, 1.2f}, {17, 1, 10, 1.2f}};
+  for (const auto& c : cases) {
+    TW::RH::Engine::World world;
+    auto& fogObject = world.CreateGameObject("Fog");
+    fogObject.GetTransform().SetLocalPosition({4, 5, 6});
+    fogObject.GetTransform().SetLocalScale({7, 8, 9});
+    auto& fog = fogObject.AddComponent<SL::Battle::Levels::Frame::FrameScalerFog>();
+    registry.Find(fog.kFullTypeName)
+        ->readFields(fog, {{"_shortPosition", 1},
+                           {"_mediumPosition", 2},
+                           {"_longPosition", 3},
+                           {"_shortScale", 10},
+                           {"_mediumScale", 20},
+                           {"_longScale", 30}});
+    auto& frameObject = world.CreateGameObject("Frame");
+    frameObject.GetTransform().SetPosition({4, 5, 6});
+    auto& frame = frameObject.AddComponent<SL::Battle::Levels::Frame::FrameScalerPosition>();
+    registry.Find(frame.kFullTypeName)
+        ->readFields(frame, {{"_shortPosition", 1}, {"_mediumPosition", 2}, {"_longPosition", 3}});
+
+    fog.SetScaleByLevelLengthType(static_cast<LevelLengthType>(c.length));
+    frame.SetScaleByLevelLengthType(static_cast<LevelLengthType>(c.length));
+    const std::string what = "length " + std::to_string(c.length);
+    ExpectNear(fogObject.GetTransform().LocalPosition(), {4, 5, c.fogZ}, 1e-5f, what + " fog position");
+    ExpectNear(fogObject.GetTransform().LocalScale(), {7, c.fogScaleY, 9}, 1e-5f, what + " fog scale");
+    ExpectNear(frameObject.GetTransform().Position(), {4, 5, c.frameZ}, 1e-5f, what + " frame piece");
+  }
+}
+
+TEST(FrameScaler, TheBattleSceneFramesTheLoadedStageByItsLength) {
+  Hero::BattleSceneBed bed;
+  bed.LoadBattle();
+  bed.StepUntilLoaded();
+  auto* frame = bed.scene.world.FindObjectOfType<SL::Battle::Levels::Frame::FrameScalerPosition>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NEAR(frame->GetTransform().Position().z, 11.25f * 1.2f, 1e-4f) << "the first stage is 21 rows long";
 }
 
 }  // namespace
