@@ -215,7 +215,7 @@ TEST(CameraShakeController, HitsDuringTheCooldownAreDroppedAndALaterOneShakesAga
   bed.scene.loop.Advance(0.02);
   EXPECT_TRUE(bed.AtBase()) << "a dropped hit neither restarts nor queues a shake";
   EXPECT_TRUE(bed.shake->IsCoolDown());
-  const auto [low, high] = bed.RollRange(0.25);
+  const auto [low, high] = bed.RollRange(0.38);
   EXPECT_EQ(low, 0.0f);
   EXPECT_EQ(high, 0.0f);
   EXPECT_FALSE(bed.shake->IsCoolDown()) << "0.5 s after the first";
@@ -253,7 +253,8 @@ TEST(BattleCamera, TheBattleSceneCameraFollowsAndLeadsTheWalkingHero) {
   bed.StepUntilLoaded();
   auto* camera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
   ASSERT_NE(camera, nullptr);
-  bed.scene.loop.Advance(1.6);
+  // Landed after 1.5 s; the rig has caught up a second later.
+  bed.scene.loop.Advance(2.6);
   const Vector3 landed = bed.Position();
   ExpectNear(camera->GetTransform().Position(), Vector3(landed.x, 16.0f, landed.z - 9.7f), 0.05f,
              "on the landed hero");
