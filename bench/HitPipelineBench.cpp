@@ -95,8 +95,12 @@ struct Fight {
     auto commonRow = std::make_shared<CL::BattleLogic::Enemies::EnemyCommonData>();
     commonRow->Kind1 = CL::BattleLogic::Enemies::MonsterKind::Melee;
     commonRow->Kind2 = CL::BattleLogic::Enemies::MonsterKind::Ground;
+    auto stageRow = std::make_shared<CL::Chapters::MonsterStageData>();
+    stageRow->MaxHP = 1e30f;
+    stageRow->ProjectileDamage = 50;
+    stageRow->CollisionDamage = 20;
     enemy =
-        std::make_shared<CL::Characters::Enemy>(CL::Characters::EnemyData(1.0f, commonRow, {1e30f, 50, 20}),
+        std::make_shared<CL::Characters::Enemy>(CL::Characters::EnemyData(commonRow, stageRow, 1.0f),
                                                 std::make_shared<FakeEnemySettings>(), battle, this->effects);
     CL::ResistSystem::MobsResistsParams resists;
     resists.Resistance.insert_or_assign("physical", 0.2f);

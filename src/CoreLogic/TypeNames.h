@@ -103,9 +103,11 @@ inline constexpr std::string_view QualityManager = "ScenicLogic.Quality.QualityM
 inline constexpr std::string_view AudioManager = "TW.RH.CoreLogic.Audio.AudioManager";
 inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Localization.LocalizationManager";
 inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
-inline constexpr std::string_view ChapterSelectionManager = "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
+inline constexpr std::string_view ChapterSelectionManager =
+    "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
 // Not built yet; the migration of older saves already reads their records.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
+// Built; the migration of older saves also reads its record.
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
 // The wallet, the items and the battle session.
 inline constexpr std::string_view CurrencyManager = "TW.RH.CoreLogic.Currency.CurrencyManager";
@@ -113,10 +115,34 @@ inline constexpr std::string_view FreeResurrectionManager = "TW.RH.CoreLogic.Ite
 inline constexpr std::string_view DefaultInventoryManager = "TW.RH.CoreLogic.Items.DefaultInventoryManager";
 inline constexpr std::string_view InventoryManager = "TW.RH.CoreLogic.Inventory.InventoryManager";
 inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.BattleManager";
+// The loot rolls' daily count.
+inline constexpr std::string_view LootSystem = "TW.RH.CoreLogic.Loot.LootSystem";
 
+// The worn equipment, the heroes and their skins.
+inline constexpr std::string_view EquipmentManager = "TW.RH.CoreLogic.Equipment.EquipmentManager";
+inline constexpr std::string_view HeroesManager = "TW.RH.CoreLogic.Heroes.HeroesManager";
+inline constexpr std::string_view HeroesSkinsManager = "TW.RH.CoreLogic.Heroes.HeroesSkinsManager";
+
+// The progression: energy, talents, stat upgrades, mercenaries, the camp services and the idle rewards.
+inline constexpr std::string_view EnergyManager = "TW.RH.CoreLogic.Energy.EnergyManager";
+inline constexpr std::string_view TalentManager = "TW.RH.CoreLogic.Talents.TalentManager";
+inline constexpr std::string_view UpgradeStatsManager =
+    "TW.RH.CoreLogic.BattleLogic.UpgradeStats.UpgradeStatsManager";
+inline constexpr std::string_view MercenaryManager = "TW.RH.CoreLogic.BattleLogic.Mercenary.MercenaryManager";
+inline constexpr std::string_view EngineerManager = "TW.RH.CoreLogic.BattleLogic.EngineerManager";
+inline constexpr std::string_view FortuneTellerManager = "TW.RH.CoreLogic.FortuneTeller.FortuneTellerManager";
+inline constexpr std::string_view RouletteManager = "TW.RH.CoreLogic.Roulette.RouletteManager";
+inline constexpr std::string_view TimeRewardManager = "TW.RH.CoreLogic.Meta.TimeReward.TimeRewardManager";
+inline constexpr std::string_view StageRewardManager = "TW.RH.CoreLogic.Meta.StageReward.StageRewardManager";
+
+// clang-format off
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
     QualityManager,          AudioManager,     LocalizationManager, CurrencyManager, FreeResurrectionManager,
-    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager};
+    DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager,
+    AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
+    FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
+    EquipmentManager, HeroesManager, HeroesSkinsManager};
+// clang-format on
 
 }  // namespace TW::RH::CoreLogic::TypeNames

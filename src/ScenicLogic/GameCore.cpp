@@ -10,6 +10,7 @@
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/Account/Events/AccountEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
 #include "CoreLogic/Container/ChainServiceProvider.h"
 #include "CoreLogic/Container/CoreAssembly.h"
@@ -19,6 +20,7 @@
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Tasks/UnobservedFailures.h"
+#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
@@ -309,7 +311,9 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
       std::make_shared<CoreLogic::Container::ChainServiceProvider>(
           std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
               serviceProvider_, coreLogicManager_->GetServiceProvider()}));
-  SkipStep("the mercenaries' offline income");
+  if (const auto mercenaries =
+          coreLogicManager_->GetManager<CoreLogic::BattleLogic::Mercenary::MercenaryManager>())
+    mercenaries->CalculateOfflineReward();
   // The one input switch of the loaded scenes follows the bus's block and unblock requests from now on.
   if (auto* input = GetWorld().FindObjectOfType<Common::UI::EventSystemController>(true)) {
     input->Inject(eventManager_, serviceProvider_->GetService<UI::InputLock>());
@@ -378,6 +382,7 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
   settings.Config = config_;
   settings.EventManager = eventManager_;
   settings.AssetBundlesVersion = assetBundlesVersion;
+  settings.AdsProvider = std::make_shared<Advertisement::LocalAdvertisementProvider>();
 
   coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(settings, collection);
   if (coreLogicManager_->FailedToGetManagerServices) {

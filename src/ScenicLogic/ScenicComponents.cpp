@@ -2,14 +2,22 @@
 
 #include "Engine/EngineComponents.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Audio/BattleSoundSource.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
@@ -140,6 +148,15 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
   registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
   registry.Register<TamberWorks::EnemyInfoPanel>();
+  registry.Register<Battle::DamageEffect::DamageEffectController>();
+  registry.Register<Battle::DamageEffect::DamageEffectMetaController>();
+  registry.Register<Battle::EnvironmentEffect::EnvironmentEffectController>();
+  registry.Register<Battle::EnvironmentEffect::LastingEEController>();
+  registry.Register<Battle::EnvironmentEffect::SingleEEController>();
+  registry.Register<Battle::EnvironmentEffect::SpawnEEController>();
+  registry.Register<Battle::EnvironmentEffect::CollisionEEController>();
+  registry.Register<Battle::EnvironmentEffect::AimingEEController>();
+  registry.Register<Audio::BattleSoundSource>();
   registry.Register<Battle::Player::Moving::CameraMovingController>();
   registry.Register<Battle::Player::Moving::CameraShakeController>();
   registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();

@@ -133,7 +133,22 @@ void BattleManager::InitBattleAsync(Done done) {
 void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   sessionConnections_.clear();
   hasInitBattle_ = false;
+  levelUpSystem_.reset();
   battleData_ = std::move(battleData);
+  const auto characters = services_.Characters.Value();
+  progression_ = std::make_unique<Characters::Progression>(
+      characters ? characters->BattleCharacterData().get() : nullptr, state_, EventManager);
+  if (const auto loot = services_.Loot.Value()) {
+    const auto defs = services_.Defs.Value();
+    const auto& common = defs ? defs->CommonData() : nullptr;
+    loot->Init({.ItemsManager = services_.Items.Value(),
+                .Data = common && common->LootData ? &*common->LootData : nullptr,
+                .ChanceMultiplier = 0.0f,
+                .Random = random_,
+                .TimeTool = services_.Time.Value()});
+  }
+  BuildEnemyFactory();
+  // After the factory: the hero's health hears of the enemies' deaths through it.
   BuildPlayer();
 
   currencySystem_ = std::make_unique<Currency::BattleCurrencySystem>(
@@ -142,7 +157,7 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   const auto abilities = services_.Abilities.Value();
   if (abilities) {
     abilitySystem_ = std::make_unique<Abilities::AbilitySystem>(
-        std::shared_ptr<AbilitySystemState>(state_, &state_->AbilityState), player_,
+        std::shared_ptr<AbilitySystemState>(state_, &state_->AbilityState), player_, enemyFactory_.get(),
         services_.Tutorial.Value(), *abilities);
     rewardApplier_ =
         std::make_unique<Abilities::RewardApplier>(*abilities, *abilitySystem_, *currencySystem_);
@@ -153,6 +168,9 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
     rewardApplier_.reset();
     Debug::LogWarning("No abilities manager: the session applies no abilities");
   }
+  battleRewardsSystem_ = std::make_unique<BattleLogic::BattleRewardsSystem>(services_.Config.Value(),
+                                                                            services_.Tutorial.Value());
+  BuildLevelUpSystem();
 
   if (const auto items = services_.Items.Value()) {
     inventorySystem_ = std::make_unique<BattleInventorySystem>(
@@ -174,8 +192,62 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   }
 
   CheatManager().IsUseCheat = false;
+  sessionConnections_.push_back(
+      progression_->OnLevelUp().Connect([this](int32_t level) { OnProgressionLevelUp(level); }));
   hasInitBattle_ = true;
-  ReapplyTakenAbilities();
+  // The hero's set-up asked for the rebuild before the session was ready; it runs now.
+  ResetAbilities();
+  ApplyDefaultCharacterAbilities();
+  ApplyAbilitiesFromEquipment();
+}
+
+void BattleManager::BuildEnemyFactory() {
+  enemyFactory_.reset();
+  const auto defs = services_.Defs.Value();
+  const auto activeEffects = services_.ActiveEffects.Value();
+  const auto loot = services_.Loot.Value();
+  if (!defs || !activeEffects || !loot) {
+    Debug::LogWarning("No definitions, active effects or loot rolls: the session creates no enemies");
+    return;
+  }
+  const auto resistances = services_.Resistances.Value();
+  if (!resistances) Debug::LogWarning("No tag resistances: the session's enemies resist nothing");
+  enemyFactory_ = std::make_unique<TamberWorks::EnemyFactory>(*this, defs, *activeEffects, resistances, loot);
+}
+
+void BattleManager::BuildLevelUpSystem() {
+  const auto abilities = services_.Abilities.Value();
+  if (!abilities || !rewardApplier_) return;
+  if (!state_->LevelUpState) {
+    const auto talents = services_.Talents.Value();
+    state_->LevelUpState =
+        LevelUpSystem::NewState(talents ? talents->Ability() : 0.0f, progression_->Level());
+  }
+  static const std::vector<Abilities::AbilityProbability> kNoWeights;
+  const auto& weights =
+      battleData_ && battleData_->ChapterData ? battleData_->ChapterData->AbilityProbabilities() : kNoWeights;
+  Abilities::RandomAbilityProvider pool(LevelUpSystem::BuildPool(
+      abilities->GetAvailableAbilities(state_->ChapterId.value_or(std::string())), weights));
+  levelUpSystem_ = std::make_unique<BattleLogic::LevelUpSystem>(
+      std::shared_ptr<LevelUpSystemState>(state_, &*state_->LevelUpState), std::move(pool), *rewardApplier_,
+      *progression_, *battleRewardsSystem_);
+  sessionConnections_.push_back(
+      levelUpSystem_->LevelUpCompleted.Connect([this] { levelUpCompleted_.Emit(); }));
+}
+
+void BattleManager::OnProgressionLevelUp(int32_t level) {
+  levelUp_.Emit(level);
+  if (player_) player_->HealthCharacteristic()->ApplyHeal(player_->MaxHP());
+  Save();
+}
+
+std::shared_ptr<const Chapters::MonsterStageData> BattleManager::GetEnemyData(
+    const std::string& enemyId) const {
+  if (!battleData_ || !battleData_->ChapterData) return nullptr;
+  const auto& monsters = battleData_->ChapterData->Monsters().MonsterStageDataById();
+  const auto found = monsters.find(enemyId);
+  if (found == monsters.end()) return nullptr;
+  return {battleData_->ChapterData, &found->second};
 }
 
 void BattleManager::BuildPlayer() {
@@ -190,8 +262,8 @@ void BattleManager::BuildPlayer() {
     return;
   }
   characteristicsSystem_ = std::make_shared<Characteristics::PlayerCharacteristicsSystem>(
-      nullptr, *this, heroes->GetStatValue(Stats::Stat::HealingEffect), characteristics, *activeEffects,
-      random_);
+      enemyFactory_.get(), *this, heroes->GetStatValue(Stats::Stat::HealingEffect), characteristics,
+      *activeEffects, random_);
   player_ = CoreLogic::Events::MakeReceiver<Characters::PlayerCharacter>(*this);
   player_->Inject(state_->PlayerState, levelUpCompleted_, characteristicsSystem_, characteristics,
                   EventManager, currency_, equipment);
@@ -230,8 +302,8 @@ void BattleManager::OnAbilityApplied(const Abilities::AbilityData& data) {
   const auto count = std::count_if(taken.begin(), taken.end(), [&data](const Abilities::Ability& a) {
     return a.Data().ID() == data.ID();
   });
-  if (count >= data.StackCount())
-    Debug::Log(fmt::format("Ability {0} reached its stack limit; no offer pool holds it yet", data.ID()));
+  if (count < data.StackCount()) return;
+  if (levelUpSystem_) levelUpSystem_->RemoveAbility(data.ID());
 }
 
 void BattleManager::OnPlayerRiseFinished() {
@@ -257,7 +329,12 @@ void BattleManager::HealToMax() {
 void BattleManager::SelectAbility(const std::string& abilityId, AbilityHolder holder) {
   if (!hasInitBattle_ || !rewardApplier_) return;
   switch (holder) {
-    case AbilityHolder::LevelUp:
+    case AbilityHolder::LevelUp: {
+      const auto tutorial = services_.Tutorial.Value();
+      if (levelUpSystem_)
+        levelUpSystem_->OnAbilitySelected(abilityId, tutorial && tutorial->CanReceiveTutorialAbilities());
+      break;
+    }
     case AbilityHolder::Angel:
     case AbilityHolder::Demon:
     case AbilityHolder::Engineer:
@@ -292,8 +369,24 @@ std::optional<std::vector<std::string>> BattleManager::GenerateRandomAbilities(A
     Save();
     return fixed;
   }
-  Debug::LogWarning(fmt::format("No {0} offer system yet: no offer", TW::RH::Common::EnumToString(holder)));
-  return std::nullopt;
+  std::optional<std::vector<std::string>> offer;
+  if (holder == AbilityHolder::LevelUp) {
+    offer = GenerateRandomLevelUpAbilities();
+  } else if (holder == AbilityHolder::Angel || holder == AbilityHolder::Demon ||
+             holder == AbilityHolder::Engineer) {
+    Debug::LogWarning(fmt::format("No {0} offer system yet: no offer", TW::RH::Common::EnumToString(holder)));
+  }
+  if (offer && !offer->empty()) Save();
+  return offer;
+}
+
+std::optional<std::vector<std::string>> BattleManager::GenerateRandomLevelUpAbilities() {
+  if (!levelUpSystem_ || !levelUpSystem_->CanGenerate()) return std::nullopt;
+  return levelUpSystem_->PrepareAbilities(*random_, 0, true);
+}
+
+void BattleManager::ResetAbilitiesGeneration() {
+  if (levelUpSystem_) levelUpSystem_->ResetAbilitiesGeneration();
 }
 
 const Abilities::AbilityData* BattleManager::GenerateRandomAbility() {
@@ -317,11 +410,8 @@ void BattleManager::OnStageLoaded() {
 void BattleManager::ApplyLoot(const Loot::Loot& loot, const std::string& sourceName) {
   using Currency::CurrencyType;
   const float rate = state_->ResourceRate;
-  if (loot.Experience != 0.0f) {
-    const float smartLevel = player_ ? player_->SmartLevel() : 1.0f;
-    Debug::LogWarning(fmt::format("No level track yet: {0} experience of \"{1}\" not credited",
-                                  loot.Experience * smartLevel * rate, sourceName));
-  }
+  if (progression_)
+    progression_->AddExperience(loot.Experience * (player_ ? player_->SmartLevel() : 1.0f) * rate);
   const Currency::CurrencyChanged source(sourceName);
   const int64_t soft = TW::RH::Common::ClampToInt64(loot.Crystals * rate);
   currency_->AddCurrencyAmount(CurrencyType::Hard, loot.Gold, &source);
@@ -338,8 +428,7 @@ void BattleManager::ApplyLoot(const Loot::Loot& loot, const std::string& sourceN
 
 void BattleManager::CollectNpcLoot(int32_t softAmount, int32_t experience) {
   if (currencySystem_) currencySystem_->AddSoftCurrency(static_cast<float>(softAmount));
-  if (experience != 0)
-    Debug::LogWarning(fmt::format("No level track yet: {0} experience not credited", experience));
+  if (progression_) progression_->AddExperience(static_cast<float>(experience));
 }
 
 void BattleManager::RevivePlayer() {
@@ -376,10 +465,13 @@ void BattleManager::ApplyDefaultCharacterAbilities() {
 void BattleManager::ApplyAbilitiesFromEquipment() {
   const auto equipment = services_.Equipment.Value();
   const auto abilities = services_.Abilities.Value();
-  if (!hasInitBattle_ || !equipment || !abilities || !rewardApplier_) return;
+  if (!hasInitBattle_ || !abilities || !rewardApplier_) return;
   const auto& byId = abilities->AbilityDataById();
   std::vector<std::string> ids;
-  for (const auto& [place, view] : equipment->GetEquipedItems()) {
+  const auto worn = equipment
+                        ? equipment->GetEquipedItems()
+                        : std::vector<std::pair<Equipment::EquipmentPlace, Equipment::EquipmentItemInfo>>{};
+  for (const auto& [place, view] : worn) {
     if (!view.Data) continue;
     for (const auto& [label, id] : view.Data->Ability) {
       if (!id.empty() && byId.contains(id)) ids.push_back(id);

@@ -27,11 +27,17 @@
 #include "CoreLogic/BattleLogic/BattleData.h"
 #include "CoreLogic/BattleLogic/BattleInventorySystem.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
+#include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Chapters/IChaptersManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
+#include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -40,13 +46,20 @@
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Loot/Loot.h"
+#include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/StateManager.h"
+#include "CoreLogic/Talents/ITalentManager.h"
+#include "CoreLogic/TamberWorks/EnemyFactory.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/Tutorial/ITutorialManager.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-class BattleManager final : public StateManager<BattleManagerState>, public IBattleManager {
+class BattleManager final : public StateManager<BattleManagerState>,
+                            public IBattleManager,
+                            public IBattleProgression {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::BattleManager;
   // The chapter of a first session.
@@ -66,6 +79,13 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
     Container::LazyDependency<Heroes::IHeroesManager> Heroes;
     Container::LazyDependency<Equipment::IEquipmentManager> Equipment;
     Container::LazyDependency<Tutorial::ITutorialManager> Tutorial;
+    Container::LazyDependency<Characters::CharactersManager> Characters;
+    Container::LazyDependency<Loot::LootSystem> Loot;
+    Container::LazyDependency<Defaults::DefsManager> Defs;
+    Container::LazyDependency<ResistSystem::MobsResistancesManager> Resistances;
+    Container::LazyDependency<Talents::ITalentManager> Talents;
+    Container::LazyDependency<const Configurations::MainConfig> Config;
+    Container::LazyDependency<const TimeManagement::TimeTool> Time;
 
     [[nodiscard]] static Services From(const std::weak_ptr<Container::IServiceProvider>& provider) {
       return {Container::LazyDependency<Chapters::IChaptersManager>(provider),
@@ -75,7 +95,14 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
               Container::LazyDependency<Items::ItemsManager>(provider),
               Container::LazyDependency<Heroes::IHeroesManager>(provider),
               Container::LazyDependency<Equipment::IEquipmentManager>(provider),
-              Container::LazyDependency<Tutorial::ITutorialManager>(provider)};
+              Container::LazyDependency<Tutorial::ITutorialManager>(provider),
+              Container::LazyDependency<Characters::CharactersManager>(provider),
+              Container::LazyDependency<Loot::LootSystem>(provider),
+              Container::LazyDependency<Defaults::DefsManager>(provider),
+              Container::LazyDependency<ResistSystem::MobsResistancesManager>(provider),
+              Container::LazyDependency<Talents::ITalentManager>(provider),
+              Container::LazyDependency<const Configurations::MainConfig>(provider),
+              Container::LazyDependency<const TimeManagement::TimeTool>(provider)};
     }
   };
 
@@ -93,17 +120,26 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
   // initialisation the save hooks run, he is healed to his maximum and `callback` (may be empty) runs.
   void RestoreSessionAsync(std::function<void()> callback, Done done);
   // Builds the session's systems over the record; the chapter's data is awaited. A failure reaches
-  // `done` and leaves the session uninitialised.
+  // `done` and leaves the session uninitialised; so does a missing level track ("data can't be null.").
   void InitBattleAsync(Done done);
 
   // A chosen ability, applied through the system of its holder; nothing before the initialisation.
   void SelectAbility(const std::string& abilityId, AbilityHolder holder);
   void DeclineAbility(AbilityHolder holder);
   // The current offer of a holder: the tutorial's fixed list in its first session, else the holder's
-  // offer system's (none when it has none).
+  // offer system's (none when it has none or cannot offer).
   [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomAbilities(AbilityHolder holder);
+  // The level-up offer without the tutorial's list and without the save hooks; none when no choice is
+  // due.
+  [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomLevelUpAbilities();
+  // Forgets the pending level-up offer, so that the next request draws a new one.
+  void ResetAbilitiesGeneration();
   // One available ability of the chapter, picked uniformly in one pass; none before the initialisation.
   [[nodiscard]] const Abilities::AbilityData* GenerateRandomAbility();
+  // The session chapter's row of the monster; none for a monster the chapter does not list (or before
+  // the chapter's data is there). Kept alive with the chapter's data.
+  [[nodiscard]] std::shared_ptr<const Chapters::MonsterStageData> GetEnemyData(
+      const std::string& enemyId) const;
   [[nodiscard]] int32_t GetBossTotalHealth() const { return 0; }
   void CompleteStage();
   void StartStageReloading() { isChapterLoaded_ = false; }
@@ -115,7 +151,8 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
   void RevivePlayer();
   void OnReviveOffered() { state_->TriedReviveOnce = true; }
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
-  // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again).
+  // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again). Every initialisation
+  // ends with it too.
   void ResetAbilities();
   void ApplyDefaultCharacterAbilities();
   void ApplyAbilitiesFromEquipment();
@@ -142,9 +179,17 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
   [[nodiscard]] Currency::BattleCurrencySystem* CurrencySystem() const { return currencySystem_.get(); }
   [[nodiscard]] Abilities::AbilitySystem* AbilitySystem() const { return abilitySystem_.get(); }
   [[nodiscard]] BattleInventorySystem* InventorySystem() const { return inventorySystem_.get(); }
+  // The session's systems; none before the initialisation (or without their collaborators).
+  [[nodiscard]] Characters::Progression* Progression() const { return progression_.get(); }
+  [[nodiscard]] BattleLogic::LevelUpSystem* LevelUpSystem() const { return levelUpSystem_.get(); }
+  [[nodiscard]] BattleLogic::BattleRewardsSystem* BattleRewardsSystem() const {
+    return battleRewardsSystem_.get();
+  }
+  [[nodiscard]] TamberWorks::EnemyFactory* EnemyFactory() const { return enemyFactory_.get(); }
 
-  // Raised with the new level when the hero's level rose.
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() { return levelUp_; }
+  // IBattleProgression: the level of the session's track (0 before the initialisation), and its rises.
+  [[nodiscard]] int32_t ProgressionLevel() const override { return progression_ ? progression_->Level() : 0; }
+  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp_; }
   [[nodiscard]] TW::RH::Common::Signal<>& StageLoaded() { return stageLoaded_; }
 
   // IBattleManager.
@@ -165,7 +210,10 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
   void FinishInit(std::shared_ptr<const BattleData> battleData);
   void BuildPlayer();
   void ReapplyTakenAbilities();
+  void BuildEnemyFactory();
+  void BuildLevelUpSystem();
   void OnAbilityApplied(const Abilities::AbilityData& data);
+  void OnProgressionLevelUp(int32_t level);
   void OnPlayerRiseFinished();
   void HealToMax();
 
@@ -174,12 +222,16 @@ class BattleManager final : public StateManager<BattleManagerState>, public IBat
 
   std::shared_ptr<TW::RH::Common::SystemRandom> random_;
   std::shared_ptr<const BattleData> battleData_;
+  std::unique_ptr<Characters::Progression> progression_;
   std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem_;
   std::shared_ptr<Characters::PlayerCharacter> player_;
   std::unique_ptr<Currency::BattleCurrencySystem> currencySystem_;
   std::unique_ptr<Abilities::AbilitySystem> abilitySystem_;
   std::unique_ptr<Abilities::RewardApplier> rewardApplier_;
   std::unique_ptr<BattleInventorySystem> inventorySystem_;
+  std::unique_ptr<TamberWorks::EnemyFactory> enemyFactory_;
+  std::unique_ptr<BattleLogic::BattleRewardsSystem> battleRewardsSystem_;
+  std::unique_ptr<BattleLogic::LevelUpSystem> levelUpSystem_;
   std::unique_ptr<BattleLogic::CheatManager> cheatManager_;
 
   bool hasInitBattle_ = false;

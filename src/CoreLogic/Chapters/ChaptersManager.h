@@ -84,8 +84,8 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
   // The chapter's stages less its first; 0 for an empty id, a chapter without a description or one that
   // is not available.
   [[nodiscard]] int32_t GetChapterStagesCount(const std::string& chapterId) const;
-  [[nodiscard]] int32_t GetChapterCompletedStages(const std::string& chapterId) const;
-  [[nodiscard]] bool IsChapterLocked(const std::string& chapterId) const {
+  [[nodiscard]] int32_t GetChapterCompletedStages(const std::string& chapterId) const override;
+  [[nodiscard]] bool IsChapterLocked(const std::string& chapterId) const override {
     return !FindProgression(chapterId);
   }
   // The player has seen that the chapter opened: its first entry leaves OpenedChapters.

@@ -1,7 +1,9 @@
-// What the battle session needs of the chapters: the chapter's battle data, built asynchronously (the
-// level files are loaded on the way). The chapters manager implements it.
+// What the battle session and the heroes need of the chapters: the chapter's battle data, built
+// asynchronously (the level files are loaded on the way), and how far the player got in a chapter. The
+// chapters manager implements it.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -21,6 +23,10 @@ class IChaptersManager {
   virtual ~IChaptersManager() = default;
   // `chapterId` must be a chapter of the definitions.
   virtual void GenerateBattleDataAsync(const std::string& chapterId, BattleDataCallback done) = 0;
+  // A chapter is locked until it opens.
+  [[nodiscard]] virtual bool IsChapterLocked(const std::string& chapterId) const = 0;
+  // The stages completed in the chapter; 0 for a locked one.
+  [[nodiscard]] virtual int32_t GetChapterCompletedStages(const std::string& chapterId) const = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Loot/LootInfo.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -24,15 +26,24 @@ struct MonsterStageData {
   int64_t HomewardBone = 0;
   int64_t RecurringEvent = 0;
   int64_t BloodEssence = 0;
-  // Number of healing hearts to its weight.
-  std::unordered_map<int32_t, float> HealChance;
+  // Number of healing hearts to its weight, in the order written (the weighted draw walks it).
+  TW::RH::Common::OrderedMap<int32_t, float> HealChance;
   int32_t Souls = 0;
-  // Loot id to its drop cell as written ("chance|count"); the loot rolls read the cells.
-  std::unordered_map<std::string, std::string> DropLootCells;
+  // Loot id to its drop cell as written ("chance|count").
+  TW::RH::Common::OrderedMap<std::string, std::string> DropLootCells;
 
   [[nodiscard]] float Crystals() const { return static_cast<float>(crystals_); }
+  // The drop cells read, in the order written (each entry is rolled in turn).
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
+    return dropLoot_;
+  }
+
+  // Reads the drop cells. A cell that is not "chance|count" refuses the row when the definitions are
+  // read, with its message logged, rather than failing later at a kill.
+  void AfterJsonRead();
 
   int64_t crystals_ = 0;
+  TW::RH::Common::OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;

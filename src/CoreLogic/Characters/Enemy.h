@@ -8,37 +8,33 @@
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
+#include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Character.h"
+#include "CoreLogic/Loot/Loot.h"
 #include "CoreLogic/ResistSystem/ResistWeaponMatchCharacteristic.h"
 
 namespace TW::RH::CoreLogic::Characters {
 
-// The chapter's numbers of a monster (its stage row), before the strength multiplier.
-struct EnemyStageValues {
-  float MaxHP = 0.0f;
-  float ProjectileDamage = 0.0f;
-  float CollisionDamage = 0.0f;
-};
-
-// One enemy's numbers: the chapter's stage values scaled by the strength multiplier the enemy factory
-// passes, and the monster type's common row.
+// One enemy's numbers: the chapter's row of its monster scaled by the strength multiplier the enemy
+// factory passes, and the monster type's common row.
 class EnemyData {
  public:
-  // `commonData` must not be null.
-  EnemyData(float multiplier, std::shared_ptr<const BattleLogic::Enemies::EnemyCommonData> commonData,
-            EnemyStageValues stageData)
-      : multiplier_(multiplier), commonData_(std::move(commonData)), stageData_(stageData) {}
+  // Neither record may be null.
+  EnemyData(std::shared_ptr<const BattleLogic::Enemies::EnemyCommonData> commonData,
+            std::shared_ptr<const Chapters::MonsterStageData> stageData, float multiplier)
+      : commonData_(std::move(commonData)), stageData_(std::move(stageData)), multiplier_(multiplier) {}
 
-  [[nodiscard]] float MaxHp() const { return stageData_.MaxHP * multiplier_; }
-  [[nodiscard]] float ProjectileDamage() const { return stageData_.ProjectileDamage * multiplier_; }
-  [[nodiscard]] float CollisionDamage() const { return stageData_.CollisionDamage * multiplier_; }
+  [[nodiscard]] float MaxHp() const { return stageData_->MaxHP * multiplier_; }
+  [[nodiscard]] float ProjectileDamage() const { return stageData_->ProjectileDamage * multiplier_; }
+  [[nodiscard]] float CollisionDamage() const { return stageData_->CollisionDamage * multiplier_; }
   [[nodiscard]] const BattleLogic::Enemies::EnemyCommonData& CommonData() const { return *commonData_; }
-  [[nodiscard]] const EnemyStageValues& StageData() const { return stageData_; }
+  // The chapter's row: drops, experience and currencies of a kill.
+  [[nodiscard]] const Chapters::MonsterStageData& StageData() const { return *stageData_; }
 
  private:
-  float multiplier_;
   std::shared_ptr<const BattleLogic::Enemies::EnemyCommonData> commonData_;
-  EnemyStageValues stageData_;
+  std::shared_ptr<const Chapters::MonsterStageData> stageData_;
+  float multiplier_;
 };
 
 class Enemy : public Character, public IEnemy {
@@ -91,6 +87,9 @@ class Enemy : public Character, public IEnemy {
   [[nodiscard]] ResistSystem::ResistWeaponMatchCharacteristic& ResistsWeaponMatchCharacteristic() {
     return *resistWeaponMatchCharacteristic_;
   }
+  // Lets the enemy's view drop the loot of its death.
+  void DropLoot(const Loot::Loot& loot) { lootDropped_.Emit(loot); }
+  [[nodiscard]] TW::RH::Common::Signal<const Loot::Loot&>& LootDropped() { return lootDropped_; }
   // Empties the weapon-match records.
   void ResetCharacteristics() { resistWeaponMatchCharacteristic_->Reset(); }
   // On death: disposes every held timed effect and forgets them, raising nothing.
@@ -103,6 +102,7 @@ class Enemy : public Character, public IEnemy {
   const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager_;
   EnemyData data_;
   std::shared_ptr<const IEnemySettings> settings_;
+  TW::RH::Common::Signal<const Loot::Loot&> lootDropped_;
   bool isFrozen_ = false;
   ResistSystem::MobsResistsParams resistsParams_;
 };

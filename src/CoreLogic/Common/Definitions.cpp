@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/Characters/Data/ProgressionData.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Heroes/Data/HeroesData.h"
+#include "CoreLogic/Heroes/Data/SkinsCommonData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common {
@@ -30,7 +35,12 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = Json::TypeRegistry<Defaults::Data::IDefinition>::Of<
       Defaults::Data::CommonData, CoreLogic::Data::IapDataContainer, CoreLogic::Data::DungeonsDataContainer,
       ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
-      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData>();
+      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
+      // The progression.
+      BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer,
+      Characters::Data::ProgressionData,
+      // The heroes.
+      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData>();
   return registry;
 }
 

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
 
@@ -35,12 +36,18 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
   services.AddInstance<ILog>(settings_.Log);
   services.AddInstance<TimeManagement::TimeTool>(settings_.Time);
   services.AddInstance<StateLoading::IStateProvider>(settings_.StateProvider);
+  if (settings_.AdsProvider)
+    services.AddInstance<Advertisement::IAdvertisementProvider>(settings_.AdsProvider);
   for (const Assembly* assembly : settings_.Assemblies) {
     if (assembly != nullptr && assembly->RegisterManagers != nullptr) assembly->RegisterManagers(services);
   }
 
   serviceProvider_ = ServiceProvider::Build(services);
   CheckManagersForErrors();
+  if (settings_.AdsProvider && !FailedToGetManagerServices) {
+    if (const auto advertisement = serviceProvider_->GetService<Advertisement::AdvertisementManager>())
+      advertisement->SetProvider(settings_.AdsProvider);
+  }
 }
 
 void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess) {

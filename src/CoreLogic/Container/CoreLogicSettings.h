@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Advertisement/IAdvertisementProvider.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/Assembly.h"
@@ -25,6 +26,8 @@ struct CoreLogicSettings {
   std::shared_ptr<ILog> Log;
   std::shared_ptr<const Configurations::MainConfig> Config;
   std::shared_ptr<Events::EventManager> EventManager;
+  // The ad network bridge installed into the advertising manager; none shows no ad.
+  std::shared_ptr<Advertisement::IAdvertisementProvider> AdsProvider;
   // Carried along for the presentation side; the container does not read it.
   int32_t AssetBundlesVersion = 0;
 };

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "Common/EnumNames.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -18,12 +19,49 @@ enum class HeroPriceKind : int32_t {
   LevelProgress = 6,
 };
 
+}  // namespace TW::RH::CoreLogic::Heroes
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<CoreLogic::Heroes::HeroPriceKind> {
+  using E = CoreLogic::Heroes::HeroPriceKind;
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::Unknown, "Unknown"},
+      {E::Free, "Free"},
+      {E::ChapterProgress, "ChapterProgress"},
+      {E::Soft, "Soft"},
+      {E::Hard, "Hard"},
+      {E::RealCurrency, "RealCurrency"},
+      {E::LevelProgress, "LevelProgress"},
+  };
+};
+
+}  // namespace TW::RH::Common
+
+namespace TW::RH::CoreLogic::Heroes {
+
+// Its id is the hero's id.
 struct HeroPriceData : Shop::Data::StoreEntity {
   HeroPriceKind PriceKind{};
+  // The price of a Soft or Hard hero.
   int32_t InGameCurrencyPrice = 0;
+  // The chapter and the completed stages that open a ChapterProgress hero.
   std::string OpeningChapter;
   int32_t OpeningStage = 0;
+  // The battle level that opens a LevelProgress hero.
   int32_t OpeningLevel = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using P = HeroPriceData;
+    static const auto fields = Extend<P>(
+        Shop::Data::StoreEntityFields(),
+        Field("priceKind", &P::PriceKind, EnumByNumber(TW::RH::Common::EnumNameTable<HeroPriceKind>::kNames)),
+        Field("inGameCurrencyPrice", &P::InGameCurrencyPrice), Field("openingChapter", &P::OpeningChapter),
+        Field("openingStage", &P::OpeningStage), Field("openingLevel", &P::OpeningLevel));
+    return fields;
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes

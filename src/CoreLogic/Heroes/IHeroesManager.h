@@ -1,6 +1,6 @@
-// What the battle characters, the rewards, the starting kit and the battle session need of the heroes:
-// the selected hero's stats, starting equipment and default ability, and granting heroes and skins.
-// The heroes and skins managers implement it.
+// What the battle characters, the rewards, the starting kit, the battle session and the scene side need
+// of the heroes: the selected hero and skin, his stats, starting equipment and default ability, and
+// granting heroes and skins. The heroes and skins managers implement it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@ class IHeroesManager {
 
   // The selected hero's id.
   [[nodiscard]] virtual const std::string& CurrentHero() const = 0;
+  // The selected hero's selected skin id.
+  [[nodiscard]] virtual std::string GetCurrentHeroSkin() const = 0;
+
   // The selected hero's stat passed through its level effects (0 when the hero has no such stat).
   [[nodiscard]] virtual float GetStatValue(Stats::Stat stat) const = 0;
   // The selected hero's level effects of the stat applied to `total`.

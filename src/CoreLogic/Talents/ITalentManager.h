@@ -1,5 +1,5 @@
-// The talent bonuses the battle characters read. The talent manager implements it; each value is the
-// learned talent's parameter, 0 when not learned.
+// The talent bonuses the battle characters and the worn equipment read. The talent manager implements it;
+// each value is the learned talent's parameter, 0 when not learned.
 #pragma once
 
 namespace TW::RH::CoreLogic::Talents {
@@ -22,6 +22,10 @@ class ITalentManager {
   [[nodiscard]] virtual float PercentRegeneration() const = 0;
   // A fraction.
   [[nodiscard]] virtual float CriticalChance() const = 0;
+  // Above 0 when the talent gives one extra level-up choice per session.
+  [[nodiscard]] virtual float Ability() const = 0;
+  // The share by which worn items' key stats grow (a fraction).
+  [[nodiscard]] virtual float EquipmentCharacteristic() const = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

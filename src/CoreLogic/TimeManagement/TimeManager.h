@@ -14,6 +14,7 @@
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "CoreLogic/ITickable.h"
 #include "CoreLogic/StateManager.h"
+#include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/IShaderGlobals.h"
 #include "CoreLogic/TimeManagement/TimeManagerState.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -21,7 +22,7 @@
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
-class TimeManager final : public StateManager<TimeManagerState>, public ITickable {
+class TimeManager final : public StateManager<TimeManagerState>, public ITickable, public IDayRestored {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::TimeManager;
   static constexpr std::string_view kUnscaledTimeProperty = "_unscaledTime";
@@ -39,6 +40,7 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
 
   // Handlers of DayRestored's listeners run in the order they connected; a throw leaves the tick.
   TW::RH::Common::Signal<> DayRestored;
+  [[nodiscard]] TW::RH::Common::Signal<>& DayRestoredSignal() override { return DayRestored; }
 
   void OnPauseGame(const GameCorePauseEvent& e);
   void OnStartArenaBattle(const FakeMultiplayer::StartArenaBattle&) { onArena_ = true; }

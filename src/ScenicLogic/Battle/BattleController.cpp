@@ -3,10 +3,12 @@
 #include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle {
@@ -39,6 +41,10 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
   }
 }
 
+Player::PlayerController* BattleController::PlayerController() const {
+  return playerController_.Get();
+}
+
 void BattleController::AcquireAssets() {
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
   if (resources == nullptr)
@@ -61,6 +67,7 @@ void BattleController::InitManagers() {
 }
 
 void BattleController::SetupControllers() {
+  SetupDamageEffects();
   std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectiles;
   if (battleCommonResources_ && sceneLoader_)
     projectiles = std::make_shared<LevelBuilder::ProjectileSpawnFactory>(LevelBuilder::BattleSpawnServices{
@@ -68,6 +75,30 @@ void BattleController::SetupControllers() {
   Levels::StageLoader* loader = stageLoader_.Get();
   Player::PlayerController* hero = playerController_.Get();
   if (loader != nullptr && hero != nullptr) loader->Init(*hero, std::move(projectiles));
+}
+
+void BattleController::SetupDamageEffects() {
+  DamageEffect::DamageEffectMetaController* meta = damageEffectMetaController_.Get();
+  if (meta == nullptr) return;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+  // The game hands its log out as a service; a world may carry its own.
+  const auto logService = provider ? provider->GetService<Engine::Log>() : nullptr;
+  Engine::Log* log = logService ? logService.get() : GetWorld().GetLog();
+  auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
+  if (!sceneLoader || !scheduler_ || log == nullptr || resources == nullptr ||
+      !resources->BattleCommonResources()) {
+    if (log != nullptr)
+      log->Error("The battle's effect visuals have no asset table, scene loader or scheduler");
+    return;
+  }
+  // The loader outlives the scene; the table goes with this root.
+  auto factory =
+      std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<>>(LevelBuilder::BattleSpawnServices{
+          resources->BattleCommonResources(), sceneLoader.get(), scheduler_.get(), log});
+  meta->Initialize(std::make_shared<DamageEffect::DamageEffectMetaController::PoolTable>(
+      std::move(factory), Common::Pooling::PoolServices{scheduler_.get(), &GetWorld().GetTime(), log, {}},
+      DestroyCancellationToken()));
 }
 
 void BattleController::LoadLevel() {

@@ -20,6 +20,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
@@ -40,12 +41,17 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
     using namespace TW::RH::Common::Json;
     using B = BattleController;
     static const auto fields =
-        MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_));
+        MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_),
+                      Field("damageEffectMetaController", &B::damageEffectMetaController_));
     return fields;
   }
 
   // The hero's view of this battle scene; none before the start-up found it.
-  [[nodiscard]] Player::PlayerController* PlayerController() const { return playerController_.Get(); }
+  [[nodiscard]] Player::PlayerController* PlayerController() const;
+  // The source of the damage effects' visuals; none when the scene has none.
+  [[nodiscard]] DamageEffect::DamageEffectMetaController* DamageEffectMetaController() const {
+    return damageEffectMetaController_.Get();
+  }
   // The start-up has loaded the stage.
   [[nodiscard]] bool IsStageLoaded() const { return stageLoaded_; }
 
@@ -74,11 +80,13 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void AcquireAssets();
   void InitManagers();
   void SetupControllers();
+  void SetupDamageEffects();
   void LoadLevel();
   void ReloadBattle();
 
   Engine::Handle<Levels::StageLoader> stageLoader_;
   Engine::Handle<UI::BattleUIController> uiController_;
+  Engine::Handle<DamageEffect::DamageEffectMetaController> damageEffectMetaController_;
   Engine::Handle<Player::PlayerController> playerController_;
   Engine::Handle<Levels::PlayerSpawner> spawner_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;

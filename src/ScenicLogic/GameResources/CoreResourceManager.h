@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "CoreLogic/Heroes/IHeroSelection.h"
+#include "CoreLogic/Heroes/IHeroesManager.h"
 #include "Engine/Log.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
@@ -25,7 +25,7 @@ class CoreResourceManager final : public Injection::InjectableSceneBehaviour {
     Injection::ScenicInjector::Invoke(provider, *this, &CoreResourceManager::Construct);
   }
   // `heroes` may be none until the heroes are known: no hero is made then.
-  void Construct(std::shared_ptr<CoreLogic::Heroes::IHeroSelection> heroes,
+  void Construct(std::shared_ptr<CoreLogic::Heroes::IHeroesManager> heroes,
                  std::shared_ptr<Engine::Log> log) {
     heroes_ = std::move(heroes);
     log_ = std::move(log);
@@ -54,7 +54,7 @@ class CoreResourceManager final : public Injection::InjectableSceneBehaviour {
  private:
   Engine::Handle<BattleResourcesManager> battleResourceManager_;
   Engine::Handle<CharactersAssetsController> charactersAssetsController_;
-  std::shared_ptr<CoreLogic::Heroes::IHeroSelection> heroes_;
+  std::shared_ptr<CoreLogic::Heroes::IHeroesManager> heroes_;
   std::shared_ptr<Engine::Log> log_;
   Engine::Handle<Engine::GameObject> player_;
 };

@@ -77,6 +77,7 @@ struct FakeEquipment : CL::Equipment::IEquipmentManager {
 
 struct FakeHeroes : CL::Heroes::IHeroesManager {
   const std::string& CurrentHero() const override { return current; }
+  std::string GetCurrentHeroSkin() const override { return skin; }
   float GetStatValue(Stat stat) const override {
     const auto it = stats.find(stat);
     return it == stats.end() ? 0.0f : it->second;
@@ -92,6 +93,7 @@ struct FakeHeroes : CL::Heroes::IHeroesManager {
   std::string GetCurrentCharacterDefaultAbilityId() const override { return {}; }
 
   std::string current = "hero_1";
+  std::string skin = "hero_1_default";
   std::map<Stat, float> stats{{Stat::AttackSpeed, 1.0f}};
   // Level effects: a percent of the running value per stat.
   std::map<Stat, float> levelPercent;
@@ -110,9 +112,12 @@ struct FakeTalents : CL::Talents::ITalentManager {
   float Vampirism() const override { return vampirism; }
   float PercentRegeneration() const override { return percentRegeneration; }
   float CriticalChance() const override { return criticalChance; }
+  float Ability() const override { return ability; }
+  float EquipmentCharacteristic() const override { return equipmentCharacteristic; }
 
   float maxHealth = 0, damage = 0, healingEffect = 0, collisionResistance = 0, attackSpeed = 0, inspire = 0,
-        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0;
+        range = 0, vampirism = 0, percentRegeneration = 0, criticalChance = 0, ability = 0,
+        equipmentCharacteristic = 0;
 };
 
 struct FakeUpgrades : CL::BattleLogic::UpgradeStats::IUpgradeStatsManager {
@@ -173,12 +178,13 @@ struct FakeBattleManager : CL::BattleLogic::IBattleManager {
 
 struct FakeEnemySettings : CL::Characters::IEnemySettings {
   bool IsBoss() const override { return boss; }
-  bool IsDividing() const override { return false; }
+  bool IsDividing() const override { return dividing; }
   bool IsCallMinions() const override { return false; }
   bool IsHideHpBar() const override { return false; }
-  const std::vector<std::string>& DividingResultEnemiesId() const override { return dividing; }
+  const std::vector<std::string>& DividingResultEnemiesId() const override { return into; }
   bool boss = false;
-  std::vector<std::string> dividing;
+  bool dividing = false;
+  std::vector<std::string> into;
 };
 
 struct FakeDeaths : CL::Characteristics::IDeathInfoProvider {

@@ -89,10 +89,13 @@ class BattleTestBed {
     common->Kind2 = spec.kind2;
     auto settings = std::make_shared<FakeEnemySettings>();
     settings->boss = spec.boss;
-    return std::make_shared<CL::Characters::Enemy>(
-        CL::Characters::EnemyData(spec.multiplier, common,
-                                  {spec.maxHp, spec.projectileDamage, spec.collisionDamage}),
-        settings, battle, effects);
+    auto stage = std::make_shared<CL::Chapters::MonsterStageData>();
+    stage->ID = "mob_a";
+    stage->MaxHP = spec.maxHp;
+    stage->ProjectileDamage = spec.projectileDamage;
+    stage->CollisionDamage = spec.collisionDamage;
+    return std::make_shared<CL::Characters::Enemy>(CL::Characters::EnemyData(common, stage, spec.multiplier),
+                                                   settings, battle, effects);
   }
 
   std::shared_ptr<FakeEquipment> equipment = std::make_shared<FakeEquipment>();

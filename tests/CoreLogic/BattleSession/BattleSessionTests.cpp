@@ -113,10 +113,10 @@ TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessio
 }
 
 TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBeingRecordedAgain) {
-  device.heroes->defaultAbility = "iron_skin";
   auto& world = Started();
-  world.battle->SelectAbility("strength", AbilityHolder::LevelUp);
+  world.battle->SelectAbility("strength", AbilityHolder::Cheat);
   EXPECT_EQ(HeroEffects(), 1u);
+  device.heroes->defaultAbility = "iron_skin";
 
   auto sword = std::make_shared<const CL::Equipment::EquipmentData>(
       *std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(
@@ -133,16 +133,27 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
   EXPECT_EQ(world.battle->AbilitySystem()->AppliedAbilities().size(), 2u);
 
   auto& next = Restarted();
-  EXPECT_EQ(HeroEffects(), 1u) << "the taken ability is back before any rebuild";
-  EXPECT_EQ(next.battle->AbilitySystem()->AppliedAbilities().size(), 1u);
+  EXPECT_EQ(HeroEffects(), 3u) << "every ability is back before any rebuild";
+  EXPECT_EQ(next.battle->AbilitySystem()->AppliedAbilities().size(), 2u);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
   next.Rebuild();
   EXPECT_EQ(HeroEffects(), 3u);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
   EXPECT_EQ(device.tutorial->selected,
             (std::vector<std::string>{"strength", "iron_skin", "keen_edge", "iron_skin", "keen_edge",
-                                      "iron_skin", "keen_edge"}))
+                                      "iron_skin", "keen_edge", "iron_skin", "keen_edge"}))
       << "restoring the taken ability tells the tutorial nothing";
+}
+
+TEST_F(SessionTest, TheHerosDefaultAbilityComesWithTheStartAndIsRecordedOnce) {
+  device.heroes->defaultAbility = "iron_skin";
+  auto& world = Started();
+  EXPECT_EQ(HeroEffects(), 1u);
+  EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, std::vector<std::string>{"iron_skin"});
+  auto& next = Restarted();
+  EXPECT_EQ(HeroEffects(), 1u);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, std::vector<std::string>{"iron_skin"});
 }
 
 struct HolderCase {

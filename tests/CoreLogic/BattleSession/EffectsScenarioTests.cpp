@@ -1,5 +1,5 @@
 // A fight over the packed definitions: the session's hero wears the flame bow and the card of flames,
-// takes three level-up abilities and kills the stone golem through the hit pipeline, its burns timed
+// takes three abilities and kills the stone golem through the hit pipeline, its burns timed
 // by the test driver.
 #include <gtest/gtest.h>
 
@@ -94,8 +94,9 @@ TEST(EffectsScenario, TheHeroBurnsAndShootsTheStoneGolemDown) {
   device.equipment->worn = {{CL::Equipment::EquipmentPlace::Weapon, {item("flame_bow"), nullptr}},
                             {CL::Equipment::EquipmentPlace::Card1, {item("card_of_flames"), nullptr}}};
   device.equipment->itemChanged.Emit();
+  // Chosen by id, so through the debug holder: a level-up choice takes only what it was offered.
   for (const char* id : {"strength", "swiftness", "vitality"})
-    world.battle->SelectAbility(id, AbilityHolder::LevelUp);
+    world.battle->SelectAbility(id, AbilityHolder::Cheat);
   EXPECT_FLOAT_EQ(hero->ProjectileDamageCharacteristic()->CurrentDamage, 60) << "strength: 50 + 0.2 x 50";
   EXPECT_FLOAT_EQ(hero->MaxHP(), 120) << "vitality";
   EXPECT_FLOAT_EQ(hero->Health(), 120) << "vitality's boost fills the raised maximum";
@@ -108,7 +109,9 @@ TEST(EffectsScenario, TheHeroBurnsAndShootsTheStoneGolemDown) {
   const auto golemRow =
       std::make_shared<const CL::BattleLogic::Enemies::EnemyCommonData>(common->Enemies.at("boss_golem"));
   const auto golem = std::make_shared<CL::Characters::Enemy>(
-      CL::Characters::EnemyData(1.0f, golemRow, {150, 20, 10}), GolemSettings(), *world.battle,
+      // A quarter of the chapter's golem: 150 health.
+      CL::Characters::EnemyData(golemRow, world.battle->GetEnemyData("boss_golem"), 0.25f), GolemSettings(),
+      *world.battle,
       *world.provider->GetRequiredService<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>());
   golem->SetResists(resistances.GetResistances(golemRow->Tags));
 

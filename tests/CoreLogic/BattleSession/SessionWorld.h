@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "../Battle/BattleTestBed.h"
+#include "BattleSessionServices.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
@@ -24,7 +26,9 @@ using CL::BattleLogic::BattleManager;
 
 // "strength" adds 20 % damage (taken at most twice); "iron_skin" is the hero's default ability;
 // "keen_edge" comes with the sword. Materials: scroll_weapon. The rise shield is authored here as a
-// timed effect of a kind that is built, so that its application can be seen.
+// timed effect of a kind that is built, so that its application can be seen. In chapter_1 "mob_a" gives
+// 10 experience (level 2 of the track) and always drops two scrolls; "ghost" is known only to the common
+// table and "imp" only to the chapter.
 inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
   "commonAbilities":[
@@ -38,10 +42,21 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
     {"ability_id":"keen_edge","kind":0,"parameters":{"multiplier":"0.3"}},
     {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}}],
   "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
-  "shopSpawnsData":[],"enemies":[],"abTestingData":[],"randomItems":[],
-  "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}}],
+  "shopSpawnsData":[],"abTestingData":[],"randomItems":[],
+  "mobsTagsData":[{"tag":"beast","resistance":{"poison":0.3},"weakness":{"fire":0.2}}],
+  "enemies":[{"id":"mob_a","kind_1":0,"kind_2":3,"tag":["beast"]},{"id":"enemy_slime","tag":["slime"]},{"id":"ghost"}],
+  "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}},
+    {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}}],
   "materials":[{"id":"scroll_weapon","target":0}],
-  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}}]}]})";
+  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}}]},
+ {"$type":"TW.RH.CoreLogic.Characters.Data.ProgressionData","steps":[{"_value":0},{"_value":10},{"_value":30},{"_value":60}]},
+ {"$type":"TW.RH.CoreLogic.Chapters.ChaptersData","chapterById":{"chapter_1":{
+   "monsters":[
+     {"id":"mob_a","maxHP":50,"collisionDamage":5,"projectileDamage":8,"expierence":10,"gold":2,"crystals":3,"souls":1,
+      "healChance":{"0":1},"dropLoot":{"scroll_weapon":"1|2"}},
+     {"id":"enemy_slime","maxHP":40,"projectileDamage":4,"expierence":4,"crystals":1,"dropLoot":{"scroll_weapon":"1|1"}},
+     {"id":"imp","maxHP":10}],
+   "abilityProbabilities":[]}}}]})";
 
 // Answers with the chapter's data at once, or later when told, or with a failure.
 class FakeChapters : public CL::Chapters::IChaptersManager {
@@ -51,16 +66,21 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     pending = std::move(done);
     if (answerAtOnce) Answer();
   }
+  bool IsChapterLocked(const std::string&) const override { return false; }
+  int32_t GetChapterCompletedStages(const std::string&) const override { return 0; }
   void Answer() {
     auto callback = std::move(pending);
     pending = nullptr;
     if (fail) return callback(nullptr, std::make_exception_ptr(std::runtime_error("no level data")));
     auto data = std::make_shared<CL::BattleLogic::BattleData>();
     data->ChapterId = asked.back();
+    data->ChapterData = chapterData;
     data->Stages = stages;
     callback(std::move(data), nullptr);
   }
 
+  // The chapter's data handed out; none by default.
+  std::shared_ptr<const CL::Chapters::ChapterData> chapterData;
   bool answerAtOnce = true;
   bool fail = false;
   // The stages of every answer.
@@ -108,6 +128,7 @@ struct Device {
   std::shared_ptr<DefaultAbilityHeroes> heroes = std::make_shared<DefaultAbilityHeroes>();
   std::shared_ptr<Battle::FakeTalents> talents = std::make_shared<Battle::FakeTalents>();
   std::shared_ptr<Battle::FakeUpgrades> upgrades = std::make_shared<Battle::FakeUpgrades>();
+  std::shared_ptr<CL::Configurations::MainConfig> config = std::make_shared<CL::Configurations::MainConfig>();
   bool withChapters = true;
 };
 
@@ -120,19 +141,25 @@ class SessionWorld {
     CL::BattleLogic::Abilities::RegisterEffects();
     CL::BattleLogic::ActiveEffects::RegisterActiveEffects();
     bus = std::make_shared<CL::Events::EventManager>();
-    auto time = std::make_shared<CL::TimeManagement::SharedLogicTime>();
+    time = std::make_shared<CL::TimeManagement::SharedLogicTime>();
     time->LockTime(1798372800000);
-    auto clock = std::make_shared<CL::TimeManagement::TimeTool>(
-        time, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
+    clock = std::make_shared<CL::TimeManagement::TimeTool>(time, device.config, nullptr);
     const auto common = definitions_->Find<CL::Defaults::Data::CommonData>();
     CL::Container::ServiceCollection services;
     services.AddInstance<CL::StateLoading::IStateProvider>(device.store);
     services.AddInstance<CL::Events::EventManager>(bus);
     services.AddInstance<CL::ILog>(std::shared_ptr<CL::ILog>());
     services.AddInstance<CL::TimeManagement::TimeTool>(clock);
+    services.AddInstance<const CL::Configurations::MainConfig>(device.config);
     services.AddInstance<CL::Defaults::DefsManager>(std::make_shared<CL::Defaults::DefsManager>(
         device.store, nullptr, bus, common, nullptr, nullptr, nullptr, nullptr));
     if (device.withChapters) services.AddInstance<CL::Chapters::IChaptersManager>(device.chapters);
+    if (const auto chapters = definitions_->Find<CL::Chapters::ChaptersData>()) {
+      const auto found = chapters->ChapterById().find("chapter_1");
+      if (found != chapters->ChapterById().end())
+        device.chapters->chapterData =
+            std::shared_ptr<const CL::Chapters::ChapterData>(chapters, &found->second);
+    }
     services.AddInstance<CL::Tutorial::ITutorialManager>(device.tutorial);
     services.AddInstance<CL::Equipment::IEquipmentManager>(
         std::static_pointer_cast<CL::Equipment::IEquipmentManager>(device.equipment));
@@ -142,32 +169,19 @@ class SessionWorld {
         std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
     services.AddInstance<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(
         std::static_pointer_cast<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(device.upgrades));
-    services.AddSingleton<CL::Characteristics::CharacteristicsManager>();
-    services.AddSingleton<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(
-        [common, this](CL::Container::ServiceProvider&) {
-          return std::make_shared<CL::BattleLogic::ActiveEffects::ActiveEffectsManager>(common, bus);
-        });
-    services.AddSingleton<CL::BattleLogic::Abilities::AbilitiesManager>(
-        [common, this](CL::Container::ServiceProvider& p) {
-          return std::make_shared<CL::BattleLogic::Abilities::AbilitiesManager>(
-              common, [this]() -> const std::vector<std::string>& { return chapterIds_; },
-              p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, bus);
-        });
+    AddBattleSession(services, common, definitions_->Find<CL::Characters::Data::ProgressionData>(), bus,
+                     chapterIds_);
     services.AddSingleton<CL::Items::ItemsManager>();
     services.AddSingleton<CL::Inventory::InventoryManager>();
     services.AddSingleton<CL::Items::FreeResurrectionManager>();
     services.AddSingleton<CL::Currency::CurrencyManager>();
-    services.AddSingleton<BattleManager>([](CL::Container::ServiceProvider& p) {
-      return std::make_shared<BattleManager>(p.GetRequiredService<CL::StateLoading::IStateProvider>(),
-                                             nullptr, p.GetRequiredService<CL::Events::EventManager>(),
-                                             p.GetRequiredService<CL::Currency::CurrencyManager>(),
-                                             BattleManager::Services::From(p.weak_from_this()));
-    });
     provider = CL::Container::ServiceProvider::Build(services);
     provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
     provider->GetRequiredService<CL::Inventory::InventoryManager>()->Setup();
     currency = provider->GetRequiredService<CL::Currency::CurrencyManager>();
     currency->Setup();
+    loot = provider->GetRequiredService<CL::Loot::LootSystem>();
+    loot->Setup();
     provider->GetRequiredService<CL::BattleLogic::Abilities::AbilitiesManager>()->Setup();
     battle = provider->GetRequiredService<BattleManager>();
     battle->Setup();
@@ -200,6 +214,9 @@ class SessionWorld {
   std::shared_ptr<CL::Events::EventManager> bus;
   std::shared_ptr<CL::Container::ServiceProvider> provider;
   std::shared_ptr<CL::Currency::CurrencyManager> currency;
+  std::shared_ptr<CL::Loot::LootSystem> loot;
+  std::shared_ptr<CL::TimeManagement::SharedLogicTime> time;
+  std::shared_ptr<CL::TimeManagement::TimeTool> clock;
   std::shared_ptr<BattleManager> battle;
 
   [[nodiscard]] std::shared_ptr<const CL::Defaults::Data::CommonData> Common() const {

@@ -102,6 +102,7 @@ class FakeHeroes : public Heroes::IHeroesManager, public Heroes::IHeroesSkinsMan
     grantingSkins_ = !grantingSkins_;
   }
   [[nodiscard]] const std::string& CurrentHero() const override { return hero; }
+  [[nodiscard]] std::string GetCurrentHeroSkin() const override { return hero + "_default"; }
   [[nodiscard]] float GetStatValue(Stats::Stat) const override { return 0.0f; }
   [[nodiscard]] float GetStatValue(Stats::Stat, float total) const override { return total; }
   [[nodiscard]] float GetHeroHp(const std::string&) const override { return 100.0f; }

@@ -26,6 +26,8 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "TestPaths.h"
 
+#include "PixelChecks.h"
+
 #include <stb/stb_image_write.h>
 
 namespace {
@@ -37,17 +39,6 @@ using Common::Vector3;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 360;
-
-bool Near(std::array<uint8_t, 4> pixel, Color expected, int tolerance = 8) {
-  const float channels[] = {expected.r, expected.g, expected.b};
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
-  return true;
-}
-
-std::string Describe(std::array<uint8_t, 4> pixel) {
-  return std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]);
-}
 
 class ArenaWindowed : public ::testing::Test {
  protected:
@@ -142,12 +133,12 @@ TEST_F(ArenaWindowed, FloorWallsActorsBarsBurstAndTrailLandWhereTheCameraProject
   };
   for (const auto& probe : probes) {
     const auto pixel = at(probe.world);
-    EXPECT_TRUE(Near(pixel, probe.color)) << probe.what << ": " << Describe(pixel);
+    EXPECT_TRUE(Tests::Near(pixel, probe.color, 8)) << probe.what << ": " << Tests::Describe(pixel);
   }
   // The trail just behind the shot is cyan over the floor.
   const auto trail = at(from + (to - from) * 0.8f);
-  EXPECT_GT(trail[2], trail[0] + 60) << "trail: " << Describe(trail);
-  EXPECT_GT(trail[1], trail[0] + 60) << "trail: " << Describe(trail);
+  EXPECT_GT(trail[2], trail[0] + 60) << "trail: " << Tests::Describe(trail);
+  EXPECT_GT(trail[1], trail[0] + 60) << "trail: " << Tests::Describe(trail);
   // The burst spread yellow dots around its emitter.
   const auto burst = camera.WorldToScreen({-1, 0.5f, 3.5f}, screen);
   ASSERT_TRUE(burst);

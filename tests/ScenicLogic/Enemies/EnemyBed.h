@@ -14,6 +14,7 @@
 #include "../Hero/BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Characters/IPatrolman.h"
@@ -255,8 +256,16 @@ class EnemyBed : public Hero::BattleSceneBed {
     if (start) view->StartAI();
     return *view;
   }
+  // An enemy of `maxHp` with projectile damage 8 and contact damage 5.
+  [[nodiscard]] CL::Characters::EnemyData EnemyNumbers(float maxHp) const {
+    auto row = std::make_shared<CL::Chapters::MonsterStageData>();
+    row->MaxHP = maxHp;
+    row->ProjectileDamage = 8.0f;
+    row->CollisionDamage = 5.0f;
+    return CL::Characters::EnemyData(common, std::move(row), 1.0f);
+  }
   std::shared_ptr<TestEnemy> MakeEnemy(En::EnemyController& view, float maxHp) {
-    return std::make_shared<TestEnemy>(CL::Characters::EnemyData(1.0f, common, {maxHp, 8.0f, 5.0f}),
+    return std::make_shared<TestEnemy>(EnemyNumbers(maxHp),
                                        view.SharedSettings(), *session.battle, *effects);
   }
 

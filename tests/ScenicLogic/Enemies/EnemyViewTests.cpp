@@ -103,7 +103,7 @@ TEST_F(EnemyView, DiesStateByStateAndGoesBackToItsPool) {
 TEST_F(EnemyView, AKillTellsTheBusUnlessAPatrolmanMadeIt) {
   En::EnemyController& guardPost = Spawn(Position() + Vector3(3.0f, 0.0f, 8.0f), 100.0f, false);
   auto patrolman =
-      std::make_shared<TestPatrolman>(CL::Characters::EnemyData(1.0f, common, {100.0f, 8.0f, 5.0f}),
+      std::make_shared<TestPatrolman>(EnemyNumbers(100.0f),
                                       guardPost.SharedSettings(), *session.battle, *effects);
   const struct {
     const char* what;

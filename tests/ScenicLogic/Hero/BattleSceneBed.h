@@ -12,7 +12,7 @@
 #include <string>
 
 #include "../../CoreLogic/BattleSession/SessionWorld.h"
-#include "CoreLogic/Heroes/IHeroSelection.h"
+#include "CoreLogic/Heroes/IHeroesManager.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "Engine/Log.h"
@@ -34,11 +34,6 @@ inline std::shared_ptr<CL::Levels::ILevelData> PackedLevel(const std::string& id
   return CL::Levels::Serialization::LevelSerializator().Deserialize(
       CL::Levels::Serialization::Data::LevelSerializationData::Parse(text.str()));
 }
-
-struct FakeHeroSelection final : CL::Heroes::IHeroSelection {
-  std::string CurrentHero() const override { return "hero_1"; }
-  std::string GetCurrentHeroSkin() const override { return "hero_1_default"; }
-};
 
 struct SessionDevice {
   SessionDevice() {
@@ -67,7 +62,8 @@ class BattleSceneBed : SessionDevice {
     scene.services.AddInstance(axes);
     scene.services.AddInstance(loader);
     scene.services.AddInstance(config);
-    scene.services.AddInstance<CL::Heroes::IHeroSelection>(std::make_shared<FakeHeroSelection>());
+    scene.services.AddInstance<CL::Heroes::IHeroesManager>(
+        std::static_pointer_cast<CL::Heroes::IHeroesManager>(device.heroes));
     scene.services.AddInstance(log);
     scene.services.AddInstance(std::make_shared<const SL::Common::Pooling::PoolServices>(
         SL::Common::Pooling::PoolServices{scene.scheduler.get(), &scene.loop.GetTime(), log.get(), {}}));

@@ -19,6 +19,8 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 
+#include "PixelChecks.h"
+
 #include <stb/stb_image_write.h>
 
 namespace TW::RH::Tests::Hero {
@@ -31,17 +33,6 @@ constexpr int kHeight = 800;
 std::filesystem::path ScreenshotFolder() {
   if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
   return std::filesystem::temp_directory_path() / ("rh-hero-" + std::to_string(::getpid()));
-}
-
-bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected, int tolerance = 10) {
-  const float channels[] = {expected.r, expected.g, expected.b};
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
-  return true;
-}
-
-std::string Describe(std::array<uint8_t, 4> p) {
-  return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
 }
 
 void PushKey(SDL_Keycode key, bool down) {
@@ -152,7 +143,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
   };
   for (const auto& probe : probes) {
     const auto pixel = at(probe.world);
-    EXPECT_TRUE(Near(pixel, probe.color)) << probe.what << ": " << Describe(pixel);
+    EXPECT_TRUE(Tests::Near(pixel, probe.color, 10)) << probe.what << ": " << Tests::Describe(pixel);
   }
   // The stick's handle: nearly white at its centre, over whatever lies below.
   const Vector2 stick = StickPixel();

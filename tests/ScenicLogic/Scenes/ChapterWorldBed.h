@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "../../CoreLogic/Battle/BattleFakes.h"
 #include "../../ResourceSystem/Support/ScriptedHttpClient.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Common/Definitions.h"
-#include "CoreLogic/Heroes/IHeroSelection.h"
 #include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
@@ -37,14 +37,6 @@ class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgressio
   }
   int32_t level = 1;
   Common::Signal<int32_t> levelUp;
-};
-
-class FakeHeroes final : public CoreLogic::Heroes::IHeroSelection {
- public:
-  [[nodiscard]] std::string CurrentHero() const override { return hero; }
-  [[nodiscard]] std::string GetCurrentHeroSkin() const override { return skin; }
-  std::string hero = "hero_1";
-  std::string skin = "hero_1_default";
 };
 
 class ChapterWorldBed : public SceneTestBed {
@@ -110,7 +102,7 @@ class ChapterWorldBed : public SceneTestBed {
     chapters->Setup();
 
     CoreLogic::Container::ServiceCollection extra;
-    extra.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroSelection>(heroes);
+    extra.AddInstance(loader).AddInstance<CoreLogic::Heroes::IHeroesManager>(heroes);
     Provide(extra);
   }
 
@@ -128,7 +120,7 @@ class ChapterWorldBed : public SceneTestBed {
   std::shared_ptr<const CoreLogic::Common::Definitions> definitions;
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
   std::shared_ptr<FakeBattleManager> battle = std::make_shared<FakeBattleManager>();
-  std::shared_ptr<FakeHeroes> heroes = std::make_shared<FakeHeroes>();
+  std::shared_ptr<Battle::FakeHeroes> heroes = std::make_shared<Battle::FakeHeroes>();
   ScriptedHttpClient http;
   std::shared_ptr<Packages::ResourceSystem::Bundles::BundleResourceManager> manager;
   std::shared_ptr<BundlesLoader> loader;

@@ -92,7 +92,7 @@ TEST_F(ChapterLoadingTest, TheChapterSceneLoadsAloneThenCoreOnTopWithTheHeroMade
 }
 
 TEST_F(ChapterLoadingTest, AHeroAndSkinMissingFromTheAssetsLeaveNoHero) {
-  heroes->skin = "hero_1_gold";
+  heroes->skin = "hero_1_unknown";
   StartScenes();
   ASSERT_TRUE(Run(scenes->LoadCoreAsync()));
   ASSERT_NE(Resources(), nullptr);

@@ -5,14 +5,19 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/TamberWorks/EnemyFactory.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 AbilitySystem::AbilitySystem(std::shared_ptr<AbilitySystemState> state,
                              std::shared_ptr<Characters::PlayerCharacter> character,
+                             TamberWorks::EnemyFactory* enemies,
                              std::shared_ptr<Tutorial::ITutorialManager> tutorial,
                              const AbilitiesManager& abilities)
-    : state_(std::move(state)), character_(std::move(character)), tutorial_(std::move(tutorial)) {
+    : state_(std::move(state)),
+      character_(std::move(character)),
+      enemies_(enemies),
+      tutorial_(std::move(tutorial)) {
   for (const auto& id : state_->AppliedDefaultAbilities) {
     const auto it = abilities.AbilityDataById().find(id);
     if (it != abilities.AbilityDataById().end()) defaults_.emplace_back(*it->second);
@@ -36,10 +41,16 @@ void AbilitySystem::ApplyAbility(const AbilityData* data, bool onlyConstant, boo
         if (character_) character_->AddEffects(effects);
         break;
       case AbilityTarget::Enemies:
+        if (enemies_) {
+          enemies_->AddEffects(effects);
+        } else {
+          Debug::LogWarning(
+              fmt::format("No enemy factory in the session: the effects of {0} are dropped", data->ID()));
+        }
+        break;
       case AbilityTarget::Pets:
-        Debug::LogWarning(fmt::format("No {0} in the session yet: the effects of {1} are dropped",
-                                      data->Target() == AbilityTarget::Enemies ? "enemy factory" : "pets",
-                                      data->ID()));
+        Debug::LogWarning(
+            fmt::format("No pets in the session yet: the effects of {0} are dropped", data->ID()));
         break;
     }
   }
@@ -48,6 +59,7 @@ void AbilitySystem::ApplyAbility(const AbilityData* data, bool onlyConstant, boo
 
 void AbilitySystem::ResetEffects() {
   if (character_) character_->ClearAllEffects();
+  if (enemies_) enemies_->RemoveEffects();
 }
 
 const AbilityData* RewardApplier::Find(const std::string& id) const {

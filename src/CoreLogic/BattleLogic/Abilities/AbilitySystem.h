@@ -7,19 +7,26 @@
 
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
+#include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
 #include "CoreLogic/Tutorial/ITutorialManager.h"
+
+namespace TamberWorks {
+class EnemyFactory;
+}
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 class AbilitySystem {
  public:
   // `state` is the session record's lists; `character` the hero (may be null: the hero's effects are
-  // then dropped); `tutorial` may be null. The default list starts with the saved default ids.
+  // then dropped); `enemies` the session's enemy factory (may be null: effects aimed at enemies are
+  // then dropped; else it must outlive the system); `tutorial` may be null. The default list starts
+  // with the saved default ids.
   AbilitySystem(std::shared_ptr<AbilitySystemState> state,
-                std::shared_ptr<Characters::PlayerCharacter> character,
+                std::shared_ptr<Characters::PlayerCharacter> character, TamberWorks::EnemyFactory* enemies,
                 std::shared_ptr<Tutorial::ITutorialManager> tutorial, const AbilitiesManager& abilities);
 
   // The full form. Unless restoring the tutorial hears of it; it joins the default or the taken list
@@ -34,7 +41,7 @@ class AbilitySystem {
   void ApplyAbilityDefault(const AbilityData* data, bool onlyConstant) {
     ApplyAbility(data, onlyConstant, true, true, false);
   }
-  // Removes every ability effect from the hero.
+  // Removes every ability effect from the hero, and every timed effect from the enemies.
   void ResetEffects();
   // Forgets the taken and default lists of this initialisation (not the record's), before a rebuild
   // applies them again.
@@ -52,6 +59,7 @@ class AbilitySystem {
  private:
   std::shared_ptr<AbilitySystemState> state_;
   std::shared_ptr<Characters::PlayerCharacter> character_;
+  TamberWorks::EnemyFactory* enemies_;
   std::shared_ptr<Tutorial::ITutorialManager> tutorial_;
   std::vector<Ability> applied_;
   std::vector<Ability> defaults_;
@@ -59,14 +67,14 @@ class AbilitySystem {
 
 // The small front through which the offers, the wheel and the session apply an ability by id and add
 // the session's own currencies.
-class RewardApplier {
+class RewardApplier final : public IAbilityApplier {
  public:
   RewardApplier(const AbilitiesManager& abilities, AbilitySystem& abilitySystem,
                 Currency::BattleCurrencySystem& currencySystem)
       : abilities_(abilities), abilitySystem_(abilitySystem), currencySystem_(currencySystem) {}
 
   // A taken ability; an unknown id does nothing.
-  void ApplyAbility(const std::string& id);
+  void ApplyAbility(const std::string& id) override;
   void ApplyAbility(const AbilityData& data, bool onlyConstant) {
     abilitySystem_.ApplyAbility(&data, onlyConstant);
   }

@@ -1,15 +1,27 @@
-// An upgrade row of the mercenary altar. Only the kind of upgrade is defined so far; member names of
-// the kind are reported as text.
+// An upgrade row of the mercenary altar: one level of one trait (offline cap, online cap, places), its
+// value at that level, its price in blood essence and the hero level from which it may be bought.
+// Member names of the kind are reported as text.
 #pragma once
 
 #include <cstdint>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 
-struct AltarUpgradeData {
+struct AltarUpgradeData : Common::Data::Entity {
   enum class UpgradeType : int32_t { OfflineTimer = 0, OnlineTimer = 1, Roster = 2 };
+
+  UpgradeType Upgrade = UpgradeType::OfflineTimer;
+  int32_t UpgradeLevel = 0;
+  // Offline minutes and offline cap in steps, online cap in steps, or the number of places.
+  int32_t UpgradeValue = 0;
+  int64_t Cost = 0;
+  int32_t HeroLevel = 0;
+
+  static const auto& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
@@ -27,3 +39,18 @@ struct EnumNameTable<CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::Upgrad
 };
 
 }  // namespace TW::RH::Common
+
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
+
+inline const auto& AltarUpgradeData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = AltarUpgradeData;
+  static const auto fields = Extend<D>(
+      Common::Data::Entity::JsonFields(),
+      Field("upgradeType", &D::Upgrade, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+      Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
+      Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -54,36 +54,6 @@
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "CoreLogic/UI/UrlData.h"
 
-namespace TW::RH::Common::Json {
-
-// Keys are the member names.
-template <>
-struct Converter<TW::RH::ScenicLogic::TaroCards::TaroUpgradeData> {
-  void Write(JsonWriter& w, const TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& v) const {
-    w.BeginObject();
-    w.Key("Rareness");
-    w.Int(static_cast<int64_t>(v.Rareness));
-    w.Key("CardsToUpgrade");
-    w.Int(v.CardsToUpgrade);
-    w.Key("Cost");
-    w.Int(v.Cost);
-    w.EndObject();
-  }
-  template <class J>
-  void Read(const J& j, TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& out,
-            const ReadOptions& options) const {
-    if (!j.is_object()) throw JsonReadError("expected an object");
-    if (const J* v = FindKey(j, "Rareness", options.caseInsensitiveKeys))
-      Converter<decltype(out.Rareness)>{}.Read(*v, out.Rareness, options);
-    if (const J* v = FindKey(j, "CardsToUpgrade", options.caseInsensitiveKeys))
-      Converter<int32_t>{}.Read(*v, out.CardsToUpgrade, options);
-    if (const J* v = FindKey(j, "Cost", options.caseInsensitiveKeys))
-      Converter<int64_t>{}.Read(*v, out.Cost, options);
-  }
-};
-
-}  // namespace TW::RH::Common::Json
-
 namespace TW::RH::CoreLogic::Defaults::Data {
 
 class CommonData : public IDefinition {

@@ -1,16 +1,15 @@
-// A row of the timed reward table.
+// A weighted entry of the idle time reward's table.
 #pragma once
 
-#include <string>
-
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/WeightedEntity.h"
 
 namespace TW::RH::CoreLogic::Meta::TimeReward {
 
-struct TimeRewardData {
+struct TimeRewardData : Common::Data::WeightedEntity {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TimeRewardData>();
+    static const auto fields = Extend<TimeRewardData>(Common::Data::WeightedEntity::JsonFields());
     return fields;
   }
 };

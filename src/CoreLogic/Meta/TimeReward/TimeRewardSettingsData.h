@@ -1,16 +1,34 @@
-// The settings of the timed rewards.
+// The settings of the idle time reward, in seconds, with their millisecond forms.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
 
 namespace TW::RH::CoreLogic::Meta::TimeReward {
 
 struct TimeRewardSettingsData {
+  int64_t MinTakeTime = 0;
+  int64_t DropPeriod = 0;
+  int64_t MaxTakeTime = 0;
+
+  [[nodiscard]] TimeManagement::Timestamp MinTakeTimestamp() const {
+    return TimeManagement::Timestamp::FromSeconds(MinTakeTime);
+  }
+  [[nodiscard]] TimeManagement::Timestamp DropPeriodTimestamp() const {
+    return TimeManagement::Timestamp::FromSeconds(DropPeriod);
+  }
+  [[nodiscard]] TimeManagement::Timestamp MaxTakeTimestamp() const {
+    return TimeManagement::Timestamp::FromSeconds(MaxTakeTime);
+  }
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TimeRewardSettingsData>();
+    using D = TimeRewardSettingsData;
+    static const auto fields =
+        MakeFields<D>(Field("min_take_time", &D::MinTakeTime), Field("drop_period", &D::DropPeriod),
+                      Field("max_take_time", &D::MaxTakeTime));
     return fields;
   }
 };

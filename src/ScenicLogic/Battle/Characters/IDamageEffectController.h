@@ -15,6 +15,9 @@ class CharacterController;
 struct DamageEffectData {
   std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffect> Model;
   CharacterController* CharacterControllerController = nullptr;
+
+  // The model's kind: which effect class shows it. The model must be set.
+  [[nodiscard]] CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind Kind() const { return Model->Kind(); }
 };
 
 class IDamageEffectController {

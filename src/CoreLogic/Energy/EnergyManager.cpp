@@ -1,0 +1,69 @@
+#include "CoreLogic/Energy/EnergyManager.h"
+
+#include <algorithm>
+
+#include "CoreLogic/Debug.h"
+
+namespace TW::RH::CoreLogic::Energy {
+
+int32_t EnergyManager::CalculateMaxEnergy() const {
+  int32_t passMaximum = 0;
+  if (const auto pass = battlePass_.Value(); pass && pass->TryGetEnergyMaxValue(passMaximum)) {
+    return std::max(passMaximum, data_.MaxRenewableEnergy);
+  }
+  return data_.MaxRenewableEnergy;
+}
+
+void EnergyManager::AddEnergy(int32_t amount) {
+  const int64_t sum = static_cast<int64_t>(state_->Energy) + amount;
+  state_->Energy = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
+  Save();
+  onStateChanged_.Emit();
+}
+
+bool EnergyManager::TryToRenewEnergy() {
+  const int32_t max = CalculateMaxEnergy();
+  if (state_->Energy >= max) return false;
+  bool added = false;
+  while (state_->Energy < max) {
+    if (clock_->GetTimestamp() < RenewTime()) break;
+    ++state_->Energy;
+    added = true;
+    UpdateRenewTime(RenewTime());
+  }
+  if (!added) return state_->Energy < max;
+  onStateChanged_.Emit();
+  Save();
+  return state_->Energy < max;
+}
+
+void EnergyManager::UpdateRenewTime(TimeManagement::Timestamp time) {
+  if (state_->Energy >= CalculateMaxEnergy()) {
+    state_->RenewTime = 0;
+    return;
+  }
+  if (RenewTime() > clock_->GetTimestamp()) return;
+  state_->RenewTime = (time + TimeManagement::Timestamp::FromSeconds(data_.EnergyRenewTime)).value;
+}
+
+TimeManagement::DateTime EnergyManager::GetRenewTime() const {
+  return (RenewTime() - clock_->GetTimestamp()).ToDateTime();
+}
+
+void EnergyManager::OnStateLoaded() {
+  if (const auto& common = defs_->CommonData(); common && common->Energy) {
+    data_ = *common->Energy;
+  } else {
+    Debug::LogError("EnergyManager: the definitions have no energy settings");
+  }
+  if (StateJustCreated()) {
+    state_->Energy = std::max(0, data_.StartEnergy);
+    state_->AdViews = std::max(0, data_.EnergyADCount);
+    Save();
+  }
+  if (const auto day = dayRestored_.Value()) {
+    dayConnection_ = day->DayRestoredSignal().Connect([this] { RestoreViews(); });
+  }
+}
+
+}  // namespace TW::RH::CoreLogic::Energy

@@ -1,0 +1,27 @@
+#include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+
+#include "CoreLogic/Debug.h"
+
+namespace TW::RH::CoreLogic::FortuneTeller {
+
+void FortuneTellerManager::ADSpecialRewardUse() {
+  if (state_->ADSpecialRewards <= 0) return;
+  SetADSpecialRewards(state_->ADSpecialRewards - 1);
+  Save();
+}
+
+void FortuneTellerManager::OnStateLoaded() {
+  if (const auto& common = defs_->CommonData(); common && common->FortuneTeller) {
+    data_ = *common->FortuneTeller;
+  } else {
+    Debug::LogError("FortuneTellerManager: the definitions have no fortune teller settings");
+  }
+  if (StateJustCreated()) {
+    SetADSpecialRewards(data_.ADMaxSpecialRewards);
+    Save();
+  }
+  if (const auto day = dayRestored_.Value())
+    dayConnection_ = day->DayRestoredSignal().Connect([this] { RestoreViews(); });
+}
+
+}  // namespace TW::RH::CoreLogic::FortuneTeller

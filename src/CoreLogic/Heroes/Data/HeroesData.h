@@ -1,0 +1,192 @@
+// The definitions record of the heroes: each hero's stats, starting equipment, default ability and skin,
+// his price, the stat effects his levels unlock, and the level rows shared by every hero (what a level
+// costs and the health and attack it adds). Read-only once read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Heroes/HeroPriceData.h"
+#include "CoreLogic/Stats/Stat.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Heroes {
+
+// Whom a level effect changes.
+enum class ProgressEffectTarget : int32_t { Unknown = 0, Hero = 1, AllHeroes = 2 };
+// How a level effect's value applies: added, or as a share of the running value.
+enum class StatValueKind : int32_t { Addendum = 0, PercentMultiplier = 1 };
+
+}  // namespace TW::RH::CoreLogic::Heroes
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<CoreLogic::Heroes::ProgressEffectTarget> {
+  using E = CoreLogic::Heroes::ProgressEffectTarget;
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::Unknown, "Unknown"}, {E::Hero, "Hero"}, {E::AllHeroes, "AllHeroes"}};
+};
+
+template <>
+struct EnumNameTable<CoreLogic::Heroes::StatValueKind> {
+  using E = CoreLogic::Heroes::StatValueKind;
+  static constexpr Json::EnumName<E> kNames[] = {{E::Addendum, "Addendum"},
+                                                 {E::PercentMultiplier, "PercentMultiplier"}};
+};
+
+}  // namespace TW::RH::Common
+
+namespace TW::RH::CoreLogic::Heroes::Data {
+
+struct HeroStatsData : CoreLogic::Common::Data::Entity {
+  std::string Name;
+  std::string DescriptionKey;
+  // Applied to the hero in battle; may be empty.
+  std::string DefaultAbility;
+  // Given to a fresh state.
+  std::string DefaultSkin;
+  // Starting equipment: item id -> level.
+  TW::RH::Common::OrderedMap<std::string, int32_t> Equipments;
+  // Sprite id of the hero's frame in the windows.
+  std::string FrameType;
+
+  // The "stats" names matched to Stat without regard to case; a name that is no stat is left out with a
+  // logged error.
+  [[nodiscard]] const std::unordered_map<Stats::Stat, float>& Stats() const { return stats_; }
+  // The HP stat cut to a whole number.
+  [[nodiscard]] int32_t MaxHp() const;
+
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using H = HeroStatsData;
+    static const auto fields =
+        Extend<H>(CoreLogic::Common::Data::Entity::JsonFields(), Field("name", &H::Name),
+                  Field("description", &H::DescriptionKey), Field("defaultAbility", &H::DefaultAbility),
+                  Field("defaultSkin", &H::DefaultSkin), Field("stats", &H::statValues_),
+                  Field("equipments", &H::Equipments), Field("frameType", &H::FrameType));
+    return fields;
+  }
+
+  TW::RH::Common::OrderedMap<std::string, float> statValues_;
+
+ private:
+  std::unordered_map<Stats::Stat, float> stats_;
+};
+
+// A stat effect unlocked by a hero's level. Its id is the hero whose level unlocks it.
+struct HeroProgressData : CoreLogic::Common::Data::Entity {
+  int32_t Level = 0;
+  ProgressEffectTarget EffectTarget = ProgressEffectTarget::Unknown;
+  Stats::Stat Stat = Stats::Stat::HP;
+  StatValueKind ValueKind = StatValueKind::Addendum;
+  // How the windows show it.
+  StatValueKind FormatValueKind = StatValueKind::Addendum;
+  float Value = 0.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using TW::RH::Common::EnumNameTable;
+    using P = HeroProgressData;
+    static const auto fields = Extend<P>(
+        CoreLogic::Common::Data::Entity::JsonFields(), Field("level", &P::Level),
+        Field("target", &P::EffectTarget, EnumByNumber(EnumNameTable<ProgressEffectTarget>::kNames)),
+        Field("stat", &P::Stat, EnumByNumber(EnumNameTable<Stats::Stat>::kNames)),
+        Field("valueKind", &P::ValueKind, EnumByNumber(EnumNameTable<StatValueKind>::kNames)),
+        Field("formatValueKind", &P::FormatValueKind, EnumByNumber(EnumNameTable<StatValueKind>::kNames)),
+        Field("value", &P::Value));
+    return fields;
+  }
+};
+
+// A hero level, shared by every hero: its price and the health and attack it adds.
+struct HeroesProgressData {
+  int32_t Level = 0;
+  int32_t SoftCurrencyPrice = 0;
+  int32_t ProgressCurrencyPrice = 0;
+  int32_t Hp = 0;
+  int32_t Damage = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using P = HeroesProgressData;
+    static const auto fields =
+        MakeFields<P>(Field("level", &P::Level), Field("softCurrencyPrice", &P::SoftCurrencyPrice),
+                      Field("progressCurrencyPrice", &P::ProgressCurrencyPrice), Field("hp", &P::Hp),
+                      Field("damage", &P::Damage));
+    return fields;
+  }
+};
+
+struct HeroesDefaultsData {
+  // The hero a fresh save owns and selects.
+  std::string DefaultHero;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<HeroesDefaultsData>(Field("defaultHero", &HeroesDefaultsData::DefaultHero));
+    return fields;
+  }
+};
+
+class HeroesData : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::HeroesData;
+
+  // Hero id -> that hero's effect rows, in definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, std::vector<HeroProgressData>>&
+  HeroProgressById() const {
+    return heroProgressById_;
+  }
+  // Level -> row, in definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<int32_t, HeroesProgressData>& ProgressDataByLevel() const {
+    return progressDataByLevel_;
+  }
+  [[nodiscard]] const HeroesDefaultsData& DefaultData() const { return defaultData_; }
+  // In definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, HeroStatsData>& HeroStats() const {
+    return heroStats_;
+  }
+  // Hero id -> price, in definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, HeroPriceData>& PriceData() const {
+    return priceData_;
+  }
+
+  // Builds the lookups; throws TW::RH::Common::Json::JsonReadError for two level rows of one level.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using H = HeroesData;
+    static const auto fields = MakeFields<H>(
+        Field("heroProgress", &H::heroProgressRows_), Field("heroesProgress", &H::heroesProgressRows_),
+        Field("defaultData", &H::defaultData_), Field("heroStats", &H::heroStatsRows_),
+        Field("priceData", &H::priceRows_));
+    return fields;
+  }
+
+ private:
+  std::vector<HeroProgressData> heroProgressRows_;
+  std::vector<HeroesProgressData> heroesProgressRows_;
+  HeroesDefaultsData defaultData_;
+  std::vector<HeroStatsData> heroStatsRows_;
+  std::vector<HeroPriceData> priceRows_;
+
+  TW::RH::Common::OrderedMap<std::string, std::vector<HeroProgressData>> heroProgressById_;
+  TW::RH::Common::OrderedMap<int32_t, HeroesProgressData> progressDataByLevel_;
+  TW::RH::Common::OrderedMap<std::string, HeroStatsData> heroStats_;
+  TW::RH::Common::OrderedMap<std::string, HeroPriceData> priceData_;
+};
+
+}  // namespace TW::RH::CoreLogic::Heroes::Data

@@ -1,0 +1,73 @@
+// The definitions record of the hero skins: each skin with the hero that wears it, sold through the
+// store. Read-only once read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Heroes::Data {
+
+struct SkinData : Shop::Data::StoreEntity {
+  std::string NameKey;
+  std::string DescriptionKey;
+  // The hero that wears it.
+  std::string TargetHeroId;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = SkinData;
+    static const auto fields =
+        Extend<S>(Shop::Data::StoreEntityFields(), Field("nameKey", &S::NameKey),
+                  Field("descriptionKey", &S::DescriptionKey), Field("targetHeroId", &S::TargetHeroId));
+    return fields;
+  }
+};
+
+class SkinsCommonData : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::SkinsCommonData;
+
+  // Skin id -> skin, in definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, SkinData>& HeroesSkins() const {
+    return heroesSkins_;
+  }
+  // Target hero id -> that hero's skin ids, in definition order.
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, std::vector<std::string>>& SkinsByHeroId()
+      const {
+    return skinsByHeroId_;
+  }
+
+  // The skin exists and targets that hero.
+  [[nodiscard]] bool CanSkinBeApplied(const std::string& skinId, const std::string& heroId) const {
+    const auto it = heroesSkins_.find(skinId);
+    return it != heroesSkins_.end() && it->second.TargetHeroId == heroId;
+  }
+
+  void AfterJsonRead() {
+    for (auto& skin : skins_) {
+      if (!heroesSkins_.contains(skin.ID())) skinsByHeroId_[skin.TargetHeroId].push_back(skin.ID());
+      heroesSkins_.insert_or_assign(skin.ID(), std::move(skin));
+    }
+    skins_.clear();
+  }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<SkinsCommonData>(Field("skins", &SkinsCommonData::skins_));
+    return fields;
+  }
+
+ private:
+  std::vector<SkinData> skins_;
+  TW::RH::Common::OrderedMap<std::string, SkinData> heroesSkins_;
+  TW::RH::Common::OrderedMap<std::string, std::vector<std::string>> skinsByHeroId_;
+};
+
+}  // namespace TW::RH::CoreLogic::Heroes::Data

@@ -1,0 +1,162 @@
+// The mercenary block of the definitions document: the gathering settings, the kinds and their level
+// steps, and the altar's multipliers and trait rows.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Currency/CurrencyType.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Mercenary::Data {
+
+struct MercenarySettingsData {
+  // The source tag of every mercenary payout.
+  std::string CurrencyChangedMessage;
+  // Seconds per gathering step.
+  int32_t TimerDelay = 0;
+  // Away from the altar: offline minutes counted, and the offline cap in steps.
+  int32_t MaxOfflineDuration = 0;
+  // Away from the altar: the online cap in steps.
+  int32_t MaxOnlineDuration = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = MercenarySettingsData;
+    static const auto fields = MakeFields<D>(Field("currency_changed_message", &D::CurrencyChangedMessage),
+                                             Field("time_delay", &D::TimerDelay),
+                                             Field("max_offline_duration", &D::MaxOfflineDuration),
+                                             Field("max_online_duration", &D::MaxOnlineDuration));
+    return fields;
+  }
+};
+
+// One kind of mercenary; `MercenaryType` is its id everywhere.
+struct MercenaryCommonData : CoreLogic::Common::Data::Entity {
+  std::string MercenaryType;
+  std::string Name;
+  std::string Description;
+  std::string MercenaryIconId;
+  Currency::CurrencyType CurrencyType = Currency::CurrencyType::Soft;
+  int32_t MaxLevel = 0;
+  std::string ChapterId;
+  // Blood essence the mercenary window grants for a rewarded video.
+  int64_t BloodEssenceForRV = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = MercenaryCommonData;
+    static const auto fields =
+        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
+                  Field("name", &D::Name), Field("description", &D::Description),
+                  Field("mercenary_icon_id", &D::MercenaryIconId),
+                  Field("_currencyType", &D::CurrencyType,
+                        EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+                  Field("_maxLevel", &D::MaxLevel), Field("_chapterId", &D::ChapterId),
+                  Field("blood_essence_for_rv", &D::BloodEssenceForRV));
+    return fields;
+  }
+};
+
+// The step of a kind from `Level` to `Level` + 1.
+struct MercenaryData : CoreLogic::Common::Data::Entity {
+  std::string MercenaryType;
+  int32_t Level = 0;
+  int32_t CollectPower = 0;
+  // The price: one currency and its amount.
+  TW::RH::Common::OrderedMap<Currency::CurrencyType, int64_t> CurrencyCost;
+  int32_t HeroLevel = 0;
+  int32_t PatrolmanDamage = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = MercenaryData;
+    static const auto fields =
+        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
+                  Field("level", &D::Level), Field("collectPower", &D::CollectPower),
+                  Field("_currencyCost", &D::CurrencyCost,
+                        MapOf(EnumByName(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames),
+                              Converter<int64_t>{})),
+                  Field("hero_level", &D::HeroLevel), Field("patrolman_damage", &D::PatrolmanDamage));
+    return fields;
+  }
+};
+
+// The altar's collection multipliers (read rounded to one decimal, halves to even), the spacing of its
+// banner and the hero level from which it is open.
+struct AltarCommonData {
+  float DefaultAltarRewardMultiplier = 1.0f;
+  float RvAltarRewardMultiplier = 1.0f;
+  float RvAltarBannerMultiplier = 1.0f;
+  // Seconds between two showings of the banner.
+  int64_t BannerTimer = 0;
+  int32_t HeroLevel = 0;
+
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = AltarCommonData;
+    static const auto fields =
+        MakeFields<D>(Field("defaultAltarRewardMultiplier", &D::DefaultAltarRewardMultiplier),
+                      Field("rvAltarRewardMultiplier", &D::RvAltarRewardMultiplier),
+                      Field("rvAltarBannerMultiplier", &D::RvAltarBannerMultiplier),
+                      Field("bannerTimer", &D::BannerTimer), Field("heroLevel", &D::HeroLevel));
+    return fields;
+  }
+};
+
+class MercenaryDataContainer : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::MercenaryDataContainer;
+  using AltarUpgradeData = BattleLogic::Mercenary::AltarUpgradeData;
+  // Trait level -> row.
+  using AltarRows = std::map<int32_t, AltarUpgradeData>;
+
+  MercenarySettingsData MercenarySettings;
+  // Row id -> row, in document order (a later row with the same id replaces the earlier in its place).
+  TW::RH::Common::OrderedMap<std::string, MercenaryData> Mercenaries;
+  TW::RH::Common::OrderedMap<std::string, MercenaryCommonData> MercenaryCommon;
+  AltarCommonData AltarCommon;
+  AltarRows OfflineAltarUpgradeData;
+  AltarRows OnlineAltarUpgradeData;
+  AltarRows RosterAltarUpgradeData;
+  // The largest level of each trait; 0 without rows.
+  int32_t MaxOfflineUpgradeLevel = 0;
+  int32_t MaxOnlineUpgradeLevel = 0;
+  int32_t MaxRosterUpgradeLevel = 0;
+
+  // The rows of one trait.
+  [[nodiscard]] const AltarRows& AltarRowsOf(AltarUpgradeData::UpgradeType type) const;
+
+  // Builds the tables; a null row or two altar rows of one trait and level fail the record.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = MercenaryDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("mercenarySettings", &C::MercenarySettings), Field("mercenariesData", &C::mercenaryRows_),
+        Field("mercenaryCommonData", &C::commonRows_), Field("altarCommonData", &C::AltarCommon),
+        Field("altarUpgradeData", &C::altarRows_));
+    return fields;
+  }
+
+ private:
+  Defaults::Data::RowList<MercenaryData> mercenaryRows_;
+  Defaults::Data::RowList<MercenaryCommonData> commonRows_;
+  Defaults::Data::RowList<AltarUpgradeData> altarRows_;
+};
+
+}  // namespace TW::RH::CoreLogic::Mercenary::Data

@@ -1,0 +1,127 @@
+// `DamageEffect` is the visible, timed side of one active effect applied to a battle character: it shows
+// the effect's pooled visual on the character, drives the rules-side model's ticks and ends the model
+// when it is over. One class per `ActiveEffectKind`, each registered in EffectsBuilder.cpp; the
+// character's `DamageEffectController` runs, refreshes and finishes them.
+//
+// Contract of an effect class (derive from `DamageEffectOf<Model>`):
+//  - a parameterless constructor (the builder's prototype: it binds and subscribes nothing) and one from
+//    `DamageEffectData`, which binds the model and the carrier and finishes the effect when the carrier
+//    dies; `CreateInstance` (data) makes a new object of the class with that data;
+//  - `Run` starts it; an effect with a visual calls `SpawnVisual`, and when it ends by itself it invokes
+//    `ReturnAction` (the controller then finishes and unlists it);
+//  - `Update`: another application of the same kind arrived while this one is listed;
+//  - `Finish`: call the base first (visual back to its pool, timer disposed, model completed, death
+//    unsubscribed), then undo what the class added. It may run more than once;
+//  - `Discard`: the object was built for an application that only refreshed a listed one; it never runs.
+//    A class that subscribes more to the carrier calls the base and lets go of its own subscriptions.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <typeinfo>
+
+#include "Common/Reactive/Disposable.h"
+#include "Common/Signal.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
+#include "CoreLogic/IBuildable.h"
+#include "Engine/Object.h"
+#include "Engine/Tasks/Task.h"
+#include "ScenicLogic/Battle/Characters/IDamageEffectController.h"
+#include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
+#include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
+
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
+
+namespace TW::RH::ScenicLogic::Battle::DamageEffect {
+
+using Characters::DamageEffectData;
+using CoreLogic::BattleLogic::ActiveEffects::ActiveEffect;
+using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
+using TW::RH::ScenicLogic::Common::Pooling::SpawnPoint;
+
+class DamageEffectController;
+
+class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect, DamageEffectData>,
+                     public std::enable_shared_from_this<DamageEffect> {
+ public:
+  // How an effect reports its natural end; the controller's `RemoveEffect`.
+  using ReturnAction = std::function<void(DamageEffect&)>;
+
+  ~DamageEffect() override = default;
+  DamageEffect(const DamageEffect&) = delete;
+  DamageEffect& operator=(const DamageEffect&) = delete;
+
+  // The pooled visual the effect shows; empty for effects without one.
+  [[nodiscard]] virtual std::string_view VisualEffectName() const = 0;
+  // Starts the effect at `spawnPoint` (the kind's place on the carrier's body).
+  virtual void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) = 0;
+  // Another application of the same kind arrived while this effect is listed.
+  virtual void Update() = 0;
+  // Stops the effect; see the header for what the base does.
+  virtual void Finish();
+  // This object only refreshed a listed effect of its kind and will never run: it lets go of the carrier.
+  virtual void Discard();
+
+  [[nodiscard]] const std::shared_ptr<ActiveEffect>& Effect() const { return effect_; }
+  // The carrier's view; none once its object is destroyed.
+  [[nodiscard]] Characters::CharacterController* CharacterController() const;
+  [[nodiscard]] LevelBuilder::BattleAssetItem* VisualEffect() const { return visualEffect_.get(); }
+  [[nodiscard]] bool IsFinished() const { return finished_; }
+
+ protected:
+  // The builder's prototype.
+  DamageEffect() = default;
+  explicit DamageEffect(const DamageEffectData& data);
+
+  // The usual start of an effect with a visual: fetches `VisualEffectName` at `spawnPoint`; when it
+  // arrives, keeps it in `visualEffect_`, keeps `returnAction` and calls `started` (which starts the
+  // effect's timer in `durationSub_`). Finished before the visual arrived, the effect sends the visual
+  // straight back to its pool and starts nothing. A failed fetch is reported to the log; the effect
+  // then waits, without visual or timer, for its finish.
+  void SpawnVisual(const SpawnPoint& spawnPoint, ReturnAction returnAction, std::function<void()> started);
+  // Reports the natural end through the kept return action; nothing when none is kept.
+  void InvokeReturnAction();
+  // The frame loop's timers, from the application's services; none without them.
+  [[nodiscard]] static std::shared_ptr<Engine::Timers::TimerService> Timers();
+
+  ReturnAction returnAction_;
+  std::shared_ptr<LevelBuilder::BattleAssetItem> visualEffect_;
+  TW::RH::Common::Reactive::Disposable durationSub_;
+  std::shared_ptr<ActiveEffect> effect_;
+  Engine::Handle<Characters::CharacterController> characterController_;
+
+ private:
+  friend class DamageEffectController;
+
+  Engine::Tasks::Task<void> SpawnVisualAsync(SpawnPoint spawnPoint, ReturnAction returnAction,
+                                             std::function<void()> started);
+  void TargetDied();
+
+  TW::RH::Common::Connection diedConnection_;
+  // Set by the controller while the effect is listed: a death unlists it.
+  std::function<void(DamageEffect&)> unlist_;
+  bool finished_ = false;
+};
+
+// The base of every effect class: `Model()` is the bound model as its class.
+template <class T>
+class DamageEffectOf : public DamageEffect {
+ public:
+  // None without a model; std::bad_cast for a model of another class.
+  [[nodiscard]] std::shared_ptr<T> Model() const {
+    if (!effect_) return nullptr;
+    auto typed = std::dynamic_pointer_cast<T>(effect_);
+    if (!typed) throw std::bad_cast();
+    return typed;
+  }
+
+ protected:
+  DamageEffectOf() = default;
+  explicit DamageEffectOf(const DamageEffectData& data) : DamageEffect(data) {}
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::DamageEffect

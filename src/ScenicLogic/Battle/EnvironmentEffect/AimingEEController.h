@@ -1,0 +1,47 @@
+// An attack that is announced before it lands: `Play` shows its attack particles for `duration` seconds,
+// then it leaves the ground hazard named `environmentEffect` where it stands (hurting the hero's side,
+// with its own damage applier and the hazard's own duration) and returns to its pool.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
+
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
+
+class AimingEEController final : public EEController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.EnvironmentEffect.AimingEEController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using A = AimingEEController;
+    static const auto fields =
+        MakeFields<A>(Field("duration", &A::duration_), Field("attackFX", &A::attackFX_),
+                      Field("environmentEffect", &A::environmentEffect_));
+    return fields;
+  }
+
+  // Shows the aim; `duration` seconds later the hazard lands.
+  void Play() override;
+  void ResetValue() override;
+
+  [[nodiscard]] float Duration() const { return duration_; }
+  [[nodiscard]] const std::string& EnvironmentEffectName() const { return environmentEffect_; }
+
+ private:
+  void ParticleAttackFinish();
+
+  float duration_ = 0.0f;
+  Engine::Handle<Characters::FxController> attackFX_;
+  std::string environmentEffect_;
+  TW::RH::Common::Reactive::CompositeDisposable aimingDisposables_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect

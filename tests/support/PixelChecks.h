@@ -1,0 +1,26 @@
+// Comparing a read-back pixel with an expected colour, for the tests that draw into a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "Common/Math/Color.h"
+
+namespace TW::RH::Tests {
+
+// True when each of red, green and blue is within `tolerance` of the colour's 8-bit value; alpha is
+// not compared (the window's alpha says nothing of what is seen).
+inline bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected, int tolerance) {
+  const float channels[] = {expected.r, expected.g, expected.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
+  return true;
+}
+
+inline std::string Describe(std::array<uint8_t, 4> pixel) {
+  return std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " + std::to_string(pixel[2]);
+}
+
+}  // namespace TW::RH::Tests
