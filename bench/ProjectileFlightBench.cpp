@@ -6,14 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <vector>
 
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
+#include "CountingAllocator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsSettings.h"
@@ -25,24 +24,6 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Common/Yaw.h"
-
-// Every allocation of the program, to report those made during the measured steps. (GCC cannot tell that
-// the replaced operators below pair malloc with free.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-int64_t allocations = 0;
-}
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 

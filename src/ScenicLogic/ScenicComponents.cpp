@@ -54,6 +54,13 @@
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
 
+#include "ScenicLogic/Battle/Player/AnimationEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
+#include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
+#include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
+#include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
+#include "ScenicLogic/Battle/Player/WeaponViewController.h"
 #include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
@@ -157,6 +164,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::CollisionEEController>();
   registry.Register<Battle::EnvironmentEffect::AimingEEController>();
   registry.Register<Audio::BattleSoundSource>();
+  registry.Register<Battle::Player::PlayerAnimationController>();
+  registry.Register<Battle::Player::AnimationEvents>();
+  registry.Register<Battle::Player::EmittersController>();
+  registry.Register<Battle::Player::WeaponEmitters>();
+  registry.Register<Battle::Player::PlayerEmitterController>();
+  registry.Register<Battle::Player::WeaponController>();
+  registry.Register<Battle::Player::WeaponViewController>();
+  registry.Register<Battle::Player::Shooting::PlayerShootingController>();
+  registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
+  registry.Register<Battle::Entities::Enemies::EnemiesManager>();
   registry.Register<Battle::Player::Moving::CameraMovingController>();
   registry.Register<Battle::Player::Moving::CameraShakeController>();
   registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();

@@ -16,18 +16,20 @@
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -98,6 +100,8 @@ class ScenicTestWorld {
     services.AddInstance(pause);
     services.AddInstance<CoreLogic::StateLoading::IStateProvider>(saves);
     services.AddInstance(inputLock);
+    services.AddInstance(animationSets);
+    services.AddInstance(shootingAssets);
   }
   ScenicTestWorld(const ScenicTestWorld&) = delete;
   ScenicTestWorld& operator=(const ScenicTestWorld&) = delete;
@@ -156,6 +160,10 @@ class ScenicTestWorld {
   CoreLogic::Container::ServiceCollection services;
   ScenicLogic::Injection::SingletonHost::Scope host{
       ScenicLogic::Injection::SingletonHost{&world, nullptr, nullptr, scheduler.get(), nullptr}};
+  std::shared_ptr<Engine::Animation::AnimationSetLibrary> animationSets =
+      std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources);
+  std::shared_ptr<ScenicLogic::Battle::Shooting::ShootingAssets> shootingAssets =
+      std::make_shared<ScenicLogic::Battle::Shooting::ShootingAssets>(*resources, nullptr);
 };
 
 }  // namespace TW::RH::Tests

@@ -6,6 +6,7 @@
 
 #include "ChapterWorldBed.h"
 #include "Engine/Transform.h"
+#include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/LevelBuilder/LazyAssetFactory.h"
@@ -17,6 +18,8 @@ namespace {
 class LazyAssetFactoryTest : public ::testing::Test, protected Tests::ChapterWorldBed {
  protected:
   LazyAssetFactoryTest() {
+    // The monsters carry the game's tags.
+    ScenicLogic::Common::Layers::DefineTags(world.Tags());
     PutInCache("spawns");
     Start();
     factory = std::make_unique<LazyAssetFactory>(*sceneLoader, *resources, *scheduler, loader, *log);

@@ -1,0 +1,63 @@
+#include "ScenicLogic/Battle/Player/AnimationEvents.h"
+
+#include "CoreLogic/Container/IServiceProvider.h"
+#include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
+#include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
+#include "ScenicLogic/Battle/Player/WeaponViewController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle::Player {
+
+void AnimationEvents::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
+void AnimationEvents::OnAnimationEvent(const Engine::Animation::AnimationEvent& event) {
+  const std::string_view name = event.function;
+  if (name == "Attack") {
+    Attack();
+  } else if (name == "SuperFastAttack") {
+    SuperFastAttack();
+  } else if (name == "Fall") {
+    Fall();
+  } else if (name == "DeathComplete") {
+    DeathComplete();
+  } else if (name == "ShowWeapon") {
+    ShowWeapon();
+  } else if (name == "HideWeapon") {
+    HideWeapon();
+  }
+}
+
+bool AnimationEvents::SuperFast() const {
+  const PlayerAnimationController* animation = animation_.Get();
+  return animation != nullptr && animation->SuperFast();
+}
+
+void AnimationEvents::Attack() {
+  if (SuperFast()) return;
+  if (auto* shooting = shooting_.Get()) shooting->Shoot();
+}
+
+void AnimationEvents::SuperFastAttack() {
+  if (!SuperFast()) return;
+  if (auto* shooting = shooting_.Get()) shooting->Shoot();
+}
+
+void AnimationEvents::Fall() {
+  if (auto* audio = audio_.Get()) audio->PlayFallSound();
+}
+
+void AnimationEvents::DeathComplete() {
+  if (eventManager_) eventManager_->PushEvent<BattleCompletedEvent>();
+}
+
+void AnimationEvents::ShowWeapon() {
+  if (auto* view = weaponView_.Get()) view->ShowWeapon();
+}
+
+void AnimationEvents::HideWeapon() {
+  if (auto* view = weaponView_.Get()) view->HideWeapon();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Player

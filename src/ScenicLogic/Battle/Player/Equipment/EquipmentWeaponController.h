@@ -1,0 +1,170 @@
+// The weapon on the hero's model: per weapon type its mount points, its model template, the hero's
+// animation set while holding it and, in battle, the weapon asset that gives his projectile and the
+// abilities it grants. The battle view rebuilds itself from the equipped weapon when it starts and on
+// every change of the worn items; a bare hand is the `Knife`.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Equipment/IEquipmentManager.h"
+#include "CoreLogic/Equipment/WeaponType.h"
+#include "Engine/Animation/AnimationSet.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Transform.h"
+#include "ScenicLogic/Battle/Player/PlayerCompanions.h"
+#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::ScenicLogic::Battle::Player {
+class PlayerAnimationController;
+class WeaponController;
+class WeaponViewController;
+namespace Shooting {
+class PlayerShootingController;
+}
+}  // namespace TW::RH::ScenicLogic::Battle::Player
+
+namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
+
+using WeaponTypeNames = TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>;
+
+// The mount points of one weapon type, in order (the two hands of dual weapons).
+struct WeaponPoints {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<WeaponPoints>(
+        Field("weaponType", &WeaponPoints::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("points", &WeaponPoints::points),
+        Field("worldPositionStays", &WeaponPoints::worldPositionStays));
+    return fields;
+  }
+
+  // A copy of the template on every point, at the point's origin; nothing without a template.
+  void CreateWeapon(Engine::SceneLoader& loader, const Engine::Template* weaponTemplate) const;
+  // Destroys everything hanging on the points.
+  void RemoveWeapon() const;
+  void SetActivePoints(bool value) const;
+  // The weapon controller under point `index`, inactive ones included; none past the last point.
+  [[nodiscard]] WeaponController* GetWeaponController(size_t index) const;
+
+  CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+  std::vector<Engine::Handle<Engine::Transform>> points;
+  bool worldPositionStays = true;
+};
+
+struct WeaponTemplates {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<WeaponTemplates>(
+        Field("weaponType", &WeaponTemplates::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("template", &WeaponTemplates::weaponTemplate));
+    return fields;
+  }
+  CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+  // A template path under "Templates/".
+  std::string weaponTemplate;
+};
+
+struct WeaponAnimator {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<WeaponAnimator>(
+        Field("weaponType", &WeaponAnimator::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("animatorController", &WeaponAnimator::animatorController));
+    return fields;
+  }
+  CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+  // An animation set's content path.
+  std::string animatorController;
+};
+
+struct WeaponSetting {
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<WeaponSetting>(
+        Field("weaponType", &WeaponSetting::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("weapon", &WeaponSetting::weapon));
+    return fields;
+  }
+  CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+  // A weapon asset's content path.
+  std::string weapon;
+};
+
+class BattleEquipmentWeaponController final : public Injection::InjectableSceneBehaviour,
+                                              public IEquipmentWeaponController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Player.Equipment.BattleEquipmentWeaponController";
+  // Pooled names the weapon's projectile needs are asked for this many times over.
+  static constexpr int kPoolItemRepeats = 10;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using B = BattleEquipmentWeaponController;
+    static const auto fields = MakeFields<B>(
+        Field("_weaponViewController", &B::weaponViewController_), Field("shooting", &B::shooting_),
+        Field("_animationController", &B::animationController_), Field("_weapons", &B::weapons_),
+        Field("templates", &B::templates_), Field("_animators", &B::animators_),
+        Field("_weaponSettings", &B::weaponSettings_));
+    return fields;
+  }
+  // Every weapon type the model can hold (the knife and every type with mount points) needs a
+  // weapon setting; a missing one is refused by name (Common::Json::JsonReadError).
+  void AfterJsonRead() const;
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Rebuilds the weapon view for `type` (see the .cpp).
+  void EquipWeapon(CoreLogic::Equipment::WeaponType type);
+  // The equipped weapon type, the knife when none is worn.
+  void UpdateEquippedWeapon();
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
+
+  [[nodiscard]] const WeaponPoints* CurrentPoints() const { return currentPoints_; }
+  [[nodiscard]] WeaponController* CurrentWeaponController() const;
+  [[nodiscard]] const std::shared_ptr<const Battle::Shooting::Weapon>& CurrentWeapon() const {
+    return weaponSetting_;
+  }
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void Subscribe();
+  void UnSubscribe();
+
+  Engine::Handle<WeaponViewController> weaponViewController_;
+  Engine::Handle<Shooting::PlayerShootingController> shooting_;
+  Engine::Handle<PlayerAnimationController> animationController_;
+  std::vector<WeaponPoints> weapons_;
+  std::vector<WeaponTemplates> templates_;
+  std::vector<WeaponAnimator> animators_;
+  std::vector<WeaponSetting> weaponSettings_;
+
+  std::shared_ptr<CoreLogic::Equipment::IEquipmentManager> equipmentManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<Engine::SceneLoader> sceneLoader_;
+  std::shared_ptr<Engine::Animation::AnimationSetLibrary> animationSets_;
+  std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets_;
+  const WeaponPoints* currentPoints_ = nullptr;
+  Engine::Handle<WeaponController> currentWeaponController_;
+  std::shared_ptr<const Battle::Shooting::Weapon> weaponSetting_;
+  // The abilities this view has had selected in this battle: a swap back and forth selects none twice.
+  std::set<std::string> selectedAbilities_;
+  TW::RH::Common::Connection itemChanged_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Player::Equipment

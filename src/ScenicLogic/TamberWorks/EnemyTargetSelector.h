@@ -1,0 +1,97 @@
+// `EnemyTargetSelector`: picks the enemy a shooter aims at among the registered enemy views: the nearest
+// one that is alive, not untouchable, strictly within the range and in sight. Several shooters ask from
+// the same place in one frame, so answers are kept for the rest of the frame by exact query position.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Time.h"
+
+namespace TamberWorks {
+
+// What the selector reads of an enemy view.
+template <class View>
+concept TargetCandidate = requires(const View& view) {
+  { view.IsIgnoring() } -> std::convertible_to<bool>;
+  { view.IsAlive() } -> std::convertible_to<bool>;
+  { view.Transform().Position() } -> std::convertible_to<TW::RH::Common::Vector3>;
+};
+
+// True when the enemy at `enemyPosition` is out of sight from `emitterPosition`: the horizontal ray
+// towards it, `range` long at the emitter's height, meets nothing or meets a non-enemy collider first.
+// The first collider met need not be that enemy: an enemy behind another one is in sight.
+[[nodiscard]] bool CheckForObstacle(TW::RH::Engine::Physics::PhysicsWorld& physics,
+                                    const TW::RH::Common::Vector3& emitterPosition,
+                                    const TW::RH::Common::Vector3& enemyPosition, float range);
+
+template <TargetCandidate View>
+class BasicEnemyTargetSelector {
+ public:
+  using Vector3 = TW::RH::Common::Vector3;
+
+  // Both must outlive the selector.
+  BasicEnemyTargetSelector(TW::RH::Engine::Physics::PhysicsWorld& physics, const TW::RH::Engine::Time& time)
+      : physics_(physics), time_(time) {
+    cache_.reserve(kCacheCapacity);
+  }
+
+  // The answer given from exactly this position and range earlier in this frame (also a none), else a
+  // new one.
+  // An empty list answers none and leaves the cache alone.
+  [[nodiscard]] View* GetClosestTargetFrom(std::span<View* const> enemies, const Vector3& position,
+                                           float range) {
+    if (enemies.empty()) return nullptr;
+    const int64_t frame = time_.FrameCount();
+    if (frame != lastFrame_) {
+      cache_.clear();
+    } else {
+      for (const auto& entry : cache_)
+        if (entry.position == position && entry.range == range) return entry.answer;
+    }
+    lastFrame_ = frame;
+    View* answer = GetNewClosest(physics_, enemies, position, range);
+    cache_.push_back({position, range, answer});
+    return answer;
+  }
+
+  // The nearest visible candidate, without the cache; at most one ray per candidate, and none for a
+  // candidate no nearer than the best so far. Equally near candidates go to the one registered first.
+  [[nodiscard]] static View* GetNewClosest(TW::RH::Engine::Physics::PhysicsWorld& physics,
+                                           std::span<View* const> enemies, const Vector3& position,
+                                           float range) {
+    View* answer = nullptr;
+    float best = range * range;
+    for (View* view : enemies) {
+      if (view == nullptr || view->IsIgnoring() || !view->IsAlive()) continue;
+      const Vector3 enemyPosition = view->Transform().Position();
+      const Vector3 offset = enemyPosition - position;
+      const float squared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+      if (squared >= best) continue;
+      if (CheckForObstacle(physics, position, enemyPosition, range)) continue;
+      answer = view;
+      best = squared;
+    }
+    return answer;
+  }
+
+ private:
+  // Distinct query positions in one frame: the hero, his pets and the patrolmen.
+  static constexpr size_t kCacheCapacity = 16;
+  struct Entry {
+    Vector3 position;
+    float range;
+    View* answer;
+  };
+
+  TW::RH::Engine::Physics::PhysicsWorld& physics_;
+  const TW::RH::Engine::Time& time_;
+  int64_t lastFrame_ = 0;
+  std::vector<Entry> cache_;
+};
+
+}  // namespace TamberWorks
