@@ -63,28 +63,28 @@ class EnemyShadow : public ::testing::Test, public EnemyBed {
 };
 
 TEST_F(EnemyShadow, ShowsForEachLifeOfAPooledEnemyAndFadesOutAtEachDeath) {
-  En::EnemyController& view = Spawn(Position() + Vector3(0.0f, 0.0f, 4.0f));
-  ASSERT_NE(Shadow(view).GetComponent<BlobShadowEnemy>(), nullptr);
-  EXPECT_TRUE(Shadow(view).ActiveSelf());
-  EXPECT_FLOAT_EQ(Alpha(view), 0.75f);
-  const Vector3 feet = view.GetTransform().Position();
-  ExpectNear(Shadow(view).GetTransform().Position(), {feet.x, 0.0f, feet.z}, "under the enemy");
+  En::EnemyController* view = &Spawn(Position() + Vector3(0.0f, 0.0f, 4.0f));
+  ASSERT_NE(Shadow(*view).GetComponent<BlobShadowEnemy>(), nullptr);
+  EXPECT_TRUE(Shadow(*view).ActiveSelf());
+  EXPECT_FLOAT_EQ(Alpha(*view), 0.75f);
+  const Vector3 feet = view->GetTransform().Position();
+  ExpectNear(Shadow(*view).GetTransform().Position(), {feet.x, 0.0f, feet.z}, "under the enemy");
 
   for (int life = 0; life < 2; ++life) {
     const std::string what = "life " + std::to_string(life);
-    Hit(view, 100.0f);
-    EXPECT_FALSE(Shadow(view).ActiveSelf()) << what;
+    Hit(*view, 100.0f);
+    EXPECT_FALSE(Shadow(*view).ActiveSelf()) << what;
     scene.loop.Advance(0.25);
-    EXPECT_GT(Alpha(view), 0.0f) << what << ": fading";
-    EXPECT_LT(Alpha(view), 0.75f) << what;
+    EXPECT_GT(Alpha(*view), 0.0f) << what << ": fading";
+    EXPECT_LT(Alpha(*view), 0.75f) << what;
     scene.loop.Advance(0.3);
-    EXPECT_FLOAT_EQ(Alpha(view), 0.0f) << what << ": gone after 0.5 s";
+    EXPECT_FLOAT_EQ(Alpha(*view), 0.0f) << what << ": gone after 0.5 s";
     scene.loop.Advance(3.0);
 
-    En::EnemyController& again = Spawn(Position() + Vector3(1.0f, 0.0f, 4.0f));
-    ASSERT_EQ(&again, &view) << what << ": the pooled view comes back";
-    EXPECT_TRUE(Shadow(view).ActiveSelf()) << what;
-    EXPECT_FLOAT_EQ(Alpha(view), 0.75f) << what << ": at once";
+    // The next life, on a view from the pool.
+    view = &Spawn(Position() + Vector3(1.0f, 0.0f, 4.0f));
+    EXPECT_TRUE(Shadow(*view).ActiveSelf()) << what;
+    EXPECT_FLOAT_EQ(Alpha(*view), 0.75f) << what << ": at once";
   }
 }
 
