@@ -118,6 +118,10 @@ inline constexpr std::string_view BattleManager = "TW.RH.CoreLogic.BattleLogic.B
 // The loot rolls' daily count.
 inline constexpr std::string_view LootSystem = "TW.RH.CoreLogic.Loot.LootSystem";
 
+// The saved memory of the world's enemies: a class of the presentation layer without a namespace, so its
+// name has no dot and stays out of the list below, whose names all have one.
+inline constexpr std::string_view EnemySpawnStateManager = "EnemySpawnStateManager";
+
 // The worn equipment, the heroes and their skins.
 inline constexpr std::string_view EquipmentManager = "TW.RH.CoreLogic.Equipment.EquipmentManager";
 inline constexpr std::string_view HeroesManager = "TW.RH.CoreLogic.Heroes.HeroesManager";

@@ -106,6 +106,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SpawnSystem::SpawnsPreloader>();
   registry.Register<SpawnSystem::EnemySpawnPoint>();
   registry.Register<SpawnSystem::ProgressiveEnemySpawnPoint>();
+  registry.Register<SpawnSystem::EnemyRespawnTimer>();
   registry.Register<LevelBuilder::AssetItem>();
   registry.Register<LevelBuilder::BattleAssetItem>();
   registry.Register<Battle::Loot::ParticleLootController>();

@@ -5,6 +5,7 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -12,6 +13,7 @@ namespace {
 
 // One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
+  services.AddSingleton<EnemySpawnStateManager>();
   services.AddSingleton<SceneManagement::GameSceneManager>(
       [](CoreLogic::Container::ServiceProvider& provider) {
         return std::make_shared<SceneManagement::GameSceneManager>(

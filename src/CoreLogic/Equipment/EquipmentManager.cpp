@@ -27,13 +27,6 @@ constexpr EquipmentPlace kAllPlaces[] = {
     EquipmentPlace::Card7,   EquipmentPlace::Card8,    EquipmentPlace::Amulet,   EquipmentPlace::Trophy,
 };
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 bool ShownAsShare(Stat stat) {
   switch (stat) {
     case Stat::DamageResistance:
@@ -507,10 +500,7 @@ bool EquipmentManager::UpgradeEquipment(const EquipmentItemInfo& item) {
 }
 
 std::string EquipmentManager::NextCardId(const std::string& cardId, Rarity from, Rarity to) {
-  std::string next = cardId;
-  ReplaceAll(next, RarityExtensions::GetRarityUnderscoredId(from),
-             RarityExtensions::GetRarityUnderscoredId(to));
-  return next;
+  return RarityExtensions::ReplaceRarityInId(cardId, from, to);
 }
 
 bool EquipmentManager::UpgradeTaroCard(const EquipmentItemInfo& upgradedCard,

@@ -21,6 +21,16 @@ struct RarityExtensions {
     }
     return text;
   }
+
+  // `id` with every occurrence of the rarity `from` written as the rarity `to`:
+  // ("card_moon_rare", Rare, Epic) gives "card_moon_epic".
+  [[nodiscard]] static std::string ReplaceRarityInId(std::string id, Rarity from, Rarity to) {
+    const std::string old = GetRarityUnderscoredId(from);
+    const std::string replacement = GetRarityUnderscoredId(to);
+    for (size_t at = id.find(old); at != std::string::npos; at = id.find(old, at + replacement.size()))
+      id.replace(at, old.size(), replacement);
+    return id;
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

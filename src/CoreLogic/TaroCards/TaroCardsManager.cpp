@@ -1,12 +1,11 @@
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
-#include "Common/EnumNames.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Equipment/RarityExtensions.h"
 
 namespace TW::RH::CoreLogic::TaroCards {
 
@@ -18,23 +17,6 @@ bool IsCard(const Equipment::EquipmentItemInfo& item) {
 
 Equipment::Rarity RarityOf(const Equipment::EquipmentItemInfo& item) {
   return item.Data ? item.Data->Rarity : Equipment::Rarity::Common;
-}
-
-// "EnchantedEpic" -> "enchanted_epic".
-std::string UnderscoredName(Equipment::Rarity rarity) {
-  std::string text;
-  for (const char c : TW::RH::Common::EnumToString(rarity)) {
-    if (std::isupper(static_cast<unsigned char>(c)) && !text.empty()) text += '_';
-    text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return text;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
 }
 
 }  // namespace
@@ -54,8 +36,8 @@ TaroCardsManager::TaroCardsManager(std::shared_ptr<StateLoading::IStateProvider>
 
 std::optional<std::string> TaroCardsManager::GetCommonCardId(const std::string& id,
                                                              Equipment::Rarity rarity) const {
-  std::string commonId = id;
-  ReplaceAll(commonId, UnderscoredName(rarity), "common");
+  const std::string commonId =
+      Equipment::RarityExtensions::ReplaceRarityInId(id, rarity, Equipment::Rarity::Common);
   if (!common_ || !common_->Equipment.contains(commonId)) return std::nullopt;
   return commonId;
 }

@@ -21,4 +21,12 @@ Timestamp Utils::ToTimestamp(std::chrono::local_time<std::chrono::milliseconds> 
   return Timestamp(static_cast<int64_t>(seconds) * 1000 + clock.subseconds().count());
 }
 
+std::chrono::local_time<std::chrono::milliseconds> Utils::ToLocalTime(Timestamp utc) {
+  const std::time_t seconds = static_cast<std::time_t>(utc.value / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return std::chrono::local_time<std::chrono::milliseconds>(
+      std::chrono::milliseconds(utc.value + static_cast<int64_t>(local.tm_gmtoff) * 1000));
+}
+
 }  // namespace TW::RH::CoreLogic::TimeManagement

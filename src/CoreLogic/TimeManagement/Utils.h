@@ -1,4 +1,4 @@
-// Calendar date-time to game timestamp.
+// Calendar date-time to game timestamp and back.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,8 @@ struct Utils {
   }
   // A date-time in the device's local time: its offset from UTC is taken off first.
   [[nodiscard]] static Timestamp ToTimestamp(std::chrono::local_time<std::chrono::milliseconds> local);
+  // The device's local date-time at a time point: its offset from UTC at that moment is added.
+  [[nodiscard]] static std::chrono::local_time<std::chrono::milliseconds> ToLocalTime(Timestamp utc);
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

@@ -10,7 +10,7 @@ void SpawnsPreloader::CollectSpawnIds() {
   spawnIds_.clear();
   std::vector<EnemySpawnPoint*> points;
   GetGameObject().GetComponentsInChildren(points, true);
-  for (const EnemySpawnPoint* point : points) {
+  for (EnemySpawnPoint* point : points) {
     spawnIds_.insert(point->Id());
     if (const auto* progressive = dynamic_cast<const ProgressiveEnemySpawnPoint*>(point)) {
       for (const auto& stage : progressive->Stages()) spawnIds_.insert(stage.Id);

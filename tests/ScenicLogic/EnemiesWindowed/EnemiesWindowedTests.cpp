@@ -14,6 +14,7 @@
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/UiPainter.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 
 #include <stb/stb_image_write.h>
@@ -30,15 +31,9 @@ std::filesystem::path ScreenshotFolder() {
   return std::filesystem::temp_directory_path() / ("rh-enemies-" + std::to_string(::getpid()));
 }
 
-bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected, int tolerance = 12) {
-  const float channels[] = {expected.r, expected.g, expected.b};
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(pixel[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
-  return true;
-}
-
-std::string Describe(std::array<uint8_t, 4> p) {
-  return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+// Colours here are matched within 12 of their 8-bit values.
+bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected) {
+  return Tests::Near(pixel, expected, 12);
 }
 
 TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {

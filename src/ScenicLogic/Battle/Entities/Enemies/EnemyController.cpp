@@ -381,4 +381,13 @@ void EnemyController::OnDestroy() {
   dieAnimationFinished_.Disconnect();
 }
 
+TW::RH::Common::Vector3 EnemyController::SpawnPosition() const { return GetTransform().Position(); }
+
+std::vector<SpawnSystem::ISpawnableEnemy*> EnemyController::LiveDividedEnemies() const {
+  std::vector<SpawnSystem::ISpawnableEnemy*> live;
+  for (const auto& child : dividedEnemies_)
+    if (EnemyController* enemy = child.Get()) live.push_back(enemy);
+  return live;
+}
+
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

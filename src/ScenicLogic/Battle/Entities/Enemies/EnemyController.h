@@ -42,13 +42,15 @@
 #include "ScenicLogic/Battle/Entities/Enemies/SelectionController.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
+#include "ScenicLogic/SpawnSystem/ISpawnableEnemy.h"
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 class EnemyController final : public Characters::CharacterControllerOf<CoreLogic::Characters::IEnemy>,
                               public IHolyTouchHolder,
-                              public Engine::Physics::IContactReceiver {
+                              public Engine::Physics::IContactReceiver,
+                              public SpawnSystem::ISpawnableEnemy {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyController";
@@ -93,9 +95,17 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   // The boss's health goes to the battle HUD.
   void SetBossHpBar();
   // Starts the death, or returns a view that is no longer alive to its pool at once.
-  void ProcessDie();
+  void ProcessDie() override;
   // Removes the enemy without its death: no effect, no animation, no bus record.
-  void DisableAndReturnToPool();
+  void DisableAndReturnToPool() override;
+
+  // What spawning reads and raises.
+  [[nodiscard]] TW::RH::Common::Vector3 SpawnPosition() const override;
+  [[nodiscard]] bool IsBoss() const override { return enemySettings_.isBoss; }
+  [[nodiscard]] TW::RH::Common::Signal<>& SpawnDied() override { return Died; }
+  [[nodiscard]] TW::RH::Common::Signal<>& SpawnDisabled() override { return Disabled; }
+  [[nodiscard]] std::vector<SpawnSystem::ISpawnableEnemy*> LiveDividedEnemies() const override;
+  void ClearDividedEnemies() override { dividedEnemies_.clear(); }
 
   [[nodiscard]] Engine::Transform& Transform() const { return GetTransform(); }
   [[nodiscard]] IEnemyAttackController* AttackController() const { return attackController_.Get(); }
