@@ -24,6 +24,7 @@
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
+#include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraShakeController.h"
@@ -182,6 +183,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
   registry.Register<Battle::Levels::Frame::FrameScalerFog>();
   registry.Register<Battle::Levels::Frame::FrameScalerPosition>();
+  registry.Register<Battle::Loot::LootSpawnController>();
+  registry.Register<Battle::Loot::LootView>();
+  registry.Register<Battle::Loot::ParticleColorByRarity>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

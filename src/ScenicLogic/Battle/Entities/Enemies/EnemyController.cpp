@@ -115,6 +115,7 @@ void EnemyController::Init(std::shared_ptr<CoreLogic::Characters::ICharacter> mo
     panel->Toggle(true);
   }
   if (Engine::Physics::Rigidbody* body = rigidbody_.Get()) body->SetIsKinematic(true);
+  lootDropped_ = enemy->LootDropped().Connect([this](const CoreLogic::Loot::Loot& loot) { DropLoot(loot); });
   isAlive_ = true;
 }
 
@@ -361,6 +362,7 @@ void EnemyController::DisableAndReturnToPool() {
   Unsubscribe();
   Stop();
   dieAnimationFinished_.Disconnect();
+  lootDropped_.Disconnect();
   ReturnToPool();
 }
 
@@ -379,6 +381,7 @@ void EnemyController::OnDestroy() {
   if (knockbackController_) knockbackController_->Clear();
   Disabled.Emit();
   dieAnimationFinished_.Disconnect();
+  lootDropped_.Disconnect();
 }
 
 TW::RH::Common::Vector3 EnemyController::SpawnPosition() const { return GetTransform().Position(); }
