@@ -89,7 +89,7 @@ class Enemy : public Character, public IEnemy {
   }
   // Lets the enemy's view drop the loot of its death.
   void DropLoot(const Loot::Loot& loot) { lootDropped_.Emit(loot); }
-  [[nodiscard]] TW::RH::Common::Signal<const Loot::Loot&>& LootDropped() override { return lootDropped_; }
+  [[nodiscard]] TW::RH::Common::Signal<const Loot::Loot&>& LootDropped() { return lootDropped_; }
   // Empties the weapon-match records.
   void ResetCharacteristics() { resistWeaponMatchCharacteristic_->Reset(); }
   // On death: disposes every held timed effect and forgets them, raising nothing.

@@ -10,7 +10,6 @@
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/IEffectReceiver.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
-#include "CoreLogic/Loot/Loot.h"
 #include "CoreLogic/ResistSystem/MobsResistsParams.h"
 
 namespace TW::RH::CoreLogic::Characteristics {
@@ -80,8 +79,6 @@ class IEnemy : public virtual ICharacter,
  public:
   [[nodiscard]] bool IsBoss() const override = 0;
   [[nodiscard]] virtual const EnemyData& Data() const = 0;
-  // Raised with the drop the rules rolled at the enemy's death, before it is credited.
-  [[nodiscard]] virtual TW::RH::Common::Signal<const Loot::Loot&>& LootDropped() = 0;
   [[nodiscard]] virtual const ResistSystem::MobsResistsParams& ResistsParams() const = 0;
   virtual void SetResistsParams(ResistSystem::MobsResistsParams params) = 0;
   virtual void SetResists(ResistSystem::MobsResistsParams params) = 0;
