@@ -318,6 +318,8 @@ TEST_F(Loot, AKilledEnemysItemLandsFliesToTheHeroAndIsCreditedOnce) {
   const int64_t gold = currency->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   const int32_t scrolls = inventory->ItemCount("scroll_weapon");
 
+  // The ring stays clear of the hero, who would pick the item up at once.
+  spawner->maxRadiusFromCenter = 2.5f;
   Hit(view, 1000.0f);
   const int64_t credited = currency->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   EXPECT_GT(credited, gold) << "the rules credit the gold at the kill";
@@ -337,7 +339,7 @@ TEST_F(Loot, AKilledEnemysItemLandsFliesToTheHeroAndIsCreditedOnce) {
   EXPECT_NEAR(landed.y, 0.06f, 1e-3f);
   const float radius = std::hypot(landed.x - at.x, landed.z - at.z);
   EXPECT_GE(radius, 1.0f - 1e-3f);
-  EXPECT_LE(radius, 3.0f + 1e-3f);
+  EXPECT_LE(radius, 2.5f + 1e-3f);
   EXPECT_EQ(inventory->ItemCount("scroll_weapon"), scrolls) << "not credited while on the ground";
 
   scene.loop.Advance(static_cast<double>(item.delayBeforeAutoCollect) + 1.0);

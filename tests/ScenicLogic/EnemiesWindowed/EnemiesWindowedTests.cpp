@@ -17,7 +17,7 @@
 #include "Engine/Ui/UiPainter.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "ScenicLogic/Battle/Loot/LootControllers.h"
+#include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 
 #include <stb/stb_image_write.h>
 
@@ -117,8 +117,8 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
   bed.scene.ui->SetScreen(renderer.ScreenPixels());
 
   const Vector3 front = bed.Position() + Vector3(0.0f, 0.0f, 3.0f);
-  En::EnemyController& left = bed.Spawn(front + Vector3(-3.0f, 0, 1.5f));
-  bed.Spawn(front + Vector3(3.0f, 0, 1.5f));
+  En::EnemyController& left = bed.Spawn(front + Vector3(-3.0f, 0, -1.5f));
+  bed.Spawn(front + Vector3(3.0f, 0, -1.5f));
   auto asset = bed.pool->GetItemAsync("mob_a", SL::Common::Pooling::SpawnPoint{front, nullptr});
   for (int frame = 0; frame < 10 && !asset.IsDone(); ++frame) bed.scene.loop.Step();
   const auto enemyObject = asset.Result();
@@ -126,6 +126,9 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
   auto& victim = *enemyObject->GetComponent<En::EnemyController>();
   victim.Init(bed.session.battle->EnemyFactory()->CreateEnemy("mob_a", victim.SharedSettings(), 1.0f));
   victim.StartAI();
+  // The ring stays clear of the hero, who would pick the item up.
+  if (auto* spawner = bed.scene.world.FindObjectOfType<SL::Battle::Loot::LootSpawnController>(true))
+    spawner->maxRadiusFromCenter = 1.8f;
   EnemyBed::Hit(victim, 1000.0f);
   // The currencies have settled and the item has landed; nothing has been collected yet.
   bed.scene.loop.Advance(1.6);
@@ -166,9 +169,9 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
   EXPECT_FALSE(Near(at(item + Vector3(0, 0.3f, 0)), floor))
       << "the item: " << Describe(at(item + Vector3(0, 0.3f, 0)));
   // Beside the live enemy's body its shadow darkens the floor.
-  const Vector3 side = left.Transform().Position() + Vector3(-0.46f, 0.0f, 0.0f);
+  const Vector3 side = left.Transform().Position() + Vector3(0.46f, 0.0f, 0.0f);
   const auto shadow = at(side);
-  const auto bare = at(side + Vector3(-1.0f, 0.0f, 0.0f));
+  const auto bare = at(side + Vector3(0.0f, 0.0f, -1.0f));
   EXPECT_LT(static_cast<int>(shadow[1]), static_cast<int>(bare[1]) - 5)
       << "shadow " << Describe(shadow) << " vs floor " << Describe(bare);
 }
