@@ -11,17 +11,23 @@
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
+#include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
+#include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraShakeController.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
@@ -193,6 +199,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::TopBar::BattleTopBarController>();
   registry.Register<UI::Currency::BattleCurrencyPanel>();
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+  registry.Register<Battle::Player::Moving::CameraMovingController>();
+  registry.Register<Battle::Player::Moving::CameraShakeController>();
+  registry.Register<Battle::EnvironmentEffect::BlobShadowEnemy>();
+  registry.Register<Battle::EnvironmentEffect::BlobShadowProjectile>();
+  registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
+  registry.Register<Battle::Levels::Frame::FrameScalerFog>();
+  registry.Register<Battle::Levels::Frame::FrameScalerPosition>();
+  registry.Register<Battle::Loot::LootSpawnController>();
+  registry.Register<Battle::Loot::LootView>();
+  registry.Register<Battle::Loot::ParticleColorByRarity>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

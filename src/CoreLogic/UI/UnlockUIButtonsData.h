@@ -1,18 +1,32 @@
 // A row of the interface buttons unlocked by level.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
 
 namespace TW::RH::CoreLogic::UI {
 
 struct UnlockUIButtonsData {
+  std::string Key;
+  int32_t LevelToUnlock = 0;
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UnlockUIButtonsData>();
+    static const auto fields = MakeFields<UnlockUIButtonsData>(
+        Field("Key", &UnlockUIButtonsData::Key), Field("LevelToUnlock", &UnlockUIButtonsData::LevelToUnlock));
     return fields;
   }
 };
+
+// The unlock level of the first row with `key`; 0 when no row has it.
+[[nodiscard]] inline int32_t GetLevel(const std::vector<UnlockUIButtonsData>& rows, std::string_view key) {
+  for (const UnlockUIButtonsData& row : rows)
+    if (row.Key == key) return row.LevelToUnlock;
+  return 0;
+}
 
 }  // namespace TW::RH::CoreLogic::UI

@@ -6,6 +6,7 @@
 #include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
@@ -75,6 +76,17 @@ void BattleController::SetupControllers() {
   Levels::StageLoader* loader = stageLoader_.Get();
   Player::PlayerController* hero = playerController_.Get();
   if (loader != nullptr && hero != nullptr) loader->Init(*hero, std::move(projectiles));
+  SetupLoot();
+}
+
+void BattleController::SetupLoot() {
+  auto* spawner = GetWorld().FindObjectOfType<Loot::LootSpawnController>(true);
+  Player::PlayerController* hero = playerController_.Get();
+  if (spawner == nullptr || hero == nullptr || !battleCommonResources_ || !sceneLoader_) return;
+  const LevelBuilder::BattleSpawnServices services{battleCommonResources_, sceneLoader_.get(), scheduler_.get(),
+                                                   log_.get()};
+  spawner->Init(*hero, std::make_shared<LevelBuilder::ParticleLootSpawnFactory>(services),
+                std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
 }
 
 void BattleController::SetupDamageEffects() {

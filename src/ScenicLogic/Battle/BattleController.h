@@ -81,6 +81,8 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void InitManagers();
   void SetupControllers();
   void SetupDamageEffects();
+  // The loot spawner draws its objects from the asset table and sends them to the hero.
+  void SetupLoot();
   void LoadLevel();
   void ReloadBattle();
 

@@ -25,7 +25,8 @@ using CL::BattleLogic::AbilityHolder;
 using CL::BattleLogic::BattleManager;
 
 // "strength" adds 20 % damage (taken at most twice); "iron_skin" is the hero's default ability;
-// "keen_edge" comes with the sword. Materials: scroll_weapon. The rise shield is authored here as a
+// "keen_edge" comes with the sword; "tarot_fool" is a tarot card. Materials: scroll_weapon (the unlock key
+// "weapon_scrolls" opens at level 5). The rise shield is authored here as a
 // timed effect of a kind that is built, so that its application can be seen. In chapter_1 "mob_a" gives
 // 10 experience (level 2 of the track) and always drops two scrolls; "ghost" is known only to the common
 // table and "imp" only to the chapter.
@@ -47,8 +48,10 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "enemies":[{"id":"mob_a","kind_1":0,"kind_2":3,"tag":["beast"]},{"id":"enemy_slime","tag":["slime"]},{"id":"ghost"}],
   "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}},
     {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}}],
-  "materials":[{"id":"scroll_weapon","target":0}],
-  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}}]},
+  "materials":[{"id":"scroll_weapon","name":"Scroll_weapon","target":0}],
+  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}},
+    {"id":"tarot_fool","name":"Tarot_fool","type":5}],
+  "unlockUIButtons":[{"Key":"weapon_scrolls","LevelToUnlock":5}]},
  {"$type":"TW.RH.CoreLogic.Characters.Data.ProgressionData","steps":[{"_value":0},{"_value":10},{"_value":30},{"_value":60}]},
  {"$type":"TW.RH.CoreLogic.Chapters.ChaptersData","chapterById":{"chapter_1":{
    "monsters":[

@@ -1,7 +1,7 @@
 // Enemies on the chapter_1 battle stage as a played session has it (the battle root, the hero, the stage's
 // walls), taken from a pool over the packed enemy templates and bound to rules-side enemies of the
 // session. Stand-ins record what the enemy asks of the pieces other parts of the battle build: the
-// behaviour runner, the world bars (drawn as plain bars that follow the health), the loot spawner.
+// behaviour runner and the world bars (drawn as plain bars that follow the health).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -136,11 +136,10 @@ class TestResistBar final : public TW::RH::Engine::Component, public En::IWorldR
   int bindings = 0;
 };
 
-// The scene's bar makers and loot spawner.
+// The scene's bar makers (the battle scene's own loot spawner takes the drops).
 class TestBattleUi final : public TW::RH::Engine::Component,
                            public En::IEnemyHealthBarController,
-                           public En::IWorldResistsInfoBarFactory,
-                           public En::ILootSpawnController {
+                           public En::IWorldResistsInfoBarFactory {
  public:
   En::IEnemyWorldHealthBar* GetEnemyHealthBar(TW::RH::Engine::Transform* parent, const CL::Loot::Loot&,
                                               En::HealthBarType) override {
@@ -157,18 +156,10 @@ class TestBattleUi final : public TW::RH::Engine::Component,
     return &GetWorld().CreateGameObject("ResistBar", parent).AddComponent<TestResistBar>();
   }
   void ReturnToPool(En::IWorldResistsInfoBar*) override {}
-  void SpawnLoot(const CL::Loot::Loot& loot, const Vector3& position) override {
-    drops.push_back({loot.Gold, position});
-  }
 
   int healthBarsMade = 0;
   int healthBarsReturned = 0;
   int resistBarsMade = 0;
-  struct Drop {
-    int64_t gold;
-    Vector3 position;
-  };
-  std::vector<Drop> drops;
 };
 
 // Writes down the enemy records of the bus.

@@ -1,5 +1,6 @@
-// Three enemies on the chapter_1 stage in a window, each with its health bar, one of them selected with
-// its target ring: written as a PNG and checked where the camera projects them.
+// Enemies on the chapter_1 stage in a window: three with their health bars, one of them selected with its
+// target ring; then the loot of a killed one round its corpse. Written as PNGs and checked where the camera
+// projects them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "Engine/Ui/UiPainter.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 
 #include <stb/stb_image_write.h>
 
@@ -104,6 +106,74 @@ TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
     const auto front = at(base + Vector3(0, 0.05f, -0.65f));
     EXPECT_EQ(Near(front, ring), enemies[i].selected) << "enemy " << i << " ring: " << Describe(front);
   }
+}
+
+TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheirShadows) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH loot", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  EnemyBed bed;
+  bed.scene.ui->SetFontMetrics(&renderer.Ui());
+  bed.scene.ui->SetScreen(renderer.ScreenPixels());
+
+  const Vector3 front = bed.Position() + Vector3(0.0f, 0.0f, 3.0f);
+  En::EnemyController& left = bed.Spawn(front + Vector3(-3.0f, 0, -1.5f));
+  bed.Spawn(front + Vector3(3.0f, 0, -1.5f));
+  auto asset = bed.pool->GetItemAsync("mob_a", SL::Common::Pooling::SpawnPoint{front, nullptr});
+  for (int frame = 0; frame < 10 && !asset.IsDone(); ++frame) bed.scene.loop.Step();
+  const auto enemyObject = asset.Result();
+  ASSERT_TRUE(enemyObject);
+  auto& victim = *enemyObject->GetComponent<En::EnemyController>();
+  victim.Init(bed.session.battle->EnemyFactory()->CreateEnemy("mob_a", victim.SharedSettings(), 1.0f));
+  victim.StartAI();
+  // The ring stays clear of the hero, who would pick the item up.
+  if (auto* spawner = bed.scene.world.FindObjectOfType<SL::Battle::Loot::LootSpawnController>(true))
+    spawner->maxRadiusFromCenter = 1.8f;
+  EnemyBed::Hit(victim, 1000.0f);
+  // The currencies have settled and the item has landed; nothing has been collected yet.
+  bed.scene.loop.Advance(1.6);
+
+  auto& world = bed.scene.world;
+  std::vector<SL::Battle::Loot::EquipmentLootController*> items;
+  world.FindObjectsOfType(items);
+  ASSERT_EQ(items.size(), 1u);
+  std::vector<SL::Battle::Loot::ParticleLootController*> particles;
+  world.FindObjectsOfType(particles);
+  EXPECT_EQ(particles.size(), 3u) << "gold, crystal and soul";
+
+  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(world);
+  ASSERT_NE(sceneCamera, nullptr);
+  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  TW::RH::Engine::Rendering::SceneDrawList scene;
+  TW::RH::Engine::Rendering::CollectScene(world, scene, &camera);
+  TW::RH::Engine::Rendering::UiDrawList ui;
+  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
+  renderer.Draw({&camera, &scene, &ui});
+  const auto pixels = renderer.ReadPixels();
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "loot-round-a-dead-enemy.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+
+  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
+  auto at = [&](Vector3 point) {
+    const auto projected = camera.WorldToScreen(point, screen);
+    EXPECT_TRUE(projected);
+    return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
+                     : std::array<uint8_t, 4>{};
+  };
+  const TW::RH::Common::Color floor{0.34f, 0.42f, 0.3f, 1};
+  const Vector3 item = items[0]->GetTransform().Position();
+  EXPECT_FALSE(Near(at(item + Vector3(0, 0.3f, 0)), floor))
+      << "the item: " << Describe(at(item + Vector3(0, 0.3f, 0)));
+  // Beside the live enemy's body its shadow darkens the floor.
+  const Vector3 side = left.Transform().Position() + Vector3(0.46f, 0.0f, 0.0f);
+  const auto shadow = at(side);
+  const auto bare = at(side + Vector3(0.0f, 0.0f, -1.0f));
+  EXPECT_LT(static_cast<int>(shadow[1]), static_cast<int>(bare[1]) - 5)
+      << "shadow " << Describe(shadow) << " vs floor " << Describe(bare);
 }
 
 }  // namespace

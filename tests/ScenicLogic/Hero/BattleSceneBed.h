@@ -12,7 +12,11 @@
 #include <string>
 
 #include "../../CoreLogic/BattleSession/SessionWorld.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "Engine/Log.h"
@@ -59,6 +63,11 @@ class BattleSceneBed : SessionDevice {
     scene.services.AddInstance(session.battle);
     scene.services.AddInstance(
         session.provider->GetRequiredService<CL::Characteristics::CharacteristicsManager>());
+    // What the loot on the ground reads and credits.
+    scene.services.AddInstance(session.provider->GetRequiredService<CL::Items::ItemsManager>());
+    scene.services.AddInstance(session.provider->GetRequiredService<CL::Inventory::InventoryManager>());
+    scene.services.AddInstance(session.provider->GetRequiredService<CL::Defaults::DefsManager>());
+    scene.services.AddInstance(session.loot);
     scene.services.AddInstance(axes);
     scene.services.AddInstance(loader);
     scene.services.AddInstance(config);

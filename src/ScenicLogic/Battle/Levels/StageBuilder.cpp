@@ -4,6 +4,7 @@
 #include "CoreLogic/Levels/Block.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
@@ -63,6 +64,16 @@ Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& lev
     const std::string path = std::string(kBlockTemplates) + block.id;
     PlaceCell(path, block.position, parent);
     for (const Vector2Int& child : block.children) PlaceCell(path, child, parent);
+  }
+  for (const CoreLogic::Levels::ChainsawTrap& trap : level.ChainsawTraps()) {
+    if (!trap.IsValid() || !CoreLogic::Common::IsValidContentId(trap.id)) continue;
+    const Engine::Template* source = loader_.LoadTemplate(std::string(kTrapTemplates) + trap.id);
+    if (source == nullptr) continue;
+    Engine::GameObject& copy = loader_.Instantiate(*source, &parent);
+    const Vector3 start = PositionConverter::Int2PosToVector3(trap.start);
+    copy.GetTransform().SetPosition(start);
+    if (auto* motion = copy.GetComponent<Entities::Traps::CycleMovingTrap>())
+      motion->Init(start, PositionConverter::Int2PosToVector3(trap.end));
   }
   return root;
 }

@@ -2,7 +2,8 @@
 // and one copy of the block's template ("Templates/Levels/Blocks/<block id>") on every cell a block covers
 // (its own cell and its children). Walls, rocks and gates stand in the way; "player_start" and
 // "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
-// waves and traps are built by their own pieces). Everything goes under one root, which the next build
+// waves are built by their own pieces). A chainsaw trap is a copy of "Templates/Levels/Traps/<trap id>" on
+// its start cell that runs to its end cell and back. Everything goes under one root, which the next build
 // destroys first.
 #pragma once
 
@@ -23,6 +24,7 @@ namespace TW::RH::ScenicLogic::Battle::Levels {
 class StageBuilder {
  public:
   static constexpr std::string_view kBlockTemplates = "Levels/Blocks/";
+  static constexpr std::string_view kTrapTemplates = "Levels/Traps/";
   static constexpr std::string_view kFloorTemplate = "Levels/Floor";
   static constexpr std::string_view kBorderTemplate = "Levels/Border";
   // Columns of every stage's grid.

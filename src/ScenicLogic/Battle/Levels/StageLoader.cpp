@@ -1,11 +1,13 @@
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/WorldEvents.h"
 
@@ -47,6 +49,13 @@ void StageLoader::LoadLevel(int32_t /*stageId*/) {
   if (Shooting::ProjectileManager* projectiles = projectileManager_.Get()) projectiles->DeSpawnAll();
   const CoreLogic::BattleLogic::BattleStageData* stage = battleManager_->CurrentStageData();
   if (builder_ && stage != nullptr && stage->LevelData) builder_->Build(*stage->LevelData);
+  if (stage != nullptr && stage->LevelData) {
+    // The level's row count is its length type; unknown lengths frame as short ones.
+    const auto length = static_cast<LevelLengthType>(stage->LevelData->Height());
+    std::vector<Frame::FrameScaler*> scalers;
+    GetWorld().FindObjectsOfType(scalers, true);
+    for (Frame::FrameScaler* scaler : scalers) scaler->SetScaleByLevelLengthType(length);
+  }
   if (PlayerSpawner* spawner = playerSpawner_.Get()) {
     spawner->SpawnPlayer(battleManager_->HasSpawnOnEntry());
     spawner->OnStageLoaded();

@@ -115,6 +115,10 @@ void EnemyController::Init(std::shared_ptr<CoreLogic::Characters::ICharacter> mo
     panel->Toggle(true);
   }
   if (Engine::Physics::Rigidbody* body = rigidbody_.Get()) body->SetIsKinematic(true);
+  // The rules roll the drop at the death; the scene shows it.
+  if (auto* dropper = dynamic_cast<CoreLogic::Characters::Enemy*>(enemy.get()))
+    lootDropped_ =
+        dropper->LootDropped().Connect([this](const CoreLogic::Loot::Loot& loot) { DropLoot(loot); });
   isAlive_ = true;
 }
 
@@ -361,6 +365,7 @@ void EnemyController::DisableAndReturnToPool() {
   Unsubscribe();
   Stop();
   dieAnimationFinished_.Disconnect();
+  lootDropped_.Disconnect();
   ReturnToPool();
 }
 
@@ -379,9 +384,12 @@ void EnemyController::OnDestroy() {
   if (knockbackController_) knockbackController_->Clear();
   Disabled.Emit();
   dieAnimationFinished_.Disconnect();
+  lootDropped_.Disconnect();
 }
 
-TW::RH::Common::Vector3 EnemyController::SpawnPosition() const { return GetTransform().Position(); }
+TW::RH::Common::Vector3 EnemyController::SpawnPosition() const {
+  return GetTransform().Position();
+}
 
 std::vector<SpawnSystem::ISpawnableEnemy*> EnemyController::LiveDividedEnemies() const {
   std::vector<SpawnSystem::ISpawnableEnemy*> live;

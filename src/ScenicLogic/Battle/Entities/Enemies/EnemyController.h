@@ -193,6 +193,7 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   Engine::Handle<Player::PlayerController> hero_;
   Engine::Tasks::CancellationSource life_;
   TW::RH::Common::Connection dieAnimationFinished_;
+  TW::RH::Common::Connection lootDropped_;
   std::vector<Engine::Handle<EnemyController>> dividedEnemies_;
   bool isDieEffectFinish_ = false;
   bool isDieAnimationFinish_ = false;

@@ -1,0 +1,174 @@
+// The battle scene's loot spawner: shows a drop where it fell. Currencies (credited by the rules when the
+// drop was rolled) become one or two particle objects per kind; items scatter on a ring and are credited
+// when collected. Every object flies to the hero.
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Common/SystemRandom.h"
+#include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
+#include "CoreLogic/Equipment/EquipmentType.h"
+#include "CoreLogic/Items/IInventoryItemData.h"
+#include "CoreLogic/Items/LootType.h"
+#include "CoreLogic/Loot/Loot.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Tasks/Task.h"
+#include "ScenicLogic/Audio/CharacterAudioController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
+#include "ScenicLogic/Battle/Loot/LootControllers.h"
+#include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
+#include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
+#include "ScenicLogic/Injection/SceneSingletone.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
+namespace TW::RH::CoreLogic::Loot {
+class LootSystem;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+namespace TW::RH::ScenicLogic::Battle::Player {
+class PlayerController;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Loot {
+
+// One level lock: items of this loot type and equipment kind appear from the level of `lockLevelKey` on.
+struct InventoryItemsLockSettings {
+  std::string lockLevelKey;
+  CoreLogic::Items::LootType lootType = CoreLogic::Items::LootType::Equipment;
+  CoreLogic::Equipment::EquipmentType equipmentType = CoreLogic::Equipment::EquipmentType::None;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = InventoryItemsLockSettings;
+    static const auto fields = MakeFields<S>(
+        Field("lockLevelKey", &S::lockLevelKey), Field("lootType", &S::lootType),
+        Field("equipmentType", &S::equipmentType,
+              EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::EquipmentType>::kNames)));
+    return fields;
+  }
+};
+
+struct InventoryItemsLevelLockSettings {
+  std::vector<InventoryItemsLockSettings> items;
+
+  // The first entry matching both; an empty one (no key) when none does.
+  [[nodiscard]] InventoryItemsLockSettings GetItem(CoreLogic::Equipment::EquipmentType equipmentType,
+                                                   CoreLogic::Items::LootType lootType) const;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<InventoryItemsLevelLockSettings>(Field("items", &InventoryItemsLevelLockSettings::items));
+    return fields;
+  }
+};
+
+class LootSpawnController final : public Injection::SceneSingletone<LootSpawnController>,
+                                  public Entities::Enemies::ILootSpawnController {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Loot.LootSpawnController";
+  static constexpr std::string_view kEquipmentLootId = "equipment_loot";
+  static constexpr std::string_view kTaroSprite = "taro_card";
+
+  using ParticleTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<ParticleLootController>;
+  using EquipmentTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<EquipmentLootController>;
+  using ParticleFactory = Common::Pooling::IIdentifiableSpawnFactory<ParticleLootController>;
+  using EquipmentFactory = Common::Pooling::IIdentifiableSpawnFactory<EquipmentLootController>;
+  // An item drop entry with the definition it was resolved to once.
+  using UnlockedLoot =
+      std::vector<std::pair<std::shared_ptr<const CoreLogic::Items::IInventoryItemData>, int32_t>>;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using L = LootSpawnController;
+    static const auto fields = MakeFields<L>(
+        Field("spawnLootDelay", &L::spawnLootDelay), Field("audioController", &L::audioController_),
+        Field("inventoryItemsLevelLockSettings", &L::inventoryItemsLevelLockSettings),
+        Field("yPositionOfSpawnedLoot", &L::yPositionOfSpawnedLoot),
+        Field("minRadiusFromCenter", &L::minRadiusFromCenter),
+        Field("maxRadiusFromCenter", &L::maxRadiusFromCenter), Field("jumpPower", &L::jumpPower),
+        Field("numJumps", &L::numJumps), Field("duration", &L::duration),
+        Field("maxParticlesPerObject", &L::maxParticlesPerObject));
+    return fields;
+  }
+
+  float spawnLootDelay = 0.5f;
+  InventoryItemsLevelLockSettings inventoryItemsLevelLockSettings;
+  float yPositionOfSpawnedLoot = 0.06f;
+  float minRadiusFromCenter = 1.0f;
+  float maxRadiusFromCenter = 3.0f;
+  float jumpPower = 1.0f;
+  int32_t numJumps = 1;
+  float duration = 1.0f;
+  // A huge amount is shown by at most this many particles per object; what is credited is unchanged.
+  int32_t maxParticlesPerObject = 50;
+
+  void Init(Player::PlayerController& hero, std::shared_ptr<ParticleFactory> particleFactory,
+            std::shared_ptr<EquipmentFactory> equipmentFactory);
+
+  // Runs on by itself; a failure ends this drop only.
+  void SpawnLoot(const CoreLogic::Loot::Loot& loot, const TW::RH::Common::Vector3& position) override;
+  Engine::Tasks::Task<void> SpawnLootAsync(CoreLogic::Loot::Loot loot, TW::RH::Common::Vector3 position);
+  Engine::Tasks::Task<void> SpawnCrystalLoot(int64_t count, TW::RH::Common::Vector3 position);
+  void SpawnCurrencyValueLoot(int32_t count, const TW::RH::Common::Vector3& position,
+                              std::string_view normalId, std::string_view bigId);
+  void SetupLootItem(std::string id, int32_t count, const TW::RH::Common::Vector3& position);
+  void SpawnLootItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items,
+                      const TW::RH::Common::Vector3& position);
+  // The entries whose kind the hero's level has unlocked, each resolved to its definition once.
+  [[nodiscard]] UnlockedLoot GetUnlockedLoot(const TW::RH::Common::OrderedMap<std::string, int32_t>& items);
+  [[nodiscard]] static std::string GetSpriteById(const CoreLogic::Items::IInventoryItemData& data);
+  [[nodiscard]] TW::RH::Common::Vector3 GetLootSpawnPositionInCycle(const TW::RH::Common::Vector3& centre,
+                                                                    int32_t index, int32_t count);
+  void OnSpawnMercenary(const CoreLogic::BattleLogic::Mercenary::Events::MercenaryCollectedEvent& e);
+
+  [[nodiscard]] const std::shared_ptr<ParticleTable>& ParticleLootPoolTable() const {
+    return particleLootPoolTable_;
+  }
+  [[nodiscard]] const std::shared_ptr<EquipmentTable>& EquipmentLootPoolTable() const {
+    return equipmentLootPoolTable_;
+  }
+  void SetRandom(TW::RH::Common::SystemRandom random) { random_ = std::move(random); }
+
+ protected:
+  void Inject() override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+
+ private:
+  Engine::Tasks::Task<void> SetupLootItemAsync(std::string id, int32_t count,
+                                               TW::RH::Common::Vector3 position);
+  Engine::Tasks::Task<void> SpawnLootItemsAsync(UnlockedLoot items, TW::RH::Common::Vector3 position);
+  [[nodiscard]] int32_t ShownCount(int64_t count) const;
+
+  Engine::Handle<Audio::LootAudioController> audioController_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::Defaults::DefsManager> defsManager_;
+  std::shared_ptr<CoreLogic::Loot::LootSystem> lootSystem_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  Engine::Handle<Engine::GameObject> collectionParent_;
+  float currentRandomDegreeOffset_ = 0.0f;
+  std::shared_ptr<ParticleTable> particleLootPoolTable_;
+  std::shared_ptr<EquipmentTable> equipmentLootPoolTable_;
+  TW::RH::Common::SystemRandom random_{static_cast<int32_t>(std::random_device{}())};
+  bool subscribed_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Loot

@@ -1,0 +1,87 @@
+// The battle camera's rig: follows the hero from a fixed offset, leads a little in the direction he walks,
+// and eases to a higher, wider view while the ultimate ability runs. The lens size fits the stage width to
+// the screen once, at start. Without an authored camera it drives the one on its own object.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Transform.h"
+#include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
+#include "ScenicLogic/Battle/Player/PlayerCompanions.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Player::Moving {
+
+class CameraMovingController final : public Injection::InjectableSceneBehaviour,
+                                     public ICameraMovingController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Player.Moving.CameraMovingController";
+  // The smallest step of the followed point, per horizontal axis, that counts as walking.
+  static constexpr float Tolerance = 0.01f;
+  // The orthographic size at an aspect ratio of 1.
+  static constexpr float ScaleCoefficient = 5.90625f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = CameraMovingController;
+    static const auto fields =
+        MakeFields<C>(Field("defaultCameraDelta", &C::defaultCameraDelta_),
+                      Field("ultimateCameraDelta", &C::ultimateCameraDelta_),
+                      Field("defaultFieldOfView", &C::defaultFieldOfView_),
+                      Field("ultimateFieldOfView", &C::ultimateFieldOfView_),
+                      Field("changeStateSpeed", &C::changeStateSpeed_),
+                      Field("changeFieldOfViewSpeed", &C::changeFieldOfViewSpeed_),
+                      Field("_camera", &C::camera_), Field("_transform", &C::transform_),
+                      Field("_offsetSpeed", &C::offsetSpeed_), Field("_cameraOffset", &C::cameraOffset_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
+  void SetTarget(Engine::GameObject& target) override;
+  void SetProperties(float defaultFieldOfView, float ultimateFieldOfView, float offsetSpeed,
+                     float cameraOffset);
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  [[nodiscard]] const TW::RH::Common::Vector3& CurrentCameraDelta() const { return currentCameraDelta_; }
+  [[nodiscard]] bool IsUltimate() const { return isUltimate_; }
+
+  void OnStartUltimateAbility(const Abilities::StartUltimateAbility&) { isUltimate_ = true; }
+  void OnStopUltimateAbility(const Abilities::StopUltimateAbility&) { isUltimate_ = false; }
+
+ private:
+  [[nodiscard]] Engine::Transform& Rig();
+
+  TW::RH::Common::Vector3 defaultCameraDelta_{0.0f, 16.0f, -9.7f};
+  TW::RH::Common::Vector3 ultimateCameraDelta_{0.0f, 20.0f, -14.0f};
+  float defaultFieldOfView_ = 0.0f;
+  float ultimateFieldOfView_ = 0.0f;
+  float changeStateSpeed_ = 0.0f;
+  float changeFieldOfViewSpeed_ = 0.0f;
+  Engine::Handle<Engine::Rendering::SceneCamera> camera_;
+  Engine::Handle<Engine::Transform> transform_;
+  float offsetSpeed_ = 0.0f;
+  float cameraOffset_ = 0.0f;
+
+  Engine::Handle<Engine::Transform> target_;
+  TW::RH::Common::Vector3 currentCameraDelta_{0.0f, 16.0f, -9.7f};
+  bool isUltimate_ = false;
+  TW::RH::Common::Vector3 prevTargetPosition_{0.0f};
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Player::Moving
