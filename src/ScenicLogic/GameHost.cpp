@@ -10,6 +10,7 @@
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -83,7 +84,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
-  services.sceneServices.AddInstance(std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_));
+  auto shootingAssets = std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_);
+  services.sceneServices.AddInstance(shootingAssets);
+  services.sceneServices.AddInstance(std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
+      *resources_, shootingAssets, &log_));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

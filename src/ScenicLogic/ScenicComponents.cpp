@@ -13,8 +13,13 @@
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnemyShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/PetCollisiongEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
@@ -170,6 +175,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::Shooting::PlayerShootingController>();
   registry.Register<Battle::Player::Equipment::BattleEquipmentWeaponController>();
   registry.Register<Battle::Entities::Enemies::EnemiesManager>();
+  registry.Register<Battle::EnvironmentEffect::EnvironmentEffectMetaController>();
+  registry.Register<Battle::EnvironmentEffect::EEShooting>();
+  registry.Register<Battle::EnvironmentEffect::EnemyShootingEEController>();
+  registry.Register<Battle::EnvironmentEffect::PetShootingEEController>();
+  registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
