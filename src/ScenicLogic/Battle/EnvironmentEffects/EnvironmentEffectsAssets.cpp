@@ -4,6 +4,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
+#include "ScenicLogic/Battle/Shooting/CachedAssetLoad.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
@@ -16,15 +17,7 @@ EnvironmentEffectsAssets::EnvironmentEffectsAssets(const Engine::Resources& reso
 template <class T, class ResolveAll>
 std::shared_ptr<const T> EnvironmentEffectsAssets::Load(std::string_view path, Cache<T>& cache,
                                                         ResolveAll&& resolve) {
-  const std::string key(path);
-  if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  auto loaded = resources_.Load<T>(path);
-  if (!loaded) return nullptr;
-  auto record = std::make_shared<T>(std::move(*loaded));
-  // Kept before its references load, so that a record naming itself does not recurse for ever.
-  cache.emplace(key, record);
-  resolve(*record);
-  return record;
+  return Shooting::LoadCached<T>(resources_, path, cache, std::forward<ResolveAll>(resolve));
 }
 
 template <class T, class Loader>
