@@ -19,6 +19,7 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Audio/BattleSoundSource.h"
+#include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

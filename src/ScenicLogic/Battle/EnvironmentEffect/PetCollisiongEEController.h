@@ -10,6 +10,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetEEController.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
