@@ -11,6 +11,7 @@
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -86,7 +87,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
-  services.sceneServices.AddInstance(std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_));
+  auto shootingAssets = std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_);
+  services.sceneServices.AddInstance(shootingAssets);
+  services.sceneServices.AddInstance(std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
+      *resources_, shootingAssets, &log_));
   if (def_.haptics) services.sceneServices.AddInstance(def_.haptics);
   if (def_.linkOpener) services.sceneServices.AddInstance(def_.linkOpener);
   // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed

@@ -15,8 +15,13 @@
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnemyShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/PetCollisiongEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
@@ -209,6 +214,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Loot::LootSpawnController>();
   registry.Register<Battle::Loot::LootView>();
   registry.Register<Battle::Loot::ParticleColorByRarity>();
+  registry.Register<Battle::EnvironmentEffect::EnvironmentEffectMetaController>();
+  registry.Register<Battle::EnvironmentEffect::EEShooting>();
+  registry.Register<Battle::EnvironmentEffect::EnemyShootingEEController>();
+  registry.Register<Battle::EnvironmentEffect::PetShootingEEController>();
+  registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

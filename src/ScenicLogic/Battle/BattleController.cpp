@@ -69,6 +69,7 @@ void BattleController::InitManagers() {
 
 void BattleController::SetupControllers() {
   SetupDamageEffects();
+  SetupEnvironmentEffects();
   std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectiles;
   if (battleCommonResources_ && sceneLoader_)
     projectiles = std::make_shared<LevelBuilder::ProjectileSpawnFactory>(LevelBuilder::BattleSpawnServices{
@@ -89,34 +90,60 @@ void BattleController::SetupLoot() {
                 std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
 }
 
-void BattleController::SetupDamageEffects() {
-  DamageEffect::DamageEffectMetaController* meta = damageEffectMetaController_.Get();
-  if (meta == nullptr) return;
+Engine::Log* BattleController::EffectsLog() const {
+  // The game hands its log out as a service; a world may carry its own.
+  return log_ ? log_.get() : GetWorld().GetLog();
+}
+
+std::shared_ptr<LevelBuilder::BattleAssetItemsSpawnFactory<>> BattleController::MakeBattleAssetFactory() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
-  // The game hands its log out as a service; a world may carry its own.
-  const auto logService = provider ? provider->GetService<Engine::Log>() : nullptr;
-  Engine::Log* log = logService ? logService.get() : GetWorld().GetLog();
+  Engine::Log* log = EffectsLog();
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
   if (!sceneLoader || !scheduler_ || log == nullptr || resources == nullptr ||
       !resources->BattleCommonResources()) {
     if (log != nullptr)
       log->Error("The battle's effect visuals have no asset table, scene loader or scheduler");
-    return;
+    return nullptr;
   }
   // The loader outlives the scene; the table goes with this root.
-  auto factory =
-      std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<>>(LevelBuilder::BattleSpawnServices{
-          resources->BattleCommonResources(), sceneLoader.get(), scheduler_.get(), log});
+  return std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<>>(LevelBuilder::BattleSpawnServices{
+      resources->BattleCommonResources(), sceneLoader.get(), scheduler_.get(), log});
+}
+
+void BattleController::SetupDamageEffects() {
+  DamageEffect::DamageEffectMetaController* meta = damageEffectMetaController_.Get();
+  if (meta == nullptr) return;
+  auto factory = MakeBattleAssetFactory();
+  if (!factory) return;
   meta->Initialize(std::make_shared<DamageEffect::DamageEffectMetaController::PoolTable>(
-      std::move(factory), Common::Pooling::PoolServices{scheduler_.get(), &GetWorld().GetTime(), log, {}},
+      std::move(factory),
+      Common::Pooling::PoolServices{scheduler_.get(), &GetWorld().GetTime(), EffectsLog(), {}},
       DestroyCancellationToken()));
+}
+
+void BattleController::SetupEnvironmentEffects() {
+  EnvironmentEffect::EnvironmentEffectMetaController* spawner = environmentEffectMetaController_.Get();
+  if (spawner == nullptr) return;
+  auto factory = MakeBattleAssetFactory();
+  if (!factory) return;
+  using EffectPools = Common::Pooling::IdentifiableSceneBehaviourPoolTable<LevelBuilder::BattleAssetItem>;
+  Player::PlayerController* hero = playerController_.Get();
+  spawner->Initialize(
+      std::make_shared<EffectPools>(
+          GetWorld(), std::move(factory),
+          std::string(EnvironmentEffect::EnvironmentEffectMetaController::PoolName),
+          Common::Pooling::PoolServices{scheduler_.get(), &GetWorld().GetTime(), EffectsLog(), {}},
+          DestroyCancellationToken()),
+      hero, hero != nullptr ? hero->ShootingController() : nullptr);
 }
 
 void BattleController::LoadLevel() {
   const CoreLogic::BattleLogic::BattleStageData* stage =
       battleManager_ ? battleManager_->CurrentStageData() : nullptr;
   const int32_t stageId = stage != nullptr ? stage->StageData.ID : 0;
+  if (EnvironmentEffect::EnvironmentEffectMetaController* effects = environmentEffectMetaController_.Get())
+    effects->Destroy();
   if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(stageId);
   if (battleManager_) battleManager_->OnStageLoaded();
   stageLoaded_ = true;

@@ -21,6 +21,7 @@
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
@@ -28,6 +29,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
+#include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
@@ -42,7 +44,8 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
     using B = BattleController;
     static const auto fields =
         MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_),
-                      Field("damageEffectMetaController", &B::damageEffectMetaController_));
+                      Field("damageEffectMetaController", &B::damageEffectMetaController_),
+                      Field("environmentEffectMetaController", &B::environmentEffectMetaController_));
     return fields;
   }
 
@@ -51,6 +54,10 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   // The source of the damage effects' visuals; none when the scene has none.
   [[nodiscard]] DamageEffect::DamageEffectMetaController* DamageEffectMetaController() const {
     return damageEffectMetaController_.Get();
+  }
+  // The spawner of the battle's pooled effects; none when the scene has none.
+  [[nodiscard]] EnvironmentEffect::EnvironmentEffectMetaController* EnvironmentEffectMetaController() const {
+    return environmentEffectMetaController_.Get();
   }
   // The start-up has loaded the stage.
   [[nodiscard]] bool IsStageLoaded() const { return stageLoaded_; }
@@ -83,12 +90,17 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void SetupDamageEffects();
   // The loot spawner draws its objects from the asset table and sends them to the hero.
   void SetupLoot();
+  void SetupEnvironmentEffects();
+  // A factory of the battle's asset table, or none (logged) when the scene lacks what it needs.
+  [[nodiscard]] std::shared_ptr<LevelBuilder::BattleAssetItemsSpawnFactory<>> MakeBattleAssetFactory();
+  [[nodiscard]] Engine::Log* EffectsLog() const;
   void LoadLevel();
   void ReloadBattle();
 
   Engine::Handle<Levels::StageLoader> stageLoader_;
   Engine::Handle<UI::BattleUIController> uiController_;
   Engine::Handle<DamageEffect::DamageEffectMetaController> damageEffectMetaController_;
+  Engine::Handle<EnvironmentEffect::EnvironmentEffectMetaController> environmentEffectMetaController_;
   Engine::Handle<Player::PlayerController> playerController_;
   Engine::Handle<Levels::PlayerSpawner> spawner_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;

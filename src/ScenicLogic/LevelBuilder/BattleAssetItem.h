@@ -1,6 +1,7 @@
 // An object of the battle's asset table (an effect visual, a loot item), pooled under its id.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
 
   void OnDestroy() override { DestroyAssetItem.Emit(*this); }
 
+  // Counts the pool's hand-outs (each shows the item), so a holder can tell one use of the object from
+  // the next.
+  void SetActive(bool value) override {
+    if (value) ++uses_;
+    Common::IdentifiableSceneBehaviourPoolItem::SetActive(value);
+  }
+  [[nodiscard]] uint64_t Uses() const { return uses_; }
+
   // Raised when the object is destroyed, so holders can forget it.
   TW::RH::Common::Signal<BattleAssetItem&> DestroyAssetItem;
 
@@ -32,6 +41,7 @@ class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
 
  private:
   std::string id_;
+  uint64_t uses_ = 0;
 };
 
 }  // namespace TW::RH::ScenicLogic::LevelBuilder

@@ -111,7 +111,8 @@ class RecordingApplier final : public CL::BattleLogic::IProjectileDamageApplier 
 
 class EffectsBed {
  public:
-  EffectsBed() {
+  // `beforeInstall` (may be empty) adds the test's own services.
+  explicit EffectsBed(const std::function<void(EffectsBed&)>& beforeInstall = {}) {
     TW::RH::Engine::Physics::LoadPhysicsSettings(*scene.resources, "Settings/Physics", world().Layers(),
                                                  world().GetPhysics());
     SL::Common::Layers::Use(world().Layers());
@@ -129,6 +130,7 @@ class EffectsBed {
           p.GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, scene.bus, nullptr,
           CL::BattleLogic::BattleManager::Services::From(p.weak_from_this()));
     });
+    if (beforeInstall) beforeInstall(*this);
     scene.Install();
     DE::RegisterDamageEffects();
     auto table = scene.resources->Load<SL::GameResources::BattleCommonResources>(

@@ -4,6 +4,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
+#include "ScenicLogic/Battle/Shooting/CachedAssetLoad.h"
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
@@ -12,15 +13,7 @@ ShootingAssets::ShootingAssets(const Engine::Resources& resources, Engine::Log* 
 
 template <class T, class Resolve>
 std::shared_ptr<const T> ShootingAssets::Load(std::string_view path, Cache<T>& cache, Resolve&& resolve) {
-  const std::string key(path);
-  if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  auto loaded = resources_.Load<T>(path);
-  if (!loaded) return nullptr;
-  auto asset = std::make_shared<T>(std::move(*loaded));
-  // Kept before its references load, so that an asset naming itself does not recurse for ever.
-  cache.emplace(key, asset);
-  resolve(*asset);
-  return asset;
+  return LoadCached<T>(resources_, path, cache, std::forward<Resolve>(resolve));
 }
 
 template <class T, class Loader>

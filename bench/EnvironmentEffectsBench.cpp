@@ -1,0 +1,111 @@
+// links: ScenicLogic
+// 100 effects kept in play for 10,000 frames: each frame the battle's effect spawner places the effects
+// that ended in the frame before (an aimed strike that lands after 0.1 s) from the effect pool, lists
+// them, starts them, and they go back to the pool by themselves. Reported: time per frame and the heap
+// allocations per frame once the pool holds enough objects.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Container/ServiceProvider.h"
+#include "CountingAllocator.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
+#include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
+
+namespace {
+
+using namespace TW::RH;
+namespace EE = ScenicLogic::Battle::EnvironmentEffect;
+using Item = std::shared_ptr<ScenicLogic::LevelBuilder::BattleAssetItem>;
+
+constexpr int kActive = 100;
+constexpr int kFrames = 10000;
+
+// Makes a strike object in code: the pooled-asset part and an aimed strike that lands after 0.1 s.
+class StrikeFactory final : public ScenicLogic::Common::Pooling::IIdentifiableSpawnFactory<
+                                ScenicLogic::LevelBuilder::BattleAssetItem> {
+ public:
+  explicit StrikeFactory(Engine::World& world) : world_(world) {}
+  [[nodiscard]] Item Spawn(const std::string& name) override {
+    auto& object = world_.CreateGameObject(name);
+    auto& item = object.AddComponent<ScenicLogic::LevelBuilder::BattleAssetItem>();
+    item.SetId(name);
+    auto& strike = object.AddComponent<EE::AimingEEController>();
+    EE::AimingEEController::JsonFields().Read(nlohmann::json{{"duration", 0.1}}, strike, {});
+    return std::dynamic_pointer_cast<ScenicLogic::LevelBuilder::BattleAssetItem>(item.shared_from_this());
+  }
+  [[nodiscard]] Engine::Tasks::Task<Item> SpawnAsync(const std::string& name) override {
+    co_return Spawn(name);
+  }
+
+ private:
+  Engine::World& world_;
+};
+
+// Keeps kActive strikes in play: each frame it places as many as ended.
+class Director final : public Engine::Component {
+ public:
+  void Update() override {
+    const size_t active = spawner->ActiveEffectCount();
+    for (size_t i = active; i < kActive; ++i)
+      spawner->SpawnEnvironmentEffect("Strike", nullptr, nullptr, {0, 0, 0}, {0, 0, 0}, 0.0f, 0.0f, nullptr,
+                                      "Player");
+  }
+  EE::EnvironmentEffectMetaController* spawner = nullptr;
+};
+
+void ActiveEffects100(benchmark::State& state) {
+  Engine::World world;
+  Engine::Log log;
+  world.SetLog(&log);
+  Engine::TestLoop loop(world);
+  auto scheduler = std::make_shared<Engine::Tasks::TaskScheduler>(loop.GetTime());
+  auto timers = std::make_shared<Engine::Timers::TimerService>(loop.GetTime());
+  auto tweens = std::make_shared<Engine::Tween::TweenManager>(loop.GetTime());
+  loop.AddService(scheduler);
+  loop.AddService(timers);
+  loop.AddService(tweens);
+  CoreLogic::Container::ServiceCollection services;
+  services.AddInstance(scheduler);
+  services.AddInstance(timers);
+  services.AddInstance(tweens);
+  CoreLogic::Container::GlobalServiceProvider::Setup(CoreLogic::Container::ServiceProvider::Build(services));
+  {
+    Engine::Tasks::CancellationSource owner;
+    auto pools = std::make_shared<EE::EnvironmentEffectMetaController::PoolTable>(
+        std::make_shared<StrikeFactory>(world),
+        ScenicLogic::Common::Pooling::PoolServices{scheduler.get(), &loop.GetTime(), &log, {}},
+        owner.Token());
+    auto& spawner = world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();
+    spawner.Initialize(pools, nullptr, nullptr);
+    world.CreateGameObject("[Director]").AddComponent<Director>().spawner = &spawner;
+    // Warm up until the pool holds what a steady frame needs.
+    loop.Step(120);
+    for (auto _ : state) {
+      const int64_t before = allocations;
+      loop.Step(kFrames);
+      state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / kFrames;
+      // Seconds per frame.
+      state.counters["frame"] = benchmark::Counter(static_cast<double>(kFrames),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+    state.counters["active"] = static_cast<double>(spawner.ActiveEffectCount());
+    owner.Cancel();
+    world.Shutdown();
+  }
+  CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
+  world.SetLog(nullptr);
+}
+BENCHMARK(ActiveEffects100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

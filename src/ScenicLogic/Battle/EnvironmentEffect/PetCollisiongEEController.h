@@ -1,0 +1,59 @@
+// A summoned creature that, for its duration, turns toward the closest enemy within range and strikes
+// it with a contact attack (`effect`, spawned from and under its emitter), then waits for the strike to
+// end before the next one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Characters/CharacterController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/PetEEController.h"
+
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
+
+class PetCollisiongEEController final : public PetEEController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.EnvironmentEffect.PetCollisiongEEController";
+  // The animation trigger of a strike.
+  static constexpr std::string_view OnAttack = "on_attack";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using P = PetCollisiongEEController;
+    static const auto fields =
+        MakeFields<P>(Field("rotationSpeed", &P::rotationSpeed_), Field("effect", &P::effect_),
+                      Field("emmiter", &P::emmiter_), Field("animator", &P::animator_));
+    return fields;
+  }
+
+  // Fights for `duration` seconds within `range` units on behalf of `damageApplier`. `callback` (may be
+  // empty) runs once, when the pet ends or is reset.
+  void Init(Characters::CharacterController* playerCharacterController, DamageApplierPtr damageApplier,
+            float duration, float range, std::function<void()> callback);
+
+  [[nodiscard]] const std::string& Effect() const { return effect_; }
+  [[nodiscard]] Characters::CharacterController* Target() const { return target_.Get(); }
+
+ protected:
+  [[nodiscard]] TW::RH::Common::Vector3 EmitterPoint() override;
+  void SetTarget(Characters::CharacterController& enemy, const TW::RH::Common::Vector3& position) override;
+  void Attack() override;
+
+ private:
+  using EEController::Init;
+  Engine::Tasks::Task<> RunShot(Engine::Tasks::CancellationToken token);
+
+  std::string effect_;
+  Engine::Handle<Engine::Transform> emmiter_;
+  Engine::Handle<Engine::Animation::Animator> animator_;
+  TW::RH::Common::Vector3 targetPosition_{0.0f};
+  DamageApplierPtr petDamageApplier_;
+  Engine::Handle<Characters::CharacterController> target_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect
