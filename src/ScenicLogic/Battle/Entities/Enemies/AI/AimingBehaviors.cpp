@@ -1,0 +1,92 @@
+#include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+namespace {
+
+using TW::RH::Common::Vector3;
+
+float FrameStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().DeltaTime();
+}
+
+Vector3 HeroOf(const EnemyBehaviorData& data) {
+  const Engine::Transform* hero = data.TargetTransform();
+  return hero != nullptr ? hero->Position() : data.TargetPosition;
+}
+
+}  // namespace
+
+void AimEnemyBehavior::Read(const nlohmann::ordered_json& json) {
+  EnemyBehavior::Read(json);
+  attackRange = json.value("attackRange", attackRange);
+  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
+  if (!std::isfinite(attackRange) || attackRange < 0.0f)
+    throw std::invalid_argument("attackRange must be 0 or more");
+}
+
+bool AimEnemyBehavior::IsLocked(const Vector3& forward, const Vector3& way) {
+  const float lengths = glm::length(forward) * glm::length(way);
+  if (lengths < 1e-15f) return true;
+  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(forward, way) / lengths, -1.0f, 1.0f)));
+  return angle < AngleToTargetLocked;
+}
+
+void AimEnemyBehavior::Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed,
+                            float deltaTime) {
+  if (glm::dot(way, way) <= 1e-12f) return;
+  data.Transform().SetRotation(data.GetDeltaRotationByDirection(way, rotationSpeed, deltaTime));
+}
+
+void Aiming::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  data->ResetVelocity();
+  const Vector3 way = HeroOf(*data) - data->Transform().Position();
+  if (glm::length(way) > attackRange) return;
+  const float step = FrameStep(context);
+  Turn(*data, way, rotationSpeed, step);
+  data->BehaviorTimer += step;
+  if (data->BehaviorTimer >= duration) finish();
+}
+
+void Aiming::OnFinish(const BehaviorContext& context) const {
+  AimEnemyBehavior::OnFinish(context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  if (const Engine::Transform* hero = data->TargetTransform()) data->TargetPosition = hero->Position();
+}
+
+void Aiming::Read(const nlohmann::ordered_json& json) {
+  AimEnemyBehavior::Read(json);
+  duration = json.value("duration", duration);
+  if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+}
+
+void AimingJumpToPlayer::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AimEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 hero = HeroOf(*data);
+  data->TargetPosition = Vector3(hero.x, 0.0f, hero.z);
+}
+
+void AimingJumpToPlayer::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 way = data->TargetPosition - data->Transform().Position();
+  Turn(*data, way, rotationSpeed, FrameStep(context));
+  if (IsLocked(data->Transform().Forward(), way)) finish();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI
