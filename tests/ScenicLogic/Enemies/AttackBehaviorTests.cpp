@@ -34,12 +34,14 @@ TEST(AimEnemyBehavior, LocksBelowTwoAndAHalfDegrees) {
   EXPECT_TRUE(AI::AimEnemyBehavior::IsLocked(Heading(0.0f), Vector3(0.0f))) << "no way to face";
 }
 
-// The stage with one enemy at `offset` from the hero, facing `facing`, running `behavior` then `after`.
+// The stage with one enemy at `offset` from the hero, facing `facing`, running `behavior` then `after`
+// (then `last`, when given).
 struct OneEnemy {
   explicit OneEnemy(const std::string& behavior,
                     const std::string& after = R"({"type": "Idle", "Duration": 100})",
-                    const Vector3& offset = Vector3(0, 0, 4), const Vector3& facing = Vector3(0, 0, 1))
-      : folder(OneBehavior(behavior, after)), resources(folder->root), bed(resources, 5) {
+                    const Vector3& offset = Vector3(0, 0, 4), const Vector3& facing = Vector3(0, 0, 1),
+                    const std::string& last = "")
+      : folder(OneBehavior(behavior, after, last)), resources(folder->root), bed(resources, 5) {
     view = &bed.Spawn(bed.Position() + offset, 100.0f, false);
     view->Transform().SetRotation(En::EnemyBehaviorData::GetRotationByDirection(facing));
     view->StartAI();
@@ -103,6 +105,40 @@ TEST(EnemiesOnTheStage, AnAimCountsOnlyWhileTheHeroIsInRangeAndLeavesHisPlaceAsT
     } else {
       EXPECT_LT(glm::dot(one.view->Transform().Forward(), toHero), 0.0f) << "never turned to him";
     }
+  }
+}
+
+TEST(EnemiesOnTheStage, ALeapAimedAtAPlaceOnTheGroundTurnsToItAndLandsThere) {
+  const struct {
+    const char* aim;
+    bool atTheHero;
+  } rows[] = {
+      {R"({"type": "AimingJump", "jumpRadius": 3, "rotationSpeed": 10})", false},
+      // Where he stood when the aim began, though he walks on.
+      {R"({"type": "AimingJumpToPlayer", "rotationSpeed": 10})", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.aim);
+    OneEnemy one(row.aim, R"({"type": "JumpingToAimingPoint", "jumpPower": 1, "jumpSpeed": 8})",
+                 Vector3(0, 0, 4), Vector3(0, 0, 1), R"({"type": "Idle", "Duration": 100})");
+    const Vector3 hero = one.bed.Position();
+    const Vector3 start = one.view->Transform().Position();
+    one.bed.scene.loop.Step();
+    const Vector3 aimed = one.view->Data()->TargetPosition;
+    EXPECT_EQ(aimed.y, 0.0f);
+    if (row.atTheHero) one.bed.HoldStick(1.0f, 0.0f);
+    one.bed.scene.loop.Advance(3.0);
+    const Vector3 end = one.view->Transform().Position();
+    EXPECT_LT(Horizontal(end, aimed), 0.05f);
+    EXPECT_EQ(end.y, 0.0f);
+    if (row.atTheHero) {
+      EXPECT_LT(Horizontal(aimed, hero), 0.01f);
+      EXPECT_GT(Horizontal(one.bed.Position(), hero), 1.0f) << "the hero walked on";
+    } else {
+      EXPECT_LE(Horizontal(aimed, start), 3.01f);
+    }
+    // It turned to the place before it leapt.
+    EXPECT_TRUE(AI::AimEnemyBehavior::IsLocked(one.view->Transform().Forward(), aimed - start));
   }
 }
 

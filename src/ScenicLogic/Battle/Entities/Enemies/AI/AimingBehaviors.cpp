@@ -10,6 +10,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -73,20 +74,36 @@ void Aiming::Read(const nlohmann::ordered_json& json) {
   if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
 }
 
+void AimingJump::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AimEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 place = PhysicsNavigation::GetRandomPositionWithBoundCheck(
+      context.view.GetWorld().GetPhysics(), context.random, data->Transform().Position(),
+      static_cast<float>(jumpRadius), 0.5f, 100.0f);
+  data->TargetPosition = Vector3(place.x, 0.0f, place.z);
+}
+
+void AimingJump::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 way = data->TargetPosition - data->Transform().Position();
+  Turn(*data, way, rotationSpeed, FrameStep(context));
+  if (IsLocked(data->Transform().Forward(), way)) finish();
+}
+
+void AimingJump::Read(const nlohmann::ordered_json& json) {
+  AimEnemyBehavior::Read(json);
+  jumpRadius = json.value("jumpRadius", jumpRadius);
+  if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
+}
+
 void AimingJumpToPlayer::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
   AimEnemyBehavior::OnStart(finish, context);
   EnemyBehaviorData* data = context.view.Data();
   if (data == nullptr) return;
   const Vector3 hero = HeroOf(*data);
   data->TargetPosition = Vector3(hero.x, 0.0f, hero.z);
-}
-
-void AimingJumpToPlayer::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
-  EnemyBehaviorData* data = context.view.Data();
-  if (data == nullptr) return;
-  const Vector3 way = data->TargetPosition - data->Transform().Position();
-  Turn(*data, way, rotationSpeed, FrameStep(context));
-  if (IsLocked(data->Transform().Forward(), way)) finish();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

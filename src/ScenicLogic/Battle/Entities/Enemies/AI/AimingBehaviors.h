@@ -42,12 +42,22 @@ class Aiming final : public AimEnemyBehavior {
   float duration = 0.0f;
 };
 
-// Turns toward a landing place on the ground until it faces it; the place is the hero's, taken at the start.
-class AimingJumpToPlayer final : public AimEnemyBehavior {
+// Turns toward a landing place on the ground until it faces it: a random place within `jumpRadius`
+// (short of the first obstacle), with no time limit.
+class AimingJump : public AimEnemyBehavior {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  int32_t jumpRadius = 0;
+};
+
+// As the random aim, at the hero's place taken at the start.
+class AimingJumpToPlayer final : public AimingJump {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

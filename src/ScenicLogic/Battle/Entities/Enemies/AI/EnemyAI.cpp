@@ -123,6 +123,7 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "JumpingToAimingPoint") return std::make_unique<JumpingToAimingPoint>();
   if (type == "ToPlayerPositionJumping") return std::make_unique<ToPlayerPositionJumping>();
   if (type == "Aiming") return std::make_unique<Aiming>();
+  if (type == "AimingJump") return std::make_unique<AimingJump>();
   if (type == "AimingJumpToPlayer") return std::make_unique<AimingJumpToPlayer>();
   if (type == "Acceleration") return std::make_unique<Acceleration>();
   if (type == "AccelerationForce") return std::make_unique<AccelerationForce>();
