@@ -1,12 +1,11 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
+#include "Common/Math/Angles.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
@@ -37,10 +36,7 @@ void AimEnemyBehavior::Read(const nlohmann::ordered_json& json) {
 }
 
 bool AimEnemyBehavior::IsLocked(const Vector3& forward, const Vector3& way) {
-  const float lengths = glm::length(forward) * glm::length(way);
-  if (lengths < 1e-15f) return true;
-  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(forward, way) / lengths, -1.0f, 1.0f)));
-  return angle < AngleToTargetLocked;
+  return TW::RH::Common::AngleBetween(forward, way) < AngleToTargetLocked;
 }
 
 void AimEnemyBehavior::Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed,
