@@ -90,6 +90,9 @@ void AimingJump::OnUpdate(const FinishCallback& finish, const BehaviorContext& c
 
 void AimingJump::Read(const nlohmann::ordered_json& json) {
   AimEnemyBehavior::Read(json);
+  // It ends only once it faces its place: without turning it would aim for ever.
+  if (!std::isfinite(rotationSpeed) || rotationSpeed <= 0.0f)
+    throw std::invalid_argument("rotationSpeed must be above 0");
   jumpRadius = json.value("jumpRadius", jumpRadius);
   if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
 }
