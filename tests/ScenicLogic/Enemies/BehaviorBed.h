@@ -39,14 +39,17 @@ class MovingBed : public EnemyBed {
         }) {}
 };
 
-// One behaviour, then `after` for good (by default standing).
+// One behaviour, then `after` (by default standing), then `last` when given, over and over.
 inline std::unique_ptr<AIFolder> OneBehavior(
-    const std::string& behavior, const std::string& after = R"({"type": "Idle", "Duration": 100})") {
+    const std::string& behavior, const std::string& after = R"({"type": "Idle", "Duration": 100})",
+    const std::string& last = "") {
   auto folder = std::make_unique<AIFolder>();
   folder->Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "P"}]})");
-  folder->Write("P", R"({"allBehaviors": ["B", "After"]})");
+  folder->Write("P", last.empty() ? R"({"allBehaviors": ["B", "After"]})"
+                                  : R"({"allBehaviors": ["B", "After", "Last"]})");
   folder->Write("B", behavior);
   folder->Write("After", after);
+  if (!last.empty()) folder->Write("Last", last);
   return folder;
 }
 

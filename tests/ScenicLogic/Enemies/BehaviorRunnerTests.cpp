@@ -233,6 +233,10 @@ TEST_F(AIData, RefusesAIsThatCannotBePlayedNamingTheAsset) {
       {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
        R"({"type": "ToPlayerPositionJumping", "jumpSpeed": 4, "rotationSpeed": 0})",
        "B: rotationSpeed must be above 0"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "AimingJumpToPlayer", "rotationSpeed": 0})", "B: rotationSpeed must be above 0"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "Acceleration", "moveDuration": -1})", "B: moveDuration must be 0 or more"},
   };
   for (const auto& row : rows) {
     Write("AI/Bad", row.ai);

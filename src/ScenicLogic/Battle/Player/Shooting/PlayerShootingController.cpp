@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Common/Math/Angles.h"
 #include "CoreLogic/Characteristics/CharacteristicHolders.h"
 #include "CoreLogic/Characteristics/WeaponCharacteristic.h"
 #include "CoreLogic/Container/IServiceProvider.h"
@@ -22,6 +23,7 @@ namespace TW::RH::ScenicLogic::Battle::Player::Shooting {
 
 using CoreLogic::BattleLogic::UpgradeStats::Events::AttackRangeUpgradedEvent;
 using Engine::Tasks::TimeKind;
+using TW::RH::Common::AngleBetween;
 using TW::RH::Common::Quaternion;
 using TW::RH::Common::Vector3;
 
@@ -38,12 +40,6 @@ Quaternion Blend(const Quaternion& from, Quaternion to, float t) {
   if (glm::dot(from, to) < 0.0f) to = -to;
   return glm::normalize(Quaternion(from.w + (to.w - from.w) * t, from.x + (to.x - from.x) * t,
                                    from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t));
-}
-
-float AngleBetween(const Vector3& a, const Vector3& b) {
-  const float lengths = glm::length(a) * glm::length(b);
-  if (lengths < 1e-15f) return 0.0f;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "Engine/Resources.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
@@ -120,6 +122,11 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "JumpingWithChance") return std::make_unique<JumpingWithChance>();
   if (type == "JumpingToAimingPoint") return std::make_unique<JumpingToAimingPoint>();
   if (type == "ToPlayerPositionJumping") return std::make_unique<ToPlayerPositionJumping>();
+  if (type == "Aiming") return std::make_unique<Aiming>();
+  if (type == "AimingJump") return std::make_unique<AimingJump>();
+  if (type == "AimingJumpToPlayer") return std::make_unique<AimingJumpToPlayer>();
+  if (type == "Acceleration") return std::make_unique<Acceleration>();
+  if (type == "AccelerationForce") return std::make_unique<AccelerationForce>();
   return nullptr;
 }
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
+#include "Common/Math/Angles.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/Tween.h"
@@ -70,11 +70,7 @@ void JumpingBase::Read(const nlohmann::ordered_json& json) {
 
 float JumpingBase::TurnDuration(const Vector3& forward, const Vector3& direction, float rotationSpeed,
                                 float jumpDuration) {
-  const float lengths = glm::length(forward) * glm::length(direction);
-  float angle = 0.0f;
-  if (lengths >= 1e-15f)
-    angle = glm::degrees(std::acos(std::clamp(glm::dot(forward, direction) / lengths, -1.0f, 1.0f)));
-  return std::min(angle / rotationSpeed, jumpDuration);
+  return std::min(TW::RH::Common::AngleBetween(forward, direction) / rotationSpeed, jumpDuration);
 }
 
 void JumpingBase::Leap(const FinishCallback& finish, const BehaviorContext& context, const Vector3& end,

@@ -1,0 +1,108 @@
+#include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
+#include "Common/Math/Angles.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+namespace {
+
+using TW::RH::Common::Vector3;
+
+float FrameStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().DeltaTime();
+}
+
+Vector3 HeroOf(const EnemyBehaviorData& data) {
+  const Engine::Transform* hero = data.TargetTransform();
+  return hero != nullptr ? hero->Position() : data.TargetPosition;
+}
+
+}  // namespace
+
+void AimEnemyBehavior::Read(const nlohmann::ordered_json& json) {
+  EnemyBehavior::Read(json);
+  attackRange = json.value("attackRange", attackRange);
+  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
+  if (!std::isfinite(attackRange) || attackRange < 0.0f)
+    throw std::invalid_argument("attackRange must be 0 or more");
+}
+
+bool AimEnemyBehavior::IsLocked(const Vector3& forward, const Vector3& way) {
+  return TW::RH::Common::AngleBetween(forward, way) < AngleToTargetLocked;
+}
+
+void AimEnemyBehavior::Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed,
+                            float deltaTime) {
+  if (glm::dot(way, way) <= 1e-12f) return;
+  data.Transform().SetRotation(data.GetDeltaRotationByDirection(way, rotationSpeed, deltaTime));
+}
+
+void Aiming::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  data->ResetVelocity();
+  const Vector3 way = HeroOf(*data) - data->Transform().Position();
+  if (glm::length(way) > attackRange) return;
+  const float step = FrameStep(context);
+  Turn(*data, way, rotationSpeed, step);
+  data->BehaviorTimer += step;
+  if (data->BehaviorTimer >= duration) finish();
+}
+
+void Aiming::OnFinish(const BehaviorContext& context) const {
+  AimEnemyBehavior::OnFinish(context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  if (const Engine::Transform* hero = data->TargetTransform()) data->TargetPosition = hero->Position();
+}
+
+void Aiming::Read(const nlohmann::ordered_json& json) {
+  AimEnemyBehavior::Read(json);
+  duration = json.value("duration", duration);
+  if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+}
+
+void AimingJump::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AimEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 place = PhysicsNavigation::GetRandomPositionWithBoundCheck(
+      context.view.GetWorld().GetPhysics(), context.random, data->Transform().Position(),
+      static_cast<float>(jumpRadius), 0.5f, 100.0f);
+  data->TargetPosition = Vector3(place.x, 0.0f, place.z);
+}
+
+void AimingJump::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 way = data->TargetPosition - data->Transform().Position();
+  Turn(*data, way, rotationSpeed, FrameStep(context));
+  if (IsLocked(data->Transform().Forward(), way)) finish();
+}
+
+void AimingJump::Read(const nlohmann::ordered_json& json) {
+  AimEnemyBehavior::Read(json);
+  // It ends only once it faces its place: without turning it would aim for ever.
+  if (!std::isfinite(rotationSpeed) || rotationSpeed <= 0.0f)
+    throw std::invalid_argument("rotationSpeed must be above 0");
+  jumpRadius = json.value("jumpRadius", jumpRadius);
+  if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
+}
+
+void AimingJumpToPlayer::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AimEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 hero = HeroOf(*data);
+  data->TargetPosition = Vector3(hero.x, 0.0f, hero.z);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

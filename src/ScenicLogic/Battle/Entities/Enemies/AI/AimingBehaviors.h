@@ -1,0 +1,63 @@
+// The aiming behaviours: the enemy turns toward what it means to hit and leaves that point on its
+// blackboard's target for the behaviour that follows (a shot, a charge or a leap).
+#pragma once
+
+#include "Common/Math/Vector.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
+class EnemyBehaviorData;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+
+class AimEnemyBehavior : public EnemyBehavior {
+ public:
+  static constexpr float AngleToTargetLocked = 2.5f;
+
+  [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void Read(const nlohmann::ordered_json& json) override;
+
+  // The enemy faces `way` to within the lock angle; a way of no length counts as faced.
+  [[nodiscard]] static bool IsLocked(const TW::RH::Common::Vector3& forward,
+                                     const TW::RH::Common::Vector3& way);
+
+  float attackRange = 6.0f;
+  float rotationSpeed = 5.0f;
+
+ protected:
+  static void Turn(EnemyBehaviorData& data, const TW::RH::Common::Vector3& way, float rotationSpeed,
+                   float deltaTime);
+};
+
+// Stands and turns toward the hero while he is within range, for `duration` seconds counted only then;
+// leaves his position at the end as the target.
+class Aiming final : public AimEnemyBehavior {
+ public:
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  float duration = 0.0f;
+};
+
+// Turns toward a landing place on the ground until it faces it: a random place within `jumpRadius`
+// (short of the first obstacle), with no time limit.
+class AimingJump : public AimEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  int32_t jumpRadius = 0;
+};
+
+// As the random aim, at the hero's place taken at the start.
+class AimingJumpToPlayer final : public AimingJump {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -1,0 +1,53 @@
+// The attack behaviours and the charges among them: the enemy dashes along its facing, by steady physics
+// moves or by one push, and hurts the hero by contact while the dash plays.
+#pragma once
+
+#include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+
+// Ticked once per frame; a new asset triggers "on_attack" at its start and its finish.
+class AttackEnemyBehavior : public EnemyBehavior {
+ public:
+  [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
+  [[nodiscard]] bool IsUseNavigation() const override { return false; }
+  void Read(const nlohmann::ordered_json& json) override;
+
+ protected:
+  static void PlayAttackSound(EnemyController& view);
+};
+
+// The shared dash: a new asset sets "is_boost" while it runs; it ends after `moveDuration` of frame time
+// and leaves the enemy standing with no target.
+class ChargeBehavior : public AttackEnemyBehavior {
+ public:
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  float speed = 1.0f;
+  float moveDuration = 0.0f;
+
+ protected:
+  // Counts the frame into the behaviour timer; true once the dash has lasted `moveDuration`.
+  [[nodiscard]] bool Elapsed(const BehaviorContext& context) const;
+};
+
+// Moves `speed` units per second along the facing it had at the start.
+class Acceleration final : public ChargeBehavior {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+};
+
+// One push of `speed` along the facing at the start; the physics carries the body on.
+class AccelerationForce final : public ChargeBehavior {
+ public:
+  AccelerationForce() {
+    speed = 1000.0f;
+    moveDuration = 1.0f;
+  }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI
