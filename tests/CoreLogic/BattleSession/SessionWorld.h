@@ -30,8 +30,11 @@ using CL::BattleLogic::BattleManager;
 // advert. The angel offers strength, then iron_skin ("plague" sits in a slot he does not use); the demon
 // keen_edge, paid with "decrease_maxHP"; the engineer comes after every normal stage with keen_edge.
 // The rise shield is authored here as a timed effect of a kind that is built, so that its application
-// can be seen. In chapter_1 "mob_a" gives 10 experience (level 2 of the track) and always drops two
-// scrolls; "ghost" is known only to the common table and "imp" only to the chapter.
+// can be seen. Pets: the owl (half the hero's damage plus 10.7, faster, with its own critical hits) and
+// the cat (3.9); "pack_bond" is aimed at the pets; "plague", aimed at enemies, and "pack_bond"
+// have single-use parts (a burn granted to the enemies, a heal).
+// In chapter_1 "mob_a" gives 10 experience (level 2 of the track) and always drops two scrolls; "ghost"
+// is known only to the common table and "imp" only to the chapter.
 inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
   "commonAbilities":[
@@ -39,13 +42,17 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
     {"id":"iron_skin","open_chapter_id":"chapter_1","target":0},
     {"id":"keen_edge","open_chapter_id":"chapter_1","target":0},
     {"id":"plague","open_chapter_id":"chapter_1","target":1},
-    {"id":"decrease_maxHP","target":0}],
+    {"id":"decrease_maxHP","target":0},
+    {"id":"pack_bond","target":2}],
   "effects":[
     {"ability_id":"strength","kind":0,"parameters":{"multiplier":"0.2"}},
     {"ability_id":"iron_skin","kind":0,"parameters":{"multiplier":"0.1"}},
     {"ability_id":"keen_edge","kind":0,"parameters":{"multiplier":"0.3"}},
     {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}},
-    {"ability_id":"decrease_maxHP","kind":5,"parameters":{"multiplier":"0.1"}}],
+    {"ability_id":"decrease_maxHP","kind":5,"parameters":{"multiplier":"0.1"}},
+    {"ability_id":"pack_bond","kind":0,"parameters":{"multiplier":"0.5"}},
+    {"ability_id":"plague","kind":23,"single_use":true,"parameters":{"effect_type":"burn"}},
+    {"ability_id":"pack_bond","kind":2,"single_use":true,"parameters":{"multiplier":"0.2"}}],
   "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
   "shopSpawnsData":[],"abTestingData":[],"randomItems":[],
   "mobsTagsData":[{"tag":"beast","resistance":{"poison":0.3},"weakness":{"fire":0.2}}],
@@ -53,7 +60,10 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}},
     {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}}],
   "materials":[{"id":"scroll_weapon","target":0}],
-  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}}],
+  "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}},
+    {"id":"pet_owl","name":"owl","type":3,"stats":{"PetLeaderDamage":"0.5","PetDamage":"10.7"},
+     "parameters":{"attack_speed_mod":"1.5","crit_chance":"0.2","crit_multiplier":"2"}},
+    {"id":"pet_cat","name":"cat","type":3,"stats":{"PetDamage":"3.9"}}],
   "resurrectionData":{"decision_time":5.5,"hard_price":30,"ad_views_per_day":2},
   "engineerData":{"_stage":0,"_excludedChaptersWithAttempts":{},"_appearencesAmount":2,"_probability":1,
     "_abilitiesWithProbabilities":{"keen_edge":1},"_excludedLevels":[]}},
