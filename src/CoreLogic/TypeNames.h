@@ -138,6 +138,7 @@ inline constexpr std::string_view FortuneTellerManager = "TW.RH.CoreLogic.Fortun
 inline constexpr std::string_view RouletteManager = "TW.RH.CoreLogic.Roulette.RouletteManager";
 inline constexpr std::string_view TimeRewardManager = "TW.RH.CoreLogic.Meta.TimeReward.TimeRewardManager";
 inline constexpr std::string_view StageRewardManager = "TW.RH.CoreLogic.Meta.StageReward.StageRewardManager";
+inline constexpr std::string_view ResurrectionManager = "TW.RH.CoreLogic.BattleLogic.ResurrectionManager";
 
 // clang-format off
 inline constexpr std::array kStateManagers = {
@@ -146,7 +147,8 @@ inline constexpr std::array kStateManagers = {
     DefaultInventoryManager, InventoryManager, BattleManager,       ChaptersManager, ChapterSelectionManager,
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
-    EquipmentManager, HeroesManager, HeroesSkinsManager};
+    EquipmentManager, HeroesManager, HeroesSkinsManager,
+    ResurrectionManager};
 // clang-format on
 
 }  // namespace TW::RH::CoreLogic::TypeNames

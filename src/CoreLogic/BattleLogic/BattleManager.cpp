@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Debug.h"
@@ -30,7 +31,8 @@ BattleManager::BattleManager(std::shared_ptr<StateLoading::IStateProvider> state
                              std::shared_ptr<Currency::CurrencyManager> currency, Services services)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       currency_(std::move(currency)),
-      services_(std::move(services)) {}
+      services_(std::move(services)),
+      projectilesSystem_(std::make_unique<BattleLogic::ProjectilesSystem>(*this)) {}
 
 BattleManager::~BattleManager() = default;
 
@@ -133,6 +135,8 @@ void BattleManager::InitBattleAsync(Done done) {
 void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   sessionConnections_.clear();
   hasInitBattle_ = false;
+  bossFightSystem_.reset();
+  npcControl_.reset();
   levelUpSystem_.reset();
   battleData_ = std::move(battleData);
   const auto characters = services_.Characters.Value();
@@ -147,6 +151,7 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
                 .Random = random_,
                 .TimeTool = services_.Time.Value()});
   }
+  BuildPetsSystem();
   BuildEnemyFactory();
   // After the factory: the hero's health hears of the enemies' deaths through it.
   BuildPlayer();
@@ -158,7 +163,7 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   if (abilities) {
     abilitySystem_ = std::make_unique<Abilities::AbilitySystem>(
         std::shared_ptr<AbilitySystemState>(state_, &state_->AbilityState), player_, enemyFactory_.get(),
-        services_.Tutorial.Value(), *abilities);
+        petsSystem_.get(), services_.Tutorial.Value(), *abilities);
     rewardApplier_ =
         std::make_unique<Abilities::RewardApplier>(*abilities, *abilitySystem_, *currencySystem_);
     sessionConnections_.push_back(abilitySystem_->OnAbilityApplied.Connect(
@@ -171,6 +176,7 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   battleRewardsSystem_ = std::make_unique<BattleLogic::BattleRewardsSystem>(services_.Config.Value(),
                                                                             services_.Tutorial.Value());
   BuildLevelUpSystem();
+  BuildOfferingCharacters();
 
   if (const auto items = services_.Items.Value()) {
     inventorySystem_ = std::make_unique<BattleInventorySystem>(
@@ -190,6 +196,10 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
       Save();
     }));
   }
+
+  if (const auto* stage = CurrentStageData()) npcControl_->OnStageStarted(stage->StageData);
+  bossFightSystem_ = std::make_unique<BattleLogic::BossFightSystem>(
+      *npcControl_, player_ ? player_->HealthCharacteristic() : nullptr);
 
   CheatManager().IsUseCheat = false;
   sessionConnections_.push_back(
@@ -215,6 +225,20 @@ void BattleManager::BuildEnemyFactory() {
   enemyFactory_ = std::make_unique<TamberWorks::EnemyFactory>(*this, defs, *activeEffects, resistances, loot);
 }
 
+void BattleManager::BuildPetsSystem() {
+  if (petsSystem_) petsSystem_->Dispose();
+  petsSystem_.reset();
+  const auto equipment = services_.Equipment.Value();
+  if (!equipment) {
+    Debug::LogWarning("No equipment manager: the session has no pets");
+    return;
+  }
+  petsSystem_ = std::make_unique<BattleLogic::PetsSystem>(*this, *equipment, [this] {
+    const auto characteristics = services_.Characteristics.Value();
+    return characteristics ? characteristics->DamageBase() : 0.0f;
+  });
+}
+
 void BattleManager::BuildLevelUpSystem() {
   const auto abilities = services_.Abilities.Value();
   if (!abilities || !rewardApplier_) return;
@@ -233,6 +257,39 @@ void BattleManager::BuildLevelUpSystem() {
       *progression_, *battleRewardsSystem_);
   sessionConnections_.push_back(
       levelUpSystem_->LevelUpCompleted.Connect([this] { levelUpCompleted_.Emit(); }));
+}
+
+void BattleManager::BuildOfferingCharacters() {
+  angelSystem_.reset();
+  demonSystem_.reset();
+  engineerSystem_.reset();
+  if (rewardApplier_) {
+    const auto* chapter = battleData_ ? battleData_->ChapterData.get() : nullptr;
+    static const std::vector<NpcManagement::AngelData> kNoAngels;
+    static const std::vector<NpcManagement::DemonData> kNoDemons;
+    angelSystem_ = std::make_unique<NpcManagement::AngelSystem>(
+        std::shared_ptr<AngelSystemState>(state_, &state_->AngelState),
+        NpcManagement::AngelAbilityProvider(chapter ? chapter->AngelsData() : kNoAngels), *rewardApplier_);
+    demonSystem_ = std::make_unique<NpcManagement::DemonSystem>(
+        std::shared_ptr<DemonSystemState>(state_, &state_->DemonState),
+        NpcManagement::DemonRandomAbilityProvider(chapter ? chapter->DemonsData() : kNoDemons),
+        *rewardApplier_);
+    const auto engineer = services_.Engineer.Value();
+    if (!engineer) Debug::LogWarning("No engineer manager: the engineer never comes in this session");
+    engineerSystem_ = std::make_unique<NpcManagement::EngineerSystem>(
+        std::shared_ptr<EngineerSystemState>(state_, &state_->EngineerSystemState),
+        Abilities::RandomAbilityProvider(engineer ? engineer->Data().AbilitiesWithProbabilities
+                                                  : std::vector<Abilities::AbilityProbability>{}),
+        *rewardApplier_, engineer.get());
+  }
+  // No wheel of the chapter is offered until the fortune teller's wheel is part of the session.
+  npcControl_ = std::make_unique<NpcManagement::NpcControlSystem>(
+      [](LuckyWheel::LuckyWheelType) { return false; }, engineerSystem_.get(), random_);
+}
+
+bool BattleManager::TutorialChoice() const {
+  const auto tutorial = services_.Tutorial.Value();
+  return tutorial && tutorial->CanReceiveTutorialAbilities();
 }
 
 void BattleManager::OnProgressionLevelUp(int32_t level) {
@@ -304,6 +361,8 @@ void BattleManager::OnAbilityApplied(const Abilities::AbilityData& data) {
   });
   if (count < data.StackCount()) return;
   if (levelUpSystem_) levelUpSystem_->RemoveAbility(data.ID());
+  if (angelSystem_) angelSystem_->RemoveAbility(data.ID());
+  if (demonSystem_) demonSystem_->RemoveAbility(data.ID());
 }
 
 void BattleManager::OnPlayerRiseFinished() {
@@ -329,18 +388,17 @@ void BattleManager::HealToMax() {
 void BattleManager::SelectAbility(const std::string& abilityId, AbilityHolder holder) {
   if (!hasInitBattle_ || !rewardApplier_) return;
   switch (holder) {
-    case AbilityHolder::LevelUp: {
-      const auto tutorial = services_.Tutorial.Value();
-      if (levelUpSystem_)
-        levelUpSystem_->OnAbilitySelected(abilityId, tutorial && tutorial->CanReceiveTutorialAbilities());
+    case AbilityHolder::LevelUp:
+      if (levelUpSystem_) levelUpSystem_->OnAbilitySelected(abilityId, TutorialChoice());
       break;
-    }
     case AbilityHolder::Angel:
+      if (angelSystem_) angelSystem_->OnAbilitySelected(abilityId, TutorialChoice());
+      break;
     case AbilityHolder::Demon:
+      if (demonSystem_) demonSystem_->OnAbilitySelected(abilityId, TutorialChoice());
+      break;
     case AbilityHolder::Engineer:
-      Debug::LogWarning(fmt::format("No {0} offer system yet: {1} is applied as a taken ability",
-                                    TW::RH::Common::EnumToString(holder), abilityId));
-      rewardApplier_->ApplyAbility(abilityId);
+      if (engineerSystem_) engineerSystem_->OnAbilitySelected(abilityId, false);
       break;
     case AbilityHolder::Equipment:
       rewardApplier_->OnAbilitySelected(abilityId);
@@ -356,7 +414,7 @@ void BattleManager::SelectAbility(const std::string& abilityId, AbilityHolder ho
 }
 
 void BattleManager::DeclineAbility(AbilityHolder holder) {
-  if (holder == AbilityHolder::Demon) state_->DemonState.IsApplied = true;
+  if (holder == AbilityHolder::Demon && demonSystem_) demonSystem_->OnAbilityDecline();
   Save();
 }
 
@@ -370,11 +428,21 @@ std::optional<std::vector<std::string>> BattleManager::GenerateRandomAbilities(A
     return fixed;
   }
   std::optional<std::vector<std::string>> offer;
-  if (holder == AbilityHolder::LevelUp) {
-    offer = GenerateRandomLevelUpAbilities();
-  } else if (holder == AbilityHolder::Angel || holder == AbilityHolder::Demon ||
-             holder == AbilityHolder::Engineer) {
-    Debug::LogWarning(fmt::format("No {0} offer system yet: no offer", TW::RH::Common::EnumToString(holder)));
+  switch (holder) {
+    case AbilityHolder::LevelUp:
+      offer = GenerateRandomLevelUpAbilities();
+      break;
+    case AbilityHolder::Angel:
+      offer = GenerateRandomAngelAbilities();
+      break;
+    case AbilityHolder::Demon:
+      offer = GenerateRandomDemonAbilities();
+      break;
+    case AbilityHolder::Engineer:
+      offer = GenerateRandomBattleMasterAbilities();
+      break;
+    default:
+      break;
   }
   if (offer && !offer->empty()) Save();
   return offer;
@@ -383,6 +451,21 @@ std::optional<std::vector<std::string>> BattleManager::GenerateRandomAbilities(A
 std::optional<std::vector<std::string>> BattleManager::GenerateRandomLevelUpAbilities() {
   if (!levelUpSystem_ || !levelUpSystem_->CanGenerate()) return std::nullopt;
   return levelUpSystem_->PrepareAbilities(*random_, 0, true);
+}
+
+std::optional<std::vector<std::string>> BattleManager::GenerateRandomAngelAbilities() {
+  if (!angelSystem_) return std::nullopt;
+  return angelSystem_->PrepareAbilities(*random_, 0, false);
+}
+
+std::optional<std::vector<std::string>> BattleManager::GenerateRandomDemonAbilities() {
+  if (!demonSystem_) return std::nullopt;
+  return demonSystem_->PrepareAbilities(*random_, 0, false);
+}
+
+std::optional<std::vector<std::string>> BattleManager::GenerateRandomBattleMasterAbilities() {
+  if (!engineerSystem_) return std::nullopt;
+  return engineerSystem_->PrepareAbilities(*random_, 0, false);
 }
 
 void BattleManager::ResetAbilitiesGeneration() {
@@ -399,11 +482,20 @@ const Abilities::AbilityData* BattleManager::GenerateRandomAbility() {
 
 void BattleManager::CompleteStage() {
   stageCompleted_.Emit();
+  if (const auto* stage = CurrentStageData(); stage && npcControl_) {
+    npcControl_->OnStageEnded(
+        stage->StageData, {stage->LevelData ? stage->LevelData->Id() : std::string(), CurrentChapterId()});
+    if (bossFightSystem_) bossFightSystem_->OnStageCompleted(*stage);
+  }
   Save();
 }
 
 void BattleManager::OnStageLoaded() {
   isChapterLoaded_ = true;
+  if (const auto* stage = CurrentStageData(); stage && npcControl_) {
+    npcControl_->OnStageStarted(stage->StageData);
+    if (bossFightSystem_) bossFightSystem_->OnStageLoaded(*stage, false, state_->NpcControllState.NpcType);
+  }
   stageLoaded_.Emit();
 }
 
@@ -494,6 +586,7 @@ void BattleManager::ApplyAbilitiesFromEquipment() {
 
 void BattleManager::Dispose() {
   sessionConnections_.clear();
+  if (petsSystem_) petsSystem_->Dispose();
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

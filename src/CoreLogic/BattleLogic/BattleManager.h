@@ -28,9 +28,15 @@
 #include "CoreLogic/BattleLogic/BattleInventorySystem.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
+#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/BattleLogic/LevelUpSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
+#include "CoreLogic/BattleLogic/PetsSystem.h"
+#include "CoreLogic/BattleLogic/ProjectilesSystem.h"
 #include "CoreLogic/Chapters/IChaptersManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
@@ -56,6 +62,8 @@
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
+
+class EngineerManager;
 
 class BattleManager final : public StateManager<BattleManagerState>,
                             public IBattleManager,
@@ -86,6 +94,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
     Container::LazyDependency<Talents::ITalentManager> Talents;
     Container::LazyDependency<const Configurations::MainConfig> Config;
     Container::LazyDependency<const TimeManagement::TimeTool> Time;
+    Container::LazyDependency<BattleLogic::EngineerManager> Engineer;
 
     [[nodiscard]] static Services From(const std::weak_ptr<Container::IServiceProvider>& provider) {
       return {Container::LazyDependency<Chapters::IChaptersManager>(provider),
@@ -102,7 +111,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
               Container::LazyDependency<ResistSystem::MobsResistancesManager>(provider),
               Container::LazyDependency<Talents::ITalentManager>(provider),
               Container::LazyDependency<const Configurations::MainConfig>(provider),
-              Container::LazyDependency<const TimeManagement::TimeTool>(provider)};
+              Container::LazyDependency<const TimeManagement::TimeTool>(provider),
+              Container::LazyDependency<BattleLogic::EngineerManager>(provider)};
     }
   };
 
@@ -129,9 +139,12 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // The current offer of a holder: the tutorial's fixed list in its first session, else the holder's
   // offer system's (none when it has none or cannot offer).
   [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomAbilities(AbilityHolder holder);
-  // The level-up offer without the tutorial's list and without the save hooks; none when no choice is
-  // due.
+  // The offer of the level-up, angel, demon or engineer system without the tutorial's list and without
+  // the save hooks; none when that system cannot offer (or before the initialisation).
   [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomLevelUpAbilities();
+  [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomAngelAbilities();
+  [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomDemonAbilities();
+  [[nodiscard]] std::optional<std::vector<std::string>> GenerateRandomBattleMasterAbilities();
   // Forgets the pending level-up offer, so that the next request draws a new one.
   void ResetAbilitiesGeneration();
   // One available ability of the chapter, picked uniformly in one pass; none before the initialisation.
@@ -141,8 +154,11 @@ class BattleManager final : public StateManager<BattleManagerState>,
   [[nodiscard]] std::shared_ptr<const Chapters::MonsterStageData> GetEnemyData(
       const std::string& enemyId) const;
   [[nodiscard]] int32_t GetBossTotalHealth() const { return 0; }
+  // The current stage ended: StageCompleted, the engineer's chance, the boss fight's end and its reward.
   void CompleteStage();
   void StartStageReloading() { isChapterLoaded_ = false; }
+  // The current stage is built: the offering characters' requests of the stage, the boss fight's
+  // start, then StageLoaded.
   void OnStageLoaded();
   // Experience to the level track and the eight currencies to the wallet under `sourceName`; the
   // resource rate scales experience, soft and hero-progress currency.
@@ -186,6 +202,12 @@ class BattleManager final : public StateManager<BattleManagerState>,
     return battleRewardsSystem_.get();
   }
   [[nodiscard]] TamberWorks::EnemyFactory* EnemyFactory() const { return enemyFactory_.get(); }
+  [[nodiscard]] NpcManagement::AngelSystem* AngelSystem() const { return angelSystem_.get(); }
+  [[nodiscard]] NpcManagement::DemonSystem* DemonSystem() const { return demonSystem_.get(); }
+  [[nodiscard]] NpcManagement::EngineerSystem* EngineerSystem() const { return engineerSystem_.get(); }
+  [[nodiscard]] NpcManagement::NpcControlSystem* NpcControl() const { return npcControl_.get(); }
+  [[nodiscard]] BattleLogic::BossFightSystem* BossFightSystem() const { return bossFightSystem_.get(); }
+  [[nodiscard]] BattleLogic::PetsSystem* PetsSystem() const { return petsSystem_.get(); }
 
   // IBattleProgression: the level of the session's track (0 before the initialisation), and its rises.
   [[nodiscard]] int32_t ProgressionLevel() const override { return progression_ ? progression_->Level() : 0; }
@@ -196,7 +218,9 @@ class BattleManager final : public StateManager<BattleManagerState>,
   [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override {
     return random_;
   }
-  [[nodiscard]] IProjectilesSystem* ProjectilesSystem() override { return nullptr; }
+  // Made with the manager and kept for its whole life: characters keep the pools they were built with,
+  // across every initialisation of the session.
+  [[nodiscard]] IProjectilesSystem* ProjectilesSystem() override { return projectilesSystem_.get(); }
   [[nodiscard]] TW::RH::Common::Signal<>& StageCompleted() override { return stageCompleted_; }
   [[nodiscard]] BattleLogic::CheatManager& CheatManager() override;
 
@@ -211,7 +235,10 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void BuildPlayer();
   void ReapplyTakenAbilities();
   void BuildEnemyFactory();
+  void BuildPetsSystem();
   void BuildLevelUpSystem();
+  void BuildOfferingCharacters();
+  [[nodiscard]] bool TutorialChoice() const;
   void OnAbilityApplied(const Abilities::AbilityData& data);
   void OnProgressionLevelUp(int32_t level);
   void OnPlayerRiseFinished();
@@ -230,9 +257,16 @@ class BattleManager final : public StateManager<BattleManagerState>,
   std::unique_ptr<Abilities::RewardApplier> rewardApplier_;
   std::unique_ptr<BattleInventorySystem> inventorySystem_;
   std::unique_ptr<TamberWorks::EnemyFactory> enemyFactory_;
+  std::unique_ptr<BattleLogic::PetsSystem> petsSystem_;
   std::unique_ptr<BattleLogic::BattleRewardsSystem> battleRewardsSystem_;
   std::unique_ptr<BattleLogic::LevelUpSystem> levelUpSystem_;
+  std::unique_ptr<NpcManagement::AngelSystem> angelSystem_;
+  std::unique_ptr<NpcManagement::DemonSystem> demonSystem_;
+  std::unique_ptr<NpcManagement::EngineerSystem> engineerSystem_;
+  std::unique_ptr<NpcManagement::NpcControlSystem> npcControl_;
+  std::unique_ptr<BattleLogic::BossFightSystem> bossFightSystem_;
   std::unique_ptr<BattleLogic::CheatManager> cheatManager_;
+  std::unique_ptr<BattleLogic::ProjectilesSystem> projectilesSystem_;
 
   bool hasInitBattle_ = false;
   bool hasEntrySpawn_ = false;

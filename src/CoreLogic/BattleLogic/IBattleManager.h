@@ -18,7 +18,7 @@ class IBattleManager {
 
   // The generator of the session's rolls, seeded from the saved seed; none before the session starts.
   [[nodiscard]] virtual const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const = 0;
-  // The session's projectile pools; none before the session starts.
+  // The session's projectile pools; none where the session has none (test stand-ins).
   [[nodiscard]] virtual IProjectilesSystem* ProjectilesSystem() = 0;
   // Raised when a stage is completed.
   [[nodiscard]] virtual TW::RH::Common::Signal<>& StageCompleted() = 0;

@@ -33,6 +33,7 @@ void SimpleProjectile::Init(
   battleManager_ = battleManager;
   damageCharacteristic_ = std::move(damageCharacteristic);
   ownerHealthCharacteristic_ = std::move(ownerHealth);
+  inFlight_ = true;
 }
 
 void SimpleProjectile::ApplyProjectileDamage(IProjectileDamageReceiver& receiver,
@@ -80,8 +81,9 @@ float SimpleProjectile::SpeedMultiplier() const {
 }
 
 void SimpleProjectile::ReturnToPool() {
-  if (returnCallback_) returnCallback_(shared_from_this());
+  if (!inFlight_) return;
   Reset();
+  if (returnCallback_) returnCallback_(shared_from_this());
 }
 
 void SimpleProjectile::Reset() {
@@ -93,7 +95,6 @@ void SimpleProjectile::Reset() {
   damageApplier_.reset();
   attacker_ = nullptr;
   effectApplier_.reset();
-  returnCallback_ = nullptr;
   // Pooled projectiles must not keep a dead shooter alive until their next flight.
   damageCharacteristic_.reset();
   ownerHealthCharacteristic_.reset();
@@ -102,6 +103,7 @@ void SimpleProjectile::Reset() {
   ricochetCounter_ = 0;
   pierceCounter_ = 0;
   returning_ = false;
+  inFlight_ = false;
 }
 
 void Projectile::Init(

@@ -91,10 +91,12 @@ class SimpleProjectile : public IProjectile,
   void SetReturnCallback(Common::Pooling::PoolReturnCallback callback) override {
     returnCallback_ = std::move(callback);
   }
-  // Back to the pool, then cleared for the next flight.
+  // Back to the pool, then cleared for the next flight; nothing for a projectile that is not in flight,
+  // so a second return cannot hand one projectile to two shooters.
   void ReturnToPool() override;
   void SetActive(bool) override {}
-  // Everything the next flight must not see: multipliers 1, counters 0, every reference dropped.
+  // Everything the next flight must not see: multipliers 1, counters 0, every reference dropped (the
+  // way back to the pool stays).
   virtual void Reset();
 
  protected:
@@ -114,6 +116,7 @@ class SimpleProjectile : public IProjectile,
   int32_t ricochetCounter_ = 0;
   int32_t pierceCounter_ = 0;
   bool returning_ = false;
+  bool inFlight_ = false;
   Common::Pooling::PoolReturnCallback returnCallback_;
 };
 

@@ -7,6 +7,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
@@ -109,6 +110,7 @@ void RegisterManagers(ServiceCollection& services) {
                 BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
           });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
+  services.AddSingleton<BattleLogic::ResurrectionManager>();
   services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<Advertisement::AdvertisementManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {

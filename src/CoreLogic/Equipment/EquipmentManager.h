@@ -111,7 +111,7 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
   [[nodiscard]] float GetStatValue(Stats::Stat stat) const override;
   // One item's value of a stat at a level: the stat's default when the item has none; the key stat
   // grows to floor(a + a x t), a = value + LevelBonus x (level - 1), t the talents' enhancement.
-  [[nodiscard]] float GetStatValue(const EquipmentData& data, Stats::Stat stat, int32_t level) const;
+  [[nodiscard]] float GetStatValue(const EquipmentData& data, Stats::Stat stat, int32_t level) const override;
   [[nodiscard]] float ItemHp() const { return GetStatValue(Stats::Stat::HP); }
   [[nodiscard]] float ItemHpBonus() const { return GetStatValue(Stats::Stat::HPBonus); }
   [[nodiscard]] float ItemDamage() const { return GetStatValue(Stats::Stat::Damage); }

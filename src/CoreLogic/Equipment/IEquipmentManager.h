@@ -3,11 +3,13 @@
 // battle's abilities from hero and equipment. The equipment manager implements it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Common/Signal.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
@@ -35,6 +37,15 @@ class IEquipmentManager {
   [[nodiscard]] virtual WeaponType GetWeaponType() const = 0;
   // The definition id of the weapon, or of the default weapon when none is worn.
   [[nodiscard]] virtual const std::string& GetWeaponId() const = 0;
+
+  // One item's value of a stat at the item's level. By default the item's own value (0 without one),
+  // for managers without levels.
+  [[nodiscard]] virtual float GetStatValue(const EquipmentData& data, Stats::Stat stat, int32_t level) const {
+    (void)level;
+    const auto& stats = data.Stats();
+    const auto it = stats.find(stat);
+    return it == stats.end() ? 0.0f : it->second;
+  }
 
   // True with the first empty place of the kind; false with None when all are taken.
   virtual bool CanEquipment(EquipmentType kind, EquipmentPlace& place) const = 0;

@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Session, SelectTest,
                                            HolderCase{AbilityHolder::Character, "strength", {"strength"}, {}},
                                            HolderCase{AbilityHolder::Cheat, "strength", {"strength"}, {}},
                                            HolderCase{AbilityHolder::Equipment, "strength", {}, {"strength"}},
-                                           HolderCase{AbilityHolder::Demon, "strength", {"strength"}, {}},
+                                           HolderCase{
+                                               AbilityHolder::Demon, "strength", {}, {}},  // not offered
                                            HolderCase{AbilityHolder::LevelUp, "unknown", {}, {}}));
 
 TEST_F(SessionTest, NothingIsAppliedBeforeTheSessionIsInitialised) {
@@ -261,7 +262,9 @@ TEST_F(SessionTest, TheTutorialsFirstSessionOffersItsFixedList) {
   device.tutorial->fixed = {"strength", "keen_edge"};
   auto& world = Started();
   EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::LevelUp), device.tutorial->fixed);
-  EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::Angel), std::nullopt);
+  EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::Angel),
+            (std::vector<std::string>{"strength", "iron_skin"}))
+      << "no tutorial list for the angel: his own offer";
   device.tutorial->firstSession = false;
   EXPECT_EQ(world.battle->GenerateRandomAbilities(AbilityHolder::LevelUp), std::nullopt);
   const auto* picked = world.battle->GenerateRandomAbility();

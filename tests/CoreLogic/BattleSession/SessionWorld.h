@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,22 +27,33 @@ using CL::BattleLogic::BattleManager;
 
 // "strength" adds 20 % damage (taken at most twice); "iron_skin" is the hero's default ability;
 // "keen_edge" comes with the sword; "tarot_fool" is a tarot card. Materials: scroll_weapon (the unlock key
-// "weapon_scrolls" opens at level 5). The rise shield is authored here as a
-// timed effect of a kind that is built, so that its application can be seen. In chapter_1 "mob_a" gives
-// 10 experience (level 2 of the track) and always drops two scrolls; "ghost" is known only to the common
-// table and "imp" only to the chapter.
+// "weapon_scrolls" opens at level 5). A revival costs 30 hard, two a day for an advert. The angel offers
+// strength, then iron_skin ("plague" sits in a slot he does not use); the demon keen_edge, paid with
+// "decrease_maxHP"; the engineer comes after every normal stage with keen_edge.
+// The rise shield is authored here as a timed effect of a kind that is built, so that its application
+// can be seen. Pets: the owl (half the hero's damage plus 10.7, faster, with its own critical hits) and
+// the cat (3.9); "pack_bond" is aimed at the pets; "plague", aimed at enemies, and "pack_bond"
+// have single-use parts (a burn granted to the enemies, a heal).
+// In chapter_1 "mob_a" gives 10 experience (level 2 of the track) and always drops two scrolls; "ghost"
+// is known only to the common table and "imp" only to the chapter.
 inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
   "commonAbilities":[
     {"id":"strength","open_chapter_id":"chapter_1","stackable":2,"target":0,"name":"Ability_strength"},
     {"id":"iron_skin","open_chapter_id":"chapter_1","target":0},
     {"id":"keen_edge","open_chapter_id":"chapter_1","target":0},
-    {"id":"plague","open_chapter_id":"chapter_1","target":1}],
+    {"id":"plague","open_chapter_id":"chapter_1","target":1},
+    {"id":"decrease_maxHP","target":0},
+    {"id":"pack_bond","target":2}],
   "effects":[
     {"ability_id":"strength","kind":0,"parameters":{"multiplier":"0.2"}},
     {"ability_id":"iron_skin","kind":0,"parameters":{"multiplier":"0.1"}},
     {"ability_id":"keen_edge","kind":0,"parameters":{"multiplier":"0.3"}},
-    {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}}],
+    {"ability_id":"plague","kind":0,"parameters":{"multiplier":"0.3"}},
+    {"ability_id":"decrease_maxHP","kind":5,"parameters":{"multiplier":"0.1"}},
+    {"ability_id":"pack_bond","kind":0,"parameters":{"multiplier":"0.5"}},
+    {"ability_id":"plague","kind":23,"single_use":true,"parameters":{"effect_type":"burn"}},
+    {"ability_id":"pack_bond","kind":2,"single_use":true,"parameters":{"multiplier":"0.2"}}],
   "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
   "shopSpawnsData":[],"abTestingData":[],"randomItems":[],
   "mobsTagsData":[{"tag":"beast","resistance":{"poison":0.3},"weakness":{"fire":0.2}}],
@@ -50,8 +62,14 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
     {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}}],
   "materials":[{"id":"scroll_weapon","name":"Scroll_weapon","target":0}],
   "equipment":[{"id":"sword","name":"sword","type":0,"ability":{"main":"keen_edge","none":""}},
-    {"id":"tarot_fool","name":"Tarot_fool","type":5}],
-  "unlockUIButtons":[{"Key":"weapon_scrolls","LevelToUnlock":5}]},
+    {"id":"tarot_fool","name":"Tarot_fool","type":5},
+    {"id":"pet_owl","name":"owl","type":3,"stats":{"PetLeaderDamage":"0.5","PetDamage":"10.7"},
+     "parameters":{"attack_speed_mod":"1.5","crit_chance":"0.2","crit_multiplier":"2"}},
+    {"id":"pet_cat","name":"cat","type":3,"stats":{"PetDamage":"3.9"}}],
+  "unlockUIButtons":[{"Key":"weapon_scrolls","LevelToUnlock":5}],
+  "resurrectionData":{"decision_time":5.5,"hard_price":30,"ad_views_per_day":2},
+  "engineerData":{"_stage":0,"_excludedChaptersWithAttempts":{},"_appearencesAmount":2,"_probability":1,
+    "_abilitiesWithProbabilities":{"keen_edge":1},"_excludedLevels":[]}},
  {"$type":"TW.RH.CoreLogic.Characters.Data.ProgressionData","steps":[{"_value":0},{"_value":10},{"_value":30},{"_value":60}]},
  {"$type":"TW.RH.CoreLogic.Chapters.ChaptersData","chapterById":{"chapter_1":{
    "monsters":[
@@ -59,7 +77,10 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
       "healChance":{"0":1},"dropLoot":{"scroll_weapon":"1|2"}},
      {"id":"enemy_slime","maxHP":40,"projectileDamage":4,"expierence":4,"crystals":1,"dropLoot":{"scroll_weapon":"1|1"}},
      {"id":"imp","maxHP":10}],
-   "abilityProbabilities":[]}}}]})";
+   "abilityProbabilities":[],
+   "angelsData":[{"id":"strength","weight":1,"_slotId":0},{"id":"iron_skin","weight":1,"_slotId":1},
+     {"id":"plague","weight":5,"_slotId":2}],
+   "demonsData":[{"id":"keen_edge","weight":1}]}}}]})";
 
 // Answers with the chapter's data at once, or later when told, or with a failure.
 class FakeChapters : public CL::Chapters::IChaptersManager {
@@ -138,7 +159,9 @@ struct Device {
 class SessionWorld {
  public:
   // Over `definitions`, the short text above unless another is given.
-  explicit SessionWorld(Device& device, std::string_view definitions = kSessionDefinitions)
+  // `more` (may be empty) registers further services before the container is built.
+  explicit SessionWorld(Device& device, std::string_view definitions = kSessionDefinitions,
+                        const std::function<void(CL::Container::ServiceCollection&)>& more = {})
       : definitions_(
             std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
     CL::BattleLogic::Abilities::RegisterEffects();
@@ -178,6 +201,7 @@ class SessionWorld {
     services.AddSingleton<CL::Inventory::InventoryManager>();
     services.AddSingleton<CL::Items::FreeResurrectionManager>();
     services.AddSingleton<CL::Currency::CurrencyManager>();
+    if (more) more(services);
     provider = CL::Container::ServiceProvider::Build(services);
     provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
     provider->GetRequiredService<CL::Inventory::InventoryManager>()->Setup();

@@ -59,7 +59,10 @@ TEST(HeroShooting, AnEnemyInRangeIsAttackedAtTheIntervalByTheClipsEventsUntilItD
     EXPECT_NEAR(events[i] - events[i - 1], interval, 2.5 / 60.0) << "attack " << i;
   EXPECT_DOUBLE_EQ(bed.shooter->LastShootTime(), events.back()) << "each clip event is a shot moment";
 
-  // The rules side's hits stand in for the knives, which fly only with its projectile system.
+  // The knives fly with the session's projectiles: each one that lands deals the hero's hit of 10.
+  const auto& journal = bed.enemyJournal->lines;
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal, std::vector<std::string>(journal.size(), "damage 10 0"));
   EnemyBed::Hit(first, 1000.0f);
   bed.Run(2);
   EXPECT_EQ(bed.shooter->Target(), &second);
@@ -69,9 +72,17 @@ TEST(HeroShooting, AnEnemyInRangeIsAttackedAtTheIntervalByTheClipsEventsUntilItD
             std::cos(glm::radians(5.0f)))
       << "he turned to it";
   const size_t before = events.size();
+  const size_t linesAtKill = journal.size();
+  ASSERT_GE(linesAtKill, 2u);
+  EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()),
+            (std::vector<std::string>{"damage 1000 0", "killed mob_a"}));
   bed.Run(60 * 2);
   EXPECT_GT(events.size(), before) << "and attacks it";
-  EXPECT_EQ(bed.enemyJournal->lines, (std::vector<std::string>{"damage 1000 0", "killed mob_a"}));
+  EXPECT_EQ(
+      std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(linesAtKill), journal.end()),
+      std::vector<std::string>(journal.size() - linesAtKill, "damage 10 0"))
+      << "its knives land on the second";
+  EXPECT_GT(journal.size(), linesAtKill);
 }
 
 TEST(HeroShooting, AWeaponSwapRebuildsTheModelTheAnimationTheProjectileAndTheLayout) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/BattleLogic/PetsSystem.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/TamberWorks/EnemyFactory.h"
 
@@ -11,12 +12,13 @@ namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 AbilitySystem::AbilitySystem(std::shared_ptr<AbilitySystemState> state,
                              std::shared_ptr<Characters::PlayerCharacter> character,
-                             TamberWorks::EnemyFactory* enemies,
+                             TamberWorks::EnemyFactory* enemies, PetsSystem* pets,
                              std::shared_ptr<Tutorial::ITutorialManager> tutorial,
                              const AbilitiesManager& abilities)
     : state_(std::move(state)),
       character_(std::move(character)),
       enemies_(enemies),
+      pets_(pets),
       tutorial_(std::move(tutorial)) {
   for (const auto& id : state_->AppliedDefaultAbilities) {
     const auto it = abilities.AbilityDataById().find(id);
@@ -49,8 +51,12 @@ void AbilitySystem::ApplyAbility(const AbilityData* data, bool onlyConstant, boo
         }
         break;
       case AbilityTarget::Pets:
-        Debug::LogWarning(
-            fmt::format("No pets in the session yet: the effects of {0} are dropped", data->ID()));
+        if (pets_) {
+          pets_->AddEffects(effects);
+        } else {
+          Debug::LogWarning(
+              fmt::format("No pets in the session: the effects of {0} are dropped", data->ID()));
+        }
         break;
     }
   }

@@ -17,17 +17,22 @@ namespace TamberWorks {
 class EnemyFactory;
 }
 
+namespace TW::RH::CoreLogic::BattleLogic {
+class PetsSystem;
+}
+
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
 class AbilitySystem {
  public:
   // `state` is the session record's lists; `character` the hero (may be null: the hero's effects are
   // then dropped); `enemies` the session's enemy factory (may be null: effects aimed at enemies are
-  // then dropped; else it must outlive the system); `tutorial` may be null. The default list starts
-  // with the saved default ids.
+  // then dropped; else it must outlive the system); `pets` likewise for effects aimed at the pets;
+  // `tutorial` may be null. The default list starts with the saved default ids.
   AbilitySystem(std::shared_ptr<AbilitySystemState> state,
                 std::shared_ptr<Characters::PlayerCharacter> character, TamberWorks::EnemyFactory* enemies,
-                std::shared_ptr<Tutorial::ITutorialManager> tutorial, const AbilitiesManager& abilities);
+                PetsSystem* pets, std::shared_ptr<Tutorial::ITutorialManager> tutorial,
+                const AbilitiesManager& abilities);
 
   // The full form. Unless restoring the tutorial hears of it; it joins the default or the taken list
   // and, with saveToState, the record's matching list; with onlyConstant its single-use effects are
@@ -60,6 +65,7 @@ class AbilitySystem {
   std::shared_ptr<AbilitySystemState> state_;
   std::shared_ptr<Characters::PlayerCharacter> character_;
   TamberWorks::EnemyFactory* enemies_;
+  PetsSystem* pets_;
   std::shared_ptr<Tutorial::ITutorialManager> tutorial_;
   std::vector<Ability> applied_;
   std::vector<Ability> defaults_;

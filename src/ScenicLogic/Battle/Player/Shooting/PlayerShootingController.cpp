@@ -318,9 +318,8 @@ void PlayerShootingController::Arm(Battle::Shooting::ProjectileController& proje
   projectile.GetTransform().SetPosition(launch.emitter->EmmitPosition());
   Characters::CharacterController* target = target_.Get();
   projectile.Set(ScenicLogic::Common::Layers::PlayerProjectileLayer(), TargetTags(), TargetTags(),
-                 AimPoint(launch.emitter), launch.emitter, BaseEmitter(),
-                 playerCharacter_->GetProjectile(launch.type), projectile_, launch.angle,
-                 playerController_.Get(), target);
+                 AimPoint(launch.emitter), launch.emitter, BaseEmitter(), std::move(model), projectile_,
+                 launch.angle, playerController_.Get(), target);
 }
 
 void PlayerShootingController::FixedUpdate() {

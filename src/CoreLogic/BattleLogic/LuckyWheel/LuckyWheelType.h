@@ -1,0 +1,26 @@
+// The three kinds of fortune-teller wheel a chapter may define.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/EnumNames.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
+
+enum class LuckyWheelType : int32_t { Starting = 0, Boss = 1, Special = 2 };
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType> {
+  using E = CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType;
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::Starting, "Starting"},
+      {E::Boss, "Boss"},
+      {E::Special, "Special"},
+  };
+};
+
+}  // namespace TW::RH::Common
