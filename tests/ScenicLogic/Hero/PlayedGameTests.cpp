@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include <fmt/format.h>
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -85,9 +86,10 @@ TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputI
   auto* marker = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerStartPoint>();
   ASSERT_NE(marker, nullptr);
   Run(120);  // past the entrance
+  // On his start point, give or take the jostling of the enemies that come at him.
   const Vector3 landed = HeroPosition();
-  EXPECT_NEAR(landed.x, marker->GetTransform().Position().x, 1e-3);
-  EXPECT_NEAR(landed.z, marker->GetTransform().Position().z, 1e-3);
+  EXPECT_NEAR(landed.x, marker->GetTransform().Position().x, 0.5f);
+  EXPECT_NEAR(landed.z, marker->GetTransform().Position().z, 0.5f);
 
   host_->InputAxes().SetRaw(TW::RH::Engine::InputAxes::kStickHorizontal, 1.0f);
   Run(30);
@@ -127,10 +129,16 @@ TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
   EXPECT_GT(onScreen.x, 0.0f);
   EXPECT_LT(onScreen.x, ui.ScreenToCanvas(ui.ScreenPixels()).x);
 
-  health.ApplyDamage(10, CL::BattleLogic::HitType::Normal,
-                     CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, 10));
-  ASSERT_EQ(bar->Find("DamageCanvas")->ChildCount(), 1u) << "the hit floats over him";
-  EXPECT_EQ(bar->Find("DamageCanvas")->Child(0).Get<TW::RH::Engine::Ui::Text>()->Value(), "-10");
+  // The stage's enemies come at him: their hits float over him and the bar follows his health.
+  ASSERT_TRUE(RunUntil([&] { return health.Health() < health.MaxHealth(); })) << "no enemy reached him";
+  const auto* numbers = bar->Find("DamageCanvas");
+  bool floats = false;
+  for (size_t i = 0; i < numbers->ChildCount(); ++i) {
+    const auto& number = numbers->Child(i);
+    floats =
+        floats || (number.ActiveSelf() && number.Get<TW::RH::Engine::Ui::Text>()->Value().starts_with("-"));
+  }
+  EXPECT_TRUE(floats) << "the hit floats over him";
   EXPECT_EQ(amount->Value(), fmt::format("{:.0f}", health.Health()));
 
   const auto* level = ui.Find("BattleHud/TopBar/Experience/Level")->Get<TW::RH::Engine::Ui::Text>();
