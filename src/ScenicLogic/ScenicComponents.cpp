@@ -84,10 +84,12 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseController.h"
 #include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
 namespace TW::RH::ScenicLogic {
@@ -181,6 +183,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Pause::PauseController>();
   registry.Register<Battle::UI::Pause::PauseButton>();
   registry.Register<Battle::UI::WindowManagement::Windows::PauseWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
+  registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
