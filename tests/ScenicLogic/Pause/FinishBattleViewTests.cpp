@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/Currency/BattleCurrencySystem.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Items/MaterialData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
@@ -193,6 +198,39 @@ TEST(FinishBattleWindowRoundUp, RoundsUpFromFiveToTheNextTen) {
                {5'000'000'004, 5'000'000'004},
                {5'000'000'005, 5'000'000'010}};
   for (const auto& c : cases) EXPECT_EQ(FinishBattleWindow::RoundUp(c.n), c.rounded) << c.n;
+}
+
+TEST(FinishBattleWindowAdvertReward, GrantsTheSoftCurrencyOnceMoreAndRoundsEveryMaterialUpToItsTen) {
+  using namespace CoreLogic;
+  const std::weak_ptr<Container::IServiceProvider> none;
+  Items::ItemsManager items(nullptr, nullptr, Container::LazyDependency<Inventory::InventoryManager>(none),
+                            nullptr, Container::LazyDependency<Shop::IShopManager>(none),
+                            Container::LazyDependency<Energy::IEnergyManager>(none), nullptr, nullptr,
+                            nullptr);
+  BattleLogic::BattleInventorySystem inventory(std::make_shared<BattleLogic::BattleInventoryState>(), items);
+  const struct {
+    const char* id;
+    int32_t count, after;
+  } materials[] = {{"wood", 7, 10}, {"stone", 15, 20}, {"iron", 40, 40}, {"silk", 14, 14}};
+  for (const auto& m : materials) {
+    auto data = std::make_shared<Items::MaterialData>();
+    data->id_ = m.id;
+    inventory.AddMaterials(data, m.count);
+  }
+  auto state = std::make_shared<Currency::BattleCurrencySystemState>();
+  Currency::BattleCurrencySystem currency(state);
+  currency.AddSoftCurrency(120.0f);
+
+  EXPECT_EQ(FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(&currency, &inventory), 120 + 3 + 5);
+  EXPECT_EQ(currency.SoftCurrencyAmount(), 240);
+  size_t i = 0;
+  for (const auto& [material, count] : inventory.Materials()) {
+    ASSERT_LT(i, std::size(materials));
+    EXPECT_EQ(material->ID(), materials[i].id) << "the inventory keeps its order";
+    EXPECT_EQ(count, materials[i].after) << materials[i].id;
+    ++i;
+  }
+  EXPECT_EQ(FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(nullptr, nullptr), 0);
 }
 
 // The game's own window over its template: a finished stage opens it, a run without loot closes on a tap

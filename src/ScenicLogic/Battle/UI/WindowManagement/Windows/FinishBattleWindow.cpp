@@ -166,9 +166,15 @@ void FinishBattleWindow::OnFinishAds(bool success) {
 }
 
 int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials() {
-  auto* currency = battleManager_ ? battleManager_->CurrencySystem() : nullptr;
-  auto* inventory = battleManager_ ? battleManager_->InventorySystem() : nullptr;
-  const int64_t soft = SoftCurrencyAmount();
+  return battleManager_ ? IncreaseAmountCurrencyAndMaterials(battleManager_->CurrencySystem(),
+                                                             battleManager_->InventorySystem())
+                        : 0;
+}
+
+int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(
+    CoreLogic::Currency::BattleCurrencySystem* currency,
+    CoreLogic::BattleLogic::BattleInventorySystem* inventory) {
+  const int64_t soft = currency ? currency->SoftCurrencyAmount() : 0;
   int64_t total = soft;
   if (currency != nullptr && soft > 0) currency->AddSoftCurrency(static_cast<float>(soft));
   if (inventory == nullptr) return total;

@@ -25,7 +25,11 @@ namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
 }
 namespace TW::RH::CoreLogic::BattleLogic {
+class BattleInventorySystem;
 class BattleManager;
+}  // namespace TW::RH::CoreLogic::BattleLogic
+namespace TW::RH::CoreLogic::Currency {
+class BattleCurrencySystem;
 }
 namespace TW::RH::CoreLogic::Chapters {
 class ChaptersManager;
@@ -61,6 +65,9 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   void OnFinishAds(bool success);
   // Grants the run's soft currency once more and rounds each material count up; returns all that was added.
   int64_t IncreaseAmountCurrencyAndMaterials();
+  // The same over the run's systems (either may be none).
+  static int64_t IncreaseAmountCurrencyAndMaterials(CoreLogic::Currency::BattleCurrencySystem* currency,
+                                                    CoreLogic::BattleLogic::BattleInventorySystem* inventory);
 
   [[nodiscard]] const Finish::FinishBattleView& FinishView() const { return finishBattleView_; }
   [[nodiscard]] const Finish::AccountLevelUpView& AccountView() const { return accountLvlUpView_; }
