@@ -95,11 +95,13 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseController.h"
 #include "ScenicLogic/Battle/UI/PauseButtonsUIController.h"
 #include "ScenicLogic/Battle/UI/TopBar/BattleTopBarController.h"
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 #include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
@@ -219,6 +221,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::EnemyShootingEEController>();
   registry.Register<Battle::EnvironmentEffect::PetShootingEEController>();
   registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
+  registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -230,6 +230,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
+    // The finish window is built for real: it closes by a tap anywhere once its results have played.
+    if (name == "FinishBattleWindow") {
+      scenic_.loop.Advance(3.0);
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/FinishView/background"));
+      scenic_.loop.Advance(0.5);
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     if (name == "LevelUpWindow") {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});

@@ -1,0 +1,34 @@
+// Opens the finish battle window when the rules report the stage completed.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::Finish {
+
+class FinishBattleWindowTrigger final : public Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Finish.FinishBattleWindowTrigger";
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  TW::RH::Common::Connection stageCompleted_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Finish

@@ -1,0 +1,207 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+#include <vector>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Chapters/StatisticChaptersManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/UI/InputLock.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+int64_t FinishBattleWindow::RoundUp(int64_t number) {
+  if (number % 10 < 5) return number;
+  return number / 10 * 10 + 10;
+}
+
+void FinishBattleWindow::Inject() {
+  BattleWindowOf::Inject();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  account_ = provider->GetService<CoreLogic::Account::AccountManager>();
+  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
+  statistics_ = provider->GetService<CoreLogic::Chapters::StatisticChaptersManager>();
+}
+
+void FinishBattleWindow::OnCreated() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  std::shared_ptr<Engine::Tween::TweenManager> tweens;
+  std::shared_ptr<Localization::LocalizationManager> localization;
+  if (provider) {
+    tweens = provider->GetService<Engine::Tween::TweenManager>();
+    localization = provider->GetService<Localization::LocalizationManager>();
+    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
+      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+  }
+  // Read once: a window kept alive between runs starts its bar from the values of its first creation.
+  if (account_) {
+    accountLevel_ = account_->ReachedLevel();
+    accountProgressToNextLevel_ = account_->ProgressToNextLevelNormalized();
+  }
+  Engine::Ui::Element* root = BattleWindow::View();
+  if (Engine::Ui::Element* view = root ? root->Find(view_) : nullptr) {
+    finishBattleView_.Init(*view, viewSettings_,
+                           {tweens, localization, [this] { return CanShowRewardedEndGameRun(); }});
+    ads_ = finishBattleView_.OnClickAdsButton().Subscribe([this] { AdsIncreaseLoot(); });
+  }
+  if (Engine::Ui::Element* view = root ? root->Find(accountView_) : nullptr) {
+    std::function<int32_t(int32_t)> reward;
+    if (account_)
+      reward = [account = account_](int32_t level) { return account->GetHardCurrencyRewardForLevel(level); };
+    accountLvlUpView_.Init(*view, accountViewSettings_,
+                           {tweens, localization, inputLock_, std::move(reward)});
+  }
+}
+
+void FinishBattleWindow::PlaySound() {
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::FinalCount);
+}
+
+void FinishBattleWindow::FinalizeShowing() {
+  ShowFinishBattleView();
+}
+
+void FinishBattleWindow::OnDestroy() {
+  ads_ = {};
+  back_ = {};
+  BattleWindowOf::OnDestroy();
+}
+
+int64_t FinishBattleWindow::SoftCurrencyAmount() const {
+  const auto* currency = battleManager_ ? battleManager_->CurrencySystem() : nullptr;
+  return currency ? currency->SoftCurrencyAmount() : 0;
+}
+
+bool FinishBattleWindow::CanShowRewardedEndGameRun() const {
+  const auto* random = battleManager_ ? battleManager_->Random().get() : nullptr;
+  if (random == nullptr) return false;
+  return const_cast<TW::RH::Common::SystemRandom*>(random)->NextDouble() <
+         static_cast<double>(rewardedChance_);
+}
+
+Finish::FinishBattleView::Results FinishBattleWindow::ReadResults() const {
+  Finish::FinishBattleView::Results results;
+  const std::string chapterId = battleManager_ ? battleManager_->CurrentChapterId() : std::string();
+  if (const auto* stage = battleManager_ ? battleManager_->CurrentStageData() : nullptr)
+    results.stageId = stage->StageData.ID;
+  if (chapters_) {
+    results.chapterSerialNumber = chapters_->GetChapterSerialNumber(chapterId);
+    results.completedStages = chapters_->GetChapterCompletedStages(chapterId);
+  }
+  if (statistics_) results.dropoutRate = statistics_->GetChapterStageRate(chapterId, results.stageId);
+  results.reachedLevel = account_ ? account_->ReachedLevel() : accountLevel_;
+  results.progressToNextLevel =
+      account_ ? account_->ProgressToNextLevelNormalized() : accountProgressToNextLevel_;
+  return results;
+}
+
+void FinishBattleWindow::ShowFinishBattleView() {
+  isWatchedAd_ = false;
+  UpdateLootViews();
+  finishBattleView_.Show(
+      ReadResults(), accountLevel_, accountProgressToNextLevel_, [this] { OnFinishBattleViewClosed(); },
+      [this](int32_t level) {
+        accountLvlUpView_.Show(level, [this] { finishBattleView_.ShowAccountProgressContinue(); });
+      },
+      SoftCurrencyAmount() > 0);
+}
+
+void FinishBattleWindow::UpdateLootViews() {
+  Engine::Ui::Element* root = BattleWindow::View();
+  Engine::Ui::Element* view = root ? root->Find(view_) : nullptr;
+  if (view == nullptr) return;
+  if (Engine::Ui::Element* soft = view->Find(lootSoft_))
+    if (auto* text = soft->Get<Engine::Ui::Text>())
+      text->SetValue(
+          fmt::format("{} {}", Defaults::ConstDefaults::Sprites::DefaultSprite_Gold, SoftCurrencyAmount()));
+  std::string materials;
+  if (const auto* inventory = battleManager_ ? battleManager_->InventorySystem() : nullptr)
+    for (const auto& [material, count] : inventory->Materials())
+      if (material)
+        materials += fmt::format("{}{} x{}", materials.empty() ? "" : "\n", material->ID(), count);
+  if (Engine::Ui::Element* list = view->Find(lootMaterials_))
+    if (auto* text = list->Get<Engine::Ui::Text>()) text->SetValue(materials);
+}
+
+void FinishBattleWindow::AdsIncreaseLoot() {
+  // The advert button shows a rewarded advert for this run; one advert per showing.
+  if (isWatchedAd_ || !advertisementManager_) return;
+  isWatchedAd_ = true;
+  advertisementManager_->TryToShowRewarded(
+      CoreLogic::Advertisement::AdvertisementManager::VideoRewarded,
+      [this](bool success) { OnFinishAds(success); },
+      CoreLogic::Advertisement::AdvertisingPlacementType::FinishBattle,
+      CoreLogic::Advertisement::TypeReward::MaterialsAndSoft, SoftCurrencyAmount());
+}
+
+void FinishBattleWindow::OnFinishAds(bool success) {
+  if (!success) {
+    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+      if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
+        bus->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
+    isWatchedAd_ = false;
+    return;
+  }
+  isWatchedAd_ = true;
+  IncreaseAmountCurrencyAndMaterials();
+  UpdateLootViews();
+  finishBattleView_.Hide();
+}
+
+int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials() {
+  return battleManager_ ? IncreaseAmountCurrencyAndMaterials(battleManager_->CurrencySystem(),
+                                                             battleManager_->InventorySystem())
+                        : 0;
+}
+
+int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(
+    CoreLogic::Currency::BattleCurrencySystem* currency,
+    CoreLogic::BattleLogic::BattleInventorySystem* inventory) {
+  const int64_t soft = currency ? currency->SoftCurrencyAmount() : 0;
+  int64_t total = soft;
+  if (currency != nullptr && soft > 0) currency->AddSoftCurrency(static_cast<float>(soft));
+  if (inventory == nullptr) return total;
+  // A copy: granting changes the counts being walked.
+  std::vector<std::pair<CoreLogic::BattleLogic::BattleInventorySystem::MaterialPtr, int32_t>> materials(
+      inventory->Materials().begin(), inventory->Materials().end());
+  for (const auto& [material, count] : materials) {
+    const int64_t extra = RoundUp(count) - count;
+    if (extra <= 0 || !material) continue;
+    inventory->AddMaterials(material, static_cast<int32_t>(extra));
+    total += extra;
+  }
+  return total;
+}
+
+void FinishBattleWindow::OnFinishBattleViewClosed() {
+  if (const auto& data = WindowData(); data && data->Callback) data->Callback();
+  HideRequest();
+}
+
+void FinishBattleWindow::OnBack() {
+  if (!IsShown()) return;
+  if (accountLvlUpView_.IsShown()) {
+    accountLvlUpView_.OnBack();
+    return;
+  }
+  finishBattleView_.OnBack();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -1,0 +1,113 @@
+// The results of a finished run: the finish view with the account progress, the account level-up view for
+// each level gained, and the run's loot. It pauses the game while shown. A rewarded advert from its advert
+// button grants the run's soft currency once more and rounds every material count up to its ten.
+//
+// Template fields ("window": {"fields": {...}}): "view" and "accountView" (paths of the two views'
+// elements), "lootSoft" and "lootMaterials" (texts below the view), "viewSettings", "accountViewSettings",
+// "rewardedEndGameRunChance" (0..1: how often a run with loot offers the advert instead of a tap anywhere).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Finish/AccountLevelUpView.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleView.h"
+
+namespace TW::RH::CoreLogic::Account {
+class AccountManager;
+}
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
+}
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleInventorySystem;
+class BattleManager;
+}  // namespace TW::RH::CoreLogic::BattleLogic
+namespace TW::RH::CoreLogic::Currency {
+class BattleCurrencySystem;
+}
+namespace TW::RH::CoreLogic::Chapters {
+class ChaptersManager;
+class StatisticChaptersManager;
+}  // namespace TW::RH::CoreLogic::Chapters
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FinishBattleWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<FinishBattleWindow>(
+        Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
+        Field("lootSoft", &FinishBattleWindow::lootSoft_),
+        Field("lootMaterials", &FinishBattleWindow::lootMaterials_),
+        Field("viewSettings", &FinishBattleWindow::viewSettings_),
+        Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_),
+        Field("rewardedEndGameRunChance", &FinishBattleWindow::rewardedChance_));
+    return fields;
+  }
+
+  // n when its last digit is below 5, else up to the next ten: 14 → 14, 15 → 20, 30 → 30.
+  [[nodiscard]] static int64_t RoundUp(int64_t number);
+
+  [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void Inject() override;
+
+  // The advert's outcome: on success the loot grows once; on failure a system message, nothing granted.
+  void OnFinishAds(bool success);
+  // Grants the run's soft currency once more and rounds each material count up; returns all that was added.
+  int64_t IncreaseAmountCurrencyAndMaterials();
+  // The same over the run's systems (either may be none).
+  static int64_t IncreaseAmountCurrencyAndMaterials(CoreLogic::Currency::BattleCurrencySystem* currency,
+                                                    CoreLogic::BattleLogic::BattleInventorySystem* inventory);
+
+  [[nodiscard]] const Finish::FinishBattleView& FinishView() const { return finishBattleView_; }
+  [[nodiscard]] const Finish::AccountLevelUpView& AccountView() const { return accountLvlUpView_; }
+
+ protected:
+  void OnCreated() override;
+  void PlaySound() override;
+  void FinalizeShowing() override;
+  void OnDestroy() override;
+
+ private:
+  [[nodiscard]] int64_t SoftCurrencyAmount() const;
+  [[nodiscard]] bool CanShowRewardedEndGameRun() const;
+  [[nodiscard]] Finish::FinishBattleView::Results ReadResults() const;
+  void ShowFinishBattleView();
+  void UpdateLootViews();
+  void AdsIncreaseLoot();
+  void OnFinishBattleViewClosed();
+  void OnBack();
+
+  std::string view_ = "FinishView";
+  std::string accountView_ = "AccountLevelUp";
+  std::string lootSoft_ = "loot/soft";
+  std::string lootMaterials_ = "loot/materials";
+  Finish::FinishBattleView::Settings viewSettings_;
+  Finish::AccountLevelUpView::Settings accountViewSettings_;
+  float rewardedChance_ = 0.5f;
+
+  Finish::FinishBattleView finishBattleView_;
+  Finish::AccountLevelUpView accountLvlUpView_;
+  std::shared_ptr<CoreLogic::Account::AccountManager> account_;
+  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
+  std::shared_ptr<CoreLogic::Chapters::StatisticChaptersManager> statistics_;
+  int32_t accountLevel_ = 1;
+  float accountProgressToNextLevel_ = 0.0f;
+  bool isWatchedAd_ = false;
+  Engine::Ui::Subscription ads_;
+  Engine::Ui::Subscription back_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
