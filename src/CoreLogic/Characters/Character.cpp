@@ -26,6 +26,14 @@ std::shared_ptr<BattleLogic::SimpleProjectile> Character::GetProjectile() {
   return projectilesSystem_->GetSimpleProjectile(nullptr, shared_from_this());
 }
 
+std::shared_ptr<BattleLogic::Projectile> Character::GetOwnProjectile(
+    std::shared_ptr<const Characteristics::WeaponInfo> weaponInfo) {
+  if (projectilesSystem_ == nullptr) return nullptr;
+  return projectilesSystem_->GetProjectile(nullptr, shared_from_this(), std::move(weaponInfo),
+                                           projectileDamageCharacteristic_, healthCharacteristic_,
+                                           BattleLogic::ProjectileType::Main);
+}
+
 float Character::Health() const {
   return healthCharacteristic_->Health();
 }

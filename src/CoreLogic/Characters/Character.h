@@ -99,6 +99,10 @@ class Character : public virtual ICharacter,
  protected:
   // Disposes every held timed effect and empties the map without any event.
   void DisposeActiveEffects();
+  // A main projectile of this character's own damage and health, carrying no effects of its own; none
+  // without a projectile system.
+  [[nodiscard]] std::shared_ptr<BattleLogic::Projectile> GetOwnProjectile(
+      std::shared_ptr<const Characteristics::WeaponInfo> weaponInfo);
 
   BattleLogic::IBattleManager& battleManager_;
   EffectList constantEffects_;

@@ -62,10 +62,7 @@ float Enemy::CalculateDamageWithResistance(float baseDamage, const HitInfo& hit)
 
 std::shared_ptr<BattleLogic::Projectile> Enemy::GetProjectile(
     std::shared_ptr<const Characteristics::WeaponInfo> weaponInfo) {
-  if (projectilesSystem_ == nullptr) return nullptr;
-  return projectilesSystem_->GetProjectile(nullptr, shared_from_this(), std::move(weaponInfo),
-                                           projectileDamageCharacteristic_, healthCharacteristic_,
-                                           BattleLogic::ProjectileType::Main);
+  return GetOwnProjectile(std::move(weaponInfo));
 }
 
 }  // namespace TW::RH::CoreLogic::Characters

@@ -25,10 +25,7 @@ void Pet::UpdatePetData(PetData data) {
 
 std::shared_ptr<BattleLogic::Projectile> Pet::GetProjectile(
     std::shared_ptr<const Characteristics::WeaponInfo> weaponInfo) {
-  if (projectilesSystem_ == nullptr) return nullptr;
-  return projectilesSystem_->GetProjectile(nullptr, shared_from_this(), std::move(weaponInfo),
-                                           projectileDamageCharacteristic_, healthCharacteristic_,
-                                           BattleLogic::ProjectileType::Main);
+  return GetOwnProjectile(std::move(weaponInfo));
 }
 
 }  // namespace TW::RH::CoreLogic::Characters
