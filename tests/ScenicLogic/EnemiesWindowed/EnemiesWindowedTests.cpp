@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "../Enemies/EnemyBed.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -36,6 +37,33 @@ std::filesystem::path ScreenshotFolder() {
 // Colours here are matched within 12 of their 8-bit values.
 bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected) {
   return Tests::Near(pixel, expected, 12);
+}
+
+// Draws the bed's world and interface as `camera` sees them and writes the picture as `name`.
+auto DrawAndSave(EnemyBed& bed, Platform::Sdl::GlRenderer& renderer,
+                 const TW::RH::Engine::Rendering::Camera& camera, const std::string& name) {
+  TW::RH::Engine::Rendering::SceneDrawList scene;
+  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
+  TW::RH::Engine::Rendering::UiDrawList ui;
+  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
+  renderer.Draw({&camera, &scene, &ui});
+  auto pixels = renderer.ReadPixels();
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / name;
+  EXPECT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+  return pixels;
+}
+
+// The pixel where `camera` projects `point`.
+std::array<uint8_t, 4> PixelAt(const TW::RH::Engine::Rendering::Camera& camera, const auto& pixels,
+                               Vector3 point) {
+  const auto projected = camera.WorldToScreen(point, TW::RH::Common::Vector2{kWidth, kHeight});
+  EXPECT_TRUE(projected);
+  return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
+                   : std::array<uint8_t, 4>{};
 }
 
 TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
@@ -67,28 +95,10 @@ TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
   const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(world);
   ASSERT_NE(sceneCamera, nullptr);
   const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
-  TW::RH::Engine::Rendering::SceneDrawList scene;
-  TW::RH::Engine::Rendering::CollectScene(world, scene, &camera);
-  TW::RH::Engine::Rendering::UiDrawList ui;
-  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
-  renderer.Draw({&camera, &scene, &ui});
-  const auto pixels = renderer.ReadPixels();
+  const auto pixels = DrawAndSave(bed, renderer, camera, "enemies-on-stage.png");
   ASSERT_EQ(pixels.width, kWidth);
 
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "enemies-on-stage.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
-
-  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
-  auto at = [&](Vector3 point) {
-    const auto projected = camera.WorldToScreen(point, screen);
-    EXPECT_TRUE(projected);
-    return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
-                     : std::array<uint8_t, 4>{};
-  };
+  auto at = [&](Vector3 point) { return PixelAt(camera, pixels, point); };
   const TW::RH::Common::Color body{0.85f, 0.2f, 0.2f, 1};
   const TW::RH::Common::Color fill{0.85f, 0.1f, 0.1f, 1};
   const TW::RH::Common::Color ring{1.0f, 0.85f, 0.1f, 1};
@@ -144,26 +154,9 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
   const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(world);
   ASSERT_NE(sceneCamera, nullptr);
   const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
-  TW::RH::Engine::Rendering::SceneDrawList scene;
-  TW::RH::Engine::Rendering::CollectScene(world, scene, &camera);
-  TW::RH::Engine::Rendering::UiDrawList ui;
-  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
-  renderer.Draw({&camera, &scene, &ui});
-  const auto pixels = renderer.ReadPixels();
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "loot-round-a-dead-enemy.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  const auto pixels = DrawAndSave(bed, renderer, camera, "loot-round-a-dead-enemy.png");
 
-  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
-  auto at = [&](Vector3 point) {
-    const auto projected = camera.WorldToScreen(point, screen);
-    EXPECT_TRUE(projected);
-    return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
-                     : std::array<uint8_t, 4>{};
-  };
+  auto at = [&](Vector3 point) { return PixelAt(camera, pixels, point); };
   const TW::RH::Common::Color floor{0.34f, 0.42f, 0.3f, 1};
   const Vector3 item = items[0]->GetTransform().Position();
   EXPECT_FALSE(Near(at(item + Vector3(0, 0.3f, 0)), floor))
