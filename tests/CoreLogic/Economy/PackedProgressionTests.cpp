@@ -48,7 +48,8 @@ TEST(PackedProgression, TheMercenariesHaveTheirStepsAndEveryAltarTraitItsLevelZe
     for (int32_t level = 0; level <= rows.rbegin()->first; ++level)
       EXPECT_TRUE(rows.contains(level)) << level;
   }
-  for (const auto& [id, kind] : mercenaries->MercenaryCommon) {
+  for (const auto& entry : mercenaries->MercenaryCommon) {
+    const auto& kind = entry.second;
     for (int32_t level = 0; level < kind.MaxLevel; ++level) {
       const bool found =
           std::any_of(mercenaries->Mercenaries.begin(), mercenaries->Mercenaries.end(), [&](const auto& e) {

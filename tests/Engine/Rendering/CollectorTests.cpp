@@ -57,8 +57,8 @@ TEST_F(CollectorTest, LinesAreHairlinesOrCameraFacingStrips) {
   EXPECT_NEAR(std::abs(strip.corners[0].z - strip.corners[3].z), 0.5f, 1e-5f)
       << "half a unit across, seen from above";
   EXPECT_NEAR(strip.corners[0].y, 0.0f, 1e-5f);
-  EXPECT_EQ(strip.colors[0], Common::Color(1, 0, 0, 1));
-  EXPECT_EQ(strip.colors[1], Common::Color(0, 0, 1, 1));
+  EXPECT_EQ(strip.colors[0], (Common::Color{1, 0, 0, 1}));
+  EXPECT_EQ(strip.colors[1], (Common::Color{0, 0, 1, 1}));
   EXPECT_EQ(lightning.material.GetFloat("_Move"), -0.1f) << "the line's own material copy";
 }
 
