@@ -14,6 +14,7 @@
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
@@ -175,6 +176,8 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
       return windowUp() && levelUp != nullptr && !levelUp->IsWaitingForSpin();
     })) << "the choice window never opened or its reels never landed";
     EXPECT_TRUE(pause->IsPaused());
+    EXPECT_NEAR(ui.Get(window + "/Backdrop").Get<TW::RH::Engine::Ui::Image>()->Alpha(), 0.63f, 0.01f)
+        << "the battle is dimmed behind the window";
     EXPECT_EQ(ui.Text(window + "/Panel/title"), fmt::format("Level {}!", level + 1 + choice));
     const std::string offered = levelUp->Cards()[1]->AbilityId();
     ASSERT_FALSE(offered.empty());
