@@ -13,7 +13,6 @@
 #include "EnemyBed.h"
 #include "Engine/Physics/Collider.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {
@@ -51,16 +50,12 @@ class LootJournal final : public CL::Events::Receiver {
   std::vector<std::string> tarots;
 };
 
-using SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger;
-
 class Loot : public ::testing::Test, public EnemyBed {
  protected:
   Loot() {
     spawner = scene.world.FindObjectOfType<Lt::LootSpawnController>(true);
     inventory = session.provider->GetRequiredService<CL::Inventory::InventoryManager>();
     lootJournal = std::make_unique<LootJournal>(*scene.bus);
-    // A kill's experience may earn a level-up choice, whose window would pause the stage under the loot.
-    if (auto* levelUps = scene.world.FindObjectOfType<LevelUpWindowTrigger>(true)) levelUps->Destroy();
   }
 
   // The particle objects on the ground: id -> particles shown.

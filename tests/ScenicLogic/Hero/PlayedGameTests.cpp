@@ -179,14 +179,24 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
     EXPECT_NEAR(ui.Get(window + "/Backdrop").Get<TW::RH::Engine::Ui::Image>()->Alpha(), 0.63f, 0.01f)
         << "the battle is dimmed behind the window";
     EXPECT_EQ(ui.Text(window + "/Panel/title"), fmt::format("Level {}!", level + 1 + choice));
+    // The right card's info button describes its ability at the right.
+    ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card2/InfoButton"));
+    EXPECT_TRUE(ui.IsActive(window + "/Tooltips/Right"));
+    EXPECT_FALSE(ui.IsActive(window + "/Tooltips/Left"));
+    EXPECT_EQ(ui.Text(window + "/Tooltips/Right/title"), levelUp->Cards()[2]->NameText()->Value());
     const std::string offered = levelUp->Cards()[1]->AbilityId();
+    const std::string offeredName = levelUp->Cards()[1]->NameText()->Value();
     ASSERT_FALSE(offered.empty());
+    EXPECT_NE(offeredName, offered) << "cards show the translated name";
     const size_t applied = battle->AbilitySystem()->AppliedAbilities().size();
     ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card1"));
     ASSERT_EQ(battle->AbilitySystem()->AppliedAbilities().size(), applied + 1);
     EXPECT_EQ(battle->AbilitySystem()->AppliedAbilities().back().Data().ID(), offered);
     EXPECT_EQ(battle->LevelUpSystem()->LastTakenLevel(), level + 1 + choice);
     EXPECT_FALSE(windowUp());
+    ASSERT_NE(levelUp->Banner(), nullptr);
+    EXPECT_TRUE(levelUp->Banner()->IsVisible()) << "the banner names the choice after the window has gone";
+    EXPECT_EQ(ui.Text("BattleWindows/AbilityInfo/Name"), offeredName);
   }
   Run(10);
   EXPECT_FALSE(windowUp()) << "no choice is left";
