@@ -176,6 +176,8 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
       return windowUp() && levelUp != nullptr && !levelUp->IsWaitingForSpin();
     })) << "the choice window never opened or its reels never landed";
     EXPECT_TRUE(pause->IsPaused());
+    ASSERT_NE(levelUp->Banner(), nullptr);
+    EXPECT_FALSE(levelUp->Banner()->IsVisible()) << "a new choice ends the last one's banner";
     EXPECT_NEAR(ui.Get(window + "/Backdrop").Get<TW::RH::Engine::Ui::Image>()->Alpha(), 0.63f, 0.01f)
         << "the battle is dimmed behind the window";
     EXPECT_EQ(ui.Text(window + "/Panel/title"), fmt::format("Level {}!", level + 1 + choice));

@@ -114,6 +114,13 @@ void AbilityInfo::Hide() {
   if (canvas_ != nullptr) canvas_->SetEnabled(false);
 }
 
+void AbilityInfo::Stop() {
+  sequence_.Kill();
+  banner_->SetAnchoredPosition(position_);
+  banner_->SetLocalScale(scale_);
+  Hide();
+}
+
 bool AbilityInfo::IsVisible() const {
   return canvas_ != nullptr && canvas_->Enabled() && banner_->ActiveInHierarchy();
 }

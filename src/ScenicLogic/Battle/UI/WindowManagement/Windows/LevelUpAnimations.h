@@ -94,6 +94,8 @@ class AbilityInfo {
   void ProcessShow(const std::string& name, const std::string& description);
   void Show();
   void Hide();
+  // Ends a running show at once, hidden.
+  void Stop();
   [[nodiscard]] bool IsVisible() const;
   [[nodiscard]] Engine::Ui::Element& Banner() const { return *banner_; }
 

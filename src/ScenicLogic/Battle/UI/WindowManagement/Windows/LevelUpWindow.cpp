@@ -230,6 +230,9 @@ std::string LevelUpWindow::GetAbilityText(std::string_view key) const {
 }
 
 void LevelUpWindow::PrepareForShowing() {
+  // A new choice supersedes the last one's banner, which would otherwise stand still over the paused
+  // window.
+  if (abilityInfo_) abilityInfo_->Stop();
   BattleWindowOf::PrepareForShowing();
   Initialize();
   interactable_ = true;
