@@ -21,6 +21,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"
@@ -64,6 +65,20 @@ void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources
       Engine::Ui::LoadWindowTemplate(resources, "BootWindow", Engine::Ui::WidgetRegistry::WithBuiltins()));
   if (auto* text = window.Find("version")->Get<Engine::Ui::Text>())
     text->SetValue(std::string("rh ") + RH_VERSION);
+}
+
+// Every icon sheet in `folder` names its sprites "<sheet name>/<id>"; a broken sheet is reported and
+// left out, so its images draw as plain quads.
+void LoadIconSheets(Engine::Ui::SpriteAtlas& atlas, const std::filesystem::path& folder, Engine::Log& log) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".json") continue;
+    try {
+      atlas.LoadSheet(entry.path(), entry.path().stem().string());
+    } catch (const std::exception& failure) {
+      log.Warning(std::string("Icon sheet left out: ") + failure.what());
+    }
+  }
 }
 
 int Run(const Options& options, const std::filesystem::path& content) {
@@ -124,6 +139,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
   Engine::Rendering::Camera camera;
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
+  Engine::Ui::SpriteAtlas icons;
+  LoadIconSheets(icons, content / "Textures" / "UI", host.Log());
   host.Loop().SetRender([&] {
     scene.Clear();
     uiList.Clear();
@@ -135,7 +152,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
       Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(),
                                             gl ? &gl->Ui() : nullptr, uiList);
     }
-    Engine::Ui::PaintUi(ui, nullptr, uiList);
+    Engine::Ui::PaintUi(ui, &icons, uiList);
     renderer->Render({&camera, &scene, &uiList});
   });
 

@@ -103,6 +103,7 @@
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 #include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
@@ -223,6 +224,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
+  registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -3,6 +3,7 @@
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
@@ -120,6 +121,14 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>());
   });
   services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+  services.AddSingleton<BattleLogic::Abilities::AbilitiesManager>([](ServiceProvider& provider) {
+    auto chapters = provider.GetRequiredService<Chapters::ChaptersManager>();
+    return std::make_shared<BattleLogic::Abilities::AbilitiesManager>(
+        provider.GetRequiredService<Defaults::DefsManager>()->CommonData(),
+        [chapters]() -> const std::vector<std::string>& { return chapters->AllChapterIds(); },
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
   // The device's UTC clock, which the mercenaries' offline income reads.
   services.AddSingleton<TimeManagement::SystemClock>();
   // Real-money purchases go to the local store until the platform's store is built.

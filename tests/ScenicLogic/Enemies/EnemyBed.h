@@ -25,6 +25,7 @@
 #include "Engine/Rendering/WorldBar.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Haptic/HapticController.h"
@@ -235,6 +236,11 @@ class EnemyBed : public Hero::BattleSceneBed {
     common->id_ = "mob_a";
     common->Speed = 3.0f;
     enemyJournal = std::make_unique<EnemyJournal>(*scene.bus);
+    // A kill's experience may earn a level-up choice, whose window would pause the stage under the test.
+    if (auto* levelUps =
+            scene.world.FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                true))
+      levelUps->Destroy();
     scene.loop.Step();
   }
   ~EnemyBed() { owner.Cancel(); }

@@ -14,6 +14,7 @@
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
@@ -22,6 +23,7 @@
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
@@ -143,6 +145,82 @@ TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
 
   const auto* level = ui.Find("BattleHud/TopBar/Experience/Level")->Get<TW::RH::Engine::Ui::Text>();
   EXPECT_EQ(level->Value(), "Lvl 1");
+}
+
+TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTwoChoices) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto pause = provider->GetService<CL::TimeManagement::PauseManager>();
+  ASSERT_NE(battle->LevelUpSystem(), nullptr);
+  ASSERT_EQ(battle->LevelUpSystem()->TotalLevelUpCount(), 0);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string window = "BattleWindows/LevelUpWindow";
+  const auto windowUp = [&] { return ui.Exists(window) && ui.IsActive(window); };
+  ASSERT_FALSE(windowUp());
+
+  // Two levels at once: each gets its own choice, one after the other.
+  auto& progression = *battle->Progression();
+  const int32_t level = progression.Level();
+  progression.AddExperience(progression.GetExperienceForLevel(level + 2) - progression.Experience());
+  ASSERT_EQ(progression.Level(), level + 2);
+  for (int32_t choice = 0; choice < 2; ++choice) {
+    SCOPED_TRACE(choice);
+    SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      levelUp = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      return windowUp() && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+    })) << "the choice window never opened or its reels never landed";
+    EXPECT_TRUE(pause->IsPaused());
+    ASSERT_NE(levelUp->Banner(), nullptr);
+    EXPECT_FALSE(levelUp->Banner()->IsVisible()) << "a new choice ends the last one's banner";
+    EXPECT_NEAR(ui.Get(window + "/Backdrop").Get<TW::RH::Engine::Ui::Image>()->Alpha(), 0.63f, 0.01f)
+        << "the battle is dimmed behind the window";
+    EXPECT_EQ(ui.Text(window + "/Panel/title"), fmt::format("Level {}!", level + 1 + choice));
+    // The right card's info button describes its ability at the right.
+    ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card2/InfoButton"));
+    EXPECT_TRUE(ui.IsActive(window + "/Tooltips/Right"));
+    EXPECT_FALSE(ui.IsActive(window + "/Tooltips/Left"));
+    EXPECT_EQ(ui.Text(window + "/Tooltips/Right/title"), levelUp->Cards()[2]->NameText()->Value());
+    const std::string offered = levelUp->Cards()[1]->AbilityId();
+    const std::string offeredName = levelUp->Cards()[1]->NameText()->Value();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(offeredName, offered) << "cards show the translated name";
+    const size_t applied = battle->AbilitySystem()->AppliedAbilities().size();
+    ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card1"));
+    ASSERT_EQ(battle->AbilitySystem()->AppliedAbilities().size(), applied + 1);
+    EXPECT_EQ(battle->AbilitySystem()->AppliedAbilities().back().Data().ID(), offered);
+    EXPECT_EQ(battle->LevelUpSystem()->LastTakenLevel(), level + 1 + choice);
+    EXPECT_FALSE(windowUp());
+    ASSERT_NE(levelUp->Banner(), nullptr);
+    EXPECT_TRUE(levelUp->Banner()->IsVisible()) << "the banner names the choice after the window has gone";
+    EXPECT_EQ(ui.Text("BattleWindows/AbilityInfo/Name"), offeredName);
+  }
+  Run(10);
+  EXPECT_FALSE(windowUp()) << "no choice is left";
+  EXPECT_FALSE(pause->IsPaused());
+
+  // A level gained while the window is up waits for its own choice.
+  progression.AddExperience(progression.GetExperienceForLevel(level + 3) - progression.Experience());
+  ASSERT_TRUE(RunUntil(windowUp));
+  progression.AddExperience(progression.GetExperienceForLevel(level + 4) - progression.Experience());
+  for (int32_t choice = 0; choice < 2; ++choice) {
+    SCOPED_TRACE(choice);
+    ASSERT_TRUE(RunUntil([&] {
+      const auto* levelUp =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      return windowUp() && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+    }));
+    ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card0"));
+  }
+  EXPECT_EQ(battle->LevelUpSystem()->LastTakenLevel(), level + 4);
+  Run(10);
+  EXPECT_FALSE(windowUp());
+  EXPECT_FALSE(pause->IsPaused());
 }
 
 }  // namespace

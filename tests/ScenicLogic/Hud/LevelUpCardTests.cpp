@@ -7,7 +7,10 @@
 namespace TW::RH::Tests::Hud {
 namespace {
 
+using ScenicLogic::Battle::UI::WindowManagement::Windows::AbilityInfo;
 using ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpAbilityView;
+using ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpAnimationController;
+using ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpAnimationTargets;
 
 TEST(LevelUpCard, ReelsStopAfterThreeWrapsPerTurnAtTwoThousandUnitsASecondOfRealTimeAndLand) {
   HudBed bed;
@@ -54,6 +57,70 @@ TEST(LevelUpCard, ABlankCardNeverEmitsAChoice) {
                           [&picks](const std::string&) { ++picks; });
   card.Select();
   EXPECT_EQ(picks, 0);
+}
+
+TEST(LevelUpBanner, TheChosenAbilitySweepsInRestsFourSecondsAndSweepsOut) {
+  HudBed bed;
+  auto& banner = bed.tw.ui->AddRoot(
+      Engine::Ui::LoadWindowTemplate(*bed.tw.resources, "AbilityInfo", ScenicLogic::WidgetTypes()));
+  const auto place = banner.AnchoredPosition();
+  AbilityInfo info(banner, *bed.tw.tweens, 1000.0f);
+  EXPECT_FALSE(info.IsVisible()) << "hidden until a choice";
+  info.ProcessShow("Strength", "Hits harder");
+  EXPECT_TRUE(info.IsVisible());
+  EXPECT_EQ(banner.Find("Name")->Get<Engine::Ui::Text>()->Value(), "Strength");
+  EXPECT_EQ(banner.Find("Description")->Get<Engine::Ui::Text>()->Value(), "Hits harder");
+  EXPECT_FLOAT_EQ(banner.AnchoredPosition().x, place.x - 1000.0f) << "it starts a screen to the left";
+  bed.tw.loop.Advance(0.35);
+  // At rest from 0.3 s to 4.3 s: in place, at its own scale.
+  for (double rested = 0.0; rested < 3.9; rested += 0.5) {
+    SCOPED_TRACE(rested);
+    EXPECT_EQ(banner.AnchoredPosition(), place);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 1.0f);
+    EXPECT_TRUE(info.IsVisible());
+    bed.tw.loop.Advance(0.5);
+  }
+  // 4.35 s: squeezing before it leaves.
+  EXPECT_LT(banner.LocalScale().x, 1.0f);
+  EXPECT_EQ(banner.AnchoredPosition(), place);
+  bed.tw.loop.Advance(0.3);  // past 4.6 s
+  EXPECT_FALSE(info.IsVisible()) << "gone to the right, its canvas off";
+  EXPECT_FLOAT_EQ(banner.AnchoredPosition().x, place.x + 1000.0f);
+}
+
+TEST(LevelUpEntrance, TitleThenCardsFadeInOnRealTimeAndTheCardsSettleAtTheirOwnScale) {
+  HudBed bed;
+  auto& window = bed.tw.ui->AddRoot(
+      Engine::Ui::LoadWindowTemplate(*bed.tw.resources, "LevelUpWindow", ScenicLogic::WidgetTypes()));
+  bed.tw.world.GetTime().SetTimeScale(0.0f);  // the window pauses the game
+  Engine::Ui::Element& title = *window.Find("Panel/title");
+  Engine::Ui::Element& cards = *window.Find("Panel/Cards");
+  auto* titleGroup = title.Get<Engine::Ui::CanvasGroup>();
+  auto* cardsGroup = cards.Get<Engine::Ui::CanvasGroup>();
+  ASSERT_NE(titleGroup, nullptr);
+  ASSERT_NE(cardsGroup, nullptr);
+  const auto titlePlace = title.AnchoredPosition();
+  LevelUpAnimationController entrance(
+      *bed.tw.tweens, LevelUpAnimationTargets{.background = window.Find("Backdrop")->Get<Engine::Ui::Image>(),
+                                              .label = &title,
+                                              .labelGroup = titleGroup,
+                                              .abilities = &cards,
+                                              .abilitiesGroup = cardsGroup});
+  for (int show = 0; show < 2; ++show) {
+    SCOPED_TRACE(show);
+    entrance.StartSAnimations();
+    EXPECT_FLOAT_EQ(titleGroup->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(cardsGroup->Alpha(), 0.0f);
+    bed.tw.loop.Advance(0.15);
+    EXPECT_GT(titleGroup->Alpha(), 0.0f) << "the title fades in from 0.1 s";
+    EXPECT_FLOAT_EQ(cardsGroup->Alpha(), 0.0f) << "the cards wait until 0.2 s";
+    // A second showing in the middle of the cards' pop must not leave them stretched.
+    bed.tw.loop.Advance(show == 0 ? 0.15 : 0.6);
+  }
+  EXPECT_FLOAT_EQ(cardsGroup->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(titleGroup->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(cards.LocalScale().x, 1.0f);
+  EXPECT_EQ(title.AnchoredPosition(), titlePlace);
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/ILog.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTweens.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -136,7 +141,11 @@ void LevelUpAbilityView::StopSpin() {
         .Insert(kLandingStep, Engine::Ui::AnchorMoveY(tweens_, *second, y, kLandingStep));
   }
   sequence_.AppendInterval(0.0);
-  sequence_.SetUpdate(Engine::Tween::TimeKind::Real).OnComplete([this] { isSpining_ = false; });
+  sequence_.SetUpdate(Engine::Tween::TimeKind::Real).OnComplete([this] {
+    if (Audio::AudioController* audio = Audio::AudioController::Instance())
+      audio->PlaySound(Audio::UISounds::ClickDrum);
+    isSpining_ = false;
+  });
 }
 
 // ---- LevelUpWindow ----
@@ -152,6 +161,8 @@ void LevelUpWindow::Inject() {
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   abilities_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
   log_ = provider->GetService<CoreLogic::ILog>();
+  resources_ = provider->GetService<Engine::Resources>();
+  ui_ = provider->GetService<Engine::Ui::UiSystem>();
 }
 
 Engine::Ui::Element* LevelUpWindow::Find(std::string_view path) const {
@@ -168,6 +179,38 @@ void LevelUpWindow::OnCreated() {
           *card, *tweens_, [this](const std::string& id) { AbilitySelected(id); }));
   if (auto* advert = WidgetAt<Engine::Ui::Button>(*View(), "Panel/AdButton"))
     advertisementClick_ = advert->OnClick().Subscribe([this] { OnAdvertisementButtonClicked(); });
+  tooltips_ = TW::RH::ScenicLogic::UI::Common::BaseInfoController(Find("Tooltips"));
+  Engine::Ui::Element* label = Find("Panel/title");
+  Engine::Ui::Element* abilities = Find("Panel/Cards");
+  animationController_ = std::make_unique<LevelUpAnimationController>(
+      *tweens_,
+      LevelUpAnimationTargets{
+          .background = WidgetAt<Engine::Ui::Image>(*View(), "Backdrop"),
+          .label = label,
+          .labelGroup = label != nullptr ? label->Get<Engine::Ui::CanvasGroup>() : nullptr,
+          .abilities = abilities,
+          .abilitiesGroup = abilities != nullptr ? abilities->Get<Engine::Ui::CanvasGroup>() : nullptr});
+  // Beside the window's view, not in it: the banner stays up after the window has hidden.
+  Engine::Ui::Element* parent = View()->Parent();
+  if (parent == nullptr || !resources_) return;
+  std::unique_ptr<Engine::Ui::Element> banner;
+  try {
+    banner = Engine::Ui::LoadWindowTemplate(*resources_, kBannerTemplate, WidgetTypes());
+  } catch (const Engine::Ui::UiTemplateError& error) {
+    if (log_) log_->LogWarning(std::string("No chosen-ability banner: ") + error.what());
+    return;
+  }
+  Engine::Ui::Element& adopted = parent->Adopt(std::move(banner));
+  bannerLife_ = adopted.LifeToken();
+  const float width = ui_ ? ui_->ScreenToCanvas(ui_->ScreenPixels()).x : 0.0f;
+  abilityInfo_ = std::make_unique<AbilityInfo>(adopted, *tweens_, width);
+}
+
+void LevelUpWindow::OnDestroy() {
+  if (abilityInfo_ && !bannerLife_.expired()) abilityInfo_->Banner().Destroy();
+  abilityInfo_.reset();
+  animationController_.reset();
+  BattleWindowOf::OnDestroy();
 }
 
 std::optional<std::vector<std::string>> LevelUpWindow::LoadData() const {
@@ -187,6 +230,9 @@ std::string LevelUpWindow::GetAbilityText(std::string_view key) const {
 }
 
 void LevelUpWindow::PrepareForShowing() {
+  // A new choice supersedes the last one's banner, which would otherwise stand still over the paused
+  // window.
+  if (abilityInfo_) abilityInfo_->Stop();
   BattleWindowOf::PrepareForShowing();
   Initialize();
   interactable_ = true;
@@ -227,15 +273,12 @@ void LevelUpWindow::SetInfoView() {
 }
 
 void LevelUpWindow::ShowInfo(size_t side, const std::string& abilityId) {
-  Engine::Ui::Element* info = Find("Info");
-  if (info == nullptr) return;
   const std::string name = NameOf(abilityId);
-  if (auto* title = WidgetAt<Engine::Ui::Text>(*info, "Title")) title->SetValue(GetAbilityText(name));
-  if (auto* text = WidgetAt<Engine::Ui::Text>(*info, "Text")) text->SetValue(GetAbilityText(name + "_info"));
-  // Left, centre, right: under the card it describes.
-  static constexpr float kSideX[] = {-180.0f, 0.0f, 180.0f};
-  info->SetAnchoredPosition({kSideX[std::min<size_t>(side, 2)], info->AnchoredPosition().y});
-  info->SetActive(true);
+  Engine::Ui::Button* info = side < cards_.size() ? cards_[side]->InfoButton() : nullptr;
+  // Left, centre, right: over the card it describes.
+  const auto at = info != nullptr ? info->Owner().WorldCenter() : TW::RH::Common::Vector2{0.0f};
+  tooltips_.Show(at, static_cast<TW::RH::ScenicLogic::UI::Common::BaseInfoSide>(std::min<size_t>(side, 2)),
+                 GetAbilityText(name), GetAbilityText(name + "_info"));
 }
 
 void LevelUpWindow::ProcessShow() {
@@ -257,6 +300,7 @@ void LevelUpWindow::ProcessShow() {
     advert->SetActive(true);
     rewards->OnRewardedOfferedOnce();
   }
+  if (animationController_) animationController_->StartSAnimations();
   StartSpins();
 }
 
@@ -265,10 +309,13 @@ void LevelUpWindow::StartSpins() {
   for (size_t k = 0; k < cards_.size(); ++k) cards_[k]->StartSpin(static_cast<int32_t>(3 + k));
   waitingForSpin_ = true;
   spinCheckTimer_ = 0.0f;
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySoundLoop(Audio::UISounds::TalentUpgrade);
 }
 
 void LevelUpWindow::FinishSpins() {
   waitingForSpin_ = false;
+  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->StopSound();
   if (auto* group = WidgetAt<Engine::Ui::CanvasGroup>(*View(), "Panel/Cards")) group->SetBlocksPointer(true);
   UnblockInput();
 }
@@ -290,6 +337,8 @@ void LevelUpWindow::AbilitySelected(const std::string& abilityId) {
   interactable_ = false;
   if (battleManager_) battleManager_->SelectAbility(abilityId, AbilityHolder::LevelUp);
   HideRequest();
+  const std::string name = NameOf(abilityId);
+  if (abilityInfo_) abilityInfo_->ProcessShow(GetAbilityText(name), GetAbilityText(name + "_info"));
 }
 
 void LevelUpWindow::OnAdvertisementButtonClicked() {
@@ -321,7 +370,9 @@ void LevelUpWindow::OnAdvertisementShown(bool success) {
 }
 
 void LevelUpWindow::ProcessHide() {
-  if (Engine::Ui::Element* info = Find("Info")) info->SetActive(false);
+  tooltips_.HideAll();
+  if (waitingForSpin_)
+    if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->StopSound();
   waitingForSpin_ = false;
 }
 

@@ -1,5 +1,6 @@
 // The level-up ability choice: three cards whose icon reels spin (2000 units a second of real time) and
-// land one after another, then the player picks one and the window hands it to the rules and closes.
+// land one after another, then the player picks one and the window hands it to the rules and closes,
+// and a banner ("Windows/AbilityInfo", beside the window) names the chosen ability for a while.
 // The interface takes no input until the reels have landed; a level-up offer may be re-rolled once for
 // a rewarded advert. Each card's info button describes the ability on offer.
 #pragma once
@@ -20,9 +21,17 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpAnimations.h"
+#include "ScenicLogic/UI/Common/BaseInfoController.h"
 
 namespace TW::RH::CoreLogic {
 class ILog;
+}
+namespace TW::RH::Engine {
+class Resources;
+}
+namespace TW::RH::Engine::Ui {
+class UiSystem;
 }
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -114,6 +123,7 @@ class LevelUpWindow final : public BattleWindowOf<Types::LevelUpWindowData> {
   static constexpr std::string_view LabelKey = "Window_battle_lvl_up";
   static constexpr std::string_view StartAbilitiesKey = "Window_battle_abilites_start";
   static constexpr float SpinCheckPeriod = 0.1f;
+  static constexpr std::string_view kBannerTemplate = "AbilityInfo";
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void Inject() override;
@@ -127,9 +137,12 @@ class LevelUpWindow final : public BattleWindowOf<Types::LevelUpWindowData> {
   [[nodiscard]] const std::vector<std::unique_ptr<LevelUpAbilityView>>& Cards() const { return cards_; }
   [[nodiscard]] bool Interactable() const { return interactable_; }
   [[nodiscard]] bool IsWaitingForSpin() const { return waitingForSpin_; }
+  // None when the template is missing.
+  [[nodiscard]] AbilityInfo* Banner() const { return abilityInfo_.get(); }
 
  protected:
   void OnCreated() override;
+  void OnDestroy() override;
   void PrepareForShowing() override;
   void ProcessShow() override;
   void ProcessHide() override;
@@ -153,7 +166,14 @@ class LevelUpWindow final : public BattleWindowOf<Types::LevelUpWindowData> {
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilities_;
   std::shared_ptr<CoreLogic::ILog> log_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::vector<std::unique_ptr<LevelUpAbilityView>> cards_;
+  std::unique_ptr<LevelUpAnimationController> animationController_;
+  std::unique_ptr<AbilityInfo> abilityInfo_;
+  // Describes the card whose info button was tapped; "Tooltips" of the template.
+  TW::RH::ScenicLogic::UI::Common::BaseInfoController tooltips_;
+  std::weak_ptr<const void> bannerLife_;
   std::vector<Engine::Ui::Subscription> infoClicks_;
   Engine::Ui::Subscription advertisementClick_;
   bool interactable_ = false;
