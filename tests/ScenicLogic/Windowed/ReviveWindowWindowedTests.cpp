@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 
 #include "../Resurrection/ReviveWindowBed.h"
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/SceneDrawList.h"
-#include "Engine/Rendering/UiDrawList.h"
-#include "Engine/Ui/UiPainter.h"
-#include "Platform/Sdl/GlRenderer.h"
-
-#include <stb/stb_image_write.h>
+#include "InterfaceShot.h"
 
 namespace {
 
@@ -20,11 +11,6 @@ using namespace TW::RH;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-revive-window-" + std::to_string(::getpid()));
-}
 
 // The offer drawn two seconds into its countdown: the panel with the timer, the advert and the
 // hard-currency buttons and the refusal, over the darkened battle.
@@ -43,20 +29,9 @@ TEST(ReviveWindowWindowed, TheOfferIsDrawnOverTheDarkenedBattle) {
   ASSERT_TRUE(bed.Offered());
   ASSERT_EQ(bed.Timer(), "3");
 
-  Engine::Rendering::Camera camera;
-  camera.background = {0.3f, 0.5f, 0.3f, 1};
-  Engine::Rendering::SceneDrawList scene;
-  Engine::Rendering::UiDrawList uiList;
-  Engine::Ui::PaintUi(*bed.scenic.ui, nullptr, uiList);
-  renderer.Draw({&camera, &scene, &uiList});
-  const auto pixels = renderer.ReadPixels();
+  const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1});
   ASSERT_EQ(pixels.width, kWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "revive-window.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "revive-window", "revive-window.png"));
 
   // A corner shows the battle darkened by the backdrop; beside the timer the panel's own colour.
   const auto corner = pixels.At(10, 10);
