@@ -109,6 +109,7 @@
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -225,6 +226,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
+  registry.Register<Battle::UI::WindowManagement::Windows::ReviveWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

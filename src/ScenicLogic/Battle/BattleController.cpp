@@ -8,6 +8,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
@@ -38,6 +39,8 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
     subscribed_ = true;
     eventManager_->SubscribeTo<&BattleController::OnBattleComplete>(this);
     eventManager_->SubscribeTo<&BattleController::OnHeroChangedEvent_Handle>(this);
+    eventManager_->SubscribeTo<&BattleController::OnMonsterKilled>(this);
+    eventManager_->SubscribeTo<&BattleController::OnBattleExit>(this);
     eventManager_->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
   }
 }
@@ -84,10 +87,11 @@ void BattleController::SetupLoot() {
   auto* spawner = GetWorld().FindObjectOfType<Loot::LootSpawnController>(true);
   Player::PlayerController* hero = playerController_.Get();
   if (spawner == nullptr || hero == nullptr || !battleCommonResources_ || !sceneLoader_) return;
-  const LevelBuilder::BattleSpawnServices services{battleCommonResources_, sceneLoader_.get(), scheduler_.get(),
-                                                   log_.get()};
-  spawner->Init(*hero, std::make_shared<LevelBuilder::ParticleLootSpawnFactory>(services),
-                std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
+  const LevelBuilder::BattleSpawnServices services{battleCommonResources_, sceneLoader_.get(),
+                                                   scheduler_.get(), log_.get()};
+  spawner->Init(
+      *hero, std::make_shared<LevelBuilder::ParticleLootSpawnFactory>(services),
+      std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
 }
 
 Engine::Log* BattleController::EffectsLog() const {
@@ -163,6 +167,19 @@ void BattleController::OnHeroChangedEvent_Handle(
   ReloadBattle();
 }
 
+void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
+  if (event.IsBoss && battleManager_) battleManager_->CompleteStage();
+}
+
+void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
+  if (!eventManager_) return;
+  eventManager_->PushEvent(BattleShowWindowEvent(
+      std::make_shared<Types::FinishBattleWindowData>([root = Engine::Handle<BattleController>(this)] {
+        if (BattleController* self = root.Get()) self->ReloadBattle();
+      }),
+      true));
+}
+
 void BattleController::ReloadBattle() {
   if (tweens_) tweens_->KillAll(false);
   if (eventManager_) UnblockUI(*eventManager_);
@@ -210,6 +227,8 @@ void BattleController::Unsubscribe() {
   if (!eventManager_ || !subscribed_) return;
   eventManager_->UnSubscribeFrom<&BattleController::OnBattleComplete>(this);
   eventManager_->UnSubscribeFrom<&BattleController::OnHeroChangedEvent_Handle>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnMonsterKilled>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnBattleExit>(this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle

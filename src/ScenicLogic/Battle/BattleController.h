@@ -3,8 +3,9 @@
 // projectile factory,
 // sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
 // then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
-// on a change of hero reloads the battle behind the loading screen. Other battle pieces reach the hero's
-// view through it.
+// on a change of hero reloads the battle behind the loading screen. The fall of a boss completes the
+// stage (the finish window follows); leaving from the pause menu shows the run's results and then starts
+// the battle over. Other battle pieces reach the hero's view through it.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Log.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/SceneLoader.h"
@@ -68,6 +70,10 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void OnBattleComplete(const BattleCompletedEvent& event);
   void OnHeroChangedEvent_Handle(
       const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
+  // A boss fell: the stage is completed.
+  void OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event);
+  // The player left from the pause menu: the run's results, then the battle anew.
+  void OnBattleExit(const BattleExitEvent& event);
 
   // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
   // none: nothing is reloaded), hides the screen, then calls `finished`. The reload replaces this scene's

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneBed.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tasks/UnobservedFailures.h"
+#include "EventRecorder.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Mover.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
@@ -159,6 +162,33 @@ TEST(BattleRoot, AChangeOfHeroReloadsTheBattleBehindTheLoadingScreen) {
             (std::vector<std::string>{"HideActiveBattleWindowEvent", "UnblockEventSystemEvent",
                                       "SceneShowLoaderEvent", "SceneHideLoaderEvent", "ReloadCharacterEvent",
                                       "HideActiveBattleWindowEvent", "UnblockEventSystemEvent"}));
+}
+
+TEST(BattleRoot, ABossFallCompletesTheStageAndLeavingShowsTheResultsThenStartsOver) {
+  BattleSceneBed bed;
+  bed.LoadBattle();
+  bed.StepUntilLoaded();
+  int completed = 0;
+  const auto connection = bed.session.battle->StageCompleted().Connect([&] { ++completed; });
+  bed.scene.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("mob_a", false, false));
+  EXPECT_EQ(completed, 0);
+  bed.scene.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("mob_boss_1", true, true));
+  EXPECT_EQ(completed, 1);
+
+  Tests::EventRecorder<SL::Battle::BattleShowWindowEvent> requests(*bed.scene.bus);
+  bed.scene.bus->PushEvent(SL::Battle::BattleExitEvent{});
+  ASSERT_EQ(requests.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u);
+  const auto& request = requests.Of<SL::Battle::BattleShowWindowEvent>().front();
+  EXPECT_TRUE(request.CloseActive) << "the pause window makes way";
+  const auto results =
+      std::dynamic_pointer_cast<SL::Battle::Types::FinishBattleWindowData>(request.windowData);
+  ASSERT_TRUE(results && results->Callback);
+  EXPECT_TRUE(bed.session.battle->IsChapterLoaded()) << "nothing reloads while the results show";
+  ReloadSteps steps(*bed.scene.bus);
+  results->Callback();
+  EXPECT_FALSE(bed.session.battle->IsChapterLoaded()) << "closing the results starts the battle over";
+  EXPECT_EQ(steps.lines, (std::vector<std::string>{"HideActiveBattleWindowEvent", "UnblockEventSystemEvent",
+                                                   "SceneShowLoaderEvent"}));
 }
 
 TEST(BattleStage, TheLevelsBlocksStandOnTheirCellsInsideABorder) {

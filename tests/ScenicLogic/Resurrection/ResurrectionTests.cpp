@@ -7,12 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../CoreLogic/BattleSession/SessionWorld.h"
-#include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/BattleLogic/ResurrectionManager.h"
-#include "CoreLogic/Items/FreeResurrectionManager.h"
-#include "CoreLogic/TimeManagement/IDayRestored.h"
-#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "ResurrectionStart.h"
 
 namespace TW::RH::Tests::Session {
 namespace {
@@ -20,36 +15,6 @@ namespace {
 using CL::BattleLogic::ResurrectionManager;
 using CL::Currency::CurrencyType;
 using TW::RH::ScenicLogic::Advertisement::LocalAdvertisementProvider;
-
-struct Day final : CL::TimeManagement::IDayRestored {
-  TW::RH::Common::Signal<>& DayRestoredSignal() override { return restored; }
-  TW::RH::Common::Signal<> restored;
-};
-
-// One start of the game: the session begun or restored, the revive rules set up over the saves.
-class Start {
- public:
-  Start(Device& device, std::shared_ptr<Day> day, std::shared_ptr<LocalAdvertisementProvider> ads)
-      : world(device, kSessionDefinitions, [day](CL::Container::ServiceCollection& services) {
-          services.AddInstance<CL::TimeManagement::IDayRestored>(
-              std::static_pointer_cast<CL::TimeManagement::IDayRestored>(day));
-          services.AddSingleton<CL::Advertisement::AdvertisementManager>();
-          services.AddSingleton<ResurrectionManager>();
-        }) {
-    EXPECT_EQ(world.StartSession(), nullptr);
-    world.provider->GetRequiredService<CL::Advertisement::AdvertisementManager>()->SetProvider(
-        std::move(ads));
-    free = world.provider->GetRequiredService<CL::Items::FreeResurrectionManager>();
-    free->Setup();
-    revive = world.provider->GetRequiredService<ResurrectionManager>();
-    revive->Setup();
-  }
-  [[nodiscard]] bool HeroRises() const { return world.battle->Player()->HealthCharacteristic()->IsRising(); }
-
-  SessionWorld world;
-  std::shared_ptr<CL::Items::FreeResurrectionManager> free;
-  std::shared_ptr<ResurrectionManager> revive;
-};
 
 class Resurrection : public ::testing::Test {
  protected:

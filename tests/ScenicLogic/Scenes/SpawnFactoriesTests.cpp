@@ -197,8 +197,9 @@ TEST_F(SpawnsPreloaderTest, CollectsEveryPointBelowItAndPreloadsTheirBundles) {
   auto* preloader = world.FindObjectOfType<SpawnSystem::SpawnsPreloader>(true);
   ASSERT_NE(preloader, nullptr);
   preloader->CollectSpawnIds();
-  // Two plain points, an inactive one, and a progressive one with its two stages.
-  EXPECT_EQ(preloader->SpawnIds(), (std::set<std::string>{"mob_a", "mob_b", "mob_boss_1"}));
+  // Plain points, an inactive one, and a progressive one with its two stages.
+  EXPECT_EQ(preloader->SpawnIds(),
+            (std::set<std::string>{"mob_a", "mob_b", "mob_boss_1", "mob_boss_forest"}));
 
   auto preload = world.FindObjectOfType<GameResources::CoreResourceManager>()->PreloadAssetsAsync();
   loop.Step();

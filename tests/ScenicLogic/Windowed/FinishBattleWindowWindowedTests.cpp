@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/SceneDrawList.h"
-#include "Engine/Rendering/UiDrawList.h"
-#include "Engine/Ui/UiPainter.h"
-#include "Platform/Sdl/GlRenderer.h"
+#include "InterfaceShot.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
-
-#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -25,11 +16,6 @@ using namespace TW::RH;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-finish-window-" + std::to_string(::getpid()));
-}
 
 // The game's finish window drawn once its results have played: the panel over a dimmed backdrop with the
 // statistics, the account bar and the loot.
@@ -53,20 +39,9 @@ TEST(FinishBattleWindowWindowed, TheResultsAreDrawnOverTheDimmedBattle) {
   scenic.loop.Advance(3.0);
   ASSERT_TRUE(scenic.driver.IsActive("BattleWindows/FinishBattleWindow/FinishView/clickToContinue"));
 
-  Engine::Rendering::Camera camera;
-  camera.background = {0.3f, 0.5f, 0.3f, 1};
-  Engine::Rendering::SceneDrawList scene;
-  Engine::Rendering::UiDrawList uiList;
-  Engine::Ui::PaintUi(*scenic.ui, nullptr, uiList);
-  renderer.Draw({&camera, &scene, &uiList});
-  const auto pixels = renderer.ReadPixels();
+  const auto pixels = Tests::DrawInterface(renderer, *scenic.ui, {0.3f, 0.5f, 0.3f, 1});
   ASSERT_EQ(pixels.width, kWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "finish-window.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "finish-window", "finish-window.png"));
 
   // A corner shows the battle dimmed by the backdrop; the panel's centre column is the panel's colour.
   const auto corner = pixels.At(10, 10);

@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "../Scenes/SceneTestBed.h"
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/SceneDrawList.h"
-#include "Engine/Rendering/UiDrawList.h"
-#include "Engine/Ui/UiPainter.h"
-#include "Platform/Sdl/GlRenderer.h"
+#include "InterfaceShot.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
-
-#include <stb/stb_image_write.h>
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-loading-screen-" + std::to_string(::getpid()));
-}
 
 bool Near(std::array<uint8_t, 4> pixel, std::array<int, 3> rgb, int tolerance = 8) {
   for (int i = 0; i < 3; ++i)
@@ -52,21 +37,9 @@ TEST(LoadingScreenWindow, AtProgress50TheBarIsHalfFullUnderTheTitle) {
   bed.bus->PushEvent(SceneUpdateLoadingProgressEvent(50));
   bed.Wait(0.6);
 
-  Engine::Rendering::Camera camera;
-  camera.background = {0, 0, 0, 1};
-  Engine::Rendering::SceneDrawList scene;
-  Engine::Rendering::UiDrawList uiList;
-  Engine::Ui::PaintUi(*bed.ui, nullptr, uiList);
-  renderer.Draw({&camera, &scene, &uiList});
-  const auto pixels = renderer.ReadPixels();
+  const auto pixels = Tests::DrawInterface(renderer, *bed.ui, {0, 0, 0, 1});
   ASSERT_EQ(pixels.width, kWidth);
-
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "loading-screen-50.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "loading-screen", "loading-screen-50.png"));
 
   // The bar is 640 wide, centred, its inside 90..120 pixels above the bottom: the left half is filled.
   const int barY = kHeight - 105;

@@ -240,6 +240,15 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
+    // The revive window is built for real: its refusal closes it once it has faded out.
+    if (name == "ReviveWindow") {
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
+      scenic_.loop.Advance(0.5);
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     if (name == "LevelUpWindow") {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});

@@ -4,6 +4,7 @@
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 #include "ScenicLogic/Battle/Player/WeaponViewController.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player {
@@ -49,7 +50,9 @@ void AnimationEvents::Fall() {
 }
 
 void AnimationEvents::DeathComplete() {
-  if (eventManager_) eventManager_->PushEvent<BattleCompletedEvent>();
+  // The revive window offers a way back; it ends the death itself when none is taken.
+  if (eventManager_)
+    eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::ReviveWindowData>(), true));
 }
 
 void AnimationEvents::ShowWeapon() {

@@ -42,7 +42,7 @@ class AnimationEvents final : public Injection::InjectableSceneBehaviour,
   void Attack();
   void SuperFastAttack();
   void Fall();
-  // The death has played out: the battle is told.
+  // The death has played out: the revive window is asked for.
   void DeathComplete();
   void ShowWeapon();
   void HideWeapon();

@@ -1,0 +1,47 @@
+// The game's windowed screens drawn once by the window back-end over a plain background, and the picture
+// written to the screenshot folder: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
+#pragma once
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Platform/Sdl/GlRenderer.h"
+
+#include <stb/stb_image_write.h>
+
+namespace TW::RH::Tests {
+
+inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, Engine::Ui::UiSystem& ui,
+                                           decltype(Engine::Rendering::Camera::background) background) {
+  Engine::Rendering::Camera camera;
+  camera.background = background;
+  Engine::Rendering::SceneDrawList scene;
+  Engine::Rendering::UiDrawList uiList;
+  Engine::Ui::PaintUi(ui, nullptr, uiList);
+  renderer.Draw({&camera, &scene, &uiList});
+  return renderer.ReadPixels();
+}
+
+// `run` names this run's folder when no folder is given; false when the file could not be written.
+inline bool SaveShot(const Platform::Sdl::Pixels& pixels, const std::string& run, const std::string& file) {
+  const char* dir = std::getenv("RH_SCREENSHOT_DIR");
+  const std::filesystem::path folder =
+      dir ? std::filesystem::path(dir)
+          : std::filesystem::temp_directory_path() / ("rh-" + run + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto path = folder / file;
+  if (!stbi_write_png(path.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4))
+    return false;
+  std::cout << "screenshot: " << path.string() << "\n";
+  return true;
+}
+
+}  // namespace TW::RH::Tests
