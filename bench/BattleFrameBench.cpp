@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleBenchParts.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -47,8 +48,9 @@ namespace Physics = TW::RH::Engine::Physics;
 namespace Sh = TW::RH::ScenicLogic::Battle::Shooting;
 namespace EE = TW::RH::ScenicLogic::Battle::EnvironmentEffect;
 using Layers = TW::RH::ScenicLogic::Common::Layers;
-using Item = std::shared_ptr<TW::RH::ScenicLogic::LevelBuilder::BattleAssetItem>;
 using Clock = std::chrono::steady_clock;
+using BattleBench::CountingApplier;
+using BattleBench::CountingReceiver;
 
 constexpr int kEnemies = 300;
 constexpr int kProjectiles = 2000;
@@ -68,24 +70,6 @@ Shares shares;
 int64_t Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
 }
-
-class CountingReceiver final : public BattleLogic::IProjectileDamageReceiver {
- public:
-  [[nodiscard]] bool IsBoss() const override { return false; }
-  [[nodiscard]] bool IsDamageRecievedOnce() const override { return hits > 0; }
-  [[nodiscard]] float Health() const override { return 1.0f; }
-  [[nodiscard]] float MaxHP() const override { return 1.0f; }
-  void Hit(const BattleLogic::HitInfo&) override { ++hits; }
-  int64_t hits = 0;
-};
-
-class CountingApplier final : public BattleLogic::IProjectileDamageApplier {
- public:
-  void ApplyProjectileDamage(BattleLogic::IProjectileDamageReceiver& receiver,
-                             const BattleLogic::HitInfoProjectile&) override {
-    receiver.Hit(BattleLogic::HitInfo(BattleLogic::HitType::Normal, 1.0f));
-  }
-};
 
 // An enemy: a capsule on a kinematic body walking a small circle of its own.
 class Walker final : public Engine::Component,
@@ -159,28 +143,6 @@ class TimedService final : public Engine::IFrameService {
 
  private:
   std::shared_ptr<Engine::IFrameService> inner_;
-};
-
-// An aimed strike that lands after 0.1 s, made in code with its pooled-asset part.
-class StrikeFactory final : public TW::RH::ScenicLogic::Common::Pooling::IIdentifiableSpawnFactory<
-                                TW::RH::ScenicLogic::LevelBuilder::BattleAssetItem> {
- public:
-  explicit StrikeFactory(Engine::World& world) : world_(world) {}
-  [[nodiscard]] Item Spawn(const std::string& name) override {
-    auto& object = world_.CreateGameObject(name);
-    auto& item = object.AddComponent<TW::RH::ScenicLogic::LevelBuilder::BattleAssetItem>();
-    item.SetId(name);
-    auto& strike = object.AddComponent<EE::AimingEEController>();
-    EE::AimingEEController::JsonFields().Read(nlohmann::json{{"duration", 0.1}}, strike, {});
-    return std::dynamic_pointer_cast<TW::RH::ScenicLogic::LevelBuilder::BattleAssetItem>(
-        item.shared_from_this());
-  }
-  [[nodiscard]] Engine::Tasks::Task<Item> SpawnAsync(const std::string& name) override {
-    co_return Spawn(name);
-  }
-
- private:
-  Engine::World& world_;
 };
 
 // Keeps kEffects strikes in play: each frame it places as many as ended.
@@ -267,7 +229,7 @@ struct Battle {
     Fire();
 
     pools = std::make_shared<EE::EnvironmentEffectMetaController::PoolTable>(
-        std::make_shared<StrikeFactory>(world),
+        std::make_shared<BattleBench::StrikeFactory>(world),
         TW::RH::ScenicLogic::Common::Pooling::PoolServices{scheduler.get(), &loop.GetTime(), &log, {}},
         owner.Token());
     spawner = &world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();

@@ -101,7 +101,9 @@ BattleRun ReadRun(const fs::path& dataDir) {
   BattleRun run;
   run.events = ReadText(dataDir / "events.jsonl");
   for (const auto& entry : fs::recursive_directory_iterator(dataDir / "SaveData")) {
-    if (!entry.is_regular_file()) continue;
+    // The kept good copies hold whichever write came before the last one, and the writer thread may
+    // merge writes that follow each other closely: what they hold depends on its timing, not the battle.
+    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
     run.saves[fs::relative(entry.path(), dataDir / "SaveData").generic_string()] = ReadText(entry.path());
   }
   return run;
@@ -169,7 +171,7 @@ TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGold
   // A save the golden set has and the run no longer writes is a difference too.
   ASSERT_TRUE(fs::is_directory(Fixtures() / "SaveData"));
   for (const auto& entry : fs::recursive_directory_iterator(Fixtures() / "SaveData")) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
     const auto name = fs::relative(entry.path(), Fixtures() / "SaveData").generic_string();
     EXPECT_TRUE(a.saves.contains(name)) << "the run wrote no " << name << " (RH_UPDATE_GOLDEN=1 rewrites)";
   }

@@ -32,6 +32,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -42,6 +43,8 @@ namespace {
 using namespace TW::RH;
 using TW::RH::Common::Vector2;
 using TW::RH::Common::Vector3;
+using TW::RH::Tests::PushControllerAxis;
+using TW::RH::Tests::PushKey;
 
 constexpr int kWidth = 450;
 constexpr int kHeight = 800;
@@ -49,22 +52,6 @@ constexpr int kHeight = 800;
 std::filesystem::path ScreenshotFolder() {
   if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
   return std::filesystem::temp_directory_path() / ("rh-played-battle-" + std::to_string(::getpid()));
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.keysym.sym = key;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&event);
-}
-
-void PushControllerAxis(Uint8 axis, Sint16 value) {
-  SDL_Event event{};
-  event.type = SDL_CONTROLLERAXISMOTION;
-  event.caxis.axis = axis;
-  event.caxis.value = value;
-  SDL_PushEvent(&event);
 }
 
 // The pixels an element covers on screen, clipped to the window.
