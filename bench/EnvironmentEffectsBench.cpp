@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchParts.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CountingAllocator.h"
@@ -26,31 +27,9 @@ namespace {
 
 using namespace TW::RH;
 namespace EE = ScenicLogic::Battle::EnvironmentEffect;
-using Item = std::shared_ptr<ScenicLogic::LevelBuilder::BattleAssetItem>;
 
 constexpr int kActive = 100;
 constexpr int kFrames = 10000;
-
-// Makes a strike object in code: the pooled-asset part and an aimed strike that lands after 0.1 s.
-class StrikeFactory final : public ScenicLogic::Common::Pooling::IIdentifiableSpawnFactory<
-                                ScenicLogic::LevelBuilder::BattleAssetItem> {
- public:
-  explicit StrikeFactory(Engine::World& world) : world_(world) {}
-  [[nodiscard]] Item Spawn(const std::string& name) override {
-    auto& object = world_.CreateGameObject(name);
-    auto& item = object.AddComponent<ScenicLogic::LevelBuilder::BattleAssetItem>();
-    item.SetId(name);
-    auto& strike = object.AddComponent<EE::AimingEEController>();
-    EE::AimingEEController::JsonFields().Read(nlohmann::json{{"duration", 0.1}}, strike, {});
-    return std::dynamic_pointer_cast<ScenicLogic::LevelBuilder::BattleAssetItem>(item.shared_from_this());
-  }
-  [[nodiscard]] Engine::Tasks::Task<Item> SpawnAsync(const std::string& name) override {
-    co_return Spawn(name);
-  }
-
- private:
-  Engine::World& world_;
-};
 
 // Keeps kActive strikes in play: each frame it places as many as ended.
 class Director final : public Engine::Component {
@@ -83,7 +62,7 @@ void ActiveEffects100(benchmark::State& state) {
   {
     Engine::Tasks::CancellationSource owner;
     auto pools = std::make_shared<EE::EnvironmentEffectMetaController::PoolTable>(
-        std::make_shared<StrikeFactory>(world),
+        std::make_shared<BattleBench::StrikeFactory>(world),
         ScenicLogic::Common::Pooling::PoolServices{scheduler.get(), &loop.GetTime(), &log, {}},
         owner.Token());
     auto& spawner = world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();

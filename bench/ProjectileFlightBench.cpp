@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BattleBenchParts.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CountingAllocator.h"
@@ -34,28 +35,13 @@ namespace Physics = TW::RH::Engine::Physics;
 namespace Sh = TW::RH::ScenicLogic::Battle::Shooting;
 using Layers = TW::RH::ScenicLogic::Common::Layers;
 
+using BattleBench::CountingApplier;
+using BattleBench::CountingReceiver;
+
 constexpr int kEnemies = 300;
 constexpr int kProjectiles = 2000;
 constexpr float kArena = 20.0f;  // half size
 constexpr float kSpeed = 20.0f;
-
-class CountingReceiver final : public BattleLogic::IProjectileDamageReceiver {
- public:
-  [[nodiscard]] bool IsBoss() const override { return false; }
-  [[nodiscard]] bool IsDamageRecievedOnce() const override { return hits > 0; }
-  [[nodiscard]] float Health() const override { return 1.0f; }
-  [[nodiscard]] float MaxHP() const override { return 1.0f; }
-  void Hit(const BattleLogic::HitInfo&) override { ++hits; }
-  int64_t hits = 0;
-};
-
-class CountingApplier final : public BattleLogic::IProjectileDamageApplier {
- public:
-  void ApplyProjectileDamage(BattleLogic::IProjectileDamageReceiver& receiver,
-                             const BattleLogic::HitInfoProjectile&) override {
-    receiver.Hit(BattleLogic::HitInfo(BattleLogic::HitType::Normal, 1.0f));
-  }
-};
 
 class Character final : public Engine::Component,
                         public TW::RH::ScenicLogic::Battle::Characters::ICharacterController {

@@ -13,17 +13,22 @@ int64_t SteadyMilliseconds() {
       .count();
 }
 
+int64_t UtcMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 std::function<int64_t()> SharedTime::SystemTimer::GetTimeMsSinceStartup = SteadyMilliseconds;
+std::function<int64_t()> SharedTime::SystemTimer::GetUtcMilliseconds = UtcMilliseconds;
 bool SharedTime::UseSyncedTime = false;
 int64_t SharedTime::diff_ = 0;
 
 int64_t SharedTime::GetTimestamp() {
   if (UseSyncedTime) return GetSyncedTimestamp();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return SystemTimer::GetUtcMilliseconds();
 }
 
 }  // namespace TW::RH::CoreLogic

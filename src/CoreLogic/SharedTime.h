@@ -12,6 +12,9 @@ class SharedTime {
   struct SystemTimer {
     // Milliseconds of a clock that never goes back; replaceable by the platform.
     static std::function<int64_t()> GetTimeMsSinceStartup;
+    // Milliseconds since 1970 UTC of the device's calendar clock; replaceable, so that a run on an
+    // injected clock reads no other.
+    static std::function<int64_t()> GetUtcMilliseconds;
   };
 
   // Milliseconds since 1970 UTC of the device clock, or GetTicks - diff in synchronised mode.

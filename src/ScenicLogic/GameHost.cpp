@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "Common/SystemRandom.h"
+#include "CoreLogic/Common/Guid.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/SharedTime.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
@@ -24,6 +27,23 @@
 namespace TW::RH::ScenicLogic {
 
 GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
+  previousTicks_ = CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup;
+  previousUtc_ = CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds;
+  previousGuidWords_ = CoreLogic::Common::Guid::RandomWords;
+  if (def_.clock != nullptr) {
+    const Engine::IWallClock* clock = def_.clock;
+    CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = [clock] { return clock->NowMilliseconds(); };
+    CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = [clock] { return clock->NowMilliseconds(); };
+  }
+  if (def_.seed) {
+    world_.GetRandom().InitState(*def_.seed);
+    auto words =
+        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(*def_.seed & 0x7FFFFFFF));
+    // A draw has 31 bits: two make a full word.
+    CoreLogic::Common::Guid::RandomWords = [words] {
+      return (static_cast<uint32_t>(words->Next()) << 16) ^ static_cast<uint32_t>(words->Next());
+    };
+  }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
   Engine::Application& application = *def_.application;
   const auto post = [loop = loop_.get()](std::function<void()> work) { loop->Post(std::move(work)); };
@@ -131,6 +151,9 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 GameHost::~GameHost() {
   world_.Shutdown();
   CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
+  CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = previousTicks_;
+  CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = previousUtc_;
+  CoreLogic::Common::Guid::RandomWords = previousGuidWords_;
 }
 
 }  // namespace TW::RH::ScenicLogic

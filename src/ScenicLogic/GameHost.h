@@ -26,6 +26,7 @@
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Engine/WallClock.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"
 #include "ScenicLogic/GameCore.h"
@@ -57,6 +58,12 @@ struct GameHostDef {
   CoreLogic::Container::ServiceCollection managerServices;
   // The A/B service; the packed definitions of content version 1 when unset.
   std::function<std::shared_ptr<ABTesting::ABTesting>(const Engine::Resources&, Engine::Log&)> makeABTesting;
+  // The device's calendar and steady clocks as the rules read them, for the host's lifetime (a test
+  // loop's clock, for a run that replays); the system's when unset. Must outlive the host.
+  const Engine::IWallClock* clock = nullptr;
+  // Seeds the world's generator and the identifiers of new saved entries, for the host's lifetime; with
+  // `clock` and the same input, a run replays exactly.
+  std::optional<uint32_t> seed;
 };
 
 class GameHost {
@@ -109,6 +116,10 @@ class GameHost {
   std::shared_ptr<Engine::InputAxes> inputAxes_ = std::make_shared<Engine::InputAxes>();
   std::shared_ptr<ShaderGlobals> shaderGlobals_;
   std::optional<Injection::SingletonHost::Scope> singletonHost_;
+  // The clock and identifier sources in effect before this host replaced them.
+  std::function<int64_t()> previousTicks_;
+  std::function<int64_t()> previousUtc_;
+  std::function<uint32_t()> previousGuidWords_;
   GameCore* core_ = nullptr;
 };
 

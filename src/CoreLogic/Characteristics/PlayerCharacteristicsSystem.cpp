@@ -1,14 +1,13 @@
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
 
-#include <chrono>
+#include "CoreLogic/SharedTime.h"
 
 namespace TW::RH::CoreLogic::Characteristics {
 
 namespace {
 
 std::shared_ptr<TW::RH::Common::SystemRandom> ClockSeededRandom() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000;
+  const int64_t milliseconds = SharedTime::SystemTimer::GetUtcMilliseconds() % 1000;
   return std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(milliseconds));
 }
 

@@ -8,11 +8,13 @@
 
 namespace TW::RH::CoreLogic::Common {
 
+std::function<uint32_t()> Guid::RandomWords;
+
 std::string Guid::NewGuid() {
   static thread_local std::random_device device;
   std::array<uint8_t, 16> bytes{};
   for (size_t i = 0; i < bytes.size(); i += 4) {
-    const uint32_t word = device();
+    const uint32_t word = RandomWords ? RandomWords() : device();
     for (size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<uint8_t>(word >> (8 * j));
   }
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);

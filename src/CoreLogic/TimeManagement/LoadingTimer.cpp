@@ -1,12 +1,17 @@
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 
+#include <cstdint>
+
+#include "CoreLogic/SharedTime.h"
+
 namespace TW::RH::CoreLogic::TimeManagement {
 
 namespace {
 
+// On the device's steady milliseconds, so that a run on an injected clock measures that clock.
 struct Stopwatch {
-  std::chrono::steady_clock::time_point started{};
-  std::chrono::steady_clock::duration elapsed{};
+  int64_t started = 0;
+  int64_t elapsed = 0;
   bool running = false;
 };
 
@@ -20,17 +25,17 @@ Stopwatch& Timer() {
 void LoadingTimer::Start() {
   Stopwatch& timer = Timer();
   if (timer.running) return;
-  timer.started = std::chrono::steady_clock::now();
+  timer.started = SharedTime::GetTicks();
   timer.running = true;
 }
 
 Timestamp LoadingTimer::Stop() {
   Stopwatch& timer = Timer();
   if (timer.running) {
-    timer.elapsed += std::chrono::steady_clock::now() - timer.started;
+    timer.elapsed += SharedTime::GetTicks() - timer.started;
     timer.running = false;
   }
-  return Timestamp(std::chrono::duration_cast<std::chrono::milliseconds>(timer.elapsed).count());
+  return Timestamp(timer.elapsed);
 }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

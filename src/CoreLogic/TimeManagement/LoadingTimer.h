@@ -1,8 +1,6 @@
 // Measures how long the application took from launch to its first loaded stage.
 #pragma once
 
-#include <chrono>
-
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {

@@ -2,26 +2,24 @@
 // long the game was closed. Tests give it a source of their own.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
 class SystemClock {
  public:
-  // The device clock.
+  // The device clock (SharedTime's calendar source).
   SystemClock() = default;
   // `source` gives milliseconds since 1970 UTC; it must not be empty.
   explicit SystemClock(std::function<int64_t()> source) : source_(std::move(source)) {}
 
   [[nodiscard]] Timestamp UtcNow() const {
-    if (source_) return Timestamp(source_());
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return Timestamp(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return Timestamp(source_ ? source_() : SharedTime::SystemTimer::GetUtcMilliseconds());
   }
 
  private:

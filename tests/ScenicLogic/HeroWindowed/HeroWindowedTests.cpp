@@ -20,6 +20,7 @@
 #include "Platform/Sdl/SdlInput.h"
 
 #include "PixelChecks.h"
+#include "SdlEvents.h"
 
 #include <stb/stb_image_write.h>
 
@@ -33,36 +34,6 @@ constexpr int kHeight = 800;
 std::filesystem::path ScreenshotFolder() {
   if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
   return std::filesystem::temp_directory_path() / ("rh-hero-" + std::to_string(::getpid()));
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.keysym.sym = key;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&event);
-}
-
-void PushMouse(Uint32 type, Vector2 pixel) {
-  SDL_Event event{};
-  event.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = static_cast<int>(pixel.x);
-    event.motion.y = static_cast<int>(pixel.y);
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = static_cast<int>(pixel.x);
-    event.button.y = static_cast<int>(pixel.y);
-  }
-  SDL_PushEvent(&event);
-}
-
-void PushControllerAxis(Uint8 axis, Sint16 value) {
-  SDL_Event event{};
-  event.type = SDL_CONTROLLERAXISMOTION;
-  event.caxis.axis = axis;
-  event.caxis.value = value;
-  SDL_PushEvent(&event);
 }
 
 class HeroWindowed : public ::testing::Test {

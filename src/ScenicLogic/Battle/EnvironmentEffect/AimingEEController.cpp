@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 
 #include "Engine/World.h"
-#include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Common/Layers.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
@@ -21,7 +20,8 @@ void AimingEEController::ParticleAttackFinish() {
   // The hazard takes the damage applier over: this effect must not send it back to its pool.
   DamageApplierPtr applier = std::move(damageApplier_);
   damageApplier_ = nullptr;
-  if (auto* spawner = GetWorld().FindObjectOfType<IEnvironmentEffectMetaController>()) {
+  if (!spawner_) spawner_ = GetWorld().FindObjectOfType<IEnvironmentEffectMetaController>();
+  if (auto* spawner = spawner_.Get()) {
     spawner->SpawnEnvironmentEffect(environmentEffect_, std::move(applier), GetTransform().Position(),
                                     std::string(Common::Layers::PlayerTag), -1.0f);
   }

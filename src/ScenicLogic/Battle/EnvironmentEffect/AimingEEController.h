@@ -11,6 +11,8 @@
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
+#include "ScenicLogic/Common/InterfaceHandle.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
@@ -42,6 +44,9 @@ class AimingEEController final : public EEController {
   Engine::Handle<Characters::FxController> attackFX_;
   std::string environmentEffect_;
   TW::RH::Common::Reactive::CompositeDisposable aimingDisposables_;
+  // The spawner that places the hazard, found once: a scene search at every landing cost more than the
+  // rest of a frame of effects.
+  Common::InterfaceHandle<IEnvironmentEffectMetaController> spawner_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect

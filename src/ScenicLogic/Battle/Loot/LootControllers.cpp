@@ -200,6 +200,7 @@ void ParticleLootController::OnCollected() {
 
 void EquipmentLootController::Awake() {
   BaseLootController::Awake();
+  random_ = TW::RH::Common::SystemRandom(static_cast<int32_t>(GetWorld().GetRandom().NextUInt()));
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     localization_ = provider->GetService<Localization::LocalizationManager>();
     itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -266,7 +265,8 @@ class EquipmentLootController final : public BaseLootController, public Engine::
   Engine::Tween::Tween tween_;
   Engine::Tween::Tween tweenJump_;
   TW::RH::Common::Reactive::Disposable flight_;
-  TW::RH::Common::SystemRandom random_{static_cast<int32_t>(std::random_device{}())};
+  // Seeded from the world's generator when the object wakes, so that a seeded run lays loot out alike.
+  TW::RH::Common::SystemRandom random_{0};
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Loot

@@ -58,6 +58,7 @@ void LootSpawnController::Init(Player::PlayerController& hero,
                                std::shared_ptr<ParticleFactory> particleFactory,
                                std::shared_ptr<EquipmentFactory> equipmentFactory) {
   collectionParent_ = Engine::Handle<Engine::GameObject>(hero.GetGameObject());
+  random_ = TW::RH::Common::SystemRandom(static_cast<int32_t>(GetWorld().GetRandom().NextUInt()));
   const Common::Pooling::PoolServices services{
       scheduler_.get(), &GetWorld().GetTime(), GetWorld().GetLog(), {}};
   particleLootPoolTable_ = std::make_shared<ParticleTable>(

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -167,7 +166,8 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
   float currentRandomDegreeOffset_ = 0.0f;
   std::shared_ptr<ParticleTable> particleLootPoolTable_;
   std::shared_ptr<EquipmentTable> equipmentLootPoolTable_;
-  TW::RH::Common::SystemRandom random_{static_cast<int32_t>(std::random_device{}())};
+  // Seeded from the world's generator at Init, so that a seeded run lays loot out alike.
+  TW::RH::Common::SystemRandom random_{0};
   bool subscribed_ = false;
 };
 

@@ -1,0 +1,153 @@
+// The bus records of a played battle as JSON lines, one per record in the order pushed, each with the
+// frame it came in: what a replay must repeat exactly. Only the battle's own records are listed, with
+// the fields that say what happened (pointers and callbacks are left out; positions and damage are
+// rounded so that the lines stay readable).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Events/Receiver.h"
+#include "CoreLogic/ApplicationEvents.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/SpawnSystem/SpawnSystemEvents.h"
+#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
+#include "CoreLogic/WorldEvents.h"
+#include "Engine/Time.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemiesEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Types/IWindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/WorldEvents.h"
+
+namespace TW::RH::Tests::Scripted {
+
+namespace LogRecords {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SLB = TW::RH::ScenicLogic::Battle;
+using Json = nlohmann::ordered_json;
+
+inline double Rounded(double value, double step) {
+  return std::round(value / step) * step;
+}
+
+inline Json Fields(const CL::BattleLogic::Events::BattleStartedEvent& e) {
+  return {{"event", "BattleStartedEvent"}, {"ChapterId", e.ChapterId}, {"Mode", static_cast<int>(e.Mode)}};
+}
+inline Json Fields(const TW::RH::ScenicLogic::StageLoadedEvent&) {
+  return {{"event", "StageLoadedEvent"}};
+}
+inline Json Fields(const CL::LevelChangedEvent& e) {
+  return {{"event", "LevelChangedEvent"}, {"OldLevel", e.OldLevel}, {"NewLevel", e.NewLevel}};
+}
+inline Json Fields(const SLB::Entities::Enemies::EnemyReceivedDamageEvent& e) {
+  Json line = {{"event", "EnemyReceivedDamageEvent"},
+               {"Damage", Rounded(e.Damage, 0.001)},
+               {"RealDamage", Rounded(e.RealDamage, 0.001)},
+               {"HitType", static_cast<int>(e.HitType)}};
+  if (e.Controller != nullptr) {
+    const auto at = e.Controller->GetTransform().Position();
+    line["enemy"] = std::string(e.Controller->EnemyAssetId());
+    line["at"] = {Rounded(at.x, 0.01), Rounded(at.z, 0.01)};
+  }
+  return line;
+}
+inline Json Fields(const CL::BattleLogic::Events::MonsterKilledEvent& e) {
+  return {{"event", "MonsterKilledEvent"}, {"Name", e.Name}, {"IsBoss", e.IsBoss}};
+}
+inline Json Fields(const CL::BattleLogic::Events::PlayerDeath& e) {
+  return {{"event", "PlayerDeath"}, {"EnemyId", e.EnemyId}};
+}
+inline Json Fields(const SLB::PlayerRiseStarted&) {
+  return {{"event", "PlayerRiseStarted"}};
+}
+inline Json Fields(const SLB::PlayerRiseFinished&) {
+  return {{"event", "PlayerRiseFinished"}};
+}
+inline Json Fields(const SLB::ItemDroppedEvent& e) {
+  return {{"event", "ItemDroppedEvent"}, {"ItemID", e.ItemID}, {"Count", e.Count}};
+}
+inline Json Fields(const CL::LootCollectedEvent& e) {
+  return {{"event", "LootCollectedEvent"}, {"InventoryItemId", e.InventoryItemId}};
+}
+inline Json Fields(const TamberWorks::CrystalCurrencyCollectedEvent& e) {
+  return {{"event", "CrystalCurrencyCollectedEvent"}, {"Source", e.Source()}, {"Amount", e.Amount()}};
+}
+inline Json Fields(const TamberWorks::GoldCurrencyCollectedEvent& e) {
+  return {{"event", "GoldCurrencyCollectedEvent"}, {"Source", e.Source()}, {"Amount", e.Amount()}};
+}
+inline Json Fields(const CL::SpawnSystem::EnemyRespawnTimerEvent& e) {
+  return {{"event", "EnemyRespawnTimerEvent"}, {"RespawnTime", e.RespawnTime.time_since_epoch().count()}};
+}
+inline Json Fields(const SLB::BattleShakeCameraEvent&) {
+  return {{"event", "BattleShakeCameraEvent"}};
+}
+inline Json Fields(const SLB::BattleShowWindowEvent& e) {
+  return {{"event", "BattleShowWindowEvent"},
+          {"window", e.windowData ? e.windowData->WindowName() : std::string()},
+          {"CloseActive", e.CloseActive}};
+}
+inline Json Fields(const SLB::BattleCloseAllWindowsEvent&) {
+  return {{"event", "BattleCloseAllWindowsEvent"}};
+}
+inline Json Fields(const SLB::BattleProgressionLevelUpEvent&) {
+  return {{"event", "BattleProgressionLevelUpEvent"}};
+}
+inline Json Fields(const SLB::JoystickEventData& e) {
+  return {{"event", "JoystickEventData"}, {"IsActive", e.IsActive}};
+}
+inline Json Fields(const CL::GameCorePauseEvent& e) {
+  return {{"event", "GameCorePauseEvent"}, {"IsPause", e.IsPause}};
+}
+
+}  // namespace LogRecords
+
+template <class... Events>
+class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
+ public:
+  // `time` gives the frame of each line; both must outlive the log.
+  EventLogOf(TW::RH::CoreLogic::Events::EventManager& bus, const TW::RH::Engine::Time& time) : time_(time) {
+    (bus.SubscribeTo<&EventLogOf::template On<Events>>(this), ...);
+  }
+
+  [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
+  // Every line with its line break, as the golden file holds them.
+  [[nodiscard]] std::string Text() const {
+    std::string text;
+    for (const auto& line : lines_) text += line + "\n";
+    return text;
+  }
+
+ private:
+  template <class E>
+  void On(const E& record) {
+    LogRecords::Json line = {{"frame", time_.FrameCount()}};
+    line.update(LogRecords::Fields(record));
+    lines_.push_back(line.dump());
+  }
+
+  const TW::RH::Engine::Time& time_;
+  std::vector<std::string> lines_;
+};
+
+using BattleEventLog =
+    EventLogOf<LogRecords::CL::BattleLogic::Events::BattleStartedEvent, TW::RH::ScenicLogic::StageLoadedEvent,
+               LogRecords::CL::LevelChangedEvent,
+               LogRecords::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
+               LogRecords::CL::BattleLogic::Events::MonsterKilledEvent,
+               LogRecords::CL::BattleLogic::Events::PlayerDeath, LogRecords::SLB::PlayerRiseStarted,
+               LogRecords::SLB::PlayerRiseFinished, LogRecords::SLB::ItemDroppedEvent,
+               LogRecords::CL::LootCollectedEvent, TamberWorks::CrystalCurrencyCollectedEvent,
+               TamberWorks::GoldCurrencyCollectedEvent, LogRecords::CL::SpawnSystem::EnemyRespawnTimerEvent,
+               LogRecords::SLB::BattleShakeCameraEvent, LogRecords::SLB::BattleShowWindowEvent,
+               LogRecords::SLB::BattleCloseAllWindowsEvent, LogRecords::SLB::BattleProgressionLevelUpEvent,
+               LogRecords::SLB::JoystickEventData, LogRecords::CL::GameCorePauseEvent>;
+
+}  // namespace TW::RH::Tests::Scripted

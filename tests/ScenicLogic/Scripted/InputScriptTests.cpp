@@ -1,0 +1,103 @@
+// The scripted player of headless runs: what a script may say, and that its steps reach the stick axes
+// and the interface at their moment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/InputAxes.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "InputScript.h"
+
+namespace TW::RH::Tests::Scripted {
+namespace {
+
+using TW::RH::Engine::InputAxes;
+
+struct BadScript {
+  const char* text;
+  const char* message;
+};
+
+TEST(InputScript, AScriptThatDoesNotFitIsRefusedNamingTheStepAtFault) {
+  const BadScript cases[] = {
+      {"[1, 2", "not JSON"},
+      {R"({"moves": []})", "no \"steps\" list"},
+      {R"({"steps": [{"stick": [1, 0]}]})", "step 1: \"at\" must be a number"},
+      {R"({"steps": [{"at": 2, "stick": [1, 0]}, {"at": 1, "stick": [0, 0]}]})", "step 2: \"at\" goes back"},
+      {R"({"steps": [{"at": 1}]})", "step 1: needs either"},
+      {R"({"steps": [{"at": 1, "stick": [1, 0], "press": "A/b"}]})", "step 1: needs either"},
+      {R"({"steps": [{"at": 1, "stick": [1.5, 0]}]})", "step 1: \"stick\" values lie in -1..1"},
+      {R"({"steps": [{"at": 1, "stick": [1]}]})", "step 1: \"stick\" must be [x, y]"},
+      {R"({"steps": [{"at": 1, "press": ""}]})", "step 1: \"press\" must be a path"},
+      {R"({"steps": [{"at": 1, "hold": "fire"}]})", "step 1: unknown key \"hold\""},
+  };
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.text);
+    try {
+      (void)InputScript::Parse(bad.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const InputScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find(bad.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+class InputScriptPlay : public ::testing::Test {
+ protected:
+  InputScriptPlay() {
+    ui.SetScreen({400, 400});
+    auto& button = ui.CreateRoot("Hud").AddChild("Pause");
+    button.SetAnchors({0, 0}, {0, 0});
+    button.SetAnchoredPosition({200, 200});
+    button.SetSizeDelta({100, 100});
+    button.Add<TW::RH::Engine::Ui::Image>();
+    clicks_ = button.Add<TW::RH::Engine::Ui::Button>().OnClick().Subscribe([this] { ++presses; });
+  }
+
+  TW::RH::Engine::Ui::UiSystem ui;
+  TW::RH::Engine::Ui::UiTestDriver driver{ui};
+  InputAxes axes;
+  int presses = 0;
+
+ private:
+  TW::RH::Engine::Ui::Subscription clicks_;
+};
+
+TEST_F(InputScriptPlay, EachStepReachesTheStickOrTheInterfaceAtItsMomentAndOnlyOnce) {
+  const InputScript script = InputScript::Parse(R"({"steps": [
+      {"at": 0.5, "stick": [1, -0.5]},
+      {"at": 1.0, "press": "Hud/Pause"},
+      {"at": 1.0, "stick": [0, 0]}]})");
+  InputScriptPlayer player(script, axes, driver);
+  player.Play(0.49);
+  EXPECT_EQ(axes.GetAxisRaw(InputAxes::kStickHorizontal), 0.0f) << "not yet";
+  // A frame clock summed from float steps reaches 0.5 a hair early.
+  player.Play(0.4999999);
+  EXPECT_EQ(axes.GetAxisRaw(InputAxes::kStickHorizontal), 1.0f);
+  EXPECT_EQ(axes.GetAxisRaw(InputAxes::kStickVertical), -0.5f);
+  EXPECT_EQ(presses, 0);
+  player.Play(2.0);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(axes.GetAxisRaw(InputAxes::kStickHorizontal), 0.0f) << "steps of one moment run in order";
+  EXPECT_TRUE(player.Finished());
+  player.Play(3.0);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputScriptPlay, APressThatFindsNothingOrIsRefusedFailsLoudly) {
+  const InputScript missing = InputScript::Parse(R"({"steps": [{"at": 0, "press": "Hud/Resume"}]})");
+  InputScriptPlayer lost(missing, axes, driver);
+  EXPECT_THROW(lost.Play(0.0), InputScriptError);
+
+  ui.Find("Hud/Pause")->SetActive(false);
+  const InputScript hidden = InputScript::Parse(R"({"steps": [{"at": 0, "press": "Hud/Pause"}]})");
+  InputScriptPlayer refused(hidden, axes, driver);
+  EXPECT_THROW(refused.Play(0.0), InputScriptError);
+  EXPECT_EQ(presses, 0);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Scripted

@@ -1,0 +1,181 @@
+// The packed game played headless for 60 seconds of chapter_1's first stage by a scripted player, on a
+// seeded world and an injected clock: two runs, each in a fresh process, give the same bus records and the
+// same save files, and both match the golden files in tests/fixtures/ScriptedBattle:
+//
+//   RH_UPDATE_GOLDEN=1 ctest -R ScriptedBattle     # rewrites them after a change that rightly alters the
+//   battle
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BattleEventLog.h"
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "Engine/World.h"
+#include "Golden.h"
+#include "InputScript.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/GameHost.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests::Scripted {
+namespace {
+
+namespace fs = std::filesystem;
+namespace SL = TW::RH::ScenicLogic;
+
+constexpr uint32_t kSeed = 20260101;
+// 2026-01-01 09:00 UTC: a fixed calendar moment for the injected clock.
+constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
+constexpr int kBattleFrames = 3600;  // 60 s at 60 frames a second
+
+fs::path Fixtures() {
+  return FixturesDir() / "ScriptedBattle";
+}
+
+// The test loop's own clock, handed to the host before the loop exists.
+class LoopClock final : public TW::RH::Engine::IWallClock {
+ public:
+  [[nodiscard]] int64_t NowMilliseconds() const override {
+    return loop != nullptr ? loop->WallClock().NowMilliseconds() : kStartMilliseconds;
+  }
+  TW::RH::Engine::TestLoop* loop = nullptr;
+};
+
+struct BattleRun {
+  std::string events;
+  // Save file name -> its text.
+  std::map<std::string, std::string> saves;
+};
+
+// Starts the game in `dataDir`, waits for the stage, plays the script for 60 s and quits; the event log
+// goes to `dataDir`/events.jsonl. False when the stage never loaded.
+bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
+  TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  LoopClock clock;
+  SL::GameHostDef def;
+  def.content = ContentDir();
+  def.application = &application;
+  def.clock = &clock;
+  def.seed = kSeed;
+  def.makeLoop = [&clock](TW::RH::Engine::World& world) {
+    auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, kStartMilliseconds);
+    clock.loop = loop.get();
+    return loop;
+  };
+  SL::GameHost host(std::move(def));
+  TW::RH::Engine::TestLoop& loop = *clock.loop;
+  BattleEventLog log(*host.Bus(), loop.GetTime());
+
+  const auto loaded = [&host] {
+    const auto* root = host.World().FindObjectOfType<SL::Battle::BattleController>();
+    return root != nullptr && root->IsStageLoaded();
+  };
+  for (int frame = 0; frame < 600 && !loaded(); ++frame) loop.Step();
+  if (!loaded()) return false;
+
+  TW::RH::Engine::Ui::UiTestDriver driver(host.Ui());
+  InputScriptPlayer player(script, host.InputAxes(), driver);
+  for (int frame = 0; frame < kBattleFrames; ++frame) {
+    player.Play(frame * loop.FrameSeconds());
+    loop.Step();
+  }
+  if (!player.Finished()) throw InputScriptError("the script runs past 60 s");
+  application.Quit();
+  std::ofstream(dataDir / "events.jsonl", std::ios::binary) << log.Text();
+  return true;
+}
+
+BattleRun ReadRun(const fs::path& dataDir) {
+  BattleRun run;
+  run.events = ReadText(dataDir / "events.jsonl");
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir / "SaveData")) {
+    // The kept good copies hold whichever write came before the last one, and the writer thread may
+    // merge writes that follow each other closely: what they hold depends on its timing, not the battle.
+    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
+    run.saves[fs::relative(entry.path(), dataDir / "SaveData").generic_string()] = ReadText(entry.path());
+  }
+  return run;
+}
+
+// The same battle in a child process, so that each run starts from a fresh process (nothing a first
+// run leaves in the process can reach the second). Empty text in `failure` when it played.
+void PlayInChild(const fs::path& dataDir, const InputScript& script, std::string& failure) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int code = 0;
+    try {
+      code = PlayScriptedBattle(dataDir, script) ? 0 : 3;
+    } catch (const std::exception& error) {
+      std::cerr << "the child's run failed: " << error.what() << "\n";
+      code = 4;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    failure = WIFEXITED(status) ? "the child's run ended with " + std::to_string(WEXITSTATUS(status))
+                                : "the child's run was killed";
+}
+
+size_t Count(const std::string& text, std::string_view what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGoldenFiles) {
+  const InputScript script = InputScript::Load(Fixtures() / "input.json");
+  TempDir first("first"), second("second");
+  std::string childFailure;
+  PlayInChild(first, script, childFailure);
+  ASSERT_EQ(childFailure, "");
+  ASSERT_TRUE(PlayScriptedBattle(second, script)) << "the stage never loaded";
+  const BattleRun a = ReadRun(first);
+  const BattleRun b = ReadRun(second);
+
+  // A battle really happened: the hero shot enemies down and levelled up on what they dropped.
+  EXPECT_GT(Count(a.events, "\"EnemyReceivedDamageEvent\""), 10u);
+  EXPECT_GT(Count(a.events, "\"MonsterKilledEvent\""), 2u);
+  EXPECT_GT(Count(a.events, "\"LevelChangedEvent\""), 0u) << "his experience made him level up";
+  EXPECT_GT(Count(a.events, "\"window\":\"PauseWindow\""), 0u) << "the script's pause press";
+  ASSERT_FALSE(a.saves.empty());
+
+  const std::string events = FirstDifference(a.events, b.events);
+  EXPECT_TRUE(events.empty()) << "the second run's events: " << events;
+  for (const auto& [name, text] : a.saves) {
+    const auto other = b.saves.find(name);
+    ASSERT_NE(other, b.saves.end()) << name << " was not written by the second run";
+    const std::string difference = FirstDifference(text, other->second);
+    EXPECT_TRUE(difference.empty()) << "the second run's " << name << ": " << difference;
+  }
+  EXPECT_EQ(a.saves.size(), b.saves.size());
+
+  ExpectMatchesGolden(a.events, Fixtures() / "events.jsonl");
+  if (UpdatingGoldens()) fs::remove_all(Fixtures() / "SaveData");
+  for (const auto& [name, text] : a.saves) ExpectMatchesGolden(text, Fixtures() / "SaveData" / name);
+  if (UpdatingGoldens()) return;
+  // A save the golden set has and the run no longer writes is a difference too.
+  ASSERT_TRUE(fs::is_directory(Fixtures() / "SaveData"));
+  for (const auto& entry : fs::recursive_directory_iterator(Fixtures() / "SaveData")) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
+    const auto name = fs::relative(entry.path(), Fixtures() / "SaveData").generic_string();
+    EXPECT_TRUE(a.saves.contains(name)) << "the run wrote no " << name << " (RH_UPDATE_GOLDEN=1 rewrites)";
+  }
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Scripted

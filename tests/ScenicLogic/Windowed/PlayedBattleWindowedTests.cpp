@@ -1,0 +1,257 @@
+// The packed game in a window, as the executable runs it: SDL key and game-controller events pushed on
+// SDL's queue walk the hero on chapter_1's first stage, he shoots the enemies that come at him, and a
+// picture of the HUD mid-battle shows its bars, damage numbers, experience, currency and stick in their
+// colours where the interface places them.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiPainter.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+#include <stb/stb_image_write.h>
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
+using TW::RH::Tests::PushControllerAxis;
+using TW::RH::Tests::PushKey;
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+std::filesystem::path ScreenshotFolder() {
+  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
+  return std::filesystem::temp_directory_path() / ("rh-played-battle-" + std::to_string(::getpid()));
+}
+
+// The pixels an element covers on screen, clipped to the window.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+PixelBox OnScreen(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
+  const Engine::Ui::Rect local = element.LocalRect();
+  const glm::mat3 world = element.WorldMatrix();
+  PixelBox box{kWidth, kHeight, 0, 0};
+  for (const Vector2 corner :
+       {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+    const glm::vec3 canvas = world * glm::vec3(corner, 1.0f);
+    const Vector2 pixel = ui.CanvasToScreen({canvas.x, canvas.y});
+    box.x0 = std::min(box.x0, static_cast<int>(pixel.x));
+    box.y0 = std::min(box.y0, static_cast<int>(pixel.y));
+    box.x1 = std::max(box.x1, static_cast<int>(pixel.x) + 1);
+    box.y1 = std::max(box.y1, static_cast<int>(pixel.y) + 1);
+  }
+  box.x0 = std::clamp(box.x0, 0, kWidth);
+  box.x1 = std::clamp(box.x1, 0, kWidth);
+  box.y0 = std::clamp(box.y0, 0, kHeight);
+  box.y1 = std::clamp(box.y1, 0, kHeight);
+  return box;
+}
+
+class PlayedBattleWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
+      GTEST_SKIP() << "no display";
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH played battle", kWidth, kHeight, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    auto& ui = host_->Ui();
+    ui.SetFontMetrics(&renderer_->Ui());
+    ui.SetScreen(renderer_->ScreenPixels());
+    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
+    input_->SetAxes(&host_->InputAxes());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    loop_->SetPlatformEvents(
+        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+  }
+  void TearDown() override {
+    host_.reset();
+    application_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
+  }
+  [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
+  // Hits floating as numbers over any health bar on the world canvas.
+  [[nodiscard]] Engine::Ui::Element* ShownDamageNumber() const {
+    Engine::Ui::Element* world = host_->Ui().Find("WorldCanvas");
+    if (world == nullptr) return nullptr;
+    for (size_t i = 0; i < world->ChildCount(); ++i) {
+      Engine::Ui::Element* canvas = world->Child(i).Find("DamageCanvas");
+      if (canvas == nullptr || !canvas->ActiveInHierarchy()) continue;
+      for (size_t j = 0; j < canvas->ChildCount(); ++j) {
+        auto& number = canvas->Child(j);
+        const auto* text = number.Get<Engine::Ui::Text>();
+        if (number.ActiveInHierarchy() && text != nullptr && !text->Value().empty() &&
+            number.LocalScale().x > 0.9f)
+          return &number;
+      }
+    }
+    return nullptr;
+  }
+  // The enemy health bar drawn nearest the middle of the screen.
+  [[nodiscard]] Engine::Ui::Element* ShownEnemyBarFill() const {
+    Engine::Ui::Element* world = host_->Ui().Find("WorldCanvas");
+    if (world == nullptr) return nullptr;
+    for (size_t i = 0; i < world->ChildCount(); ++i) {
+      Engine::Ui::Element* fill = world->Child(i).Find("Container/Standard/Fill");
+      if (fill != nullptr && fill->ActiveInHierarchy()) return fill;
+    }
+    return nullptr;
+  }
+
+  void Render() {
+    scene_.Clear();
+    uiList_.Clear();
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    if (main != nullptr) {
+      camera_ = main->ToCamera();
+      Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
+      Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(),
+                                            &renderer_->Ui(), uiList_);
+    }
+    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
+    renderer_->Draw({&camera_, &scene_, &uiList_});
+  }
+
+  Tests::TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Rendering::Camera camera_;
+  Engine::Rendering::SceneDrawList scene_;
+  Engine::Rendering::UiDrawList uiList_;
+};
+
+TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColoursMidBattle) {
+  ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
+      << host_->Core().StartupFailure().value_or("the stage never loaded");
+  loop_->Step(120);  // past the entrance
+
+  const Vector3 start = HeroPosition();
+  PushKey(SDLK_d, true);
+  loop_->Step(30);
+  PushKey(SDLK_d, false);
+  loop_->Step(5);
+  const Vector3 afterKeys = HeroPosition();
+  EXPECT_GT(afterKeys.x, start.x + 0.5f) << "D walks him right";
+
+  PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  loop_->Step(30);
+  PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  loop_->Step(5);
+  EXPECT_LT(HeroPosition().x, afterKeys.x - 0.5f) << "the controller's left stick walks him left";
+
+  auto* projectiles = host_->World().FindObjectOfType<ScenicLogic::Battle::Shooting::ProjectileManager>();
+  ASSERT_NE(projectiles, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return !projectiles->AllProjectiles().empty(); })) << "he never shot";
+
+  // Mid-battle: he has collected crystals and experience from kills, and a hit floats as a number over a
+  // bar while enemies stand near.
+  auto& ui = host_->Ui();
+  const auto gained = [&] {
+    const auto* fill = ui.Find("BattleHud/TopBar/Experience/Fill");
+    const auto* amount = ui.Find("BattleHud/CurrencyPanel/Amount");
+    if (fill == nullptr || amount == nullptr) return false;
+    const PixelBox box = OnScreen(ui, *fill);
+    return box.x1 - box.x0 > 8 && amount->Get<Engine::Ui::Text>()->Value() != "0";
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] { return gained() && ShownDamageNumber() != nullptr && ShownEnemyBarFill() != nullptr; }, 3600))
+      << "no kill paid him, or no hit was shown";
+  Render();
+  const auto pixels = renderer_->ReadPixels();
+  ASSERT_EQ(pixels.width, kWidth);
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "hud-mid-battle.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+
+  const struct {
+    const char* what;
+    Engine::Ui::Element* element;
+  } probes[] = {
+      {"the hero's health bar", ui.Find("WorldCanvas/PlayerWorldHealthBar/Container/Fill")},
+      {"an enemy's health bar", ShownEnemyBarFill()},
+      {"a damage number", ShownDamageNumber()},
+      {"the experience bar", ui.Find("BattleHud/TopBar/Experience/Fill")},
+      {"the currency icon", ui.Find("BattleHud/CurrencyPanel/Icon")},
+      {"the stick's handle", ui.Find("BattleHud/Joystick/Handle")},
+  };
+  for (const auto& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    ASSERT_NE(probe.element, nullptr);
+    const auto* graphic = probe.element->Get<Engine::Ui::Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    const TW::RH::Common::Color colour = graphic->GetColor();
+    const PixelBox box = OnScreen(ui, *probe.element);
+    // A translucent widget shows what lies below through it.
+    const int tolerance = 24 + static_cast<int>((1.0f - colour.a) * 255.0f);
+    int matching = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x)
+        matching += Tests::Near(pixels.At(x, y), colour, tolerance) ? 1 : 0;
+    EXPECT_GT(matching, 3) << "no pixel of its colour in " << box.x0 << "," << box.y0 << " .. " << box.x1
+                           << "," << box.y1;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Player input for windowed tests, pushed on SDL's event queue as the platform would deliver it, so that
+// the window back-end's input reads it at its next poll.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "Common/Math/Vector.h"
+
+namespace TW::RH::Tests {
+
+inline void PushKey(SDL_Keycode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.keysym.sym = key;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+// A press, release or move of the left mouse button at `pixel`.
+inline void PushMouse(Uint32 type, TW::RH::Common::Vector2 pixel) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = static_cast<int>(pixel.x);
+    event.motion.y = static_cast<int>(pixel.y);
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(pixel.x);
+    event.button.y = static_cast<int>(pixel.y);
+  }
+  SDL_PushEvent(&event);
+}
+
+inline void PushControllerAxis(Uint8 axis, Sint16 value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.axis = axis;
+  event.caxis.value = value;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace TW::RH::Tests
