@@ -1,6 +1,11 @@
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 
+#include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/SummonEffects.h"
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
@@ -9,7 +14,19 @@ void RegisterDamageEffects() {
   // clang-format off
   EffectsBuilder::Initialize({EffectsBuilder::MakeModule<
       SlowProjectileEffect,
-      AttackSpeedOnStartEffect>()});
+      AttackSpeedOnStartEffect,
+      Blaze,
+      Freeze,
+      Poison,
+      PassiveFire,
+      Defence,
+      DefenceSingle,
+      PassiveFreeze,
+      ChillBlastEffect,
+      Bolt,
+      PassiveBolt,
+      SummonOneEyeBatEffect,
+      SummonShadowCloneEffect>()});
   // clang-format on
 }
 
