@@ -16,6 +16,7 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
+#include "Screenshot.h"
 
 #include <stb/stb_image_write.h>
 
@@ -24,11 +25,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-lightning-" + std::to_string(::getpid()));
-}
 
 TEST(ChainLightningWindowed, LinesRunFromTheStruckGoblinToTheThreeEnemiesAroundIt) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";

@@ -13,8 +13,6 @@ void RegisterDamageEffects() {
   // One line per class.
   // clang-format off
   EffectsBuilder::Initialize({EffectsBuilder::MakeModule<
-      SlowProjectileEffect,
-      AttackSpeedOnStartEffect,
       Blaze,
       Freeze,
       Poison,
@@ -26,7 +24,9 @@ void RegisterDamageEffects() {
       Bolt,
       PassiveBolt,
       SummonOneEyeBatEffect,
-      SummonShadowCloneEffect>()});
+      SummonShadowCloneEffect,
+      SlowProjectileEffect,
+      AttackSpeedOnStartEffect>()});
   // clang-format on
 }
 
