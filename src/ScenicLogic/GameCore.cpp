@@ -23,6 +23,7 @@
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/CoreLogic/CoreLogicPostInit.h"
@@ -398,7 +399,8 @@ Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDe
 }
 
 void GameCore::InitEnvironment() {
-  SkipStep("the damage effects' builder");
+  // Before the rules tick starts, so that every applied effect finds its visible side.
+  Battle::DamageEffect::RegisterDamageEffects();
   tickables_ = coreLogicManager_->GetTickables();
   Engine::Tasks::Forget(TickRoutine());
 }

@@ -9,8 +9,12 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/DamageEffect/ChainLightning.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/ScanEnemies.h"
+#include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
@@ -227,6 +231,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::ReviveWindow>();
+  registry.Register<Battle::DamageEffect::ShieldDown>();
+  registry.Register<Battle::DamageEffect::FX_Freeze_Controller>();
+  registry.Register<Battle::DamageEffect::FX_ChainLightning>();
+  registry.Register<Battle::DamageEffect::ScanEnemies>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

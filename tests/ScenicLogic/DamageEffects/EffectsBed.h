@@ -27,6 +27,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/UnobservedFailures.h"
+#include "ProbeEffects.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
@@ -133,6 +134,7 @@ class EffectsBed {
     if (beforeInstall) beforeInstall(*this);
     scene.Install();
     DE::RegisterDamageEffects();
+    if (ProbeRegistration::Live() > 0) ProbeRegistration::Register();
     auto table = scene.resources->Load<SL::GameResources::BattleCommonResources>(
         "GameResources/BattleCommonResources");
     EXPECT_TRUE(table.has_value());

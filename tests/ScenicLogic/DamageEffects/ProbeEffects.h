@@ -112,10 +112,21 @@ struct ProbeRegistration {
   using Builder = TW::RH::ScenicLogic::Battle::DamageEffect::EffectsBuilder;
   ProbeRegistration() {
     Journal() = {};
+    ++Live();
+    Register();
+  }
+  // The probes over the game's classes of their kinds; a bed that registers the game's list while a
+  // registration lives calls this again.
+  static void Register() {
     Builder::Initialize({Builder::MakeModule<ProbeEffect<Kind::Poison>, ProbeEffect<Kind::Fire>,
                                              ProbeEffect<Kind::PassiveFire>, ProbeEffect<Kind::Ice>>()});
   }
+  static int& Live() {
+    static int live = 0;
+    return live;
+  }
   ~ProbeRegistration() {
+    --Live();
     for (Kind kind : {Kind::Poison, Kind::Fire, Kind::PassiveFire, Kind::Ice})
       Builder::PrototypesByKind().erase(kind);
     TW::RH::ScenicLogic::Battle::DamageEffect::RegisterDamageEffects();

@@ -17,6 +17,7 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "Screenshot.h"
 
 #include <stb/stb_image_write.h>
 
@@ -26,12 +27,6 @@ namespace {
 namespace EE = SL::Battle::EnvironmentEffect;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-effects-" + std::to_string(::getpid()));
-}
 
 std::string Describe(std::array<uint8_t, 4> p) {
   return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);

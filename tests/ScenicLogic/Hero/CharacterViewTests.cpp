@@ -6,6 +6,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "HeroBed.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -85,6 +86,8 @@ TEST(CharacterView, HitEffectsByKindOfHit) {
 TEST(CharacterView, AddedAndUpdatedEffectsAreShownAlikeAndAResetCompletesThemAll) {
   HeroBed bed;
   bed.scene.components->Register<FakeEffects>();
+  // In place of the hero's own effect holder.
+  bed.heroObject->GetComponent<SL::Battle::DamageEffect::DamageEffectController>()->Destroy();
   auto& effects = bed.heroObject->AddComponent<FakeEffects>();
   bed.Start();
   auto burn = std::make_shared<CL::BattleLogic::ActiveEffects::FireEffect>();

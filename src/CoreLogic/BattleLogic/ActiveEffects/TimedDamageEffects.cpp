@@ -6,6 +6,7 @@ namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
 TimedDamageEffect::TimedDamageEffect(const ActiveEffectData& data, const Traits& traits)
     : traits_(traits),
+      id_(data.ID()),
       multiplier_(data.GetFloatParam("multiplier")),
       frequency_(data.GetFloatParam("frequency")),
       duration_(data.GetFloatParam("duration")) {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/EffectParts.h"
@@ -28,6 +29,8 @@ class TimedDamageEffect : public MultipliedActiveEffect {
   [[nodiscard]] float Duration() const { return duration_; }
   // The damage of one tick, fixed by Apply.
   [[nodiscard]] float Damage() const { return tick_.Damage; }
+  // The definitions id the effect was built from.
+  [[nodiscard]] const std::string& Id() const { return id_; }
 
  protected:
   // What sets one timed kind apart from another.
@@ -46,6 +49,7 @@ class TimedDamageEffect : public MultipliedActiveEffect {
 
  private:
   Traits traits_{};
+  std::string id_;
   float multiplier_ = 0.0f;
   float frequency_ = 0.0f;
   float duration_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Timers/TimerService.h"
+#include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 
@@ -22,6 +23,7 @@ void DamageEffect::TargetDied() {
   const auto self = shared_from_this();
   Finish();
   if (auto unlist = std::exchange(unlist_, nullptr)) unlist(*this);
+  CarrierDied();
 }
 
 void DamageEffect::Finish() {
@@ -43,6 +45,11 @@ void DamageEffect::InvokeReturnAction() {
 std::shared_ptr<Engine::Timers::TimerService> DamageEffect::Timers() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   return provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
+}
+
+std::shared_ptr<Engine::Tween::TweenManager> DamageEffect::Tweens() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  return provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
 }
 
 void DamageEffect::SpawnVisual(const SpawnPoint& spawnPoint, ReturnAction returnAction,

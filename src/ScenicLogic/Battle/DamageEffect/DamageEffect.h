@@ -12,6 +12,8 @@
 //  - `Update`: another application of the same kind arrived while this one is listed;
 //  - `Finish`: call the base first (visual back to its pool, timer disposed, model completed, death
 //    unsubscribed), then undo what the class added. It may run more than once;
+//  - `CarrierDied`: a reaction to the carrier's death (an explosion, a summon), run once after the death
+//    has finished the effect;
 //  - `Discard`: the object was built for an application that only refreshed a listed one; it never runs.
 //    A class that subscribes more to the carrier calls the base and lets go of its own subscriptions.
 #pragma once
@@ -34,6 +36,9 @@
 
 namespace TW::RH::Engine::Timers {
 class TimerService;
+}
+namespace TW::RH::Engine::Tween {
+class TweenManager;
 }
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
@@ -72,6 +77,11 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
   [[nodiscard]] LevelBuilder::BattleAssetItem* VisualEffect() const { return visualEffect_.get(); }
   [[nodiscard]] bool IsFinished() const { return finished_; }
 
+  // The frame loop's timers, from the application's services; none without them.
+  [[nodiscard]] static std::shared_ptr<Engine::Timers::TimerService> Timers();
+  // The frame loop's tweens, the same way.
+  [[nodiscard]] static std::shared_ptr<Engine::Tween::TweenManager> Tweens();
+
  protected:
   // The builder's prototype.
   DamageEffect() = default;
@@ -85,8 +95,10 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
   void SpawnVisual(const SpawnPoint& spawnPoint, ReturnAction returnAction, std::function<void()> started);
   // Reports the natural end through the kept return action; nothing when none is kept.
   void InvokeReturnAction();
-  // The frame loop's timers, from the application's services; none without them.
-  [[nodiscard]] static std::shared_ptr<Engine::Timers::TimerService> Timers();
+  // The carrier died while the effect was running or listed: the effect is already finished and
+  // unlisted (it is held through the call). A reaction that waits must hold the effect itself. A
+  // discarded effect, or one finished before the death, never gets here: one reaction per death.
+  virtual void CarrierDied() {}
 
   ReturnAction returnAction_;
   std::shared_ptr<LevelBuilder::BattleAssetItem> visualEffect_;

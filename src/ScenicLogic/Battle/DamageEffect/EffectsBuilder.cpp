@@ -1,6 +1,11 @@
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 
+#include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/SummonEffects.h"
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
@@ -8,6 +13,18 @@ void RegisterDamageEffects() {
   // One line per class.
   // clang-format off
   EffectsBuilder::Initialize({EffectsBuilder::MakeModule<
+      Blaze,
+      Freeze,
+      Poison,
+      PassiveFire,
+      Defence,
+      DefenceSingle,
+      PassiveFreeze,
+      ChillBlastEffect,
+      Bolt,
+      PassiveBolt,
+      SummonOneEyeBatEffect,
+      SummonShadowCloneEffect,
       SlowProjectileEffect,
       AttackSpeedOnStartEffect>()});
   // clang-format on

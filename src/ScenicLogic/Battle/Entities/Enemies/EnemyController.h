@@ -32,6 +32,7 @@
 #include "Engine/Timers/TimerService.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
+#include "ScenicLogic/Battle/DamageEffect/IFreezable.h"
 #include "ScenicLogic/Battle/Entities/Enemies/CollisionDamageDetector.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
@@ -49,6 +50,7 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 class EnemyController final : public Characters::CharacterControllerOf<CoreLogic::Characters::IEnemy>,
                               public IHolyTouchHolder,
+                              public TW::RH::ScenicLogic::Battle::DamageEffect::IFreezable,
                               public Engine::Physics::IContactReceiver,
                               public SpawnSystem::ISpawnableEnemy {
  public:
@@ -84,7 +86,7 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   // Hands the drop to the loot spawner at the view's position.
   void DropLoot(const CoreLogic::Loot::Loot& loot);
   // Pauses (true) or resumes the current behaviour.
-  void ToggleFreeze(bool state);
+  void ToggleFreeze(bool state) override;
   void RemoveEffects();
   // Untouchable (true: no colliders, no health bar, no ring, no contact damage) or normal.
   void ToggleIgnore(bool state);

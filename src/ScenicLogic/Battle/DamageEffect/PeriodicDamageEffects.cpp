@@ -1,0 +1,38 @@
+#include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
+
+#include <fmt/format.h>
+
+#include "Common/EnumNames.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/Characters/CharacterController.h"
+
+namespace TW::RH::ScenicLogic::Battle::DamageEffect {
+
+TW::RH::Common::Reactive::Disposable StartPeriodicTicks(const DamageEffect& effect,
+                                                        const Timed::TimedDamageEffect& model,
+                                                        std::function<void(float)> tick) {
+  const auto timers = DamageEffect::Timers();
+  if (!timers) return {};
+  const float frequency = model.Frequency();
+  if (frequency > 0.0f) {
+    return timers->Every(frequency, Engine::Tasks::TimeKind::Game,
+                         [&model, tick = std::move(tick)] { tick(model.Frequency()); });
+  }
+  // An interval of no length would tick without end: one tick a frame, counting the frame.
+  Characters::CharacterController* carrier = effect.CharacterController();
+  Engine::World* world = carrier != nullptr ? &carrier->GetWorld() : nullptr;
+  if (world != nullptr && world->GetLog() != nullptr) {
+    world->GetLog()->Error(fmt::format("Active effect {} ({}) has frequency {}: it ticks once a frame",
+                                       model.Id(), TW::RH::Common::EnumToString(model.Kind()), frequency));
+  }
+  const Engine::Handle<Characters::CharacterController> holder(carrier);
+  return timers->EveryUpdate([holder, tick = std::move(tick)] {
+    Characters::CharacterController* alive = holder.Get();
+    tick(alive != nullptr ? alive->GetWorld().GetTime().DeltaTime() : 0.0f);
+  });
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::DamageEffect
