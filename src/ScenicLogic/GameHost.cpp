@@ -97,8 +97,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   // is read from a copy, leaving the world's own sequence as it was.
   Engine::Random seeds = world_.GetRandom();
   services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
-      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(*resources_, &log_,
-                                                                                seeds.NextUInt(), tweens_));
+      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(
+          *resources_, &log_, seeds.NextUInt(), tweens_, shootingAssets));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

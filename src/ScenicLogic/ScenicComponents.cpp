@@ -6,11 +6,13 @@
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
+#include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
@@ -223,6 +225,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
+  registry.Register<Battle::Aiming::AimingLineController>();
+  registry.Register<TamberWorks::EnemyShootingController>();
+  registry.Register<TamberWorks::EnemyAimingController>();
+  registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -7,6 +7,8 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"
+#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -52,8 +54,13 @@ const EnemyPattern& EnemyAI::GetEnemyPattern() const {
   return *picked->pattern;
 }
 
-EnemyAIAssets::EnemyAIAssets(const Engine::Resources& resources, uint32_t seed)
-    : resources_(resources), seeds_(seed) {}
+EnemyAIAssets::EnemyAIAssets(const Engine::Resources& resources, uint32_t seed,
+                             std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets)
+    : resources_(resources),
+      shootingAssets_(shootingAssets
+                          ? std::move(shootingAssets)
+                          : std::make_shared<Battle::Shooting::ShootingAssets>(resources, nullptr)),
+      seeds_(seed) {}
 
 std::shared_ptr<const EnemyAI> EnemyAIAssets::LoadAI(std::string_view path) {
   const std::string key(path);
@@ -98,6 +105,7 @@ std::shared_ptr<const EnemyBehavior> EnemyAIAssets::LoadBehavior(std::string_vie
   if (!behavior) throw EnemyAIDataError(key + " has an unknown behavior type \"" + type + "\"");
   try {
     behavior->Read(json);
+    behavior->ResolveAssets(*shootingAssets_);
   } catch (const std::exception& error) {
     throw EnemyAIDataError(key + ": " + error.what());
   }
@@ -127,6 +135,12 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "AimingJumpToPlayer") return std::make_unique<AimingJumpToPlayer>();
   if (type == "Acceleration") return std::make_unique<Acceleration>();
   if (type == "AccelerationForce") return std::make_unique<AccelerationForce>();
+  if (type == "AimingWithLine") return std::make_unique<AimingWithLine>();
+  if (type == "Shooting") return std::make_unique<Shooting>();
+  if (type == "AimingShooting") return std::make_unique<AimingShooting>();
+  if (type == "MoveToPlayerShooting") return std::make_unique<MoveToPlayerShooting>();
+  if (type == "MoveToRandomShooting") return std::make_unique<MoveToRandomShooting>();
+  if (type == "ComplexMoveToPlayerShooting") return std::make_unique<ComplexMoveToPlayerShooting>();
   return nullptr;
 }
 

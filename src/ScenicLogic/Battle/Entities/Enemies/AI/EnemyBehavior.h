@@ -20,6 +20,9 @@ class Random;
 namespace TW::RH::Engine::Tween {
 class TweenManager;
 }
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+class ShootingAssets;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 class EnemyAnimationController;
@@ -55,6 +58,9 @@ class EnemyBehavior {
   // Reads the authored fields; throws std::invalid_argument naming the field for a value that cannot
   // work. The base reads the two animator parameter lists.
   virtual void Read(const nlohmann::ordered_json& json);
+  // After Read: loads the shot and aim assets the fields name; throws std::invalid_argument for one that
+  // names nothing. The base names none.
+  virtual void ResolveAssets(Battle::Shooting::ShootingAssets& /*assets*/) {}
 
   // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
   // "key", "value"}.
