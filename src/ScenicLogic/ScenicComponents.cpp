@@ -228,6 +228,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Aiming::AimingLineController>();
   registry.Register<TamberWorks::EnemyShootingController>();
   registry.Register<TamberWorks::EnemyAimingController>();
+  registry.Register<TamberWorks::EnemyAttackEnvironmentEffectController>();
   registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
 }
 

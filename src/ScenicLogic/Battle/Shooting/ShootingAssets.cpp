@@ -53,10 +53,4 @@ std::shared_ptr<const Weapon> ShootingAssets::LoadWeapon(std::string_view path) 
   });
 }
 
-std::shared_ptr<const Aiming::AimingSequence> ShootingAssets::LoadAimingSequence(std::string_view path) {
-  return Load<Aiming::AimingSequence>(path, aims_, [&](Aiming::AimingSequence& aim) {
-    ResolveReference(aim.AimingSettings.shot, &ShootingAssets::LoadShot, path);
-  });
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

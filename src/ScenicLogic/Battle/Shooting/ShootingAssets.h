@@ -8,7 +8,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "ScenicLogic/Battle/Aiming/AimingSettings.h"
 #include "ScenicLogic/Battle/Shooting/Projectile.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 
@@ -30,8 +29,6 @@ class ShootingAssets {
   [[nodiscard]] std::shared_ptr<const FXShot> LoadFXShot(std::string_view path);
   [[nodiscard]] std::shared_ptr<const ShotSequence> LoadShotSequence(std::string_view path);
   [[nodiscard]] std::shared_ptr<const Weapon> LoadWeapon(std::string_view path);
-  // An enemy's aim (content under "Aiming/") and the shot it aims.
-  [[nodiscard]] std::shared_ptr<const Aiming::AimingSequence> LoadAimingSequence(std::string_view path);
 
  private:
   template <class T>
@@ -49,7 +46,6 @@ class ShootingAssets {
   Cache<FXShot> fxShots_;
   Cache<ShotSequence> sequences_;
   Cache<Weapon> weapons_;
-  Cache<Aiming::AimingSequence> aims_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

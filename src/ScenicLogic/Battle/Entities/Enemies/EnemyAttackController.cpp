@@ -13,6 +13,7 @@ void EnemyAttackController::Initialize(const std::shared_ptr<CoreLogic::Characte
   auto* audio = dynamic_cast<Audio::EnemyAudioController*>(view.AudioController());
   if (auto* shooting = shootingController_.Get()) shooting->Init(view, audio, model, poolTable);
   if (auto* aiming = aimingController_.Get()) aiming->Init(view);
+  if (auto* effects = environmentEffectController_.Get()) effects->Init(audio, view);
   // What the enemy's last life left pending ends here.
   Stop();
 }
@@ -20,6 +21,7 @@ void EnemyAttackController::Initialize(const std::shared_ptr<CoreLogic::Characte
 void EnemyAttackController::Stop() {
   if (auto* aiming = aimingController_.Get()) aiming->Stop(0.0f);
   StopShooting();
+  if (auto* effects = environmentEffectController_.Get()) effects->Stop();
 }
 
 void EnemyAttackController::Shot(std::shared_ptr<const Battle::Shooting::ShotSequence> sequence,
@@ -41,6 +43,19 @@ void EnemyAttackController::AimUpdate(const Aiming::AimingSequence& sequence) {
 
 void EnemyAttackController::StopAiming(float delay) {
   if (auto* aiming = aimingController_.Get()) aiming->Stop(delay);
+}
+
+void EnemyAttackController::RunEnvironmentEffectSequence(
+    std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
+    std::function<void()> finished, bool playSoundOnStart) {
+  StopShooting();
+  auto* effects = environmentEffectController_.Get();
+  // Without the effect part the attack is over at once.
+  if (effects == nullptr) {
+    if (finished) finished();
+    return;
+  }
+  effects->RunSequence(std::move(sequence), std::move(finished), playSoundOnStart);
 }
 
 Battle::Shooting::ProjectileEmitter* EnemyAttackController::GetEmitterById(std::string_view id) const {

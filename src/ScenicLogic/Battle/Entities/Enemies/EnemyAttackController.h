@@ -1,6 +1,6 @@
-// `EnemyAttackController`: the one door of an enemy's view to its attacks. It binds the shooter and the aim
-// lines on the enemy's object to each life of the enemy and stops them together; behaviours order shots
-// and aims through it.
+// `EnemyAttackController`: the one door of an enemy's view to its attacks. It binds the shooter, the aim
+// lines and the effect attacks on the enemy's object to each life of the enemy and stops them together;
+// behaviours order shots and aims through it.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
+#include "ScenicLogic/TamberWorks/EnemyAttackEnvironmentEffectController.h"
 #include "ScenicLogic/TamberWorks/EnemyShootingController.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
@@ -37,6 +38,9 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
   void Aim(std::shared_ptr<const Aiming::AimingSequence> sequence, bool follow) override;
   void AimUpdate(const Aiming::AimingSequence& sequence) override;
   void StopAiming(float delay) override;
+  void RunEnvironmentEffectSequence(
+      std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
+      std::function<void()> finished, bool playSoundOnStart) override;
   // The shooter's emitter of that id (its first one when none matches); none without emitters.
   [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const;
 
@@ -52,6 +56,7 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
  private:
   Engine::Handle<::TamberWorks::EnemyAimingController> aimingController_;
   Engine::Handle<::TamberWorks::EnemyShootingController> shootingController_;
+  Engine::Handle<::TamberWorks::EnemyAttackEnvironmentEffectController> environmentEffectController_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

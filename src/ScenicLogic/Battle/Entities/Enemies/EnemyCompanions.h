@@ -24,6 +24,9 @@ class Transform;
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 struct AimingSequence;
 }
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
+struct EnvironmentEffectsSequence;
+}
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 struct ShotSequence;
 }
@@ -74,6 +77,11 @@ class IEnemyAttackController {
   virtual void AimUpdate(const Aiming::AimingSequence& sequence) = 0;
   // Hides the aim lines after `delay` seconds of play (at once for 0 or less).
   virtual void StopAiming(float delay) = 0;
+  // Drops pending shots, then places the sequence's effects at the hero as its steps come due;
+  // `finished` (may be empty) comes with the last step.
+  virtual void RunEnvironmentEffectSequence(
+      std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
+      std::function<void()> finished, bool playSoundOnStart) = 0;
 };
 
 class IHolyEffectController {

@@ -10,7 +10,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
-#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -158,8 +158,8 @@ void AimingWithLine::Read(const nlohmann::ordered_json& json) {
   if (aimingLineSequencePath.empty()) throw std::invalid_argument("aimingLineSequence must name an aim");
 }
 
-void AimingWithLine::ResolveAssets(Battle::Shooting::ShootingAssets& assets) {
-  aimingLineSequence = assets.LoadAimingSequence(aimingLineSequencePath);
+void AimingWithLine::ResolveAssets(BehaviorAssets& assets) {
+  aimingLineSequence = assets.effects.LoadAimingSequence(aimingLineSequencePath);
   if (!aimingLineSequence)
     throw std::invalid_argument("aimingLineSequence " + aimingLineSequencePath + " names nothing");
 }

@@ -75,7 +75,7 @@ class AimingWithLine final : public AimEnemyBehavior {
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void Read(const nlohmann::ordered_json& json) override;
-  void ResolveAssets(Battle::Shooting::ShootingAssets& assets) override;
+  void ResolveAssets(BehaviorAssets& assets) override;
 
   float duration = 0.0f;
   float delayToDisable = 0.0f;

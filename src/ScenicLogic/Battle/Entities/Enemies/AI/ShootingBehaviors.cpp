@@ -71,8 +71,8 @@ void ShootingEnemyBehavior::Read(const nlohmann::ordered_json& json) {
   shotSequence.path = found->get<std::string>();
 }
 
-void ShootingEnemyBehavior::ResolveAssets(Battle::Shooting::ShootingAssets& assets) {
-  shotSequence.asset = assets.LoadShotSequence(shotSequence.path);
+void ShootingEnemyBehavior::ResolveAssets(BehaviorAssets& assets) {
+  shotSequence.asset = assets.shooting.LoadShotSequence(shotSequence.path);
   if (!shotSequence.asset)
     throw std::invalid_argument("shotSequence " + shotSequence.path + " names nothing");
 }

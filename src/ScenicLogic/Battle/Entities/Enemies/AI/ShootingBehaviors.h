@@ -15,7 +15,7 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 class ShootingEnemyBehavior : public AttackEnemyBehavior {
  public:
   void Read(const nlohmann::ordered_json& json) override;
-  void ResolveAssets(Battle::Shooting::ShootingAssets& assets) override;
+  void ResolveAssets(BehaviorAssets& assets) override;
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
 
