@@ -109,16 +109,17 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   auto shootingAssets = std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_);
   services.sceneServices.AddInstance(shootingAssets);
-  services.sceneServices.AddInstance(std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
-      *resources_, shootingAssets, &log_));
+  auto effectsAssets = std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
+      *resources_, shootingAssets, &log_);
+  services.sceneServices.AddInstance(effectsAssets);
   if (def_.haptics) services.sceneServices.AddInstance(def_.haptics);
   if (def_.linkOpener) services.sceneServices.AddInstance(def_.linkOpener);
   // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
   // is read from a copy, leaving the world's own sequence as it was.
   Engine::Random seeds = world_.GetRandom();
   services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
-      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(*resources_, &log_,
-                                                                                seeds.NextUInt(), tweens_));
+      std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(
+          *resources_, &log_, seeds.NextUInt(), tweens_, shootingAssets, effectsAssets));
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

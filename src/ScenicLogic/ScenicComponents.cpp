@@ -6,6 +6,7 @@
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Audio/UIAudioController.h"
+#include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
@@ -15,6 +16,7 @@
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ScanEnemies.h"
 #include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
@@ -235,6 +237,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::DamageEffect::FX_Freeze_Controller>();
   registry.Register<Battle::DamageEffect::FX_ChainLightning>();
   registry.Register<Battle::DamageEffect::ScanEnemies>();
+  registry.Register<Battle::Aiming::AimingLineController>();
+  registry.Register<TamberWorks::EnemyShootingController>();
+  registry.Register<TamberWorks::EnemyAimingController>();
+  registry.Register<TamberWorks::EnemyAttackEnvironmentEffectController>();
+  registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

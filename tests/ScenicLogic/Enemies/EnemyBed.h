@@ -245,9 +245,10 @@ class EnemyBed : public Hero::BattleSceneBed {
   }
   ~EnemyBed() { owner.Cancel(); }
 
-  // A view from the pool at `position`, bound to a new enemy of `maxHp` and started.
-  En::EnemyController& Spawn(const Vector3& position, float maxHp = 100.0f, bool start = true) {
-    auto item = pool->GetItemAsync("mob_a", SL::Common::Pooling::SpawnPoint{position, nullptr});
+  // A view of the kind `id` from the pool at `position`, bound to a new enemy of `maxHp` and started.
+  En::EnemyController& Spawn(const Vector3& position, float maxHp = 100.0f, bool start = true,
+                             const std::string& id = "mob_a") {
+    auto item = pool->GetItemAsync(id, SL::Common::Pooling::SpawnPoint{position, nullptr});
     for (int frame = 0; frame < 10 && !item.IsDone(); ++frame) scene.loop.Step();
     auto asset = item.Result();
     if (!asset) throw std::runtime_error("no enemy view from the pool");
@@ -268,8 +269,7 @@ class EnemyBed : public Hero::BattleSceneBed {
     return CL::Characters::EnemyData(common, std::move(row), 1.0f);
   }
   std::shared_ptr<TestEnemy> MakeEnemy(En::EnemyController& view, float maxHp) {
-    return std::make_shared<TestEnemy>(EnemyNumbers(maxHp),
-                                       view.SharedSettings(), *session.battle, *effects);
+    return std::make_shared<TestEnemy>(EnemyNumbers(maxHp), view.SharedSettings(), *session.battle, *effects);
   }
 
   // A hit on the view's model as a shot delivers it.

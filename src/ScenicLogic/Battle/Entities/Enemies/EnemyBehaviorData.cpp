@@ -64,6 +64,7 @@ void EnemyBehaviorData::Reset() {
   IsFinishDelayStart = false;
   MoveDirection = Vector3(0.0f);
   BehaviorTimer = 0.0f;
+  RunState.reset();
   // Taken out first: a completion callback that starts a new sequence keeps it.
   Engine::Tween::Sequence running = std::exchange(Sequence, {});
   running.Kill(true);

@@ -8,6 +8,7 @@
 // reset (or is being reset) after the guard was made, so a reset never re-enters a finish.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -78,9 +79,12 @@ class EnemyBehaviorData {
   bool IsStartDelayFinish = false;
   bool IsFinishDelayStart = false;
   Engine::Tween::Sequence Sequence;
+  // What the current behaviour keeps for this enemy's run of it: behaviour assets are shared by every
+  // enemy that runs them, so their run state lives here.
+  std::any RunState;
 
-  // Before every behaviour: the delay flags off, no direction, timer 0, the running sequence killed with
-  // completion. Target, lock, playing flag and bounces stay.
+  // Before every behaviour: the delay flags off, no direction, timer 0, no run state, the running
+  // sequence killed with completion. Target, lock, playing flag and bounces stay.
   void Reset();
   // Stops the body when it is dynamic and awake.
   void ResetVelocity() const;

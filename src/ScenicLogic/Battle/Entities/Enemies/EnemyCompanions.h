@@ -6,6 +6,7 @@
 // is skipped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,15 @@
 
 namespace TW::RH::Engine {
 class Transform;
+}
+namespace TW::RH::ScenicLogic::Battle::Aiming {
+struct AimingSequence;
+}
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
+struct EnvironmentEffectsSequence;
+}
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+struct ShotSequence;
 }
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
@@ -55,6 +65,23 @@ class IEnemyAttackController {
                           const std::shared_ptr<ProjectilePoolTable>& poolTable) = 0;
   // Stops every running attack timer.
   virtual void Stop() = 0;
+
+  // Fires the sequence at the blackboard's target; `finished` (may be empty) comes after its last shot.
+  virtual void Shot(std::shared_ptr<const Shooting::ShotSequence> sequence,
+                    std::function<void()> finished) = 0;
+  // Pending shots of the running sequence are dropped; projectiles in flight fly on.
+  virtual void StopShooting() = 0;
+  // Shows the aim lines of the sequence's shot after its start delay; `follow` keeps them on the target.
+  virtual void Aim(std::shared_ptr<const Aiming::AimingSequence> sequence, bool follow) = 0;
+  // Redraws following aim lines toward the blackboard's target.
+  virtual void AimUpdate(const Aiming::AimingSequence& sequence) = 0;
+  // Hides the aim lines after `delay` seconds of play (at once for 0 or less).
+  virtual void StopAiming(float delay) = 0;
+  // Drops pending shots, then places the sequence's effects at the hero as its steps come due;
+  // `finished` (may be empty) comes with the last step.
+  virtual void RunEnvironmentEffectSequence(
+      std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
+      std::function<void()> finished, bool playSoundOnStart) = 0;
 };
 
 class IHolyEffectController {

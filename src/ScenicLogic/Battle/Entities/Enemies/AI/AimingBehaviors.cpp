@@ -10,6 +10,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -103,6 +104,64 @@ void AimingJumpToPlayer::OnStart(const FinishCallback& finish, const BehaviorCon
   if (data == nullptr) return;
   const Vector3 hero = HeroOf(*data);
   data->TargetPosition = Vector3(hero.x, 0.0f, hero.z);
+}
+
+void AimingWithLine::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AimEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  data->TargetLocked = false;
+  data->TargetPosition = HeroOf(*data);
+}
+
+void AimingWithLine::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const Vector3 position = data->Transform().Position();
+  if (!data->TargetLocked && glm::length(HeroOf(*data) - position) > attackRange) return;
+  const float step = FrameStep(context);
+  const Vector3 way = data->TargetPosition - position;
+  Turn(*data, way, rotationSpeed, step);
+  IEnemyAttackController* attack = context.view.AttackController();
+  if (updateTargetPosition) {
+    if (data->TargetLocked) {
+      data->TargetPosition = HeroOf(*data);
+      if (attack != nullptr) attack->AimUpdate(*aimingLineSequence);
+    } else {
+      data->TargetLocked = true;
+      if (attack != nullptr) attack->Aim(aimingLineSequence, true);
+    }
+  } else if (!data->TargetLocked && IsLocked(data->Transform().Forward(), way)) {
+    data->TargetLocked = true;
+    if (attack != nullptr) attack->Aim(aimingLineSequence, false);
+  }
+  data->BehaviorTimer += step;
+  if (data->BehaviorTimer >= duration) finish();
+}
+
+void AimingWithLine::OnFinish(const BehaviorContext& context) const {
+  AimEnemyBehavior::OnFinish(context);
+  if (IEnemyAttackController* attack = context.view.AttackController()) attack->StopAiming(delayToDisable);
+}
+
+void AimingWithLine::Read(const nlohmann::ordered_json& json) {
+  AimEnemyBehavior::Read(json);
+  duration = json.value("duration", duration);
+  if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+  delayToDisable = json.value("delayToDisable", delayToDisable);
+  if (!std::isfinite(delayToDisable)) throw std::invalid_argument("delayToDisable must be a number");
+  updateTargetPosition = json.value("updateTargetPosition", updateTargetPosition);
+  // A fixed aim locks only by facing its place: without turning it would never show its lines.
+  if (!updateTargetPosition && (!std::isfinite(rotationSpeed) || rotationSpeed <= 0.0f))
+    throw std::invalid_argument("rotationSpeed must be above 0");
+  aimingLineSequencePath = json.value("aimingLineSequence", std::string());
+  if (aimingLineSequencePath.empty()) throw std::invalid_argument("aimingLineSequence must name an aim");
+}
+
+void AimingWithLine::ResolveAssets(BehaviorAssets& assets) {
+  aimingLineSequence = assets.effects.LoadAimingSequence(aimingLineSequencePath);
+  if (!aimingLineSequence)
+    throw std::invalid_argument("aimingLineSequence " + aimingLineSequencePath + " names nothing");
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

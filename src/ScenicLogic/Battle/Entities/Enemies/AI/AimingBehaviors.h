@@ -2,7 +2,11 @@
 // blackboard's target for the behaviour that follows (a shot, a charge or a leap).
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "Common/Math/Vector.h"
+#include "ScenicLogic/Battle/Aiming/AimingSettings.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
@@ -58,6 +62,26 @@ class AimingJump : public AimEnemyBehavior {
 class AimingJumpToPlayer final : public AimingJump {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+};
+
+// Stands its ground and turns toward the hero while showing the aim lines of the coming shot, for
+// `duration` seconds counted once the hero is within range (or the aim has locked). A tracking aim locks
+// on its first frame in range and its lines follow the hero; a fixed one locks once the enemy faces the
+// place the hero stood at the start, and its lines grow toward it. The lines stay `delayToDisable` seconds
+// of play after the end.
+class AimingWithLine final : public AimEnemyBehavior {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+  void ResolveAssets(BehaviorAssets& assets) override;
+
+  float duration = 0.0f;
+  float delayToDisable = 0.0f;
+  bool updateTargetPosition = true;
+  std::string aimingLineSequencePath;
+  std::shared_ptr<const Battle::Aiming::AimingSequence> aimingLineSequence;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

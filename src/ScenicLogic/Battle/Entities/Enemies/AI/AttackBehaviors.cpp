@@ -9,6 +9,8 @@
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -98,6 +100,27 @@ void AccelerationForce::OnStart(const FinishCallback& finish, const BehaviorCont
 
 void AccelerationForce::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
   if (Elapsed(context)) finish();
+}
+
+void SpawnEffectAttack::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AttackEnemyBehavior::OnStart(finish, context);
+  if (IEnemyAttackController* attack = context.view.AttackController())
+    attack->RunEnvironmentEffectSequence(sequence, finish, playSoundOnStart);
+  else
+    finish();
+  if (EnemyFxController* fx = context.view.FxController()) fx->PlayAttack();
+}
+
+void SpawnEffectAttack::Read(const nlohmann::ordered_json& json) {
+  AttackEnemyBehavior::Read(json);
+  playSoundOnStart = json.value("playSoundOnStart", playSoundOnStart);
+  sequencePath = json.value("sequence", std::string());
+  if (sequencePath.empty()) throw std::invalid_argument("sequence must name an effect sequence");
+}
+
+void SpawnEffectAttack::ResolveAssets(BehaviorAssets& assets) {
+  sequence = assets.effects.LoadSequence(sequencePath);
+  if (!sequence) throw std::invalid_argument("sequence " + sequencePath + " names nothing");
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

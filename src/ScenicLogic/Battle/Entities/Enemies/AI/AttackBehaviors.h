@@ -1,8 +1,16 @@
-// The attack behaviours and the charges among them: the enemy dashes along its facing, by steady physics
-// moves or by one push, and hurts the hero by contact while the dash plays.
+// The attack behaviours that fire no projectiles: charges, in which the enemy dashes along its facing, by
+// steady physics moves or by one push, and hurts the hero by contact while the dash plays; and effect
+// attacks placed at the hero.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
+
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
+struct EnvironmentEffectsSequence;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
@@ -48,6 +56,21 @@ class AccelerationForce final : public ChargeBehavior {
   }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+};
+
+// Plays an environment-effect sequence at the hero (its effects placed where he stands as each step comes
+// due); ends with its last step.
+class SpawnEffectAttack final : public AttackEnemyBehavior {
+ public:
+  [[nodiscard]] bool IsUseNavigation() const override { return true; }
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& /*context*/) const override {}
+  void Read(const nlohmann::ordered_json& json) override;
+  void ResolveAssets(BehaviorAssets& assets) override;
+
+  bool playSoundOnStart = false;
+  std::string sequencePath;
+  std::shared_ptr<const Battle::EnvironmentEffects::EnvironmentEffectsSequence> sequence;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

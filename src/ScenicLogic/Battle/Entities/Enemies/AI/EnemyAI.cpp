@@ -7,6 +7,9 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/JumpingBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"
+#include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
+#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -52,8 +55,18 @@ const EnemyPattern& EnemyAI::GetEnemyPattern() const {
   return *picked->pattern;
 }
 
-EnemyAIAssets::EnemyAIAssets(const Engine::Resources& resources, uint32_t seed)
-    : resources_(resources), seeds_(seed) {}
+EnemyAIAssets::EnemyAIAssets(
+    const Engine::Resources& resources, uint32_t seed,
+    std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets,
+    std::shared_ptr<Battle::EnvironmentEffects::EnvironmentEffectsAssets> effectsAssets)
+    : resources_(resources),
+      shootingAssets_(shootingAssets
+                          ? std::move(shootingAssets)
+                          : std::make_shared<Battle::Shooting::ShootingAssets>(resources, nullptr)),
+      effectsAssets_(effectsAssets ? std::move(effectsAssets)
+                                   : std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
+                                         resources, shootingAssets_, nullptr)),
+      seeds_(seed) {}
 
 std::shared_ptr<const EnemyAI> EnemyAIAssets::LoadAI(std::string_view path) {
   const std::string key(path);
@@ -98,6 +111,8 @@ std::shared_ptr<const EnemyBehavior> EnemyAIAssets::LoadBehavior(std::string_vie
   if (!behavior) throw EnemyAIDataError(key + " has an unknown behavior type \"" + type + "\"");
   try {
     behavior->Read(json);
+    BehaviorAssets assets{*shootingAssets_, *effectsAssets_};
+    behavior->ResolveAssets(assets);
   } catch (const std::exception& error) {
     throw EnemyAIDataError(key + ": " + error.what());
   }
@@ -127,6 +142,13 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "AimingJumpToPlayer") return std::make_unique<AimingJumpToPlayer>();
   if (type == "Acceleration") return std::make_unique<Acceleration>();
   if (type == "AccelerationForce") return std::make_unique<AccelerationForce>();
+  if (type == "SpawnEffectAttack") return std::make_unique<SpawnEffectAttack>();
+  if (type == "AimingWithLine") return std::make_unique<AimingWithLine>();
+  if (type == "Shooting") return std::make_unique<Shooting>();
+  if (type == "AimingShooting") return std::make_unique<AimingShooting>();
+  if (type == "MoveToPlayerShooting") return std::make_unique<MoveToPlayerShooting>();
+  if (type == "MoveToRandomShooting") return std::make_unique<MoveToRandomShooting>();
+  if (type == "ComplexMoveToPlayerShooting") return std::make_unique<ComplexMoveToPlayerShooting>();
   return nullptr;
 }
 

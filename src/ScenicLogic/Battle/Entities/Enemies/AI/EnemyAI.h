@@ -17,6 +17,12 @@
 namespace TW::RH::Engine {
 class Resources;
 }
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
+class EnvironmentEffectsAssets;
+}
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+class ShootingAssets;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
@@ -74,8 +80,12 @@ class EnemyAI {
 class EnemyAIAssets {
  public:
   // `resources` must outlive this. Each AI asset's generators are seeded from `seed` in the order the
-  // assets are first loaded, so one seed replays the same draws.
-  EnemyAIAssets(const Engine::Resources& resources, uint32_t seed);
+  // assets are first loaded, so one seed replays the same draws. The shots, aims and effects behaviours
+  // name come from the two asset caches (without them, from the same resources).
+  EnemyAIAssets(
+      const Engine::Resources& resources, uint32_t seed,
+      std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets = nullptr,
+      std::shared_ptr<Battle::EnvironmentEffects::EnvironmentEffectsAssets> effectsAssets = nullptr);
 
   // The AI asset at `path` (and its patterns and behaviours); EnemyAIDataError when it or anything it
   // names is missing or cannot be played.
@@ -88,6 +98,8 @@ class EnemyAIAssets {
 
  private:
   const Engine::Resources& resources_;
+  std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets_;
+  std::shared_ptr<Battle::EnvironmentEffects::EnvironmentEffectsAssets> effectsAssets_;
   Engine::Random seeds_;
   std::unordered_map<std::string, std::shared_ptr<const EnemyAI>> ais_;
   std::unordered_map<std::string, std::shared_ptr<const EnemyPattern>> patterns_;

@@ -112,10 +112,14 @@ FinishCallback EnemyAIController::FinishFor(uint64_t run) {
   };
 }
 
-EnemyAIControllerFactory::EnemyAIControllerFactory(const Engine::Resources& resources, Engine::Log* log,
-                                                   uint32_t seed,
-                                                   std::shared_ptr<Engine::Tween::TweenManager> tweens)
-    : assets_(resources, seed), log_(log), tweens_(std::move(tweens)) {}
+EnemyAIControllerFactory::EnemyAIControllerFactory(
+    const Engine::Resources& resources, Engine::Log* log, uint32_t seed,
+    std::shared_ptr<Engine::Tween::TweenManager> tweens,
+    std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets,
+    std::shared_ptr<Battle::EnvironmentEffects::EnvironmentEffectsAssets> effectsAssets)
+    : assets_(resources, seed, std::move(shootingAssets), std::move(effectsAssets)),
+      log_(log),
+      tweens_(std::move(tweens)) {}
 
 std::unique_ptr<IEnemyAIController> EnemyAIControllerFactory::Create() {
   return std::make_unique<EnemyAIController>(assets_, log_, tweens_);

@@ -71,8 +71,12 @@ class EnemyAIController final : public IEnemyAIController {
 // Makes the runners of the battle's enemies over one set of loaded AI assets.
 class EnemyAIControllerFactory final : public IEnemyAIControllerFactory {
  public:
-  EnemyAIControllerFactory(const Engine::Resources& resources, Engine::Log* log, uint32_t seed,
-                           std::shared_ptr<Engine::Tween::TweenManager> tweens);
+  // The asset caches may be none: the behaviours' shots and effects are then read from `resources`.
+  EnemyAIControllerFactory(
+      const Engine::Resources& resources, Engine::Log* log, uint32_t seed,
+      std::shared_ptr<Engine::Tween::TweenManager> tweens,
+      std::shared_ptr<Battle::Shooting::ShootingAssets> shootingAssets = nullptr,
+      std::shared_ptr<Battle::EnvironmentEffects::EnvironmentEffectsAssets> effectsAssets = nullptr);
   [[nodiscard]] std::unique_ptr<IEnemyAIController> Create() override;
   [[nodiscard]] EnemyAIAssets& Assets() { return assets_; }
 

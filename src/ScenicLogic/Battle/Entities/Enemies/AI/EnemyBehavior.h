@@ -20,6 +20,12 @@ class Random;
 namespace TW::RH::Engine::Tween {
 class TweenManager;
 }
+namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
+class EnvironmentEffectsAssets;
+}
+namespace TW::RH::ScenicLogic::Battle::Shooting {
+class ShootingAssets;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 class EnemyAnimationController;
@@ -27,6 +33,12 @@ class EnemyController;
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+
+// Where behaviours load the shot, aim and effect assets their fields name.
+struct BehaviorAssets {
+  Battle::Shooting::ShootingAssets& shooting;
+  Battle::EnvironmentEffects::EnvironmentEffectsAssets& effects;
+};
 
 // Ends the behaviour run it was handed for; does nothing once that run is over.
 using FinishCallback = std::function<void()>;
@@ -55,6 +67,9 @@ class EnemyBehavior {
   // Reads the authored fields; throws std::invalid_argument naming the field for a value that cannot
   // work. The base reads the two animator parameter lists.
   virtual void Read(const nlohmann::ordered_json& json);
+  // After Read: loads the shot and aim assets the fields name; throws std::invalid_argument for one that
+  // names nothing. The base names none.
+  virtual void ResolveAssets(BehaviorAssets& /*assets*/) {}
 
   // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
   // "key", "value"}.

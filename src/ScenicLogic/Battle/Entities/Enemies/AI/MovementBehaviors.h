@@ -44,11 +44,6 @@ class MoveEnemyBehavior : public EnemyBehavior {
   [[nodiscard]] static TW::RH::Common::Vector3 HorizontalDirection(const TW::RH::Common::Vector3& from,
                                                                    const TW::RH::Common::Vector3& to);
 
-  EndOfMoveCondition endOfMoveCondition = EndOfMoveCondition::None;
-  float duration = 0.0f;
-  float radius = 0.0f;
-
- protected:
   // Stops the body, then moves it by `distance` along `direction` as a physics move.
   static void MoveBy(EnemyBehaviorData& data, const TW::RH::Common::Vector3& direction, float distance);
   // A step of the turn toward `direction`; none for the zero direction.
@@ -56,6 +51,10 @@ class MoveEnemyBehavior : public EnemyBehavior {
                          float rotationSpeed, float deltaTime);
   // The hero's position now, or the stored target without a hero.
   [[nodiscard]] static TW::RH::Common::Vector3 HeroPosition(const EnemyBehaviorData& data);
+
+  EndOfMoveCondition endOfMoveCondition = EndOfMoveCondition::None;
+  float duration = 0.0f;
+  float radius = 0.0f;
 };
 
 // Walks to the hero's position, taking it anew whenever it arrives or is stuck.

@@ -1,0 +1,309 @@
+#include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
+#include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
+namespace {
+
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
+
+// The game's clock is counted in doubles; a behaviour that never ends by time ends after this.
+constexpr double kNoEnd = 99999.0;
+
+float FixedStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().FixedDeltaTime();
+}
+float FrameStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().DeltaTime();
+}
+
+void Release(const EnemyBehaviorData& data) {
+  if (Engine::Physics::Rigidbody* body = data.Rigidbody()) body->SetIsKinematic(false);
+}
+
+void ReadFinite(const nlohmann::ordered_json& json, const char* key, float& out) {
+  out = json.value(key, out);
+  if (!std::isfinite(out)) throw std::invalid_argument(std::string(key) + " must be a number");
+}
+
+// A pair of floats, written [min, max] or {"x": min, "y": max}.
+void ReadPair(const nlohmann::ordered_json& json, const char* key, Vector2& out) {
+  const auto found = json.find(key);
+  if (found == json.end()) return;
+  if (found->is_array() && found->size() == 2) {
+    out = Vector2((*found)[0].get<float>(), (*found)[1].get<float>());
+  } else if (found->is_object()) {
+    out = Vector2(found->value("x", 0.0f), found->value("y", 0.0f));
+  } else {
+    throw std::invalid_argument(std::string(key) + " must be a pair of numbers");
+  }
+  if (!std::isfinite(out.x) || !std::isfinite(out.y))
+    throw std::invalid_argument(std::string(key) + " must be a pair of numbers");
+}
+
+float Between(Engine::Random& random, const Vector2& range) {
+  return random.Range(range.x, range.y);
+}
+
+}  // namespace
+
+// --- the base
+
+void ShootingEnemyBehavior::Read(const nlohmann::ordered_json& json) {
+  AttackEnemyBehavior::Read(json);
+  const auto found = json.find("shotSequence");
+  if (found == json.end() || !found->is_string() || found->get<std::string>().empty())
+    throw std::invalid_argument("shotSequence must name a shot sequence");
+  shotSequence.path = found->get<std::string>();
+}
+
+void ShootingEnemyBehavior::ResolveAssets(BehaviorAssets& assets) {
+  shotSequence.asset = assets.shooting.LoadShotSequence(shotSequence.path);
+  if (!shotSequence.asset)
+    throw std::invalid_argument("shotSequence " + shotSequence.path + " names nothing");
+}
+
+void ShootingEnemyBehavior::Shoot(const BehaviorContext& context, const FinishCallback& finish) const {
+  IEnemyAttackController* attack = context.view.AttackController();
+  // An enemy with nothing to shoot with ends its shooting at once rather than stand for ever.
+  if (attack == nullptr) {
+    if (finish) finish();
+    return;
+  }
+  attack->Shot(shotSequence.asset, finish);
+}
+
+void ShootingEnemyBehavior::StopShooting(const BehaviorContext& context) {
+  if (IEnemyAttackController* attack = context.view.AttackController()) attack->StopShooting();
+}
+
+// --- Shooting
+
+void Shooting::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  if (EnemyBehaviorData* data = context.view.Data())
+    data->TargetPosition = MoveEnemyBehavior::HeroPosition(*data);
+  Shoot(context, finish);
+}
+
+void Shooting::OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& context) const {
+  if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
+}
+
+void Shooting::OnFinish(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnFinish(context);
+  StopShooting(context);
+}
+
+// --- AimingShooting
+
+void AimingShooting::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  Shoot(context, finish);
+}
+
+void AimingShooting::OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr || !data->IsPlaying) return;
+  const Vector3 hero = MoveEnemyBehavior::HeroPosition(*data);
+  MoveEnemyBehavior::TurnToward(*data, hero - data->Transform().Position(), rotationSpeed,
+                                FrameStep(context));
+  data->TargetPosition = hero;
+}
+
+void AimingShooting::Read(const nlohmann::ordered_json& json) {
+  ShootingEnemyBehavior::Read(json);
+  ReadFinite(json, "rotationSpeed", rotationSpeed);
+}
+
+// --- MoveToPlayerShooting
+
+void MoveToPlayerShooting::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  if (EnemyBehaviorData* data = context.view.Data()) {
+    Release(*data);
+    data->TargetPosition = MoveEnemyBehavior::HeroPosition(*data);
+  }
+  Shoot(context, nullptr);
+  if (EnemyFxController* fx = context.view.FxController()) fx->PlayMove();
+}
+
+void MoveToPlayerShooting::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  const float step = speed > 0.0f ? speed : data->MoveSpeed();
+  const Vector3 position = data->Transform().Position();
+  const Vector3 direction = MoveEnemyBehavior::HorizontalDirection(position, data->TargetPosition);
+  data->MoveDirection = direction;
+  MoveEnemyBehavior::MoveBy(*data, direction, step * FixedStep(context));
+  MoveEnemyBehavior::TurnToward(*data, direction, rotationSpeed, FrameStep(context));
+  const Vector3 left = data->TargetPosition - position;
+  if (glm::dot(left, left) < 1.0f) finish();
+}
+
+void MoveToPlayerShooting::OnFinish(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnFinish(context);
+  if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
+  StopShooting(context);
+  if (EnemyFxController* fx = context.view.FxController()) fx->StopMove();
+}
+
+void MoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
+  ShootingEnemyBehavior::Read(json);
+  ReadFinite(json, "rotationSpeed", rotationSpeed);
+  ReadFinite(json, "speed", speed);
+}
+
+// --- MoveToRandomShooting
+
+void MoveToRandomShooting::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  if (EnemyBehaviorData* data = context.view.Data())
+    data->TargetPosition = PhysicsNavigation::GetRandomPositionWithBoundCheck(
+        context.view.GetWorld().GetPhysics(), context.random, data->Transform().Position(),
+        static_cast<float>(randomRadius), 0.5f, 100.0f);
+  Shoot(context, nullptr);
+}
+
+void MoveToRandomShooting::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  Release(*data);
+  const Vector3 position = data->Transform().Position();
+  const Vector3 left = data->TargetPosition - position;
+  const Vector3 direction = glm::dot(left, left) > 0.005f
+                                ? MoveEnemyBehavior::HorizontalDirection(position, data->TargetPosition)
+                                : Vector3(0.0f);
+  data->MoveDirection = direction;
+  MoveEnemyBehavior::MoveBy(*data, direction, speed * FixedStep(context));
+  MoveEnemyBehavior::TurnToward(*data, direction, rotationSpeed, FrameStep(context));
+  const float dx = position.x - data->TargetPosition.x;
+  const float dz = position.z - data->TargetPosition.z;
+  if (dx * dx + dz * dz < radius * radius) finish();
+}
+
+void MoveToRandomShooting::OnFinish(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnFinish(context);
+  if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
+  StopShooting(context);
+}
+
+void MoveToRandomShooting::Read(const nlohmann::ordered_json& json) {
+  ShootingEnemyBehavior::Read(json);
+  ReadFinite(json, "radius", radius);
+  ReadFinite(json, "rotationSpeed", rotationSpeed);
+  ReadFinite(json, "speed", speed);
+  randomRadius = json.value("randomRadius", randomRadius);
+  if (randomRadius < 0) throw std::invalid_argument("randomRadius must be 0 or more");
+}
+
+// --- ComplexMoveToPlayerShooting
+
+void ComplexMoveToPlayerShooting::OnStart(const FinishCallback& finish,
+                                          const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data != nullptr) Release(*data);
+  Shoot(context, nullptr);
+  if (EnemyFxController* fx = context.view.FxController()) fx->PlayMove();
+  if (data == nullptr) return;
+  RunState state;
+  state.isLeftDirection = isLeftDirection;
+  const double now = context.view.GetWorld().GetTime().GameTime();
+  state.timeToInvokeCallback = now + (behaviourDuration > 0.0f ? behaviourDuration : kNoEnd);
+  data->RunState = state;
+}
+
+Vector3 ComplexMoveToPlayerShooting::GetMoveDirection(const Vector3& toHero, const RunState& state) const {
+  const Vector3 w = toHero + state.randomOffset;
+  const float q = glm::dot(w, w);
+  Vector3 m;
+  if (q < static_cast<float>(sqrSuperCloseDistance))
+    m = Vector3(-w.x, 0.0f, -w.z);
+  else if (q < static_cast<float>(sqrCloseDistance))
+    m = state.isLeftDirection ? Vector3(-w.z, 0.0f, w.x) : Vector3(w.z, 0.0f, -w.x);
+  else
+    m = Vector3(w.x, 0.0f, w.z);
+  const float length = glm::length(m);
+  return length > 0.00001f ? m / length : Vector3(0.0f);
+}
+
+void ComplexMoveToPlayerShooting::OnUpdate(const FinishCallback& finish,
+                                           const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  RunState* state = data != nullptr ? std::any_cast<RunState>(&data->RunState) : nullptr;
+  if (state == nullptr) return;
+  const double now = context.view.GetWorld().GetTime().GameTime();
+  const float step = speed > 0.0f ? speed : data->MoveSpeed();
+  const Vector3 position = data->Transform().Position();
+  const Vector3 hero = MoveEnemyBehavior::HeroPosition(*data);
+  data->TargetPosition = hero;
+
+  if (now > state->nextChangeDirectionTime) {
+    state->isLeftDirection = !state->isLeftDirection;
+    state->nextChangeDirectionTime = now + Between(context.random, minMaxTimeToOneDirectionSec);
+  }
+  if (now > state->nextChangeDirectionOffsetTime) {
+    state->nextChangeDirectionOffsetTime =
+        now + Between(context.random, minMaxTimeToChangeDirectionOffsetSec);
+    const Vector2 disc = context.random.InsideUnitCircle();
+    state->randomOffset = Vector3(disc.x * offsetMultiplier.x, disc.y * offsetMultiplier.y, 0.0f);
+  }
+
+  const Vector3 toHero = hero - position;
+  const Vector3 direction = GetMoveDirection(toHero, *state);
+  data->MoveDirection = direction;
+  MoveEnemyBehavior::MoveBy(*data, direction, step * FixedStep(context));
+  const float tick =
+      behaviorUpdateType == BehaviorUpdateType::Fixed ? FixedStep(context) : FrameStep(context);
+  MoveEnemyBehavior::TurnToward(*data, toHero, rotationSpeed, tick);
+  if (glm::dot(toHero, toHero) < static_cast<float>(nextBehaviourIfInSqrDistance) ||
+      now >= state->timeToInvokeCallback)
+    finish();
+}
+
+void ComplexMoveToPlayerShooting::OnFinish(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnFinish(context);
+  if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
+  StopShooting(context);
+  if (EnemyFxController* fx = context.view.FxController()) fx->StopMove();
+}
+
+void ComplexMoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
+  ShootingEnemyBehavior::Read(json);
+  ReadFinite(json, "rotationSpeed", rotationSpeed);
+  ReadFinite(json, "speed", speed);
+  if (const auto type = json.find("behaviorUpdateType"); type != json.end()) {
+    const std::string name = type->is_string() ? type->get<std::string>() : std::to_string(type->get<int>());
+    if (name == "Late" || name == "0")
+      behaviorUpdateType = BehaviorUpdateType::Late;
+    else if (name == "Fixed" || name == "1")
+      behaviorUpdateType = BehaviorUpdateType::Fixed;
+    else
+      throw std::invalid_argument("unknown behaviorUpdateType " + name);
+  }
+  nextBehaviourIfInSqrDistance = json.value("nextBehaviourIfInSqrDistance", nextBehaviourIfInSqrDistance);
+  ReadFinite(json, "behaviourDuration", behaviourDuration);
+  sqrCloseDistance = json.value("sqrCloseDistance", sqrCloseDistance);
+  sqrSuperCloseDistance = json.value("sqrSuperCloseDistance", sqrSuperCloseDistance);
+  ReadPair(json, "minMaxTimeToOneDirectionSec", minMaxTimeToOneDirectionSec);
+  isLeftDirection = json.value("isLeftDirection", isLeftDirection);
+  ReadPair(json, "minMaxTimeToChangeDirectionOffsetSec", minMaxTimeToChangeDirectionOffsetSec);
+  ReadPair(json, "offsetMultiplier", offsetMultiplier);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI
