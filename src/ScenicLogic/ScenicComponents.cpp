@@ -108,6 +108,8 @@
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+// The fortune teller's window.
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -223,6 +225,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
