@@ -151,4 +151,12 @@ inline constexpr std::array kStateManagers = {
     ResurrectionManager};
 // clang-format on
 
+// ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------
+inline constexpr std::string_view StartingLuckyWheelItemData =
+    "TW.RH.CoreLogic.BattleLogic.LuckyWheel.StartingLuckyWheelItemData";
+inline constexpr std::string_view BossLuckyWheelItemData =
+    "TW.RH.CoreLogic.BattleLogic.LuckyWheel.BossLuckyWheelItemData";
+inline constexpr std::string_view SpecialLuckyWheelItemData =
+    "TW.RH.CoreLogic.BattleLogic.LuckyWheel.SpecialLuckyWheelItemData";
+
 }  // namespace TW::RH::CoreLogic::TypeNames

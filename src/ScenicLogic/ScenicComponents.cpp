@@ -116,6 +116,8 @@
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
+// The fortune teller's window.
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -242,6 +244,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TamberWorks::EnemyAimingController>();
   registry.Register<TamberWorks::EnemyAttackEnvironmentEffectController>();
   registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -263,6 +263,7 @@ void BattleManager::BuildOfferingCharacters() {
   angelSystem_.reset();
   demonSystem_.reset();
   engineerSystem_.reset();
+  luckyWheelSystem_.reset();
   if (rewardApplier_) {
     const auto* chapter = battleData_ ? battleData_->ChapterData.get() : nullptr;
     static const std::vector<NpcManagement::AngelData> kNoAngels;
@@ -281,10 +282,21 @@ void BattleManager::BuildOfferingCharacters() {
         Abilities::RandomAbilityProvider(engineer ? engineer->Data().AbilitiesWithProbabilities
                                                   : std::vector<Abilities::AbilityProbability>{}),
         *rewardApplier_, engineer.get());
+    static const LuckyWheel::ItemsByType kNoWheels;
+    luckyWheelSystem_ = std::make_unique<LuckyWheel::LuckyWheelSystem>(
+        std::shared_ptr<LuckyWheelSystemState>(state_, &state_->LuckyWheelState),
+        chapter ? chapter->LuckyWheelItemsByType() : kNoWheels, *rewardApplier_,
+        [this] {
+          const auto characteristics = services_.Characteristics.Value();
+          return characteristics ? characteristics->CrystalsBattle() : 0.0f;
+        },
+        services_.Tutorial.Value().get());
   }
-  // No wheel of the chapter is offered until the fortune teller's wheel is part of the session.
   npcControl_ = std::make_unique<NpcManagement::NpcControlSystem>(
-      [](LuckyWheel::LuckyWheelType) { return false; }, engineerSystem_.get(), random_);
+      [this](LuckyWheel::LuckyWheelType type) {
+        return luckyWheelSystem_ && luckyWheelSystem_->CanGenerateLuckyWheelFor(type);
+      },
+      engineerSystem_.get(), random_);
 }
 
 bool BattleManager::TutorialChoice() const {
@@ -363,6 +375,7 @@ void BattleManager::OnAbilityApplied(const Abilities::AbilityData& data) {
   if (levelUpSystem_) levelUpSystem_->RemoveAbility(data.ID());
   if (angelSystem_) angelSystem_->RemoveAbility(data.ID());
   if (demonSystem_) demonSystem_->RemoveAbility(data.ID());
+  if (luckyWheelSystem_) luckyWheelSystem_->RemoveAbility(data.ID());
 }
 
 void BattleManager::OnPlayerRiseFinished() {
@@ -521,6 +534,24 @@ void BattleManager::ApplyLoot(const Loot::Loot& loot, const std::string& sourceN
 void BattleManager::CollectNpcLoot(int32_t softAmount, int32_t experience) {
   if (currencySystem_) currencySystem_->AddSoftCurrency(static_cast<float>(softAmount));
   if (progression_) progression_->AddExperience(static_cast<float>(experience));
+}
+
+std::shared_ptr<const LuckyWheel::LuckyWheelWorkResult> BattleManager::GenerateLuckyWheelWorkResult(
+    LuckyWheel::LuckyWheelType type) {
+  if (!hasInitBattle_ || !luckyWheelSystem_) return nullptr;
+  auto result = luckyWheelSystem_->GenerateWorkResult(type, *random_);
+  Save();
+  return result;
+}
+
+void BattleManager::OnLuckyWheelFinished(const LuckyWheel::LuckyWheelWorkResult& result) {
+  if (!luckyWheelSystem_) return;
+  luckyWheelSystem_->ApplyResult(result);
+  Save();
+}
+
+void BattleManager::OnLuckyWheelClosed() {
+  if (luckyWheelSystem_) luckyWheelSystem_->Clear();
 }
 
 void BattleManager::RevivePlayer() {

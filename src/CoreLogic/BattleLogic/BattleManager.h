@@ -32,6 +32,7 @@
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/BattleLogic/LevelUpSystem.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
 #include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
 #include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
 #include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
@@ -164,6 +165,14 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // resource rate scales experience, soft and hero-progress currency.
   void ApplyLoot(const Loot::Loot& loot, const std::string& sourceName);
   void CollectNpcLoot(int32_t softAmount, int32_t experience);
+  // The fortune teller's wheel of that kind (the pending one when it is saved), then the save hook;
+  // none before the initialisation.
+  [[nodiscard]] std::shared_ptr<const LuckyWheel::LuckyWheelWorkResult> GenerateLuckyWheelWorkResult(
+      LuckyWheel::LuckyWheelType type);
+  // Applies the wheel's prize when it is the last wheel produced, then the save hook.
+  void OnLuckyWheelFinished(const LuckyWheel::LuckyWheelWorkResult& result);
+  // The visit is over: the saved wheel is forgotten, so the next one is drawn anew.
+  void OnLuckyWheelClosed();
   void RevivePlayer();
   void OnReviveOffered() { state_->TriedReviveOnce = true; }
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
@@ -206,6 +215,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
   [[nodiscard]] NpcManagement::DemonSystem* DemonSystem() const { return demonSystem_.get(); }
   [[nodiscard]] NpcManagement::EngineerSystem* EngineerSystem() const { return engineerSystem_.get(); }
   [[nodiscard]] NpcManagement::NpcControlSystem* NpcControl() const { return npcControl_.get(); }
+  [[nodiscard]] LuckyWheel::LuckyWheelSystem* LuckyWheelSystem() const { return luckyWheelSystem_.get(); }
   [[nodiscard]] BattleLogic::BossFightSystem* BossFightSystem() const { return bossFightSystem_.get(); }
   [[nodiscard]] BattleLogic::PetsSystem* PetsSystem() const { return petsSystem_.get(); }
 
@@ -263,6 +273,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
   std::unique_ptr<NpcManagement::AngelSystem> angelSystem_;
   std::unique_ptr<NpcManagement::DemonSystem> demonSystem_;
   std::unique_ptr<NpcManagement::EngineerSystem> engineerSystem_;
+  std::unique_ptr<LuckyWheel::LuckyWheelSystem> luckyWheelSystem_;
   std::unique_ptr<NpcManagement::NpcControlSystem> npcControl_;
   std::unique_ptr<BattleLogic::BossFightSystem> bossFightSystem_;
   std::unique_ptr<BattleLogic::CheatManager> cheatManager_;

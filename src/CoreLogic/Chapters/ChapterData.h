@@ -1,13 +1,16 @@
 // Everything one chapter's battle reads from the definitions: its stages in order, the values of its
 // monsters and bosses, the weights of its level-up abilities, the angel's and demon's offers, its loot
-// and its arena timings.
+// the fortune teller's wheel items and its arena timings.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
 #include "CoreLogic/BattleLogic/NpcManagement/OfferingCharacterData.h"
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Chapters/StageData.h"
@@ -59,6 +62,13 @@ class ChapterData {
   [[nodiscard]] const std::vector<BattleLogic::NpcManagement::DemonData>& DemonsData() const {
     return demonsData_;
   }
+  // Each wheel the chapter defines, its items in definition order.
+  [[nodiscard]] const std::map<
+      BattleLogic::LuckyWheel::LuckyWheelType,
+      std::vector<std::shared_ptr<const BattleLogic::LuckyWheel::LuckyWheelItemData>>>&
+  LuckyWheelItemsByType() const {
+    return luckyWheelItemsByType_;
+  }
   [[nodiscard]] const std::vector<ObjectLoot>& Loot() const { return loot_; }
   [[nodiscard]] const ArenaData& Arena() const { return arena_; }
 
@@ -68,16 +78,22 @@ class ChapterData {
     bosses_ = ChapterBossDataCollection(bossRows_);
     monsterRows_.clear();
     bossRows_.clear();
+    luckyWheelItemsByType_.clear();
+    for (auto& item : itemRows_) {
+      if (item) luckyWheelItemsByType_[item->GetTag()].push_back(std::move(item));
+    }
+    itemRows_.clear();
   }
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using C = ChapterData;
-    static const auto fields =
-        MakeFields<C>(Field("arena", &C::arena_), Field("loot", &C::loot_), Field("stages", &C::stages_),
-                      Field("monsters", &C::monsterRows_), Field("bosses", &C::bossRows_),
-                      Field("abilityProbabilities", &C::abilityProbabilities_),
-                      Field("angelsData", &C::angelsData_), Field("demonsData", &C::demonsData_));
+    static const auto fields = MakeFields<C>(
+        Field("items", &C::itemRows_, ListOf(Polymorphic(BattleLogic::LuckyWheel::LuckyWheelItemRegistry()))),
+        Field("arena", &C::arena_), Field("loot", &C::loot_), Field("stages", &C::stages_),
+        Field("monsters", &C::monsterRows_), Field("bosses", &C::bossRows_),
+        Field("abilityProbabilities", &C::abilityProbabilities_), Field("angelsData", &C::angelsData_),
+        Field("demonsData", &C::demonsData_));
     return fields;
   }
 
@@ -90,6 +106,10 @@ class ChapterData {
   std::vector<BattleLogic::Abilities::AbilityProbability> abilityProbabilities_;
   std::vector<BattleLogic::NpcManagement::AngelData> angelsData_;
   std::vector<BattleLogic::NpcManagement::DemonData> demonsData_;
+  std::vector<std::shared_ptr<BattleLogic::LuckyWheel::LuckyWheelItemData>> itemRows_;
+  std::map<BattleLogic::LuckyWheel::LuckyWheelType,
+           std::vector<std::shared_ptr<const BattleLogic::LuckyWheel::LuckyWheelItemData>>>
+      luckyWheelItemsByType_;
   std::vector<ObjectLoot> loot_;
   ArenaData arena_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
 #include "SessionWorld.h"
@@ -124,7 +125,8 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
   device.equipment->worn = {{CL::Equipment::EquipmentPlace::Weapon, {sword, nullptr}}};
   const std::vector<std::string> taken{"strength", "iron_skin"};
   const std::vector<std::string> fromEquipment{"keen_edge"};
-  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+  constexpr int kRebuilds = 10;
+  for (int rebuild = 0; rebuild < kRebuilds; ++rebuild) {
     world.Rebuild();
     EXPECT_EQ(HeroEffects(), 3u) << "default, equipment and taken abilities, once each";
     EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, taken);
@@ -140,10 +142,42 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
   EXPECT_EQ(HeroEffects(), 3u);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken);
   EXPECT_EQ(next.battle->State()->AbilityState.AppliedDefaultAbilities, fromEquipment);
-  EXPECT_EQ(device.tutorial->selected,
-            (std::vector<std::string>{"strength", "iron_skin", "keen_edge", "iron_skin", "keen_edge",
-                                      "iron_skin", "keen_edge", "iron_skin", "keen_edge"}))
-      << "restoring the taken ability tells the tutorial nothing";
+  // Each rebuild (and the restart's own) applies the default and the equipment ability once.
+  std::vector<std::string> told{"strength"};
+  for (int rebuild = 0; rebuild < kRebuilds + 2; ++rebuild) {
+    told.push_back("iron_skin");
+    told.push_back("keen_edge");
+  }
+  EXPECT_EQ(device.tutorial->selected, told) << "restoring the taken ability tells the tutorial nothing";
+}
+
+// Two levels gained and chosen, then the next start of the game and a reload of the hero (as a talent
+// or stat purchase asks for): his numbers are those he had before.
+TEST_F(SessionTest, TwoChosenLevelUpsSurviveARestartAndAReloadOfTheHero) {
+  auto& world = Started();
+  for (const float experience : {10.0f, 20.0f}) {
+    world.battle->Progression()->AddExperience(experience);
+    const auto offer = world.battle->GenerateRandomAbilities(AbilityHolder::LevelUp);
+    ASSERT_TRUE(offer && !offer->empty());
+    world.battle->SelectAbility(offer->front(), AbilityHolder::LevelUp);
+  }
+  ASSERT_EQ(world.battle->ProgressionLevel(), 3);
+  const auto numbers = [](const SessionWorld& w) {
+    const auto& hero = *w.battle->Player();
+    return std::vector<float>{hero.ProjectileDamageCharacteristic()->CurrentDamage, hero.MaxHP(),
+                              static_cast<float>(hero.ConstantEffects().size())};
+  };
+  const auto before = numbers(world);
+  const auto taken = world.battle->State()->AbilityState.AppliedAbilities;
+  ASSERT_EQ(taken.size(), 2u);
+
+  auto& next = Restarted();
+  // The equipment manager's rebuild of the battle's abilities, which every reload asks for.
+  device.equipment->onUpdate = [&next] { next.Rebuild(); };
+  next.bus->PushEvent(CL::Characters::ReloadCharacterEvent{});
+  EXPECT_EQ(next.battle->ProgressionLevel(), 3);
+  EXPECT_EQ(numbers(next), before);
+  EXPECT_EQ(next.battle->State()->AbilityState.AppliedAbilities, taken) << "nothing recorded twice";
 }
 
 TEST_F(SessionTest, TheHerosDefaultAbilityComesWithTheStartAndIsRecordedOnce) {

@@ -227,6 +227,13 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     SCOPED_TRACE(name);
     scenic_.bus->PushEvent(BattleShowWindowEvent(request, true));
     scenic_.loop.Step(3);
+    // The fortune teller's window is built for real: with no wheel to spin it closes at once.
+    if (name == "FortuneTellerWindow") {
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "../FortuneTeller/FortuneTellerBed.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Platform/Sdl/GlRenderer.h"
+
+#include <stb/stb_image_write.h>
+
+namespace TW::RH::Tests::Session {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+std::filesystem::path ScreenshotFolder() {
+  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
+  return std::filesystem::temp_directory_path() / ("rh-fortune-window-" + std::to_string(::getpid()));
+}
+
+// The fortune teller's free wheel half a second into its spin, drawn over the dimmed battle.
+TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH fortune teller", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  FortuneTellerBed bed(CL::Chapters::StageType::Start);
+  bed.scenic.ui->SetFontMetrics(&renderer.Ui());
+  bed.scenic.ui->SetScreen(renderer.ScreenPixels());
+  bed.Open();
+  ASSERT_NE(bed.Window(), nullptr);
+  ASSERT_TRUE(bed.scenic.driver.Click(std::string(kWindow) + "Default/StartButton"));
+  bed.scenic.loop.Advance(0.8);
+  const float rotation = bed.Window()->DefaultPanel()->Rotation();
+  ASSERT_TRUE(bed.Window()->DefaultPanel()->IsSpinning());
+
+  Engine::Rendering::Camera camera;
+  camera.background = {0.3f, 0.5f, 0.3f, 1};
+  Engine::Rendering::SceneDrawList scene;
+  Engine::Rendering::UiDrawList uiList;
+  Engine::Ui::PaintUi(*bed.scenic.ui, nullptr, uiList);
+  renderer.Draw({&camera, &scene, &uiList});
+  const auto pixels = renderer.ReadPixels();
+  ASSERT_EQ(pixels.width, kWidth);
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "fortune-wheel.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << " at " << rotation << " degrees\n";
+
+  // A corner shows the battle dimmed by the backdrop; the wheel's disc is dark at the window's centre
+  // beside the hub.
+  const auto corner = pixels.At(10, 10);
+  EXPECT_LT(corner[1], 0.5 * 255 * 0.6) << "dimmed";
+  const auto hub = pixels.At(kWidth / 2, kHeight / 2 - 10);
+  EXPECT_GT(hub[0], 200) << "the gold hub";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Session
