@@ -108,6 +108,10 @@
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "ScenicLogic/Battle/Entities/Pets/PetController.h"
+#include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
+#include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -223,6 +227,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::EnvironmentEffect::PetCollisiongEEController>();
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
   registry.Register<Battle::UI::Finish::FinishBattleWindowTrigger>();
+  registry.Register<Battle::Entities::Pets::PetController>();
+  registry.Register<Battle::Entities::Pets::PetAnimationController>();
+  registry.Register<Battle::Entities::Pets::Shooting::PetAttackController>();
+  registry.Register<Battle::Player::Equipment::PetBattleController>();
+  registry.Register<Battle::Player::Equipment::PetPositionController>();
+  registry.Register<Battle::Player::Equipment::PetScaleController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
