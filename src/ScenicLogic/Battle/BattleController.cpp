@@ -85,11 +85,10 @@ void BattleController::SetupLoot() {
   auto* spawner = GetWorld().FindObjectOfType<Loot::LootSpawnController>(true);
   Player::PlayerController* hero = playerController_.Get();
   if (spawner == nullptr || hero == nullptr || !battleCommonResources_ || !sceneLoader_) return;
-  const LevelBuilder::BattleSpawnServices services{battleCommonResources_, sceneLoader_.get(),
-                                                   scheduler_.get(), log_.get()};
-  spawner->Init(
-      *hero, std::make_shared<LevelBuilder::ParticleLootSpawnFactory>(services),
-      std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
+  const LevelBuilder::BattleSpawnServices services{battleCommonResources_, sceneLoader_.get(), scheduler_.get(),
+                                                   log_.get()};
+  spawner->Init(*hero, std::make_shared<LevelBuilder::ParticleLootSpawnFactory>(services),
+                std::make_shared<LevelBuilder::BattleAssetItemsSpawnFactory<Loot::EquipmentLootController>>(services));
 }
 
 Engine::Log* BattleController::EffectsLog() const {
