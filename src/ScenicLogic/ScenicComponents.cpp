@@ -118,6 +118,10 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 // The fortune teller's window.
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/Entities/Pets/PetController.h"
+#include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
+#include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -245,6 +249,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TamberWorks::EnemyAttackEnvironmentEffectController>();
   registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
   registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
+  registry.Register<Battle::Entities::Pets::PetController>();
+  registry.Register<Battle::Entities::Pets::PetAnimationController>();
+  registry.Register<Battle::Entities::Pets::Shooting::PetAttackController>();
+  registry.Register<Battle::Player::Equipment::PetBattleController>();
+  registry.Register<Battle::Player::Equipment::PetPositionController>();
+  registry.Register<Battle::Player::Equipment::PetScaleController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

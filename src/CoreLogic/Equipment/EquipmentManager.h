@@ -176,8 +176,6 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
 
   // ---- notifications -------------------------------------------------------------------------------------
   [[nodiscard]] TW::RH::Common::Signal<>& ItemChanged() override { return itemChanged_; }
-  TW::RH::Common::Signal<const EquipmentItemInfo&, EquipmentPlace> ItemEquipped;
-  TW::RH::Common::Signal<const std::shared_ptr<EquipmentState>&, EquipmentPlace> ItemUnequipped;
   TW::RH::Common::Signal<const EquipmentItemInfo&> ItemUpgraded;
 
   void Dispose() override;

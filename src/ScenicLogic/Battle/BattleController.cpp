@@ -79,7 +79,8 @@ void BattleController::SetupControllers() {
         battleCommonResources_, sceneLoader_.get(), scheduler_.get(), log_.get()});
   Levels::StageLoader* loader = stageLoader_.Get();
   Player::PlayerController* hero = playerController_.Get();
-  if (loader != nullptr && hero != nullptr) loader->Init(*hero, std::move(projectiles));
+  if (loader != nullptr && hero != nullptr)
+    loader->Init(*hero, std::move(projectiles), MakeBattleAssetFactory());
   SetupLoot();
 }
 

@@ -63,6 +63,8 @@ void Layers::Use(const Engine::LayerTable& table) {
 void Layers::DefineTags(Engine::TagTable& tags) {
   tags.Add(EnemyTag);
   tags.Add(PlayerShieldTag);
+  // The hero's pets, which his spawn brings along (PlayerController::kPetTag).
+  tags.Add("Pet");
 }
 
 int Layers::PlayerLayer() {

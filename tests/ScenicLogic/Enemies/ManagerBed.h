@@ -53,7 +53,7 @@ class BedViews final : public ::TamberWorks::IEnemyViewSource {
 // The battle with an enemies manager set up for the hero.
 class ManagerBed : public EnemyBed {
  public:
-  ManagerBed() {
+  explicit ManagerBed(const RunnersMaker& makeRunners = nullptr) : EnemyBed(makeRunners) {
     state = NewSpawnState(scene);
     scene.services.AddInstance(state);
     scene.services.AddInstance<::TamberWorks::IEnemyViewSource>(views);

@@ -18,7 +18,8 @@ void StageLoader::InjectServices(CoreLogic::Container::IServiceProvider& provide
 }
 
 void StageLoader::Init(Player::PlayerController& playerController,
-                       std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory) {
+                       std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory,
+                       std::shared_ptr<Player::Equipment::PetBattleController::Factory> petFactory) {
   std::shared_ptr<const Common::Pooling::PoolServices> pools;
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
@@ -41,6 +42,8 @@ void StageLoader::Init(Player::PlayerController& playerController,
   playerController.Initialize(battleManager_->Player(), *characteristics_);
   if (enemies) enemies->Initialize(playerController);
   if (PlayerSpawner* spawner = playerSpawner_.Get()) spawner->Initialize(playerController, {});
+  if (Player::Equipment::PetBattleController* pets = petBattleController_.Get())
+    pets->Initialize(playerController, std::move(petFactory));
   if (sceneLoader_) builder_.emplace(GetWorld(), *sceneLoader_);
 }
 

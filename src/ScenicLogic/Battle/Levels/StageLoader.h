@@ -18,6 +18,7 @@
 #include "Engine/SceneLoader.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
+#include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
@@ -36,7 +37,8 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
     using namespace TW::RH::Common::Json;
     static const auto fields =
         MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_),
-                                Field("projectileManager", &StageLoader::projectileManager_));
+                                Field("projectileManager", &StageLoader::projectileManager_),
+                                Field("petBattleController", &StageLoader::petBattleController_));
     return fields;
   }
 
@@ -44,9 +46,11 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
 
   // Once per battle scene: the projectile manager gets the pool table "Projectiles" over
   // `projectileFactory` (may be none: no table), the hero gets the scene's enemies manager, is bound to
-  // the session's hero and handed to the spawner. Throws std::logic_error without a session hero.
+  // the session's hero and handed to the spawner, then the pets beside him are made from `petFactory`
+  // (may be none: no pets). Throws std::logic_error without a session hero.
   void Init(Player::PlayerController& playerController,
-            std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory);
+            std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory,
+            std::shared_ptr<Player::Equipment::PetBattleController::Factory> petFactory = nullptr);
   // Once per stage, after Init.
   void LoadLevel(int32_t stageId);
 
@@ -58,6 +62,7 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
 
   Engine::Handle<PlayerSpawner> playerSpawner_;
   Engine::Handle<Shooting::ProjectileManager> projectileManager_;
+  Engine::Handle<Player::Equipment::PetBattleController> petBattleController_;
   Engine::Handle<Player::PlayerController> playerController_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristics_;

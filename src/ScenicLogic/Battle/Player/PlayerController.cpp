@@ -115,7 +115,8 @@ void PlayerController::Set(const Vector3& position) {
   ChooseTarget(loopRange_);
   std::vector<Engine::GameObject*> pets;
   GetWorld().FindGameObjectsWithTag(kPetTag, pets);
-  for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition(position);
+  // On the ground beneath him: he may start his entrance in the air, pets walk on the ground.
+  for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition({position.x, 0.0f, position.z});
   moveLoop_ = true;
   loopFrom_ = GetWorld().GetTime().FrameCount();
 }

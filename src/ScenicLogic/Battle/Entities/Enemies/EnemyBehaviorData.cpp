@@ -85,8 +85,13 @@ Quaternion EnemyBehaviorData::GetRotationByDirection(const Vector3& direction) {
 
 Quaternion EnemyBehaviorData::GetDeltaRotationByDirection(const Vector3& direction, float rotationSpeed,
                                                           float deltaTime) const {
+  return TurnStep(transform_.Rotation(), direction, rotationSpeed, deltaTime);
+}
+
+Quaternion EnemyBehaviorData::TurnStep(const Quaternion& start, const Vector3& direction, float rotationSpeed,
+                                       float deltaTime) {
   const float fraction = std::clamp(deltaTime * rotationSpeed, 0.0f, 1.0f);
-  Quaternion from = transform_.Rotation();
+  Quaternion from = start;
   const Quaternion to = GetRotationByDirection(direction);
   // The shorter way round, then a normalised linear blend.
   if (glm::dot(from, to) < 0.0f) from = -from;

@@ -96,6 +96,10 @@ class EnemyBehaviorData {
   // way from the current rotation.
   [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
       const TW::RH::Common::Vector3& direction, float rotationSpeed, float deltaTime) const;
+  // The same step from `from`; every actor that turns by steps (enemies, pets) uses it.
+  [[nodiscard]] static TW::RH::Common::Quaternion TurnStep(const TW::RH::Common::Quaternion& from,
+                                                           const TW::RH::Common::Vector3& direction,
+                                                           float rotationSpeed, float deltaTime);
 
   // `finish` wrapped so that it runs only while no reset has come since this call.
   [[nodiscard]] std::function<void()> Guard(std::function<void()> finish);
