@@ -1,6 +1,8 @@
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 
+#include "ScenicLogic/Battle/DamageEffect/ArmorEpicEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/DeathExplosionEffects.h"
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
@@ -9,7 +11,12 @@ void RegisterDamageEffects() {
   // clang-format off
   EffectsBuilder::Initialize({EffectsBuilder::MakeModule<
       SlowProjectileEffect,
-      AttackSpeedOnStartEffect>()});
+      AttackSpeedOnStartEffect,
+      DeathBombEffect,
+      ItemRedCloakArmorEpicEffect,
+      ItemSecondArmorEpicEffect,
+      ItemThirdArmorEpicEffect,
+      ItemFourthArmorEpicEffect>()});
   // clang-format on
 }
 
