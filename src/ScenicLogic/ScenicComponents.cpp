@@ -95,12 +95,19 @@
 #include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
 
+#include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
+#include "ScenicLogic/Battle/Player/PlayerAbilitiesController.h"
+#include "ScenicLogic/Battle/Player/PlayerEnvironmentEffectsController.h"
+#include "ScenicLogic/Battle/Player/PlayerFxController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
+#include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateCooldown.h"
+#include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateVignette.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseButton.h"
 #include "ScenicLogic/Battle/UI/Pause/PauseController.h"
@@ -255,6 +262,14 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::Equipment::PetBattleController>();
   registry.Register<Battle::Player::Equipment::PetPositionController>();
   registry.Register<Battle::Player::Equipment::PetScaleController>();
+  registry.Register<Battle::UI::Controllers::UltimateCooldown>();
+  registry.Register<Battle::UI::Controllers::UltimateVignette>();
+  registry.Register<Battle::UI::Controllers::UltimateButtonController>();
+  registry.Register<Battle::Abilities::ColliderElement>();
+  registry.Register<Battle::Abilities::EffectContainer>();
+  registry.Register<Battle::Player::PlayerAbilitiesController>();
+  registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
+  registry.Register<Battle::Player::PlayerFxController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

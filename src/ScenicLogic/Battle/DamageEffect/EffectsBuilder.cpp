@@ -1,7 +1,9 @@
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 
+#include "ScenicLogic/Battle/DamageEffect/ArmorEpicEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/DeathExplosionEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
@@ -26,7 +28,12 @@ void RegisterDamageEffects() {
       SummonOneEyeBatEffect,
       SummonShadowCloneEffect,
       SlowProjectileEffect,
-      AttackSpeedOnStartEffect>()});
+      AttackSpeedOnStartEffect,
+      DeathBombEffect,
+      ItemRedCloakArmorEpicEffect,
+      ItemSecondArmorEpicEffect,
+      ItemThirdArmorEpicEffect,
+      ItemFourthArmorEpicEffect>()});
   // clang-format on
 }
 

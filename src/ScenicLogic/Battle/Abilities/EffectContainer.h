@@ -1,0 +1,89 @@
+// The hero's ability areas: trigger shapes around him (a circle, orbiting swords) that apply an active
+// effect and a collision hit to each enemy entering one of their parts. `ColliderElement` is one part,
+// reporting the colliders that enter its trigger; `EffectContainer` is the area of one pair of container
+// kind and effect kind, injected and switched on while the hero holds the ability.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectContainer.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/IEffectReceiver.h"
+#include "CoreLogic/BattleLogic/DamageInterfaces.h"
+#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
+#include "Engine/Component.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Physics/ContactReceiver.h"
+
+namespace TW::RH::ScenicLogic::Battle::Abilities {
+
+using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectContainerKind;
+using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
+
+inline constexpr TW::RH::Common::Json::EnumName<ActiveEffectContainerKind> kContainerKindNames[] = {
+    {ActiveEffectContainerKind::Circle, "Circle"}, {ActiveEffectContainerKind::Swords, "Swords"}};
+
+class ColliderElement final : public Engine::Component, public Engine::Physics::IContactReceiver {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.ColliderElement";
+
+  // A body on the part would carry the hero's collisions; the part is a trigger only.
+  void Start() override;
+  void OnTriggerEnter(Engine::Physics::Collider& other) override { Triggered.Emit(other); }
+
+  TW::RH::Common::Signal<Engine::Physics::Collider&> Triggered;
+};
+
+class EffectContainer final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.EffectContainer";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using E = EffectContainer;
+    static const auto fields =
+        MakeFields<E>(Field("elements", &E::elements_),
+                      Field("effectKind", &E::effectKind_,
+                            EnumByName(TW::RH::Common::EnumNameTable<ActiveEffectKind>::kNames)),
+                      Field("_containerKind", &E::containerKind_, EnumByName(kContainerKindNames)));
+    return fields;
+  }
+
+  // All but the ability id must be given.
+  void Inject(std::shared_ptr<CoreLogic::Characteristics::IBaseHealthCharacteristic> healthCharacteristic,
+              std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::IEffectApplier> effectApplier,
+              std::shared_ptr<CoreLogic::BattleLogic::ICollisionDamageApplier> collisionDamageApplier,
+              const CoreLogic::BattleLogic::ActiveEffects::ActiveEffectData& effectData,
+              std::string abilityId);
+  // Shows the area and starts following its parts' triggers.
+  void Activate();
+  void Deactivate();
+
+  [[nodiscard]] ActiveEffectKind EffectKind() const { return effectKind_; }
+  [[nodiscard]] ActiveEffectContainerKind ContainerKind() const { return containerKind_; }
+  [[nodiscard]] bool IsActive() const { return !triggered_.empty(); }
+
+  void OnDestroy() override { Deactivate(); }
+
+ private:
+  void OnTriggered(Engine::Physics::Collider& other);
+
+  std::vector<Engine::Handle<ColliderElement>> elements_;
+  ActiveEffectKind effectKind_ = ActiveEffectKind::Empty;
+  ActiveEffectContainerKind containerKind_ = ActiveEffectContainerKind::Circle;
+
+  std::shared_ptr<CoreLogic::Characteristics::IBaseHealthCharacteristic> healthCharacteristic_;
+  std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::IEffectApplier> effectApplier_;
+  std::shared_ptr<CoreLogic::BattleLogic::ICollisionDamageApplier> collisionDamageApplier_;
+  CoreLogic::BattleLogic::ActiveEffects::ActiveEffectData effectData_;
+  std::string abilityId_;
+  std::vector<TW::RH::Common::Connection> triggered_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Abilities

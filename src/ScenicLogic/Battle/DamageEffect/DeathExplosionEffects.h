@@ -1,0 +1,53 @@
+// The effects that wait on an enemy for its death and then hurt the enemies around it. The bomb deals its
+// prepared hit to every other enemy whose collider lies within 5 units (at most 10 colliders looked at)
+// and plays the "DeathBomb" visual there; an enemy reset instead of dying never explodes.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"
+
+namespace TW::RH::Engine::Physics {
+class Collider;
+}
+
+namespace TW::RH::ScenicLogic::Battle::DamageEffect {
+
+class DeathBombEffect final : public DamageEffectOf<CoreLogic::BattleLogic::ActiveEffects::DeathBomb> {
+ public:
+  static constexpr float kRadius = 5.0f;
+  static constexpr size_t kBufferSize = 10;
+  static constexpr std::string_view kVisual = "DeathBomb";
+
+  DeathBombEffect() = default;
+  explicit DeathBombEffect(const DamageEffectData& data);
+
+  [[nodiscard]] std::string_view VisualEffectName() const override { return kVisual; }
+  [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::DeathBomb; }
+  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+    return std::make_shared<DeathBombEffect>(data);
+  }
+
+  void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) override;
+  void Update() override {}
+  void Finish() override;
+  void Discard() override;
+
+  // The carrier died: the blast.
+  void TagetDied();
+  void StartEnemyEffect();
+  // One bomb hit on `enemy`.
+  void SetEnemyEffect(Characters::CharacterController& enemy);
+
+ private:
+  Engine::Tasks::Task<void> PlayVisualEffect(SpawnPoint spawnPoint);
+
+  std::array<Engine::Physics::Collider*, kBufferSize> hitColliders_{};
+  TW::RH::Common::Connection died_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::DamageEffect
