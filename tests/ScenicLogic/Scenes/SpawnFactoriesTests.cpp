@@ -199,7 +199,7 @@ TEST_F(SpawnsPreloaderTest, CollectsEveryPointBelowItAndPreloadsTheirBundles) {
   preloader->CollectSpawnIds();
   // Plain points, an inactive one, and a progressive one with its two stages.
   EXPECT_EQ(preloader->SpawnIds(),
-            (std::set<std::string>{"mob_a", "mob_b", "mob_boss_1", "mob_boss_forest"}));
+            (std::set<std::string>{"enemy_archer", "mob_a", "mob_b", "mob_boss_1", "mob_boss_forest"}));
 
   auto preload = world.FindObjectOfType<GameResources::CoreResourceManager>()->PreloadAssetsAsync();
   loop.Step();

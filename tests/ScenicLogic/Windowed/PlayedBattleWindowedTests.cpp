@@ -31,6 +31,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
@@ -182,6 +183,12 @@ class PlayedBattleWindowed : public ::testing::Test {
 TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColoursMidBattle) {
   ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
       << host_->Core().StartupFailure().value_or("the stage never loaded");
+  // A level gained would pause the battle under the level-up window; this test watches the battle itself.
+  if (auto* levelUps =
+          host_->World()
+              .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                  true))
+    levelUps->Destroy();
   loop_->Step(120);  // past the entrance
 
   const Vector3 start = HeroPosition();
