@@ -138,11 +138,17 @@ TEST(AllyShotSequencer, WithoutATargetTheShotLeavesAlongItsEmitterAndWithoutEmit
   auto* manager = SL::Battle::Shooting::ProjectileManager::Instance();
   ASSERT_NE(manager, nullptr);
   const size_t before = manager->AllProjectiles().size();
-  run.Run(bed.Sequence({0.0f}), 10);
+  // The fang's authored spread is taken out: on an aim one unit ahead it would turn the shot by up to
+  // 17 degrees, by whatever the world's random draws happen to be.
+  const auto sequence = bed.Sequence({0.0f});
+  auto straight = std::make_shared<SL::Battle::Shooting::Shot>(*sequence->ShotSettings.front().shot.asset);
+  for (auto& settings : straight->ProjectileSettings) settings.deltaX = settings.deltaZ = 0.0f;
+  sequence->ShotSettings.front().shot.asset = straight;
+  run.Run(sequence, 10);
   bed.scene.loop.Step(3);
   ASSERT_EQ(manager->AllProjectiles().size(), before + 1);
   const auto* fang = manager->AllProjectiles().back();
-  EXPECT_GT(glm::dot(fang->GetTransform().Forward(), emitter->Forward()), 0.99f);
+  EXPECT_GT(glm::dot(fang->GetTransform().Forward(), emitter->Forward()), 0.9999f);
 
   // A sequencer authored with no emitters fires nothing and still completes.
   auto& bare = bed.scene.world.CreateGameObject("Bare").AddComponent<PetAttackController>();

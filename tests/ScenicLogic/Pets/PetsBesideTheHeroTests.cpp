@@ -100,11 +100,13 @@ TEST(PetsBesideTheHero, ASwapLeavesExactlyOnePetAndTheNewPetReceivesTheCurrentEf
   second->GetTransform().SetPosition(bed.LeftAnchor()->Position() + Vector3(2.5f, 0, 0));
   const int before = second->BehaviorIndex();
   bed.Equip(EquipmentPlace::RingLeft, WolfItem());
+  // Read at once: a restarted follow whose random walk point lies within a unit of the anchor ends on its
+  // first frame, and the pattern's next behaviour may bring the index back to where it was.
+  EXPECT_NE(second->BehaviorIndex(), before) << "the next behaviour runs";
   bed.scene.loop.Step(1);
   const Vector3 anchor = bed.LeftAnchor()->Position();
   const Vector3 at = second->GetTransform().Position();
   EXPECT_LT(glm::length(Vector3(at.x - anchor.x, 0, at.z - anchor.z)), 0.5f);
-  EXPECT_NE(second->BehaviorIndex(), before) << "the next behaviour runs";
   EXPECT_EQ(bed.PetViews(), 1u);
 }
 

@@ -15,7 +15,6 @@ using CL::BattleLogic::ActiveEffects::ActiveEffectKind;
 class ArmorPulses : public ::testing::Test {
  protected:
   void SetUp() override {
-    DE::RegisterDamageEffects();
     bed.LoadBattle();
     bed.StepUntilLoaded();
   }

@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "../../CoreLogic/Battle/BattleFakes.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
-#include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
 #include "UltimateBed.h"
@@ -25,13 +26,13 @@ using TW::RH::Common::Vector3;
 class DeathBomb : public ::testing::Test {
  protected:
   void SetUp() override {
-    SL::Battle::DamageEffect::RegisterDamageEffects();
     bed.LoadBattle();
     bed.StepUntilLoaded();
     // Out of the hero's reach, so that only the blast hurts them.
     center = bed.Position() + Vector3(0, 0, 30);
   }
-  // An enemy at `center` carrying the bomb, its effect started as the enemy's effect holder starts it.
+  // An enemy at `center` carrying the bomb. Its effect holder starts the bomb's visible side; the test
+  // takes over that effect's end report to see when it comes.
   EnemyController& Bombed() {
     EnemyController& enemy = bed.Spawn(center);
     CL::BattleLogic::ActiveEffects::ActiveEffectData data;
@@ -41,7 +42,11 @@ class DeathBomb : public ::testing::Test {
     auto bomb = std::make_shared<CL::BattleLogic::ActiveEffects::DeathBomb>(data);
     auto hero = bed.session.battle->Player();
     bomb->Apply(enemy.Character()->AsEffectReceiver(), hero, *hero->BaseProjectileCharacteristic());
-    effect = SL::Battle::DamageEffect::EffectsBuilder::CreateInstance({bomb, &enemy});
+    auto* holder = enemy.GetComponentInChildren<SL::Battle::DamageEffect::DamageEffectController>(true);
+    if (holder == nullptr) throw std::runtime_error("the enemy has no effect holder");
+    auto* listed = holder->HasEffect(CL::BattleLogic::ActiveEffects::ActiveEffectKind::DeathBomb);
+    if (listed == nullptr) throw std::runtime_error("the holder started no bomb");
+    effect = listed->shared_from_this();
     effect->Run({enemy.GetTransform().Position(), nullptr},
                 [this](SL::Battle::DamageEffect::DamageEffect&) { ++returned; });
     return enemy;

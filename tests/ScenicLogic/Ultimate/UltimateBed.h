@@ -17,7 +17,9 @@
 #include "Engine/Animation/AnimationSet.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
 #include "ScenicLogic/Battle/Abilities/UltimateAbility.h"
+#include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 
 namespace TW::RH::Tests::Ultimate {
 
@@ -49,6 +51,8 @@ class UltimateJournal final : public CL::Events::Receiver {
 class UltimateBed : public Hero::BattleSceneBed {
  public:
   UltimateBed() {
+    // The stage's characters carry effect holders, which build the visible side of every effect applied.
+    SL::Battle::DamageEffect::RegisterDamageEffects();
     upgrades = std::make_shared<CL::BattleLogic::UpgradeStats::UpgradeStatsManager>(
         session.provider->GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, session.bus,
         std::make_shared<const CL::BattleLogic::UpgradeStats::UpgradeStatsDataContainer>(), nullptr,
@@ -60,6 +64,15 @@ class UltimateBed : public Hero::BattleSceneBed {
     scene.services.AddInstance(
         std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));
     scene.Install();
+  }
+  // The battle as played, without the level-up choices: a level gained by a kill would pause the stage
+  // under the level-up window while the tests watch the battle itself.
+  void LoadBattle() {
+    BattleSceneBed::LoadBattle();
+    if (auto* levelUps =
+            scene.world.FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                true))
+      levelUps->Destroy();
   }
   // Steps until the stage holds `count` enemies; fails after ten seconds.
   [[nodiscard]] std::vector<SL::Battle::Entities::Enemies::EnemyController*> WaitForEnemies(size_t count) {
