@@ -113,8 +113,7 @@ void PetController::Stop() {
   if (PetAnimationController* animation = animationController_.Get()) {
     if (Engine::Animation::Animator* animator = animation->Animator()) animator->SetSpeed(1.0f);
   }
-  startPending_ = false;
-  startRequested_ = false;
+  starter_.Cancel();
   if (const AI::PetBehavior* running = std::exchange(currentBehavior_, nullptr)) {
     ++run_;
     running->OnFinish(*this);
@@ -123,18 +122,7 @@ void PetController::Stop() {
 }
 
 void PetController::DoBehavior() {
-  if (starting_) {
-    startRequested_ = true;
-    return;
-  }
-  starting_ = true;
-  int32_t starts = 0;
-  do {
-    startRequested_ = false;
-    if (starts++ == kMaxStartsPerTick) {
-      startPending_ = true;
-      break;
-    }
+  starter_.Start([this] {
     ++behaviorIndex_;
     if (behaviorIndex_ > currentPattern_->BehaviorsCount() - 1) {
       behaviorIndex_ = 0;
@@ -144,8 +132,7 @@ void PetController::DoBehavior() {
     currentBehavior_ = &currentPattern_->GetBehavior(behaviorIndex_);
     ++run_;
     currentBehavior_->OnStart(FinishFor(run_), *this, DamageApplier().get());
-  } while (startRequested_);
-  starting_ = false;
+  });
   tick_ = currentBehavior_ != nullptr ? std::optional(currentBehavior_->Type()) : std::nullopt;
 }
 
@@ -165,10 +152,7 @@ AI::FinishCallback PetController::FinishFor(uint64_t run) {
 
 void PetController::Tick(BehaviorUpdateType type) {
   if (!data_ || tick_ != type) return;
-  if (startPending_) {
-    startPending_ = false;
-    DoBehavior();
-  }
+  if (starter_.TakePending()) DoBehavior();
   Player::PlayerController* hero = playerController_.Get();
   const Vector3 centre = hero != nullptr ? hero->GetTransform().Position() : GetTransform().Position();
   const Player::IPlayerShootingController* shooting = hero != nullptr ? hero->ShootingController() : nullptr;

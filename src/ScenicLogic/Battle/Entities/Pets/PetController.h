@@ -25,6 +25,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
+#include "ScenicLogic/Battle/Entities/BehaviorStarter.h"
 #include "ScenicLogic/Battle/Entities/Pets/AI/PetAI.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetBehaviorData.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
@@ -79,7 +80,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   // The search radius, in units, without a hero.
   static constexpr float DefaultSearchRange = 8.0f;
   // Behaviours started within one tick (or one StartPatterns) at most; the rest start at the next tick.
-  static constexpr int32_t kMaxStartsPerTick = 32;
+  static constexpr int32_t kMaxStartsPerTick = BehaviorStarter::kMaxStartsPerTick;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -158,9 +159,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   TW::RH::Common::Connection effectAdded_;
   std::unique_ptr<PetBehaviorData> data_;
   uint64_t run_ = 0;
-  bool starting_ = false;
-  bool startRequested_ = false;
-  bool startPending_ = false;
+  BehaviorStarter starter_;
   // Keeps callbacks made for this pet from acting after it is gone.
   std::shared_ptr<PetController*> self_ = std::make_shared<PetController*>(this);
 };

@@ -41,10 +41,7 @@ void EnemyAIController::StartAI() {
 }
 
 void EnemyAIController::Tick(BehaviorUpdateType type) {
-  if (startPending_) {
-    startPending_ = false;
-    DoBehavior();
-  }
+  if (starter_.TakePending()) DoBehavior();
   if (currentBehavior_ != nullptr && currentBehavior_->Type() == type)
     currentBehavior_->OnUpdate(FinishFor(run_), Context());
 }
@@ -58,8 +55,7 @@ void EnemyAIController::TogglePause(bool state) {
 }
 
 void EnemyAIController::Stop() {
-  startPending_ = false;
-  startRequested_ = false;
+  starter_.Cancel();
   if (currentBehavior_ == nullptr) return;
   const EnemyBehavior* finished = currentBehavior_;
   currentBehavior_ = nullptr;
@@ -68,18 +64,7 @@ void EnemyAIController::Stop() {
 }
 
 void EnemyAIController::DoBehavior() {
-  if (starting_) {
-    startRequested_ = true;
-    return;
-  }
-  starting_ = true;
-  int32_t starts = 0;
-  do {
-    startRequested_ = false;
-    if (starts++ == kMaxStartsPerTick) {
-      startPending_ = true;
-      break;
-    }
+  starter_.Start([this] {
     ++behaviorIndex_;
     while (behaviorIndex_ > currentPattern_->BehaviorsCount() - 1) {
       behaviorIndex_ = 0;
@@ -89,8 +74,7 @@ void EnemyAIController::DoBehavior() {
     currentBehavior_ = &currentPattern_->GetBehavior(behaviorIndex_);
     ++run_;
     currentBehavior_->OnStart(FinishFor(run_), Context());
-  } while (startRequested_);
-  starting_ = false;
+  });
 }
 
 void EnemyAIController::DoFinishBehavior(uint64_t run) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Battle/Entities/BehaviorStarter.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAI.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 
@@ -21,7 +22,7 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 class EnemyAIController final : public IEnemyAIController {
  public:
   // Behaviours started within one tick (or one StartAI) at most; the rest start at the next tick.
-  static constexpr int32_t kMaxStartsPerTick = 32;
+  static constexpr int32_t kMaxStartsPerTick = BehaviorStarter::kMaxStartsPerTick;
 
   // `assets` must outlive this; `log` (may be null) hears of AI data that cannot be played; `tweens` (may
   // be null) moves the jumps.
@@ -59,11 +60,7 @@ class EnemyAIController final : public IEnemyAIController {
   CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier_ = nullptr;
   // Counts behaviour runs; a finish callback acts only for the run it was made for.
   uint64_t run_ = 0;
-  // Inside the start loop: a finish there asks for one more turn instead of recursing.
-  bool starting_ = false;
-  bool startRequested_ = false;
-  // The cap was reached: the next tick starts the next behaviour.
-  bool startPending_ = false;
+  BehaviorStarter starter_;
   // Keeps callbacks made for this runner from acting after it is gone.
   std::shared_ptr<EnemyAIController*> self_ = std::make_shared<EnemyAIController*>(this);
 };
