@@ -74,16 +74,7 @@ struct Arena {
     Layers::Use(world.Layers());
     world.Tags().Add("Enemy");
 
-    const float walls[4][4] = {{0, kArena + 0.5f, 2 * kArena + 2, 1},
-                               {0, -kArena - 0.5f, 2 * kArena + 2, 1},
-                               {kArena + 0.5f, 0, 1, 2 * kArena + 2},
-                               {-kArena - 0.5f, 0, 1, 2 * kArena + 2}};
-    for (const auto& w : walls) {
-      auto& wall = world.CreateGameObject("Wall");
-      wall.SetLayer(Layers::ObstacleLayer());
-      wall.GetTransform().SetPosition({w[0], 1.0f, w[1]});
-      wall.AddComponent<Physics::BoxCollider>().SetSize({w[2], 2.0f, w[3]});
-    }
+    BattleBench::AddArenaWalls(world, kArena);
     for (int i = 0; i < kEnemies; ++i) {
       auto& enemy = world.CreateGameObject("Enemy");
       enemy.SetTag("Enemy");
