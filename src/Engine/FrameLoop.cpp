@@ -42,7 +42,7 @@ void FrameLoop::RunFrame(double unscaledSeconds) {
   time_.BeginFrame(unscaledSeconds);
 
   if (platformEvents_) platformEvents_();
-  queue_.Drain();
+  queue_->Drain();
 
   world_.RunFixedUpdate();
   if (physicsStep_) physicsStep_(time_);

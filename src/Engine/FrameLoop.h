@@ -48,8 +48,15 @@ class FrameLoop {
 
   // Drained at step 1 of every frame: work posted from any thread runs there, on the main thread; work
   // posted while it drains waits a frame.
-  [[nodiscard]] Tasks::MainThreadQueue& Queue() { return queue_; }
-  void Post(std::function<void()> work) { queue_.Post(std::move(work)); }
+  [[nodiscard]] Tasks::MainThreadQueue& Queue() { return *queue_; }
+  void Post(std::function<void()> work) { queue_->Post(std::move(work)); }
+  // Posts like Post for as long as this loop lives, and drops the work once it is gone (nothing would run
+  // it): for threads that may finish after the loop, such as the save writer at shutdown.
+  [[nodiscard]] std::function<void(std::function<void()>)> Poster() const {
+    return [queue = std::weak_ptr(queue_)](std::function<void()> work) {
+      if (const auto alive = queue.lock()) alive->Post(std::move(work));
+    };
+  }
 
   // Runs one frame that lasted `unscaledSeconds` of wall time.
   void RunFrame(double unscaledSeconds);
@@ -65,7 +72,8 @@ class FrameLoop {
   std::function<void(const Time&)> physicsStep_;
   std::function<void()> contactCallbacks_;
   std::function<void()> render_;
-  Tasks::MainThreadQueue queue_;
+  // Shared only so that a Poster can tell whether the loop still lives.
+  std::shared_ptr<Tasks::MainThreadQueue> queue_ = std::make_shared<Tasks::MainThreadQueue>();
 };
 
 }  // namespace TW::RH::Engine

@@ -39,14 +39,15 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 
 Common::Vector2 Random::InsideUnitCircle() {
   for (;;) {
-    const Common::Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    // Braces draw in written order; a constructor's arguments may be drawn in any order.
+    const Common::Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
     if (p.x * p.x + p.y * p.y <= 1.0f) return p;
   }
 }
 
 Common::Vector3 Random::InsideUnitSphere() {
   for (;;) {
-    const Common::Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const Common::Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
     if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
   }
 }

@@ -261,7 +261,7 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
     auto oldStore = std::make_shared<Loader::StateProvider>(proxy, 1, services, config->UseServerSave);
     Loader::Saves::PerFileStateProvider::Options options{
         dataFolder, oldStore,
-        [loop = services_.loop](std::function<void()> work) { loop->Post(std::move(work)); },
+        services_.loop->Poster(),
         saveCheats_.get(), config->EnableCheats};
     return std::make_shared<Loader::Saves::PerFileStateProvider>(std::move(options), std::move(services));
   });

@@ -39,16 +39,15 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     world_.GetRandom().InitState(*def_.seed);
     auto words =
         std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(*def_.seed & 0x7FFFFFFF));
-    // A draw has 31 bits: two make a full word.
+    // A draw has 31 bits: two make a full word, drawn one after the other so every compiler makes the same.
     CoreLogic::Common::Guid::RandomWords = [words] {
-      return (static_cast<uint32_t>(words->Next()) << 16) ^ static_cast<uint32_t>(words->Next());
+      const auto high = static_cast<uint32_t>(words->Next()) << 16;
+      return high ^ static_cast<uint32_t>(words->Next());
     };
   }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
   Engine::Application& application = *def_.application;
-  const auto post = [loop = loop_.get()](std::function<void()> work) { loop->Post(std::move(work)); };
-
-  resources_ = std::make_shared<Engine::Resources>(def_.content, post, &log_);
+  resources_ = std::make_shared<Engine::Resources>(def_.content, loop_->Poster(), &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
   // The game's layer lookups (sight rays, projectile and contact masks) read the names just loaded.
   Common::Layers::Use(world_.Layers());
@@ -76,7 +75,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   components_ = std::make_shared<Engine::ComponentRegistry>();
   RegisterComponents(*components_);
-  sceneLoader_ = std::make_unique<Engine::SceneLoader>(world_, *components_, *resources_, post);
+  sceneLoader_ = std::make_unique<Engine::SceneLoader>(world_, *components_, *resources_, loop_->Poster());
   inputLock_ = std::make_shared<UI::InputLock>(ui_->Events());
   shaderGlobals_ = std::make_shared<ShaderGlobals>(loop_->GetTime());
   singletonHost_.emplace(

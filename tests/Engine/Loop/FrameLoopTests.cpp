@@ -132,6 +132,21 @@ TEST(FrameLoopTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
   EXPECT_EQ(done.back(), -1);
 }
 
+// A thread that outlives the loop (a save writer finishing at shutdown) posts into nothing, safely.
+TEST(FrameLoopTest, APosterRunsItsWorkWhileTheLoopLivesAndDropsItAfter) {
+  World world;
+  auto loop = std::make_unique<TestLoop>(world);
+  const auto post = loop->Poster();
+  int ran = 0;
+  post([&] { ++ran; });
+  loop->Step();
+  EXPECT_EQ(ran, 1);
+  loop.reset();
+  std::thread late([&] { post([&] { ++ran; }); });
+  late.join();
+  EXPECT_EQ(ran, 1);
+}
+
 TEST(FrameLoopTest, HookExceptionsAreLoggedAndTheFrameGoesOn) {
   struct Throwing : Component {
     void Update() override { throw std::runtime_error("boom"); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ using Strings = std::vector<std::string>;
 using AE::ActiveEffectKind;
 using CL::BattleLogic::HitType;
 
+// Shared, so that a test can still look at an effect after its holder has let it go.
 template <class T>
-T* Listed(En::EnemyController& enemy) {
+std::shared_ptr<T> Listed(En::EnemyController& enemy) {
   for (const auto& effect : EnemyEffectsBed::Holder(enemy).AllDamageEffects())
-    if (auto* typed = dynamic_cast<T*>(effect.get())) return typed;
+    if (auto typed = std::dynamic_pointer_cast<T>(effect)) return typed;
   return nullptr;
 }
 
@@ -48,7 +50,7 @@ TEST(ChainLightning, ABoltJumpsToTheLivingEnemiesWithinFiveUnits) {
   bed.Give<AE::BoltEffect>(goblin, {{"multiplier", "0.5"}});
   EXPECT_EQ(bed.HitsOf("goblin"), (Strings{"goblin 0.0"}));
 
-  DE::Bolt* bolt = nullptr;
+  std::shared_ptr<DE::Bolt> bolt;
   float moveEarly = 0.0f;
   float moveLate = 0.0f;
   for (int frame = 0; frame < 120; ++frame) {
@@ -88,7 +90,7 @@ TEST(ChainLightning, AStrikeWhoseParticlesNeverStopEndsAfterItsTimeout) {
   auto& goblin = bed.Enemy("goblin", {0, 0, 4});
   bed.scene.loop.Step();
   bed.Give<AE::BoltEffect>(goblin, {{"multiplier", "0.5"}});
-  DE::Bolt* bolt = nullptr;
+  std::shared_ptr<DE::Bolt> bolt;
   for (int frame = 0; frame < 10 && (bolt == nullptr || bolt->Chain() == nullptr); ++frame) {
     bed.scene.loop.Step();
     bolt = Listed<DE::Bolt>(goblin);
@@ -141,7 +143,7 @@ TEST(FreezeEffects, APassiveFreezeHoldsItsEnemyForItsDurationThenRests) {
     EXPECT_EQ(goblin.Character()->IsFrozen(), sample.frozen) << sample.at;
     EXPECT_EQ(Listed<DE::PassiveFreeze>(goblin) != nullptr, sample.listed) << sample.at;
     if (sample.at == 1.2) {
-      const auto* freeze = Listed<DE::PassiveFreeze>(goblin);
+      const auto freeze = Listed<DE::PassiveFreeze>(goblin);
       ASSERT_NE(freeze, nullptr);
       ASSERT_NE(freeze->VisualEffect(), nullptr);
       auto* particles = freeze->VisualEffect()->GetGameObject().GetComponent<DE::FX_Freeze_Controller>();
