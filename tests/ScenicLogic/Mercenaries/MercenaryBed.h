@@ -77,10 +77,11 @@ struct MercenaryRules {
 
 class MercenaryBed : public MercenaryRules, public ManagerBed {
  public:
-  // `before` (may be empty) runs on the fresh rules, before the stage loads.
-  explicit MercenaryBed(const std::function<void(MercenaryBed&)>& before = {})
-      : ManagerBed([this, before](ScenicTestWorld& world) {
-          MakeRules();
+  // `before` (may be empty) runs on the fresh rules, before the stage loads; the altar opens at
+  // `altarHeroLevel`.
+  explicit MercenaryBed(const std::function<void(MercenaryBed&)>& before = {}, int altarHeroLevel = 1)
+      : ManagerBed([this, before, altarHeroLevel](ScenicTestWorld& world) {
+          MakeRules(altarHeroLevel);
           if (before) before(*this);
           world.services.AddInstance(mercenaries);
           return std::static_pointer_cast<En::IEnemyAIControllerFactory>(runners);
@@ -92,9 +93,13 @@ class MercenaryBed : public MercenaryRules, public ManagerBed {
     scene.loop.Step();
   }
 
-  void MakeRules() {
-    const auto definitions = std::make_shared<const CL::Common::Definitions>(
-        CL::Common::Definitions::FromJson(kMercenaryDefinitions));
+  void MakeRules(int altarHeroLevel) {
+    std::string text(kMercenaryDefinitions);
+    const std::string level = R"("bannerTimer":3600,"heroLevel":1)";
+    text.replace(text.find(level), level.size(),
+                 R"("bannerTimer":3600,"heroLevel":)" + std::to_string(altarHeroLevel));
+    const auto definitions =
+        std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(text));
     data = definitions->Find<CL::Mercenary::Data::MercenaryDataContainer>();
     mercenaries = std::make_shared<Merc::MercenaryManager>(
         store, nullptr, session.bus, data, session.currency, session.clock,

@@ -23,8 +23,10 @@ struct SpriteByCurrency {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = SpriteByCurrency;
-    static const auto fields =
-        MakeFields<S>(Field("currencyType", &S::CurrencyType), Field("sprite", &S::Sprite));
+    static const auto fields = MakeFields<S>(
+        Field("currencyType", &S::CurrencyType,
+              EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)),
+        Field("sprite", &S::Sprite));
     return fields;
   }
 };
