@@ -118,17 +118,27 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 #include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 // The fortune teller's window.
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
+#include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarTrigger.h"
+#include "ScenicLogic/Battle/Entities/MercenaryController.h"
+#include "ScenicLogic/Battle/Entities/MercenaryPatrolController.h"
+#include "ScenicLogic/Battle/Entities/MercenaryShopTrigger.h"
+#include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
+#include "ScenicLogic/Battle/Entities/PatrolmanController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
+#include "ScenicLogic/Battle/UI/Mercenaries/MercenariesInfoController.h"
+#include "ScenicLogic/Battle/UI/Mercenaries/MercenaryCollectingInfoBar.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Mercenary/MercenariesController.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -270,6 +280,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::PlayerAbilitiesController>();
   registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
   registry.Register<Battle::Player::PlayerFxController>();
+  registry.Register<Battle::Entities::Altar::MercenaryAltarController>();
+  registry.Register<Battle::Entities::Altar::MercenaryAltarTrigger>();
+  registry.Register<Battle::Entities::MercenaryController>();
+  registry.Register<Battle::Entities::MercenaryPatrolController>();
+  registry.Register<Battle::Entities::MercenaryShopTrigger>();
+  registry.Register<TW::RH::PatrolmanAttackController>();
+  registry.Register<Battle::Entities::PatrolmanController>();
+  registry.Register<Battle::UI::Mercenaries::MercenariesInfoController>();
+  registry.Register<Battle::UI::Mercenaries::MercenaryCollectingInfoBar>();
+  registry.Register<Mercenary::MercenariesController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

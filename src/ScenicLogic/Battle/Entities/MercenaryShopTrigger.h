@@ -1,0 +1,31 @@
+// `MercenaryShopTrigger`: a mercenary post's hire zone; the hero walking in opens the hire window of its
+// mercenary (closing the active window first).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities {
+
+class MercenaryShopTrigger final : public UI::Triggers::PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.MercenaryShopTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<MercenaryShopTrigger>(Field("mercenaryId", &MercenaryShopTrigger::mercenaryId));
+    return fields;
+  }
+
+  std::string mercenaryId;
+
+ protected:
+  // Requests "MercenaryWindow" for this mercenary.
+  void OnPlayerInTrigger() override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities

@@ -1,0 +1,89 @@
+// A hired mercenary post in a window: its headstone, its label with the gathered amount over it and its
+// patrolman on its patrol path, the hero standing by. Written as a PNG and checked where the camera
+// projects them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "../Mercenaries/MercenaryBed.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+
+#include <stb/stb_image_write.h>
+
+namespace TW::RH::Tests::Mercenaries {
+namespace {
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+std::filesystem::path ScreenshotFolder() {
+  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
+  return std::filesystem::temp_directory_path() / ("rh-mercenaries-" + std::to_string(::getpid()));
+}
+
+TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH mercenaries", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  MercenaryBed bed;
+  bed.scene.ui->SetFontMetrics(&renderer.Ui());
+  bed.scene.ui->SetScreen(renderer.ScreenPixels());
+
+  Ent::MercenaryController& post = bed.Post("miner");
+  bed.Hire("miner");
+  for (int step = 0; step < 30; ++step) bed.Gather();
+  // The hero stands below the post; the camera follows him there; the patrolman is on its way.
+  bed.heroObject->GetTransform().SetPosition(post.GetTransform().Position() + Vector3(0.5f, 0.0f, -3.0f));
+  bed.scene.loop.Advance(1.2);
+  auto* bar = post.InfoBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Text(), "150");
+
+  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
+  ASSERT_NE(sceneCamera, nullptr);
+  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  TW::RH::Engine::Rendering::SceneDrawList scene;
+  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
+  TW::RH::Engine::Rendering::UiDrawList ui;
+  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
+  renderer.Draw({&camera, &scene, &ui});
+  const auto pixels = renderer.ReadPixels();
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "mercenary-post.png";
+  EXPECT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_EQ(pixels.width, kWidth);
+
+  const auto at = [&](Vector3 point) {
+    const auto projected = camera.WorldToScreen(point, TW::RH::Common::Vector2{kWidth, kHeight});
+    EXPECT_TRUE(projected);
+    return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
+                     : std::array<uint8_t, 4>{};
+  };
+  const Vector3 base = post.GetTransform().Position();
+  const auto headstone = at(base + Vector3(0.0f, 0.5f, 0.0f));
+  EXPECT_TRUE(Tests::Near(headstone, TW::RH::Common::Color{0.5f, 0.5f, 0.55f, 1}, 12)) << Describe(headstone);
+  Ent::PatrolmanController* patrolman = bed.Patrolman("miner");
+  ASSERT_NE(patrolman, nullptr);
+  const auto body = at(patrolman->GetTransform().Position() + Vector3(0.0f, 0.75f, 0.0f));
+  EXPECT_TRUE(Tests::Near(body, TW::RH::Common::Color{0.55f, 0.85f, 0.95f, 1}, 12)) << Describe(body);
+  // The label's backing sits over the post's label point, drawn on top of the world.
+  const auto label = at(base + Vector3(0.0f, 2.1f, 0.0f) + Vector3(0.0f, 0.25f, 0.0f));
+  EXPECT_FALSE(Tests::Near(label, TW::RH::Common::Color{0.5f, 0.5f, 0.55f, 1}, 12)) << Describe(label);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Mercenaries
