@@ -129,6 +129,11 @@
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
+#include "ScenicLogic/Battle/UI/OfferingCharacters/NpcAudioController.h"
+#include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/Common/ObservableTrigger.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -270,6 +275,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::PlayerAbilitiesController>();
   registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
   registry.Register<Battle::Player::PlayerFxController>();
+  registry.Register<Common::ObservableTrigger>();
+  registry.Register<Battle::UI::OfferingCharacters::ObjectSpawnAnimatorController>();
+  registry.Register<Battle::UI::OfferingCharacters::NpcAudioController>();
+  registry.Register<Battle::Entities::Npcs::AngelController>();
+  registry.Register<Battle::Entities::Npcs::DemonController>();
+  registry.Register<Battle::Entities::Npcs::FortuneTellerController>();
+  registry.Register<Battle::Entities::Npcs::EngineerController>();
+  registry.Register<Battle::Entities::Npcs::NpcMetaController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
