@@ -7,6 +7,7 @@
 #include "NpcBed.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 
 namespace TW::RH::Tests::Npcs {
 namespace {
@@ -146,6 +147,18 @@ TEST(NpcTouch, TheHerosTouchOpensTheCharactersWindowOverTheActiveOne) {
     EXPECT_TRUE(shown.Of<BattleShowWindowEvent>()[0].CloseActive);
     EXPECT_FALSE(bed.Npc(c.type).IsInteractable());
   }
+}
+
+TEST(NpcTouch, TheFortuneTellerOpensHisWheel) {
+  NpcBed bed;
+  bed.Request(std::make_shared<FortuneTellerAppearData>(kStage, LuckyWheelType::Boss));
+  bed.Npc(NpcType::FortuneTeller).ExecuteAndHide();
+  bed.scenic.loop.Step(3);
+  auto* window = dynamic_cast<SL::Battle::UI::WindowManagement::Windows::FortuneTellerWindow*>(
+      bed.windows->ActiveWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->DefaultPanel(), nullptr);
+  EXPECT_TRUE(window->DefaultPanel()->Root().ActiveInHierarchy()) << "the boss wheel is up";
 }
 
 TEST(NpcTouch, AnUnknownTypeHasNoWindow) {

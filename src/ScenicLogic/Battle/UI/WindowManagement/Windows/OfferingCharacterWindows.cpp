@@ -18,10 +18,11 @@ W* WidgetAt(const Engine::Ui::Element* root, std::string_view path) {
   return element != nullptr ? element->Get<W>() : nullptr;
 }
 
-void PlayUiSound(Audio::UISounds sound) {
+}  // namespace
+
+void PlayOfferingSound(Audio::UISounds sound) {
   if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(sound);
 }
-}  // namespace
 
 void OfferingWindowAnimation::Create(
     Engine::Ui::Element* view, Engine::Tween::TweenManager* tweens,
@@ -39,34 +40,6 @@ void OfferingWindowAnimation::Create(
       settings);
 }
 
-// ---- AngelWindow ----
-
-void AngelWindow::OnCreated() {
-  BaseAbilitySelectionWindow::OnCreated();
-  animation_.Create(View(), parts_.tweens.get(), parts_.timers, animationSettings_);
-}
-
-void AngelWindow::OnDestroy() {
-  animation_.Reset();
-  BaseAbilitySelectionWindow::OnDestroy();
-}
-
-void AngelWindow::PlaySound() {
-  PlayUiSound(Audio::UISounds::NpcStart);
-}
-
-void AngelWindow::ProcessShow() {
-  BaseAbilitySelectionWindow::ProcessShow();
-  animation_.Start();
-}
-
-void AngelWindow::AbilitySelected(const std::string& abilityId) {
-  if (abilityId.empty() || !Interactable() || !IsShown()) return;
-  BaseAbilitySelectionWindow::AbilitySelected(abilityId);
-  parts_.ShowChosen(abilityId);
-  PlayUiSound(Audio::UISounds::NpcAcept);
-}
-
 // ---- DemonWindow ----
 
 int32_t DemonWindow::Price(float maxHealth) {
@@ -74,8 +47,7 @@ int32_t DemonWindow::Price(float maxHealth) {
 }
 
 void DemonWindow::OnCreated() {
-  BaseAbilitySelectionWindow::OnCreated();
-  animation_.Create(View(), parts_.tweens.get(), parts_.timers, animationSettings_);
+  OfferingCharacterWindow::OnCreated();
   if (auto* decline = WidgetAt<Engine::Ui::Button>(View(), declineButton_))
     decline_ = decline->OnClick().Subscribe([this] { DeclineDeal(); });
   // Once per window object: a kept-alive window keeps the price of its creation.
@@ -89,27 +61,6 @@ void DemonWindow::OnCreated() {
   } else {
     deal->SetValue(std::string(_localization_key_exchange));
   }
-}
-
-void DemonWindow::OnDestroy() {
-  animation_.Reset();
-  BaseAbilitySelectionWindow::OnDestroy();
-}
-
-void DemonWindow::PlaySound() {
-  PlayUiSound(Audio::UISounds::NpcStart);
-}
-
-void DemonWindow::ProcessShow() {
-  BaseAbilitySelectionWindow::ProcessShow();
-  animation_.Start();
-}
-
-void DemonWindow::AbilitySelected(const std::string& abilityId) {
-  if (abilityId.empty() || !Interactable() || !IsShown()) return;
-  BaseAbilitySelectionWindow::AbilitySelected(abilityId);
-  parts_.ShowChosen(abilityId);
-  PlayUiSound(Audio::UISounds::NpcAcept);
 }
 
 void DemonWindow::DeclineDeal() {

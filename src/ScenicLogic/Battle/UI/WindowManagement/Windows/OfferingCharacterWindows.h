@@ -14,6 +14,7 @@
 
 #include "Common/Json/JsonFields.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Audio/UISounds.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/NpcWindowAnimationController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
@@ -39,37 +40,70 @@ class OfferingWindowAnimation {
   std::unique_ptr<OfferingCharacters::NpcWindowAnimationController> controller_;
 };
 
-class AngelWindow final : public BaseAbilitySelectionWindow<Types::AngelWindowData> {
+// Plays one of the interface's sounds (nothing without an audio controller).
+void PlayOfferingSound(Audio::UISounds sound);
+
+// What the angel's and the demon's windows share: the opening animation, the characters' show sound, and
+// after a choice the banner and the acceptance sound.
+template <class TData>
+class OfferingCharacterWindow : public BaseAbilitySelectionWindow<TData> {
+  using Base = BaseAbilitySelectionWindow<TData>;
+
  public:
-  static constexpr std::string_view kFullTypeName =
-      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.AngelWindow";
-
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AngelWindow>(Field("animation", &AngelWindow::animationSettings_));
-    return fields;
+  void AbilitySelected(const std::string& abilityId) override {
+    if (abilityId.empty() || !this->Interactable() || !this->IsShown()) return;
+    Base::AbilitySelected(abilityId);
+    this->parts_.ShowChosen(abilityId);
+    PlayOfferingSound(Audio::UISounds::NpcAcept);
   }
-
-  [[nodiscard]] CoreLogic::BattleLogic::AbilityHolder Holder() const override {
-    return CoreLogic::BattleLogic::AbilityHolder::Angel;
-  }
-  void AbilitySelected(const std::string& abilityId) override;
   [[nodiscard]] OfferingCharacters::NpcWindowAnimationController* AnimationController() const {
     return animation_.Controller();
   }
 
  protected:
-  void OnCreated() override;
-  void OnDestroy() override;
-  void PlaySound() override;
-  void ProcessShow() override;
+  static const auto& BaseFields() {
+    using namespace TW::RH::Common::Json;
+    using W = OfferingCharacterWindow;
+    static const auto fields = MakeFields<W>(Field("animation", &W::animationSettings_));
+    return fields;
+  }
+
+  void OnCreated() override {
+    Base::OnCreated();
+    animation_.Create(this->View(), this->parts_.tweens.get(), this->parts_.timers, animationSettings_);
+  }
+  void OnDestroy() override {
+    animation_.Reset();
+    Base::OnDestroy();
+  }
+  void PlaySound() override { PlayOfferingSound(Audio::UISounds::NpcStart); }
+  void ProcessShow() override {
+    Base::ProcessShow();
+    animation_.Start();
+  }
 
  private:
   OfferingCharacters::NpcWindowAnimationController::Settings animationSettings_;
   OfferingWindowAnimation animation_;
 };
 
-class DemonWindow final : public BaseAbilitySelectionWindow<Types::DemonWindowData> {
+class AngelWindow final : public OfferingCharacterWindow<Types::AngelWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.AngelWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<AngelWindow>(BaseFields());
+    return fields;
+  }
+
+  [[nodiscard]] CoreLogic::BattleLogic::AbilityHolder Holder() const override {
+    return CoreLogic::BattleLogic::AbilityHolder::Angel;
+  }
+};
+
+class DemonWindow final : public OfferingCharacterWindow<Types::DemonWindowData> {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.DemonWindow";
@@ -80,8 +114,7 @@ class DemonWindow final : public BaseAbilitySelectionWindow<Types::DemonWindowDa
     using namespace TW::RH::Common::Json;
     using W = DemonWindow;
     static const auto fields =
-        MakeFields<W>(Field("animation", &W::animationSettings_), Field("dealText", &W::dealText_),
-                      Field("declineButton", &W::declineButton_));
+        Extend<W>(BaseFields(), Field("dealText", &W::dealText_), Field("declineButton", &W::declineButton_));
     return fields;
   }
 
@@ -92,24 +125,15 @@ class DemonWindow final : public BaseAbilitySelectionWindow<Types::DemonWindowDa
   [[nodiscard]] CoreLogic::BattleLogic::AbilityHolder Holder() const override {
     return CoreLogic::BattleLogic::AbilityHolder::Demon;
   }
-  void AbilitySelected(const std::string& abilityId) override;
   // The player refuses the deal: nothing is applied and the window closes.
   void DeclineDeal();
-  [[nodiscard]] OfferingCharacters::NpcWindowAnimationController* AnimationController() const {
-    return animation_.Controller();
-  }
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
-  void PlaySound() override;
-  void ProcessShow() override;
 
  private:
-  OfferingCharacters::NpcWindowAnimationController::Settings animationSettings_;
   std::string dealText_ = "Panel/dealText";
   std::string declineButton_ = "Panel/declineButton";
-  OfferingWindowAnimation animation_;
   Engine::Ui::Subscription decline_;
 };
 
