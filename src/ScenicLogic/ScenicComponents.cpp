@@ -139,6 +139,11 @@
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenaryCollectingInfoBar.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 #include "ScenicLogic/Mercenary/MercenariesController.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
+#include "ScenicLogic/Battle/UI/OfferingCharacters/NpcAudioController.h"
+#include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/Common/ObservableTrigger.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -290,6 +295,16 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Mercenaries::MercenariesInfoController>();
   registry.Register<Battle::UI::Mercenaries::MercenaryCollectingInfoBar>();
   registry.Register<Mercenary::MercenariesController>();
+  registry.Register<Common::ObservableTrigger>();
+  registry.Register<Battle::UI::OfferingCharacters::ObjectSpawnAnimatorController>();
+  registry.Register<Battle::UI::OfferingCharacters::NpcAudioController>();
+  registry.Register<Battle::Entities::Npcs::AngelController>();
+  registry.Register<Battle::Entities::Npcs::DemonController>();
+  registry.Register<Battle::Entities::Npcs::FortuneTellerController>();
+  registry.Register<Battle::Entities::Npcs::EngineerController>();
+  registry.Register<Battle::Entities::Npcs::NpcMetaController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -15,6 +15,11 @@
 namespace TW::RH::CoreLogic::BattleLogic {
 
 namespace {
+// The stage an offer is made on, so that a character whose offer was decided there stays away when the
+// stage is loaded again.
+int32_t OfferStage(const BattleStageData* stage) {
+  return stage != nullptr ? stage->StageData.ID : 0;
+}
 
 void Finish(const BattleManager::Done& done, std::exception_ptr failure) {
   if (done) {
@@ -468,17 +473,17 @@ std::optional<std::vector<std::string>> BattleManager::GenerateRandomLevelUpAbil
 
 std::optional<std::vector<std::string>> BattleManager::GenerateRandomAngelAbilities() {
   if (!angelSystem_) return std::nullopt;
-  return angelSystem_->PrepareAbilities(*random_, 0, false);
+  return angelSystem_->PrepareAbilities(*random_, OfferStage(CurrentStageData()), false);
 }
 
 std::optional<std::vector<std::string>> BattleManager::GenerateRandomDemonAbilities() {
   if (!demonSystem_) return std::nullopt;
-  return demonSystem_->PrepareAbilities(*random_, 0, false);
+  return demonSystem_->PrepareAbilities(*random_, OfferStage(CurrentStageData()), false);
 }
 
 std::optional<std::vector<std::string>> BattleManager::GenerateRandomBattleMasterAbilities() {
   if (!engineerSystem_) return std::nullopt;
-  return engineerSystem_->PrepareAbilities(*random_, 0, false);
+  return engineerSystem_->PrepareAbilities(*random_, OfferStage(CurrentStageData()), false);
 }
 
 void BattleManager::ResetAbilitiesGeneration() {

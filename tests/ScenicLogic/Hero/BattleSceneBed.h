@@ -16,9 +16,9 @@
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
-#include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
+#include "CoreLogic/Loot/LootSystem.h"
 #include "Engine/Log.h"
 #include "HeroBed.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -40,10 +40,11 @@ inline std::shared_ptr<CL::Levels::ILevelData> PackedLevel(const std::string& id
 }
 
 struct SessionDevice {
-  SessionDevice() {
+  explicit SessionDevice(CL::Chapters::StageType type = CL::Chapters::StageType::Start) {
     device.equipment->stats[CL::Stats::Stat::MoveSpeed] = 2.0f;
     CL::Chapters::StageData stage;
     stage.ID = 1;
+    stage.StageType = type;
     device.chapters->stages = {{stage, PackedLevel("Chapter1_Stage1_Map1")}};
   }
   Session::Device device;
@@ -51,7 +52,10 @@ struct SessionDevice {
 
 class BattleSceneBed : SessionDevice {
  public:
-  explicit BattleSceneBed(bool startSession = true) : session(device) {
+  // `stageType` is the type of the session's one stage.
+  explicit BattleSceneBed(bool startSession = true,
+                          CL::Chapters::StageType stageType = CL::Chapters::StageType::Start)
+      : SessionDevice(stageType), session(device) {
     if (startSession) {
       EXPECT_EQ(session.StartSession(), nullptr);
     }

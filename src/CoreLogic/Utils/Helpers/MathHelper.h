@@ -16,13 +16,16 @@ struct MathHelper {
     return std::fabs(baseValue - compareTo) < kEpsilon;
   }
   [[nodiscard]] static bool AlmostZero(float baseValue) { return std::fabs(baseValue) < kEpsilon; }
-  // Per component: |b - a| < max(1e-6 * max(|a|, |b|), 8 * epsilon).
+  // |b - a| < max(1e-6 * max(|a|, |b|), 8 * epsilon).
+  [[nodiscard]] static bool ApproximatelyEqual(float a, float b) {
+    const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
+    return std::fabs(b - a) < tolerance;
+  }
+  // Per component.
   [[nodiscard]] static bool ApproximatelyEqual(const TW::RH::Common::Vector3& a,
                                                const TW::RH::Common::Vector3& b) {
     for (int i = 0; i < 3; ++i) {
-      const float tolerance =
-          std::max(0.000001f * std::max(std::fabs(a[i]), std::fabs(b[i])), kEpsilon * 8.0f);
-      if (!(std::fabs(b[i] - a[i]) < tolerance)) return false;
+      if (!ApproximatelyEqual(a[i], b[i])) return false;
     }
     return true;
   }

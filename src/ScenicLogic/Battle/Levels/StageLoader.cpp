@@ -45,10 +45,16 @@ void StageLoader::Init(Player::PlayerController& playerController,
   if (Player::Equipment::PetBattleController* pets = petBattleController_.Get())
     pets->Initialize(playerController, std::move(petFactory));
   if (sceneLoader_) builder_.emplace(GetWorld(), *sceneLoader_);
+  if (Entities::Npcs::NpcMetaController* npcs = npcMetaController_.Get()) {
+    npcs->UnSubscribe();
+    npcs->Init(eventManager_, battleManager_);
+  }
 }
 
-void StageLoader::LoadLevel(int32_t /*stageId*/) {
+void StageLoader::LoadLevel(int32_t stageId) {
   if (!battleManager_) throw std::logic_error("LoadLevel before Init");
+  Entities::Npcs::NpcMetaController* npcs = npcMetaController_.Get();
+  if (npcs != nullptr) npcs->HideAllNpc();
   if (Shooting::ProjectileManager* projectiles = projectileManager_.Get()) projectiles->DeSpawnAll();
   const CoreLogic::BattleLogic::BattleStageData* stage = battleManager_->CurrentStageData();
   if (builder_ && stage != nullptr && stage->LevelData) builder_->Build(*stage->LevelData);
@@ -63,6 +69,7 @@ void StageLoader::LoadLevel(int32_t /*stageId*/) {
     spawner->SpawnPlayer(battleManager_->HasSpawnOnEntry());
     spawner->OnStageLoaded();
   }
+  if (npcs != nullptr) npcs->OnStageLoaded(stageId);
   if (!eventManager_) return;
   eventManager_->PushEvent(StageLoadedEvent{});
   eventManager_->PushEvent(GameLoaded{CoreLogic::TimeManagement::LoadingTimer::Stop()});

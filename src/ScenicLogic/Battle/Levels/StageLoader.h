@@ -1,8 +1,8 @@
 // Wires the battle scene's actors to the battle session once per scene (`Init`) and loads each stage
-// (`LoadLevel`): the last stage's projectiles end, the stage's objects are built from its level, the hero
-// is placed (with his entrance or at
-// the respawn point), told the stage is loaded, and the bus hears StageLoadedEvent, then GameLoaded with
-// the time the shared loading stopwatch measured.
+// (`LoadLevel`): the offering characters hide, the last stage's projectiles end, the stage's objects are
+// built from its level, the hero is placed (with his entrance or at the respawn point) and told the stage
+// is loaded, the characters requested for the stage appear, and the bus hears StageLoadedEvent, then
+// GameLoaded with the time the shared loading stopwatch measured.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/SceneLoader.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
@@ -38,7 +39,8 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
     static const auto fields =
         MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_),
                                 Field("projectileManager", &StageLoader::projectileManager_),
-                                Field("petBattleController", &StageLoader::petBattleController_));
+                                Field("petBattleController", &StageLoader::petBattleController_),
+                                Field("npcMetaController", &StageLoader::npcMetaController_));
     return fields;
   }
 
@@ -63,6 +65,7 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
   Engine::Handle<PlayerSpawner> playerSpawner_;
   Engine::Handle<Shooting::ProjectileManager> projectileManager_;
   Engine::Handle<Player::Equipment::PetBattleController> petBattleController_;
+  Engine::Handle<Entities::Npcs::NpcMetaController> npcMetaController_;
   Engine::Handle<Player::PlayerController> playerController_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristics_;
