@@ -129,6 +129,7 @@
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -270,6 +271,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::PlayerAbilitiesController>();
   registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
   registry.Register<Battle::Player::PlayerFxController>();
+  Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
