@@ -1,5 +1,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 
+#include <stdexcept>
+
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
@@ -10,6 +12,15 @@ void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& fon
   if (label == nullptr) return;
   if (!font.empty()) label->SetFont(font);
   label->SetValue(std::move(value));
+}
+
+std::string CurrencySprite(const GameResources::CurrencyIcons& icons,
+                           CoreLogic::Currency::CurrencyType currency) {
+  try {
+    return icons.Get(currency, GameResources::CurrencyViewPlacement::SelectStatView);
+  } catch (const std::runtime_error&) {
+    return {};
+  }
 }
 
 // ---- SelectAbilityView

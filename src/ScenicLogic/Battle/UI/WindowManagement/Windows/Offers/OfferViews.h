@@ -11,6 +11,7 @@
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/GameResources/CurrencyIcons.h"
 
 namespace TW::RH::Engine::Ui {
 class Button;
@@ -30,6 +31,10 @@ template <class W>
 
 // Writes `value` in the current font when the label exists.
 void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& font);
+
+// The currency's sprite on a stat card; empty when the icons name none for it.
+[[nodiscard]] std::string CurrencySprite(const GameResources::CurrencyIcons& icons,
+                                         CoreLogic::Currency::CurrencyType currency);
 
 // A card with "Name" (text) and "Icon" (image); the card itself is the button.
 class SelectAbilityView {

@@ -1,11 +1,13 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
 void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
   registry.Register<EngineerWindow>();
+  registry.Register<MercenaryWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers
