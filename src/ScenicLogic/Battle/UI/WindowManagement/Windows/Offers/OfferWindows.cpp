@@ -1,6 +1,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
@@ -8,6 +9,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
   registry.Register<EngineerWindow>();
   registry.Register<MercenaryWindow>();
+  registry.Register<MercenaryAltarWindow>();
+  registry.Register<MercenaryAltarBannerWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers
