@@ -9,7 +9,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::AngelWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DemonWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::CommonShopWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::ShopSpawnWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::MobsWaveEnterWindowData, true>>();
