@@ -188,7 +188,7 @@ void MercenaryAltarWindow::UpdateView() {
   SetLabel(
       WidgetAt<Engine::Ui::Text>(View(), availableAltarPlaces_),
       Localization::LocalizationManager::Format("{0}/{1}", {std::to_string(used), std::to_string(places)}),
-      localizationManager_ ? localizationManager_->CurrentFontName() : std::string());
+      FontOf(localizationManager_.get()));
   UpdateValuesOnTotalCollectedCurrencyChanged();
 }
 

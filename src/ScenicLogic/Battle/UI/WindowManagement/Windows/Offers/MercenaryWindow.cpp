@@ -23,17 +23,9 @@ void MercenaryWindow::Inject() {
   localizationManager_ = provider->GetService<Localization::LocalizationManager>();
 }
 
-std::string MercenaryWindow::Translate(std::string_view key) const {
-  return localizationManager_ ? localizationManager_->GetTranslation(key) : std::string(key);
-}
-
-std::string MercenaryWindow::Font() const {
-  return localizationManager_ ? localizationManager_->CurrentFontName() : std::string();
-}
-
 void MercenaryWindow::OnCreated() {
-  perMinuteLocalization_ = Translate(perMinuteKey_);
-  levelToOpenLocalization_ = Translate(levelToOpenKey_);
+  perMinuteLocalization_ = TranslateOr(localizationManager_.get(), perMinuteKey_);
+  levelToOpenLocalization_ = TranslateOr(localizationManager_.get(), levelToOpenKey_);
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
   for (const auto& path : cards_)
@@ -74,7 +66,7 @@ void MercenaryWindow::UpdateCollectPower() const {
   SetLabel(WidgetAt<Engine::Ui::Text>(View(), collectPowerText_),
            Localization::LocalizationManager::Format(perMinuteLocalization_,
                                                      {std::to_string(mercenaryState_->CollectPower)}),
-           Font());
+           FontOf(localizationManager_.get()));
 }
 
 void MercenaryWindow::Initialize() {
@@ -93,7 +85,7 @@ void MercenaryWindow::InitializeView(SelectStatView& view, const std::string* me
   const bool offered = mercenaryId != nullptr && !mercenaryId->empty();
   view.SetActive(offered);
   if (!offered) return;
-  view.SetParams(ParamsOf(*mercenaryId), Font());
+  view.SetParams(ParamsOf(*mercenaryId), FontOf(localizationManager_.get()));
 }
 
 StatViewParams MercenaryWindow::ParamsOf(const std::string& mercenaryId) {
@@ -104,8 +96,8 @@ StatViewParams MercenaryWindow::ParamsOf(const std::string& mercenaryId) {
   const auto& common = mercenaryManager_->GetCommonDataByType(mercenaryId);
   currentBloodEssenceReward_ = common.BloodEssenceForRV;
   SetLabel(WidgetAt<Engine::Ui::Text>(View(), bloodEssenceRewardCountText_),
-           std::to_string(currentBloodEssenceReward_), Font());
-  params.Name = Translate(common.Name);
+           std::to_string(currentBloodEssenceReward_), FontOf(localizationManager_.get()));
+  params.Name = TranslateOr(localizationManager_.get(), common.Name);
   params.Icon = common.MercenaryIconId.empty() ? std::string() : "Shop/" + common.MercenaryIconId;
   const auto* row =
       state != nullptr ? mercenaryManager_->GetMercenaryData(mercenaryId, state->CurrentLevel) : nullptr;
@@ -119,7 +111,7 @@ StatViewParams MercenaryWindow::ParamsOf(const std::string& mercenaryId) {
   }
   // The purchase adds this level's row, so the promised gathering is counted from it.
   params.Description = Localization::LocalizationManager::Format(
-      Translate(common.Description),
+      TranslateOr(localizationManager_.get(), common.Description),
       {CurrencyManager::ConvertCurrency(state->CollectPower),
        "<color=green>" + CurrencyManager::ConvertCurrency(int64_t{state->CollectPower} + row->CollectPower)});
   const auto [currency, cost] = CurrencyManagerExtension::Single(row->CurrencyCost);

@@ -71,8 +71,6 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
   void AbilitySelected(const std::string& mercenaryId);
   void UpdateViews();
   void UpdateCollectPower() const;
-  [[nodiscard]] std::string Translate(std::string_view key) const;
-  [[nodiscard]] std::string Font() const;
 
   std::string perMinuteKey_ = "Window_mercenary_per_minute";
   std::string levelToOpenKey_ = "Window_level_to_open";

@@ -5,8 +5,17 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
+
+std::string TranslateOr(const Localization::LocalizationManager* localization, std::string_view key) {
+  return localization != nullptr ? localization->GetTranslation(key) : std::string(key);
+}
+
+std::string FontOf(const Localization::LocalizationManager* localization) {
+  return localization != nullptr ? localization->CurrentFontName() : std::string();
+}
 
 void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& font) {
   if (label == nullptr) return;

@@ -19,6 +19,10 @@ class Image;
 class Text;
 }  // namespace TW::RH::Engine::Ui
 
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
 using SelectionHandler = std::function<void(const std::string&)>;
@@ -28,6 +32,12 @@ template <class W>
   Engine::Ui::Element* element = root != nullptr ? root->Find(path) : nullptr;
   return element != nullptr ? element->Get<W>() : nullptr;
 }
+
+// The key's text; the key itself without a localisation service.
+[[nodiscard]] std::string TranslateOr(const Localization::LocalizationManager* localization,
+                                      std::string_view key);
+// The current font's name; empty without a localisation service.
+[[nodiscard]] std::string FontOf(const Localization::LocalizationManager* localization);
 
 // Writes `value` in the current font when the label exists.
 void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& font);

@@ -41,14 +41,6 @@ void ShopWindow::Inject() {
   localizationManager_ = provider->GetService<Localization::LocalizationManager>();
 }
 
-std::string ShopWindow::Translate(std::string_view key) const {
-  return localizationManager_ ? localizationManager_->GetTranslation(key) : std::string(key);
-}
-
-std::string ShopWindow::Font() const {
-  return localizationManager_ ? localizationManager_->CurrentFontName() : std::string();
-}
-
 void ShopWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
@@ -96,7 +88,7 @@ void ShopWindow::Initialize() {
 void ShopWindow::InitializeView(SelectStatView& view, const std::string* statId) {
   const bool offered = statId != nullptr && !statId->empty();
   view.SetActive(offered);
-  if (offered) view.SetParams(ParamsOf(*statId), Font());
+  if (offered) view.SetParams(ParamsOf(*statId), FontOf(localizationManager_.get()));
 }
 
 StatViewParams ShopWindow::ParamsOf(const std::string& statId) const {
@@ -104,7 +96,7 @@ StatViewParams ShopWindow::ParamsOf(const std::string& statId) const {
   params.AbilityId = statId;
   const auto* stat = upgradeStatsManager_ ? upgradeStatsManager_->GetStatDataByName(statId) : nullptr;
   if (stat == nullptr) return params;
-  params.Name = Translate(stat->Name);
+  params.Name = TranslateOr(localizationManager_.get(), stat->Name);
   params.Icon = "Shop/" + stat->ID();
   const auto* row = upgradeStatsManager_->GetCurrentStatsData(stat->Type);
   if (row == nullptr) {
@@ -118,12 +110,12 @@ StatViewParams ShopWindow::ParamsOf(const std::string& statId) const {
   const float value = upgradeStatsManager_->GetCurrentStatValue(stat->Type);
   const float bonus = upgradeStatsManager_->GetBonus(stat->Type);
   params.Description = Localization::LocalizationManager::Format(
-      Translate(stat->Description),
+      TranslateOr(localizationManager_.get(), stat->Description),
       {FormatStatNumber(value * bonus, stat->Format),
        "<color=green>" + FormatStatNumber(bonus * (value + row->Value), stat->Format)});
   params.Cost = std::to_string(row->Cost);
-  params.NeedLevel =
-      Localization::LocalizationManager::Format(Translate(levelToOpenKey_), {std::to_string(row->HeroLevel)});
+  params.NeedLevel = Localization::LocalizationManager::Format(
+      TranslateOr(localizationManager_.get(), levelToOpenKey_), {std::to_string(row->HeroLevel)});
   params.CurrencyType = stat->Currency;
   params.CurrencyIcon = CurrencySprite(currencyIcons_, stat->Currency);
   params.IsEnable = upgradeStatsManager_->CanBuy(stat->Currency, row->Cost);

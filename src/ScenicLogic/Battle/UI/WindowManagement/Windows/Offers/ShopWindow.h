@@ -63,8 +63,6 @@ class ShopWindow final : public BattleWindowOf<Types::CommonShopWindowData> {
   [[nodiscard]] StatViewParams ParamsOf(const std::string& statId) const;
   void AbilitySelected(const std::string& statId);
   void RefreshAfterSelection(size_t selected);
-  [[nodiscard]] std::string Translate(std::string_view key) const;
-  [[nodiscard]] std::string Font() const;
 
   std::string levelToOpenKey_ = "Window_level_to_open";
   std::string declineButton_ = "Panel/declineButton";
