@@ -144,6 +144,7 @@
 #include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 #include "ScenicLogic/Common/ObservableTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -305,6 +306,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Npcs::NpcMetaController>();
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
+  Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

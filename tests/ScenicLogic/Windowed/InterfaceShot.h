@@ -11,6 +11,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/GlRenderer.h"
@@ -19,13 +20,15 @@
 
 namespace TW::RH::Tests {
 
+// `icons` (may be none) draws the images' sprites; without it they are plain quads.
 inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, Engine::Ui::UiSystem& ui,
-                                           decltype(Engine::Rendering::Camera::background) background) {
+                                           decltype(Engine::Rendering::Camera::background) background,
+                                           const Engine::Ui::SpriteAtlas* icons = nullptr) {
   Engine::Rendering::Camera camera;
   camera.background = background;
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
-  Engine::Ui::PaintUi(ui, nullptr, uiList);
+  Engine::Ui::PaintUi(ui, icons, uiList);
   renderer.Draw({&camera, &scene, &uiList});
   return renderer.ReadPixels();
 }

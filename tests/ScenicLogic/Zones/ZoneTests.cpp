@@ -256,7 +256,12 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    if (name == "LevelUpWindow") {
+    // The offering characters' windows are built for real (their own buttons, translated titles): they
+    // close on request here.
+    const bool offerWindow = name == "EngineerWindow" || name == "MercenaryWindow" ||
+                             name == "MercenaryAltarWindow" || name == "MercenaryAltarBannerWindow" ||
+                             name == "CommonShopWindow";
+    if (name == "LevelUpWindow" || offerWindow) {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
     } else {

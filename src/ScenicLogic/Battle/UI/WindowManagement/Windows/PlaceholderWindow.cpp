@@ -7,11 +7,6 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   // One line per window still to be built; a window built for real takes its line out.
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::EngineerWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::MercenaryWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::MercenaryAltarWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::MercenaryAltarBannerWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::CommonShopWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::ShopSpawnWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::MobsWaveEnterWindowData, true>>();

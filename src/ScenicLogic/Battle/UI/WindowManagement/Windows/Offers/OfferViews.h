@@ -1,0 +1,111 @@
+// The cards of the offering windows: an ability card (name and icon, selected by a tap on the card) and
+// a stat card that also shows a price, the hero level it needs and a buy button. A card's selection
+// handler is replaced on every binding, so a kept-alive window that binds again on each showing never
+// piles handlers up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "CoreLogic/Currency/CurrencyType.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Stream.h"
+#include "ScenicLogic/GameResources/CurrencyIcons.h"
+
+namespace TW::RH::Engine::Ui {
+class Button;
+class Image;
+class Text;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
+
+using SelectionHandler = std::function<void(const std::string&)>;
+
+template <class W>
+[[nodiscard]] W* WidgetAt(const Engine::Ui::Element* root, std::string_view path) {
+  Engine::Ui::Element* element = root != nullptr ? root->Find(path) : nullptr;
+  return element != nullptr ? element->Get<W>() : nullptr;
+}
+
+// The key's text; the key itself without a localisation service.
+[[nodiscard]] std::string TranslateOr(const Localization::LocalizationManager* localization,
+                                      std::string_view key);
+// The current font's name; empty without a localisation service.
+[[nodiscard]] std::string FontOf(const Localization::LocalizationManager* localization);
+
+// Writes `value` in the current font when the label exists.
+void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& font);
+
+// The currency's sprite on a stat card; empty when the icons name none for it.
+[[nodiscard]] std::string CurrencySprite(const GameResources::CurrencyIcons& icons,
+                                         CoreLogic::Currency::CurrencyType currency);
+
+// A card with "Name" (text) and "Icon" (image); the card itself is the button.
+class SelectAbilityView {
+ public:
+  explicit SelectAbilityView(Engine::Ui::Element& card);
+
+  void SetData(const std::string& abilityId, std::string name, std::string icon);
+  // A card without an offer is hidden; one with an offer is shown again.
+  void SetActive(bool value) { card_->SetActive(value); }
+  // Replaces the handler of the card's tap; a blank card never calls it.
+  void Bind(SelectionHandler onSelected);
+  // As a tap does.
+  void Select();
+  [[nodiscard]] const std::string& AbilityId() const { return abilityId_; }
+
+ private:
+  Engine::Ui::Element* card_;
+  Engine::Ui::Text* name_ = nullptr;
+  Engine::Ui::Image* icon_ = nullptr;
+  std::string abilityId_;
+  Engine::Ui::Subscription click_;
+};
+
+struct StatViewParams {
+  std::string AbilityId;
+  std::string Name;
+  std::string Description;
+  CoreLogic::Currency::CurrencyType CurrencyType = CoreLogic::Currency::CurrencyType::Soft;
+  std::string Cost;
+  std::string NeedLevel;
+  std::string Icon;
+  // The currency's sprite for this card.
+  std::string CurrencyIcon;
+  bool IsEnable = false;
+  bool IsLocked = false;
+};
+
+// A card with "Name", "Description", "Icon", "BuyButton" (with "Cost" and "CurrencyIcon") and "Lock"
+// (with "NeedLevel"), shown while the hero's level is too low.
+class SelectStatView {
+ public:
+  explicit SelectStatView(Engine::Ui::Element& card);
+
+  void SetParams(const StatViewParams& params, const std::string& font);
+  // Only the buy state: the button's interactivity and the lock.
+  void UpdateCostBacklight(bool enabled, bool locked);
+  void SetActive(bool value) { card_->SetActive(value); }
+  // Replaces the handler of the buy button.
+  void Bind(SelectionHandler onSelected);
+  // As a press of the buy button does; nothing while it cannot be pressed.
+  void Select();
+  [[nodiscard]] const std::string& AbilityId() const { return params_.AbilityId; }
+  [[nodiscard]] const StatViewParams& Params() const { return params_; }
+  [[nodiscard]] Engine::Ui::Element& Card() const { return *card_; }
+
+ private:
+  Engine::Ui::Element* card_;
+  Engine::Ui::Button* buy_ = nullptr;
+  Engine::Ui::Element* lock_ = nullptr;
+  StatViewParams params_;
+  Engine::Ui::Subscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

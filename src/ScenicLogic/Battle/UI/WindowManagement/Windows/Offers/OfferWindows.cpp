@@ -1,0 +1,18 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
+
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
+
+void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
+  registry.Register<EngineerWindow>();
+  registry.Register<MercenaryWindow>();
+  registry.Register<MercenaryAltarWindow>();
+  registry.Register<MercenaryAltarBannerWindow>();
+  registry.Register<ShopWindow>();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

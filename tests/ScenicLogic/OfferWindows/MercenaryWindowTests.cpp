@@ -1,0 +1,137 @@
+// The mercenary spot's window over the game's own mercenaries (the miner: levels 1 to 3 for 300, 800 and
+// 2000 soft at hero levels 1, 2 and 4, gathering 5, 5 and 10 more a minute; 5 blood essence an advert).
+#include <gtest/gtest.h>
+
+#include "RulesWindowBed.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
+
+namespace TW::RH::Tests::OfferWindows {
+namespace {
+
+using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::MercenaryWindow;
+
+const std::string kPanel = "BattleWindows/MercenaryWindow/Panel/";
+const std::string kCard = kPanel + "Cards/Card0/";
+
+class MercenaryWindowTest : public ::testing::Test, public RulesWindowBed {
+ protected:
+  void OpenMiner() { Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryWindowData>("miner")); }
+  [[nodiscard]] std::string Text(const std::string& path) const { return scenic.driver.Text(kPanel + path); }
+  [[nodiscard]] int32_t MinerLevel() const {
+    return Mercenaries().GetMercenaryStateByType("miner")->CurrentLevel;
+  }
+};
+
+struct LevelCase {
+  const char* name;
+  int32_t level;
+  int32_t heroLevel;
+  int64_t soft;
+  const char* description;
+  const char* cost;
+  const char* needLevel;
+  bool enabled;
+  bool locked;
+  const char* power;
+};
+
+// Not hired, in the middle and at the last level; with and without the money and the hero's level.
+TEST_F(MercenaryWindowTest, TheViewShowsTheNextLevelsPriceAndGatheringOrNothingAtTheLastLevel) {
+  const LevelCase cases[] = {
+      {"not hired, affordable", 0, 1, 300, "Gold a minute: 0 <color=green>5", "300", "Level 1", true, false,
+       "Gathers 0 a minute"},
+      {"not hired, 299 soft", 0, 1, 299, "Gold a minute: 0 <color=green>5", "300", "Level 1", false, false,
+       "Gathers 0 a minute"},
+      {"level 2 of 3, hero too low", 2, 3, 5000, "Gold a minute: 10 <color=green>20", "2000", "Level 4", true,
+       true, "Gathers 10 a minute"},
+      {"at the last level", 3, 9, 5000, "", "", "", false, true, "Gathers 20 a minute"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RulesWindowBed bed;
+    bed.rules->SetHeroLevel(9);
+    bed.Pay(CurrencyType::Soft, 300 + 800 + 2000);
+    for (int32_t i = 0; i < c.level; ++i) bed.Mercenaries().UpgradeLevelMercenarySpotByType("miner");
+    ASSERT_EQ(bed.Mercenaries().GetMercenaryStateByType("miner")->CurrentLevel, c.level);
+    bed.Wallet().TryToSpendCurrency(CurrencyType::Soft, bed.Wallet().GetCurrencyAmount(CurrencyType::Soft));
+    bed.Pay(CurrencyType::Soft, c.soft);
+    bed.rules->SetHeroLevel(c.heroLevel);
+    bed.Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryWindowData>("miner"));
+    auto* window = bed.Window<MercenaryWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(bed.scenic.pause->IsPaused());
+    auto& driver = bed.scenic.driver;
+    EXPECT_EQ(driver.Text(kCard + "Name"), "Miner");
+    EXPECT_EQ(driver.Sprite(kCard + "Icon"), "Shop/icon_mercenary_miner");
+    EXPECT_EQ(driver.Text(kCard + "Description"), c.description);
+    EXPECT_EQ(driver.Text(kCard + "BuyButton/Cost"), c.cost);
+    EXPECT_EQ(driver.Sprite(kCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
+    EXPECT_EQ(driver.Text(kCard + "Lock/NeedLevel"), c.needLevel);
+    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled);
+    EXPECT_EQ(driver.IsActive(kCard + "Lock"), c.locked);
+    EXPECT_EQ(driver.Text(kPanel + "collectPower"), c.power);
+    EXPECT_EQ(driver.Text(kPanel + "bloodEssenceButton/count"), "5");
+  }
+}
+
+TEST_F(MercenaryWindowTest, BuyingKeepsTheWindowOpenAndShowsTheNewLevelAtOnce) {
+  rules->SetHeroLevel(2);
+  Pay(CurrencyType::Soft, 1100);
+  OpenMiner();
+  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  scenic.loop.Step(1);
+  ASSERT_NE(Window<MercenaryWindow>(), nullptr) << "the window stays open";
+  EXPECT_EQ(MinerLevel(), 1);
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 800);
+  EXPECT_EQ(Text("collectPower"), "Gathers 5 a minute") << "the window follows the rules' own record";
+  EXPECT_EQ(scenic.driver.Text(kCard + "Description"), "Gold a minute: 5 <color=green>10");
+  EXPECT_EQ(scenic.driver.Text(kCard + "BuyButton/Cost"), "800");
+
+  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  scenic.loop.Step(1);
+  EXPECT_EQ(MinerLevel(), 2) << "one level a press";
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 0);
+  EXPECT_FALSE(scenic.driver.Interactable(kCard + "BuyButton")) << "2000 soft is out of reach";
+  EXPECT_TRUE(scenic.driver.IsActive(kCard + "Lock")) << "and level 4 too";
+}
+
+TEST_F(MercenaryWindowTest, ShowingTheKeptWindowAgainBuysOneLevelAPress) {
+  rules->SetHeroLevel(9);
+  Pay(CurrencyType::Soft, 5000);
+  for (int i = 0; i < 3; ++i) {
+    OpenMiner();
+    ASSERT_NE(Window<MercenaryWindow>(), nullptr);
+    ASSERT_TRUE(scenic.driver.Click(kPanel + "declineButton"));
+    scenic.loop.Step(2);
+    ASSERT_EQ(Window<MercenaryWindow>(), nullptr);
+  }
+  OpenMiner();
+  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  EXPECT_EQ(MinerLevel(), 1);
+}
+
+struct BloodCase {
+  const char* name;
+  bool available;
+  bool earned;
+  int64_t paid;
+};
+
+TEST_F(MercenaryWindowTest, TheAdvertPaysTheMercenarysBloodEssenceOnlyWhenWatched) {
+  const BloodCase cases[] = {
+      {"watched", true, true, 5}, {"left early", true, false, 0}, {"none", false, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RulesWindowBed bed;
+    bed.ads->SetOutcomes({.RewardedAvailable = c.available, .RewardedEarned = c.earned});
+    bed.Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryWindowData>("miner"));
+    ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "bloodEssenceButton"));
+    bed.scenic.loop.Step(1);
+    EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::BloodEssence), c.paid);
+    EXPECT_NE(bed.Window<MercenaryWindow>(), nullptr) << "the window stays open";
+  }
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::OfferWindows
