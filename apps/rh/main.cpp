@@ -29,6 +29,7 @@
 #include "Platform/OpenAl/OpenAlAudioBackend.h"
 #include "Platform/OpenAl/VorbisDecoder.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlClipboard.h"
 #include "Platform/Sdl/SdlHaptics.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlLinkOpener.h"
@@ -107,6 +108,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
   if (window) {
     def.haptics = std::make_shared<Platform::Sdl::SdlHaptics>();
     def.linkOpener = std::make_shared<Platform::Sdl::SdlLinkOpener>();
+    def.clipboard = std::make_shared<Platform::Sdl::SdlClipboard>();
   }
   ScenicLogic::GameHost host(std::move(def));
 

@@ -23,6 +23,7 @@
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/ScenicComponents.h"
+#include "ScenicLogic/Settings/InstallInfo.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -113,6 +114,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(effectsAssets);
   if (def_.haptics) services.sceneServices.AddInstance(def_.haptics);
   if (def_.linkOpener) services.sceneServices.AddInstance(def_.linkOpener);
+  if (def_.clipboard) services.sceneServices.AddInstance(def_.clipboard);
+  // No A/B server is set on this platform: every player is in the default group.
+  services.sceneServices.AddInstance(std::make_shared<const Settings::InstallInfo>(
+      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "default")));
   // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
   // is read from a copy, leaving the world's own sequence as it was.
   Engine::Random seeds = world_.GetRandom();

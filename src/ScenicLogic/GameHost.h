@@ -12,6 +12,7 @@
 #include "Common/Events/EventManager.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Clipboard.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Haptics/Haptics.h"
@@ -51,6 +52,8 @@ struct GameHostDef {
   // The platform's rumble and browser; none headless (nothing is felt or opened).
   std::shared_ptr<Engine::Haptics::IHaptics> haptics;
   std::shared_ptr<Engine::ILinkOpener> linkOpener;
+  // The system clipboard; none headless (nothing is copied).
+  std::shared_ptr<Engine::IClipboard> clipboard;
   // The frame loop over the host's world; a plain FrameLoop when unset (tests give a TestLoop).
   std::function<std::unique_ptr<Engine::FrameLoop>(Engine::World&)> makeLoop;
   // Registrations of the rules container ahead of the host's own (services of the executable's own

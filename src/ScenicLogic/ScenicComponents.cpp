@@ -145,6 +145,18 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 #include "ScenicLogic/Common/ObservableTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
+// The HUD's level-gated buttons and the settings window.
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+#include "ScenicLogic/Battle/UI/Controllers/SubMenu/SortSubMenuButtons.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
+#include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -307,6 +319,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel>();
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -351,6 +365,27 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
       Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
   registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(
       Battle::UI::Triggers::CloseActiveBattleWindowTrigger::kTypeName);
+  {
+    namespace Buttons = Battle::UI::Controllers;
+    namespace Change = UI::Common::ChangeState;
+    namespace Settings = Battle::UI::WindowManagement::Windows::SettingsWindow;
+    registry.Register<Buttons::BattleWindowButtons::ButtonOpenerWindow>(
+        Buttons::BattleWindowButtons::ButtonOpenerWindow::kTypeName);
+    registry.Register<Buttons::Utils::ActiveByLevelController>(Buttons::Utils::ActiveByLevelController::kTypeName);
+    registry.Register<Buttons::SubMenu::SortSubMenuButtons>(Buttons::SubMenu::SortSubMenuButtons::kTypeName);
+    registry.Register<Change::ChangeStateButton>(Change::ChangeStateButton::kTypeName);
+    registry.Register<Change::SceneNodeStateCheckerListener>(Change::SceneNodeStateCheckerListener::kTypeName);
+    registry.Register<Settings::LanguageSettingsButton>(Settings::LanguageSettingsButton::kTypeName);
+    registry.Register<Settings::QualitySettingsButton>(Settings::QualitySettingsButton::kTypeName);
+    registry.Register<Settings::PlayerIdUiController>(Settings::PlayerIdUiController::kTypeName);
+    registry.Register<Settings::VersionUiController>(Settings::VersionUiController::kTypeName);
+    registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
+    registry.Register<::TamberWorks::Notification>(::TamberWorks::Notification::kTypeName);
+    registry.Register<Buttons::BattleWindowButtons::Notifications::NotificationGroup>(
+        Buttons::BattleWindowButtons::Notifications::NotificationGroup::kTypeName);
+    registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
+        UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
+  }
   return registry;
 }
 

@@ -1,0 +1,35 @@
+// The kinds of window a HUD window button opens; the announced-button spawner and the badge groups key
+// their unlock levels by them.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/EnumNames.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons {
+
+enum class BattleWindowType : int32_t {
+  None = 0,
+  Shop = 1,
+  DailyQuest = 2,
+  DailyReward = 3,
+  Achievements = 4,
+  BattlePass = 5,
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType> {
+  using E = ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
+  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"},
+                                                 {E::Shop, "Shop"},
+                                                 {E::DailyQuest, "DailyQuest"},
+                                                 {E::DailyReward, "DailyReward"},
+                                                 {E::Achievements, "Achievements"},
+                                                 {E::BattlePass, "BattlePass"}};
+};
+
+}  // namespace TW::RH::Common

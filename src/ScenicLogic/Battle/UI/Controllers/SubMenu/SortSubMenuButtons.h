@@ -1,0 +1,29 @@
+// Orders a sub-menu's window buttons from the earliest unlock to the latest: when it first runs it gives
+// every child that has a ButtonOpenerWindow and an ActiveByLevelController the unlock level of its
+// window kind, then sorts those children by that level (equal levels keep their order).
+// Template: {"type": "SortSubMenuButtons", "levelsToUnlockIcons": "Settings/LevelsToUnlockIcons"}.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu {
+
+class SortSubMenuButtons final : public Engine::Ui::WidgetOf<SortSubMenuButtons> {
+ public:
+  static constexpr const char* kTypeName = "SortSubMenuButtons";
+
+  void Read(const nlohmann::json& fields) override;
+  void Tick(float seconds) override;
+  // Sets the levels and sorts (once; later calls do nothing).
+  void Sort();
+
+ private:
+  std::string levelsToUnlockIcons_;
+  bool sorted_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu

@@ -1,0 +1,23 @@
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
+#include "Engine/Resources.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI {
+
+std::shared_ptr<const LevelsToUnlockIcons> LevelsToUnlockIcons::Load(const Engine::Resources* resources,
+                                                                     std::string_view path) {
+  if (resources == nullptr || path.empty()) return nullptr;
+  auto table = resources->Load<LevelsToUnlockIcons>(path);
+  return table ? std::make_shared<const LevelsToUnlockIcons>(std::move(*table)) : nullptr;
+}
+
+int32_t UnlockLevel(const CoreLogic::Defaults::DefsManager* defs, const std::optional<std::string>& key) {
+  if (defs == nullptr || !key) return 0;
+  const auto& common = defs->CommonData();
+  if (!common || !common->UnlockUIButtons) return 0;
+  return CoreLogic::UI::GetLevel(*common->UnlockUIButtons, *key);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI

@@ -1,0 +1,183 @@
+// The controls of the settings window, each a widget that starts on its first tick:
+//  - LanguageSettingsButton: its label names the current language and follows every change; a click
+//    opens the language popup. Fields: "buttonText", "popUpWindow", "languageNames".
+//  - QualitySettingsButton: its label names the current quality level; a click opens the quality popup.
+//    Fields: "buttonText" (an element with a LocalizationText), "popUpWindow".
+//  - PlayerIdUiController: shows the player's per-install identifier (or the not-signed-in text with the
+//    button off when there is none); a tap copies it and shows "copyText" for 1 s, fading it out over
+//    the next second (real time: the window pauses the game). Fields: "idButton", "text", "copyText".
+//  - VersionUiController: "<localizationKey's text> <version>_<A/B group>". Fields: "text",
+//    "localizationKey".
+// Paths below the widget's element; "popUpWindow" is a path from the root of the window's tree.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
+
+namespace TW::RH::Engine {
+class IClipboard;
+}
+namespace TW::RH::Engine::Ui {
+class Text;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+namespace TW::RH::ScenicLogic::Quality {
+class QualityManager;
+}
+namespace TW::RH::ScenicLogic::Settings {
+struct InstallInfo;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow {
+
+// The first tick is the start; copies keep their authored fields and start on their own.
+class SettingsControl : public Engine::Ui::Widget {
+ public:
+  void Tick(float seconds) override;
+
+ protected:
+  SettingsControl() = default;
+  SettingsControl(const SettingsControl&) : Widget() {}
+  virtual void Start() = 0;
+  // The element at `path` from the root of the widget's tree.
+  [[nodiscard]] Engine::Ui::Element* FromRoot(std::string_view path) const;
+  [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
+
+ private:
+  bool started_ = false;
+};
+
+class LanguageSettingsButton final : public SettingsControl {
+ public:
+  static constexpr const char* kTypeName = "LanguageSettingsButton";
+
+  LanguageSettingsButton() = default;
+  LanguageSettingsButton(const LanguageSettingsButton& other)
+      : SettingsControl(other),
+        buttonText_(other.buttonText_),
+        popUpWindow_(other.popUpWindow_),
+        languageNamesConfig_(other.languageNamesConfig_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<LanguageSettingsButton>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void ActualizeButtonText();
+  void OnClicked() { OpenLanguageSelectWindow(); }
+  void OpenLanguageSelectWindow();
+  [[nodiscard]] std::string GetLocalizationKeyForCurrentLanguageName() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string buttonText_;
+  std::string popUpWindow_;
+  Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig languageNamesConfig_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  TW::RH::Common::Connection changed_;
+  Engine::Ui::Subscription click_;
+};
+
+class QualitySettingsButton final : public SettingsControl {
+ public:
+  static constexpr const char* kTypeName = "QualitySettingsButton";
+
+  QualitySettingsButton() = default;
+  QualitySettingsButton(const QualitySettingsButton& other)
+      : SettingsControl(other), buttonText_(other.buttonText_), popUpWindow_(other.popUpWindow_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<QualitySettingsButton>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void SetQualitySetting(int32_t level);
+  void OnClicked();
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string buttonText_;
+  std::string popUpWindow_;
+  std::shared_ptr<Quality::QualityManager> qualityManager_;
+  TW::RH::Common::Connection changed_;
+  Engine::Ui::Subscription click_;
+};
+
+class PlayerIdUiController final : public SettingsControl {
+ public:
+  static constexpr const char* kTypeName = "PlayerIdUiController";
+  static constexpr std::string_view EmptyIdKey = "Window_settings_not_authenticated";
+
+  PlayerIdUiController() = default;
+  PlayerIdUiController(const PlayerIdUiController& other)
+      : SettingsControl(other), idButton_(other.idButton_), text_(other.text_), copyText_(other.copyText_) {}
+  ~PlayerIdUiController() override;
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<PlayerIdUiController>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void ActualizeText();
+  void CopyId();
+  void StopCopyId();
+  void OnLocalizationChanged() { ActualizeText(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  [[nodiscard]] Engine::Ui::Text* Label() const;
+
+  std::string idButton_;
+  std::string text_;
+  std::string copyText_;
+  std::shared_ptr<const Settings::InstallInfo> install_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::IClipboard> clipboard_;
+  TW::RH::Common::Connection changed_;
+  Engine::Ui::Subscription click_;
+  Engine::Tween::Sequence tween_;
+};
+
+class VersionUiController final : public SettingsControl {
+ public:
+  static constexpr const char* kTypeName = "VersionUiController";
+
+  VersionUiController() = default;
+  VersionUiController(const VersionUiController& other)
+      : SettingsControl(other), text_(other.text_), localizationKey_(other.localizationKey_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<VersionUiController>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void ActualizeText();
+  [[nodiscard]] std::string GenerateTextValue() const;
+  [[nodiscard]] std::string LocalizedPlayerIdPrefix() const;
+  void OnLocalizationChanged() { ActualizeText(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string text_;
+  std::string localizationKey_;
+  std::shared_ptr<const Settings::InstallInfo> install_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  TW::RH::Common::Connection changed_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow

@@ -1,0 +1,217 @@
+// The HUD's level-gated buttons: the unlock lookup, the saved key of an announced kind, visibility by
+// level (inverted, delayed), the sub-menu's order, and the announcements one at a time.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "GatedButtonsBed.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+
+namespace TW::RH::Tests::HudButtons {
+namespace {
+
+using ScenicLogic::Battle::UI::UnlockLevel;
+using ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
+using ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SavedKeyTextHash;
+using ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel;
+using ScenicLogic::Battle::UI::Controllers::Utils::ActiveByLevelController;
+
+TEST(AnnouncedButtonKey, IsTheTextHashOfTheSpawnerPlusTheWindowKindWrappingInThirtyTwoBits) {
+  static_assert(SavedKeyTextHash("SpawnButtonByLevel") == 2766366458u);
+  const struct {
+    BattleWindowType type;
+    int32_t key;
+  } cases[] = {{BattleWindowType::None, -1528600838},         {BattleWindowType::Shop, -1528600837},
+               {BattleWindowType::DailyQuest, -1528600836},   {BattleWindowType::DailyReward, -1528600835},
+               {BattleWindowType::Achievements, -1528600834}, {BattleWindowType::BattlePass, -1528600833}};
+  for (const auto& c : cases) EXPECT_EQ(SpawnButtonByLevel::GetHashCodeForSaving(c.type), c.key);
+}
+
+TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAnythingElseOpensAtZero) {
+  GatedButtonsBed bed({{"shop_button", 2}, {"shop_button", 9}, {"", 4}});
+  const struct {
+    std::optional<std::string> key;
+    int32_t level;
+  } cases[] = {{"shop_button", 2}, {"Shop_button", 0}, {"missing", 0}, {std::nullopt, 0}, {"", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key.value_or("<none>"));
+    EXPECT_EQ(UnlockLevel(bed.defs.get(), c.key), c.level);
+  }
+  EXPECT_EQ(UnlockLevel(nullptr, "shop_button"), 0) << "a game without definitions opens everything";
+}
+
+class GatedElement : public ::testing::Test {
+ protected:
+  // An element gated by `fields` (an ActiveByLevelController's template fields), with a label child.
+  Engine::Ui::Element& Gate(nlohmann::json fields) {
+    fields["type"] = "ActiveByLevelController";
+    const nlohmann::json object = {
+        {"name", "Gate"},
+        {"widgets", nlohmann::json::array({fields})},
+        {"children", nlohmann::json::array({{{"name", "label"}, {"widgets", {{{"type", "Text"}}}}}})}};
+    return bed.tw.ui->AddRoot(Engine::Ui::BuildElement(object, ScenicLogic::WidgetTypes()));
+  }
+
+  GatedButtonsBed bed;
+};
+
+TEST_F(GatedElement, ShowsFromItsUnlockLevelOrOnlyBelowItWhenInverted) {
+  const struct {
+    bool disableOnActive;
+    bool atLevelOne;
+    bool atLevelTwo;
+  } cases[] = {{false, false, true}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.disableOnActive);
+    bed.progression->level = 1;
+    Engine::Ui::Element& gate = Gate({{"cfgKey", "shop_button"}, {"disableOnActive", c.disableOnActive}});
+    EXPECT_EQ(gate.ActiveSelf(), c.atLevelOne);
+    bed.progression->RiseTo(2);
+    EXPECT_EQ(gate.ActiveSelf(), c.atLevelTwo) << "the level-up that reaches the key switches it at once";
+    bed.progression->RiseTo(3);
+    EXPECT_EQ(gate.ActiveSelf(), c.atLevelTwo);
+  }
+  EXPECT_TRUE(Gate({{"cfgKey", "not_in_the_table"}}).ActiveSelf()) << "an unknown key opens at level 0";
+}
+
+TEST_F(GatedElement, ADelayedChangeFollowsTheSameRuleAndANewChangeReplacesThePendingOne) {
+  Engine::Ui::Element& gate =
+      Gate({{"cfgKey", "shop_button"}, {"disableOnActive", true}, {"delayToUnlock", 0.5}});
+  ActiveByLevelController& controller = *gate.Get<ActiveByLevelController>();
+  gate.SetActive(false);
+  bed.tw.loop.Advance(0.6);
+  EXPECT_TRUE(gate.ActiveSelf()) << "inverted, below its level: shown once the delay has passed";
+
+  bed.progression->RiseTo(2);
+  EXPECT_TRUE(gate.ActiveSelf()) << "nothing changes before the delay";
+  EXPECT_TRUE(controller.HasPendingChange());
+  bed.tw.loop.Advance(0.3);
+  controller.SetLevelToUnlock(5);  // the level is below again: the pending hide gives way to a show
+  bed.tw.loop.Advance(0.3);
+  EXPECT_TRUE(gate.ActiveSelf()) << "the first timer was cancelled";
+  bed.tw.loop.Advance(0.3);
+  EXPECT_TRUE(gate.ActiveSelf());
+  EXPECT_FALSE(controller.HasPendingChange());
+
+  controller.SetLevelToUnlock(2);
+  bed.tw.loop.Advance(0.6);
+  EXPECT_FALSE(gate.ActiveSelf()) << "inverted, at its level: hidden after the delay as without one";
+}
+
+TEST_F(GatedElement, ItsLabelShowsTheUnlockLevelInTheFormatText) {
+  Engine::Ui::Element& gate = Gate({{"cfgKey", "achievements_button"},
+                                    {"localization", true},
+                                    {"textToLocalize", "label"},
+                                    {"localizationKey", "Window_battle_lvl"}});
+  gate.SetActive(true);
+  bed.tw.loop.Step();
+  EXPECT_EQ(gate.Find("label")->Get<Engine::Ui::Text>()->Value(), "Lvl 4");
+  gate.Get<ActiveByLevelController>()->SetLevelToUnlock(7);
+  EXPECT_EQ(gate.Find("label")->Get<Engine::Ui::Text>()->Value(), "Lvl 7");
+}
+
+TEST(SubMenu, ListsItsGatedButtonsFromTheEarliestUnlockToTheLatest) {
+  GatedButtonsBed bed({{"daily_quests_button", 5}, {"achievements_button", 1}, {"battle_pass_button", 3}});
+  bed.progression->level = 4;
+  Engine::Ui::Element& hud = bed.AddHud();
+  bed.tw.loop.Step();
+  std::vector<std::string> order;
+  for (const auto& child : hud.Find("Menu")->Children()) order.push_back(child->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"ShopButton", "AchievementsButton", "BattlePassButton",
+                                             "DailyQuestsButton"}))
+      << "levels 5, 1 and 3 give 1, 3, 5; the shop button follows its sections";
+  EXPECT_TRUE(hud.Find("Menu/BattlePassButton")->ActiveSelf());
+  EXPECT_FALSE(hud.Find("Menu/DailyQuestsButton")->ActiveSelf());
+}
+
+class Announcements : public ::testing::Test {
+ protected:
+  Announcements() { hud = &bed.AddHud(); }
+
+  // A spawner as the battle scene authors it, started; `templates` limits the button templates.
+  SpawnButtonByLevel& StartSpawner(std::vector<std::string> templates = {
+                                       "ShopAnnounce", "DailyQuestsAnnounce", "AchievementsAnnounce",
+                                       "BattlePassAnnounce"}) {
+    Engine::GameObject& object = bed.tw.world.CreateGameObject("HudButtons");
+    object.SetActive(false);
+    auto& spawner = object.AddComponent<SpawnButtonByLevel>();
+    nlohmann::json paths = nlohmann::json::array();
+    for (const auto& name : templates) paths.push_back("BattleHud/ButtonTemplates/" + name);
+    TW::RH::Common::Json::Read(nlohmann::json{{"container", "BattleHud/Announcements"},
+                                              {"levelsToUnlockIcons", "Settings/LevelsToUnlockIcons"},
+                                              {"buttonByWindowTypes", paths},
+                                              {"moveTo", "BattleHud/Menu"},
+                                              {"moveDuration", 0.5}},
+                               spawner);
+    object.SetActive(true);
+    bed.tw.loop.Step();
+    return spawner;
+  }
+  // Taps the announced copy once it has popped up, and lets its flight end.
+  void TapAndFly(const std::string& copy) {
+    bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + 0.05);
+    ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/" + copy)) << copy;
+    bed.tw.loop.Advance(0.5 + 0.87 + 0.05);
+  }
+
+  GatedButtonsBed bed;
+  Engine::Ui::Element* hud = nullptr;
+};
+
+TEST_F(Announcements, OneAtATimeInTableOrderAndTheNextOnceTheFlightEnds) {
+  SpawnButtonByLevel& spawner = StartSpawner();
+  EXPECT_FALSE(spawner.HasSpawnedButton()) << "level 1 unlocks nothing";
+  bed.progression->RiseTo(3);  // shop and daily quests
+  bed.progression->RiseTo(4);  // and achievements
+  ASSERT_NE(spawner.SpawnedButton(), nullptr);
+  EXPECT_EQ(spawner.Announced(), std::vector<BattleWindowType>{BattleWindowType::Shop});
+  EXPECT_EQ(spawner.SpawnedButton()->LocalScale().x, 0.0f) << "it pops up from nothing";
+  bed.tw.loop.Advance(0.3);
+  EXPECT_FLOAT_EQ(spawner.SpawnedButton()->LocalScale().x, 1.0f);
+
+  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  EXPECT_TRUE(bed.quickSave->HasSave(-1528600837)) << "the shop is remembered at the tap";
+  bed.tw.loop.Advance(1.3);
+  EXPECT_EQ(spawner.Announced().size(), 1u) << "still flying";
+  bed.tw.loop.Advance(0.1);
+  EXPECT_EQ(spawner.Announced(),
+            (std::vector<BattleWindowType>{BattleWindowType::Shop, BattleWindowType::DailyQuest}))
+      << "the next pending kind follows at once";
+  const Engine::Ui::Element& flown = *hud->Find("Announcements");
+  EXPECT_EQ(flown.Child(0).LocalScale().x, 0.0f) << "the flown copy stays, shrunk away";
+
+  TapAndFly("DailyQuestsAnnounce");
+  EXPECT_EQ(spawner.Announced().back(), BattleWindowType::Achievements);
+  EXPECT_TRUE(bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::DailyQuest)));
+  EXPECT_FALSE(
+      bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Achievements)))
+      << "announced but not tapped";
+}
+
+TEST_F(Announcements, KindsInTheSavedMapAreNeverAnnouncedAgainAndKindsWithoutATemplateArePassedOver) {
+  bed.quickSave->Add(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Shop), 0);
+  bed.progression->level = 6;
+  SpawnButtonByLevel& spawner = StartSpawner({"ShopAnnounce", "AchievementsAnnounce", "BattlePassAnnounce"});
+  EXPECT_EQ(spawner.Announced(), std::vector<BattleWindowType>{BattleWindowType::Achievements})
+      << "the shop is saved and the daily quests have no template";
+  TapAndFly("AchievementsAnnounce");
+  EXPECT_EQ(spawner.Announced().back(), BattleWindowType::BattlePass);
+  TapAndFly("BattlePassAnnounce");
+  EXPECT_FALSE(spawner.HasSpawnedButton());
+  bed.progression->RiseTo(7);
+  EXPECT_FALSE(spawner.HasSpawnedButton()) << "everything with a template has been announced";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::HudButtons

@@ -1,0 +1,85 @@
+// The HUD with a newly unlocked window button announced over the battle, and the settings window, drawn
+// by the window back-end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "../HudButtons/GatedButtonsBed.h"
+#include "../SettingsWindow/SettingsBed.h"
+#include "Common/Json/JsonFields.h"
+#include "Engine/GameObject.h"
+#include "InterfaceShot.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+
+namespace {
+
+using namespace TW::RH;
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+bool HasDisplay() {
+  return std::getenv("DISPLAY") != nullptr && Platform::Sdl::SdlWindow::DisplayAvailable();
+}
+
+TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH HUD buttons", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  Tests::HudButtons::GatedButtonsBed bed;
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  bed.progression->level = 2;
+  Engine::Ui::Element& hud = bed.AddHud();
+  Engine::GameObject& object = bed.tw.world.CreateGameObject("HudButtons");
+  object.SetActive(false);
+  auto& spawner =
+      object.AddComponent<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel>();
+  TW::RH::Common::Json::Read(
+      nlohmann::json{{"container", "BattleHud/Announcements"},
+                     {"levelsToUnlockIcons", "Settings/LevelsToUnlockIcons"},
+                     {"buttonByWindowTypes", {"BattleHud/ButtonTemplates/ShopAnnounce"}},
+                     {"moveTo", "BattleHud/Menu"},
+                     {"moveDuration", 0.5}},
+      spawner);
+  object.SetActive(true);
+  bed.tw.loop.Advance(0.5);
+  ASSERT_TRUE(spawner.HasSpawnedButton());
+  ASSERT_TRUE(hud.Find("Menu/ShopButton")->ActiveSelf());
+  ASSERT_FALSE(hud.Find("Menu/DailyQuestsButton")->ActiveSelf());
+
+  const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-announced-shop.png"));
+  // The announced button's dark face at the middle, its gold icon above the centre.
+  const auto face = pixels.At(kWidth / 2 - 60, kHeight / 2 - 120);
+  EXPECT_LT(face[0], 0x40);
+  const auto icon = pixels.At(kWidth / 2, kHeight / 2 - 120 - 12);
+  EXPECT_GT(icon[0], 0xE0);
+  EXPECT_GT(icon[1], 0xA0);
+}
+
+class SettingsShot : public Tests::SettingsWindow::SettingsBed {
+ public:
+  void TestBody() override {}
+};
+
+TEST(SettingsWindowWindowed, TheSwitchesButtonsAndLinesAreDrawnOnThePanel) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH settings", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  SettingsShot bed;
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  ASSERT_TRUE(bed.Click("MusicToggle"));  // music off, the rest on
+  bed.tw.loop.Step(2);
+
+  const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "settings-window.png"));
+  const auto corner = pixels.At(5, 5);
+  EXPECT_LT(corner[1], 0.35 * 255 * 0.7) << "the battle is darkened behind the window";
+}
+
+}  // namespace
