@@ -20,6 +20,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -221,6 +222,128 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
   Run(10);
   EXPECT_FALSE(windowUp());
   EXPECT_FALSE(pause->IsPaused());
+}
+
+// The boss's kill pays the experience of a level: the choice comes first, the results after it, and
+// the stage stays completed with its results up.
+TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoice) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr &&
+          enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        boss = enemy;
+    return boss != nullptr;
+  })) << "no boss on the stage";
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string finishWindow = "BattleWindows/FinishBattleWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  const auto choose = [&] {
+    SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+    return RunUntil([&] {
+             levelUp =
+                 host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+             return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+           }) &&
+           ui.Click(levelUpWindow + "/Panel/Cards/Card0");
+  };
+  // An earlier level's choice, as in a played run: the kept window then opens a frame sooner than the
+  // results, which are built on their first showing.
+  auto& progression = *battle->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience());
+  while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) ASSERT_TRUE(choose());
+  Run(10);
+  ASSERT_FALSE(up(levelUpWindow));
+
+  int completed = 0;
+  const auto connection = battle->StageCompleted().Connect([&] { ++completed; });
+  const int32_t level = progression.Level();
+  // One point short of the next level: the boss's experience pays it.
+  progression.AddExperience(progression.GetExperienceForLevel(level + 1) - progression.Experience() - 1.0f);
+  ASSERT_EQ(progression.Level(), level);
+  boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  const int32_t gained = progression.Level() - level;
+  ASSERT_GE(gained, 1) << "the kill gains a level";
+  ASSERT_EQ(completed, 1);
+
+  for (int32_t choice = 0; choice < gained; ++choice) {
+    SCOPED_TRACE(choice);
+    ASSERT_TRUE(choose()) << "the choice never opened";
+    EXPECT_FALSE(up(finishWindow)) << "the results wait behind the choice";
+  }
+  EXPECT_EQ(battle->LevelUpSystem()->LastTakenLevel(), level + gained);
+  ASSERT_TRUE(RunUntil([&] { return up(finishWindow); })) << "the results never came back";
+  Run(60);
+  EXPECT_TRUE(up(finishWindow)) << "the results stay up";
+  EXPECT_FALSE(up(levelUpWindow));
+  EXPECT_EQ(completed, 1);
+  const auto pause = provider->GetService<CL::TimeManagement::PauseManager>();
+  EXPECT_TRUE(pause->IsPaused()) << "the results hold the battle";
+}
+
+// Another window asked for around a level gained (the pause, the revive) may close the choice the very
+// frame it opens: once that window has gone, the choice comes back.
+TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  auto& progression = *battle->Progression();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string pauseWindow = "BattleWindows/PauseWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  const auto chooseAll = [&] {
+    while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) {
+      SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+      if (!RunUntil([&] {
+            levelUp =
+                host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+            return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+          }) ||
+          !ui.Click(levelUpWindow + "/Panel/Cards/Card0"))
+        return false;
+    }
+    return true;
+  };
+  // Both windows kept alive and built, as later in a run.
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience());
+  ASSERT_TRUE(chooseAll());
+  host_->Bus()->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::PauseWindowData>(), true));
+  ASSERT_TRUE(RunUntil([&] { return up(pauseWindow); }));
+  host_->Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+  ASSERT_TRUE(RunUntil([&] { return !up(pauseWindow); }));
+  Run(30);
+
+  for (int delay = 0; delay < 4; ++delay) {
+    SCOPED_TRACE(delay);
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                              progression.Experience());
+    Run(delay);
+    host_->Bus()->PushEvent(
+        SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::PauseWindowData>(), true));
+    ASSERT_TRUE(RunUntil([&] { return up(pauseWindow); }));
+    host_->Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+    ASSERT_TRUE(RunUntil([&] { return !up(pauseWindow); }));
+    EXPECT_TRUE(chooseAll()) << "the choice never came back";
+    Run(30);
+  }
 }
 
 }  // namespace

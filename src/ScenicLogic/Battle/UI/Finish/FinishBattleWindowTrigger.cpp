@@ -3,7 +3,9 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Finish {
@@ -15,9 +17,15 @@ void FinishBattleWindowTrigger::InjectServices(CoreLogic::Container::IServicePro
 
 void FinishBattleWindowTrigger::Start() {
   if (!battleManager_ || !eventManager_) return;
-  stageCompleted_ = battleManager_->StageCompleted().Connect([bus = eventManager_] {
-    bus->PushEvent(BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>(), true));
-  });
+  stageCompleted_ = battleManager_->StageCompleted().Connect([this] { requestPending_ = true; });
+}
+
+void FinishBattleWindowTrigger::Update() {
+  if (!requestPending_) return;
+  const auto* levelUps = GetGameObject().GetComponent<WindowManagement::Windows::LevelUpWindowTrigger>();
+  if (levelUps != nullptr && levelUps->IsChoiceUnderway()) return;
+  requestPending_ = false;
+  eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>(), true));
 }
 
 void FinishBattleWindowTrigger::OnDestroy() {
