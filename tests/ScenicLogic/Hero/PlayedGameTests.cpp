@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
@@ -224,9 +225,9 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
   EXPECT_FALSE(pause->IsPaused());
 }
 
-// The boss's kill pays the experience of a level: the choice comes first, the results after it, and
-// the stage stays completed with its results up.
-TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoice) {
+// The boss's kill pays the experience of a level: the choice comes first, the results after it; the
+// stage counts as completed, and closing the results goes on to the next stage.
+TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheNextStage) {
   ASSERT_TRUE(RunUntil([this] {
     const auto* root = Root();
     return root != nullptr && root->IsStageLoaded();
@@ -290,6 +291,37 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoice) {
   EXPECT_EQ(completed, 1);
   const auto pause = provider->GetService<CL::TimeManagement::PauseManager>();
   EXPECT_TRUE(pause->IsPaused()) << "the results hold the battle";
+  const auto chapters = provider->GetService<CL::Chapters::ChaptersManager>();
+  EXPECT_EQ(chapters->GetChapterCompletedStages("chapter_1"), 1) << "the first stage counts as completed";
+
+  // Closing the results once they have played takes the run on to the next stage, on its own level.
+  ASSERT_TRUE(RunUntil([&] {
+    // A tap anywhere, or the close button when the results offer loot for an advert.
+    for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+      if (!ui.IsActive(finishWindow + control) || !ui.Interactable(finishWindow + control)) continue;
+      ui.Press(finishWindow + control);
+      return true;
+    }
+    return false;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return !up(finishWindow); })) << "the results never close";
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
+  }));
+  const auto* stage = battle->CurrentStageData();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->StageData.ID, 2);
+  ASSERT_NE(stage->LevelData, nullptr);
+  EXPECT_EQ(stage->LevelData->Id(), "Chapter1_Stage2_Map1");
+  Run(60);
+  EXPECT_FALSE(up(finishWindow));
+  EXPECT_FALSE(pause->IsPaused()) << "the next stage is played";
+  auto* respawn = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerRespawnPoint>();
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
+  EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
 }
 
 // Another window asked for around a level gained (the pause, the revive) may close the choice the very

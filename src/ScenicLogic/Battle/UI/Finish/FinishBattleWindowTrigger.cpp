@@ -4,6 +4,8 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -25,7 +27,13 @@ void FinishBattleWindowTrigger::Update() {
   const auto* levelUps = GetGameObject().GetComponent<WindowManagement::Windows::LevelUpWindowTrigger>();
   if (levelUps != nullptr && levelUps->IsChoiceUnderway()) return;
   requestPending_ = false;
-  eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>(), true));
+  // Closing the results takes the run on to the next stage.
+  eventManager_->PushEvent(
+      BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>([&world = GetWorld()] {
+                              if (auto* root = world.FindObjectOfType<BattleController>())
+                                root->GoToNextStage();
+                            }),
+                            true));
 }
 
 void FinishBattleWindowTrigger::OnDestroy() {

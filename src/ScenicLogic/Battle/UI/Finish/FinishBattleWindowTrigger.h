@@ -1,6 +1,7 @@
 // Opens the finish battle window when the rules report the stage completed, once the hero's level-up
 // choices (a boss kill often pays a level) are made: the results would otherwise close the choice.
-// Lives on the window manager's object beside the LevelUpWindowTrigger.
+// Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
+// LevelUpWindowTrigger.
 #pragma once
 
 #include <memory>
