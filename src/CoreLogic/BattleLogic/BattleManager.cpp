@@ -500,12 +500,32 @@ const Abilities::AbilityData* BattleManager::GenerateRandomAbility() {
 
 void BattleManager::CompleteStage() {
   stageCompleted_.Emit();
+  if (const auto* stage = CurrentStageData(); stage && hasInitBattle_)
+    if (const auto chapters = services_.Chapters.Value())
+      chapters->ChapterPassedToStage(CurrentChapterId(), stage->StageData.ID);
   if (const auto* stage = CurrentStageData(); stage && npcControl_) {
     npcControl_->OnStageEnded(
         stage->StageData, {stage->LevelData ? stage->LevelData->Id() : std::string(), CurrentChapterId()});
     if (bossFightSystem_) bossFightSystem_->OnStageCompleted(*stage);
   }
   Save();
+}
+
+void BattleManager::LoadNextStageAsync(Done done) {
+  const auto chapters = services_.Chapters.Value();
+  if (!chapters || !hasInitBattle_) {
+    Finish(done, nullptr);
+    return;
+  }
+  const uint64_t generation = initGeneration_;
+  chapters->GenerateBattleDataAsync(
+      CurrentChapterId(), [this, generation, done = std::move(done)](std::shared_ptr<const BattleData> data,
+                                                                     std::exception_ptr failure) {
+        // A new initialisation since owns the battle data.
+        if (generation != initGeneration_) return;
+        if (!failure && data) battleData_ = std::move(data);
+        Finish(done, std::move(failure));
+      });
 }
 
 void BattleManager::OnStageLoaded() {

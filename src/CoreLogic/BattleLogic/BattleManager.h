@@ -155,8 +155,13 @@ class BattleManager final : public StateManager<BattleManagerState>,
   [[nodiscard]] std::shared_ptr<const Chapters::MonsterStageData> GetEnemyData(
       const std::string& enemyId) const;
   [[nodiscard]] int32_t GetBossTotalHealth() const { return 0; }
-  // The current stage ended: StageCompleted, the engineer's chance, the boss fight's end and its reward.
+  // The current stage ended: StageCompleted, the chapter's progress raised to the stage's number, the
+  // engineer's chance, the boss fight's end and its reward.
   void CompleteStage();
+  // Takes the chapter's run on to the stage its progress has reached (the one after a completed stage);
+  // the session and its systems stay. The scene is rebuilt afterwards by the caller. `done` gets the
+  // failure of the level's loading, if any; the current stage is then kept.
+  void LoadNextStageAsync(Done done);
   void StartStageReloading() { isChapterLoaded_ = false; }
   // The current stage is built: the offering characters' requests of the stage, the boss fight's
   // start, then StageLoaded.

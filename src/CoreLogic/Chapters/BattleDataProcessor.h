@@ -1,5 +1,7 @@
-// Builds the battle data a run starts from: the chapter's first stage on the level "Chapter1_Stage1_Map1"
-// of the chapter's levels folder.
+// Builds the battle data of a run: the first stage of the chapter whose number is beyond the completed
+// count (the last stage once every one is completed), on its level from the chapter's levels folder. The
+// first stage is on the level "Chapter1_Stage1_Map1"; a later one on the level its stage names (the
+// heaviest of its level weights, "Chapter1_Stage1_Map1" when it names none).
 #pragma once
 
 #include <exception>
@@ -29,7 +31,8 @@ class BattleDataProcessor {
   // Fails for a chapter without stages and when the level cannot be read; a missing level file gives the
   // stage without a level. `description` may be none: the chapter id is then the levels folder.
   void GenerateBattleDataAsync(const std::string& chapterId, std::shared_ptr<const ChapterData> chapterData,
-                               const ChapterDescriptionData* description, BattleDataCompletion done) const;
+                               const ChapterDescriptionData* description, int32_t completedStages,
+                               BattleDataCompletion done) const;
 
  private:
   std::shared_ptr<Levels::LevelManager> levelManager_;

@@ -209,7 +209,8 @@ void ChaptersManager::GenerateBattleDataAsync(const std::string& chapterId, Batt
   // Shares the lifetime of the definitions record the chapter belongs to.
   std::shared_ptr<const Chapters::ChapterData> data(chapters_, &ChapterData(chapterId));
   battleDataProcessor_->GenerateBattleDataAsync(chapterId, std::move(data),
-                                                GetChapterDescriptionData(chapterId), std::move(done));
+                                                GetChapterDescriptionData(chapterId),
+                                                GetChapterCompletedStages(chapterId), std::move(done));
 }
 
 ChapterProgression* ChaptersManager::FindProgression(const std::string& chapterId) {

@@ -92,7 +92,7 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
   void ChapterUnlockShowed(const std::string& chapterId);
   // Opens the chapter when it is closed, raises its completed count to `completedCount` (never lowers it)
   // and, once the count reaches the chapter's stages, opens every chapter it blocks. Runs the save hook.
-  void ChapterPassedToStage(const std::string& chapterId, int32_t completedCount);
+  void ChapterPassedToStage(const std::string& chapterId, int32_t completedCount) override;
   // Every chapter, in list order, whose BlockedByChapter is the id.
   [[nodiscard]] std::vector<std::string> GetChaptersBlockedBy(const std::string& chapterId) const;
   // Throw std::out_of_range for an id the chapter data does not hold.

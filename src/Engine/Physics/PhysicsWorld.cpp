@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
@@ -106,6 +107,80 @@ Vector3 VelocityOf(const b2Body* body) {
 
 }  // namespace
 
+// The boxes of every fixture as of the last change of the world, binned on a coarse grid: a ray whose
+// segment meets none of them can meet no shape, and is answered without walking Box2D's tree. Only ever
+// says "maybe" too often (stale boxes of removed fixtures, boxes larger than their shapes), never too
+// rarely, so results are those of the tree alone.
+class PhysicsWorld::CoarseGrid {
+ public:
+  void Rebuild(b2World& world) {
+    boxes_.clear();
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext())
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+        boxes_.push_back(fixture->GetAABB(0));
+    cellStart_.clear();
+    entries_.clear();
+    if (boxes_.empty()) return;
+    lower_ = boxes_.front().lowerBound;
+    b2Vec2 upper = boxes_.front().upperBound;
+    for (const b2AABB& box : boxes_) {
+      lower_ = b2Min(lower_, box.lowerBound);
+      upper = b2Max(upper, box.upperBound);
+    }
+    const b2Vec2 size = upper - lower_;
+    cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
+    columns_ = static_cast<int>(size.x / cell_) + 1;
+    rows_ = static_cast<int>(size.y / cell_) + 1;
+    cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    // Two passes: count per cell, then place.
+    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { ++cellStart_[index + 1]; });
+    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
+    entries_.resize(cellStart_.back());
+    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
+    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { entries_[next[index]++] = box; });
+  }
+
+  // Whether some fixture's box touches `box`.
+  [[nodiscard]] bool MayMeet(const b2AABB& box) const {
+    if (entries_.empty()) return false;
+    bool met = false;
+    ForCells(box, [&](int index) {
+      for (int i = cellStart_[index]; i < cellStart_[index + 1] && !met; ++i) met = Touches(entries_[i], box);
+    });
+    return met;
+  }
+
+ private:
+  static constexpr float kCell = 2.0f;
+  static constexpr float kMaxCells = 256.0f;
+  static constexpr float kMargin = 1e-3f;
+
+  static bool Touches(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
+           a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
+  }
+  // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
+  template <class Visit>
+  void ForCells(const b2AABB& box, Visit&& visit) const {
+    const auto column = [&](float x) { return static_cast<int>(std::floor((x - lower_.x) / cell_)); };
+    const auto row = [&](float y) { return static_cast<int>(std::floor((y - lower_.y) / cell_)); };
+    const int x0 = std::max(column(box.lowerBound.x - kMargin), 0);
+    const int x1 = std::min(column(box.upperBound.x + kMargin), columns_ - 1);
+    const int y0 = std::max(row(box.lowerBound.y - kMargin), 0);
+    const int y1 = std::min(row(box.upperBound.y + kMargin), rows_ - 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+  }
+
+  std::vector<b2AABB> boxes_;
+  std::vector<int> cellStart_;
+  std::vector<b2AABB> entries_;
+  b2Vec2 lower_{0.0f, 0.0f};
+  float cell_ = kCell;
+  int columns_ = 0;
+  int rows_ = 0;
+};
+
 // Layers decide which solid fixtures touch; triggers are the facade's own business (they never make
 // Box2D contacts), so that their pairs follow heights and do not depend on the bodies' kinds.
 class PhysicsWorld::Listener final : public b2ContactFilter, public b2ContactListener {
@@ -146,7 +221,8 @@ class PhysicsWorld::Listener final : public b2ContactFilter, public b2ContactLis
 PhysicsWorld::PhysicsWorld(World& world)
     : owner_(world),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
-      listener_(std::make_unique<Listener>(*this)) {
+      listener_(std::make_unique<Listener>(*this)),
+      coarse_(std::make_unique<CoarseGrid>()) {
   world_->SetContactFilter(listener_.get());
   world_->SetContactListener(listener_.get());
 }
@@ -300,6 +376,7 @@ void PhysicsWorld::BuildPending() {
 }
 
 void PhysicsWorld::Build(Collider& collider) {
+  coarseDirty_ = true;
   DropFixture(collider);
   collider.needsBuild_ = false;
   const Transform& transform = collider.GetTransform();
@@ -503,6 +580,8 @@ void PhysicsWorld::SyncBodiesAfter() {
 }
 
 void PhysicsWorld::Step(float seconds) {
+  // Bodies and colliders move only here (and fixtures are made only in Build).
+  coarseDirty_ = true;
   SyncBodiesBefore(seconds);
   SyncCollidersBefore();
   BuildPending();
@@ -661,6 +740,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   Vector3 unit;
   float distance = 0.0f;
   if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
+  const b2Vec2 from(origin.x, origin.z);
+  const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
+  if (!MayMeet(from, to)) return false;
   Collider* best = nullptr;
   b2Vec2 bestPoint, bestNormal;
   float bestFraction = 1.0f;
@@ -676,12 +758,22 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return fraction;
   };
   RayVisitor visitor(report);
-  world_->RayCast(&visitor, {origin.x, origin.z},
-                  {origin.x + unit.x * distance, origin.z + unit.z * distance});
+  world_->RayCast(&visitor, from, to);
   if (best == nullptr) return false;
   const float travelled = bestFraction * distance;
   hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
   return true;
+}
+
+bool PhysicsWorld::MayMeet(const b2Vec2& from, const b2Vec2& to) {
+  if (coarseDirty_) {
+    coarse_->Rebuild(*world_);
+    coarseDirty_ = false;
+  }
+  b2AABB box;
+  box.lowerBound = b2Min(from, to);
+  box.upperBound = b2Max(from, to);
+  return coarse_->MayMeet(box);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,

@@ -37,6 +37,7 @@
 #include "Engine/Physics/PhysicsTypes.h"
 
 class b2World;
+struct b2Vec2;
 class b2Fixture;
 
 namespace TW::RH::Engine {
@@ -154,6 +155,10 @@ class PhysicsWorld {
   void Deliver(const Side& self, Collider& other, const Event& event, bool first);
 
   [[nodiscard]] bool Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const;
+  // A ray's quick "meets nothing": false only when the segment touches no fixture's box.
+  [[nodiscard]] bool MayMeet(const b2Vec2& from, const b2Vec2& to);
+
+  class CoarseGrid;
 
   World& owner_;
   CollisionMatrix matrix_;
@@ -172,6 +177,9 @@ class PhysicsWorld {
     Collision collision;
   };
   std::vector<Touch> touches_;  // solid contacts begun in the step
+  std::unique_ptr<CoarseGrid> coarse_;
+  // Fixtures were made or moved since the grid was built.
+  bool coarseDirty_ = true;
 };
 
 }  // namespace TW::RH::Engine::Physics

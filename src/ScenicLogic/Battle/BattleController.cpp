@@ -1,8 +1,12 @@
 #include "ScenicLogic/Battle/BattleController.h"
 
+#include <exception>
+#include <string>
+
 #include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -179,6 +183,23 @@ void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
         if (BattleController* self = root.Get()) self->ReloadBattle();
       }),
       true));
+}
+
+void BattleController::GoToNextStage() {
+  if (!battleManager_) return;
+  battleManager_->LoadNextStageAsync(
+      [root = Engine::Handle<BattleController>(this)](std::exception_ptr failure) {
+        BattleController* self = root.Get();
+        if (self == nullptr) return;
+        if (failure) {
+          try {
+            std::rethrow_exception(failure);
+          } catch (const std::exception& error) {
+            CoreLogic::Debug::LogError(std::string("The next stage cannot be loaded: ") + error.what());
+          }
+        }
+        self->ReloadBattle();
+      });
 }
 
 void BattleController::ReloadBattle() {

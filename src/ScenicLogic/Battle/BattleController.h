@@ -74,6 +74,10 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event);
   // The player left from the pause menu: the run's results, then the battle anew.
   void OnBattleExit(const BattleExitEvent& event);
+  // After a completed stage's results: the run goes on to the stage the chapter's progress has reached,
+  // rebuilt behind the loading screen. A stage whose level cannot be read is logged and the current one
+  // played again.
+  void GoToNextStage();
 
   // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
   // none: nothing is reloaded), hides the screen, then calls `finished`. The reload replaces this scene's

@@ -319,6 +319,7 @@ TEST_F(SessionTest, StagesAndTheDebugSwitches) {
   world.battle->CompleteStage();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(device.chapters->passed.empty()) << "a session without a stage completes no chapter progress";
   EXPECT_EQ(world.battle->GetBossTotalHealth(), 0);
   world.battle->CheatManager().IsUseCheat = true;
   // The restart replaces the world: `world` is not used after it.

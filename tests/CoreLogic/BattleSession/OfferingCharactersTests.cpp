@@ -128,6 +128,9 @@ TEST_F(OfferingTest, AStageThatIsNoBossFightStartsAsOneAndAsksForNothingWhenWon)
   world.battle->CompleteStage();
   EXPECT_EQ(starts, std::vector<bool>{true});
   EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(device.chapters->passed,
+            (std::vector<std::pair<std::string, int32_t>>{{world.battle->CurrentChapterId(), 7}}))
+      << "the chapter's progress reaches the won stage";
 }
 
 TEST_F(OfferingTest, TheAngelsOfferFillsBothSlotsSurvivesARestartAndItsChoiceIsTaken) {

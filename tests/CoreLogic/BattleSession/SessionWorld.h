@@ -96,6 +96,9 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
   }
   bool IsChapterLocked(const std::string&) const override { return false; }
   int32_t GetChapterCompletedStages(const std::string&) const override { return 0; }
+  void ChapterPassedToStage(const std::string& chapterId, int32_t completedCount) override {
+    passed.emplace_back(chapterId, completedCount);
+  }
   void Answer() {
     auto callback = std::move(pending);
     pending = nullptr;
@@ -107,6 +110,8 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
     callback(std::move(data), nullptr);
   }
 
+  // The progress the session reported, in order.
+  std::vector<std::pair<std::string, int32_t>> passed;
   // The chapter's data handed out; none by default.
   std::shared_ptr<const CL::Chapters::ChapterData> chapterData;
   bool answerAtOnce = true;

@@ -83,7 +83,9 @@ constexpr std::string_view kDocument = R"({"container": [
      {"id": "y", "isAvailable": 0, "kind": 0, "blockedByChapter": "x"}]},
   {"$type": "TW.RH.CoreLogic.Chapters.ChaptersData",
    "chapterById": {
-     "c1": {"stages": [{"id": 1, "stageType": 0}, {"id": 2, "stageType": 1}, {"id": 3, "stageType": 5}],
+     "c1": {"stages": [{"id": 1, "stageType": 0, "levelNameToProbProbWeight": {"Woods": 1}},
+                       {"id": 2, "stageType": 1, "levelNameToProbProbWeight": {"Pass_a": 1, "Pass_b": 3}},
+                       {"id": 3, "stageType": 5}],
             "bosses": [{"id": 3, "totalHP": 600}]},
      "c2": {"stages": [{"id": 1}, {"id": 2}]},
      "h1": {"stages": []},
@@ -350,6 +352,38 @@ TEST_F(ChaptersFixture, ARunStartsOnTheFirstStageAndTheFirstLevelOfTheChaptersFo
   EXPECT_FALSE(results[2]);
   EXPECT_FALSE(results[3]);
   EXPECT_EQ(failures, (std::vector<std::string>{"The chapter h1 has no stages", "unreadable level"}));
+}
+
+// The run goes on past the completed stages: on the stage after them, on its heaviest level; the last
+// stage is played again once every stage is completed.
+TEST_F(ChaptersFixture, ARunIsOnTheFirstStageBeyondTheCompletedOnes) {
+  struct Case {
+    int32_t completed;
+    int32_t stage;
+    std::string level;
+  };
+  const Case cases[] = {{0, 1, "Chapter1_Stage1_Map1"},
+                        {1, 2, "Pass_b"},
+                        {2, 3, "Chapter1_Stage1_Map1"},  // a stage naming no level
+                        {3, 3, "Chapter1_Stage1_Map1"},
+                        {7, 3, "Chapter1_Stage1_Map1"}};
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.completed);
+    chapters->ChapterPassedToStage("c1", c.completed);
+    std::shared_ptr<const BattleLogic::BattleData> result;
+    levels->requests.clear();
+    chapters->GenerateBattleDataAsync("c1", [&](std::shared_ptr<const BattleLogic::BattleData> data,
+                                                std::exception_ptr) { result = data; });
+    // A level read before comes from the level cache.
+    if (!levels->requests.empty())
+      levels->Answer(std::make_shared<Levels::LevelDataV1>(levels->requests.back().substr(3), 10));
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->Stages.size(), 1u);
+    EXPECT_EQ(result->Stages[0].StageData.ID, c.stage);
+    ASSERT_NE(result->Stages[0].LevelData, nullptr);
+    EXPECT_EQ(result->Stages[0].LevelData->Id(), c.level);
+  }
 }
 
 TEST(ChaptersCommonData, DescriptionsModesAndRowsAsTheListGivesThem) {

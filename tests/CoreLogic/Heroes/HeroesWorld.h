@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,9 @@ class FakeChapters : public CL::Chapters::IChaptersManager {
   int32_t GetChapterCompletedStages(const std::string& chapterId) const override {
     const auto it = completed.find(chapterId);
     return it == completed.end() ? 0 : it->second;
+  }
+  void ChapterPassedToStage(const std::string& chapterId, int32_t count) override {
+    completed[chapterId] = std::max(completed[chapterId], count);
   }
   std::map<std::string, int32_t> completed;
 };

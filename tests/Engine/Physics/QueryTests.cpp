@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -144,6 +145,32 @@ TEST_F(RayQueries, HitsCarryTheFaceNormalAndTheAttachedBody) {
   EXPECT_EQ(hit.rigidbody, &actor);
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
   EXPECT_NEAR(hit.normal.x, 1.0f, 1e-5f);
+}
+
+// Rays far from everything are answered without the tree; what changed since the last ray must still be
+// met: a collider made between steps, a body where the step took it, and not a collider that has gone.
+TEST_F(RayQueries, RaysMeetWhatWasMadeOrMovedSinceTheLastRay) {
+  RaycastHit hit;
+  const auto meets = [&](Vector3 origin) {
+    return Physics().Raycast(origin, {0, 0, 1}, hit, 3.0f) ? hit.collider->GetGameObject().Name()
+                                                           : std::string();
+  };
+  EXPECT_EQ(meets({30, 1, 0}), "");
+  BoxCollider& made = Box("made", {30, 1, 2}, {1, 2, 1}, kWalls);
+  EXPECT_EQ(meets({30, 1, 0}), "made") << "made after the last ray, before a step";
+
+  Rigidbody& walker = Actor("walker", {-30, 0, 2});
+  walker.SetIsKinematic(true);
+  loop.Step();
+  EXPECT_EQ(meets({-30, 1, 0}), "walker");
+  walker.MovePosition({-31.5f, 0, 2});
+  loop.Step();
+  EXPECT_EQ(meets({-31.5f, 1, 0}), "walker") << "where the step took it";
+  EXPECT_EQ(meets({-30, 1, 0}), "");
+
+  made.GetGameObject().Destroy();
+  loop.Step();
+  EXPECT_EQ(meets({30, 1, 0}), "");
 }
 
 TEST_F(RayQueries, RaycastAllIsNearestFirstAndTheBufferKeepsTheNearest) {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
@@ -20,6 +21,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -221,6 +223,159 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
   Run(10);
   EXPECT_FALSE(windowUp());
   EXPECT_FALSE(pause->IsPaused());
+}
+
+// The boss's kill pays the experience of a level: the choice comes first, the results after it; the
+// stage counts as completed, and closing the results goes on to the next stage.
+TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheNextStage) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr &&
+          enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        boss = enemy;
+    return boss != nullptr;
+  })) << "no boss on the stage";
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string finishWindow = "BattleWindows/FinishBattleWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  const auto choose = [&] {
+    SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+    return RunUntil([&] {
+             levelUp =
+                 host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+             return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+           }) &&
+           ui.Click(levelUpWindow + "/Panel/Cards/Card0");
+  };
+  // An earlier level's choice, as in a played run: the kept window then opens a frame sooner than the
+  // results, which are built on their first showing.
+  auto& progression = *battle->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience());
+  while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) ASSERT_TRUE(choose());
+  Run(10);
+  ASSERT_FALSE(up(levelUpWindow));
+
+  int completed = 0;
+  const auto connection = battle->StageCompleted().Connect([&] { ++completed; });
+  const int32_t level = progression.Level();
+  // One point short of the next level: the boss's experience pays it.
+  progression.AddExperience(progression.GetExperienceForLevel(level + 1) - progression.Experience() - 1.0f);
+  ASSERT_EQ(progression.Level(), level);
+  boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  const int32_t gained = progression.Level() - level;
+  ASSERT_GE(gained, 1) << "the kill gains a level";
+  ASSERT_EQ(completed, 1);
+
+  for (int32_t choice = 0; choice < gained; ++choice) {
+    SCOPED_TRACE(choice);
+    ASSERT_TRUE(choose()) << "the choice never opened";
+    EXPECT_FALSE(up(finishWindow)) << "the results wait behind the choice";
+  }
+  EXPECT_EQ(battle->LevelUpSystem()->LastTakenLevel(), level + gained);
+  ASSERT_TRUE(RunUntil([&] { return up(finishWindow); })) << "the results never came back";
+  Run(60);
+  EXPECT_TRUE(up(finishWindow)) << "the results stay up";
+  EXPECT_FALSE(up(levelUpWindow));
+  EXPECT_EQ(completed, 1);
+  const auto pause = provider->GetService<CL::TimeManagement::PauseManager>();
+  EXPECT_TRUE(pause->IsPaused()) << "the results hold the battle";
+  const auto chapters = provider->GetService<CL::Chapters::ChaptersManager>();
+  EXPECT_EQ(chapters->GetChapterCompletedStages("chapter_1"), 1) << "the first stage counts as completed";
+
+  // Closing the results once they have played takes the run on to the next stage, on its own level.
+  ASSERT_TRUE(RunUntil([&] {
+    // A tap anywhere, or the close button when the results offer loot for an advert.
+    for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+      if (!ui.IsActive(finishWindow + control) || !ui.Interactable(finishWindow + control)) continue;
+      ui.Press(finishWindow + control);
+      return true;
+    }
+    return false;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return !up(finishWindow); })) << "the results never close";
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
+  }));
+  const auto* stage = battle->CurrentStageData();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->StageData.ID, 2);
+  ASSERT_NE(stage->LevelData, nullptr);
+  EXPECT_EQ(stage->LevelData->Id(), "Chapter1_Stage2_Map1");
+  Run(60);
+  EXPECT_FALSE(up(finishWindow));
+  EXPECT_FALSE(pause->IsPaused()) << "the next stage is played";
+  auto* respawn = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerRespawnPoint>();
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
+  EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
+}
+
+// Another window asked for around a level gained (the pause, the revive) may close the choice the very
+// frame it opens: once that window has gone, the choice comes back.
+TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  auto& progression = *battle->Progression();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string pauseWindow = "BattleWindows/PauseWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  const auto chooseAll = [&] {
+    while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) {
+      SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+      if (!RunUntil([&] {
+            levelUp =
+                host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+            return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+          }) ||
+          !ui.Click(levelUpWindow + "/Panel/Cards/Card0"))
+        return false;
+    }
+    return true;
+  };
+  // Both windows kept alive and built, as later in a run.
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience());
+  ASSERT_TRUE(chooseAll());
+  host_->Bus()->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::PauseWindowData>(), true));
+  ASSERT_TRUE(RunUntil([&] { return up(pauseWindow); }));
+  host_->Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+  ASSERT_TRUE(RunUntil([&] { return !up(pauseWindow); }));
+  Run(30);
+
+  for (int delay = 0; delay < 4; ++delay) {
+    SCOPED_TRACE(delay);
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                              progression.Experience());
+    Run(delay);
+    host_->Bus()->PushEvent(
+        SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::PauseWindowData>(), true));
+    ASSERT_TRUE(RunUntil([&] { return up(pauseWindow); }));
+    host_->Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+    ASSERT_TRUE(RunUntil([&] { return !up(pauseWindow); }));
+    EXPECT_TRUE(chooseAll()) << "the choice never came back";
+    Run(30);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "Engine/GameObject.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Finish {
@@ -15,9 +19,21 @@ void FinishBattleWindowTrigger::InjectServices(CoreLogic::Container::IServicePro
 
 void FinishBattleWindowTrigger::Start() {
   if (!battleManager_ || !eventManager_) return;
-  stageCompleted_ = battleManager_->StageCompleted().Connect([bus = eventManager_] {
-    bus->PushEvent(BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>(), true));
-  });
+  stageCompleted_ = battleManager_->StageCompleted().Connect([this] { requestPending_ = true; });
+}
+
+void FinishBattleWindowTrigger::Update() {
+  if (!requestPending_) return;
+  const auto* levelUps = GetGameObject().GetComponent<WindowManagement::Windows::LevelUpWindowTrigger>();
+  if (levelUps != nullptr && levelUps->IsChoiceUnderway()) return;
+  requestPending_ = false;
+  // Closing the results takes the run on to the next stage.
+  eventManager_->PushEvent(
+      BattleShowWindowEvent(std::make_shared<Types::FinishBattleWindowData>([&world = GetWorld()] {
+                              if (auto* root = world.FindObjectOfType<BattleController>())
+                                root->GoToNextStage();
+                            }),
+                            true));
 }
 
 void FinishBattleWindowTrigger::OnDestroy() {

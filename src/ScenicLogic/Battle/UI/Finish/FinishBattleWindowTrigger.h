@@ -1,4 +1,7 @@
-// Opens the finish battle window when the rules report the stage completed.
+// Opens the finish battle window when the rules report the stage completed, once the hero's level-up
+// choices (a boss kill often pays a level) are made: the results would otherwise close the choice.
+// Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
+// LevelUpWindowTrigger.
 #pragma once
 
 #include <memory>
@@ -23,12 +26,15 @@ class FinishBattleWindowTrigger final : public Injection::InjectableSceneBehavio
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
+  // Asks for the window once the stage is completed and no level-up choice is underway.
+  void Update() override;
   void OnDestroy() override;
 
  private:
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   TW::RH::Common::Connection stageCompleted_;
+  bool requestPending_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Finish

@@ -21,6 +21,15 @@ void LevelUpWindowTrigger::Start() {
   if (!battleManager_ || !eventManager_) return;
   levelUp_ = battleManager_->LevelUp().Connect([this](int32_t) { checkPending_ = true; });
   choiceMade_ = battleManager_->LevelUpCompleted().Connect([this] { checkPending_ = true; });
+  eventManager_->SubscribeTo<&LevelUpWindowTrigger::OnWindowHidden>(this);
+}
+
+void LevelUpWindowTrigger::OnWindowHidden(const BattleHiddenActiveWindowEvent& event) {
+  // Hidden before this trigger saw it shown (another window closed it at once): the request is over,
+  // and what is left is asked for again.
+  if (event.windowDataType != std::type_index(typeid(Types::LevelUpWindowData))) return;
+  requestPending_ = false;
+  checkPending_ = true;
 }
 
 bool LevelUpWindowTrigger::IsWindowShown() const {
@@ -51,6 +60,7 @@ void LevelUpWindowTrigger::Update() {
 void LevelUpWindowTrigger::OnDestroy() {
   levelUp_.Disconnect();
   choiceMade_.Disconnect();
+  if (eventManager_) eventManager_->UnSubscribeFrom<&LevelUpWindowTrigger::OnWindowHidden>(this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
