@@ -2,7 +2,7 @@
 // 100 effects kept in play for 10,000 frames: each frame the battle's effect spawner places the effects
 // that ended in the frame before (an aimed strike that lands after 0.1 s) from the effect pool, lists
 // them, starts them, and they go back to the pool by themselves. Reported: time per frame and the heap
-// allocations per frame once the pool holds enough objects.
+// allocations over the measured frames (and per frame) once the pools hold enough objects.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,6 +30,7 @@ namespace EE = ScenicLogic::Battle::EnvironmentEffect;
 
 constexpr int kActive = 100;
 constexpr int kFrames = 10000;
+constexpr int kWarmUpFrames = 1200;
 
 // Keeps kActive strikes in play: each frame it places as many as ended.
 class Director final : public Engine::Component {
@@ -68,12 +69,16 @@ void ActiveEffects100(benchmark::State& state) {
     auto& spawner = world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();
     spawner.Initialize(pools, nullptr, nullptr);
     world.CreateGameObject("[Director]").AddComponent<Director>().spawner = &spawner;
-    // Warm up until the pool holds what a steady frame needs.
-    loop.Step(120);
+    // Warm up until the pools, lists and free frames hold what a steady frame needs: past the pools'
+    // first sweep (10 s), and long enough for the number in flight to reach its peak.
+    loop.Step(kWarmUpFrames);
     for (auto _ : state) {
       const int64_t before = allocations;
       loop.Step(kFrames);
-      state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / kFrames;
+      // Taken before the counters are written: adding a counter allocates.
+      const auto made = static_cast<double>(allocations - before);
+      state.counters["allocs"] = made;
+      state.counters["allocs_per_frame"] = made / kFrames;
       // Seconds per frame.
       state.counters["frame"] = benchmark::Counter(static_cast<double>(kFrames),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -17,20 +17,29 @@ bool RunsBefore(const Component* a, const Component* b) {
 }
 
 void StableSortByOrder(std::vector<std::shared_ptr<Component>>& components) {
-  std::stable_sort(components.begin(), components.end(),
-                   [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  const auto before = [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); };
+  // An object's own few components are sorted in place: stable_sort takes a buffer from the heap.
+  constexpr size_t kInPlace = 32;
+  if (components.size() > kInPlace) {
+    std::stable_sort(components.begin(), components.end(), before);
+    return;
+  }
+  for (auto it = components.begin(); it != components.end(); ++it)
+    std::rotate(std::upper_bound(components.begin(), it, *it, before), it, it + 1);
 }
 
 template <class T>
 void EraseFirst(std::vector<std::shared_ptr<T>>& list, const T* item) {
-  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == item; });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == item; });
   if (it != list.end()) list.erase(it);
 }
 
 }  // namespace
 
 World::World()
-    : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")), physics_(std::make_unique<Physics::PhysicsWorld>(*this)) {
+    : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      physics_(std::make_unique<Physics::PhysicsWorld>(*this)) {
   CreateScene("Untitled");
 }
 
@@ -120,7 +129,8 @@ void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
 
 void World::Attach(GameObject& object, std::shared_ptr<Component> component, int executionOrder,
                    uint8_t phases) {
-  if (object.destroying_) throw std::logic_error("AddComponent on a destroyed object '" + object.Name() + "'");
+  if (object.destroying_)
+    throw std::logic_error("AddComponent on a destroyed object '" + object.Name() + "'");
   component->gameObject_ = &object;
   component->executionOrder_ = executionOrder;
   component->phases_ = phases;
@@ -140,10 +150,23 @@ void World::Refresh(GameObject& object) {
     return;
   }
   UpdateActiveInHierarchy(object);
-  std::vector<std::shared_ptr<Component>> components;
+  auto components = TakeList();
   CollectSubtree(object, components);
   StableSortByOrder(components);
   for (const auto& component : components) Reconcile(*component);
+  GiveBack(std::move(components));
+}
+
+std::vector<std::shared_ptr<Component>> World::TakeList() {
+  if (spareLists_.empty()) return {};
+  auto list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
+}
+
+void World::GiveBack(std::vector<std::shared_ptr<Component>>&& list) {
+  list.clear();
+  spareLists_.push_back(std::move(list));
 }
 
 void World::Refresh(Component& component) {
@@ -309,7 +332,8 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
   if (component.destroying_) return;
   if (&component == component.gameObject_->transform_) {
-    if (log_ != nullptr) log_->Error("Can't destroy the Transform of '" + component.gameObject_->Name() + "'");
+    if (log_ != nullptr)
+      log_->Error("Can't destroy the Transform of '" + component.gameObject_->Name() + "'");
     return;
   }
   const auto keep = component.shared_from_this();
@@ -377,7 +401,8 @@ void World::MoveToSurvivors(GameObject& object) {
   while (root->transform_->parent_ != nullptr) root = &root->transform_->parent_->GetGameObject();
   if (root->destroying_ || root->scene_ == survivors_.get()) return;
   auto& roots = root->scene_->roots_;
-  const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& entry) { return entry.get() == root; });
+  const auto it =
+      std::find_if(roots.begin(), roots.end(), [&](const auto& entry) { return entry.get() == root; });
   survivors_->roots_.push_back(std::move(*it));
   roots.erase(it);
   SetScene(*root, *survivors_);

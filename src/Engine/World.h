@@ -143,6 +143,9 @@ class World {
   void FlushBatch();
   void UpdateActiveInHierarchy(GameObject& object);
   void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<Component>>& out);
+  // An empty list for a walk over components, from the spares when there is one.
+  std::vector<std::shared_ptr<Component>> TakeList();
+  void GiveBack(std::vector<std::shared_ptr<Component>>&& list);
   void Reconcile(Component& component);
   void RunPhase(const std::vector<Component*>& list, void (Component::*hook)());
   void Call(Component& component, void (Component::*hook)());
@@ -165,6 +168,9 @@ class World {
 
   int batchDepth_ = 0;
   std::vector<std::shared_ptr<GameObject>> batchObjects_;
+  // Lists of finished walks, kept so that an object shown and hidden every frame (a pooled effect)
+  // allocates nothing; several, since a hook may refresh another object during a walk.
+  std::vector<std::vector<std::shared_ptr<Component>>> spareLists_;
 
   TagTable tags_;
   LayerTable layers_;

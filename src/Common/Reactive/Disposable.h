@@ -92,6 +92,9 @@ class CompositeDisposable {
     auto items = std::move(items_);
     items_.clear();
     for (auto& item : items) item.Dispose();
+    // Its room goes back for the next use, unless a disposal added members meanwhile.
+    items.clear();
+    if (items_.empty()) items_.swap(items);
   }
   void Dispose() {
     disposed_ = true;

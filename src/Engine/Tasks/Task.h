@@ -13,11 +13,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Tasks/FramePool.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 
 namespace TW::RH::Engine::Tasks {
@@ -35,6 +37,9 @@ namespace Detail {
 
 class PromiseBase {
  public:
+  static void* operator new(std::size_t size) { return AllocateFrame(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
+
   std::suspend_never initial_suspend() noexcept { return {}; }
 
   struct FinalAwaiter {

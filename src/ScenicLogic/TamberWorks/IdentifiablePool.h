@@ -3,11 +3,11 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -42,9 +42,8 @@ class IdentifiablePool {
   // An idle item shown again, else a new one; none when the factory yields none (logged).
   TW::RH::Engine::Tasks::Task<Item> GetAsync() {
     lastTimeRequested_ = Now();
-    while (!inactiveItems_.empty()) {
-      Item item = std::move(inactiveItems_.front());
-      inactiveItems_.pop_front();
+    while (InactiveCount() > 0) {
+      Item item = TakeFirst();
       // Destroyed from outside while idle: dropped, never handed out.
       if (!item || !item->IsAlive()) continue;
       item->SetActive(true);
@@ -64,7 +63,7 @@ class IdentifiablePool {
   void Release(const Item& item) {
     if (!item) return;
     item->SetActive(false);
-    if (std::find(inactiveItems_.begin(), inactiveItems_.end(), item) != inactiveItems_.end()) {
+    if (std::find(IdleBegin(), inactiveItems_.end(), item) != inactiveItems_.end()) {
       services_.log->Info(fmt::format("Pool item {0} has already been released", item->ToString()));
       return;
     }
@@ -75,7 +74,7 @@ class IdentifiablePool {
       return;
     }
     if (capacity_ < 1 || InactiveCount() < capacity_) {
-      inactiveItems_.push_back(item);
+      Keep(item);
       return;
     }
     item->Destroy();
@@ -83,7 +82,7 @@ class IdentifiablePool {
 
   // Forgets the item's first idle occurrence, if any.
   void RemoveItem(const Item& item) {
-    const auto found = std::find(inactiveItems_.begin(), inactiveItems_.end(), item);
+    const auto found = std::find(IdleBegin(), inactiveItems_.end(), item);
     if (found != inactiveItems_.end()) inactiveItems_.erase(found);
   }
 
@@ -95,8 +94,7 @@ class IdentifiablePool {
     try {
       if (!(Now() - lastTimeRequested_ >= UnusedTimeToClean) && *enoughRam) return;
       while (InactiveCount() >= 1 && !ct.IsCancellationRequested()) {
-        Item item = std::move(inactiveItems_.front());
-        inactiveItems_.pop_front();
+        Item item = TakeFirst();
         if (item) item->Destroy();
       }
     } catch (const std::exception& error) {
@@ -104,12 +102,33 @@ class IdentifiablePool {
     }
   }
 
-  [[nodiscard]] int InactiveCount() const { return static_cast<int>(inactiveItems_.size()); }
+  [[nodiscard]] int InactiveCount() const { return static_cast<int>(inactiveItems_.size() - first_); }
 
  private:
+  // The idle items are inactiveItems_[first_...]: taking the first moves first_ on, and the taken
+  // slots are reused once the list empties or they make half of it, so that items going round
+  // allocate nothing.
+  [[nodiscard]] auto IdleBegin() { return inactiveItems_.begin() + static_cast<std::ptrdiff_t>(first_); }
+  Item TakeFirst() {
+    Item item = std::move(inactiveItems_[first_++]);
+    if (first_ == inactiveItems_.size()) {
+      inactiveItems_.clear();
+      first_ = 0;
+    }
+    return item;
+  }
+  void Keep(const Item& item) {
+    if (first_ > 0 && first_ * 2 >= inactiveItems_.size()) {
+      inactiveItems_.erase(inactiveItems_.begin(), IdleBegin());
+      first_ = 0;
+    }
+    inactiveItems_.push_back(item);
+  }
+
   [[nodiscard]] float Now() const { return static_cast<float>(services_.time->RealtimeSinceStartup()); }
 
-  std::deque<Item> inactiveItems_;
+  std::vector<Item> inactiveItems_;
+  size_t first_ = 0;
   Factory factory_;
   const TW::RH::ScenicLogic::Common::Pooling::PoolServices& services_;
   int capacity_;

@@ -77,5 +77,32 @@ TEST(ExecutionOrderTest, ComponentsAddedLaterJoinTheFrameAtTheirOrder) {
   EXPECT_EQ(Only(trace, "Update"), (Trace{"root", "plain", "plain2", "late"}));
 }
 
+TEST(ExecutionOrderTest, ShowingAnObjectEnablesItsTreeInOrderWhileAHookShowsAnother) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  GameObject& shown = world.CreateGameObject("shown");
+  shown.AddComponent<LateProbe>(trace, "late");
+  auto& plain = shown.AddComponent<Probe>(trace, "plain");
+  GameObject& child = world.CreateGameObject("child", &shown.GetTransform());
+  child.AddComponent<Probe>(trace, "childPlain");
+  child.AddComponent<RootProbe>(trace, "childRoot");
+  GameObject& other = world.CreateGameObject("other");
+  other.AddComponent<LateProbe>(trace, "otherLate");
+  other.AddComponent<InjectionProbe>(trace, "otherInject");
+  loop.Step();
+  // Hidden and shown again, as a pooled object is; the second round walks with the lists of the first.
+  for (int round = 0; round < 2; ++round) {
+    other.SetActive(false);
+    shown.SetActive(false);
+    trace.clear();
+    plain.OnNext("OnEnable", [&] { other.SetActive(true); });
+    shown.SetActive(true);
+    EXPECT_EQ(Only(trace, "OnEnable"),
+              (Trace{"childRoot", "plain", "otherInject", "otherLate", "childPlain", "late"}))
+        << round;
+  }
+}
+
 }  // namespace
 }  // namespace TW::RH::Engine::Tests

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Common/Pooling/IdentifiablePoolTable.h"
 
@@ -216,6 +217,38 @@ TEST(NamedPools, FaultsAreLoggedAndNeverHandOutAWrongItem) {
   EXPECT_EQ(rig.Count("Identifiable pool failed to create object"), 1);
   rig.factory->failing = false;
   EXPECT_NE(rig.Get("b"), nullptr);
+}
+
+TEST(NamedPools, ItemsGoingRoundStayFirstInFirstOutAndKnownWhileIdle) {
+  Rig rig;
+  std::deque<std::shared_ptr<Item>> idle;  // what the pool should hold, first out at the front
+  for (int i = 0; i < 5; ++i) idle.push_back(rig.Get("a"));
+  for (const auto& item : idle) item->ReturnToPool();
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    std::vector<std::shared_ptr<Item>> taken;
+    for (int i = 0; i < 1 + round % 4; ++i) {
+      taken.push_back(rig.Get("a"));
+      EXPECT_EQ(taken.back(), idle.front());
+      idle.pop_front();
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+      (*it)->ReturnToPool();
+      idle.push_back(*it);
+    }
+    // Still known as idle however far the front has moved on.
+    idle.back()->ReturnToPool();
+    EXPECT_EQ(rig.table->ToString(), "a: " + std::to_string(idle.size()) + "\n");
+    if (round == 6) {
+      // Removing an idle item releases it first, which notes it as already released too.
+      rig.table->RemoveItemFromPool("a", idle[1]);
+      idle.erase(idle.begin() + 1);
+    }
+  }
+  EXPECT_EQ(std::count_if(rig.messages.begin(), rig.messages.end(),
+                          [](const std::string& m) { return m.ends_with("has already been released"); }),
+            13);
+  EXPECT_EQ(rig.factory->made.size(), 5u);
 }
 
 TEST(NamedPools, RemovingAnItemLeavesItHiddenAndOutOfThePool) {

@@ -121,10 +121,12 @@ class IdentifiablePoolTable {
 
   // One pool per frame; pools added meanwhile wait for the next sweep.
   Engine::Tasks::Task<> ClearPoolsAsync(Engine::Tasks::CancellationToken ct) {
-    std::vector<Pool*> snapshot;
-    snapshot.reserve(pools_.size());
+    // A member, so that a sweep allocates nothing once it has run; one sweep runs at a time.
+    auto& snapshot = sweepSnapshot_;
+    snapshot.clear();
     for (const auto& entry : pools_) snapshot.push_back(entry.second.get());
-    for (Pool* pool : snapshot) {
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+      Pool* pool = snapshot[i];
       pool->ClearOnTimeout(ct);
       co_await services_.scheduler->NextFrame(ct);
     }
@@ -137,6 +139,7 @@ class IdentifiablePoolTable {
   std::vector<std::pair<std::string, std::unique_ptr<Pool>>> pools_;
   std::unordered_map<std::string, size_t> index_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<Pool*> sweepSnapshot_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::Pooling
