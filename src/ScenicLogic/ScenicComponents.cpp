@@ -96,6 +96,8 @@
 #include "ScenicLogic/UI/SelectingGroup.h"
 
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
+#include "ScenicLogic/Battle/Abilities/HolyEffectController.h"
+#include "ScenicLogic/Battle/Abilities/PetEffectContainer.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
@@ -270,6 +272,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::PlayerAbilitiesController>();
   registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
   registry.Register<Battle::Player::PlayerFxController>();
+  registry.Register<Battle::Abilities::HolyEffectController>();
+  registry.Register<Battle::Abilities::PetEffectContainer>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
