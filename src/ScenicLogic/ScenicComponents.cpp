@@ -96,6 +96,8 @@
 #include "ScenicLogic/UI/SelectingGroup.h"
 
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
+#include "ScenicLogic/Battle/Abilities/HolyEffectController.h"
+#include "ScenicLogic/Battle/Abilities/PetEffectContainer.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"
@@ -321,6 +323,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel>();
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
+  registry.Register<Battle::Abilities::HolyEffectController>();
+  registry.Register<Battle::Abilities::PetEffectContainer>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -10,6 +10,7 @@
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/Characters/IFxController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Common/Layers.h"
 
@@ -95,6 +96,24 @@ Engine::Tasks::Task<void> DeathBombEffect::PlayVisualEffect(SpawnPoint spawnPoin
     visual->ReturnToPool();
     InvokeReturnAction();
   });
+}
+
+// ---- the nova ----
+
+DeathNovaEffect::DeathNovaEffect(const DamageEffectData& data)
+    : DamageEffectOf(data),
+      holyTouchHolder_(dynamic_cast<Entities::Enemies::IHolyTouchHolder*>(CharacterController())) {}
+
+void DeathNovaEffect::Run(const SpawnPoint& /*spawnPoint*/, ReturnAction returnAction) {
+  // Never invoked: the nova leaves the carrier's list when its effects are cleared.
+  returnAction_ = std::move(returnAction);
+}
+
+void DeathNovaEffect::CarrierDied() {
+  if (holyTouchHolder_ == nullptr || CharacterController() == nullptr) return;
+  Entities::Enemies::IHolyEffectController* holy = holyTouchHolder_->HolyEffectController();
+  const auto model = Model();
+  if (holy != nullptr && model) holy->InvokeDeathNova(model->GetDamageApplier(), nullptr);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::DamageEffect

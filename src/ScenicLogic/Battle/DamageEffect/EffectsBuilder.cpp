@@ -5,6 +5,7 @@
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/DeathExplosionEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
+#include "ScenicLogic/Battle/DamageEffect/HolyTouchEffect.h"
 #include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/SummonEffects.h"
@@ -33,7 +34,9 @@ void RegisterDamageEffects() {
       ItemRedCloakArmorEpicEffect,
       ItemSecondArmorEpicEffect,
       ItemThirdArmorEpicEffect,
-      ItemFourthArmorEpicEffect>()});
+      ItemFourthArmorEpicEffect,
+      DeathNovaEffect,
+      HolyTouchEffect>()});
   // clang-format on
 }
 

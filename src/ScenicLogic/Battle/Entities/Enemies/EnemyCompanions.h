@@ -18,6 +18,10 @@
 #include "ScenicLogic/Battle/Entities/Enemies/HealthBarType.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 
+namespace TW::RH::CoreLogic::BattleLogic {
+class IProjectileDamageApplier;
+struct HitInfoProjectile;
+}  // namespace TW::RH::CoreLogic::BattleLogic
 namespace TW::RH::Engine {
 class Transform;
 }
@@ -84,10 +88,17 @@ class IEnemyAttackController {
       std::function<void()> finished, bool playSoundOnStart) = 0;
 };
 
+// Releases the enemy's holy volleys; `projectileInfo` (may be none) is the hit that caused one.
 class IHolyEffectController {
  public:
   virtual ~IHolyEffectController() = default;
   virtual void Init(EnemyController& view, const std::shared_ptr<ProjectilePoolTable>& poolTable) = 0;
+  virtual void InvokeHolyTouch(
+      std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
+      const CoreLogic::BattleLogic::HitInfoProjectile* projectileInfo) = 0;
+  virtual void InvokeDeathNova(
+      std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
+      const CoreLogic::BattleLogic::HitInfoProjectile* projectileInfo) = 0;
 };
 
 // A character whose holy-touch and death-nova releases come from it.
