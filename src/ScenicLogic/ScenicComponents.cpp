@@ -127,6 +127,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentPetController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 
@@ -270,6 +271,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Player::PlayerAbilitiesController>();
   registry.Register<Battle::Player::PlayerEnvironmentEffectsController>();
   registry.Register<Battle::Player::PlayerFxController>();
+  registry.Register<Battle::Player::Equipment::EquipmentPetController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
