@@ -135,6 +135,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentPetController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenariesInfoController.h"
@@ -325,6 +326,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
   registry.Register<Battle::Abilities::HolyEffectController>();
   registry.Register<Battle::Abilities::PetEffectContainer>();
+  registry.Register<Battle::Player::Equipment::EquipmentPetController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -21,8 +21,11 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Common/Layers.h"
+#include "ScenicLogic/Common/Yaw.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {
@@ -335,6 +338,104 @@ TEST(EnemiesOnTheStage, AnArcherAimsAtTheHeroWithLinesThenFiresAndHisBulletHurts
   at(2.2);
   EXPECT_LT(archers.bed.view->Character()->Health(), health) << "the middle bullet hit him";
   EXPECT_TRUE(AI::AimEnemyBehavior::IsLocked(archer.Transform().Forward(), toHero)) << "it faces him";
+}
+
+TEST(EnemiesOnTheStage, AnEffectAttackPlacesEachStepAtTheHeroWhenItIsDueAndEndsWithTheLast) {
+  Archers archers({R"({"type": "SpawnEffectAttack", "sequence": "Fx/Rain"})", kMarker});
+  archers.folder->Write("Fx/Strike", R"({"environmentEffectSettings": [
+      {"moveType": "SpawnOnPlayerPoint", "spawnEffect": "MeteorCrater"},
+      {"moveType": "MoveToTarget", "spawnEffect": "MeteorCrater"}]})");
+  archers.folder->Write("Fx/Rain", R"({"settings": [{"environmentEffect": "Fx/Strike", "startdelay": 0.5},
+                                                    {"environmentEffect": "Fx/Strike", "startdelay": 0.5}]})");
+  auto* spawner = archers.bed.scene.world
+                      .FindObjectOfType<SL::Battle::EnvironmentEffect::EnvironmentEffectMetaController>(true);
+  ASSERT_NE(spawner, nullptr);
+  const size_t before = spawner->ActiveEffectCount();
+  En::EnemyController& archer = archers.Add(Vector3(0, 0, 4));
+  const double start = archers.bed.scene.loop.GetTime().GameTime();
+  const auto at = [&](double seconds) { archers.RunUntil(start, seconds); };
+  const struct {
+    double seconds;
+    size_t effects;  // only the entries placed at the hero
+    bool over;
+  } rows[] = {{0.45, 0, false}, {0.6, 1, false}, {0.95, 1, false}, {1.1, 2, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.seconds);
+    at(row.seconds);
+    EXPECT_EQ(spawner->ActiveEffectCount() - before, row.effects);
+    EXPECT_EQ(Archers::Boosting(archer), row.over);
+  }
+  EXPECT_EQ(archer.Data()->TargetPosition, Vector3(0.0f)) << "the sequence's end clears the target";
+}
+
+TEST(EnemiesOnTheStage, ASpinningShooterTurnsItsFullTurnsOnTheWayFiresWhereItFacesAndEndsAfterItsTime) {
+  // The hero 10 units off at speed 5: two turns of a second each.
+  Archers archers(
+      {R"({"type": "RotationMoveToPlayerShooting", "duration": 2.1, "speed": 5, "rotationCount": 2,
+                      "shotSequence": "Sequences/Two"})",
+       kMarker});
+  En::EnemyController& archer = archers.Add(Vector3(0, 0, 10));
+  auto& loop = archers.bed.scene.loop;
+  const double start = loop.GetTime().GameTime();
+  const Vector3 from = archer.Transform().Position();
+  float turned = 0.0f;
+  float yaw = SL::Common::Yaw::Of(archer.Transform().Forward());
+  const auto turnUntil = [&](double seconds) {
+    while (loop.GetTime().GameTime() + 1e-9 < start + seconds) {
+      archers.RunUntil(loop.GetTime().GameTime(), 1.0 / 60.0);
+      const float now = SL::Common::Yaw::Of(archer.Transform().Forward());
+      float step = now - yaw;
+      while (step > 180.0f) step -= 360.0f;
+      while (step < -180.0f) step += 360.0f;
+      turned += step;
+      yaw = now;
+      const Vector3 aim = archer.Data()->TargetPosition - archer.Transform().Position();
+      ASSERT_GT(glm::dot(glm::normalize(Vector3(aim.x, 0, aim.z)), archer.Transform().Forward()), 0.99f)
+          << "aims where it faces";
+    }
+  };
+  // The spin starts on the frame after the behaviour's.
+  turnUntil(0.99);
+  EXPECT_NEAR(std::abs(turned), 360.0f, 15.0f) << "one whole turn in the first second";
+  turnUntil(1.99);
+  EXPECT_NEAR(std::abs(turned), 720.0f, 15.0f) << "and another in the next";
+  EXPECT_FALSE(Archers::Boosting(archer));
+  EXPECT_EQ(archers.launched, 2) << "the sequence fired on the way";
+  turnUntil(2.2);
+  EXPECT_TRUE(Archers::Boosting(archer)) << "over after its duration";
+  const Vector3 moved = archer.Transform().Position() - from;
+  // The stage's wall row before the hero stops it on the way.
+  EXPECT_GT(-moved.z, 2.0f) << "ran toward where the hero stood";
+  EXPECT_LT(std::abs(moved.x), 0.5f) << "along one straight line";
+}
+
+TEST(EnemiesOnTheStage, AContactAttackRidesOnTheFirstEmitterAndIsStoppedWhenItsTimeIsUp) {
+  // Its harm would start 1.5 s in; the attack is over at 1 + 0.5 and takes the effect with it.
+  Archers archers({R"({"type": "CollisionAttack", "startDelay": 1.5, "duration": 1, "finishDelay": 0.5,
+                      "effect": "MeteorCrater", "emitterId": "none such"})",
+                   kMarker});
+  auto* spawner = archers.bed.scene.world
+                      .FindObjectOfType<SL::Battle::EnvironmentEffect::EnvironmentEffectMetaController>(true);
+  ASSERT_NE(spawner, nullptr);
+  const size_t before = spawner->ActiveEffectCount();
+  En::EnemyController& archer = archers.Add(Vector3(0, 0, 6));
+  auto* attack = dynamic_cast<En::EnemyAttackController*>(archer.AttackController());
+  ASSERT_NE(attack, nullptr);
+  const double start = archers.bed.scene.loop.GetTime().GameTime();
+  const auto at = [&](double seconds) { archers.RunUntil(start, seconds); };
+  at(0.5);
+  ASSERT_EQ(spawner->ActiveEffectCount() - before, 1u);
+  const auto* crater =
+      archers.bed.scene.world.FindObjectOfType<SL::Battle::EnvironmentEffect::SingleEEController>();
+  ASSERT_NE(crater, nullptr);
+  EXPECT_EQ(crater->GetTransform().Parent(), &attack->GetEmitterById("")->GetTransform())
+      << "no emitter of that id: the first one";
+  at(1.45);
+  EXPECT_FALSE(Archers::Boosting(archer));
+  at(1.55);
+  EXPECT_TRUE(Archers::Boosting(archer)) << "duration + finishDelay";
+  at(1.7);
+  EXPECT_EQ(spawner->ActiveEffectCount(), before) << "stopped with the attack, before its own end";
 }
 
 }  // namespace

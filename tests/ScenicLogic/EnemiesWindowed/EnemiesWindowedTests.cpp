@@ -10,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "../Enemies/EnemyBed.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -18,6 +20,8 @@
 #include "Engine/Ui/UiPainter.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/Aiming/AimingLineController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 
 #include <stb/stb_image_write.h>
@@ -167,6 +171,50 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
   const auto bare = at(side + Vector3(0.0f, 0.0f, -1.0f));
   EXPECT_LT(static_cast<int>(shadow[1]), static_cast<int>(bare[1]) - 5)
       << "shadow " << Describe(shadow) << " vs floor " << Describe(bare);
+}
+
+TEST(EnemiesWindowed, AnArchersAimLineBendsOnceAtTheWallRowBeforeTheHero) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH aim line", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  EnemyBed bed;
+  bed.scene.ui->SetFontMetrics(&renderer.Ui());
+  bed.scene.ui->SetScreen(renderer.ScreenPixels());
+
+  // Left of the hero, aiming ahead and to the right: the line meets the wall row and turns back.
+  En::EnemyController& archer =
+      bed.Spawn(bed.Position() + Vector3(-1.5f, 0.0f, 0.5f), 100.0f, true, "enemy_archer");
+  auto* attack = dynamic_cast<En::EnemyAttackController*>(archer.AttackController());
+  ASSERT_NE(attack, nullptr);
+  ASSERT_FALSE(attack->AimingController()->AimingLines().empty());
+  auto* line = attack->AimingController()->AimingLines().front().Get();
+  SL::Battle::Shooting::ProjectileSettings shot;
+  auto bouncing = std::make_shared<SL::Battle::Shooting::Projectile>();
+  bouncing->BounceCount = 1;
+  shot.projectile.asset = bouncing;
+  const Vector3 start = archer.Transform().Position() + Vector3(0.0f, 1.0f, 0.0f);
+  line->Spawn();
+  line->SetParams(start, start + Vector3(1.0f, 0.0f, 1.0f), SL::Battle::Aiming::AimingSettings{}, shot, true);
+  bed.scene.loop.Step();
+
+  const auto points = line->LineRenderer()->Positions();
+  ASSERT_EQ(points.size(), 3u) << "the start, the wall and where the bounce ends";
+  EXPECT_GT(points[1].z, start.z) << "the wall lies ahead";
+  EXPECT_LT(points[2].z, points[1].z) << "and the line comes back from it";
+  EXPECT_GT(points[2].x, points[1].x) << "still going right";
+  for (const Vector3& point : points) EXPECT_FLOAT_EQ(point.y, start.y) << "level";
+
+  auto& world = bed.scene.world;
+  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(world);
+  ASSERT_NE(sceneCamera, nullptr);
+  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  const auto pixels = DrawAndSave(bed, renderer, camera, "aim-line-reflected.png");
+  // Both segments are drawn in the line's red, before and after the wall.
+  const auto reddish = [](std::array<uint8_t, 4> pixel) { return pixel[0] > 170 && pixel[1] < 120; };
+  const auto before = PixelAt(camera, pixels, (points[0] + points[1]) * 0.5f);
+  const auto after = PixelAt(camera, pixels, points[1] + glm::normalize(points[2] - points[1]) * 1.0f);
+  EXPECT_TRUE(reddish(before)) << Describe(before);
+  EXPECT_TRUE(reddish(after)) << Describe(after);
 }
 
 }  // namespace

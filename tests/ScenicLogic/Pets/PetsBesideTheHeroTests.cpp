@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreLogic/BattleLogic/Abilities/Effect.h"
+#include "Engine/SceneLoader.h"
 #include "PetBed.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentPetController.h"
 
 namespace TW::RH::Tests::Pets {
 namespace {
@@ -108,6 +113,94 @@ TEST(PetsBesideTheHero, ASwapLeavesExactlyOnePetAndTheNewPetReceivesTheCurrentEf
   const Vector3 at = second->GetTransform().Position();
   EXPECT_LT(glm::length(Vector3(at.x - anchor.x, 0, at.z - anchor.z)), 0.5f);
   EXPECT_EQ(bed.PetViews(), 1u);
+}
+
+// The hub's still figures, on a hero model of their own beside the battle.
+class HubHero {
+ public:
+  explicit HubHero(PetBed& bed) : bed_(bed) {
+    const TW::RH::Engine::Template model{"HubHero", nlohmann::ordered_json::parse(R"({"name": "HubHero",
+      "components": [
+        {"type": "TW.RH.ScenicLogic.Battle.Player.Equipment.PetPositionController", "id": "anchors",
+         "fields": {"_leftParent": {"ref": "left"}, "_rightParent": {"ref": "right"}}},
+        {"type": "TW.RH.ScenicLogic.Battle.Player.Equipment.EquipmentPetController",
+         "fields": {"battleCommonResources": "GameResources/BattleCommonResources",
+                    "positionController": {"ref": "anchors"}}}],
+      "children": [{"name": "Left", "id": "left", "position": {"x": -1, "y": 0, "z": 0}},
+                   {"name": "Right", "id": "right", "position": {"x": 1, "y": 0, "z": 0}}]})")};
+    object_ = &bed.loader->Instantiate(model);
+    object_->GetTransform().SetPosition(Vector3(40, 0, 40));
+    view = object_->GetComponent<PlayerEquipment::EquipmentPetController>();
+    bed.scene.loop.Step(5);
+  }
+  [[nodiscard]] TW::RH::Engine::Transform* Anchor(bool left) const {
+    auto* anchors = object_->GetComponent<PlayerEquipment::PetPositionController>();
+    return left ? anchors->LeftParent() : anchors->RightParent();
+  }
+  // The wolf models shown under this hero.
+  [[nodiscard]] size_t Shown() const {
+    std::vector<PlayerEquipment::PetScaleController*> models;
+    bed_.scene.world.FindObjectsOfType(models);
+    return static_cast<size_t>(std::count_if(models.begin(), models.end(), [this](auto* model) {
+      for (auto* at = &model->GetTransform(); at != nullptr; at = at->Parent())
+        if (at == &object_->GetTransform()) return true;
+      return false;
+    }));
+  }
+  void SetActive(bool value) { object_->SetActive(value); }
+  PlayerEquipment::EquipmentPetController* view = nullptr;
+
+ private:
+  PetBed& bed_;
+  TW::RH::Engine::GameObject* object_ = nullptr;
+};
+
+TEST(PetsBesideTheHeroInTheHub, AWornPetStandsStillOnItsAnchorAtTheHubsScale) {
+  PetBed bed;
+  HubHero hub(bed);
+  ASSERT_NE(hub.view, nullptr);
+  auto* shown = hub.view->LeftAsset();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(hub.view->RightAsset(), nullptr) << "nothing worn on the right";
+  EXPECT_EQ(shown->GetTransform().Parent(), hub.Anchor(true));
+  bed.scene.loop.Advance(1.0);
+  EXPECT_EQ(shown->GetTransform().LocalPosition(), Vector3(0.0f)) << "it stays where it was put";
+  auto* scale = shown->GetComponentInChildren<PlayerEquipment::PetScaleController>(true);
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(scale->GetTransform().LocalScale(), Vector3(0.8f)) << "the hub's scale";
+  EXPECT_EQ(bed.Left()
+                ->GetComponentInChildren<PlayerEquipment::PetScaleController>(true)
+                ->GetTransform()
+                .LocalScale(),
+            Vector3(1.3f))
+      << "while the battle's pet keeps the battle's";
+}
+
+TEST(PetsBesideTheHeroInTheHub, SwapsWhileShownOrHiddenLeaveExactlyOneModelPerPlace) {
+  PetBed bed;
+  HubHero hub(bed);
+  ASSERT_EQ(hub.Shown(), 1u);
+  // Taken off, put on twice over before the model loads, and moved to the right.
+  bed.Unequip(EquipmentPlace::PetLeft);
+  EXPECT_EQ(hub.view->LeftAsset(), nullptr) << "gone at once";
+  bed.Equip(EquipmentPlace::PetLeft, WolfItem());
+  bed.Equip(EquipmentPlace::PetLeft, WolfItem());
+  bed.scene.loop.Step(5);
+  EXPECT_EQ(hub.Shown(), 1u);
+  ASSERT_NE(hub.view->LeftAsset(), nullptr);
+  EXPECT_EQ(hub.view->LeftAsset()->GetTransform().Parent(), hub.Anchor(true));
+
+  // Changes while the view is hidden show when it opens again.
+  hub.SetActive(false);
+  bed.Unequip(EquipmentPlace::PetLeft);
+  bed.Equip(EquipmentPlace::PetRight, WolfItem());
+  bed.scene.loop.Step(5);
+  hub.SetActive(true);
+  bed.scene.loop.Step(5);
+  EXPECT_EQ(hub.view->LeftAsset(), nullptr);
+  ASSERT_NE(hub.view->RightAsset(), nullptr);
+  EXPECT_EQ(hub.view->RightAsset()->GetTransform().Parent(), hub.Anchor(false));
+  EXPECT_EQ(hub.Shown(), 1u);
 }
 
 }  // namespace

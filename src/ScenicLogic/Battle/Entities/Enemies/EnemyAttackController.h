@@ -25,7 +25,8 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<EnemyAttackController>(
         Field("_aimingController", &EnemyAttackController::aimingController_),
-        Field("_shootingController", &EnemyAttackController::shootingController_));
+        Field("_shootingController", &EnemyAttackController::shootingController_),
+        Field("_environmentEffectController", &EnemyAttackController::environmentEffectController_));
     return fields;
   }
 
@@ -41,8 +42,7 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
   void RunEnvironmentEffectSequence(
       std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
       std::function<void()> finished, bool playSoundOnStart) override;
-  // The shooter's emitter of that id (its first one when none matches); none without emitters.
-  [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const;
+  [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const override;
 
   [[nodiscard]] ::TamberWorks::EnemyShootingController* ShootingController() const {
     return shootingController_.Get();

@@ -1,16 +1,24 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 
+#include <any>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Tasks/Task.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
+#include "ScenicLogic/Common/Layers.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -23,6 +31,21 @@ void ReadFinite(const nlohmann::ordered_json& json, const char* key, float& out,
   if (!std::isfinite(out) || (!allowNegative && out < 0.0f))
     throw std::invalid_argument(std::string(key) +
                                 (allowNegative ? " must be a number" : " must be 0 or more"));
+}
+
+// What one enemy's contact attack holds, on its blackboard: each run stops only its own effect, and a
+// spawn that completes after its run is over is not taken for the next one's.
+struct ContactRun {
+  Engine::Handle<EnvironmentEffect::EnvironmentEffectController> effect;
+};
+
+Engine::Tasks::Task<> HoldContactEffect(
+    Engine::Tasks::Task<EnvironmentEffect::EnvironmentEffectController*> spawn,
+    std::shared_ptr<ContactRun> run, Engine::Handle<EnemyController> owner) {
+  EnvironmentEffect::EnvironmentEffectController* made = co_await std::move(spawn);
+  if (made == nullptr) co_return;
+  run->effect = made;
+  if (EnemyController* view = owner.Get()) AttackEnemyBehavior::PlayAttackSound(*view);
 }
 
 void ReleaseBody(EnemyBehaviorData& data) {
@@ -121,6 +144,56 @@ void SpawnEffectAttack::Read(const nlohmann::ordered_json& json) {
 void SpawnEffectAttack::ResolveAssets(BehaviorAssets& assets) {
   sequence = assets.effects.LoadSequence(sequencePath);
   if (!sequence) throw std::invalid_argument("sequence " + sequencePath + " names nothing");
+}
+
+// --- CollisionAttack
+
+void CollisionAttack::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
+  AttackEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  auto run = std::make_shared<ContactRun>();
+  data->RunState = run;
+  IEnemyAttackController* attack = context.view.AttackController();
+  Battle::Shooting::ProjectileEmitter* emitter =
+      attack != nullptr ? attack->GetEmitterById(emitterId) : nullptr;
+  const auto* root = context.view.GetWorld().FindObjectOfType<BattleController>(true);
+  EnvironmentEffect::EnvironmentEffectMetaController* spawner =
+      root != nullptr ? root->EnvironmentEffectMetaController() : nullptr;
+  if (effect.empty() || emitter == nullptr || spawner == nullptr) return;
+  Engine::Transform& anchor = emitter->GetTransform();
+  Engine::Tasks::Forget(HoldContactEffect(
+      spawner->SpawnEnvironmentEffect(effect, context.view.ModelPtr(), anchor.Position(), &anchor,
+                                      std::string(ScenicLogic::Common::Layers::PlayerTag), startDelay,
+                                      duration),
+      std::move(run), Engine::Handle<EnemyController>(&context.view)));
+}
+
+void CollisionAttack::OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  data->BehaviorTimer += context.view.GetWorld().GetTime().DeltaTime();
+  if (data->BehaviorTimer >= duration + finishDelay) finish();
+}
+
+void CollisionAttack::OnFinish(const BehaviorContext& context) const {
+  AttackEnemyBehavior::OnFinish(context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  if (auto* run = std::any_cast<std::shared_ptr<ContactRun>>(&data->RunState); run != nullptr && *run) {
+    if (EnvironmentEffect::EnvironmentEffectController* held = (*run)->effect.Get()) held->Stop();
+    (*run)->effect = nullptr;
+  }
+}
+
+void CollisionAttack::Read(const nlohmann::ordered_json& json) {
+  AttackEnemyBehavior::Read(json);
+  ReadFinite(json, "startDelay", startDelay, false);
+  ReadFinite(json, "duration", duration, false);
+  ReadFinite(json, "finishDelay", finishDelay, false);
+  effect = json.value("effect", std::string());
+  // Older content writes the emitter under its first spelling.
+  emitterId = json.value("emitterId", json.value("emmiterId", std::string()));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

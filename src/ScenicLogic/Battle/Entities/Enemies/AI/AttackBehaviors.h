@@ -21,7 +21,7 @@ class AttackEnemyBehavior : public EnemyBehavior {
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void Read(const nlohmann::ordered_json& json) override;
 
- protected:
+  // The enemy's "attack" clip, when it has an enemy voice.
   static void PlayAttackSound(EnemyController& view);
 };
 
@@ -71,6 +71,24 @@ class SpawnEffectAttack final : public AttackEnemyBehavior {
   bool playSoundOnStart = false;
   std::string sequencePath;
   std::shared_ptr<const Battle::EnvironmentEffects::EnvironmentEffectsSequence> sequence;
+};
+
+// A contact attack: a damaging environment effect rides on one of the enemy's emitters (the first when
+// `emitterId` matches none), harming the hero from `startDelay` for `duration` seconds. The behaviour ends
+// `duration` + `finishDelay` seconds of frame time after its start and stops the effect it holds then,
+// whatever the effect's own timing; one that arrives later is left to end by itself.
+class CollisionAttack final : public AttackEnemyBehavior {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  float startDelay = 0.0f;
+  float duration = 0.0f;
+  float finishDelay = 1.0f;
+  std::string effect;
+  std::string emitterId;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

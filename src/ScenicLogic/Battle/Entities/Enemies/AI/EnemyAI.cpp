@@ -149,6 +149,8 @@ std::unique_ptr<EnemyBehavior> EnemyAIAssets::MakeBehavior(std::string_view type
   if (type == "MoveToPlayerShooting") return std::make_unique<MoveToPlayerShooting>();
   if (type == "MoveToRandomShooting") return std::make_unique<MoveToRandomShooting>();
   if (type == "ComplexMoveToPlayerShooting") return std::make_unique<ComplexMoveToPlayerShooting>();
+  if (type == "CollisionAttack") return std::make_unique<CollisionAttack>();
+  if (type == "RotationMoveToPlayerShooting") return std::make_unique<RotationMoveToPlayerShooting>();
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
@@ -14,6 +15,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/PhysicsNavigation.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/Common/Yaw.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
@@ -304,6 +306,82 @@ void ComplexMoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
   isLeftDirection = json.value("isLeftDirection", isLeftDirection);
   ReadPair(json, "minMaxTimeToChangeDirectionOffsetSec", minMaxTimeToChangeDirectionOffsetSec);
   ReadPair(json, "offsetMultiplier", offsetMultiplier);
+}
+
+// --- RotationMoveToPlayerShooting
+
+void RotationMoveToPlayerShooting::OnStart(const FinishCallback& finish,
+                                           const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnStart(finish, context);
+  EnemyBehaviorData* data = context.view.Data();
+  if (data != nullptr) {
+    Engine::Transform& transform = data->Transform();
+    const Vector3 position = transform.Position();
+    const Vector3 hero = MoveEnemyBehavior::HeroPosition(*data);
+    data->MoveDirection = MoveEnemyBehavior::HorizontalDirection(position, hero);
+    if (context.tweens != nullptr) {
+      float yaw = Engine::ToEulerAngles(transform.LocalRotation()).y;
+      if (yaw < 0.0f) yaw += 360.0f;
+      const double turn = glm::length(hero - position) / speed / rotationCount;
+      // Each turn goes the whole way round, not the shortest way back to where it began.
+      Engine::Tween::Sequence spin = context.tweens->CreateSequence();
+      for (int32_t k = 0; k < rotationCount; ++k) {
+        const float from = yaw + 360.0f * static_cast<float>(k);
+        spin.Append(context.tweens->To<float>([from] { return from; },
+                                              [&transform](const float& degrees) {
+                                                transform.SetLocalRotation(Common::Yaw::Rotation(degrees));
+                                              },
+                                              from + 360.0f, turn));
+      }
+      data->Sequence = spin;
+    }
+    data->TargetPosition = position + transform.Forward();
+  }
+  Shoot(context, nullptr);
+}
+
+void RotationMoveToPlayerShooting::OnUpdate(const FinishCallback& finish,
+                                            const BehaviorContext& context) const {
+  EnemyBehaviorData* data = context.view.Data();
+  if (data == nullptr) return;
+  Release(*data);
+  const Vector3 position = data->Transform().Position();
+  MoveEnemyBehavior::MoveBy(*data, data->MoveDirection, speed * FixedStep(context));
+  // The shots go wherever the spin has turned it.
+  data->TargetPosition = position + data->Transform().Forward();
+  data->BehaviorTimer += FrameStep(context);
+  if (data->BehaviorTimer >= duration) finish();
+}
+
+void RotationMoveToPlayerShooting::OnFinish(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnFinish(context);
+  if (EnemyBehaviorData* data = context.view.Data()) {
+    data->ResetVelocity();
+    // The spin has no completion of its own to run: killing it never finishes the run again.
+    data->Sequence.Kill(true);
+  }
+  StopShooting(context);
+}
+
+void RotationMoveToPlayerShooting::OnPause(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnPause(context);
+  if (EnemyBehaviorData* data = context.view.Data()) data->Sequence.Pause();
+}
+
+void RotationMoveToPlayerShooting::OnResume(const BehaviorContext& context) const {
+  ShootingEnemyBehavior::OnResume(context);
+  if (EnemyBehaviorData* data = context.view.Data()) data->Sequence.Play();
+}
+
+void RotationMoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
+  ShootingEnemyBehavior::Read(json);
+  ReadFinite(json, "duration", duration);
+  ReadFinite(json, "speed", speed);
+  rotationCount = json.value("rotationCount", rotationCount);
+  if (duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+  // The spin's length divides by both.
+  if (speed <= 0.0f) throw std::invalid_argument("speed must be above 0");
+  if (rotationCount < 1) throw std::invalid_argument("rotationCount must be 1 or more");
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -3,6 +3,7 @@
 // behaviour writes there decides where its shots go.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Common/Math/Vector.h"
@@ -109,6 +110,23 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
   bool isLeftDirection = false;
   TW::RH::Common::Vector2 minMaxTimeToChangeDirectionOffsetSec{0.0f, 0.0f};
   TW::RH::Common::Vector2 offsetMultiplier{0.0f, 0.0f};
+};
+
+// Runs straight along the line to where the hero stood at the start while spinning `rotationCount` full
+// turns on the way (a turn takes the time to cover the distance at `speed`, shared by the turns), firing
+// wherever it faces; ends after `duration` of frame time.
+class RotationMoveToPlayerShooting final : public ShootingEnemyBehavior {
+ public:
+  void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
+  void OnFinish(const BehaviorContext& context) const override;
+  void OnPause(const BehaviorContext& context) const override;
+  void OnResume(const BehaviorContext& context) const override;
+  void Read(const nlohmann::ordered_json& json) override;
+
+  float duration = 0.0f;
+  float speed = 5.0f;
+  int32_t rotationCount = 1;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI
