@@ -28,6 +28,7 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
@@ -122,6 +123,18 @@ class PlayedBattleWindowed : public ::testing::Test {
     }
     return done();
   }
+  // The first stage loaded and entered; a level gained would pause the battle under the level-up
+  // window, and these tests watch the battle itself.
+  void StartBattle() {
+    ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
+        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    if (auto* levelUps =
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
+      levelUps->Destroy();
+    loop_->Step(120);  // past the entrance
+  }
   [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
   }
@@ -181,15 +194,8 @@ class PlayedBattleWindowed : public ::testing::Test {
 };
 
 TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColoursMidBattle) {
-  ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
-      << host_->Core().StartupFailure().value_or("the stage never loaded");
-  // A level gained would pause the battle under the level-up window; this test watches the battle itself.
-  if (auto* levelUps =
-          host_->World()
-              .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
-                  true))
-    levelUps->Destroy();
-  loop_->Step(120);  // past the entrance
+  StartBattle();
+  if (HasFatalFailure()) return;
 
   const Vector3 start = HeroPosition();
   PushKey(SDLK_d, true);
@@ -259,6 +265,67 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
     EXPECT_GT(matching, 3) << "no pixel of its colour in " << box.x0 << "," << box.y0 << " .. " << box.x1
                            << "," << box.y1;
   }
+}
+
+// The player clicks the ultimate button: a second later the screen shows the purple vignette over the
+// battle, the button's dark countdown with the seconds left, and the hero's fire circle around him.
+TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
+  StartBattle();
+  if (HasFatalFailure()) return;
+
+  auto& ui = host_->Ui();
+  Engine::Ui::Element* button = ui.Find("BattleHud/UltimateButton");
+  ASSERT_NE(button, nullptr);
+  const PixelBox box = OnScreen(ui, *button);
+  const Vector2 middle((box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f);
+  Tests::PushMouse(SDL_MOUSEMOTION, middle);
+  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, middle);
+  loop_->Step();
+  Tests::PushMouse(SDL_MOUSEBUTTONUP, middle);
+  loop_->Step(60);
+
+  ScenicLogic::Battle::Abilities::EffectContainer* circle = nullptr;
+  std::vector<ScenicLogic::Battle::Abilities::EffectContainer*> areas;
+  host_->World().FindObjectsOfType(areas, true);
+  for (auto* area : areas)
+    if (area->ContainerKind() == CoreLogic::BattleLogic::ActiveEffects::ActiveEffectContainerKind::Circle)
+      circle = area;
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(circle->IsActive()) << "the ultimate grants the circle";
+  EXPECT_TRUE(circle->GetGameObject().ActiveInHierarchy());
+
+  Render();
+  const auto pixels = renderer_->ReadPixels();
+  ASSERT_EQ(pixels.width, kWidth);
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "ultimate-running.png";
+  ASSERT_TRUE(
+      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << file.string() << "\n";
+
+  const auto* seconds = ui.Find("BattleHud/UltimateButton/Cooldown/Seconds");
+  ASSERT_NE(seconds, nullptr);
+  EXPECT_EQ(seconds->Get<Engine::Ui::Text>()->Value(), "14");
+  // The countdown's dark fill covers the button; the vignette tints the battle's corners purple.
+  const auto count = [&](const PixelBox& area, const auto& accept) {
+    int matching = 0;
+    for (int y = area.y0; y < area.y1; ++y)
+      for (int x = area.x0; x < area.x1; ++x) matching += accept(pixels.At(x, y)) ? 1 : 0;
+    return matching;
+  };
+  const auto* fill = ui.Find("BattleHud/UltimateButton/Cooldown/Fill");
+  ASSERT_NE(fill, nullptr);
+  const TW::RH::Common::Color dark = fill->Get<Engine::Ui::Graphic>()->GetColor();
+  const PixelBox fillBox = OnScreen(ui, *fill);
+  EXPECT_GT(count(fillBox, [&](const auto& pixel) { return Tests::Near(pixel, dark, 60); }),
+            (fillBox.x1 - fillBox.x0) * (fillBox.y1 - fillBox.y0) / 4);
+  const auto* vignette = ui.Find("BattleHud/UltimateVignette")->Get<Engine::Ui::Graphic>();
+  EXPECT_GT(vignette->GetColor().a, 0.1f);
+  const PixelBox corner{0, 0, 40, 40};
+  EXPECT_GT(count(corner, [](const auto& pixel) { return pixel[2] > pixel[1] + 30 && pixel[0] > pixel[1]; }),
+            400)
+      << "no purple in the top-left corner";
 }
 
 }  // namespace
