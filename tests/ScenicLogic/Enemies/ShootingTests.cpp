@@ -3,7 +3,9 @@
 // aims at the hero with lines, fires and hurts him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -436,6 +438,56 @@ TEST(EnemiesOnTheStage, AContactAttackRidesOnTheFirstEmitterAndIsStoppedWhenItsT
   EXPECT_TRUE(Archers::Boosting(archer)) << "duration + finishDelay";
   at(1.7);
   EXPECT_EQ(spawner->ActiveEffectCount(), before) << "stopped with the attack, before its own end";
+}
+
+TEST(EnemiesOnTheStage, AShooterAContactAttackerAndAChargerEachHurtTheHeroTheirOwnWay) {
+  // Archers aim for a second, fire their fan, then put a contact effect on their muzzle; the monster aims
+  // for a second and dashes at the hero.
+  Archers archers({R"({"type": "AimingWithLine", "duration": 1, "delayToDisable": 0.3, "rotationSpeed": 10,
+                      "attackRange": 8, "aimingLineSequence": "Aims/Fan"})",
+                   R"({"type": "AimingShooting", "shotSequence": "Sequences/Fan", "rotationSpeed": 10})",
+                   R"({"type": "CollisionAttack", "startDelay": 0.2, "duration": 1, "finishDelay": 0.3,
+                      "effect": "MeteorCrater", "emitterId": "muzzle"})",
+                   kStand});
+  archers.folder->Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "Q"}]})");
+  archers.folder->Write("Q", R"({"allBehaviors": ["QAim", "QDash", "QStand"]})");
+  archers.folder->Write("QAim", R"({"type": "Aiming", "duration": 1, "rotationSpeed": 10})");
+  archers.folder->Write("QDash", R"({"type": "Acceleration", "speed": 8, "moveDuration": 0.6})");
+  archers.folder->Write("QStand", kStand);
+  auto& bed = archers.bed;
+  // Who hurt the hero, by what kind of hit, and how much.
+  std::vector<std::string> record;
+  std::map<const CL::Characters::ICharacter*, std::string> names;
+  auto hurt = bed.view->Character()->BaseHealthCharacteristic()->DamageReceived().Connect(
+      [&](float, float taken, CL::BattleLogic::HitType kind, const CL::BattleLogic::HitInfo& hit) {
+        const auto who = names.find(hit.Character());
+        record.push_back((who != names.end() ? who->second : std::string("?")) + " " +
+                         std::to_string(static_cast<int>(kind)) + " " +
+                         std::to_string(static_cast<int>(taken)));
+      });
+  const double start = bed.scene.loop.GetTime().GameTime();
+  names[archers.Add(Vector3(0, 0, 4), Vector3(1, 0, 0)).Model()] = "shooter";
+  archers.RunUntil(start, 3.0);
+  En::EnemyController& near = archers.Add(Vector3(1.6f, 0, 0), Vector3(-1, 0, 0));
+  names[near.Model()] = "contact";
+  archers.RunUntil(start, 4.6);
+  auto* attack = dynamic_cast<En::EnemyAttackController*>(near.AttackController());
+  ASSERT_NE(attack, nullptr);
+  std::vector<SL::Battle::EnvironmentEffect::SingleEEController*> craters;
+  bed.scene.world.FindObjectsOfType(craters);
+  EXPECT_EQ(std::count_if(craters.begin(), craters.end(),
+                          [&](const auto* crater) {
+                            return crater->GetTransform().Parent() ==
+                                   &attack->GetEmitterById("muzzle")->GetTransform();
+                          }),
+            1)
+      << "the near archer's contact effect rides on its muzzle";
+  archers.RunUntil(start, 6.0);
+  names[bed.Spawn(bed.Position() + Vector3(-4, 0, 0)).Model()] = "charger";
+  archers.RunUntil(start, 7.6);
+  // Bullets (kind 0) of 8 from each archer's fan, then the charger's body (kind 9) for 5.
+  const std::vector<std::string> expected = {"shooter 0 8", "contact 0 8", "charger 9 5"};
+  EXPECT_EQ(record, expected);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
   void RunEnvironmentEffectSequence(
       std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
       std::function<void()> finished, bool playSoundOnStart) override;
-  [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const override;
+  // The shooter's emitter of that id (its first one when none matches); none without emitters.
+  [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const;
 
   [[nodiscard]] ::TamberWorks::EnemyShootingController* ShootingController() const {
     return shootingController_.Get();

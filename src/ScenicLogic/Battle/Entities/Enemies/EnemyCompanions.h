@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
@@ -33,9 +32,8 @@ namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
 struct EnvironmentEffectsSequence;
 }
 namespace TW::RH::ScenicLogic::Battle::Shooting {
-class ProjectileEmitter;
 struct ShotSequence;
-}  // namespace TW::RH::ScenicLogic::Battle::Shooting
+}
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
@@ -88,8 +86,6 @@ class IEnemyAttackController {
   virtual void RunEnvironmentEffectSequence(
       std::shared_ptr<const EnvironmentEffects::EnvironmentEffectsSequence> sequence,
       std::function<void()> finished, bool playSoundOnStart) = 0;
-  // The shooter's emitter of that id (its first one when none matches); none without emitters.
-  [[nodiscard]] virtual Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const = 0;
 };
 
 // Releases the enemy's holy volleys; `projectileInfo` (may be none) is the hit that caused one.

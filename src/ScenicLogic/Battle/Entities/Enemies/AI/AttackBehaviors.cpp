@@ -11,6 +11,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyBehaviorData.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
@@ -154,7 +155,8 @@ void CollisionAttack::OnStart(const FinishCallback& finish, const BehaviorContex
   if (data == nullptr) return;
   auto run = std::make_shared<ContactRun>();
   data->RunState = run;
-  IEnemyAttackController* attack = context.view.AttackController();
+  // The emitters are the attack facade's; an enemy without one has nothing to attach the effect to.
+  const auto* attack = dynamic_cast<const EnemyAttackController*>(context.view.AttackController());
   Battle::Shooting::ProjectileEmitter* emitter =
       attack != nullptr ? attack->GetEmitterById(emitterId) : nullptr;
   const auto* root = context.view.GetWorld().FindObjectOfType<BattleController>(true);
