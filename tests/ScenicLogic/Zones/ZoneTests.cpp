@@ -268,7 +268,8 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       // The pause window is built for real: it closes by its continue button once it has faded out.
       const bool pauseWindow = name == "PauseWindow";
       const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
-      if (name != "TalentsWindow" && !pauseWindow) {
+      // The settings window is built for real: its title is its translated name.
+      if (name != "TalentsWindow" && name != "SettingsWindow" && !pauseWindow) {
         EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
       }
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
