@@ -134,6 +134,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
+#include "ScenicLogic/Battle/Entities/Pets/PetAbilitiesController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentPetController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetBattleController.h"
@@ -290,6 +291,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Pets::PetController>();
   registry.Register<Battle::Entities::Pets::PetAnimationController>();
   registry.Register<Battle::Entities::Pets::Shooting::PetAttackController>();
+  registry.Register<Battle::Entities::Pets::PetAbilitiesController>();
   registry.Register<Battle::Player::Equipment::PetBattleController>();
   registry.Register<Battle::Player::Equipment::PetPositionController>();
   registry.Register<Battle::Player::Equipment::PetScaleController>();

@@ -33,7 +33,8 @@ using CL::BattleLogic::BattleManager;
 // The rise shield is authored here as a timed effect of a kind that is built, so that its application
 // can be seen. Pets: the owl (half the hero's damage plus 10.7, faster, with its own critical hits) and
 // the cat (3.9); "pack_bond" is aimed at the pets; "plague", aimed at enemies, and "pack_bond"
-// have single-use parts (a burn granted to the enemies, a heal).
+// have single-use parts (a burn granted to the enemies, a heal). The HUD's gated buttons open at levels 2,
+// 3, 4 and 6, as in the game's own content, so a new hero's HUD announces none.
 // In chapter_1 "mob_a" gives 10 experience (level 2 of the track) and always drops two scrolls; "ghost"
 // is known only to the common table and "imp" only to the chapter.
 inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
@@ -73,7 +74,9 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
     {"id":"pet_owl","name":"owl","type":3,"stats":{"PetLeaderDamage":"0.5","PetDamage":"10.7"},
      "parameters":{"attack_speed_mod":"1.5","crit_chance":"0.2","crit_multiplier":"2"}},
     {"id":"pet_cat","name":"cat","type":3,"stats":{"PetDamage":"3.9"}}],
-  "unlockUIButtons":[{"Key":"weapon_scrolls","LevelToUnlock":5}],
+  "unlockUIButtons":[{"Key":"weapon_scrolls","LevelToUnlock":5},{"Key":"shop_button","LevelToUnlock":2},
+    {"Key":"daily_quests_button","LevelToUnlock":3},{"Key":"achievements_button","LevelToUnlock":4},
+    {"Key":"battle_pass_button","LevelToUnlock":6}],
   "resurrectionData":{"decision_time":5.5,"hard_price":30,"ad_views_per_day":2},
   "engineerData":{"_stage":0,"_excludedChaptersWithAttempts":{},"_appearencesAmount":2,"_probability":1,
     "_abilitiesWithProbabilities":{"keen_edge":1},"_excludedLevels":[]}},

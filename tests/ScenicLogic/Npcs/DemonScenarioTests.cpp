@@ -9,6 +9,7 @@
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 
 namespace TW::RH::Tests::Hero {
@@ -18,6 +19,7 @@ namespace Npcs = SL::Battle::Entities::Npcs;
 using CL::BattleLogic::NpcManagement::NpcType;
 using SL::Battle::UI::WindowManagement::BattleWindowManagementController;
 using SL::Battle::UI::WindowManagement::Windows::DemonWindow;
+using SL::Battle::UI::WindowManagement::Windows::FinishBattleWindow;
 
 class DemonScenario : public ::testing::Test {
  protected:
@@ -78,10 +80,8 @@ TEST_F(DemonScenario, AfterTheMiniBossTheDemonAppearsOnHisCellAndHisDealCostsHea
             (std::vector<std::string>{"keen_edge", "decrease_maxHP"}))
       << "the chosen ability and its price";
   EXPECT_LT(bed.session.battle->Player()->MaxHP(), maxBefore);
-  EXPECT_EQ(windows->ActiveWindow(), nullptr);
-  EXPECT_FALSE(bed.scene.pause->IsPaused());
-  bed.scene.loop.Advance(1.0);
-  EXPECT_FALSE(demon->GetGameObject().ActiveSelf()) << "gone once his vanish has played";
+  // The mini-boss's fall ended the stage: its results waited for the deal and follow it.
+  EXPECT_NE(dynamic_cast<FinishBattleWindow*>(windows->ActiveWindow()), nullptr);
 
   // Taken on this stage: a reload of the stage does not bring him back.
   EXPECT_TRUE(npcs->AlreadyShow(NpcType::Demon, 1));
@@ -99,7 +99,7 @@ TEST_F(DemonScenario, DecliningTheDealAppliesNothing) {
   ASSERT_TRUE(bed.scene.driver.Click("BattleWindows/DemonWindow/Panel/declineButton"));
   bed.scene.loop.Step(3);
   EXPECT_EQ(Taken().size(), before);
-  EXPECT_EQ(windows->ActiveWindow(), nullptr);
+  EXPECT_NE(dynamic_cast<FinishBattleWindow*>(windows->ActiveWindow()), nullptr);
 }
 
 }  // namespace

@@ -258,7 +258,8 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     }
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
-    const bool offerWindow = name == "EngineerWindow" || name == "MercenaryWindow" ||
+    const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||
+                             name == "MercenaryWindow" ||
                              name == "MercenaryAltarWindow" || name == "MercenaryAltarBannerWindow" ||
                              name == "CommonShopWindow";
     if (name == "LevelUpWindow" || offerWindow) {

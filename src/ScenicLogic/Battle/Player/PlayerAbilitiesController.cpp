@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/Player/PlayerAbilitiesController.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include <stdexcept>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
@@ -18,15 +17,7 @@ void PlayerAbilitiesController::InjectServices(CoreLogic::Container::IServicePro
 
 void PlayerAbilitiesController::Inject(const std::shared_ptr<CoreLogic::Characters::PlayerCharacter>& model) {
   Unsubscribe();
-  containersByKinds_.clear();
-  for (const auto& handle : containers_) {
-    Abilities::EffectContainer* container = handle.Get();
-    if (container == nullptr) continue;
-    auto& byEffect = containersByKinds_[container->ContainerKind()];
-    if (byEffect.contains(container->EffectKind()))
-      throw std::invalid_argument("Two ability areas of one pair of kinds on " + GetGameObject().Name());
-    byEffect.emplace(container->EffectKind(), handle);
-  }
+  containersByKinds_.Build(containers_, GetGameObject().Name());
   playerCharacter_ = model;
   if (!playerCharacter_) return;
   for (const auto& ability : playerCharacter_->ActiveEffectContainers()) Activate(ability);
@@ -43,10 +34,7 @@ void PlayerAbilitiesController::Unsubscribe() {
 
 Abilities::EffectContainer* PlayerAbilitiesController::Find(
     Abilities::ActiveEffectContainerKind containerKind, Abilities::ActiveEffectKind effectKind) const {
-  const auto byContainer = containersByKinds_.find(containerKind);
-  if (byContainer == containersByKinds_.end()) return nullptr;
-  const auto found = byContainer->second.find(effectKind);
-  return found == byContainer->second.end() ? nullptr : found->second.Get();
+  return containersByKinds_.Find(containerKind, effectKind);
 }
 
 Abilities::EffectContainer* PlayerAbilitiesController::AreaOf(const Ability& ability) const {

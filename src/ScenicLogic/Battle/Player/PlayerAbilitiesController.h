@@ -8,13 +8,13 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Abilities/ContainersByKinds.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -61,10 +61,7 @@ class PlayerAbilitiesController final : public Injection::InjectableSceneBehavio
   std::vector<Engine::Handle<Abilities::EffectContainer>> containers_;
   std::vector<Engine::Handle<Engine::Transform>> effectParents_;
 
-  std::unordered_map<
-      Abilities::ActiveEffectContainerKind,
-      std::unordered_map<Abilities::ActiveEffectKind, Engine::Handle<Abilities::EffectContainer>>>
-      containersByKinds_;
+  Abilities::ContainersByKinds<Abilities::EffectContainer> containersByKinds_;
   std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffectsManager> activeEffectsManager_;
   std::shared_ptr<CoreLogic::Characters::PlayerCharacter> playerCharacter_;
   TW::RH::Common::Connection received_;

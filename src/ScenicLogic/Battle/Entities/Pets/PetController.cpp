@@ -9,6 +9,7 @@
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Entities/Pets/PetAbilitiesController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
@@ -83,6 +84,7 @@ void PetController::Inject(Engine::Transform* anchor, Player::PlayerController* 
   enemiesManager_ = enemies;
   playerController_ = hero;
   currentPattern_ = aiAsset_ ? &aiAsset_->GetPattern(InBattle()) : nullptr;
+  if (auto* abilities = GetComponent<PetAbilitiesController>()) abilities->Inject();
   activeEffectsCharacteristic_ = std::make_shared<CoreLogic::Characteristics::ActiveEffectsCharacteristic>(
       random ? random : std::make_shared<TW::RH::Common::SystemRandom>(0));
   effectAdded_ = activeEffectsCharacteristic_->EffectAdded().Connect(

@@ -7,6 +7,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
@@ -26,6 +27,9 @@ void FinishBattleWindowTrigger::Update() {
   if (!requestPending_) return;
   const auto* levelUps = GetGameObject().GetComponent<WindowManagement::Windows::LevelUpWindowTrigger>();
   if (levelUps != nullptr && levelUps->IsChoiceUnderway()) return;
+  // A window the player has open (a character's offer, the pause) keeps it: the results would close it.
+  const auto* windows = GetGameObject().GetComponent<WindowManagement::BattleWindowManagementController>();
+  if (windows != nullptr && windows->IsBusy()) return;
   requestPending_ = false;
   // Closing the results takes the run on to the next stage.
   eventManager_->PushEvent(

@@ -1,5 +1,6 @@
 // Opens the finish battle window when the rules report the stage completed, once the hero's level-up
-// choices (a boss kill often pays a level) are made: the results would otherwise close the choice.
+// choices (a boss kill often pays a level) are made and no other window is open: the results would
+// otherwise close them.
 // Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
 // LevelUpWindowTrigger.
 #pragma once
@@ -26,7 +27,7 @@ class FinishBattleWindowTrigger final : public Injection::InjectableSceneBehavio
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
-  // Asks for the window once the stage is completed and no level-up choice is underway.
+  // Asks for the window once the stage is completed, no level-up choice is underway and no window is open.
   void Update() override;
   void OnDestroy() override;
 

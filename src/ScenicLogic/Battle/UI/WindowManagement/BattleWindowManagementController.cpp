@@ -95,6 +95,12 @@ void BattleWindowManagementController::OnHideActiveBattleWindow(const HideActive
 
 Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
     std::function<void()> hideOldWindow) {
+  // Counted until the run ends, also when it is cancelled with its component.
+  struct Underway {
+    int& runs;
+    explicit Underway(int& counter) : runs(++counter) {}
+    ~Underway() { --runs; }
+  } underway(showsUnderway_);
   // Each run shows at most one window; the requests it leaves are taken by later runs.
   for (size_t count = requestQueue_.size(); count > 0; --count) {
     if (requestQueue_.empty()) co_return;

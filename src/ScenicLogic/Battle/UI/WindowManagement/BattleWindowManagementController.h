@@ -72,6 +72,10 @@ class BattleWindowManagementController final : public Engine::Component {
   // The live window registered for a data type, or none.
   [[nodiscard]] BattleWindow* RegisteredWindow(std::type_index dataType) const;
   [[nodiscard]] size_t QueuedRequests() const { return requestQueue_.size(); }
+  // Whether a window is shown, asked for, or on its way to being shown.
+  [[nodiscard]] bool IsBusy() const {
+    return activeWindow_.Get() != nullptr || !requestQueue_.empty() || showsUnderway_ > 0;
+  }
   // Where the windows' interface subtrees live.
   [[nodiscard]] Engine::Ui::Element* InterfaceRoot() const;
 
@@ -94,6 +98,8 @@ class BattleWindowManagementController final : public Engine::Component {
   std::vector<Engine::Handle<BattleWindow>> startUpWindows_;
   std::unordered_map<std::type_index, Entry> windowByDataType_;
   std::deque<std::shared_ptr<Types::IWindowData>> requestQueue_;
+  // Runs of TryShowWindowAsync still on their way.
+  int showsUnderway_ = 0;
   Engine::Handle<BattleWindow> activeWindow_;
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;

@@ -40,8 +40,7 @@ void EngineerWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
   if (Engine::Ui::Element* card = view->Find(abliltySelection_)) {
-    offer_ = std::make_unique<SelectAbilityView>(*card);
-    offer_->Bind([this](const std::string& id) { AbilitySelected(id); });
+    offer_ = std::make_unique<AbilitySelectionView>(*card, [this](const std::string& id) { AbilitySelected(id); });
   }
   if (auto* decline = WidgetAt<Engine::Ui::Button>(view, declineButton_))
     decline_ = decline->OnClick().Subscribe([this] { DeclineAbility(); });
@@ -62,7 +61,6 @@ void EngineerWindow::PrepareForShowing() {
       battleManager_ ? battleManager_->GenerateRandomAbilities(AbilityHolder::Engineer) : std::nullopt;
   if (!offer_) return;
   const std::string id = offers && !offers->empty() ? offers->front() : std::string();
-  offer_->SetActive(!id.empty());
   std::string name = id;
   if (abilities_) {
     const auto found = abilities_->AbilityDataById().find(id);
@@ -70,7 +68,7 @@ void EngineerWindow::PrepareForShowing() {
       name = found->second->Name();
   }
   if (localizationManager_) name = localizationManager_->GetTranslation(name);
-  offer_->SetData(id, id.empty() ? std::string() : name, id.empty() ? std::string() : "Abilities/" + id);
+  offer_->SetData(id, id.empty() ? std::string() : name, id.empty() ? std::string() : AbilityIconPath(id));
 }
 
 void EngineerWindow::ProcessShow() {
@@ -115,7 +113,7 @@ void EngineerWindow::AdShow() {
     EngineerWindow* self = window.Get();
     if (self == nullptr || !self->IsShown()) return;
     if (success && self->offer_) {
-      self->offer_->Select();
+      if (!self->offer_->AbilityId().empty()) self->AbilitySelected(self->offer_->AbilityId());
     } else {
       self->DeclineAbility();
     }

@@ -3,7 +3,7 @@
 // fails declines the blessing. The game is paused while the window is open.
 //
 // Template fields ("window": {"fields": {...}}): the paths of "declineButton", "adsButton", "freeButton",
-// "abliltySelection" (the offer card, see SelectAbilityView), "abilityDescription", "adsDescription"
+// "abliltySelection" (the offer card, see AbilitySelectionView), "abilityDescription", "adsDescription"
 // and "freeDescription".
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -93,7 +94,7 @@ class EngineerWindow final : public BattleWindowOf<Types::EngineerWindowData> {
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilities_;
-  std::unique_ptr<SelectAbilityView> offer_;
+  std::unique_ptr<AbilitySelectionView> offer_;
   Engine::Ui::Subscription decline_;
   Engine::Ui::Subscription ads_;
   bool interactable_ = false;

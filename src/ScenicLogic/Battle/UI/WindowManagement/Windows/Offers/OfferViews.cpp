@@ -32,31 +32,6 @@ std::string CurrencySprite(const GameResources::CurrencyIcons& icons,
   }
 }
 
-// ---- SelectAbilityView
-
-SelectAbilityView::SelectAbilityView(Engine::Ui::Element& card)
-    : card_(&card),
-      name_(WidgetAt<Engine::Ui::Text>(&card, "Name")),
-      icon_(WidgetAt<Engine::Ui::Image>(&card, "Icon")) {}
-
-void SelectAbilityView::SetData(const std::string& abilityId, std::string name, std::string icon) {
-  abilityId_ = abilityId;
-  if (name_ != nullptr) name_->SetValue(std::move(name));
-  if (icon_ != nullptr) icon_->SetSprite(std::move(icon));
-}
-
-void SelectAbilityView::Bind(SelectionHandler onSelected) {
-  auto* button = card_->Get<Engine::Ui::Button>();
-  if (button == nullptr) return;
-  click_ = button->OnClick().Subscribe([this, onSelected = std::move(onSelected)] {
-    if (!abilityId_.empty() && onSelected) onSelected(abilityId_);
-  });
-}
-
-void SelectAbilityView::Select() {
-  if (auto* button = card_->Get<Engine::Ui::Button>()) button->OnClick().Emit();
-}
-
 // ---- SelectStatView
 
 SelectStatView::SelectStatView(Engine::Ui::Element& card)

@@ -1,7 +1,6 @@
-// The cards of the offering windows: an ability card (name and icon, selected by a tap on the card) and
-// a stat card that also shows a price, the hero level it needs and a buy button. A card's selection
-// handler is replaced on every binding, so a kept-alive window that binds again on each showing never
-// piles handlers up.
+// The stat card of the offering windows: a stat's name, description and icon with a price, the hero level
+// it needs and a buy button. Its buy handler is replaced on every binding, so a kept-alive window that
+// binds again on each showing never piles handlers up.
 #pragma once
 
 #include <functional>
@@ -45,28 +44,6 @@ void SetLabel(Engine::Ui::Text* label, std::string value, const std::string& fon
 // The currency's sprite on a stat card; empty when the icons name none for it.
 [[nodiscard]] std::string CurrencySprite(const GameResources::CurrencyIcons& icons,
                                          CoreLogic::Currency::CurrencyType currency);
-
-// A card with "Name" (text) and "Icon" (image); the card itself is the button.
-class SelectAbilityView {
- public:
-  explicit SelectAbilityView(Engine::Ui::Element& card);
-
-  void SetData(const std::string& abilityId, std::string name, std::string icon);
-  // A card without an offer is hidden; one with an offer is shown again.
-  void SetActive(bool value) { card_->SetActive(value); }
-  // Replaces the handler of the card's tap; a blank card never calls it.
-  void Bind(SelectionHandler onSelected);
-  // As a tap does.
-  void Select();
-  [[nodiscard]] const std::string& AbilityId() const { return abilityId_; }
-
- private:
-  Engine::Ui::Element* card_;
-  Engine::Ui::Text* name_ = nullptr;
-  Engine::Ui::Image* icon_ = nullptr;
-  std::string abilityId_;
-  Engine::Ui::Subscription click_;
-};
 
 struct StatViewParams {
   std::string AbilityId;
