@@ -11,10 +11,8 @@
 
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "Engine/GameObject.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
-#include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
@@ -63,19 +61,5 @@ class StrikeFactory final
  private:
   TW::RH::Engine::World& world_;
 };
-
-// Four obstacle walls just outside a square arena of half size `half`, for shots to bounce off.
-inline void AddArenaWalls(TW::RH::Engine::World& world, float half) {
-  const float walls[4][4] = {{0, half + 0.5f, 2 * half + 2, 1},
-                             {0, -half - 0.5f, 2 * half + 2, 1},
-                             {half + 0.5f, 0, 1, 2 * half + 2},
-                             {-half - 0.5f, 0, 1, 2 * half + 2}};
-  for (const auto& w : walls) {
-    auto& wall = world.CreateGameObject("Wall");
-    wall.SetLayer(TW::RH::ScenicLogic::Common::Layers::ObstacleLayer());
-    wall.GetTransform().SetPosition({w[0], 1.0f, w[1]});
-    wall.AddComponent<TW::RH::Engine::Physics::BoxCollider>().SetSize({w[2], 2.0f, w[3]});
-  }
-}
 
 }  // namespace BattleBench

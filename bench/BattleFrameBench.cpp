@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ArenaWalls.h"
 #include "BattleBenchParts.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
@@ -187,7 +188,7 @@ struct Battle {
     TW::RH::CoreLogic::Container::GlobalServiceProvider::Setup(
         TW::RH::CoreLogic::Container::ServiceProvider::Build(services));
 
-    BattleBench::AddArenaWalls(world, kArena);
+    BattleBench::AddArenaWalls(world, kArena, Layers::ObstacleLayer());
     for (int i = 0; i < kEnemies; ++i) {
       auto& enemy = world.CreateGameObject("Enemy");
       enemy.SetTag("Enemy");

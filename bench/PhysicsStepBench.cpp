@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ArenaWalls.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -66,16 +67,7 @@ Vector3 Steering(int i, int64_t frame) {
 void FacadeFrame(benchmark::State& state) {
   TW::RH::Engine::World world;
   Physics::PhysicsWorld& physics = world.GetPhysics();
-  const float walls[4][4] = {{0, kArena + 0.5f, 2 * kArena + 2, 1},
-                             {0, -kArena - 0.5f, 2 * kArena + 2, 1},
-                             {kArena + 0.5f, 0, 1, 2 * kArena + 2},
-                             {-kArena - 0.5f, 0, 1, 2 * kArena + 2}};
-  for (const auto& w : walls) {
-    auto& wall = world.CreateGameObject("wall");
-    wall.SetLayer(kWallLayer);
-    wall.GetTransform().SetPosition({w[0], 1.0f, w[1]});
-    wall.AddComponent<Physics::BoxCollider>().SetSize({w[2], 2.0f, w[3]});
-  }
+  BattleBench::AddArenaWalls(world, kArena, kWallLayer);
   std::vector<Physics::Rigidbody*> actors;
   for (int i = 0; i < kActors; ++i) {
     auto& actor = world.CreateGameObject("actor");

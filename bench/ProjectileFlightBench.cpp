@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ArenaWalls.h"
 #include "BattleBenchParts.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
@@ -74,7 +75,7 @@ struct Arena {
     Layers::Use(world.Layers());
     world.Tags().Add("Enemy");
 
-    BattleBench::AddArenaWalls(world, kArena);
+    BattleBench::AddArenaWalls(world, kArena, Layers::ObstacleLayer());
     for (int i = 0; i < kEnemies; ++i) {
       auto& enemy = world.CreateGameObject("Enemy");
       enemy.SetTag("Enemy");
