@@ -5,8 +5,8 @@
 
 namespace TW::RH::Tests {
 
-inline std::filesystem::path FixturesDir() { return RH_FIXTURES_DIR; }
-inline std::filesystem::path ContentDir() { return RH_CONTENT_DIR; }
-inline std::filesystem::path SourceDir() { return RH_SOURCE_DIR; }
+std::filesystem::path FixturesDir();
+std::filesystem::path ContentDir();
+std::filesystem::path SourceDir();
 
 }  // namespace TW::RH::Tests

@@ -37,6 +37,7 @@ class IPlayerCharacter : public virtual ICharacter, public BattleLogic::ICollisi
   virtual void ReturnToBaseHeal() = 0;
   virtual void OnStageLoaded() = 0;
   [[nodiscard]] virtual float GetCurrentStatValue(BattleLogic::UpgradeStats::UpgradeType type) const = 0;
+  using ICharacter::GetProjectile;
   [[nodiscard]] virtual std::shared_ptr<BattleLogic::Projectile> GetProjectile(
       BattleLogic::ProjectileType type) = 0;
   [[nodiscard]] virtual const std::vector<std::shared_ptr<BattleLogic::Abilities::ActiveEffectAbility>>&

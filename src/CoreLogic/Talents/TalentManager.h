@@ -58,9 +58,9 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
   [[nodiscard]] float Vampirism() const override { return progression_->Vampirism(); }
   [[nodiscard]] float PercentRegeneration() const override { return progression_->Regeneration(); }
   [[nodiscard]] float CriticalChance() const override { return progression_->CriticalChance(); }
-  [[nodiscard]] float EquipmentCharacteristic() const { return progression_->EquipmentCharacteristic(); }
+  [[nodiscard]] float EquipmentCharacteristic() const override { return progression_->EquipmentCharacteristic(); }
   [[nodiscard]] float SoftCurrencyTimeReward() const { return progression_->SoftCurrencyTimeReward(); }
-  [[nodiscard]] float Ability() const { return progression_->Ability(); }
+  [[nodiscard]] float Ability() const override { return progression_->Ability(); }
 
   [[nodiscard]] int32_t Level() const { return progression_->Level(); }
   [[nodiscard]] int32_t MaxLevel() const { return progression_->MaxLevel(); }

@@ -31,16 +31,16 @@ bool EnemyAimingController::IsPlaying() const {
   return data != nullptr && data->IsPlaying;
 }
 
-Vector3 EnemyAimingController::Start() const {
+Vector3 EnemyAimingController::AimStart() const {
   if (const TW::RH::Engine::GameObject* emitter = aimingEmitter_.Get())
     return emitter->GetTransform().Position();
   return GetTransform().Position();
 }
 
-Vector3 EnemyAimingController::Target() const {
+Vector3 EnemyAimingController::AimTarget() const {
   const auto* view = view_.Get();
   const auto* data = view != nullptr ? view->Data() : nullptr;
-  return data != nullptr ? data->TargetPosition : Start();
+  return data != nullptr ? data->TargetPosition : AimStart();
 }
 
 void EnemyAimingController::StartCustomTimer(float delay, std::function<void()> callback) {
@@ -67,7 +67,7 @@ void EnemyAimingController::Aim(std::shared_ptr<const AimingSequence> sequence, 
       Line* line = aimingLines_[i].Get();
       if (line == nullptr) continue;
       line->Spawn();
-      line->SetParams(Start(), Target(), sequence->AimingSettings, shot->ProjectileSettings[i],
+      line->SetParams(AimStart(), AimTarget(), sequence->AimingSettings, shot->ProjectileSettings[i],
                       updateTargetPosition);
     }
   });
@@ -78,7 +78,7 @@ void EnemyAimingController::AimUpdate(const AimingSequence& sequence) {
   if (shot == nullptr) return;
   for (size_t i = 0; i < shot->ProjectileSettings.size() && i < aimingLines_.size(); ++i)
     if (Line* line = aimingLines_[i].Get())
-      line->UpdateParams(Start(), Target(), shot->ProjectileSettings[i]);
+      line->UpdateParams(AimStart(), AimTarget(), shot->ProjectileSettings[i]);
 }
 
 void EnemyAimingController::Stop(float delay) {

@@ -59,8 +59,8 @@ class EnemyAimingController final : public TW::RH::ScenicLogic::Injection::Injec
  private:
   void StartCustomTimer(float delay, std::function<void()> callback);
   [[nodiscard]] bool IsPlaying() const;
-  [[nodiscard]] TW::RH::Common::Vector3 Start() const;
-  [[nodiscard]] TW::RH::Common::Vector3 Target() const;
+  [[nodiscard]] TW::RH::Common::Vector3 AimStart() const;
+  [[nodiscard]] TW::RH::Common::Vector3 AimTarget() const;
 
   std::vector<TW::RH::Engine::Handle<Line>> aimingLines_;
   TW::RH::Engine::Handle<TW::RH::Engine::GameObject> aimingEmitter_;

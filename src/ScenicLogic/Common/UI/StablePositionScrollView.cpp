@@ -40,9 +40,9 @@ void StablePositionScrollView::Initialize() {
   contentLife_ = content_->LifeToken();
   initialized_ = true;
   beginDragSubscription_ =
-      scrollRect_->OnBeginDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { OnBeginDrag(); });
+      scrollRect_->OnBeginDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { BeginSwipe(); });
   endDragSubscription_ =
-      scrollRect_->OnEndDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { OnEndDrag(); });
+      scrollRect_->OnEndDragStream().Subscribe([this](const Engine::Ui::PointerEvent&) { EndSwipe(); });
 }
 
 void StablePositionScrollView::UpdateViews() {
@@ -122,12 +122,12 @@ int32_t StablePositionScrollView::FindNearest() const {
   return nearest;
 }
 
-void StablePositionScrollView::OnBeginDrag() {
+void StablePositionScrollView::BeginSwipe() {
   StopTween();
   beginDrag_.Emit();
 }
 
-void StablePositionScrollView::OnEndDrag() {
+void StablePositionScrollView::EndSwipe() {
   const float velocity = scrollRect_ ? scrollRect_->Velocity().x : 0.0f;
   if (std::abs(velocity) > minSwipeSpeed) {
     SelectChild(velocity >= 0.0f ? Select - 1 : Select + 1, defaultSpeed);

@@ -68,8 +68,8 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   float defaultSpeed = 2500.0f;
 
  private:
-  void OnBeginDrag();
-  void OnEndDrag();
+  void BeginSwipe();
+  void EndSwipe();
   [[nodiscard]] int32_t Clamp(int32_t index) const;
   [[nodiscard]] float ContentX() const;
   [[nodiscard]] Engine::Ui::Element* Content() const { return contentLife_.expired() ? nullptr : content_; }

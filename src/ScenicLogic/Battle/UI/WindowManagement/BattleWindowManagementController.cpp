@@ -21,6 +21,9 @@ namespace {
   throw std::invalid_argument("Implement battle window by path " + path);
 }
 
+// Windows are kept by the dynamic type of the data that asks for them.
+std::type_index DataType(const Types::IWindowData& data) { return typeid(data); }
+
 }  // namespace
 
 BattleWindowManagementController::BattleWindowManagementController() = default;
@@ -77,7 +80,7 @@ BattleWindow* BattleWindowManagementController::RegisteredWindow(std::type_index
 
 void BattleWindowManagementController::AddWindowToQueue(const BattleShowWindowEvent& request) {
   if (!request.windowData) return;
-  const std::type_index dataType(typeid(*request.windowData));
+  const std::type_index dataType = DataType(*request.windowData);
   BattleWindow* active = activeWindow_.Get();
   if (active != nullptr && active->DataType() == dataType) return;
 
@@ -127,7 +130,7 @@ Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
 
 Engine::Tasks::Task<BattleWindow*> BattleWindowManagementController::GetWindowAsync(
     std::shared_ptr<Types::IWindowData> data) {
-  const std::type_index dataType(typeid(*data));
+  const std::type_index dataType = DataType(*data);
   // A destroyed entry counts as missing: its window is built anew.
   if (RegisteredWindow(dataType) == nullptr) co_await LoadWindowAsync(data);
   co_return RegisteredWindow(dataType);
@@ -139,7 +142,7 @@ Engine::Tasks::Task<> BattleWindowManagementController::LoadWindowAsync(
   const std::string path = std::string(kTemplateFolder) + windowName;
   // Content loads complete on a later frame.
   co_await scheduler_->NextFrame(DestroyCancellationToken());
-  const std::type_index dataType(typeid(*data));
+  const std::type_index dataType = DataType(*data);
   if (RegisteredWindow(dataType) != nullptr) co_return;
   Register(dataType, BuildWindow(path, windowName));
 }
