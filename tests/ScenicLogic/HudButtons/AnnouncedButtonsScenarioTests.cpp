@@ -13,6 +13,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
@@ -28,17 +29,29 @@ namespace SL = TW::RH::ScenicLogic;
 using SL::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
 using SL::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel;
 
+constexpr uint32_t kSeed = 12345;
+// 2026-01-01 09:00 UTC.
+constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
+
 class AnnouncedButtonsScenario : public ::testing::Test {
  protected:
+  // Seeded and on the loop's clock, so every run plays the same battle (with some seeds the hero kills the
+  // boss while the buttons are announced, and the results stop the battle); a restart goes on from the time
+  // the last run stopped at.
   void Start() {
+    const int64_t now = clock_.NowMilliseconds();
     host_.reset();
+    clock_ = LoopClock(now);
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     SL::GameHostDef def;
     def.content = ContentDir();
     def.application = application_.get();
+    def.clock = &clock_;
+    def.seed = kSeed;
     def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
+      auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
+      clock_.loop = loop.get();
       loop_ = loop.get();
       return loop;
     };
@@ -88,15 +101,32 @@ class AnnouncedButtonsScenario : public ::testing::Test {
     }
     Run(30);
   }
+  // The battle goes on while the test waits: a level the hero gains on his own pauses it behind an
+  // ability choice, which is answered so that the announcement can go on.
+  bool RunAnsweringChoices(const std::function<bool()>& done) {
+    const std::string window = "BattleWindows/LevelUpWindow";
+    return RunUntil([&] {
+      if (done()) return true;
+      const auto* levelUp =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      if (ui_->Exists(window) && ui_->IsActive(window) && levelUp != nullptr && !levelUp->IsWaitingForSpin())
+        ui_->Click(window + "/Panel/Cards/Card0");
+      return false;
+    });
+  }
   // Taps the announced copy of `copy` and lets it fly into the menu.
   void TapAnnounced(const std::string& copy) {
     const std::string path = "BattleHud/Announcements/" + copy;
-    ASSERT_TRUE(RunUntil([&] { return ui_->Exists(path) && ui_->Get(path).LocalScale().x > 0.99f; })) << path;
+    ASSERT_TRUE(RunAnsweringChoices([&] {
+      return ui_->Exists(path) && ui_->Get(path).LocalScale().x > 0.99f;
+    })) << path;
     ASSERT_TRUE(ui_->Click(path));
-    ASSERT_TRUE(RunUntil([&] { return !spawner_->HasSpawnedButton() || spawner_->Announced().size() > 1; }));
+    ASSERT_TRUE(RunAnsweringChoices(
+        [&] { return !spawner_->HasSpawnedButton() || spawner_->Announced().size() > 1; }));
   }
 
   TempDir dir_;
+  LoopClock clock_{kStartMilliseconds};
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<SL::GameHost> host_;
   Engine::TestLoop* loop_ = nullptr;

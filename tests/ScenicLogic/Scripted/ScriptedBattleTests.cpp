@@ -24,6 +24,7 @@
 #include "Engine/World.h"
 #include "Golden.h"
 #include "InputScript.h"
+#include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
@@ -44,15 +45,6 @@ fs::path Fixtures() {
   return FixturesDir() / "ScriptedBattle";
 }
 
-// The test loop's own clock, handed to the host before the loop exists.
-class LoopClock final : public TW::RH::Engine::IWallClock {
- public:
-  [[nodiscard]] int64_t NowMilliseconds() const override {
-    return loop != nullptr ? loop->WallClock().NowMilliseconds() : kStartMilliseconds;
-  }
-  TW::RH::Engine::TestLoop* loop = nullptr;
-};
-
 struct BattleRun {
   std::string events;
   // Save file name -> its text.
@@ -63,7 +55,7 @@ struct BattleRun {
 // goes to `dataDir`/events.jsonl. False when the stage never loaded.
 bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
-  LoopClock clock;
+  LoopClock clock(kStartMilliseconds);
   SL::GameHostDef def;
   def.content = ContentDir();
   def.application = &application;
