@@ -19,6 +19,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "LoopClock.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
@@ -37,6 +38,10 @@ namespace {
 
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
+
+constexpr uint32_t kSeed = 12345;
+// 2026-01-01 09:00 UTC.
+constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
 using TW::RH::Common::Vector3;
 
 class PlayedGame : public ::testing::Test {
@@ -47,8 +52,12 @@ class PlayedGame : public ::testing::Test {
     SL::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();
+    // Seeded and on the loop's clock: the battle goes on around the checks, the same in every run.
+    def.clock = &clock_;
+    def.seed = kSeed;
     def.makeLoop = [this](TW::RH::Engine::World& world) {
-      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world);
+      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
+      clock_.loop = loop.get();
       loop_ = loop.get();
       return loop;
     };
@@ -77,6 +86,7 @@ class PlayedGame : public ::testing::Test {
   [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
 
   TempDir dir_;
+  LoopClock clock_{kStartMilliseconds};
   std::unique_ptr<TW::RH::Engine::Application> application_;
   std::unique_ptr<SL::GameHost> host_;
   TW::RH::Engine::TestLoop* loop_ = nullptr;
