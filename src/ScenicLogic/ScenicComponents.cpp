@@ -329,6 +329,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Abilities::HolyEffectController>();
   registry.Register<Battle::Abilities::PetEffectContainer>();
   registry.Register<Battle::Player::Equipment::EquipmentPetController>();
+  registry.Register<Battle::Player::Equipment::PatrolmanBattleEquipmentWeaponController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

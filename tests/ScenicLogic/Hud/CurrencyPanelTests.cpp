@@ -1,9 +1,13 @@
-// The battle HUD's currency counter counting towards a changed balance.
+// The battle HUD's currency counter counting towards a changed balance, and a window's plain label of one
+// currency.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Text.h"
 #include "HudBed.h"
+#include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 
 namespace TW::RH::Tests::Hud {
@@ -73,6 +77,65 @@ TEST_F(CurrencyCounter, LargeChangesTakeOneSecondAndASecondChangeCountsOnFromThe
   wallet->Set(CurrencyType::Hard, 5);
   bed.tw.loop.Advance(0.5);
   EXPECT_EQ(Shown(), "0") << "another currency's change does nothing";
+}
+
+// A view with the label's two parts, as a window's template gives them.
+struct LabelView {
+  LabelView() {
+    amount = &root.AddChild("Amount").Add<Engine::Ui::Text>();
+    amount->SetValue("authored");
+    icon = &root.AddChild("Icon").Add<Engine::Ui::Image>();
+    icon->SetSprite("authored");
+  }
+  Engine::Ui::Element root{"View"};
+  Engine::Ui::Text* amount = nullptr;
+  Engine::Ui::Image* icon = nullptr;
+};
+
+ScenicLogic::UI::Currency::CurrencyAmountUI::Fields LabelFields(CurrencyType type) {
+  return {type, "Amount", "Icon"};
+}
+
+TEST(CurrencyAmountLabel, ShowsTheWholeAmountAndFollowsTheWalletOnlyWhileEnabled) {
+  LabelView view;
+  auto wallet = std::make_shared<FakeWallet>();
+  wallet->amounts[CurrencyType::BloodEssence] = 9000000000000;
+  ScenicLogic::UI::Currency::CurrencyAmountUI label(view.root, LabelFields(CurrencyType::BloodEssence), {},
+                                                    wallet, nullptr);
+  EXPECT_EQ(view.amount->Value(), "authored") << "nothing before it is enabled";
+  label.OnEnable();
+  EXPECT_EQ(view.amount->Value(), "9000000000000") << "every digit of the 64-bit amount";
+  wallet->Set(CurrencyType::BloodEssence, 12);
+  EXPECT_EQ(view.amount->Value(), "12");
+  label.OnEnable();
+  label.OnDisable();
+  wallet->Set(CurrencyType::BloodEssence, 13);
+  EXPECT_EQ(view.amount->Value(), "12") << "disabled, even after being enabled twice";
+  label.OnEnable();
+  EXPECT_EQ(view.amount->Value(), "13");
+}
+
+TEST(CurrencyAmountLabel, TakesItsCurrencysDefaultIconOrKeepsTheAuthoredOne) {
+  using ScenicLogic::GameResources::CurrencyIcons;
+  using ScenicLogic::GameResources::CurrencyViewPlacement;
+  CurrencyIcons atlas;
+  atlas.currencyResources = {{CurrencyType::Hard, {{CurrencyViewPlacement::Default, "Shop/Hard"}}},
+                             {CurrencyType::Soft,
+                              {{CurrencyViewPlacement::SelectStatView, "Shop/SoftCard"},
+                               {CurrencyViewPlacement::Default, "Shop/Soft"}}}};
+  const struct {
+    CurrencyType currency;
+    const char* icon;
+  } cases[] = {{CurrencyType::Hard, "Shop/Hard"},
+               {CurrencyType::Soft, "Shop/Soft"},
+               {CurrencyType::BloodEssence, "authored"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.currency));
+    LabelView view;
+    ScenicLogic::UI::Currency::CurrencyAmountUI label(view.root, LabelFields(c.currency), atlas,
+                                                      std::make_shared<FakeWallet>(), nullptr);
+    EXPECT_EQ(view.icon->Sprite(), c.icon);
+  }
 }
 
 }  // namespace

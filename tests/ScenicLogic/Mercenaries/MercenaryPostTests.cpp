@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/MercenariesChangedEvent.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "MercenaryBed.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarTrigger.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenariesInfoController.h"
@@ -15,6 +16,14 @@ using Ent::Altar::MercenaryAltarController;
 
 bool SkinShown(Ent::PatrolmanController& patrolman, std::string_view skin) {
   return MercenaryBed::ChildActive(patrolman.GetTransform().GetChild(0).GetGameObject(), skin);
+}
+
+TW::RH::Engine::Particles::ParticleSystem& Effect(Ent::PatrolmanController& patrolman,
+                                                  std::string_view name) {
+  for (const auto& child : patrolman.GetTransform().Children())
+    if (child->Name() == name)
+      if (auto* effect = child->GetComponent<TW::RH::Engine::Particles::ParticleSystem>()) return *effect;
+  throw std::runtime_error("no effect " + std::string(name));
 }
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
@@ -53,6 +62,11 @@ TEST_P(PostAtStageLoad, ShowsWhatTheRulesHold) {
   EXPECT_EQ(patrolman->IsPatrolBehaviour(), !c.atAltar);
   EXPECT_EQ(SkinShown(*patrolman, "GhostSkin"), !c.atAltar);
   EXPECT_EQ(SkinShown(*patrolman, "SlaveSkin"), c.atAltar);
+  bed.scene.loop.Step();
+  EXPECT_EQ(Effect(*patrolman, "GhostEffect").IsPlaying(), !c.atAltar);
+  EXPECT_EQ(Effect(*patrolman, "GhostEffect").ParticleCount() > 0, !c.atAltar) << "the mist of a patroller";
+  EXPECT_FALSE(Effect(*patrolman, "ReincarnationEffect").IsAlive())
+      << "made at its place: no walk to the altar";
   if (c.altarPlace >= 0) {
     const Vector3 place = bed.Altar().GetPlaceByIndex(c.altarPlace).Position();
     EXPECT_LT(FlatDistance(patrolman->GetTransform().Position(), place), 0.01f) << "made at its place";
@@ -83,9 +97,18 @@ TEST(MercenaryPost, AMaximalUpgradeWithAFullAltarWaitsAndARosterUpgradeSendsItAl
   // The roster grows to two places: it walks its altar path to place 1.
   const auto& rows = bed.data->RosterAltarUpgradeData;
   ASSERT_EQ(rows.count(1), 1u);
+  auto& ghost = Effect(*patrolman, "GhostEffect");
+  auto& reincarnation = Effect(*patrolman, "ReincarnationEffect");
+  bed.scene.loop.Step();
+  ASSERT_TRUE(ghost.IsPlaying());
+  ASSERT_FALSE(reincarnation.IsAlive());
   bed.mercenaries->UpgradeAltar(rows.at(1));
   EXPECT_FALSE(patrolman->IsPatrolBehaviour());
   EXPECT_TRUE(SkinShown(*patrolman, "SlaveSkin"));
+  bed.scene.loop.Step();
+  EXPECT_FALSE(ghost.IsPlaying()) << "the patroller's mist stops";
+  EXPECT_TRUE(reincarnation.IsPlaying());
+  EXPECT_GT(reincarnation.ParticleCount(), 0u) << "its burst";
   EXPECT_TRUE(bed.mercenaries->IsMercenaryPlacedAtAltar("miner"));
   EXPECT_FALSE(MercenaryBed::ChildActive(bed.Post("miner").GetGameObject(), "Headstone"));
   EXPECT_EQ(patrolman->Data()->MovePointsCount(), 3u) << "two path points, then the place";
@@ -94,6 +117,7 @@ TEST(MercenaryPost, AMaximalUpgradeWithAFullAltarWaitsAndARosterUpgradeSendsItAl
        frame < 60 * 20 && patrolman->CurrentBehavior() != nullptr && patrolman->Data()->IsPlaying; ++frame)
     bed.scene.loop.Step();
   EXPECT_FALSE(patrolman->Data()->IsPlaying) << "the altar pattern ran once";
+  EXPECT_TRUE(reincarnation.IsStopped()) << "played once";
   EXPECT_LE(FlatDistance(patrolman->GetTransform().Position(), place), 1.0f);
   EXPECT_TRUE(patrolman->IsTicking()) << "its finished behaviour keeps its tick";
 

@@ -3,6 +3,9 @@
 #include "MercenaryBed.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAI.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
+#include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
+#include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
+#include "ScenicLogic/Battle/Player/WeaponViewController.h"
 
 namespace TW::RH::Tests::Mercenaries {
 namespace {
@@ -118,6 +121,56 @@ TEST(Patrolman, APatrollingPathIndexAdvancesAtEveryBehaviourStartAndWrapsAfterTh
   ASSERT_GE(seen.size(), 4u);
   EXPECT_EQ(seen[0], 0);
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 2) % points) << i;
+}
+
+// The weapon copies hanging on the mount point named `point` under `root`.
+std::vector<SL::Battle::Player::WeaponController*> CopiesOn(TW::RH::Engine::GameObject& root,
+                                                            std::string_view point) {
+  std::vector<TW::RH::Engine::Transform*> nodes;
+  root.GetComponentsInChildren(nodes, true);
+  std::vector<SL::Battle::Player::WeaponController*> copies;
+  for (auto* node : nodes)
+    if (node->GetGameObject().Name() == point)
+      for (const auto& child : node->Children())
+        if (auto* weapon = child->GetComponent<SL::Battle::Player::WeaponController>())
+          copies.push_back(weapon);
+  return copies;
+}
+
+TEST(Patrolman, HoldsTheDualRevolversWhateverTheHeroHoldsAndNeverFollowsHisEquipment) {
+  using CL::Equipment::WeaponType;
+  namespace Equipment = SL::Battle::Player::Equipment;
+  MercenaryBed bed;
+  bed.Hire("miner");
+  Ent::PatrolmanController* patrolman = bed.Patrolman("miner");
+  ASSERT_NE(patrolman, nullptr);
+  bed.scene.loop.Step();
+  auto& object = patrolman->GetGameObject();
+  auto* weapon = object.GetComponent<Equipment::PatrolmanBattleEquipmentWeaponController>();
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NE(weapon->CurrentPoints(), nullptr);
+  EXPECT_EQ(weapon->CurrentPoints()->weaponType, WeaponType::Dual_Revolvers);
+  const auto right = CopiesOn(object, "HandRight");
+  const auto left = CopiesOn(object, "HandLeft");
+  ASSERT_EQ(right.size(), 1u);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(weapon->CurrentWeaponController(), right.front()) << "the copy on the first point";
+  auto* animation = patrolman->AnimationController();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_FLOAT_EQ(animation->AimClipLength(), 0.2f) << "the revolvers' animation set";
+  EXPECT_EQ(weapon->CurrentWeapon(), nullptr) << "it has no shooting of the hero's to arm";
+
+  // The hero swaps his weapon twice; the patrolman keeps the very same copies.
+  auto* hero = bed.heroObject->GetComponentInChildren<Equipment::BattleEquipmentWeaponController>(true);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->CurrentPoints(), nullptr);
+  EXPECT_EQ(hero->CurrentPoints()->weaponType, WeaponType::Knife) << "the hero wears no weapon here";
+  hero->EquipWeapon(WeaponType::Dual_Revolvers);
+  hero->EquipWeapon(WeaponType::Knife);
+  bed.scene.loop.Step();
+  EXPECT_EQ(CopiesOn(object, "HandRight"), right);
+  EXPECT_EQ(CopiesOn(object, "HandLeft"), left);
+  EXPECT_EQ(weapon->CurrentPoints()->weaponType, WeaponType::Dual_Revolvers);
 }
 
 struct RangeCase {

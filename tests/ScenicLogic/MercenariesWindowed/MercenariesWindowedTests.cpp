@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "../Mercenaries/MercenaryBed.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -32,6 +34,28 @@ std::filesystem::path ScreenshotFolder() {
   return std::filesystem::temp_directory_path() / ("rh-mercenaries-" + std::to_string(::getpid()));
 }
 
+// Draws the world and the interface as the camera sees them and writes the PNG `file`.
+std::pair<TW::RH::Engine::Rendering::Camera, Platform::Sdl::Pixels> Shot(MercenaryBed& bed,
+                                                                         Platform::Sdl::GlRenderer& renderer,
+                                                                         const std::string& file) {
+  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
+  if (sceneCamera == nullptr) throw std::runtime_error("no camera");
+  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
+  TW::RH::Engine::Rendering::SceneDrawList scene;
+  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
+  TW::RH::Engine::Rendering::UiDrawList ui;
+  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
+  renderer.Draw({&camera, &scene, &ui});
+  auto pixels = renderer.ReadPixels();
+  const auto folder = ScreenshotFolder();
+  std::filesystem::create_directories(folder);
+  const auto path = folder / file;
+  EXPECT_TRUE(
+      stbi_write_png(path.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  std::cout << "screenshot: " << path.string() << "\n";
+  return {camera, std::move(pixels)};
+}
+
 TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH mercenaries", kWidth, kHeight, false, false});
@@ -50,21 +74,9 @@ TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Text(), "150");
 
-  const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
-  ASSERT_NE(sceneCamera, nullptr);
-  const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
-  TW::RH::Engine::Rendering::SceneDrawList scene;
-  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
-  TW::RH::Engine::Rendering::UiDrawList ui;
-  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
-  renderer.Draw({&camera, &scene, &ui});
-  const auto pixels = renderer.ReadPixels();
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "mercenary-post.png";
-  EXPECT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  const auto shot = Shot(bed, renderer, "mercenary-post.png");
+  const auto& camera = shot.first;
+  const auto& pixels = shot.second;
   ASSERT_EQ(pixels.width, kWidth);
 
   const auto at = [&](Vector3 point) {
@@ -83,6 +95,42 @@ TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
   // The label's backing sits over the post's label point, drawn on top of the world.
   const auto label = at(base + Vector3(0.0f, 2.1f, 0.0f) + Vector3(0.0f, 0.25f, 0.0f));
   EXPECT_FALSE(Tests::Near(label, TW::RH::Common::Color{0.5f, 0.5f, 0.55f, 1}, 12)) << Describe(label);
+}
+
+// The herbalist, hired to its last level with the altar free, leaves its post for the altar: its orange
+// reincarnation burst shows around it, and the patroller's pale mist is gone.
+TEST(MercenariesWindowed, APatrolmanLeavingForTheAltarBurstsIntoItsReincarnation) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH reincarnation", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, ContentDir());
+  MercenaryBed bed;
+  bed.scene.ui->SetScreen(renderer.ScreenPixels());
+  Ent::MercenaryController& post = bed.Post("herbalist");
+  bed.heroObject->GetTransform().SetPosition(post.GetTransform().Position() + Vector3(0.5f, 0.0f, -3.0f));
+  bed.scene.loop.Advance(1.0);
+  bed.Hire("herbalist");
+  Ent::PatrolmanController* patrolman = bed.Patrolman("herbalist");
+  ASSERT_NE(patrolman, nullptr);
+  ASSERT_FALSE(patrolman->IsPatrolBehaviour()) << "on its way to the altar";
+  bed.scene.loop.Advance(0.2);
+
+  const auto shot = Shot(bed, renderer, "reincarnation.png");
+  const auto& camera = shot.first;
+  const auto& pixels = shot.second;
+  ASSERT_EQ(pixels.width, kWidth);
+  const auto centre = camera.WorldToScreen(patrolman->GetTransform().Position() + Vector3(0.0f, 0.9f, 0.0f),
+                                           TW::RH::Common::Vector2{kWidth, kHeight});
+  ASSERT_TRUE(centre);
+  // Burst particles are drawn in the effect's colour within a unit or so of its centre.
+  int orange = 0;
+  for (int y = static_cast<int>(centre->y) - 60; y <= static_cast<int>(centre->y) + 60; ++y)
+    for (int x = static_cast<int>(centre->x) - 60; x <= static_cast<int>(centre->x) + 60; ++x) {
+      if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+      const auto p = pixels.At(x, y);
+      if (p[0] > 200 && p[1] > 70 && p[1] < 160 && p[2] < 110) ++orange;
+    }
+  EXPECT_GT(orange, 20) << "the burst";
 }
 
 }  // namespace

@@ -100,9 +100,12 @@ TEST(MercenaryAltarWindowTest, BuyingAnUpgradeRefreshesTheWindowAndTheRosterCoun
   bed.PlaceMiner();
   bed.Pay(CurrencyType::BloodEssence, 210);
   bed.OpenAltar();
+  EXPECT_EQ(bed.Text("wallet/amount"), "210");
+  EXPECT_EQ(bed.scenic.driver.Sprite(kPanel + "wallet/icon"), "Shop/BloodEssence");
   EXPECT_EQ(bed.Text("roster/nextRoster"), "2 more for a new place");
   ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "roster/Button"));
   EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::BloodEssence), 150);
+  EXPECT_EQ(bed.Text("wallet/amount"), "150") << "the wallet's balance after the purchase";
   EXPECT_EQ(bed.Text("roster/Button/Cost"), "150");
   EXPECT_EQ(bed.Text("roster/nextRoster"), "1 more for a new place");
   ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "roster/Button"));

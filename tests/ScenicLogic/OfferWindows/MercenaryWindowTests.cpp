@@ -133,5 +133,31 @@ TEST_F(MercenaryWindowTest, TheAdvertPaysTheMercenarysBloodEssenceOnlyWhenWatche
   }
 }
 
+// The wallet's blood essence in full digits, followed while the window is shown: paid by the advert, spent
+// elsewhere while it is hidden, caught up when it shows again.
+TEST_F(MercenaryWindowTest, TheBloodEssenceLabelFollowsTheWalletWhileShownAndCatchesUpWhenShownAgain) {
+  const std::string label = kPanel + "wallet/amount";
+  Pay(CurrencyType::BloodEssence, 1234567);
+  ads->SetOutcomes({.RewardedAvailable = true, .RewardedEarned = true});
+  OpenMiner();
+  ASSERT_NE(Window<MercenaryWindow>(), nullptr);
+  EXPECT_EQ(scenic.driver.Text(label), "1234567") << "not shortened";
+  EXPECT_EQ(scenic.driver.Sprite(kPanel + "wallet/icon"), "Shop/BloodEssence");
+  ASSERT_TRUE(scenic.driver.Click(kPanel + "bloodEssenceButton"));
+  scenic.loop.Step(1);
+  EXPECT_EQ(scenic.driver.Text(label), "1234572") << "the advert's 5, without reopening";
+
+  ASSERT_TRUE(scenic.driver.Click(kPanel + "declineButton"));
+  scenic.loop.Step(2);
+  ASSERT_EQ(Window<MercenaryWindow>(), nullptr);
+  ASSERT_TRUE(Wallet().TryToSpendCurrency(CurrencyType::BloodEssence, 1234000));
+  EXPECT_EQ(scenic.driver.Text(label), "1234572") << "the hidden window follows nothing";
+  OpenMiner();
+  EXPECT_EQ(scenic.driver.Text(label), "572");
+  Pay(CurrencyType::Soft, 10);
+  Pay(CurrencyType::BloodEssence, 8);
+  EXPECT_EQ(scenic.driver.Text(label), "580") << "it goes on following";
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::OfferWindows

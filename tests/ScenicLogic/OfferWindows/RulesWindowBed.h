@@ -43,6 +43,7 @@ class RulesWindowBed {
     device.ads = ads;
     rules = std::make_unique<ProgressionRules>(definitions_, store, device);
     scenic.AddLocalization();
+    scenic.services.AddInstance(rules->Get<CL::Currency::CurrencyManager>());
     scenic.services.AddInstance(rules->Get<CL::BattleLogic::BattleManager>());
     scenic.services.AddInstance(rules->Get<MercenaryManager>());
     scenic.services.AddInstance(rules->Get<CL::Advertisement::AdvertisementManager>());

@@ -15,7 +15,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 // The altar with the miner placed and three minutes gathered: the amount, the places, the three
-// upgrades (one for sale, two waiting for the hero's level) and the collect buttons.
+// upgrades (one for sale, two waiting for the hero's level), the blood essence to spend on them and the
+// collect buttons.
 TEST(MercenaryAltarWindowWindowed, TheAltarIsDrawnWithItsGatheringAndUpgrades) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH altar window", kWidth, kHeight, false, false});
@@ -38,6 +39,7 @@ TEST(MercenaryAltarWindowWindowed, TheAltarIsDrawnWithItsGatheringAndUpgrades) {
   const std::string panel = "BattleWindows/MercenaryAltarWindow/Panel/";
   ASSERT_EQ(bed.scenic.driver.Text(panel + "places/amount"), "1/1");
   ASSERT_NE(bed.scenic.driver.Text(panel + "collected/amount"), "0");
+  ASSERT_EQ(bed.scenic.driver.Text(panel + "wallet/amount"), "70") << "the blood essence to spend";
 
   Engine::Ui::SpriteAtlas icons;
   icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Shop.json", "Shop");

@@ -16,32 +16,10 @@
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-DeathBombEffect::DeathBombEffect(const DamageEffectData& data) : DamageEffectOf(data) {
-  if (Characters::CharacterController* carrier = CharacterController())
-    died_ = carrier->Died.Connect([this] { TagetDied(); });
-}
+DeathBombEffect::DeathBombEffect(const DamageEffectData& data) : DamageEffectOf(data) {}
 
 void DeathBombEffect::Run(const SpawnPoint& /*spawnPoint*/, ReturnAction returnAction) {
   returnAction_ = std::move(returnAction);
-}
-
-void DeathBombEffect::Finish() {
-  DamageEffect::Finish();
-  // At a death the framework finishes the effect before the blast handler is reached; that handler
-  // disconnects itself.
-  const Characters::CharacterController* carrier = CharacterController();
-  const bool dying = carrier != nullptr && carrier->Model() != nullptr && carrier->Model()->Health() <= 0.0f;
-  if (!dying) died_.Disconnect();
-}
-
-void DeathBombEffect::Discard() {
-  DamageEffect::Discard();
-  died_.Disconnect();
-}
-
-void DeathBombEffect::TagetDied() {
-  died_.Disconnect();
-  StartEnemyEffect();
 }
 
 void DeathBombEffect::StartEnemyEffect() {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"
 
@@ -38,20 +37,19 @@ class DeathBombEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Acti
 
   void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) override;
   void Update() override {}
-  void Finish() override;
-  void Discard() override;
 
-  // The carrier died: the blast.
-  void TagetDied();
+  // The blast.
   void StartEnemyEffect();
   // One bomb hit on `enemy`.
   void SetEnemyEffect(Characters::CharacterController& enemy);
+
+ protected:
+  void CarrierDied() override { StartEnemyEffect(); }
 
  private:
   Engine::Tasks::Task<void> PlayVisualEffect(SpawnPoint spawnPoint);
 
   std::array<Engine::Physics::Collider*, kBufferSize> hitColliders_{};
-  TW::RH::Common::Connection died_;
 };
 
 class DeathNovaEffect final : public DamageEffectOf<CoreLogic::BattleLogic::ActiveEffects::DeathNova> {

@@ -54,8 +54,12 @@ void PatrolmanController::ChangeDamage(int32_t damage) {
   if (const auto patrolman = Character()) patrolman->ChangeDamage(damage);
 }
 
+Player::PlayerAnimationController* PatrolmanController::AnimationController() const {
+  return animationController_.Get();
+}
+
 Engine::Animation::Animator* PatrolmanController::Animator() const {
-  const Player::PlayerAnimationController* animation = animationController_.Get();
+  const Player::PlayerAnimationController* animation = AnimationController();
   return animation != nullptr ? animation->Animator() : nullptr;
 }
 

@@ -55,16 +55,20 @@ WeaponController* WeaponPoints::GetWeaponController(size_t index) const {
   return point ? point->GetComponentInChildren<WeaponController>(true) : nullptr;
 }
 
+bool EquipmentWeaponController::HasWeaponSetting(WeaponType type) const {
+  return FindFor(weaponSettings_, type) != nullptr;
+}
+
 void BattleEquipmentWeaponController::AfterJsonRead() const {
   std::vector<WeaponType> needed{WeaponType::Knife};
-  for (const auto& group : weapons_) needed.push_back(group.weaponType);
+  for (const auto& group : Weapons()) needed.push_back(group.weaponType);
   for (const WeaponType type : needed)
-    if (FindFor(weaponSettings_, type) == nullptr)
+    if (!HasWeaponSetting(type))
       throw TW::RH::Common::Json::JsonReadError(fmt::format(
           "the hero's weapon view has no weapon setting for {}", TW::RH::Common::EnumToString(type)));
 }
 
-void BattleEquipmentWeaponController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+void EquipmentWeaponController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   equipmentManager_ = provider.GetService<CoreLogic::Equipment::IEquipmentManager>();
   battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   sceneLoader_ = provider.GetService<Engine::SceneLoader>();
@@ -85,8 +89,8 @@ void BattleEquipmentWeaponController::OnDestroy() {
 }
 
 void BattleEquipmentWeaponController::Subscribe() {
-  if (equipmentManager_)
-    itemChanged_ = equipmentManager_->ItemChanged().Connect([this] { UpdateEquippedWeapon(); });
+  if (auto* equipment = EquipmentManager())
+    itemChanged_ = equipment->ItemChanged().Connect([this] { UpdateEquippedWeapon(); });
 }
 
 void BattleEquipmentWeaponController::UnSubscribe() {
@@ -94,17 +98,18 @@ void BattleEquipmentWeaponController::UnSubscribe() {
 }
 
 void BattleEquipmentWeaponController::UpdateEquippedWeapon() {
-  const WeaponType type = equipmentManager_ ? equipmentManager_->GetWeaponType() : WeaponType::Knife;
+  const auto* equipment = EquipmentManager();
+  const WeaponType type = equipment != nullptr ? equipment->GetWeaponType() : WeaponType::Knife;
   EquipWeapon(type == WeaponType::None ? WeaponType::Knife : type);
 }
 
-WeaponController* BattleEquipmentWeaponController::CurrentWeaponController() const {
+WeaponController* EquipmentWeaponController::CurrentWeaponController() const {
   return currentWeaponController_.Get();
 }
 
 // Weapon copies are made anew on every rebuild; a type without mount points shows no weapon, one
 // without an animation set keeps the hero's current set.
-void BattleEquipmentWeaponController::EquipWeapon(WeaponType type) {
+void EquipmentWeaponController::EquipWeapon(WeaponType type) {
   if (currentPoints_ != nullptr) currentPoints_->RemoveWeapon();
   const WeaponTemplates* weaponTemplate = FindFor(templates_, type);
   currentPoints_ = FindFor(weapons_, type);
@@ -135,7 +140,7 @@ void BattleEquipmentWeaponController::EquipWeapon(WeaponType type) {
 
 std::vector<std::string> BattleEquipmentWeaponController::GetPoolItems() const {
   std::vector<std::string> names;
-  const Battle::Shooting::Projectile* projectile = weaponSetting_ ? weaponSetting_->Projectile() : nullptr;
+  const Battle::Shooting::Projectile* projectile = CurrentWeapon() ? CurrentWeapon()->Projectile() : nullptr;
   if (projectile == nullptr) return names;
   for (int i = 0; i < kPoolItemRepeats; ++i) {
     names.push_back(projectile->Asset);

@@ -101,17 +101,13 @@ struct WeaponSetting {
   std::string weapon;
 };
 
-class BattleEquipmentWeaponController final : public Injection::InjectableSceneBehaviour,
-                                              public IEquipmentWeaponController {
+// What every weapon view shares: the lookup lists and the rebuild. The variants differ in when they
+// rebuild and for which weapon type.
+class EquipmentWeaponController : public Injection::InjectableSceneBehaviour {
  public:
-  static constexpr std::string_view kFullTypeName =
-      "TW.RH.ScenicLogic.Battle.Player.Equipment.BattleEquipmentWeaponController";
-  // Pooled names the weapon's projectile needs are asked for this many times over.
-  static constexpr int kPoolItemRepeats = 10;
-
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    using B = BattleEquipmentWeaponController;
+    using B = EquipmentWeaponController;
     static const auto fields = MakeFields<B>(
         Field("_weaponViewController", &B::weaponViewController_), Field("shooting", &B::shooting_),
         Field("_animationController", &B::animationController_), Field("_weapons", &B::weapons_),
@@ -119,19 +115,11 @@ class BattleEquipmentWeaponController final : public Injection::InjectableSceneB
         Field("_weaponSettings", &B::weaponSettings_));
     return fields;
   }
-  // Every weapon type the model can hold (the knife and every type with mount points) needs a
-  // weapon setting; a missing one is refused by name (Common::Json::JsonReadError).
-  void AfterJsonRead() const;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
-  void Start() override;
-  void OnDestroy() override;
 
   // Rebuilds the weapon view for `type` (see the .cpp).
   void EquipWeapon(CoreLogic::Equipment::WeaponType type);
-  // The equipped weapon type, the knife when none is worn.
-  void UpdateEquippedWeapon();
-  [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
 
   [[nodiscard]] const WeaponPoints* CurrentPoints() const { return currentPoints_; }
   [[nodiscard]] WeaponController* CurrentWeaponController() const;
@@ -140,12 +128,15 @@ class BattleEquipmentWeaponController final : public Injection::InjectableSceneB
   }
 
  protected:
-  void OnAwake() override;
+  EquipmentWeaponController() = default;
+
+  [[nodiscard]] bool HasWeaponSetting(CoreLogic::Equipment::WeaponType type) const;
+  [[nodiscard]] const std::vector<WeaponPoints>& Weapons() const { return weapons_; }
+  [[nodiscard]] CoreLogic::Equipment::IEquipmentManager* EquipmentManager() const {
+    return equipmentManager_.get();
+  }
 
  private:
-  void Subscribe();
-  void UnSubscribe();
-
   Engine::Handle<WeaponViewController> weaponViewController_;
   Engine::Handle<Shooting::PlayerShootingController> shooting_;
   Engine::Handle<PlayerAnimationController> animationController_;
@@ -164,7 +155,61 @@ class BattleEquipmentWeaponController final : public Injection::InjectableSceneB
   std::shared_ptr<const Battle::Shooting::Weapon> weaponSetting_;
   // The abilities this view has had selected in this battle: a swap back and forth selects none twice.
   std::set<std::string> selectedAbilities_;
+};
+
+// The hero in battle: follows the worn weapon from its start, and gives its shooting the weapon's
+// projectile and its abilities.
+class BattleEquipmentWeaponController final : public EquipmentWeaponController,
+                                              public IEquipmentWeaponController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Player.Equipment.BattleEquipmentWeaponController";
+  // Pooled names the weapon's projectile needs are asked for this many times over.
+  static constexpr int kPoolItemRepeats = 10;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<BattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
+    return fields;
+  }
+  // Every weapon type the model can hold (the knife and every type with mount points) needs a
+  // weapon setting; a missing one is refused by name (Common::Json::JsonReadError).
+  void AfterJsonRead() const;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // The equipped weapon type, the knife when none is worn.
+  void UpdateEquippedWeapon();
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void Subscribe();
+  void UnSubscribe();
+
   TW::RH::Common::Connection itemChanged_;
+};
+
+// A mercenary's patrolman: always the dual revolvers, whatever the hero wears.
+class PatrolmanBattleEquipmentWeaponController final : public EquipmentWeaponController {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Player.Equipment.PatrolmanBattleEquipmentWeaponController";
+  static constexpr CoreLogic::Equipment::WeaponType kWeaponType =
+      CoreLogic::Equipment::WeaponType::Dual_Revolvers;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<PatrolmanBattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
+    return fields;
+  }
+
+  void Start() override { EquipWeapon(kWeaponType); }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player::Equipment

@@ -124,6 +124,7 @@ void MercenaryAltarWindow::Inject() {
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
     battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
     localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+    currencyManager_ = provider->GetService<CurrencyManager>();
   }
 }
 
@@ -143,6 +144,8 @@ void MercenaryAltarWindow::OnCreated() {
       std::make_unique<MercenaryAltarUpgradeButton>(*view, onlineFields_, Type::OnlineTimer);
   rosterUpgradeButton_ = std::make_unique<MercenaryAltarUpgradeButton>(*view, rosterFields_, Type::Roster);
   InjectButtons();
+  currencyAmount_ = std::make_unique<ScenicLogic::UI::Currency::CurrencyAmountUI>(
+      *view, currencyAmountFields_, currencyIcons_, currencyManager_, localizationManager_);
 }
 
 void MercenaryAltarWindow::InjectButtons() {
@@ -160,6 +163,7 @@ void MercenaryAltarWindow::OnDestroy() {
   offlineUpgradeButton_.reset();
   onlineUpgradeButton_.reset();
   rosterUpgradeButton_.reset();
+  currencyAmount_.reset();
   BattleWindowOf::OnDestroy();
 }
 
@@ -170,10 +174,12 @@ void MercenaryAltarWindow::PrepareForShowing() {
   if (mercenaryManager_)
     gathering_ = mercenaryManager_->MercenariesCurrencyValueChanged().Connect(
         [this] { UpdateValuesOnTotalCollectedCurrencyChanged(); });
+  if (currencyAmount_) currencyAmount_->OnEnable();
 }
 
 void MercenaryAltarWindow::PrepareForHiding() {
   gathering_.Disconnect();
+  if (currencyAmount_) currencyAmount_->OnDisable();
 }
 
 void MercenaryAltarWindow::UpdateView() {

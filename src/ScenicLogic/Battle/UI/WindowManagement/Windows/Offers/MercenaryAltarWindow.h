@@ -5,7 +5,8 @@
 // advert. Both pause the game while open.
 //
 // Altar template fields: the paths of "collectButton", "rvCollectButton", "collectedText",
-// "availableAltarPlaces", "closeButton"; "currencyIcons"; and "offlineUpgradeButton",
+// "availableAltarPlaces", "closeButton"; "currencyIcons"; "currencyAmount" (the wallet's blood essence, see
+// CurrencyAmountUI); and "offlineUpgradeButton",
 // "onlineUpgradeButton", "rosterUpgradeButton", each an object of paths: "button", "costText",
 // "currencyImage", "lockLevelContainer", "lockLevelText" and "nextRosterIncreasingText" (localised
 // texts whose argument the button sets), and "useFillVisual" with "fillImage".
@@ -25,6 +26,7 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
+#include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
@@ -110,7 +112,7 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
         Field("onlineUpgradeButton", &W::onlineFields_), Field("rosterUpgradeButton", &W::rosterFields_),
         Field("collectButton", &W::collectButton_), Field("rvCollectButton", &W::rvCollectButton_),
         Field("collectedText", &W::collectedText_), Field("availableAltarPlaces", &W::availableAltarPlaces_),
-        Field("closeButton", &W::closeButton_));
+        Field("closeButton", &W::closeButton_), Field("currencyAmount", &W::currencyAmountFields_));
     return fields;
   }
 
@@ -140,11 +142,14 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
   std::string collectedText_ = "Panel/collected/amount";
   std::string availableAltarPlaces_ = "Panel/places/amount";
   std::string closeButton_ = "Panel/closeButton";
+  ScenicLogic::UI::Currency::CurrencyAmountUI::Fields currencyAmountFields_;
 
   std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager_;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> currencyManager_;
+  std::unique_ptr<ScenicLogic::UI::Currency::CurrencyAmountUI> currencyAmount_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::optional<CoreLogic::BattleLogic::Mercenary::MercenaryManager::AltarUpgradesState> upgradesState_;
   std::unique_ptr<MercenaryAltarUpgradeButton> offlineUpgradeButton_;

@@ -21,6 +21,7 @@ void MercenaryWindow::Inject() {
   mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
   advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
   localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+  currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
 }
 
 void MercenaryWindow::OnCreated() {
@@ -35,11 +36,14 @@ void MercenaryWindow::OnCreated() {
     decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });
   if (auto* ads = WidgetAt<Engine::Ui::Button>(view, bloodEssenceForAdsButton_))
     bloodEssence_ = ads->OnClick().Subscribe([this] { BloodEssenceForAdsButton_OnClick(); });
+  currencyAmount_ = std::make_unique<ScenicLogic::UI::Currency::CurrencyAmountUI>(
+      *view, currencyAmountFields_, currencyIcons_, currencyManager_, localizationManager_);
 }
 
 void MercenaryWindow::OnDestroy() {
   decline_ = {};
   bloodEssence_ = {};
+  currencyAmount_.reset();
   views_.clear();
   BattleWindowOf::OnDestroy();
 }
@@ -55,10 +59,12 @@ void MercenaryWindow::PrepareForShowing() {
   const auto ids = LoadData();
   mercenaryState_ = mercenaryManager_ ? mercenaryManager_->GetMercenaryStateByType(ids.front()) : nullptr;
   UpdateCollectPower();
+  if (currencyAmount_) currencyAmount_->OnEnable();
 }
 
 void MercenaryWindow::PrepareForHiding() {
   mercenaryState_ = nullptr;
+  if (currencyAmount_) currencyAmount_->OnDisable();
 }
 
 void MercenaryWindow::UpdateCollectPower() const {

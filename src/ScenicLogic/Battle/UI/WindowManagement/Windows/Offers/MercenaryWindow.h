@@ -5,7 +5,8 @@
 // Template fields: "perMinuteKey" and "levelToOpenKey" (the formats of the gathering line and of the
 // required level), the paths of "declineButton", "collectPowerText", "bloodEssenceForAdsButton",
 // "bloodEssenceRewardCountText", "cards" (the stat cards, see SelectStatView; the first shows the
-// mercenary, the others are hidden) and "currencyIcons" (the currencies' sprites).
+// mercenary, the others are hidden), "currencyIcons" (the currencies' sprites) and "currencyAmount" (the
+// wallet's blood essence, which the advert pays: see CurrencyAmountUI).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
+#include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 class MercenaryManager;
@@ -47,7 +49,7 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
         Field("declineButton", &W::declineButton_), Field("collectPowerText", &W::collectPowerText_),
         Field("bloodEssenceForAdsButton", &W::bloodEssenceForAdsButton_),
         Field("bloodEssenceRewardCountText", &W::bloodEssenceRewardCountText_), Field("cards", &W::cards_),
-        Field("currencyIcons", &W::currencyIcons_));
+        Field("currencyIcons", &W::currencyIcons_), Field("currencyAmount", &W::currencyAmountFields_));
     return fields;
   }
 
@@ -80,10 +82,13 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
   std::string bloodEssenceRewardCountText_ = "Panel/bloodEssenceButton/count";
   std::vector<std::string> cards_;
   GameResources::CurrencyIcons currencyIcons_;
+  ScenicLogic::UI::Currency::CurrencyAmountUI::Fields currencyAmountFields_;
 
   std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager_;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> currencyManager_;
+  std::unique_ptr<ScenicLogic::UI::Currency::CurrencyAmountUI> currencyAmount_;
   // The rules' own record of the mercenary on offer, from preparing until the window closes.
   CoreLogic::BattleLogic::Mercenary::MercenaryState* mercenaryState_ = nullptr;
   std::string perMinuteLocalization_;
