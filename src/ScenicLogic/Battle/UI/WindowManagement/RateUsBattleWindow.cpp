@@ -79,16 +79,15 @@ void RateUsBattleWindow::PrepareForShowing() {
 
 void RateUsBattleWindow::ProcessShow() {
   BattleWindowOf::ProcessShow();
-  Engine::Ui::Element* view = View();
-  auto* group = view != nullptr ? view->Get<Engine::Ui::CanvasGroup>() : nullptr;
+  auto* group = View() != nullptr ? View()->Get<Engine::Ui::CanvasGroup>() : nullptr;
   Engine::Ui::Element* body = ElementAt(body_);
   if (tweens_ && group && body) animationSettings_.ProcessShow(*tweens_, *group, *body);
 }
 
+// Started, not waited for: the window is gone as soon as it has hidden.
 void RateUsBattleWindow::ProcessHide() {
   BattleWindowOf::ProcessHide();
-  Engine::Ui::Element* view = View();
-  auto* group = view != nullptr ? view->Get<Engine::Ui::CanvasGroup>() : nullptr;
+  auto* group = View() != nullptr ? View()->Get<Engine::Ui::CanvasGroup>() : nullptr;
   Engine::Ui::Element* body = ElementAt(body_);
   if (tweens_ && group && body) animationSettings_.ProcessHide(*tweens_, *group, *body, {});
 }
