@@ -16,6 +16,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
 #include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/InAppReviewService.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
@@ -124,6 +125,9 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance<Battle::Entities::Enemies::IEnemyAIControllerFactory>(
       std::make_shared<Battle::Entities::Enemies::AI::EnemyAIControllerFactory>(
           *resources_, &log_, seeds.NextUInt(), tweens_, shootingAssets, effectsAssets));
+  // No store on this platform: the rating prompt's review ends at once.
+  services.sceneServices.AddInstance<Battle::UI::WindowManagement::IInAppReviewService>(
+      std::make_shared<Battle::UI::WindowManagement::LocalInAppReviewService>());
   services.managerServices.AddRange(def_.managerServices);
   services.managerServices.AddInstance(std::make_shared<const Localization::LocalizationEnvironment>(
       Localization::LocalizationEnvironment{resources_, nullptr, Localization::SystemLanguage()}));

@@ -161,6 +161,13 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
+// The rating prompt, the low-storage notice and the update prompt.
+#include "ScenicLogic/Battle/UI/WindowManagement/InAppRateUsController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
+#include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
+#include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"
+#include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationWindow.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -330,6 +337,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Abilities::PetEffectContainer>();
   registry.Register<Battle::Player::Equipment::EquipmentPetController>();
   registry.Register<Battle::Player::Equipment::PatrolmanBattleEquipmentWeaponController>();
+  registry.Register<Battle::UI::WindowManagement::RateUsBattleWindow>();
+  registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
+  registry.Register<UI::UpdateGame::UpdateGameWindow>();
+  registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -395,6 +406,10 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
     registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
         UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
   }
+  registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
+      Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);
+  registry.Register<UI::Windows::LowStorageSpaceNotificationWindow>(
+      UI::Windows::LowStorageSpaceNotificationWindow::kTypeName);
   return registry;
 }
 

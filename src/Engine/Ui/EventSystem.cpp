@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Layout.h"
 
 namespace TW::RH::Engine::Ui {
@@ -108,6 +109,8 @@ void EventSystem::PointerDown(Vector2 point, PointerButton button) {
   if (button != PointerButton::Left) return;
   clickTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsClick(); });
   dragTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsDrag(); });
+  InputField* field = clickTarget_ ? clickTarget_->Get<InputField>() : nullptr;
+  FocusField(roots_, field != nullptr && field->IsInteractable() ? field : nullptr);
 }
 
 void EventSystem::PointerMove(Vector2 point) {

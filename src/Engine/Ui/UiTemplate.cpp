@@ -12,6 +12,7 @@
 #include "Engine/Ui/Carousel.h"
 #include "Engine/Ui/CellPool.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/Slider.h"
@@ -29,6 +30,7 @@ WidgetRegistry WidgetRegistry::WithBuiltins() {
   registry.Register<Text>("Text");
   registry.Register<Button>("Button");
   registry.Register<Toggle>("Toggle");
+  registry.Register<InputField>("InputField");
   registry.Register<Slider>("Slider");
   registry.Register<PointerEvents>("PointerEvents");
   registry.Register<ScrollArea>("ScrollArea");

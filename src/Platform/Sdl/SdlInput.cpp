@@ -6,6 +6,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
+#include "Engine/Ui/InputField.h"
 #include "Engine/Ui/UiSystem.h"
 
 namespace TW::RH::Platform::Sdl {
@@ -100,11 +101,17 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         case SDLK_ESCAPE:
           if (down && !event.key.repeat && ui_) ui_->Events().PressBack();
           break;
+        case SDLK_BACKSPACE:
+          if (down && ui_) Engine::Ui::EraseText(*ui_);
+          break;
         default:
           break;
       }
       return;
     }
+    case SDL_TEXTINPUT:
+      if (ui_) Engine::Ui::TypeText(*ui_, event.text.text);
+      return;
     case SDL_MOUSEBUTTONDOWN: {
       const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       if (event.button.button == SDL_BUTTON_RIGHT) {

@@ -1,8 +1,8 @@
 // Turns SDL events into the game's input: mouse presses and moves for the interface, a virtual joystick
 // from WASD/arrow keys, a mouse drag that starts off the interface, or a game controller's left stick
 // (also written to the named input axes, when given);
-// Escape (or the controller's B/back) as the back key; focus changes and window close as the
-// application's focus, pause and quit.
+// Escape (or the controller's B/back) as the back key; typed text and Backspace for the focused text
+// entry; focus changes and window close as the application's focus, pause and quit.
 #pragma once
 
 #include <cstdint>

@@ -256,6 +256,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
+    // The rating prompt is built for real: it closes on its answer "later".
+    if (name == "RateUsWindow") {
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/laterButton/label"), "Later");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/laterButton"));
+      scenic_.loop.Step();
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||

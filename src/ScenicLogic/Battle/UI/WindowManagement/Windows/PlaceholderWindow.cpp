@@ -25,7 +25,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FreeHardCurrencyWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::RateUsBattleWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyQuestsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::AchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();

@@ -1,0 +1,66 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/InputField.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/WindowManagementEvents.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
+
+using ScenicLogic::Common::UI::WidgetAt;
+
+Engine::Ui::InputField* RateUsProblemFeedbackWindow::InputField() const {
+  return WidgetAt<Engine::Ui::InputField>(Owner(), inputField_);
+}
+
+void RateUsProblemFeedbackWindow::OpenFeedbackWindow(int32_t stars) {
+  SetShown(true);
+  rate_ = stars;
+}
+
+void RateUsProblemFeedbackWindow::SendFeedback() {
+  const Engine::Ui::InputField* input = InputField();
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+    if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
+      bus->PushEvent(SendProblemFeedbackEvent{rate_, input ? input->Value() : std::string()});
+  CloseFeedbackWindow();
+}
+
+void RateUsProblemFeedbackWindow::CloseFeedbackWindow() {
+  SetShown(false);
+  // The callback may end the prompt's life, and this form's with it.
+  const std::weak_ptr<const void> life = Owner().LifeToken();
+  if (const std::function<void()> close = closeRateUsWindowAction_) close();
+  if (life.expired()) return;
+  if (Engine::Ui::InputField* input = InputField()) input->SetValue("");
+}
+
+void RateUsProblemFeedbackWindow::SetShown(bool shown) {
+  open_ = shown;
+  Owner().SetActive(shown);
+  if (!shown) {
+    send_ = {};
+    close_ = {};
+    rate_ = 0;
+    return;
+  }
+  if (auto* send = WidgetAt<Engine::Ui::Button>(Owner(), sendFeedbackButton_))
+    send_ = send->OnClick().Subscribe([this] { SendFeedback(); });
+  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
+    close_ = close->OnClick().Subscribe([this] { CloseFeedbackWindow(); });
+}
+
+void RateUsProblemFeedbackWindow::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  inputField_ = TW::RH::Common::Json::ValueOr(fields, "inputField", inputField_);
+  sendFeedbackButton_ = TW::RH::Common::Json::ValueOr(fields, "sendFeedbackButton", sendFeedbackButton_);
+  closeButton_ = TW::RH::Common::Json::ValueOr(fields, "closeButton", closeButton_);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

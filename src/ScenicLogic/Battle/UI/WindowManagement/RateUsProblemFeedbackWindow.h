@@ -1,0 +1,67 @@
+// The problem form inside the rating prompt, on its own element, hidden until a rating below five stars
+// opens it. The player may describe the problem and send it (SendProblemFeedbackEvent with the stars and
+// the text, possibly empty) or close the form; either way the whole prompt then hides.
+//   {"type": "RateUsProblemFeedbackWindow", "inputField": "input", "sendFeedbackButton": "sendButton",
+//    "closeButton": "closeButton"}
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Ui {
+class InputField;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
+
+class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProblemFeedbackWindow> {
+ public:
+  static constexpr const char* kTypeName = "RateUsProblemFeedbackWindow";
+
+  RateUsProblemFeedbackWindow() = default;
+  // A copy is closed, without a rate or a callback.
+  RateUsProblemFeedbackWindow(const RateUsProblemFeedbackWindow& other)
+      : WidgetOf(other),
+        inputField_(other.inputField_),
+        sendFeedbackButton_(other.sendFeedbackButton_),
+        closeButton_(other.closeButton_) {}
+  RateUsProblemFeedbackWindow& operator=(const RateUsProblemFeedbackWindow&) = delete;
+
+  // What closing the form runs after it has hidden: the prompt's own hide.
+  void Inject(std::function<void()> closeRateUsWindowAction) {
+    closeRateUsWindowAction_ = std::move(closeRateUsWindowAction);
+  }
+  // Sets the rate to `stars` and shows the form.
+  void OpenFeedbackWindow(int32_t stars);
+  // Raises SendProblemFeedbackEvent with the rate and the input's text, then closes the form.
+  void SendFeedback();
+  // Hides the form (the rate goes back to 0), runs the close callback, then empties the input.
+  void CloseFeedbackWindow();
+
+  [[nodiscard]] int32_t Rate() const { return rate_; }
+  [[nodiscard]] bool IsOpen() const { return open_; }
+  // The text entry at "inputField"; none when the path finds none.
+  [[nodiscard]] Engine::Ui::InputField* InputField() const;
+
+  void Read(const nlohmann::json& fields) override;
+
+ private:
+  // Shown: the two buttons are wired. Hidden: every listener is gone and the rate is 0.
+  void SetShown(bool shown);
+
+  std::string inputField_ = "input";
+  std::string sendFeedbackButton_ = "sendButton";
+  std::string closeButton_ = "closeButton";
+  int32_t rate_ = 0;
+  bool open_ = false;
+  std::function<void()> closeRateUsWindowAction_;
+  Engine::Ui::Subscription send_;
+  Engine::Ui::Subscription close_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -1,0 +1,51 @@
+// Shows the low-storage notice the first time a save is skipped for lack of storage
+// (NotEnoughDiskSpaceToSaveState): the notice is built from its template as an interface root and
+// asked to show. Later shortages of the same scene show nothing more.
+//
+// A scene component. Fields: "window" (the notice's template, whose root carries the
+// LowStorageSpaceNotificationWindow).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Component.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::ScenicLogic::MemoryManagement::Events {
+struct NotEnoughDiskSpaceToSaveState;
+}
+
+namespace TW::RH::ScenicLogic::UI::Windows {
+
+class LowStorageSpaceNotificationTrigger final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.UI.Windows.LowStorageSpaceNotificationTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<LowStorageSpaceNotificationTrigger>(
+        Field("window", &LowStorageSpaceNotificationTrigger::window_));
+    return fields;
+  }
+
+  // Whether the notice has been asked to show.
+  [[nodiscard]] bool Notified() const { return notified_; }
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnNotEnoughDiskSpace(const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& shortage);
+
+  std::string window_ = "LowStorageSpaceNotificationWindow";
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  bool notified_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::UI::Windows
