@@ -123,8 +123,11 @@ Engine::Tasks::Task<> EEShooting::RunProjectileAsync(
     item->ReturnToPool();
     co_return;
   }
-  item->GetTransform().SetPosition(EmitPoint());
-  const Vector3 target = useGlobalAngle ? EmitPoint() + Vector3(0.0f, 0.0f, 1.0f) : TargetPosition;
+  // One point of the emitter's disc for both: a second sample one unit off would turn a global-angle
+  // shot by up to atan(2r) from the world yaw it was authored at.
+  const Vector3 from = EmitPoint();
+  item->GetTransform().SetPosition(from);
+  const Vector3 target = useGlobalAngle ? from + Vector3(0.0f, 0.0f, 1.0f) : TargetPosition;
   item->Set(layer_, targetTags_, collisionTags_, target, nullptr, nullptr, std::move(model),
             std::move(projectile), angle, shooter_.Get(), target_.Get());
   if (Audio::BattleSoundSource* sound = sound_.Get()) sound->Play();
