@@ -4,7 +4,6 @@
 
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
-#include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CoreLogic/Characters/ICharacter.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Log.h"
@@ -142,14 +141,10 @@ std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> EEShooting::GetProject
   const auto character = shooter != nullptr ? shooter->ModelPtr() : nullptr;
   // A shooter without a rules side (or none) has no projectile of its own to lend the hits.
   if (!character) return system->GetSimpleProjectile(nullptr, nullptr);
-  auto weapon = std::make_shared<CoreLogic::Characteristics::WeaponInfo>();
-  const Shooting::Projectile* asset = projectileSettings.Projectile();
-  const float bounces = asset != nullptr ? asset->BounceCount : 0.0f;
-  weapon->IsBouncing = bounces > 0.0f;
-  weapon->BounceCount = asset != nullptr ? asset->WholeBounceCount() : 0;
-  return system->GetProjectile(
-      nullptr, character, std::move(weapon), character->BaseProjectileCharacteristic(),
-      character->BaseHealthCharacteristic(), CoreLogic::BattleLogic::ProjectileType::Main);
+  return system->GetProjectile(nullptr, character, weapons_.For(projectileSettings.Projectile()),
+                               character->BaseProjectileCharacteristic(),
+                               character->BaseHealthCharacteristic(),
+                               CoreLogic::BattleLogic::ProjectileType::Main);
 }
 
 void EEShooting::OnDestroy() {
