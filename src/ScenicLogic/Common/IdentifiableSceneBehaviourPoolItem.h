@@ -23,7 +23,7 @@ class IdentifiableSceneBehaviourPoolItem : public Engine::Component,
   [[nodiscard]] std::string ToString() const override;
 
   // The name the item was requested under (its asset id).
-  [[nodiscard]] virtual std::string PoolName() const = 0;
+  [[nodiscard]] virtual const std::string& PoolName() const = 0;
 
  private:
   CoreLogic::Common::Pooling::IdentifiableReturnCallback callback_;

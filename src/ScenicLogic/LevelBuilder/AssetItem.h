@@ -16,7 +16,7 @@ class AssetItem final : public Common::IdentifiableSceneBehaviourPoolItem {
   static constexpr std::string_view kTypeName = "AssetItem";
 
   [[nodiscard]] const std::string& Id() const { return actualName_; }
-  [[nodiscard]] std::string PoolName() const override {
+  [[nodiscard]] const std::string& PoolName() const override {
     return fallbackId_.empty() ? actualName_ : fallbackId_;
   }
   [[nodiscard]] const std::string& FallbackId() const { return fallbackId_; }

@@ -18,7 +18,7 @@ class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
 
   [[nodiscard]] virtual const std::string& Id() const { return id_; }
   virtual void SetId(std::string id) { id_ = std::move(id); }
-  [[nodiscard]] std::string PoolName() const override { return Id(); }
+  [[nodiscard]] const std::string& PoolName() const override { return Id(); }
 
   void OnDestroy() override { DestroyAssetItem.Emit(*this); }
 

@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "CoreLogic/BattleLogic/Projectiles.h"
-#include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
@@ -181,11 +180,7 @@ Tasks::Task<void> EnemyShootingController::RunProjectileAsync(
   }
   const Vector3 position = emitter->EmmitPosition();
   item->GetTransform().SetPosition(position);
-  auto weapon = std::make_shared<TW::RH::CoreLogic::Characteristics::WeaponInfo>();
-  weapon->IsBouncing = projectile->BounceCount > 0.0f;
-  weapon->BounceCount = projectile->WholeBounceCount();
-  weapon->CanReturn = projectile->CanReturn;
-  auto model = enemy->GetProjectile(std::move(weapon));
+  auto model = enemy->GetProjectile(shooter->weapons_.For(projectile.get(), projectile->CanReturn));
   if (!model) {
     item->ReturnToPool();
     co_return;

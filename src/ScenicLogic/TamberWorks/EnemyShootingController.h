@@ -20,6 +20,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
+#include "ScenicLogic/Battle/Shooting/ShotWeapons.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/TamberWorks/CustomTimer.h"
 
@@ -108,6 +109,7 @@ class EnemyShootingController final
   std::vector<CustomTimer> timers_;
   TW::RH::Common::Signal<> onProjectileReturned_;
   std::unordered_map<const void*, TW::RH::Common::Connection> returns_;
+  TW::RH::ScenicLogic::Battle::Shooting::ShotWeapons weapons_;
   // Ends the projectile tasks of this life.
   TW::RH::Engine::Tasks::CancellationSource life_;
 };

@@ -281,6 +281,41 @@ TEST_F(AIData, LoadsEachAssetOnceAndAPatternRefusesAnIndexOutOfRange) {
   }
 }
 
+TEST_F(AIData, BehavioursNameThePooledObjectsTheirAttacksTakeInOrder) {
+  Write("Arrow",
+        R"({"Asset": "Arrow", "Speed": 9, "DespawnEffect": "Sparks", "EnvironmentEffect": "Puddle"})");
+  Write("Bolt", R"({"Asset": "Bolt", "Speed": 9})");
+  Write("Pair", R"({"ProjectileSettings": [{"projectile": "Arrow"}, {"projectile": "Bolt"}]})");
+  Write("Flash", R"({"fXProjectileSettings": [{"effectName": "Glow"}]})");
+  Write("Twice", R"({"ShotSettings": [{"shot": "Pair", "startdelay": 0.5}, {"shot": "Pair", "startdelay": 1}],
+                     "FXShotSettings": [{"fXShot": "Flash"}]})");
+  Write("Strike", R"({"environmentEffectSettings": [{"spawnEffect": "Crater"}, {"spawnEffect": "Ring"}]})");
+  Write("Rain", R"({"settings": [{"environmentEffect": "Strike"}, {"environmentEffect": "Strike"}]})");
+  const std::vector<std::string> pair = {"Arrow", "Sparks", "Puddle", "Bolt", "", ""};
+  std::vector<std::string> twice = pair;
+  twice.insert(twice.end(), pair.begin(), pair.end());
+  const struct {
+    const char* behavior;
+    std::vector<std::string> names;
+  } rows[] = {
+      {R"({"type": "Shooting", "shotSequence": "Twice"})", twice},
+      {R"({"type": "AimingShooting", "shotSequence": "Twice", "rotationSpeed": 10})", twice},
+      {R"({"type": "MoveToRandomShooting", "shotSequence": "Twice"})", twice},
+      {R"({"type": "RotationMoveToPlayerShooting", "shotSequence": "Twice", "duration": 2})", {}},
+      {R"({"type": "CollisionAttack", "effect": "Crater"})", {"Crater"}},
+      {R"({"type": "SpawnEffectAttack", "sequence": "Rain"})", {"Crater", "Ring", "Crater", "Ring"}},
+      {R"({"type": "Acceleration", "speed": 8, "moveDuration": 0.6})", {}},
+      {R"({"type": "Idle", "Duration": 1})", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.behavior);
+    Write("B", row.behavior);
+    const Engine::Resources resources(root_);
+    AI::EnemyAIAssets assets(resources, 1);
+    EXPECT_EQ(assets.LoadBehavior("B")->GetPoolItems(), row.names);
+  }
+}
+
 TEST(AIContent, EveryShippedEnemyAILoads) {
   const Engine::Resources resources(ContentDir());
   AI::EnemyAIAssets assets(resources, 1);

@@ -446,7 +446,7 @@ TEST(EnemiesOnTheStage, AShooterAContactAttackerAndAChargerEachHurtTheHeroTheirO
   Archers archers({R"({"type": "AimingWithLine", "duration": 1, "delayToDisable": 0.3, "rotationSpeed": 10,
                       "attackRange": 8, "aimingLineSequence": "Aims/Fan"})",
                    R"({"type": "AimingShooting", "shotSequence": "Sequences/Fan", "rotationSpeed": 10})",
-                   R"({"type": "CollisionAttack", "startDelay": 0.2, "duration": 1, "finishDelay": 0.3,
+                   R"({"type": "CollisionAttack", "startDelay": 0.8, "duration": 1, "finishDelay": 0.3,
                       "effect": "MeteorCrater", "emitterId": "muzzle"})",
                    kStand});
   archers.folder->Write("AI/Enemies/mob_a", R"({"allPatterns": [{"pattern": "Q"}]})");
@@ -455,13 +455,14 @@ TEST(EnemiesOnTheStage, AShooterAContactAttackerAndAChargerEachHurtTheHeroTheirO
   archers.folder->Write("QDash", R"({"type": "Acceleration", "speed": 8, "moveDuration": 0.6})");
   archers.folder->Write("QStand", kStand);
   auto& bed = archers.bed;
-  // Who hurt the hero, by what kind of hit, and how much.
+  // Who hurt the hero, by what kind of hit, and how much; an effect's hit names no attacker.
   std::vector<std::string> record;
   std::map<const CL::Characters::ICharacter*, std::string> names;
   auto hurt = bed.view->Character()->BaseHealthCharacteristic()->DamageReceived().Connect(
       [&](float, float taken, CL::BattleLogic::HitType kind, const CL::BattleLogic::HitInfo& hit) {
         const auto who = names.find(hit.Character());
-        record.push_back((who != names.end() ? who->second : std::string("?")) + " " +
+        const std::string attacker = hit.Character() == nullptr ? "effect" : "?";
+        record.push_back((who != names.end() ? who->second : attacker) + " " +
                          std::to_string(static_cast<int>(kind)) + " " +
                          std::to_string(static_cast<int>(taken)));
       });
@@ -485,8 +486,10 @@ TEST(EnemiesOnTheStage, AShooterAContactAttackerAndAChargerEachHurtTheHeroTheirO
   archers.RunUntil(start, 6.0);
   names[bed.Spawn(bed.Position() + Vector3(-4, 0, 0)).Model()] = "charger";
   archers.RunUntil(start, 7.6);
-  // Bullets (kind 0) of 8 from each archer's fan, then the charger's body (kind 9) for 5.
-  const std::vector<std::string> expected = {"shooter 0 8", "contact 0 8", "charger 9 5"};
+  // Bullets (kind 0) of 8 from each archer's fan; the near archer's crater, open once the hero's damage
+  // cooldown from its bullet is over, takes 8 from him standing inside it; then the charger's body (kind 9)
+  // takes 5.
+  const std::vector<std::string> expected = {"shooter 0 8", "contact 0 8", "effect 0 8", "charger 9 5"};
   EXPECT_EQ(record, expected);
 }
 

@@ -102,9 +102,12 @@ TEST(EffectShooting, EnemyShootingEffectsAimOneUnitDownOrUpTheDepthAxis) {
     bool useGlobalAngle;
     // The sign of the depth each straight projectile travels.
     float depthSign;
+    // The most it may drift sideways per unit of depth: the target point is refreshed from another
+    // sample of the emitter's disc (radius 0.1); a global angle is taken from the launch point itself.
+    float drift;
   };
-  const AimCase cases[] = {{"toward the target point: emitter - (0, 0, 1)", false, -1.0f},
-                           {"global angles: emitter + (0, 0, 1)", true, 1.0f}};
+  const AimCase cases[] = {{"toward the target point: emitter - (0, 0, 1)", false, -1.0f, 0.3f},
+                           {"global angles: launch point + (0, 0, 1)", true, 1.0f, 1e-4f}};
   for (const AimCase& row : cases) {
     SCOPED_TRACE(row.name);
     SpawnerBed b;
@@ -122,8 +125,7 @@ TEST(EffectShooting, EnemyShootingEffectsAimOneUnitDownOrUpTheDepthAxis) {
     for (size_t i = 0; i < launches.shots.size(); ++i) {
       const Vector3 moved = launches.shots[i]->GetTransform().Position() - launches.starts[i];
       EXPECT_GT(moved.z * row.depthSign, 0.3f);
-      // Aimed from a fresh sample of the emitter's disc (radius 0.1) one unit along the depth axis.
-      EXPECT_LT(std::fabs(moved.x), 0.3f * std::fabs(moved.z));
+      EXPECT_LE(std::fabs(moved.x), row.drift * std::fabs(moved.z));
     }
   }
 }

@@ -62,9 +62,9 @@ TEST(EffectsOnAStage, HazardsTurretsAndPetsPlayThenAReloadLeavesEveryPoolWhole) 
               0.0f, 0.5f);
   EXPECT_EQ(puddles.front()->TargetTag(), "Player");
   b.AdvanceTo(start + 1.5);
-  // Each fan's middle shot flies at the hero; the hit pipeline may let him dodge one.
-  EXPECT_GE(heroHits, 2);
-  EXPECT_LE(heroHits, 3);
+  // Each fan's middle shot flies straight at the hero, its side shots pass him: the first two fans have
+  // landed, the third is still on its way.
+  EXPECT_EQ(heroHits, 2);
 
   // A pet summoned next to the hero fights the gunner for 3 s, then ends and goes back.
   int petEnded = 0;
@@ -80,6 +80,7 @@ TEST(EffectsOnAStage, HazardsTurretsAndPetsPlayThenAReloadLeavesEveryPoolWhole) 
     flying = now;
   }
   EXPECT_GE(petShots, 2);
+  EXPECT_EQ(heroHits, 3) << "the third fan landed, and nothing else hurt him";
   EXPECT_EQ(petEnded, 1);
   EXPECT_GE(b.Idle()["Clone_01"], 1);
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CoreLogic/Common/Pooling/Pool.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Common/Pooling/SceneBehaviourPool.h"
@@ -21,7 +21,7 @@ using Vec3 = TW::RH::Common::Vector3;
 class Enemy : public IdentifiableSceneBehaviourPoolItem {
  public:
   static constexpr std::string_view kTypeName = "Enemy";
-  [[nodiscard]] std::string PoolName() const override { return GetGameObject().Name(); }
+  [[nodiscard]] const std::string& PoolName() const override { return GetGameObject().Name(); }
 };
 
 class EnemyFactory : public IIdentifiableSpawnFactory<Enemy> {

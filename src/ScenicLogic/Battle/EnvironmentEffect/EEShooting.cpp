@@ -4,7 +4,6 @@
 
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
-#include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CoreLogic/Characters/ICharacter.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Log.h"
@@ -123,8 +122,11 @@ Engine::Tasks::Task<> EEShooting::RunProjectileAsync(
     item->ReturnToPool();
     co_return;
   }
-  item->GetTransform().SetPosition(EmitPoint());
-  const Vector3 target = useGlobalAngle ? EmitPoint() + Vector3(0.0f, 0.0f, 1.0f) : TargetPosition;
+  // One point of the emitter's disc for both: a second sample one unit off would turn a global-angle
+  // shot by up to atan(2r) from the world yaw it was authored at.
+  const Vector3 from = EmitPoint();
+  item->GetTransform().SetPosition(from);
+  const Vector3 target = useGlobalAngle ? from + Vector3(0.0f, 0.0f, 1.0f) : TargetPosition;
   item->Set(layer_, targetTags_, collisionTags_, target, nullptr, nullptr, std::move(model),
             std::move(projectile), angle, shooter_.Get(), target_.Get());
   if (Audio::BattleSoundSource* sound = sound_.Get()) sound->Play();
@@ -139,14 +141,10 @@ std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> EEShooting::GetProject
   const auto character = shooter != nullptr ? shooter->ModelPtr() : nullptr;
   // A shooter without a rules side (or none) has no projectile of its own to lend the hits.
   if (!character) return system->GetSimpleProjectile(nullptr, nullptr);
-  auto weapon = std::make_shared<CoreLogic::Characteristics::WeaponInfo>();
-  const Shooting::Projectile* asset = projectileSettings.Projectile();
-  const float bounces = asset != nullptr ? asset->BounceCount : 0.0f;
-  weapon->IsBouncing = bounces > 0.0f;
-  weapon->BounceCount = asset != nullptr ? asset->WholeBounceCount() : 0;
-  return system->GetProjectile(
-      nullptr, character, std::move(weapon), character->BaseProjectileCharacteristic(),
-      character->BaseHealthCharacteristic(), CoreLogic::BattleLogic::ProjectileType::Main);
+  return system->GetProjectile(nullptr, character, weapons_.For(projectileSettings.Projectile()),
+                               character->BaseProjectileCharacteristic(),
+                               character->BaseHealthCharacteristic(),
+                               CoreLogic::BattleLogic::ProjectileType::Main);
 }
 
 void EEShooting::OnDestroy() {

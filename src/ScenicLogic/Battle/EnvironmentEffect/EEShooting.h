@@ -22,6 +22,7 @@
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
+#include "ScenicLogic/Battle/Shooting/ShotWeapons.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -110,6 +111,7 @@ class EEShooting final : public Injection::InjectableSceneBehaviour {
   Engine::Handle<Audio::BattleSoundSource> sound_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<CoreLogic::BattleLogic::IBattleManager> battleManager_;
+  Shooting::ShotWeapons weapons_;
   Engine::Tasks::CancellationSource life_;
 };
 

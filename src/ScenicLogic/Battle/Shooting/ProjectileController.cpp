@@ -114,7 +114,7 @@ void ProjectileController::OnTriggerEnter(Collider& other) {
   ProcessTriggerEvent(&other);
 }
 
-std::string ProjectileController::PoolName() const {
+const std::string& ProjectileController::PoolName() const {
   return GetGameObject().Name();
 }
 

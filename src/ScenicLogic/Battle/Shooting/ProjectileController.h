@@ -125,7 +125,7 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // Hands the rules-side projectile and this object back to their pools. A projectile still in flight
   // ends its flight instead (which returns it).
   void ReturnToPool() override;
-  [[nodiscard]] std::string PoolName() const override;
+  [[nodiscard]] const std::string& PoolName() const override;
 
   [[nodiscard]] bool IsParabola() const { return projectile_ && projectile_->IsParabola(); }
   [[nodiscard]] bool IsSinusoidal() const { return projectile_ && projectile_->IsSinusoidal(); }

@@ -120,11 +120,7 @@ Engine::Tasks::Task<> AllyShotSequencer::RunProjectile(Battle::Shooting::Project
     co_return;
   }
   item->GetTransform().SetPosition(emitter->EmmitPosition());
-  auto weapon = std::make_shared<CoreLogic::Characteristics::WeaponInfo>();
-  weapon->IsBouncing = asset->BounceCount > 0.0f;
-  weapon->BounceCount = asset->WholeBounceCount();
-  weapon->KnockBackDistance = knockBackDistance;
-  auto projectile = MakeProjectile(std::move(weapon));
+  auto projectile = MakeProjectile(weapons_.For(asset.get(), false, knockBackDistance));
   if (!projectile) {
     item->ReturnToPool();
     co_return;

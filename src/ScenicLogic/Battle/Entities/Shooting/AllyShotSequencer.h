@@ -26,6 +26,7 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
+#include "ScenicLogic/Battle/Shooting/ShotWeapons.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -123,6 +124,7 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   std::vector<Engine::Handle<Battle::Shooting::ProjectileEmitter>> emmiters_;
   Engine::Handle<Audio::BattleSoundSource> sound_;
   std::shared_ptr<PoolTable> projectilePoolTable_;
+  Battle::Shooting::ShotWeapons weapons_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   int currentShot_ = 0;
   // The running step's timer; none while idle.

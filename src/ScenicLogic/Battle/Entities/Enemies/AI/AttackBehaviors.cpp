@@ -147,6 +147,17 @@ void SpawnEffectAttack::ResolveAssets(BehaviorAssets& assets) {
   if (!sequence) throw std::invalid_argument("sequence " + sequencePath + " names nothing");
 }
 
+std::vector<std::string> SpawnEffectAttack::GetPoolItems() const {
+  std::vector<std::string> names;
+  if (!sequence) return names;
+  for (const auto& step : sequence->Settings()) {
+    const Battle::EnvironmentEffects::EnvironmentEffect* effects = step.EnvironmentEffect();
+    if (effects == nullptr) continue;
+    for (const auto& settings : effects->EnvironmentEffectSettings()) names.push_back(settings.SpawnEffect());
+  }
+  return names;
+}
+
 // --- CollisionAttack
 
 void CollisionAttack::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {

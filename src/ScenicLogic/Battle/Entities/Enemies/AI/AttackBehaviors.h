@@ -67,6 +67,8 @@ class SpawnEffectAttack final : public AttackEnemyBehavior {
   void OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& /*context*/) const override {}
   void Read(const nlohmann::ordered_json& json) override;
   void ResolveAssets(BehaviorAssets& assets) override;
+  // The spawned effect of every effect of every step, in order.
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
 
   bool playSoundOnStart = false;
   std::string sequencePath;
@@ -83,6 +85,7 @@ class CollisionAttack final : public AttackEnemyBehavior {
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void Read(const nlohmann::ordered_json& json) override;
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {effect}; }
 
   float startDelay = 0.0f;
   float duration = 0.0f;

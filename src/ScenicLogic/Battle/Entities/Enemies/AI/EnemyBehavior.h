@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,9 @@ class EnemyBehavior {
   // After Read: loads the shot and aim assets the fields name; throws std::invalid_argument for one that
   // names nothing. The base names none.
   virtual void ResolveAssets(BehaviorAssets& /*assets*/) {}
+  // The names of the pooled objects this behaviour's attacks take (projectiles, their end effects,
+  // environment effects), repeats and empty names included, so a stage can prepare them. None here.
+  [[nodiscard]] virtual std::vector<std::string> GetPoolItems() const { return {}; }
 
   // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
   // "key", "value"}.

@@ -79,6 +79,24 @@ void ShootingEnemyBehavior::ResolveAssets(BehaviorAssets& assets) {
     throw std::invalid_argument("shotSequence " + shotSequence.path + " names nothing");
 }
 
+std::vector<std::string> ShootingEnemyBehavior::GetPoolItems() const {
+  std::vector<std::string> names;
+  const Battle::Shooting::ShotSequence* sequence = shotSequence.Get();
+  if (sequence == nullptr) return names;
+  for (const Battle::Shooting::ShotSettings& step : sequence->ShotSettings) {
+    const Battle::Shooting::Shot* shot = step.Shot();
+    if (shot == nullptr) continue;
+    for (const Battle::Shooting::ProjectileSettings& settings : shot->ProjectileSettings) {
+      const Battle::Shooting::Projectile* projectile = settings.Projectile();
+      if (projectile == nullptr) continue;
+      names.push_back(projectile->Asset);
+      names.push_back(projectile->DespawnEffect);
+      names.push_back(projectile->EnvironmentEffect);
+    }
+  }
+  return names;
+}
+
 void ShootingEnemyBehavior::Shoot(const BehaviorContext& context, const FinishCallback& finish) const {
   IEnemyAttackController* attack = context.view.AttackController();
   // An enemy with nothing to shoot with ends its shooting at once rather than stand for ever.

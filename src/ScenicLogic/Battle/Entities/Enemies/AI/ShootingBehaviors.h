@@ -17,6 +17,9 @@ class ShootingEnemyBehavior : public AttackEnemyBehavior {
  public:
   void Read(const nlohmann::ordered_json& json) override;
   void ResolveAssets(BehaviorAssets& assets) override;
+  // Per projectile of each step's shot, in order: its object, end effect and environment effect (the
+  // visual shots take nothing from pools).
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
 
@@ -123,6 +126,8 @@ class RotationMoveToPlayerShooting final : public ShootingEnemyBehavior {
   void OnPause(const BehaviorContext& context) const override;
   void OnResume(const BehaviorContext& context) const override;
   void Read(const nlohmann::ordered_json& json) override;
+  // Lists nothing, as the plain behaviour.
+  [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {}; }
 
   float duration = 0.0f;
   float speed = 5.0f;
