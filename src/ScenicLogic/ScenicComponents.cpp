@@ -160,6 +160,9 @@
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
 
 namespace TW::RH::ScenicLogic {
@@ -329,6 +332,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Abilities::HolyEffectController>();
   registry.Register<Battle::Abilities::PetEffectContainer>();
   registry.Register<Battle::Player::Equipment::EquipmentPetController>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -393,6 +398,8 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
         Buttons::BattleWindowButtons::Notifications::NotificationGroup::kTypeName);
     registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
         UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
+    registry.Register<Buttons::BattleWindowButtons::Notifications::Implementation::LootBoxesNotificationsHandler>(
+        Buttons::BattleWindowButtons::Notifications::Implementation::LootBoxesNotificationsHandler::kTypeName);
   }
   return registry;
 }
