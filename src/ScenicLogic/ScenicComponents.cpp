@@ -160,6 +160,9 @@
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
 // The rating prompt, the low-storage notice and the update prompt.
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppRateUsController.h"
@@ -341,6 +344,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
   registry.Register<UI::UpdateGame::UpdateGameWindow>();
   registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -405,6 +410,8 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
         Buttons::BattleWindowButtons::Notifications::NotificationGroup::kTypeName);
     registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
         UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
+    registry.Register<Buttons::BattleWindowButtons::Notifications::Implementation::LootBoxesNotificationsHandler>(
+        Buttons::BattleWindowButtons::Notifications::Implementation::LootBoxesNotificationsHandler::kTypeName);
   }
   registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
       Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);

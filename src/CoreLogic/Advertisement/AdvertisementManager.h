@@ -10,8 +10,10 @@
 #include "CoreLogic/Advertisement/AdvertisingPlacementType.h"
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
+#include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/ISetup.h"
 #include "CoreLogic/Manager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -21,7 +23,12 @@ class AdvertisementManager final : public Manager, public ISetup {
   // The placement name of every rewarded request.
   static constexpr std::string_view VideoRewarded = "VideoRewarded";
 
-  using Manager::Manager;
+  // The subscription is looked up when first asked about: a container without one has no subscriber.
+  AdvertisementManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                       Container::LazyDependency<Subscription::SubscriptionStateManager> subscription)
+      : Manager(std::move(state), std::move(log), std::move(eventManager)),
+        subscription_(std::move(subscription)) {}
 
   // Its place among the set-ups is kept for the pacing and allowance records it will own; nothing to
   // set up for the rewarded gate.
@@ -37,10 +44,17 @@ class AdvertisementManager final : public Manager, public ISetup {
                          AdvertisingPlacementType advertisingPlacementType, TypeReward rewardType,
                          int64_t amount);
 
+  // The player has a subscription.
+  [[nodiscard]] bool SubscriptionEnabled() const {
+    const auto subscription = subscription_.Value();
+    return subscription && subscription->HasSubscription();
+  }
+
   void Dispose() override {}
 
  private:
   std::shared_ptr<IAdvertisementProvider> provider_;
+  Container::LazyDependency<Subscription::SubscriptionStateManager> subscription_;
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
@@ -40,7 +41,9 @@ const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
       BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer,
       Characters::Data::ProgressionData,
       // The heroes.
-      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData>();
+      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData,
+      // The battle HUD's rewarded offers.
+      AdaptiveRV::Data::SimpleAdvertisingRewardSettingsData>();
   return registry;
 }
 

@@ -41,6 +41,8 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/LocalIapManager.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
@@ -55,6 +57,8 @@ namespace {
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TaroCards::TaroCardsManager>();
+  services.AddSingleton<Subscription::SubscriptionStateManager>();
+  services.AddSingleton<Shop::ShopViewManager>();
   services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
     return std::make_shared<ResistSystem::MobsResistancesManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),

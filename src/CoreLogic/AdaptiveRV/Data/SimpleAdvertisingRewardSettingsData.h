@@ -1,0 +1,42 @@
+// How the battle HUD prices a simple rewarded-video offer from the player's own economy, and whether
+// simple offers alternate between soft and hard currency. A record of the definitions document of its own.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::AdaptiveRV::Data {
+
+struct SimpleAdvertisingRewardSettingsData : Defaults::Data::IDefinition {
+  static constexpr std::string_view kFullTypeName = TypeNames::SimpleAdvertisingRewardSettingsData;
+
+  // Alternate soft and hard between simple offers; off, every simple offer is soft.
+  bool AutoChangeCurrencyType = false;
+  // Multiplies a soft offer while the player has a subscription.
+  int32_t MultiplierFromSubscription = 1;
+  // Soft offer: BaseSoftAmount + this × the highest average soft currency from enemies.
+  float MultiplierFromMaxAverageSoftCurrency = 0.0f;
+  int64_t BaseSoftAmount = 0;
+  // Hard offer: BaseHardAmount + this fraction (0.05 is 5 %) of the hard currency spent so far.
+  float PercentFromTheSpentCurrencyForHard = 0.0f;
+  int64_t BaseHardAmount = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = SimpleAdvertisingRewardSettingsData;
+    static const auto fields =
+        MakeFields<S>(Field("AutoChangeCurrencyType", &S::AutoChangeCurrencyType),
+                      Field("MultiplierFromSubscription", &S::MultiplierFromSubscription),
+                      Field("MultiplierFromMaxAverageSoftCurrency", &S::MultiplierFromMaxAverageSoftCurrency),
+                      Field("BaseSoftAmount", &S::BaseSoftAmount),
+                      Field("PercentFromTheSpentCurrencyForHard", &S::PercentFromTheSpentCurrencyForHard),
+                      Field("BaseHardAmount", &S::BaseHardAmount));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::AdaptiveRV::Data

@@ -1,0 +1,54 @@
+// Sums up the badges of the shop's sections into the shop-wide flags: red when some shown badge is red,
+// on when some shown badge is also visible in the interface. It refreshes at its start and whenever one
+// of its badges changes.
+// Template: {"type": "LootBoxesNotificationsHandler", "notifications": ["Chests/Badge", ...]} (paths
+// below the element).
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TamberWorks {
+class Notification;
+}
+namespace TW::RH::CoreLogic::Shop {
+class ShopViewManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation {
+
+class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
+ public:
+  static constexpr const char* kTypeName = "LootBoxesNotificationsHandler";
+
+  LootBoxesNotificationsHandler() = default;
+  LootBoxesNotificationsHandler(const LootBoxesNotificationsHandler& other)
+      : Widget(), paths_(other.paths_) {}
+  LootBoxesNotificationsHandler& operator=(const LootBoxesNotificationsHandler&) = delete;
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<LootBoxesNotificationsHandler>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  // The first tick is the start: the badges are listened to and the flags set.
+  void Tick(float seconds) override;
+
+  void RefreshNotifications();
+  void OnNotificationChanged() { RefreshNotifications(); }
+
+ private:
+  void Start();
+
+  std::vector<std::string> paths_;
+  bool started_ = false;
+  std::vector<::TamberWorks::Notification*> notifications_;
+  std::shared_ptr<CoreLogic::Shop::ShopViewManager> shopViewManager_;
+  std::vector<Engine::Ui::Subscription> changes_;
+};
+
+}  // namespace
+   // TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation

@@ -1,0 +1,47 @@
+// The HUD's rewarded-video offer drawn by the window back-end: a subscriber's soft offer with its coin,
+// price, multiplier badge and countdown, beside the HUD's own buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../HudReward/OfferBed.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "InterfaceShot.h"
+#include "Platform/Sdl/SdlWindow.h"
+
+namespace {
+
+using namespace TW::RH;
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+
+TEST(HudRewardWindowed, TheOfferShowsItsRewardPriceBadgeAndCountdown) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH HUD reward", kWidth, kHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  Tests::HudReward::OfferBed bed(Tests::HudReward::Settings(false), true);
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  bed.Simple(10);
+  bed.tw.loop.Advance(4.0);
+  ASSERT_TRUE(bed.Active("Button/Bounce/Multiplier"));
+
+  Engine::Ui::SpriteAtlas icons;
+  icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Rewards.json", "Rewards");
+  const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1}, &icons);
+  ASSERT_TRUE(Tests::SaveShot(pixels, "hud-reward", "hud-reward-offer.png"));
+  // The gold coin in the icon's middle, right under the pause button.
+  const auto coin = pixels.At(376, 170);
+  EXPECT_GT(coin[0], 0xE0);
+  EXPECT_GT(coin[1], 0xB0);
+  EXPECT_LT(coin[2], 0x80);
+  // Four of ten seconds gone: the countdown's gold fill reaches past its first half, not to its end.
+  const auto fillStart = pixels.At(340, 250);
+  EXPECT_GT(fillStart[0], 0xE0);
+  EXPECT_GT(fillStart[1], 0xB0);
+  const auto fillEnd = pixels.At(415, 250);
+  EXPECT_LT(fillEnd[0], 0x40);
+}
+
+}  // namespace
