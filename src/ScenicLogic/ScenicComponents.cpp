@@ -65,6 +65,8 @@
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
+#include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
+#include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Player/AnimationEvents.h"
@@ -329,6 +331,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Abilities::HolyEffectController>();
   registry.Register<Battle::Abilities::PetEffectContainer>();
   registry.Register<Battle::Player::Equipment::EquipmentPetController>();
+  registry.Register<SpawnSystem::LevelSpawnGroup>();
+  registry.Register<SpawnSystem::MonsterWavesSpawner>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

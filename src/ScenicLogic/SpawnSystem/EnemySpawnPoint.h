@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
@@ -51,6 +52,13 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<EnemySpawnStateManager> enemySpawnStateManager);
+
+  // For a point made while playing rather than read from a scene: its kind and respawn delay, given
+  // before its start (no saved memory, no countdown text).
+  void Setup(std::string id, int64_t respawnTimeInSec) {
+    id_ = std::move(id);
+    respawnTimeInSec_ = respawnTimeInSec;
+  }
 
   // The enemy kind the point spawns now.
   [[nodiscard]] virtual std::string Id() { return id_; }

@@ -2,11 +2,14 @@
 // platform's named stick axes steer him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
@@ -29,6 +32,8 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
+#include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -322,6 +327,65 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   ASSERT_NE(respawn, nullptr);
   EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
   EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
+}
+
+// The next stage is played on its own level: the chapter world's points placed for the first stage stay
+// off, the level's first wave comes instead, and a hero still at level 1 makes his entrance to the
+// stage's respawn point (the start marker is the first stage's alone).
+TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  const auto activeEnemies = [this] {
+    std::vector<std::string> kinds;
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsAlive()) kinds.emplace_back(enemy->EnemyAssetId());
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !activeEnemies().empty(); })) << "the first stage has enemies";
+  ASSERT_EQ(battle->Progression()->Level(), 1);
+  ASSERT_TRUE(battle->HasSpawnOnEntry());
+
+  // Away from where the next stage puts him.
+  Root()->PlayerController()->Set({3.0f, 0.0f, 2.0f});
+  battle->CompleteStage();
+  Root()->GoToNextStage();
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
+  }));
+  ASSERT_EQ(battle->CurrentStageData()->LevelData->Id(), "Chapter1_Stage2_Map1");
+
+  std::vector<SL::SpawnSystem::EnemySpawnPoint*> points;
+  host_->World().FindObjectsOfType(points);
+  for (const auto* point : points)
+    EXPECT_TRUE(point->PointName().starts_with("Chapter1_Stage2_Map1_Wave0_")) << point->PointName();
+  std::vector<SL::SpawnSystem::LevelSpawnGroup*> groups;
+  host_->World().FindObjectsOfType(groups, true);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_FALSE(groups[0]->GetGameObject().ActiveInHierarchy()) << "the first stage's points are off";
+  const auto* waves = host_->World().FindObjectOfType<SL::SpawnSystem::MonsterWavesSpawner>();
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->WavesCount(), 4);
+  EXPECT_EQ(waves->CurrentWave(), 0);
+
+  const std::vector<std::string> firstWave{"enemy_slime", "enemy_slime"};
+  ASSERT_TRUE(RunUntil([&] { return activeEnemies() == firstWave; }))
+      << fmt::format("enemies: {}", fmt::join(activeEnemies(), ", "));
+  Run(120);  // past the entrance
+  auto* respawn = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerRespawnPoint>();
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
+  EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
+  EXPECT_EQ(activeEnemies(), firstWave) << "the next wave waits for this one";
 }
 
 // Another window asked for around a level gained (the pause, the revive) may close the choice the very
