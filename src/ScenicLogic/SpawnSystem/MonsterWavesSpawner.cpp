@@ -31,10 +31,11 @@ void MonsterWavesSpawner::BeginWave(size_t index) {
   monsters_.clear();
   waveStart_ = GetWorld().GetTime().GameTime();
   if (index >= waves_.size()) return;
-  for (const CoreLogic::Levels::Block& block : waves_[index]) monsters_.push_back({block, {}});
+  for (const CoreLogic::Levels::Block& block : waves_[index]) monsters_.emplace_back().block = block;
 }
 
-void MonsterWavesSpawner::Open(Monster& monster, size_t index) {
+void MonsterWavesSpawner::Open(size_t index) {
+  Monster& monster = monsters_[index];
   monster.opened = true;
   // Unique to the level, wave and place: a point's name keys everything the spawn state keeps of it.
   Engine::GameObject& object = GetWorld().CreateGameObject(
@@ -44,6 +45,15 @@ void MonsterWavesSpawner::Open(Monster& monster, size_t index) {
   auto& point = object.AddComponent<EnemySpawnPoint>();
   point.Setup(monster.block.id, 0);
   monster.point = Engine::Handle<EnemySpawnPoint>(point);
+  monster.spawned =
+      point.OnEnemySpawned.Connect([this, index](ISpawnableEnemy& enemy) { Watch(index, enemy); });
+}
+
+void MonsterWavesSpawner::Watch(size_t index, ISpawnableEnemy& enemy) {
+  monsters_[index].died = enemy.SpawnDied().Connect([this, index] { monsters_[index].gone = true; });
+  // Taken away alive (the hero walked off): its view may serve another point before this one comes again.
+  monsters_[index].removed =
+      enemy.SpawnDisabled().Connect([this, index] { monsters_[index].died.Disconnect(); });
 }
 
 void MonsterWavesSpawner::EndWave() {
@@ -59,23 +69,9 @@ void MonsterWavesSpawner::FixedUpdate() {
   bool over = true;
   for (size_t i = 0; i < monsters_.size(); ++i) {
     Monster& monster = monsters_[i];
-    if (!monster.opened && !(elapsed < static_cast<double>(monster.block.timer))) Open(monster, i);
-    if (!monster.opened) {
-      over = false;
-      continue;
-    }
-    const EnemySpawnPoint* point = monster.point.Get();
-    if (point == nullptr) {
-      monster.gone = true;
-    } else if (!point->IsSpawned()) {
-      // Not yet spawned, or its enemy was taken away without dying: it comes again.
-      monster.seen = false;
-    } else if (point->SpawnedEnemy() != nullptr) {
-      monster.seen = true;
-    } else if (monster.seen) {
-      // A point without a respawn delay lets go of its enemy only at its death.
-      monster.gone = true;
-    }
+    if (!monster.opened && !(elapsed < static_cast<double>(monster.block.timer))) Open(i);
+    // A point destroyed from outside spawns nothing more.
+    if (monster.opened && !monster.point) monster.gone = true;
     over = over && monster.gone;
   }
   if (over) EndWave();

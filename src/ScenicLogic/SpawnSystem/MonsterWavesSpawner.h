@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Signal.h"
 #include "CoreLogic/Levels/Block.h"
 #include "CoreLogic/Levels/ILevelData.h"
 #include "Engine/Component.h"
@@ -22,9 +23,6 @@ namespace TW::RH::ScenicLogic::SpawnSystem {
 class MonsterWavesSpawner final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.SpawnSystem.MonsterWavesSpawner";
-  // First in the fixed step, before anything deals damage, so that an enemy spawned at the end of one
-  // frame is seen alive before it can die.
-  static constexpr int kExecutionOrder = -100;
 
   // Takes the waves of `level` by number and begins the first.
   void Init(CoreLogic::Levels::ILevelData& level);
@@ -41,13 +39,16 @@ class MonsterWavesSpawner final : public Engine::Component {
     CoreLogic::Levels::Block block;
     Engine::Handle<EnemySpawnPoint> point;
     bool opened = false;
-    // Its enemy was on the stage at the last look.
-    bool seen = false;
     bool gone = false;
+    TW::RH::Common::Connection spawned;
+    // The current enemy's death and removal; a removed enemy comes again and is watched afresh.
+    TW::RH::Common::Connection died;
+    TW::RH::Common::Connection removed;
   };
 
   void BeginWave(size_t index);
-  void Open(Monster& monster, size_t index);
+  void Open(size_t index);
+  void Watch(size_t index, ISpawnableEnemy& enemy);
   void EndWave();
 
   std::string levelId_;

@@ -29,6 +29,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
@@ -386,6 +387,37 @@ TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) 
   EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
   EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
   EXPECT_EQ(activeEnemies(), firstWave) << "the next wave waits for this one";
+
+  // Wave after wave falls; the last brings the stage's boss, whose fall completes the stage.
+  if (auto* levelUps =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+              true))
+    levelUps->Destroy();  // the choices would hold the battle
+  int completed = 0;
+  const auto connection = battle->StageCompleted().Connect([&] { ++completed; });
+  const std::vector<std::vector<std::string>> laterWaves{{"enemy_archer", "enemy_bat", "enemy_bat"},
+                                                         {"enemy_archer", "enemy_archer", "enemy_slime"},
+                                                         {"miniboss_ogre"}};
+  for (const auto& wave : laterWaves) {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsAlive() && enemy->Model() != nullptr)
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return activeEnemies() == wave; })) << fmt::format(
+        "wave {} never came; enemies: {}", fmt::join(wave, ", "), fmt::join(activeEnemies(), ", "));
+  }
+  EXPECT_EQ(completed, 0);
+  std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+  host_->World().FindObjectsOfType(enemies);
+  const auto boss =
+      std::find_if(enemies.begin(), enemies.end(), [](auto* enemy) { return enemy->IsAlive(); });
+  ASSERT_NE(boss, enemies.end());
+  EXPECT_TRUE((*boss)->IsBoss());
+  (*boss)->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  EXPECT_EQ(completed, 1) << "the boss's fall completes the stage";
+  Run(60);
+  EXPECT_EQ(waves->CurrentWave(), waves->WavesCount());
 }
 
 // Another window asked for around a level gained (the pause, the revive) may close the choice the very

@@ -1,6 +1,6 @@
 // A level's monster waves on its stage: each monster on its cell after its delay, the next wave only once
 // every monster of the last has come and died (a spawn on its way, or an enemy taken away alive, holds
-// the wave), no respawns, and monster ids that cannot name a kind left out.
+// the wave; one killed as it lands counts), no respawns, and monster ids that cannot name a kind left out.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,8 +68,10 @@ TEST(MonsterWaves, EachWaveComesOnlyOnceEveryMonsterOfTheLastHasComeAndDied) {
   EXPECT_FLOAT_EQ(slime->SpawnPosition().z, cell.z);
 
   slime->Kill();
-  waves.bed.Seconds(1.0);
+  waves.bed.Step(20);
   EXPECT_EQ(waves.spawner->CurrentWave(), 0) << "the bat has not come yet";
+  // Killed the moment it lands, before the waves have had a frame to look at it.
+  for (int frame = 0; frame < 120 && waves.Live("bat") == nullptr; ++frame) waves.bed.Step();
   EXPECT_EQ(waves.Taken(), (std::vector<std::string>{"slime", "bat"}));
   FakeEnemy* bat = waves.Live("bat");
   ASSERT_NE(bat, nullptr);
