@@ -269,7 +269,12 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   auto& progression = *battle->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
                             progression.Experience());
-  while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) ASSERT_TRUE(choose());
+  // A window still closing after a choice ignores clicks: a frame passes after each.
+  for (int clicks = 0; battle->LevelUpSystem()->TotalLevelUpCount() > 0; ++clicks) {
+    ASSERT_LT(clicks, 600) << "the choices never end";
+    ASSERT_TRUE(choose());
+    Run(1);
+  }
   Run(10);
   ASSERT_FALSE(up(levelUpWindow));
 
@@ -436,15 +441,18 @@ TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
   const std::string pauseWindow = "BattleWindows/PauseWindow";
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   const auto chooseAll = [&] {
-    while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) {
+    // A window still closing after a choice ignores clicks: a frame passes after each, and a few hundred
+    // clicks without the choices ending fail.
+    for (int clicks = 0; battle->LevelUpSystem()->TotalLevelUpCount() > 0; ++clicks) {
       SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
-      if (!RunUntil([&] {
+      if (clicks == 600 || !RunUntil([&] {
             levelUp =
                 host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
             return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
           }) ||
           !ui.Click(levelUpWindow + "/Panel/Cards/Card0"))
         return false;
+      Run(1);
     }
     return true;
   };

@@ -28,6 +28,7 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
+#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
@@ -191,12 +192,7 @@ class PlayedBattleWindowed : public ::testing::Test {
   Platform::Sdl::Pixels Shot(const std::string& name, const Engine::Ui::SpriteAtlas* icons = nullptr) {
     Render(icons);
     auto pixels = renderer_->ReadPixels();
-    const auto folder = ScreenshotFolder();
-    std::filesystem::create_directories(folder);
-    const auto file = folder / name;
-    EXPECT_TRUE(
-        stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-    std::cout << "screenshot: " << file.string() << "\n";
+    EXPECT_TRUE(Tests::SaveShot(pixels, "played-battle", name));
     return pixels;
   }
   [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
