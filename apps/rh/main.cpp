@@ -143,6 +143,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
   Engine::Rendering::UiDrawList uiList;
   Engine::Ui::SpriteAtlas icons;
   LoadIconSheets(icons, content / "Textures" / "UI", host.Log());
+  icons.SetDefaultInlineAsset("Inline");
   host.Loop().SetRender([&] {
     scene.Clear();
     uiList.Clear();

@@ -65,6 +65,8 @@
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/SpawnsPreloader.h"
+#include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
+#include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Player/AnimationEvents.h"
@@ -346,6 +348,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
+  registry.Register<SpawnSystem::LevelSpawnGroup>();
+  registry.Register<SpawnSystem::MonsterWavesSpawner>();
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

@@ -15,7 +15,8 @@ const Sprite* SpriteAtlas::Find(const std::string& id) const {
 }
 
 const Sprite* SpriteAtlas::FindInline(const std::string& asset, const std::string& name) const {
-  return asset.empty() ? Find(name) : Find(asset + "/" + name);
+  const std::string& sheet = asset.empty() ? defaultInlineAsset_ : asset;
+  return sheet.empty() ? Find(name) : Find(sheet + "/" + name);
 }
 
 void SpriteAtlas::LoadSheet(const std::filesystem::path& file, const std::string& prefix) {

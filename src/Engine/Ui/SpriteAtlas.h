@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "Common/Math/Vector.h"
 
@@ -22,14 +23,18 @@ class SpriteAtlas {
   void Add(std::string id, Sprite sprite) { sprites_[std::move(id)] = std::move(sprite); }
   // nullptr for an unknown id.
   [[nodiscard]] const Sprite* Find(const std::string& id) const;
-  // An inline text sprite: "<asset>/<name>" when the asset is named, else the name alone.
+  // An inline text sprite: "<asset>/<name>" when the asset is named (by the tag, the label or the
+  // default below), else the name alone.
   [[nodiscard]] const Sprite* FindInline(const std::string& asset, const std::string& name) const;
+  // The sheet that inline sprites name when neither their tag nor their label names one.
+  void SetDefaultInlineAsset(std::string asset) { defaultInlineAsset_ = std::move(asset); }
   // Reads {"texture": "...", "size": [w, h], "sprites": {"id": [x, y, w, h], ...}} (pixel rects, origin
   // top-left) and adds every sprite as "<prefix>/<id>". Throws std::runtime_error on a malformed file.
   void LoadSheet(const std::filesystem::path& file, const std::string& prefix);
 
  private:
   std::unordered_map<std::string, Sprite> sprites_;
+  std::string defaultInlineAsset_;
 };
 
 }  // namespace TW::RH::Engine::Ui

@@ -188,10 +188,11 @@ class Painter {
                          placed.run.sprite->asset.empty() ? text.SpriteAsset() : placed.run.sprite->asset,
                          placed.run.sprite->name)
                    : nullptr;
+        // An unknown sprite keeps its place but shows nothing, rather than a square of the text's colour.
+        if (sprite == nullptr) continue;
         const Rect glyph{placed.position - Vector2{0.0f, placed.run.size},
                          placed.position + Vector2{placed.run.size, 0.0f}};
-        EmitQuad(glyph, sprite ? sprite->uvMin : Vector2{0.0f}, sprite ? sprite->uvMax : Vector2{1.0f}, color,
-                 sprite ? sprite->texture : std::string{}, state);
+        EmitQuad(glyph, sprite->uvMin, sprite->uvMax, color, sprite->texture, state);
         continue;
       }
       if (placed.run.text.find_first_not_of(' ') == std::string::npos) continue;

@@ -69,8 +69,10 @@ void ImGuiUiRenderer::LoadPendingFonts() {
       if (!std::filesystem::exists(file)) continue;
       ImFontConfig config;
       config.OversampleH = 2;
-      static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x024F, 0x0370, 0x03FF,
-                                        0x0400, 0x04FF, 0x2000, 0x206F, 0};
+      // Latin, Greek, Cyrillic, punctuation, and the arrows, operators and dingbats labels use (a glyph
+      // outside these draws as "?").
+      static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF,
+                                        0x2000, 0x206F, 0x2190, 0x22FF, 0x2700, 0x27BF, 0};
       if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontSize, &config, kRanges))
         fonts_[key] = font;
       break;

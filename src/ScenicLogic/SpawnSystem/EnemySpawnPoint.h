@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
@@ -48,9 +49,18 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
 
   // Raised when this point's enemy has died.
   TW::RH::Common::Signal<> OnEnemyDied;
+  // Raised when the spawn manager hands the point its new enemy, before anything can harm it.
+  TW::RH::Common::Signal<ISpawnableEnemy&> OnEnemySpawned;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<EnemySpawnStateManager> enemySpawnStateManager);
+
+  // For a point made while playing rather than read from a scene: its kind and respawn delay, given
+  // before its start (no saved memory, no countdown text).
+  void Setup(std::string id, int64_t respawnTimeInSec) {
+    id_ = std::move(id);
+    respawnTimeInSec_ = respawnTimeInSec;
+  }
 
   // The enemy kind the point spawns now.
   [[nodiscard]] virtual std::string Id() { return id_; }
@@ -67,7 +77,10 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
 
   // The view spawned last; none once it is gone or let go.
   [[nodiscard]] ISpawnableEnemy* SpawnedEnemy() const { return spawnedEnemy_.Get(); }
-  void SetSpawnedEnemy(ISpawnableEnemy* enemy) { spawnedEnemy_ = enemy; }
+  void SetSpawnedEnemy(ISpawnableEnemy* enemy) {
+    spawnedEnemy_ = enemy;
+    if (enemy != nullptr) OnEnemySpawned.Emit(*enemy);
+  }
   [[nodiscard]] bool IsSpawned() const { return isSpawned_; }
   void SetIsSpawned(bool value) { isSpawned_ = value; }
   [[nodiscard]] bool NeedRespawnEffect() const { return needRespawnEffect_; }

@@ -44,7 +44,8 @@ TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAn
   ASSERT_EQ(world.StartSession(), nullptr);
 
   const auto spawned = SpawnedMonsters();
-  EXPECT_EQ(spawned, (std::set<std::string>{"enemy_archer", "enemy_bat", "enemy_slime", "boss_golem"}));
+  EXPECT_EQ(spawned, (std::set<std::string>{"enemy_archer", "enemy_bat", "enemy_slime", "miniboss_ogre",
+                                            "boss_golem"}));
   auto items = world.provider->GetRequiredService<CL::Items::ItemsManager>();
   auto ids = spawned;
   ids.insert("mob_a");

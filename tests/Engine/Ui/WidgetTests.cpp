@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Slider.h"
@@ -110,6 +112,45 @@ TEST(ImagePainting, SpritesFillsAndPreservedAspect) {
     EXPECT_EQ(quad.points[2], c.bottomRight) << c.name;
     EXPECT_EQ(quad.uvs[2], c.uvBottomRight) << c.name;
     EXPECT_EQ(quad.texture, c.texture) << c.name;
+  }
+}
+
+// Inline sprites of a label: the tag's sheet, else the label's, else the atlas's default sheet, else the
+// bare name; one that is found nowhere keeps its place and draws nothing.
+TEST(TextPainting, InlineSpritesComeFromTheirSheetAndUnknownOnesDrawNothing) {
+  SpriteAtlas atlas;
+  atlas.LoadSheet(TW::RH::Tests::FixturesDir() / "Ui" / "Icons.json", "Icons");
+  const struct {
+    const char* name;
+    const char* defaultSheet;
+    const char* labelSheet;
+    const char* text;
+    std::vector<Vector2> uvMaxima;  // one per sprite drawn, in order
+  } cases[] = {
+      {"default sheet", "Icons", "", "<sprite name=Gold> 5 <sprite name=Gem>", {{0.5f, 0.5f}, {0.75f, 0.5f}}},
+      {"the label's sheet first", "Other", "Icons", "<sprite name=Gem>", {{0.75f, 0.5f}}},
+      {"the tag's sheet first", "Other", "Other", "<sprite=\"Icons\" name=\"Gold\">", {{0.5f, 0.5f}}},
+      {"unknown in its sheet", "Icons", "", "<sprite name=Nope> 5", {}},
+      {"no sheet: the bare name", "", "", "<sprite name=Gold>", {}},
+  };
+  for (const auto& c : cases) {
+    atlas.SetDefaultInlineAsset(c.defaultSheet);
+    UiSystem ui;
+    ui.SetScreen({800, 600});
+    Element& e = ui.CreateRoot("Hud").AddChild("label");
+    e.SetSizeDelta({400, 60});
+    auto& text = e.Add<Text>();
+    text.SetSpriteAsset(c.labelSheet);
+    text.SetValue(c.text);
+    TW::RH::Engine::Rendering::UiDrawList list;
+    PaintUi(ui, &atlas, list);
+    std::vector<Vector2> drawn;
+    for (const auto& command : list.commands)
+      if (const auto* quad = std::get_if<UiPolygon>(&command)) {
+        EXPECT_EQ(quad->texture, "Ui/Icons.png") << c.name;
+        drawn.push_back(quad->uvs[2]);
+      }
+    EXPECT_EQ(drawn, c.uvMaxima) << c.name;
   }
 }
 

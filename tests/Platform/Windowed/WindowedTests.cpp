@@ -126,6 +126,10 @@ TEST_F(Windowed, DrawsBatchedPrimitivesWhereTheCameraProjectsThemAndThePanelOnTo
       if (!Near(pixels.At(x, y), blue, 40)) ++textPixels;
   EXPECT_GT(textPixels, 20) << "the label drew glyphs over the panel";
   EXPECT_GT(renderer_->Ui().Width("DejaVuSans", 18, false, "HP 12"), 20.0f);
+  // Symbols the labels use have their own glyphs, not the "?" a missing glyph draws as.
+  const float missing = renderer_->Ui().Width("DejaVuSans", 18, false, "?");
+  for (const char* symbol : {"\u21BB", "\u2212", "\u2713"})
+    EXPECT_NE(renderer_->Ui().Width("DejaVuSans", 18, false, symbol), missing) << symbol;
 }
 
 TEST_F(Windowed, OrthographicCameraAndRotatedClippedInterface) {

@@ -2,11 +2,14 @@
 // platform's named stick axes steer him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
@@ -27,9 +30,12 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
+#include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -273,7 +279,12 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   auto& progression = *battle->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
                             progression.Experience());
-  while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) ASSERT_TRUE(choose());
+  // A window still closing after a choice ignores clicks: a frame passes after each.
+  for (int clicks = 0; battle->LevelUpSystem()->TotalLevelUpCount() > 0; ++clicks) {
+    ASSERT_LT(clicks, 600) << "the choices never end";
+    ASSERT_TRUE(choose());
+    Run(1);
+  }
   Run(10);
   ASSERT_FALSE(up(levelUpWindow));
 
@@ -334,6 +345,96 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
 }
 
+// The next stage is played on its own level: the chapter world's points placed for the first stage stay
+// off, the level's first wave comes instead, and a hero still at level 1 makes his entrance to the
+// stage's respawn point (the start marker is the first stage's alone).
+TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  const auto activeEnemies = [this] {
+    std::vector<std::string> kinds;
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsAlive()) kinds.emplace_back(enemy->EnemyAssetId());
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !activeEnemies().empty(); })) << "the first stage has enemies";
+  ASSERT_EQ(battle->Progression()->Level(), 1);
+  ASSERT_TRUE(battle->HasSpawnOnEntry());
+
+  // Away from where the next stage puts him.
+  Root()->PlayerController()->Set({3.0f, 0.0f, 2.0f});
+  battle->CompleteStage();
+  Root()->GoToNextStage();
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
+  }));
+  ASSERT_EQ(battle->CurrentStageData()->LevelData->Id(), "Chapter1_Stage2_Map1");
+
+  std::vector<SL::SpawnSystem::EnemySpawnPoint*> points;
+  host_->World().FindObjectsOfType(points);
+  for (const auto* point : points)
+    EXPECT_TRUE(point->PointName().starts_with("Chapter1_Stage2_Map1_Wave0_")) << point->PointName();
+  std::vector<SL::SpawnSystem::LevelSpawnGroup*> groups;
+  host_->World().FindObjectsOfType(groups, true);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_FALSE(groups[0]->GetGameObject().ActiveInHierarchy()) << "the first stage's points are off";
+  const auto* waves = host_->World().FindObjectOfType<SL::SpawnSystem::MonsterWavesSpawner>();
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->WavesCount(), 4);
+  EXPECT_EQ(waves->CurrentWave(), 0);
+
+  const std::vector<std::string> firstWave{"enemy_slime", "enemy_slime"};
+  ASSERT_TRUE(RunUntil([&] { return activeEnemies() == firstWave; }))
+      << fmt::format("enemies: {}", fmt::join(activeEnemies(), ", "));
+  Run(120);  // past the entrance
+  auto* respawn = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerRespawnPoint>();
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
+  EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
+  EXPECT_EQ(activeEnemies(), firstWave) << "the next wave waits for this one";
+
+  // Wave after wave falls; the last brings the stage's boss, whose fall completes the stage.
+  if (auto* levelUps =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+              true))
+    levelUps->Destroy();  // the choices would hold the battle
+  int completed = 0;
+  const auto connection = battle->StageCompleted().Connect([&] { ++completed; });
+  const std::vector<std::vector<std::string>> laterWaves{{"enemy_archer", "enemy_bat", "enemy_bat"},
+                                                         {"enemy_archer", "enemy_archer", "enemy_slime"},
+                                                         {"miniboss_ogre"}};
+  for (const auto& wave : laterWaves) {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsAlive() && enemy->Model() != nullptr)
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return activeEnemies() == wave; })) << fmt::format(
+        "wave {} never came; enemies: {}", fmt::join(wave, ", "), fmt::join(activeEnemies(), ", "));
+  }
+  EXPECT_EQ(completed, 0);
+  std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+  host_->World().FindObjectsOfType(enemies);
+  const auto boss =
+      std::find_if(enemies.begin(), enemies.end(), [](auto* enemy) { return enemy->IsAlive(); });
+  ASSERT_NE(boss, enemies.end());
+  EXPECT_TRUE((*boss)->IsBoss());
+  (*boss)->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  EXPECT_EQ(completed, 1) << "the boss's fall completes the stage";
+  Run(60);
+  EXPECT_EQ(waves->CurrentWave(), waves->WavesCount());
+}
+
 // Another window asked for around a level gained (the pause, the revive) may close the choice the very
 // frame it opens: once that window has gone, the choice comes back.
 TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
@@ -350,15 +451,18 @@ TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
   const std::string pauseWindow = "BattleWindows/PauseWindow";
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   const auto chooseAll = [&] {
-    while (battle->LevelUpSystem()->TotalLevelUpCount() > 0) {
+    // A window still closing after a choice ignores clicks: a frame passes after each, and a few hundred
+    // clicks without the choices ending fail.
+    for (int clicks = 0; battle->LevelUpSystem()->TotalLevelUpCount() > 0; ++clicks) {
       SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
-      if (!RunUntil([&] {
+      if (clicks == 600 || !RunUntil([&] {
             levelUp =
                 host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
             return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
           }) ||
           !ui.Click(levelUpWindow + "/Panel/Cards/Card0"))
         return false;
+      Run(1);
     }
     return true;
   };

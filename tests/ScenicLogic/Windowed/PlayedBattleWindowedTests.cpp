@@ -14,7 +14,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -22,16 +25,20 @@
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
+#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
@@ -167,7 +174,8 @@ class PlayedBattleWindowed : public ::testing::Test {
     return nullptr;
   }
 
-  void Render() {
+  // `icons` (may be none) draws the interface's sprites, as the game does; without it they are plain quads.
+  void Render(const Engine::Ui::SpriteAtlas* icons = nullptr) {
     scene_.Clear();
     uiList_.Clear();
     const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
@@ -177,8 +185,28 @@ class PlayedBattleWindowed : public ::testing::Test {
       Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(),
                                             &renderer_->Ui(), uiList_);
     }
-    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
+    Engine::Ui::PaintUi(host_->Ui(), icons, uiList_);
     renderer_->Draw({&camera_, &scene_, &uiList_});
+  }
+  // The frame drawn now, written to the screenshot folder as `name`.
+  Platform::Sdl::Pixels Shot(const std::string& name, const Engine::Ui::SpriteAtlas* icons = nullptr) {
+    Render(icons);
+    auto pixels = renderer_->ReadPixels();
+    EXPECT_TRUE(Tests::SaveShot(pixels, "played-battle", name));
+    return pixels;
+  }
+  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
+    return CoreLogic::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<CoreLogic::BattleLogic::BattleManager>();
+  }
+  // The pixels of `box` near `colour`.
+  static int Matching(const Platform::Sdl::Pixels& pixels, const PixelBox& box, TW::RH::Common::Color colour,
+                      int tolerance) {
+    int matching = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x)
+        matching += Tests::Near(pixels.At(x, y), colour, tolerance) ? 1 : 0;
+    return matching;
   }
 
   Tests::TempDir dir_;
@@ -326,6 +354,76 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   EXPECT_GT(count(corner, [](const auto& pixel) { return pixel[2] > pixel[1] + 30 && pixel[0] > pixel[1]; }),
             400)
       << "no purple in the top-left corner";
+}
+
+// The first stage is completed and the run goes on: the next stage is drawn on its own, shorter level,
+// with its first wave's green slimes coming at the hero.
+TEST_F(PlayedBattleWindowed, TheNextStageIsDrawnWithItsOwnFirstWave) {
+  StartBattle();
+  if (HasFatalFailure()) return;
+  const auto battle = Battle();
+  battle->CompleteStage();
+  Root()->GoToNextStage();
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return battle->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
+  ASSERT_EQ(battle->CurrentStageData()->LevelData->Id(), "Chapter1_Stage2_Map1");
+  if (auto* levelUps =
+          host_->World()
+              .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                  true))
+    levelUps->Destroy();
+  const auto slimes = [&] {
+    int count = 0;
+    std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies) count += enemy->IsAlive() && enemy->EnemyAssetId() == "enemy_slime" ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return slimes() == 2; })) << "the first wave never came";
+  loop_->Step(60);
+  const auto pixels = Shot("next-stage.png");
+  ASSERT_EQ(pixels.width, kWidth);
+  EXPECT_GT(Matching(pixels, {0, 0, kWidth, kHeight}, {0.35f, 0.8f, 0.3f, 1.0f}, 40), 100)
+      << "no slime green on screen";
+}
+
+// The level-up cards' info buttons and the advert's re-roll button draw their inline icons: the blue
+// info sign and the orange play mark, not a "?" or a square of the text's colour.
+TEST_F(PlayedBattleWindowed, TheLevelUpButtonsDrawTheirInlineIcons) {
+  ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
+      << host_->Core().StartupFailure().value_or("the stage never loaded");
+  loop_->Step(120);
+  auto& progression = *Battle()->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience());
+  auto& ui = host_->Ui();
+  const std::string window = "BattleWindows/LevelUpWindow";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* levelUp =
+        host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+    const auto* shown = ui.Find(window);
+    return shown != nullptr && shown->ActiveInHierarchy() && levelUp != nullptr &&
+           !levelUp->IsWaitingForSpin();
+  })) << "the choice never opened";
+  loop_->Step(30);
+  Engine::Ui::Element* advert = ui.Find(window + "/Panel/AdButton");
+  ASSERT_NE(advert, nullptr);
+  advert->SetActive(true);  // as when an advert may pay for another roll
+
+  Engine::Ui::SpriteAtlas icons;
+  for (const char* sheet : {"Inline", "Abilities"})
+    icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+  icons.SetDefaultInlineAsset("Inline");
+  const auto pixels = Shot("level-up-buttons.png", &icons);
+  ASSERT_EQ(pixels.width, kWidth);
+  // The middle card is the one a portrait screen shows whole.
+  Engine::Ui::Element* info = ui.Find(window + "/Panel/Cards/Card1/InfoButton");
+  ASSERT_NE(info, nullptr);
+  EXPECT_GT(Matching(pixels, OnScreen(ui, *info), {70 / 255.0f, 140 / 255.0f, 230 / 255.0f, 1.0f}, 30), 20)
+      << "no blue info sign";
+  EXPECT_GT(Matching(pixels, OnScreen(ui, *advert), {245 / 255.0f, 140 / 255.0f, 35 / 255.0f, 1.0f}, 30), 20)
+      << "no orange play mark";
 }
 
 }  // namespace

@@ -40,13 +40,18 @@ void PlayerSpawner::SpawnPlayer(bool isFirstStart) {
   levelUpWindowDelay_.Dispose();
   const PlayerStartPoint* start = startPoint_.Get();
   const PlayerRespawnPoint* respawn = respawnPoint_.Get();
-  if (isFirstStart ? start == nullptr : respawn == nullptr) {
+  // Only the first stage of a chapter has a start marker: an entrance elsewhere runs in to the respawn
+  // point.
+  const Engine::Component* target = isFirstStart && start != nullptr
+                                        ? static_cast<const Engine::Component*>(start)
+                                        : static_cast<const Engine::Component*>(respawn);
+  if (target == nullptr) {
     if (Engine::Log* log = GetWorld().GetLog())
       log->Error(std::string("the battle scene has no ") +
                  (isFirstStart ? "PlayerStartPoint" : "PlayerRespawnPoint"));
     return;
   }
-  const Vector3 marker = isFirstStart ? start->GetTransform().Position() : respawn->GetTransform().Position();
+  const Vector3 marker = target->GetTransform().Position();
   const Vector3 position =
       isFirstStart ? Vector3(marker.x + offset_.x, marker.y + offset_.y, (marker.z + offset_.z) * kRowDepth)
                    : marker;

@@ -55,6 +55,9 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   // Keeps the hero. `canGenerateAdditional` tells whether an extra level-up offer waits (may be empty:
   // none ever does).
   void Initialize(Player::PlayerController& playerController, std::function<bool()> canGenerateAdditional);
+  // With `isFirstStart` the hero makes his entrance, running in to the start marker (the respawn marker on
+  // a stage without one); else he is put on the respawn marker. Logs an error and leaves him where he
+  // is when the marker is missing.
   void SpawnPlayer(bool isFirstStart);
   // The stage is loaded: the hero hears of it.
   void OnStageLoaded();

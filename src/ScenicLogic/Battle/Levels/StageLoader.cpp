@@ -9,6 +9,8 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
+#include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 #include "ScenicLogic/WorldEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
@@ -57,7 +59,14 @@ void StageLoader::LoadLevel(int32_t stageId) {
   if (npcs != nullptr) npcs->HideAllNpc();
   if (Shooting::ProjectileManager* projectiles = projectileManager_.Get()) projectiles->DeSpawnAll();
   const CoreLogic::BattleLogic::BattleStageData* stage = battleManager_->CurrentStageData();
-  if (builder_ && stage != nullptr && stage->LevelData) builder_->Build(*stage->LevelData);
+  if (builder_ && stage != nullptr && stage->LevelData) {
+    Engine::GameObject& root = builder_->Build(*stage->LevelData);
+    // Spawn points the chapter world places for this level stand in for the level's own waves.
+    if (!SpawnSystem::LevelSpawnGroup::ServesLevel(GetWorld(), stage->LevelData->Id())) {
+      Engine::GameObject& waves = GetWorld().CreateGameObject("MonsterWaves", &root.GetTransform());
+      waves.AddComponent<SpawnSystem::MonsterWavesSpawner>().Init(*stage->LevelData);
+    }
+  }
   if (stage != nullptr && stage->LevelData) {
     // The level's row count is its length type; unknown lengths frame as short ones.
     const auto length = static_cast<LevelLengthType>(stage->LevelData->Height());

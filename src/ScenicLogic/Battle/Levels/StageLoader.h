@@ -1,6 +1,7 @@
 // Wires the battle scene's actors to the battle session once per scene (`Init`) and loads each stage
 // (`LoadLevel`): the offering characters hide, the last stage's projectiles end, the stage's objects are
-// built from its level, the hero is placed (with his entrance or at the respawn point) and told the stage
+// built from its level (with its monster waves, unless the chapter world places spawn points for that
+// level), the hero is placed (with his entrance or at the respawn point) and told the stage
 // is loaded, the characters requested for the stage appear, and the bus hears StageLoadedEvent, then
 // GameLoaded with the time the shared loading stopwatch measured.
 #pragma once
