@@ -21,9 +21,11 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/CoreLogic/CoreLogicPostInit.h"
@@ -259,10 +261,8 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
     auto proxy = std::make_shared<Loader::Saves::Migration::SaveProviderProxy>(
         simple, local, [time = &services_.loop->GetTime()] { return static_cast<float>(time->GameTime()); });
     auto oldStore = std::make_shared<Loader::StateProvider>(proxy, 1, services, config->UseServerSave);
-    Loader::Saves::PerFileStateProvider::Options options{
-        dataFolder, oldStore,
-        services_.loop->Poster(),
-        saveCheats_.get(), config->EnableCheats};
+    Loader::Saves::PerFileStateProvider::Options options{dataFolder, oldStore, services_.loop->Poster(),
+                                                         saveCheats_.get(), config->EnableCheats};
     return std::make_shared<Loader::Saves::PerFileStateProvider>(std::move(options), std::move(services));
   });
   return ServiceProvider::Build(services);
@@ -410,6 +410,13 @@ void GameCore::InitRateUs() {
   const auto rateUs = coreLogicManager_->GetManager<CoreLogic::RateUs::RateUsManager>();
   if (!rateUs) throw std::runtime_error("the rating prompt's manager cannot be built");
   rateUs->SetStoreId(platformSetting_->rateUs.storeId);
+  showAdvertising_ = std::make_unique<Advertisement::ShowAdvertisingManager>(
+      coreLogicManager_->GetManager<CoreLogic::BattleLogic::Mercenary::MercenaryManager>(), eventManager_,
+      rateUs, serviceProvider_->GetService<Engine::Tasks::TaskScheduler>(), [this] {
+        const auto* windows =
+            GetWorld().FindObjectOfType<Battle::UI::WindowManagement::BattleWindowManagementController>();
+        return windows != nullptr && windows->IsBusy();
+      });
 }
 
 Task<> GameCore::StartChapterAsync() {

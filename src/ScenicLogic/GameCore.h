@@ -52,6 +52,9 @@ namespace TW::RH::ScenicLogic {
 namespace MemoryManagement {
 class MemoryManagementController;
 }
+namespace Advertisement {
+class ShowAdvertisingManager;
+}
 namespace Localization {
 class LocalizationManager;
 }
@@ -209,6 +212,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   std::shared_ptr<Loader::Saves::PerFileStateProvider> stateProvider_;
   std::unique_ptr<CoreLogic::Container::CoreLogicManager> coreLogicManager_;
   std::vector<std::shared_ptr<CoreLogic::ITickable>> tickables_;
+  // The rating prompt after a boss; made once the rules are up.
+  std::unique_ptr<Advertisement::ShowAdvertisingManager> showAdvertising_;
   CrashReports::CrashReporter crashReporter_;
   float lastReturnToBaseEventSaveTime_ = 0.0f;
   int64_t lastSyncSaveFrame_ = -1;

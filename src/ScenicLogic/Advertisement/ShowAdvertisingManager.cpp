@@ -16,11 +16,12 @@ ShowAdvertisingManager::ShowAdvertisingManager(
     std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaries,
     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
     std::shared_ptr<CoreLogic::RateUs::RateUsManager> rateUs,
-    std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler)
+    std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler, std::function<bool()> windowsBusy)
     : mercenaries_(std::move(mercenaries)),
       eventManager_(std::move(eventManager)),
       rateUs_(std::move(rateUs)),
-      scheduler_(std::move(scheduler)) {
+      scheduler_(std::move(scheduler)),
+      windowsBusy_(std::move(windowsBusy)) {
   if (eventManager_ && rateUs_ && scheduler_)
     eventManager_->SubscribeTo<&ShowAdvertisingManager::OnMonsterKilled>(this);
 }
@@ -45,6 +46,7 @@ void ShowAdvertisingManager::OnMonsterKilled(
 
 Engine::Tasks::Task<> ShowAdvertisingManager::ShowRateUsAsync() {
   co_await scheduler_->Delay(kRateUsDelaySeconds, Engine::Tasks::TimeKind::Game, lifetime_.Token());
+  if (windowsBusy_) co_await scheduler_->WaitUntil([this] { return !windowsBusy_(); }, lifetime_.Token());
   eventManager_->PushEvent(
       Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::RateUsBattleWindowData>(), true));
 }

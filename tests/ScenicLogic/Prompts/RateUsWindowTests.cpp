@@ -165,5 +165,20 @@ TEST_F(RateUsBed, ABossBringsThePromptTwoSecondsOfGameTimeLaterAtMostOnceADay) {
   }
 }
 
+// The boss's fall opens the level-up choice and the results: the prompt waits until no battle window is
+// busy, and then comes at once.
+TEST_F(RateUsBed, AfterABossThePromptWaitsWhileABattleWindowIsBusy) {
+  utc->LockTime(1'800'000'000'000);
+  bool busy = true;
+  SL::Advertisement::ShowAdvertisingManager placement(nullptr, tw.bus, rateUs, tw.scheduler,
+                                                      [&busy] { return busy; });
+  tw.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("boss", true, false));
+  tw.loop.Advance(5.0);
+  EXPECT_FALSE(Shown()) << "the results are still up";
+  busy = false;
+  tw.loop.Step(3);
+  EXPECT_TRUE(Shown());
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::RateUs
