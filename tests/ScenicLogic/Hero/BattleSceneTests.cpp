@@ -17,8 +17,6 @@
 namespace TW::RH::Tests::Hero {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 // Journals ReloadCharacterEvent beside the scene's records.
 class ReloadJournal final : public CL::Events::Receiver {
  public:
