@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 
 #include "../Enemies/EnemyBed.h"
+#include "../Windowed/InterfaceShot.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -24,19 +25,11 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 
-#include <stb/stb_image_write.h>
-
 namespace TW::RH::Tests::Enemies {
 namespace {
 
 constexpr int kWidth = 450;
 constexpr int kHeight = 800;
-
-// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-enemies-" + std::to_string(::getpid()));
-}
 
 // Colours here are matched within 12 of their 8-bit values.
 bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected) {
@@ -44,20 +37,10 @@ bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected) {
 }
 
 // Draws the bed's world and interface as `camera` sees them and writes the picture as `name`.
-auto DrawAndSave(EnemyBed& bed, Platform::Sdl::GlRenderer& renderer,
-                 const TW::RH::Engine::Rendering::Camera& camera, const std::string& name) {
-  TW::RH::Engine::Rendering::SceneDrawList scene;
-  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
-  TW::RH::Engine::Rendering::UiDrawList ui;
-  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
-  renderer.Draw({&camera, &scene, &ui});
-  auto pixels = renderer.ReadPixels();
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / name;
-  EXPECT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+Platform::Sdl::Pixels DrawAndSave(EnemyBed& bed, Platform::Sdl::GlRenderer& renderer,
+                                  const TW::RH::Engine::Rendering::Camera& camera, const std::string& name) {
+  auto pixels = DrawWorld(renderer, bed.scene.world, *bed.scene.ui, camera);
+  EXPECT_TRUE(SaveShot(pixels, "enemies", name));
   return pixels;
 }
 

@@ -52,12 +52,7 @@ class NpcsWindowed : public ::testing::Test {
     bed_->scene.loop.Advance(seconds);
   }
   Platform::Sdl::Pixels Draw(Engine::Rendering::Camera& camera) {
-    Engine::Rendering::SceneDrawList scene;
-    Engine::Rendering::CollectScene(bed_->scene.world, scene, &camera);
-    Engine::Rendering::UiDrawList ui;
-    Engine::Ui::PaintUi(*bed_->scene.ui, nullptr, ui);
-    renderer_->Draw({&camera, &scene, &ui});
-    return renderer_->ReadPixels();
+    return DrawWorld(*renderer_, bed_->scene.world, *bed_->scene.ui, camera);
   }
 
   std::unique_ptr<Platform::Sdl::SdlWindow> window_;

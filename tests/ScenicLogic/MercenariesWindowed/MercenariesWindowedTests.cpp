@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "../Mercenaries/MercenaryBed.h"
+#include "../Windowed/InterfaceShot.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -21,18 +22,11 @@
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 
-#include <stb/stb_image_write.h>
-
 namespace TW::RH::Tests::Mercenaries {
 namespace {
 
 constexpr int kWidth = 450;
 constexpr int kHeight = 800;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-mercenaries-" + std::to_string(::getpid()));
-}
 
 // Draws the world and the interface as the camera sees them and writes the PNG `file`.
 std::pair<TW::RH::Engine::Rendering::Camera, Platform::Sdl::Pixels> Shot(MercenaryBed& bed,
@@ -41,18 +35,8 @@ std::pair<TW::RH::Engine::Rendering::Camera, Platform::Sdl::Pixels> Shot(Mercena
   const auto* sceneCamera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
   if (sceneCamera == nullptr) throw std::runtime_error("no camera");
   const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
-  TW::RH::Engine::Rendering::SceneDrawList scene;
-  TW::RH::Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
-  TW::RH::Engine::Rendering::UiDrawList ui;
-  TW::RH::Engine::Ui::PaintUi(*bed.scene.ui, nullptr, ui);
-  renderer.Draw({&camera, &scene, &ui});
-  auto pixels = renderer.ReadPixels();
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto path = folder / file;
-  EXPECT_TRUE(
-      stbi_write_png(path.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << path.string() << "\n";
+  auto pixels = DrawWorld(renderer, bed.scene.world, *bed.scene.ui, camera);
+  EXPECT_TRUE(SaveShot(pixels, "mercenaries", file));
   return {camera, std::move(pixels)};
 }
 

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Engine/World.h"
 #include "Platform/Sdl/GlRenderer.h"
 
 #include <stb/stb_image_write.h>
@@ -29,6 +31,17 @@ inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, 
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
   Engine::Ui::PaintUi(ui, icons, uiList);
+  renderer.Draw({&camera, &scene, &uiList});
+  return renderer.ReadPixels();
+}
+
+// The world as `camera` sees it, with the interface over it.
+inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engine::World& world,
+                                       Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera) {
+  Engine::Rendering::SceneDrawList scene;
+  Engine::Rendering::CollectScene(world, scene, &camera);
+  Engine::Rendering::UiDrawList uiList;
+  Engine::Ui::PaintUi(ui, nullptr, uiList);
   renderer.Draw({&camera, &scene, &uiList});
   return renderer.ReadPixels();
 }
