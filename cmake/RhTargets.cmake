@@ -64,12 +64,20 @@ function(rh_test_suites layer)
   endforeach()
 endfunction()
 
+# rh_strip_debug_info(<target>): links the program without debug information outside Debug builds. Every test
+# and benchmark program would carry its own copy of the libraries' (some 400 MB each, tens of GB over all of
+# them); failures and profiles still name functions, and gtest names the failing line itself.
+function(rh_strip_debug_info target)
+  target_link_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:LINKER:--strip-debug>)
+endfunction()
+
 function(rh_test_program name files links)
   add_executable(${name} ${files})
   # The tests' own files need no optimisation: it roughly halves their compile time. The code under test
   # keeps the build's flags in its libraries.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${links} rh_test_support GTest::gmock GTest::gtest_main)
+  rh_strip_debug_info(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
