@@ -29,7 +29,8 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
   services.AddInstance<const Common::Definitions>(settings_.AllData);
   for (const auto& record : settings_.AllData->Container()) {
     if (!record) continue;
-    services.AddInstance(typeid(*record), AsMostDerived(record), "definition record");
+    const auto& definition = *record;
+    services.AddInstance(typeid(definition), AsMostDerived(record), "definition record");
   }
   services.AddInstance<const Configurations::MainConfig>(settings_.Config);
   services.AddInstance<Events::EventManager>(settings_.EventManager);

@@ -83,8 +83,8 @@ MeshData Sphere() {
 
 MeshData Capsule() {
   // Two hemispheres of radius 0.5 joined by a 1-unit cylinder: total height 2.
-  const int half = kRings / 2;
-  auto angleAt = [half](float t, float& yOffset) {
+  constexpr int half = kRings / 2;
+  auto angleAt = [](float t, float& yOffset) {
     const float ring = t * static_cast<float>(2 * half + 1);
     if (ring <= static_cast<float>(half)) {
       yOffset = -0.5f;

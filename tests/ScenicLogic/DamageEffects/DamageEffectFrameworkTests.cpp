@@ -226,7 +226,8 @@ TEST(DamageEffectFramework, TheBuilderMakesTheClassOfTheKindAndFailsForAKindWith
         std::pair{ActiveEffectKind::AttackSpeedOnStart, &typeid(DE::AttackSpeedOnStartEffect)}}) {
     auto built = DE::EffectsBuilder::CreateInstance({std::make_shared<ProbeModel>(kind), view});
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(typeid(*built), *type);
+    const auto& effect = *built;
+    EXPECT_EQ(typeid(effect), *type);
     EXPECT_EQ(built->Kind(), kind);
   }
   for (ActiveEffectKind kind :
