@@ -74,8 +74,10 @@ class AbilitySelectionParts {
   void Create(BattleWindow& window, const std::function<void(const std::string&)>& onSelected);
   // Destroys the banner.
   void Destroy();
-  // Asks the rules for the holder's offer and fills the cards.
-  void Fill(CoreLogic::BattleLogic::AbilityHolder holder);
+  // Fills card `index` with the ability's name and icon; a blank id hides it.
+  void FillCard(size_t index, const std::string& abilityId);
+  // Warns when the offer has more ids than there are cards.
+  void WarnWhenTooMany(size_t offered) const;
   // The translation of `key`, or the key itself without a localisation service.
   [[nodiscard]] std::string Text(std::string_view key) const;
   // The localisation key of the ability's name (its id when it is unknown).
@@ -137,8 +139,24 @@ class BaseAbilitySelectionWindow : public BattleWindowOf<TData> {
     // A new choice supersedes the last one's banner.
     if (AbilityInfo* banner = parts_.Banner()) banner->Stop();
     BattleWindowOf<TData>::PrepareForShowing();
-    parts_.Fill(Holder());
+    Initialize();
     interactable_ = true;
+  }
+  // The offered ids: the rules' offer for the holder; none when they cannot offer.
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> LoadData() {
+    if (!parts_.battleManager) return std::nullopt;
+    return parts_.battleManager->GenerateRandomAbilities(Holder());
+  }
+  // Fills every card from the offer; cards beyond it get a blank id.
+  void Initialize() {
+    const auto ids = LoadData();
+    const size_t count = ids ? ids->size() : 0;
+    parts_.WarnWhenTooMany(count);
+    for (size_t i = 0; i < parts_.Cards().size(); ++i)
+      InitializeView(i, i < count ? (*ids)[i] : std::string());
+  }
+  virtual void InitializeView(size_t index, const std::string& abilityId) {
+    parts_.FillCard(index, abilityId);
   }
   [[nodiscard]] virtual std::string GetAbilityText(std::string_view key) const { return parts_.Text(key); }
 
