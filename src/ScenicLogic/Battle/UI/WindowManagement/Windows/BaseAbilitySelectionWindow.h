@@ -1,7 +1,8 @@
 // The base of the windows that offer abilities for a holder (the angel's gift, the demon's deal): when it
 // shows, it asks the battle rules for the holder's offer and fills one card per ability; a tap on a card
 // hands that ability to the rules and closes the window. The game is paused while it is open. A derived
-// window names its holder and may add its own steps (sounds, animation, a banner).
+// window names its holder and may add its own steps (sounds, animation, a banner), or offer ids of its
+// own and fill its cards its own way (the merchant spot's window).
 //
 // Template: cards are the children of "Panel/Cards"; each card is a button with a "Name" text and an
 // "Icon" image. Cards beyond the offer are hidden; each offer sets every card's activity again.
