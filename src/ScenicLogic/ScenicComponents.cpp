@@ -79,6 +79,7 @@
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
 #include "ScenicLogic/Battle/UI/Controllers/ItemCollecting/AnimateCollectedItem.h"
+#include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
@@ -204,6 +205,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::TalentDealerController>();
   registry.Register<Battle::UI::Triggers::GameModesWindowTrigger>();
   registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  registry.Register<Battle::UI::Triggers::ShopSpawnWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
   Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
   registry.Register<Battle::Shooting::ProjectileController>();

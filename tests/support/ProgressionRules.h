@@ -30,6 +30,7 @@
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "TextStateProvider.h"
@@ -204,6 +205,7 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<Advertisement::AdvertisementManager>();
   services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+  services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
 }
 
 class ProgressionRules {

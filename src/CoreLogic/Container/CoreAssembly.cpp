@@ -42,6 +42,7 @@
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/LocalIapManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
@@ -58,6 +59,7 @@ namespace {
 void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<Subscription::SubscriptionStateManager>();
+  services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
   services.AddSingleton<Shop::ShopViewManager>();
   services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
     return std::make_shared<ResistSystem::MobsResistancesManager>(

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
 #include "FortuneTellerBed.h"
 
@@ -150,6 +151,26 @@ TEST_F(StartingWheelTest, TheFreeWheelSpinsLandsOnItsPrizeAndCreditsItOnce) {
   const auto saved = nlohmann::json::parse(device.store->texts[std::string(CL::TypeNames::BattleManager)]);
   EXPECT_EQ(saved["LuckyWheelState"]["IsAplied"], true);
   EXPECT_TRUE(saved["LuckyWheelState"]["LastGeneratedAbilities"].is_null());
+}
+
+// The window opens as the other characters' windows do: the body waits 0.4 s of real time, though the
+// window pauses the game, then grows and fades in.
+TEST_F(FortuneTellerWindowTest, TheWindowOpensWithTheCharactersOpeningAfterItsDelayOfRealTime) {
+  Request(LuckyWheelType::Starting);
+  Open();
+  ASSERT_NE(Window(), nullptr);
+  ASSERT_NE(Window()->AnimationController(), nullptr);
+  EXPECT_TRUE(scenic.pause->IsPaused());
+  const auto* body =
+      scenic.driver.Get("BattleWindows/FortuneTellerWindow/Panel").Get<Engine::Ui::CanvasGroup>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(Window()->AnimationController()->IsDelayPending());
+  EXPECT_FLOAT_EQ(body->Alpha(), 0.0f);
+  scenic.loop.Advance(0.3);
+  EXPECT_FLOAT_EQ(body->Alpha(), 0.0f) << "not yet";
+  scenic.loop.Advance(0.4);
+  EXPECT_FALSE(Window()->AnimationController()->IsDelayPending());
+  EXPECT_FLOAT_EQ(body->Alpha(), 1.0f);
 }
 
 }  // namespace

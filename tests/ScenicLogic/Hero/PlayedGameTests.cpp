@@ -14,6 +14,8 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
@@ -29,6 +31,7 @@
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -490,6 +493,53 @@ TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
     EXPECT_TRUE(chooseAll()) << "the choice never came back";
     Run(30);
   }
+}
+
+TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotOnce) {
+  ASSERT_TRUE(RunUntil([this] {
+    const auto* root = Root();
+    return root != nullptr && root->IsStageLoaded();
+  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  Run(120);  // past the entrance
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto spots = provider->GetService<CL::ShopSpawn::ShopSpawnsManager>();
+  const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
+  ASSERT_NE(spots, nullptr);
+  auto* zone = host_->World().FindObjectOfType<SL::Battle::UI::Triggers::ShopSpawnWindowTrigger>();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->GetGameObject().Name(), "ShopSpawn_blacksmith");
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string window = "BattleWindows/ShopSpawnWindow";
+  const auto up = [&] { return ui.Exists(window) && ui.IsActive(window); };
+  auto& hero = Root()->PlayerController()->GetTransform();
+  const Vector3 away = hero.Position();
+  const auto walkIn = [&] {
+    hero.SetPosition(away);
+    Run(2);
+    hero.SetPosition(zone->GetTransform().Position());
+    return RunUntil(up);
+  };
+
+  // At level 1 the spot is locked: the window says from when, and closes on its button.
+  ASSERT_TRUE(walkIn()) << "the spot's window never opened";
+  EXPECT_EQ(ui.Text(window + "/Panel/title"), "Blacksmith");
+  EXPECT_TRUE(ui.IsActive(window + "/Panel/Cards/Card0/Lock"));
+  EXPECT_EQ(ui.Text(window + "/Panel/Cards/Card0/Lock/NeedLevel"), "Opens at level 2");
+  ASSERT_TRUE(ui.Click(window + "/Panel/declineButton"));
+  ASSERT_TRUE(RunUntil([&] { return !up(); }));
+
+  // At level 2 with the price in the wallet, the card buys the spot and the window goes.
+  ASSERT_TRUE(battle->State()->ProgressionState);
+  battle->State()->ProgressionState->level = 2;
+  const int64_t soft = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft) + 150;
+  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, 150);
+  ASSERT_TRUE(walkIn());
+  EXPECT_FALSE(ui.IsActive(window + "/Panel/Cards/Card0/Lock"));
+  ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card0/BuyButton"));
+  ASSERT_TRUE(RunUntil([&] { return !up(); }));
+  EXPECT_TRUE(spots->GetShopSpawnStateByType("blacksmith").IsBought);
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft - 150);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "../../CoreLogic/BattleSession/SessionWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
@@ -207,6 +212,42 @@ TEST(EngineerWindowTest, DecliningClosesWithoutABlessing) {
   EXPECT_EQ(bed.Window(), nullptr);
   EXPECT_EQ(std::count(bed.Applied().begin(), bed.Applied().end(), kHealth), 0);
   EXPECT_TRUE(bed.ads->ShownRewarded().empty());
+}
+
+// The game's own engineer offers exactly his window's two blessings, and the content carries what the
+// window and the chosen-ability banner show for each: the ability row, its name and "_info" texts and the
+// window's description in both languages, and its icon on the abilities' sheet.
+TEST(EngineerWindowTest, TheGamesEngineerOffersTheWindowsBlessingsWithTheirTextsAndIcons) {
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+  };
+  const auto definitions = read(ContentDir() / "Definitions" / "Definitions.json");
+  const auto icons = read(ContentDir() / "Textures" / "UI" / "Abilities.json");
+  const nlohmann::json languages[] = {read(ContentDir() / "Localization" / "English.json"),
+                                      read(ContentDir() / "Localization" / "Russian.json")};
+  const EngineerWindow window;
+  nlohmann::json offered;
+  std::map<std::string, std::string> nameKeys;
+  for (const auto& record : definitions["container"]) {
+    if (record.contains("engineerData")) offered = record["engineerData"]["_abilitiesWithProbabilities"];
+    for (const auto& ability : record.value("commonAbilities", nlohmann::json::array()))
+      nameKeys[ability["id"]] = ability.value("name", "");
+  }
+  ASSERT_EQ(offered.size(), window.LocalizationKeysByAbilities.size());
+  for (const auto& [id, descriptionKey] : window.LocalizationKeysByAbilities) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(offered.contains(id)) << "the engineer offers it";
+    ASSERT_TRUE(nameKeys.contains(id)) << "an ability row";
+    const std::string& name = nameKeys[id];
+    ASSERT_FALSE(name.empty());
+    for (const auto& texts : languages) {
+      EXPECT_TRUE(texts.contains(name));
+      EXPECT_TRUE(texts.contains(name + "_info"));
+      EXPECT_TRUE(texts.contains(descriptionKey));
+    }
+    EXPECT_TRUE(icons["sprites"].contains(id)) << "an icon";
+  }
 }
 
 }  // namespace

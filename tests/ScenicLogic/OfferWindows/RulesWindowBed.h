@@ -13,6 +13,7 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
@@ -49,6 +50,7 @@ class RulesWindowBed {
     scenic.services.AddInstance(rules->Get<CL::Advertisement::AdvertisementManager>());
     scenic.services.AddInstance(rules->Get<CL::BattleLogic::UpgradeStats::UpgradeStatsManager>());
     scenic.services.AddInstance(rules->Get<CL::BattleLogic::UpgradeStats::UpgradeShopManager>());
+    scenic.services.AddInstance(rules->Get<CL::ShopSpawn::ShopSpawnsManager>());
     scenic.Install();
     manager =
         &scenic.world.CreateGameObject("BattleWindows").AddComponent<BattleWindowManagementController>();

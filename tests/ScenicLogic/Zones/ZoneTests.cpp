@@ -271,7 +271,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||
                              name == "MercenaryWindow" ||
                              name == "MercenaryAltarWindow" || name == "MercenaryAltarBannerWindow" ||
-                             name == "CommonShopWindow";
+                             name == "CommonShopWindow" || name == "ShopSpawnWindow";
     if (name == "LevelUpWindow" || offerWindow) {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});

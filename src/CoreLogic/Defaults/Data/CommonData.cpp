@@ -8,7 +8,7 @@ using TW::RH::Common::Json::JsonReadError;
 using namespace BattleLogic::Abilities;
 
 void CommonData::AfterJsonRead() {
-  ShopSpawnsCommon = BuildById(shopSpawnRows_, "shopSpawnsData");
+  ShopSpawnsCommon = BuildOrderedById(shopSpawnRows_, "shopSpawnsData");
   Enemies = BuildById(enemyRows_, "enemies");
   ActiveEffects = BuildById(activeEffectRows_, "activeEffects");
   Equipment = BuildById(equipmentRows_, "equipment");

@@ -68,7 +68,8 @@ class CommonData : public IDefinition {
   // Every effect row, unfiltered.
   std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
   std::unordered_map<Stats::Stat, Stats::StatData> Stats;
-  std::unordered_map<std::string, CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
+  // In the order of each id's first row, which the merchant spots are listed and looked up in.
+  TW::RH::Common::OrderedMap<std::string, CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
   std::unordered_map<std::string, BattleLogic::Enemies::EnemyCommonData> Enemies;
   std::unordered_map<std::string, BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
   std::unordered_map<std::string, CoreLogic::Equipment::EquipmentData> Equipment;

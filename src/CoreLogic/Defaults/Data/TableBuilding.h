@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Json/JsonRead.h"
+#include "Common/OrderedMap.h"
 #include "CoreLogic/LinqExtensions.h"
 
 namespace TW::RH::CoreLogic::Defaults::Data {
@@ -31,6 +32,21 @@ template <class Row>
     present.push_back(*row);
   }
   return LinqExtensions::ToEntityLookup(present);
+}
+
+// The same, kept in the order of each id's first row.
+template <class Row>
+[[nodiscard]] TW::RH::Common::OrderedMap<std::string, Row> BuildOrderedById(const RowList<Row>& rows,
+                                                                            std::string_view key) {
+  using TW::RH::Common::Json::JsonReadError;
+  if (!rows) throw JsonReadError("the table is missing", std::string(key));
+  TW::RH::Common::OrderedMap<std::string, Row> table;
+  for (const auto& row : *rows) {
+    if (!row) throw JsonReadError("a row is null", std::string(key));
+    if (row->ID().empty()) throw JsonReadError("a row has no id", std::string(key));
+    table.insert_or_assign(row->ID(), *row);
+  }
+  return table;
 }
 
 // keyOf(row) -> row. With `firstWins` a later row with a key already present is dropped; otherwise it

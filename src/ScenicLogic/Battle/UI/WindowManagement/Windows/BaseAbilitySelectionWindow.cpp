@@ -108,16 +108,14 @@ std::string AbilitySelectionParts::NameKeyOf(const std::string& abilityId) const
   return it != byId.end() && it->second != nullptr ? it->second->Name() : abilityId;
 }
 
-void AbilitySelectionParts::Fill(CoreLogic::BattleLogic::AbilityHolder holder) {
-  const auto ids = battleManager ? battleManager->GenerateRandomAbilities(holder)
-                                 : std::optional<std::vector<std::string>>();
-  const size_t count = ids ? ids->size() : 0;
-  if (count > cards_.size() && log_) log_->LogWarning("Cant display all skills : Not Enough Slots");
-  for (size_t i = 0; i < cards_.size(); ++i) {
-    const std::string id = i < count ? (*ids)[i] : std::string();
-    cards_[i]->SetData(id, id.empty() ? std::string() : Text(NameKeyOf(id)),
-                       id.empty() ? std::string() : AbilityIconPath(id));
-  }
+void AbilitySelectionParts::WarnWhenTooMany(size_t offered) const {
+  if (offered > cards_.size() && log_) log_->LogWarning("Cant display all skills : Not Enough Slots");
+}
+
+void AbilitySelectionParts::FillCard(size_t index, const std::string& abilityId) {
+  if (index >= cards_.size()) return;
+  cards_[index]->SetData(abilityId, abilityId.empty() ? std::string() : Text(NameKeyOf(abilityId)),
+                         abilityId.empty() ? std::string() : AbilityIconPath(abilityId));
 }
 
 void AbilitySelectionParts::ShowChosen(const std::string& abilityId) {

@@ -1,7 +1,8 @@
 // The base of the windows that offer abilities for a holder (the angel's gift, the demon's deal): when it
 // shows, it asks the battle rules for the holder's offer and fills one card per ability; a tap on a card
 // hands that ability to the rules and closes the window. The game is paused while it is open. A derived
-// window names its holder and may add its own steps (sounds, animation, a banner).
+// window names its holder and may add its own steps (sounds, animation, a banner), or offer ids of its
+// own and fill its cards its own way (the merchant spot's window).
 //
 // Template: cards are the children of "Panel/Cards"; each card is a button with a "Name" text and an
 // "Icon" image. Cards beyond the offer are hidden; each offer sets every card's activity again.
@@ -74,8 +75,10 @@ class AbilitySelectionParts {
   void Create(BattleWindow& window, const std::function<void(const std::string&)>& onSelected);
   // Destroys the banner.
   void Destroy();
-  // Asks the rules for the holder's offer and fills the cards.
-  void Fill(CoreLogic::BattleLogic::AbilityHolder holder);
+  // Fills card `index` with the ability's name and icon; a blank id hides it.
+  void FillCard(size_t index, const std::string& abilityId);
+  // Warns when the offer has more ids than there are cards.
+  void WarnWhenTooMany(size_t offered) const;
   // The translation of `key`, or the key itself without a localisation service.
   [[nodiscard]] std::string Text(std::string_view key) const;
   // The localisation key of the ability's name (its id when it is unknown).
@@ -137,8 +140,24 @@ class BaseAbilitySelectionWindow : public BattleWindowOf<TData> {
     // A new choice supersedes the last one's banner.
     if (AbilityInfo* banner = parts_.Banner()) banner->Stop();
     BattleWindowOf<TData>::PrepareForShowing();
-    parts_.Fill(Holder());
+    Initialize();
     interactable_ = true;
+  }
+  // The offered ids: the rules' offer for the holder; none when they cannot offer.
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> LoadData() {
+    if (!parts_.battleManager) return std::nullopt;
+    return parts_.battleManager->GenerateRandomAbilities(Holder());
+  }
+  // Fills every card from the offer; cards beyond it get a blank id.
+  void Initialize() {
+    const auto ids = LoadData();
+    const size_t count = ids ? ids->size() : 0;
+    parts_.WarnWhenTooMany(count);
+    for (size_t i = 0; i < parts_.Cards().size(); ++i)
+      InitializeView(i, i < count ? (*ids)[i] : std::string());
+  }
+  virtual void InitializeView(size_t index, const std::string& abilityId) {
+    parts_.FillCard(index, abilityId);
   }
   [[nodiscard]] virtual std::string GetAbilityText(std::string_view key) const { return parts_.Text(key); }
 

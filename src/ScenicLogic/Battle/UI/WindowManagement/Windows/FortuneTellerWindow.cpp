@@ -5,6 +5,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "Engine/Application.h"
+#include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/UiTweens.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Audio/AudioController.h"
@@ -26,6 +27,7 @@ void FortuneTellerWindow::Inject() {
   localization_ = provider->GetService<Localization::LocalizationManager>();
   ads_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  timers_ = provider->GetService<Engine::Timers::TimerService>();
   services_ = {battleManager_.get(), fortuneTellerManager_.get(), eventManager_.get(), localization_.get(),
                ads_.get()};
 }
@@ -50,11 +52,11 @@ void FortuneTellerWindow::OnCreated() {
         std::make_unique<FortuneTellerPanel>(*panel, false, wheelRadius_, settings_, services_, hooks);
   if (Engine::Ui::Element* panel = view->Find(adsFortune_))
     adsPanel_ = std::make_unique<FortuneTellerPanel>(*panel, true, wheelRadius_, settings_, services_, hooks);
+  animation_.Create(view, tweens_.get(), timers_, animationSettings_);
 }
 
 void FortuneTellerWindow::PlaySound() {
-  if (Audio::AudioController* audio = Audio::AudioController::Instance())
-    audio->PlaySound(Audio::UISounds::NpcStart);
+  PlayOfferingSound(Audio::UISounds::NpcStart);
 }
 
 bool FortuneTellerWindow::CanShowSpecialWheel() const {
@@ -93,7 +95,9 @@ void FortuneTellerWindow::ProcessShow() {
     // Nothing to spin: the visit ends at once.
     if (battleManager_) battleManager_->OnLuckyWheelClosed();
     HideRequest();
+    return;
   }
+  animation_.Start();
 }
 
 void FortuneTellerWindow::Update() {
@@ -137,13 +141,13 @@ void FortuneTellerWindow::FortuneFinished(const FortuneTellerPanel::Request& req
 
 void FortuneTellerWindow::CloseVisit() {
   if (battleManager_) battleManager_->OnLuckyWheelClosed();
-  if (Audio::AudioController* audio = Audio::AudioController::Instance())
-    audio->PlaySound(Audio::UISounds::NpcAcept);
+  PlayOfferingSound(Audio::UISounds::NpcAcept);
   HideRequest();
 }
 
 void FortuneTellerWindow::OnDestroy() {
   tween_.Kill();
+  animation_.Reset();
   BattleWindowOf::OnDestroy();
 }
 

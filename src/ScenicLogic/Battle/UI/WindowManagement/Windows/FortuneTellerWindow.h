@@ -3,9 +3,11 @@
 // free wheel first and, on a boss visit with special spins left today, slides on to the special wheel;
 // when the last wheel is done it shows the wins, tells the rules the visit is over and closes.
 //
+// It opens as the other characters' windows do (see OfferingWindowAnimation).
+//
 // Template fields ("window": {"fields": {...}}): "settings" (the spin's FortuneTellerSettings),
-// "panelsContainer", "defaultFortune", "adsFortune" (paths in the view), "wheelRadius" (where the
-// sectors sit round the wheel's centre).
+// "animation" (the opening's settings), "panelsContainer", "defaultFortune", "adsFortune" (paths in the
+// view), "wheelRadius" (where the sectors sit round the wheel's centre).
 #pragma once
 
 #include <memory>
@@ -17,6 +19,7 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/FortuneTeller/FortuneTellerPanel.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -31,10 +34,10 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using W = FortuneTellerWindow;
-    static const auto fields =
-        MakeFields<W>(Field("settings", &W::settings_), Field("panelsContainer", &W::panelsContainer_),
-                      Field("defaultFortune", &W::defaultFortune_), Field("adsFortune", &W::adsFortune_),
-                      Field("wheelRadius", &W::wheelRadius_));
+    static const auto fields = MakeFields<W>(
+        Field("settings", &W::settings_), Field("animation", &W::animationSettings_),
+        Field("panelsContainer", &W::panelsContainer_), Field("defaultFortune", &W::defaultFortune_),
+        Field("adsFortune", &W::adsFortune_), Field("wheelRadius", &W::wheelRadius_));
     return fields;
   }
 
@@ -46,6 +49,9 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   [[nodiscard]] FortuneTeller::FortuneTellerPanel* DefaultPanel() const { return defaultPanel_.get(); }
   [[nodiscard]] FortuneTeller::FortuneTellerPanel* AdsPanel() const { return adsPanel_.get(); }
   [[nodiscard]] const FortuneTeller::FortuneTellerSettings& Settings() const { return settings_; }
+  [[nodiscard]] OfferingCharacters::NpcWindowAnimationController* AnimationController() const {
+    return animation_.Controller();
+  }
 
  protected:
   void OnCreated() override;
@@ -61,6 +67,8 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   void CloseVisit();
 
   FortuneTeller::FortuneTellerSettings settings_;
+  OfferingCharacters::NpcWindowAnimationController::Settings animationSettings_;
+  OfferingWindowAnimation animation_;
   std::string panelsContainer_ = "Panel/Panels";
   std::string defaultFortune_ = "Panel/Panels/Default";
   std::string adsFortune_ = "Panel/Panels/Ads";
@@ -73,6 +81,7 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> ads_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::unique_ptr<FortuneTeller::FortuneTellerPanel> defaultPanel_;
   std::unique_ptr<FortuneTeller::FortuneTellerPanel> adsPanel_;
   Engine::Tween::Tween tween_;

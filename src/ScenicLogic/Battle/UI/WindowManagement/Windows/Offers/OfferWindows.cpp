@@ -3,6 +3,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
@@ -13,6 +14,7 @@ void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
   registry.Register<MercenaryAltarWindow>();
   registry.Register<MercenaryAltarBannerWindow>();
   registry.Register<ShopWindow>();
+  registry.Register<ShopSpawnWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

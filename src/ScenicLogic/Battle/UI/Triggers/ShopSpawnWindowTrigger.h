@@ -1,0 +1,33 @@
+// A merchant spot's zone: the hero walking in opens the spot's window (closing the active window
+// first). The zone reacts only while its object is active.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
+
+class ShopSpawnWindowTrigger final : public PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopSpawnWindowTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<ShopSpawnWindowTrigger>(Field("shopSpawnType", &ShopSpawnWindowTrigger::shopSpawnType));
+    return fields;
+  }
+
+  // The spot's type, the key of its definitions row.
+  std::string shopSpawnType;
+
+ protected:
+  // Requests "ShopSpawnWindow" for this spot.
+  void OnPlayerInTrigger() override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers
