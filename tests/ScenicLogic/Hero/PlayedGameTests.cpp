@@ -88,6 +88,13 @@ class PlayedGame : public ::testing::Test {
   void Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) loop_->Step();
   }
+  // Until the stage has loaded; a failed start-up names its reason.
+  void WaitForStage() {
+    ASSERT_TRUE(RunUntil([this] {
+      const auto* root = Root();
+      return root != nullptr && root->IsStageLoaded();
+    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  }
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -102,10 +109,7 @@ class PlayedGame : public ::testing::Test {
 };
 
 TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputIsBlocked) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   auto* marker = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerStartPoint>();
   ASSERT_NE(marker, nullptr);
   Run(120);  // past the entrance
@@ -135,10 +139,7 @@ TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputI
 }
 
 TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
   auto& ui = host_->Ui();
   TW::RH::Engine::Ui::Element* bar = ui.Find("WorldCanvas/PlayerWorldHealthBar");
@@ -169,10 +170,7 @@ TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
 }
 
 TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTwoChoices) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
@@ -247,10 +245,7 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
 // The boss's kill pays the experience of a level: the choice comes first, the results after it; the
 // stage counts as completed, and closing the results goes on to the next stage.
 TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheNextStage) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
@@ -352,10 +347,7 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
 // off, the level's first wave comes instead, and a hero still at level 1 makes his entrance to the
 // stage's respawn point (the start marker is the first stage's alone).
 TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);
   const auto battle =
       CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
@@ -441,10 +433,7 @@ TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) 
 // Another window asked for around a level gained (the pause, the revive) may close the choice the very
 // frame it opens: once that window has gone, the choice comes back.
 TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
   const auto battle =
       CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
@@ -496,10 +485,7 @@ TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
 }
 
 TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotOnce) {
-  ASSERT_TRUE(RunUntil([this] {
-    const auto* root = Root();
-    return root != nullptr && root->IsStageLoaded();
-  })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
