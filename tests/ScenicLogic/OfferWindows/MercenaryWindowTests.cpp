@@ -68,8 +68,10 @@ TEST_F(MercenaryWindowTest, TheViewShowsTheNextLevelsPriceAndGatheringOrNothingA
     EXPECT_EQ(driver.Text(kCard + "BuyButton/Cost"), c.cost);
     EXPECT_EQ(driver.Sprite(kCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
     EXPECT_EQ(driver.Text(kCard + "Lock/NeedLevel"), c.needLevel);
-    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled);
+    // Affordable but locked is still not for sale.
+    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled && !c.locked);
     EXPECT_EQ(driver.IsActive(kCard + "Lock"), c.locked);
+    EXPECT_EQ(driver.IsActive(kCard + "BuyButton/Cost"), !c.locked);
     EXPECT_EQ(driver.Text(kPanel + "collectPower"), c.power);
     EXPECT_EQ(driver.Text(kPanel + "bloodEssenceButton/count"), "5");
   }

@@ -54,7 +54,7 @@ TEST_F(ShopSpawnWindowTest, TheCardShowsTheSpotsPriceLevelAndIconAndTheTitleItsN
     EXPECT_EQ(driver.Text(kCard + "BuyButton/Cost"), "150");
     EXPECT_EQ(driver.Sprite(kCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
     EXPECT_EQ(driver.Text(kCard + "Lock/NeedLevel"), "Opens at level 2");
-    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled);
+    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled && !c.locked);
     EXPECT_EQ(driver.IsActive(kCard + "Lock"), c.locked);
   }
 }

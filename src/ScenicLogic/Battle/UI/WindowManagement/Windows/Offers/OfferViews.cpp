@@ -52,8 +52,11 @@ void SelectStatView::SetParams(const StatViewParams& params, const std::string& 
 void SelectStatView::UpdateCostBacklight(bool enabled, bool locked) {
   params_.IsEnable = enabled;
   params_.IsLocked = locked;
-  if (buy_ != nullptr) buy_->SetInteractable(enabled);
+  // A locked card sells nothing, whatever the wallet holds: its price gives way to the level it needs.
+  if (buy_ != nullptr) buy_->SetInteractable(enabled && !locked);
   if (lock_ != nullptr) lock_->SetActive(locked);
+  for (const char* price : {"BuyButton/Cost", "BuyButton/CurrencyIcon"})
+    if (auto* part = card_->Find(price)) part->SetActive(!locked);
 }
 
 void SelectStatView::Bind(SelectionHandler onSelected) {

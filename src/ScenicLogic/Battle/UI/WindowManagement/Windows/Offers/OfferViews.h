@@ -66,7 +66,8 @@ class SelectStatView {
   explicit SelectStatView(Engine::Ui::Element& card);
 
   void SetParams(const StatViewParams& params, const std::string& font);
-  // Only the buy state: the button's interactivity and the lock.
+  // Only the buy state: the button can be pressed when enabled and not locked; the lock shows instead of
+  // the price.
   void UpdateCostBacklight(bool enabled, bool locked);
   void SetActive(bool value) { card_->SetActive(value); }
   // Replaces the handler of the buy button.
