@@ -105,27 +105,57 @@ Vector3 VelocityOf(const b2Body* body) {
   return {v.x, 0.0f, v.y};
 }
 
+// Whether a query on `layerMask` meets a collider on `layer`.
+bool AcceptsLayer(int layer, bool isTrigger, uint32_t layerMask, QueryTriggers triggers) {
+  if (((layerMask >> layer) & 1u) == 0) return false;
+  return !(isTrigger && triggers == QueryTriggers::Ignore);
+}
+
 }  // namespace
 
-// The boxes of every fixture as of the last change of the world, binned on a coarse grid: a ray whose
-// segment meets none of them can meet no shape, and is answered without walking Box2D's tree. Only ever
-// says "maybe" too often (stale boxes of removed fixtures, boxes larger than their shapes), never too
-// rarely, so results are those of the tree alone.
+// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and the heights
+// it passes through.
+struct PhysicsWorld::RayFilter {
+  b2Vec2 from;
+  b2Vec2 to;
+  uint32_t layerMask;
+  QueryTriggers triggers;
+  float yLow;
+  float yHigh;
+};
+
+// Every fixture as of the last change of the world (its box, layer, heights, and the circle of a round
+// one), binned on a coarse grid: a ray that can meet none of them can meet no collider, and is answered
+// without walking Box2D's tree. Only ever says "maybe" too often (stale entries of removed fixtures,
+// boxes larger than their shapes), never too rarely, so results are those of the tree alone.
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
-    boxes_.clear();
-    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext())
-      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
-        boxes_.push_back(fixture->GetAABB(0));
+    items_.clear();
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        const Collider& collider = *ColliderOf(fixture);
+        Item item{.box = fixture->GetAABB(0),
+                  .yMin = collider.yMin_,
+                  .yMax = collider.yMax_,
+                  .layer = collider.layer_,
+                  .trigger = collider.isTrigger_};
+        if (fixture->GetType() == b2Shape::e_circle) {
+          const auto& circle = *static_cast<const b2CircleShape*>(fixture->GetShape());
+          item.center = b2Mul(body->GetTransform(), circle.m_p);
+          item.radius = circle.m_radius;
+        }
+        items_.push_back(item);
+      }
+    }
     cellStart_.clear();
     entries_.clear();
-    if (boxes_.empty()) return;
-    lower_ = boxes_.front().lowerBound;
-    b2Vec2 upper = boxes_.front().upperBound;
-    for (const b2AABB& box : boxes_) {
-      lower_ = b2Min(lower_, box.lowerBound);
-      upper = b2Max(upper, box.upperBound);
+    if (items_.empty()) return;
+    lower_ = items_.front().box.lowerBound;
+    b2Vec2 upper = items_.front().box.upperBound;
+    for (const Item& item : items_) {
+      lower_ = b2Min(lower_, item.box.lowerBound);
+      upper = b2Max(upper, item.box.upperBound);
     }
     const b2Vec2 size = upper - lower_;
     cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
@@ -133,19 +163,27 @@ class PhysicsWorld::CoarseGrid {
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
     // Two passes: count per cell, then place.
-    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { ++cellStart_[index + 1]; });
+    for (const Item& item : items_) ForCells(item.box, [&](int index) { ++cellStart_[index + 1]; });
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     entries_.resize(cellStart_.back());
-    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
-    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { entries_[next[index]++] = box; });
+    next_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (const Item& item : items_) ForCells(item.box, [&](int index) { entries_[next_[index]++] = item; });
   }
 
-  // Whether some fixture's box touches `box`.
-  [[nodiscard]] bool MayMeet(const b2AABB& box) const {
+  // Whether the ray may meet some fixture it accepts.
+  [[nodiscard]] bool MayMeet(const RayFilter& ray) const {
     if (entries_.empty()) return false;
+    b2AABB box;
+    box.lowerBound = b2Min(ray.from, ray.to);
+    box.upperBound = b2Max(ray.from, ray.to);
     bool met = false;
     ForCells(box, [&](int index) {
-      for (int i = cellStart_[index]; i < cellStart_[index + 1] && !met; ++i) met = Touches(entries_[i], box);
+      for (int i = cellStart_[index]; i < cellStart_[index + 1] && !met; ++i) {
+        const Item& item = entries_[i];
+        met = Touches(item.box, box) && AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) &&
+              ray.yLow <= item.yMax && item.yMin <= ray.yHigh &&
+              (item.radius < 0.0f || MayMeetCircle(item, ray));
+      }
     });
     return met;
   }
@@ -155,9 +193,33 @@ class PhysicsWorld::CoarseGrid {
   static constexpr float kMaxCells = 256.0f;
   static constexpr float kMargin = 1e-3f;
 
+  struct Item {
+    b2AABB box;
+    b2Vec2 center{0.0f, 0.0f};
+    float radius = -1.0f;  // below 0 for polygons
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    int layer = 0;
+    bool trigger = false;
+  };
+
   static bool Touches(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
            a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
+  }
+  // False when the segment passes wide of the circle, or starts well inside it (a ray starting inside a
+  // shape does not meet it).
+  static bool MayMeetCircle(const Item& circle, const RayFilter& ray) {
+    const b2Vec2 segment = ray.to - ray.from;
+    const b2Vec2 toCenter = circle.center - ray.from;
+    const float inner = circle.radius - kMargin;
+    if (inner > 0.0f && b2Dot(toCenter, toCenter) < inner * inner) return false;
+    const float squaredLength = b2Dot(segment, segment);
+    const float along =
+        squaredLength > 0.0f ? b2Clamp(b2Dot(toCenter, segment) / squaredLength, 0.0f, 1.0f) : 0.0f;
+    const b2Vec2 apart = toCenter - along * segment;
+    const float outer = circle.radius + kMargin;
+    return b2Dot(apart, apart) <= outer * outer;
   }
   // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
   template <class Visit>
@@ -172,9 +234,10 @@ class PhysicsWorld::CoarseGrid {
       for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
   }
 
-  std::vector<b2AABB> boxes_;
+  std::vector<Item> items_;
   std::vector<int> cellStart_;
-  std::vector<b2AABB> entries_;
+  std::vector<Item> entries_;
+  std::vector<int> next_;  // kept, so that a rebuild does not allocate
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
@@ -730,8 +793,7 @@ void PhysicsWorld::Deliver(const Side& self, Collider& other, const Event& event
 // ---- queries ---------------------------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const {
-  if (((layerMask >> collider.layer_) & 1u) == 0) return false;
-  return !(collider.isTrigger_ && triggers == QueryTriggers::Ignore);
+  return AcceptsLayer(collider.layer_, collider.isTrigger_, layerMask, triggers);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
@@ -742,7 +804,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
   const b2Vec2 from(origin.x, origin.z);
   const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
-  if (!MayMeet(from, to)) return false;
+  // The heights a hit can have: those the ray passes between its ends.
+  const float yEnd = origin.y + unit.y * distance;
+  if (!MayMeet({from, to, layerMask, triggers, std::min(origin.y, yEnd), std::max(origin.y, yEnd)}))
+    return false;
   Collider* best = nullptr;
   b2Vec2 bestPoint, bestNormal;
   float bestFraction = 1.0f;
@@ -765,15 +830,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   return true;
 }
 
-bool PhysicsWorld::MayMeet(const b2Vec2& from, const b2Vec2& to) {
+bool PhysicsWorld::MayMeet(const RayFilter& ray) {
   if (coarseDirty_) {
     coarse_->Rebuild(*world_);
     coarseDirty_ = false;
   }
-  b2AABB box;
-  box.lowerBound = b2Min(from, to);
-  box.upperBound = b2Max(from, to);
-  return coarse_->MayMeet(box);
+  return coarse_->MayMeet(ray);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
