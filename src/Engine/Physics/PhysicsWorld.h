@@ -156,9 +156,6 @@ class PhysicsWorld {
 
   [[nodiscard]] bool Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const;
   struct RayFilter;
-  // A ray's quick "meets nothing": false only when it can meet no fixture it accepts.
-  [[nodiscard]] bool MayMeet(const RayFilter& ray);
-
   class CoarseGrid;
 
   World& owner_;

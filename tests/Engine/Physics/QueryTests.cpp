@@ -174,10 +174,10 @@ TEST_F(RayQueries, RaysMeetWhatWasMadeOrMovedSinceTheLastRay) {
   EXPECT_EQ(meets({30, 1, 0}), "");
 }
 
-// The quick "meets nothing" answer of a ray must never differ from the tree's: in a crowd of round
-// actors (on two layers, one of them moved by a step), low crates, a trigger and the walls, every ray of a
-// sweep (short and long, from inside actors, grazing them, rising, falling) meets exactly the nearest of
-// what RaycastAll (which always walks the tree) finds.
+// A ray answered from the grid must meet what the tree would: in a crowd of round actors (on two layers,
+// some moved by a step), a low ball, a trigger and the walls, every ray of a sweep (short and long, from
+// inside actors, on and just outside their outlines, rising, falling) meets exactly the nearest of what
+// RaycastAll (which always walks the tree) finds, at the same point with the same normal.
 TEST_F(RayQueries, QuickAnswersNeverChangeWhatARayMeets) {
   std::vector<Rigidbody*> actors;
   for (int i = 0; i < 24; ++i) {
@@ -228,6 +228,8 @@ TEST_F(RayQueries, QuickAnswersNeverChangeWhatARayMeets) {
             ++met;
             EXPECT_EQ(hit.collider, all.front().collider);
             EXPECT_EQ(hit.distance, all.front().distance);
+            EXPECT_EQ(hit.point, all.front().point);
+            EXPECT_EQ(hit.normal, all.front().normal);
           }
         }
       }
@@ -236,6 +238,18 @@ TEST_F(RayQueries, QuickAnswersNeverChangeWhatARayMeets) {
   // The sweep tries both answers plenty of times.
   EXPECT_GT(met, 2000);
   EXPECT_GT(missed, 2000);
+}
+
+// Two overlapping crates share their front face: a ray meets one of them there, whichever the tree
+// visits last.
+TEST_F(RayQueries, CollidersMetAtTheSameDistanceGiveOneOfThem) {
+  BoxCollider& left = Box("left", {-20.5f, 1, 5}, {2, 2, 1}, kCrates);
+  BoxCollider& right = Box("right", {-19.5f, 1, 5}, {2, 2, 1}, kCrates);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics().Raycast({-20, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
+  EXPECT_TRUE(hit.collider == &left || hit.collider == &right);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
 }
 
 TEST_F(RayQueries, RaycastAllIsNearestFirstAndTheBufferKeepsTheNearest) {
