@@ -94,6 +94,7 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;
   bool needsBuild_ = false;
   int layer_ = 0;
+  int coarseItem_ = -1;  // its fixture's place in the ray grid, or -1
   float yMin_ = 0.0f;
   float yMax_ = 0.0f;
   // The placement the fixture was built for: scale, and the pose in its body's frame (static: world).

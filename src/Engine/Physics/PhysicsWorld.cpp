@@ -105,27 +105,53 @@ Vector3 VelocityOf(const b2Body* body) {
   return {v.x, 0.0f, v.y};
 }
 
+// Whether a query on `layerMask` meets a collider on `layer`.
+bool AcceptsLayer(int layer, bool isTrigger, uint32_t layerMask, QueryTriggers triggers) {
+  if (((layerMask >> layer) & 1u) == 0) return false;
+  return !(isTrigger && triggers == QueryTriggers::Ignore);
+}
+
 }  // namespace
 
-// The boxes of every fixture as of the last change of the world, binned on a coarse grid: a ray whose
-// segment meets none of them can meet no shape, and is answered without walking Box2D's tree. Only ever
-// says "maybe" too often (stale boxes of removed fixtures, boxes larger than their shapes), never too
-// rarely, so results are those of the tree alone.
+// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and the heights
+// it passes through.
+struct PhysicsWorld::RayFilter {
+  b2Vec2 from;
+  b2Vec2 to;
+  uint32_t layerMask;
+  QueryTriggers triggers;
+  float yLow;
+  float yHigh;
+};
+
+// Every fixture as of the last change of the world (its box, layer and heights), binned on a coarse grid,
+// so that a ray casts against the few shapes near its segment rather than walking Box2D's tree. A fixture
+// leaves the grid as it goes; one made or moved makes the grid stale until it is rebuilt (see
+// coarseDirty_).
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
-    boxes_.clear();
-    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext())
-      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
-        boxes_.push_back(fixture->GetAABB(0));
+    items_.clear();
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        Collider& collider = *ColliderOf(fixture);
+        collider.coarseItem_ = static_cast<int>(items_.size());
+        items_.push_back({.box = fixture->GetAABB(0),
+                          .fixture = fixture,
+                          .yMin = collider.yMin_,
+                          .yMax = collider.yMax_,
+                          .layer = collider.layer_,
+                          .trigger = collider.isTrigger_});
+      }
+    }
     cellStart_.clear();
     entries_.clear();
-    if (boxes_.empty()) return;
-    lower_ = boxes_.front().lowerBound;
-    b2Vec2 upper = boxes_.front().upperBound;
-    for (const b2AABB& box : boxes_) {
-      lower_ = b2Min(lower_, box.lowerBound);
-      upper = b2Max(upper, box.upperBound);
+    if (items_.empty()) return;
+    lower_ = items_.front().box.lowerBound;
+    b2Vec2 upper = items_.front().box.upperBound;
+    for (const Item& item : items_) {
+      lower_ = b2Min(lower_, item.box.lowerBound);
+      upper = b2Max(upper, item.box.upperBound);
     }
     const b2Vec2 size = upper - lower_;
     cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
@@ -133,48 +159,124 @@ class PhysicsWorld::CoarseGrid {
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
     // Two passes: count per cell, then place.
-    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { ++cellStart_[index + 1]; });
+    for (const Item& item : items_) ForCells(item.box, [&](int index) { ++cellStart_[index + 1]; });
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     entries_.resize(cellStart_.back());
-    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
-    for (const b2AABB& box : boxes_) ForCells(box, [&](int index) { entries_[next[index]++] = box; });
+    next_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+      ForCells(items_[i].box, [&](int index) { entries_[next_[index]++] = i; });
   }
 
-  // Whether some fixture's box touches `box`.
-  [[nodiscard]] bool MayMeet(const b2AABB& box) const {
-    if (entries_.empty()) return false;
-    bool met = false;
-    ForCells(box, [&](int index) {
-      for (int i = cellStart_[index]; i < cellStart_[index + 1] && !met; ++i) met = Touches(entries_[i], box);
+  // The collider's fixture is going: the grid no longer holds it.
+  void Forget(Collider& collider) {
+    if (collider.coarseItem_ < 0) return;
+    items_[static_cast<size_t>(collider.coarseItem_)].fixture = nullptr;
+    collider.coarseItem_ = -1;
+  }
+
+  // Casts the ray against every fixture it may meet, reporting hits as Box2D's world does:
+  // `report(fixture, point, normal, fraction)` gives -1 to pass a fixture by, else the fraction that
+  // clips the ray from then on. False when two fixtures were met first at exactly the same fraction:
+  // which of them counts is then up to the tree's order, so the caller must ask the tree.
+  template <class Report>
+  [[nodiscard]] bool Cast(const RayFilter& ray, Report&& report) const {
+    if (entries_.empty()) return true;
+    b2AABB box;
+    box.lowerBound = b2Min(ray.from, ray.to);
+    box.upperBound = b2Max(ray.from, ray.to);
+    b2RayCastInput input;
+    input.p1 = ray.from;
+    input.p2 = ray.to;
+    input.maxFraction = 1.0f;
+    const b2Fixture* nearest = nullptr;
+    bool tie = false;
+    ForSegmentCells(ray.from, ray.to, [&](int index) {
+      for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
+        const Item& item = items_[static_cast<size_t>(entries_[i])];
+        if (item.fixture == nullptr || !Touches(item.box, box) ||
+            !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || ray.yLow > item.yMax ||
+            item.yMin > ray.yHigh)
+          continue;
+        b2RayCastOutput output;
+        if (!item.fixture->RayCast(&output, input, 0)) continue;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        if (report(item.fixture, point, output.normal, fraction) < 0.0f) continue;
+        if (nearest == nullptr || fraction < input.maxFraction) {
+          tie = false;
+        } else if (item.fixture != nearest) {
+          tie = true;
+        }
+        nearest = item.fixture;
+        input.maxFraction = fraction;
+      }
     });
-    return met;
+    return !tie;
   }
 
  private:
   static constexpr float kCell = 2.0f;
   static constexpr float kMaxCells = 256.0f;
   static constexpr float kMargin = 1e-3f;
+  // Of a segment's length across: covers the rounding of where it crosses a row's edges.
+  static constexpr float kSlack = 1e-5f;
+
+  struct Item {
+    b2AABB box;
+    b2Fixture* fixture = nullptr;  // none once it has gone
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    int layer = 0;
+    bool trigger = false;
+  };
 
   static bool Touches(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
            a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
   }
+  // The cells the segment passes through (with the margin), row by row, clamped to the grid: a long
+  // slanting ray visits a band of cells rather than its whole bounding box.
+  template <class Visit>
+  void ForSegmentCells(const b2Vec2& from, const b2Vec2& to, Visit&& visit) const {
+    const b2Vec2 travel = to - from;
+    const int y0 = std::max(Row(std::min(from.y, to.y) - kMargin), 0);
+    const int y1 = std::min(Row(std::max(from.y, to.y) + kMargin), rows_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+      // The part of the segment within the row's band, widened by the margin.
+      float low = 0.0f;
+      float high = 1.0f;
+      if (travel.y != 0.0f) {
+        const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
+        const float enter = (bottom - from.y) / travel.y;
+        const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
+        low = std::max(std::min(enter, leave), 0.0f);
+        high = std::min(std::max(enter, leave), 1.0f);
+      }
+      const float xLow = from.x + travel.x * low;
+      const float xHigh = from.x + travel.x * high;
+      const float slack = kMargin + kSlack * std::abs(travel.x);
+      const int x0 = std::max(Column(std::min(xLow, xHigh) - slack), 0);
+      const int x1 = std::min(Column(std::max(xLow, xHigh) + slack), columns_ - 1);
+      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+    }
+  }
+  [[nodiscard]] int Column(float x) const { return static_cast<int>(std::floor((x - lower_.x) / cell_)); }
+  [[nodiscard]] int Row(float y) const { return static_cast<int>(std::floor((y - lower_.y) / cell_)); }
   // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
   template <class Visit>
   void ForCells(const b2AABB& box, Visit&& visit) const {
-    const auto column = [&](float x) { return static_cast<int>(std::floor((x - lower_.x) / cell_)); };
-    const auto row = [&](float y) { return static_cast<int>(std::floor((y - lower_.y) / cell_)); };
-    const int x0 = std::max(column(box.lowerBound.x - kMargin), 0);
-    const int x1 = std::min(column(box.upperBound.x + kMargin), columns_ - 1);
-    const int y0 = std::max(row(box.lowerBound.y - kMargin), 0);
-    const int y1 = std::min(row(box.upperBound.y + kMargin), rows_ - 1);
+    const int x0 = std::max(Column(box.lowerBound.x - kMargin), 0);
+    const int x1 = std::min(Column(box.upperBound.x + kMargin), columns_ - 1);
+    const int y0 = std::max(Row(box.lowerBound.y - kMargin), 0);
+    const int y1 = std::min(Row(box.upperBound.y + kMargin), rows_ - 1);
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
   }
 
-  std::vector<b2AABB> boxes_;
+  std::vector<Item> items_;
   std::vector<int> cellStart_;
-  std::vector<b2AABB> entries_;
+  std::vector<int> entries_;  // indices into items_, cell by cell
+  std::vector<int> next_;     // kept, so that a rebuild does not allocate
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
@@ -231,6 +333,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Components may outlive the world's physics (the World frees them after); they must not reach back.
   for (Collider* collider : colliders_) {
     collider->physics_ = nullptr;
+    collider->coarseItem_ = -1;
     collider->fixture_ = nullptr;
     collider->ownBody_ = nullptr;
     collider->body_ = nullptr;
@@ -330,6 +433,7 @@ void PhysicsWorld::Forget(Rigidbody& body) {
   if (body.physics_ != this) return;
   // Its fixtures go with its Box2D body; its colliders find their new home at the next build.
   for (Collider* collider : body.colliders_) {
+    coarse_->Forget(*collider);
     collider->fixture_ = nullptr;
     collider->body_ = nullptr;
     ShapeChanged(*collider);
@@ -353,6 +457,7 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 // ---- fixtures --------------------------------------------------------------------------------------
 
 void PhysicsWorld::DropFixture(Collider& collider) {
+  coarse_->Forget(collider);
   if (collider.ownBody_ != nullptr) {
     world_->DestroyBody(collider.ownBody_);
   } else if (collider.fixture_ != nullptr) {
@@ -730,8 +835,7 @@ void PhysicsWorld::Deliver(const Side& self, Collider& other, const Event& event
 // ---- queries ---------------------------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const {
-  if (((layerMask >> collider.layer_) & 1u) == 0) return false;
-  return !(collider.isTrigger_ && triggers == QueryTriggers::Ignore);
+  return AcceptsLayer(collider.layer_, collider.isTrigger_, layerMask, triggers);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
@@ -742,7 +846,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
   const b2Vec2 from(origin.x, origin.z);
   const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
-  if (!MayMeet(from, to)) return false;
+  // The heights a hit can have: those the ray passes between its ends.
+  const float yEnd = origin.y + unit.y * distance;
   Collider* best = nullptr;
   b2Vec2 bestPoint, bestNormal;
   float bestFraction = 1.0f;
@@ -757,23 +862,21 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     bestFraction = fraction;
     return fraction;
   };
-  RayVisitor visitor(report);
-  world_->RayCast(&visitor, from, to);
-  if (best == nullptr) return false;
-  const float travelled = bestFraction * distance;
-  hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
-  return true;
-}
-
-bool PhysicsWorld::MayMeet(const b2Vec2& from, const b2Vec2& to) {
   if (coarseDirty_) {
     coarse_->Rebuild(*world_);
     coarseDirty_ = false;
   }
-  b2AABB box;
-  box.lowerBound = b2Min(from, to);
-  box.upperBound = b2Max(from, to);
-  return coarse_->MayMeet(box);
+  if (!coarse_->Cast({from, to, layerMask, triggers, std::min(origin.y, yEnd), std::max(origin.y, yEnd)},
+                     report)) {
+    // Two colliders met at the same distance: the tree's order picks one.
+    best = nullptr;
+    RayVisitor visitor(report);
+    world_->RayCast(&visitor, from, to);
+  }
+  if (best == nullptr) return false;
+  const float travelled = bestFraction * distance;
+  hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
+  return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,

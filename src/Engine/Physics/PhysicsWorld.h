@@ -155,9 +155,7 @@ class PhysicsWorld {
   void Deliver(const Side& self, Collider& other, const Event& event, bool first);
 
   [[nodiscard]] bool Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const;
-  // A ray's quick "meets nothing": false only when the segment touches no fixture's box.
-  [[nodiscard]] bool MayMeet(const b2Vec2& from, const b2Vec2& to);
-
+  struct RayFilter;
   class CoarseGrid;
 
   World& owner_;

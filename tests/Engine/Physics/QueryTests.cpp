@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -171,6 +172,84 @@ TEST_F(RayQueries, RaysMeetWhatWasMadeOrMovedSinceTheLastRay) {
   made.GetGameObject().Destroy();
   loop.Step();
   EXPECT_EQ(meets({30, 1, 0}), "");
+}
+
+// A ray answered from the grid must meet what the tree would: in a crowd of round actors (on two layers,
+// some moved by a step), a low ball, a trigger and the walls, every ray of a sweep (short and long, from
+// inside actors, on and just outside their outlines, rising, falling) meets exactly the nearest of what
+// RaycastAll (which always walks the tree) finds, at the same point with the same normal.
+TEST_F(RayQueries, QuickAnswersNeverChangeWhatARayMeets) {
+  std::vector<Rigidbody*> actors;
+  for (int i = 0; i < 24; ++i) {
+    const float x = -9.3f + static_cast<float>(i % 6) * 3.1f;
+    const float z = -7.7f + static_cast<float>(i / 6) * 2.9f;
+    Rigidbody& actor = Actor("actor" + std::to_string(i), {x, 0, z}, 0.4f + 0.05f * static_cast<float>(i % 3),
+                             i % 2 == 0 ? kCrates : kWalls);
+    actor.SetIsKinematic(true);
+    if (i % 4 == 1) actor.MovePosition({x + 0.37f, 0, z - 0.21f});
+    actors.push_back(&actor);
+  }
+  Sphere("ball", {3.3f, 0.2f, -3.1f}, 0.6f, kCrates);
+  Sphere("cloud", {-3.4f, 1.0f, 3.6f}, 1.3f, kZones, true);
+  loop.Step();
+
+  std::vector<Vector3> origins;
+  for (int o = 0; o < 60; ++o) {
+    origins.push_back({-11.0f + 0.37f * static_cast<float>(o), 0.15f + 0.04f * static_cast<float>(o % 40),
+                       -8.0f + 0.27f * static_cast<float>((o * 7) % 60)});
+  }
+  // Inside, on and just outside the outlines of some actors (where they stand after the step).
+  for (size_t i = 0; i < actors.size(); i += 5) {
+    const Vector3 centre = actors[i]->GetTransform().Position();
+    const float radius = 0.4f + 0.05f * static_cast<float>(i % 3);
+    for (const float reach : {0.5f, 0.999f, 1.0f, 1.001f, 1.02f, 1.1f})
+      origins.push_back(centre + Vector3(radius * reach * 0.6f, 1.0f, radius * reach * 0.8f));
+  }
+  const uint32_t masks[] = {kAllLayers, 1u << kCrates, 1u << kWalls | 1u << kZones};
+  int met = 0;
+  int missed = 0;
+  for (size_t o = 0; o < origins.size(); ++o) {
+    for (int d = 0; d < 16; ++d) {
+      const float angle = static_cast<float>(d) * 0.3927f + 0.01f * static_cast<float>(o);
+      const Vector3 direction{std::sin(angle), 0.1f * static_cast<float>(d % 5 - 2), std::cos(angle)};
+      for (const float length : {0.33f, 2.0f, 40.0f, kInfinity}) {
+        for (const uint32_t mask : masks) {
+          for (const QueryTriggers triggers : {QueryTriggers::Collide, QueryTriggers::Ignore}) {
+            SCOPED_TRACE(testing::Message()
+                         << "origin " << o << ", direction " << d << ", length " << length);
+            RaycastHit hit;
+            const bool found = Physics().Raycast(origins[o], direction, hit, length, mask, triggers);
+            const auto all = Physics().RaycastAll(origins[o], direction, length, mask, triggers);
+            ASSERT_EQ(found, !all.empty());
+            if (!found) {
+              ++missed;
+              continue;
+            }
+            ++met;
+            EXPECT_EQ(hit.collider, all.front().collider);
+            EXPECT_EQ(hit.distance, all.front().distance);
+            EXPECT_EQ(hit.point, all.front().point);
+            EXPECT_EQ(hit.normal, all.front().normal);
+          }
+        }
+      }
+    }
+  }
+  // The sweep tries both answers plenty of times.
+  EXPECT_GT(met, 2000);
+  EXPECT_GT(missed, 2000);
+}
+
+// Two overlapping crates share their front face: a ray meets one of them there, whichever the tree
+// visits last.
+TEST_F(RayQueries, CollidersMetAtTheSameDistanceGiveOneOfThem) {
+  BoxCollider& left = Box("left", {-20.5f, 1, 5}, {2, 2, 1}, kCrates);
+  BoxCollider& right = Box("right", {-19.5f, 1, 5}, {2, 2, 1}, kCrates);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics().Raycast({-20, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
+  EXPECT_TRUE(hit.collider == &left || hit.collider == &right);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
 }
 
 TEST_F(RayQueries, RaycastAllIsNearestFirstAndTheBufferKeepsTheNearest) {

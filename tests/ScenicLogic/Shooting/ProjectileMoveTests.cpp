@@ -2,8 +2,12 @@
 // (next position, then the rotation toward it, then the step-done notice).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -80,6 +84,38 @@ TEST_F(Moves, StraightStepsAreCappedAtOneUnitAndTurnOnlyAboutTheVerticalAxis) {
   // Looking up and to the right turns the heading, never the pitch.
   const auto rotation = move.MoveRotation(Vector3(5, 9, 5), ProjectileRotation::Trajectory);
   ExpectNear(rotation * Vector3(0, 0, 1), glm::normalize(Vector3(1, 0, 1)));
+}
+
+// A straight mover keeps the heading of its last direction; every answer must still be exactly the one
+// worked out afresh: for a repeated direction, for headings whose only difference is the sign of a zero,
+// and for looks straight up, which keep whatever rotation the projectile has by then (here turned by
+// hand in between, as a bounce does).
+TEST_F(Moves, StraightHeadingsAreThoseOfTheirDirectionExactly) {
+  // At x = z = 0, so that a look point's zeros are the direction's, signs included.
+  Engine::Transform& transform = Projectile({0, 1, 0}, 30.0f);
+  Sh::StraightMove move(transform);
+  struct Look {
+    Vector3 point;
+    float turnFirst;  // yaw set by hand before the look, or NaN
+  };
+  const float keep = std::nanf("");
+  const Look looks[] = {{{0.5f, 1, -2}, keep},  {{0.5f, 1, -2}, keep},  {{0.0f, 1, -1}, keep},
+                        {{-0.0f, 1, -1}, keep}, {{-0.0f, 1, -1}, keep}, {{0, 4, 0}, keep},
+                        {{0, 4, 0}, 75.0f},     {{0, -1, 0}, 140.0f},   {{0.5f, 1, -2}, keep}};
+  using Bits = std::array<uint32_t, 4>;
+  std::vector<Bits> answers;
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    SCOPED_TRACE(testing::Message() << "look " << i);
+    if (!std::isnan(looks[i].turnFirst))
+      transform.SetRotation(ScenicLogic::Common::Yaw::Rotation(looks[i].turnFirst));
+    const auto expected =
+        ScenicLogic::Common::Yaw::Toward(looks[i].point - transform.Position(), transform.Rotation());
+    answers.push_back(
+        std::bit_cast<Bits>(move.MoveRotation(looks[i].point, ProjectileRotation::TrajectoryYOnly)));
+    EXPECT_EQ(answers.back(), std::bit_cast<Bits>(expected));
+  }
+  EXPECT_NE(answers[2], answers[3]) << "the two zeros face apart";
+  EXPECT_NE(answers[5], answers[6]) << "looking up follows the rotation set in between";
 }
 
 TEST_F(Moves, ParabolasArcOverTheirHeightAndComeDownBelowTheGround) {

@@ -158,12 +158,16 @@ bool ProjectileController::IsObstaclePassed() {
   const Vector3 front = position + transform.Forward() * (colliderSize_.z * 0.7f);
   const Vector3 toContact = obstacleHit_->point - front;
   const Vector3 flight = move_->Direction();
+  const float along = glm::dot(toContact, flight);
+  // Still heading for the contact (within 90 degrees): not passed, whatever the lengths.
+  static_assert(ObstaclePassedAngle >= 90.0f, "the early answer needs a passed angle of at least 90");
+  if (along >= 0.0f) return false;
   const double lengths = std::sqrt(static_cast<double>(glm::dot(toContact, toContact))) *
                          std::sqrt(static_cast<double>(glm::dot(flight, flight)));
   if (lengths < 1e-15) return false;
   // Compared as cosines (the angle falls as the cosine rises), so no arc cosine per step.
   static const double kPassedCosine = std::cos(glm::radians(static_cast<double>(ObstaclePassedAngle)));
-  if (static_cast<double>(glm::dot(toContact, flight)) / lengths >= kPassedCosine) return false;
+  if (static_cast<double>(along) / lengths >= kPassedCosine) return false;
 
   const auto model = projectileModel_;
   if (model->CanBounce()) {

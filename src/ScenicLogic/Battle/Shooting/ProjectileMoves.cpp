@@ -1,6 +1,7 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileMoves.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -70,7 +71,18 @@ Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projecti
 
 Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {
   (void)rotationType;
-  return Common::Yaw::Toward(lookPoint - transform_->Position(), transform_->Rotation());
+  const Vector3 direction = lookPoint - transform_->Position();
+  // Compared bit for bit: the heading of -0 is not that of +0.
+  const auto x = std::bit_cast<uint32_t>(direction.x);
+  const auto z = std::bit_cast<uint32_t>(direction.z);
+  if (headingKnown_ && x == headingX_ && z == headingZ_) return heading_;
+  const Quaternion heading = Common::Yaw::Toward(direction, transform_->Rotation());
+  // Facing nowhere keeps the current rotation: that answer is not the direction's own.
+  headingKnown_ = direction.x * direction.x + direction.z * direction.z > 0.0f;
+  headingX_ = x;
+  headingZ_ = z;
+  heading_ = heading;
+  return heading;
 }
 
 StraightExpandingMove::StraightExpandingMove(Engine::Transform& transform) : StraightMove(transform) {

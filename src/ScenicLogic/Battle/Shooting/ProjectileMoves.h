@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Characters/ICharacterController.h"
@@ -43,6 +44,14 @@ class StraightMove : public TransformMove {
                                                      float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
+
+ private:
+  // The last heading worked out, by the exact direction it faces: a straight flight mostly steps by the
+  // very same vector, and the arc tangent, sine and cosine of a new heading are most of its step.
+  bool headingKnown_ = false;
+  uint32_t headingX_ = 0;
+  uint32_t headingZ_ = 0;
+  TW::RH::Common::Quaternion heading_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Straight, while the projectile's two halves move apart and its box widens (ExpandingProjectileController
