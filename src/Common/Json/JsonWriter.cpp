@@ -5,38 +5,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "Common/Utf8.h"
+
 namespace TW::RH::Common::Json {
 
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-bool IsContinuation(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence starting at text[i], or 0 when it is not one.
-size_t Utf8SequenceLength(std::string_view text, size_t i) {
-  const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = at(i);
-  const size_t left = text.size() - i;
-  if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && IsContinuation(at(i + 1)) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (left < 3 || !IsContinuation(at(i + 1)) || !IsContinuation(at(i + 2))) return 0;
-    if (lead == 0xE0 && at(i + 1) < 0xA0) return 0;  // overlong
-    if (lead == 0xED && at(i + 1) > 0x9F) return 0;  // surrogate
-    return 3;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4 || !IsContinuation(at(i + 1)) || !IsContinuation(at(i + 2)) || !IsContinuation(at(i + 3))) {
-      return 0;
-    }
-    if (lead == 0xF0 && at(i + 1) < 0x90) return 0;  // overlong
-    if (lead == 0xF4 && at(i + 1) > 0x8F) return 0;  // above U+10FFFF
-    return 4;
-  }
-  return 0;
-}
 
 template <class Number>
 void AppendNumber(std::string& out, Number value) {
@@ -218,7 +193,7 @@ void JsonWriter::AppendEscaped(std::string_view value) {
       continue;
     }
     if (c >= 0x80) {
-      const size_t length = Utf8SequenceLength(value, i);
+      const size_t length = Utf8::SequenceLength(value, i);
       if (length != 0) {
         i += length;
         continue;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
+#include "Common/Utf8.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
@@ -14,36 +15,18 @@ namespace TW::RH::Engine::Ui {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// The code points of `utf8` that fit under `limit` (0: all), without control characters and without a
-// broken sequence at the end.
+// The code points of `utf8`, at most `room` of them, without control characters and without broken or
+// ill-formed sequences.
 std::string Clean(std::string_view utf8, size_t room) {
   std::string out;
   size_t points = 0;
   for (size_t i = 0; i < utf8.size();) {
+    const size_t length = Common::Utf8::SequenceLength(utf8, i);
+    if (length == 0) {
+      ++i;  // a byte that starts no sequence
+      continue;
+    }
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    size_t length = 1;
-    if (lead >= 0xF0) {
-      length = 4;
-    } else if (lead >= 0xE0) {
-      length = 3;
-    } else if (lead >= 0xC0) {
-      length = 2;
-    } else if (IsContinuation(lead)) {
-      ++i;  // a stray continuation byte
-      continue;
-    }
-    if (i + length > utf8.size()) break;
-    bool whole = true;
-    for (size_t k = 1; k < length; ++k)
-      whole = whole && IsContinuation(static_cast<unsigned char>(utf8[i + k]));
-    if (!whole) {
-      ++i;
-      continue;
-    }
     if (!(length == 1 && (lead < 0x20 || lead == 0x7F))) {
       if (points == room) break;
       out.append(utf8.substr(i, length));
@@ -52,13 +35,6 @@ std::string Clean(std::string_view utf8, size_t room) {
     i += length;
   }
   return out;
-}
-
-size_t CountPoints(std::string_view utf8) {
-  size_t points = 0;
-  for (const char c : utf8)
-    if (!IsContinuation(static_cast<unsigned char>(c))) ++points;
-  return points;
 }
 
 }  // namespace
@@ -73,7 +49,7 @@ void InputField::SetValue(std::string_view utf8) {
 void InputField::Append(std::string_view utf8) {
   size_t room = SIZE_MAX;
   if (characterLimit_ > 0) {
-    const size_t used = CountPoints(text_);
+    const size_t used = Common::Utf8::CodePoints(text_);
     room = used >= static_cast<size_t>(characterLimit_) ? 0 : static_cast<size_t>(characterLimit_) - used;
   }
   const std::string added = Clean(utf8, room);
@@ -85,7 +61,7 @@ void InputField::Append(std::string_view utf8) {
 void InputField::EraseLast() {
   if (text_.empty()) return;
   size_t end = text_.size() - 1;
-  while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end]))) --end;
+  while (end > 0 && Common::Utf8::IsContinuation(static_cast<unsigned char>(text_[end]))) --end;
   text_.erase(end);
   Changed();
 }

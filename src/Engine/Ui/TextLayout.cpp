@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "Common/Utf8.h"
 #include "Engine/Ui/Text.h"
 
 namespace TW::RH::Engine::Ui {
 
 namespace {
-
-size_t CodePoints(std::string_view utf8) {
-  return static_cast<size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // One word (or a sprite, or a run of spaces) in one style.
 struct Piece {
@@ -117,7 +113,7 @@ TextLayoutResult LayoutAtSize(const Text& text, const Rect& rect, const std::str
 }  // namespace
 
 float FixedFontMetrics::Width(const std::string&, float size, bool bold, std::string_view utf8) {
-  return static_cast<float>(CodePoints(utf8)) * size * (bold ? 0.55f : 0.5f);
+  return static_cast<float>(Common::Utf8::CodePoints(utf8)) * size * (bold ? 0.55f : 0.5f);
 }
 
 float FixedFontMetrics::LineHeight(const std::string&, float size) {
