@@ -45,19 +45,18 @@ void ShopSpawnWindow::InitializeView(size_t index, const std::string& shopSpawnT
   view.SetActive(!shopSpawnType.empty());
   if (shopSpawnType.empty() || !shopSpawnsManager_) return;
   const auto* localization = parts_.localization.get();
-  view.SetParams(ParamsOf(shopSpawnType), FontOf(localization));
   const auto& data = shopSpawnsManager_->GetShopSpawnCommonData(shopSpawnType);
+  view.SetParams(ParamsOf(data), FontOf(localization));
   SetLabel(WidgetAt<Engine::Ui::Text>(View(), title_), TranslateOr(localization, data._title),
            FontOf(localization));
 }
 
-StatViewParams ShopSpawnWindow::ParamsOf(const std::string& shopSpawnType) const {
-  const auto& data = shopSpawnsManager_->GetShopSpawnCommonData(shopSpawnType);
+StatViewParams ShopSpawnWindow::ParamsOf(const CoreLogic::ShopSpawn::Data::ShopSpawnCommonData& data) const {
   const auto* localization = parts_.localization.get();
   // A price of no currency or of several is a fault of the definitions; it throws here.
   const auto [currency, amount] = CurrencyManagerExtension::Single(data.CurrencyCost);
   StatViewParams params;
-  params.AbilityId = shopSpawnType;
+  params.AbilityId = data._shopSpawnType;
   params.Name = TranslateOr(localization, data._name);
   params.Description = TranslateOr(localization, data._description);
   params.CurrencyType = currency;

@@ -24,6 +24,9 @@
 namespace TW::RH::CoreLogic::ShopSpawn {
 class ShopSpawnsManager;
 }
+namespace TW::RH::CoreLogic::ShopSpawn::Data {
+struct ShopSpawnCommonData;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
@@ -58,7 +61,7 @@ class ShopSpawnWindow final : public BaseAbilitySelectionWindow<Types::ShopSpawn
   void InitializeView(size_t index, const std::string& shopSpawnType) override;
 
  private:
-  [[nodiscard]] StatViewParams ParamsOf(const std::string& shopSpawnType) const;
+  [[nodiscard]] StatViewParams ParamsOf(const CoreLogic::ShopSpawn::Data::ShopSpawnCommonData& data) const;
 
   std::string levelToOpenKey_ = "Window_shop_spawn_level";
   std::string declineButton_ = "Panel/declineButton";
