@@ -1,0 +1,58 @@
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/InAppRateUsController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+
+namespace TW::RH::ScenicLogic {
+
+void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
+  Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
+  registry.Register<Battle::UI::WindowManagement::Windows::PauseWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
+  registry.Register<Battle::UI::WindowManagement::Windows::ReviveWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
+  Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
+  registry.Register<Battle::UI::WindowManagement::RateUsBattleWindow>();
+  registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
+}
+
+void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<Battle::UI::WindowManagement::RequireLevelWindow>("RequireLevelWindow");
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton>(
+      Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton::kTypeName);
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton>(
+      Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton::kTypeName);
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::PlayerIdUiController>(
+      Battle::UI::WindowManagement::Windows::SettingsWindow::PlayerIdUiController::kTypeName);
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController>(
+      Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController::kTypeName);
+  registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
+      Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);
+}
+
+}  // namespace TW::RH::ScenicLogic

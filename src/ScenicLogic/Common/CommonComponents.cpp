@@ -1,0 +1,31 @@
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Common/Animation/ScriptableAnimation.h"
+#include "ScenicLogic/Common/ObservableTrigger.h"
+#include "ScenicLogic/Common/UI/ControlledScrollRect.h"
+#include "ScenicLogic/Common/UI/ErrorController.h"
+#include "ScenicLogic/Common/UI/EventSystemController.h"
+#include "ScenicLogic/Common/UI/NestedScrollView.h"
+#include "ScenicLogic/Common/UI/StablePositionScrollView.h"
+
+namespace TW::RH::ScenicLogic {
+
+void RegisterCommonComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Common::UI::EventSystemController>();
+  registry.Register<Common::ObservableTrigger>();
+}
+
+void RegisterCommonWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<Common::Animation::PositionMoverAnimation>("PositionMoverAnimation");
+  registry.Register<Common::Animation::UIRotationMaskAnimation>("UIRotationMaskAnimation");
+  registry.Register<Common::UI::ErrorController>("ErrorController");
+  registry.Register<Common::UI::ControlledScrollRect>("ControlledScrollRect");
+  registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
+  registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
+  registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
+}
+
+}  // namespace TW::RH::ScenicLogic

@@ -1,0 +1,47 @@
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/UI/Common/ButtonUITemplate.h"
+#include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
+#include "ScenicLogic/UI/Common/CommonPopup.h"
+#include "ScenicLogic/UI/Common/SelectElement.h"
+#include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
+#include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
+#include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
+#include "ScenicLogic/UI/SelectingGroup.h"
+#include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
+#include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"
+#include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationWindow.h"
+
+namespace TW::RH::ScenicLogic {
+
+void RegisterUIComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<UI::Currency::BattleCurrencyPanel>();
+  registry.Register<UI::UpdateGame::UpdateGameWindow>();
+  registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
+  registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
+}
+
+void RegisterUIWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<UI::Common::CommonPopup>("CommonPopup");
+  registry.Register<UI::Common::ClickableBackground>("ClickableBackground");
+  registry.Register<UI::Common::ButtonUITemplate>("ButtonUITemplate");
+  registry.Register<UI::SelectingGroup>("SelectingGroup");
+  registry.Register<UI::Common::SelectElement>("SelectElement");
+  registry.Register<UI::Common::SwitchActiveGroup>("SwitchActiveGroup");
+  registry.Register<UI::Common::ChangeState::ChangeStateButton>(
+      UI::Common::ChangeState::ChangeStateButton::kTypeName);
+  registry.Register<UI::Common::ChangeState::SceneNodeStateCheckerListener>(
+      UI::Common::ChangeState::SceneNodeStateCheckerListener::kTypeName);
+  registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
+      UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
+  registry.Register<UI::Windows::LowStorageSpaceNotificationWindow>(
+      UI::Windows::LowStorageSpaceNotificationWindow::kTypeName);
+}
+
+}  // namespace TW::RH::ScenicLogic
