@@ -38,9 +38,18 @@ class TypeRegistry {
 
   template <class... Derived>
   [[nodiscard]] static TypeRegistry Of() {
+    return Of(std::vector<Entry>{MakeEntry<Derived>()...});
+  }
+  // A registry of entries made apart with EntryOf: a long list of heavy records then compiles in several
+  // files rather than in one.
+  [[nodiscard]] static TypeRegistry Of(std::vector<Entry> entries) {
     TypeRegistry registry;
-    (registry.entries_.push_back(MakeEntry<Derived>()), ...);
+    registry.entries_ = std::move(entries);
     return registry;
+  }
+  template <class Derived>
+  [[nodiscard]] static Entry EntryOf() {
+    return MakeEntry<Derived>();
   }
 
   [[nodiscard]] const Entry* FindByName(std::string_view typeName) const {

@@ -2,21 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
-#include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
-#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
-#include "CoreLogic/Chapters/ChaptersCommonData.h"
-#include "CoreLogic/Chapters/ChaptersData.h"
-#include "CoreLogic/Characters/Data/ProgressionData.h"
-#include "CoreLogic/Data/DungeonsDataContainer.h"
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Common/DefinitionTypes.h"
 #include "CoreLogic/Debug.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/Heroes/Data/HeroesData.h"
-#include "CoreLogic/Heroes/Data/SkinsCommonData.h"
-#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
-#include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
-#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common {
 
@@ -33,17 +20,15 @@ std::string TypeNameOf(const nlohmann::ordered_json& element) {
 }  // namespace
 
 const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
-  static const auto registry = Json::TypeRegistry<Defaults::Data::IDefinition>::Of<
-      Defaults::Data::CommonData, CoreLogic::Data::IapDataContainer, CoreLogic::Data::DungeonsDataContainer,
-      ShopSpawn::Data::SpecialPacksDataContainer, AdaptiveRV::Data::AdaptiveRVDataContainer,
-      LocationMap::LocationMapDataContainer, Chapters::ChaptersCommonData, Chapters::ChaptersData,
-      // The progression.
-      BattleLogic::UpgradeStats::UpgradeStatsDataContainer, Mercenary::Data::MercenaryDataContainer,
-      Characters::Data::ProgressionData,
-      // The heroes.
-      Heroes::Data::HeroesData, Heroes::Data::SkinsCommonData,
-      // The battle HUD's rewarded offers.
-      AdaptiveRV::Data::SimpleAdvertisingRewardSettingsData>();
+  static const auto registry = [] {
+    DefinitionTypes::Entries entries;
+    for (auto part : {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes,
+                      &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
+      auto more = part();
+      entries.insert(entries.end(), more.begin(), more.end());
+    }
+    return Json::TypeRegistry<Defaults::Data::IDefinition>::Of(std::move(entries));
+  }();
   return registry;
 }
 

@@ -1,0 +1,23 @@
+// The definition record types, in four lists compiled apart (each record's reads are heavy), which
+// Definitions::Registry joins in this order.
+#pragma once
+
+#include <vector>
+
+#include "Common/Json/TypeRegistry.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+
+namespace TW::RH::CoreLogic::Common::DefinitionTypes {
+
+using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>::Entry>;
+
+// The common data, purchases, dungeons and special packs.
+[[nodiscard]] Entries MetaTypes();
+// Rewarded adverts, the location map and the chapters.
+[[nodiscard]] Entries WorldTypes();
+// Stat upgrades, mercenaries and the hero's level track.
+[[nodiscard]] Entries ProgressionTypes();
+// Heroes, skins and the battle HUD's rewarded offers.
+[[nodiscard]] Entries HeroTypes();
+
+}  // namespace TW::RH::CoreLogic::Common::DefinitionTypes

@@ -1,0 +1,18 @@
+#include "CoreLogic/Common/DefinitionTypes.h"
+
+#include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
+#include "CoreLogic/Heroes/Data/HeroesData.h"
+#include "CoreLogic/Heroes/Data/SkinsCommonData.h"
+
+namespace TW::RH::CoreLogic::Common::DefinitionTypes {
+
+Entries HeroTypes() {
+  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  return {
+      Registry::EntryOf<Heroes::Data::HeroesData>(),
+      Registry::EntryOf<Heroes::Data::SkinsCommonData>(),
+      Registry::EntryOf<AdaptiveRV::Data::SimpleAdvertisingRewardSettingsData>(),
+  };
+}
+
+}  // namespace TW::RH::CoreLogic::Common::DefinitionTypes

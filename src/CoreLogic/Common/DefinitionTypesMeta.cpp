@@ -1,0 +1,20 @@
+#include "CoreLogic/Common/DefinitionTypes.h"
+
+#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+
+namespace TW::RH::CoreLogic::Common::DefinitionTypes {
+
+Entries MetaTypes() {
+  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  return {
+      Registry::EntryOf<Defaults::Data::CommonData>(),
+      Registry::EntryOf<CoreLogic::Data::IapDataContainer>(),
+      Registry::EntryOf<CoreLogic::Data::DungeonsDataContainer>(),
+      Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
+  };
+}
+
+}  // namespace TW::RH::CoreLogic::Common::DefinitionTypes

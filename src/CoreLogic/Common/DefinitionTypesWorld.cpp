@@ -1,0 +1,20 @@
+#include "CoreLogic/Common/DefinitionTypes.h"
+
+#include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/Chapters/ChaptersCommonData.h"
+#include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+
+namespace TW::RH::CoreLogic::Common::DefinitionTypes {
+
+Entries WorldTypes() {
+  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  return {
+      Registry::EntryOf<AdaptiveRV::Data::AdaptiveRVDataContainer>(),
+      Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
+      Registry::EntryOf<Chapters::ChaptersCommonData>(),
+      Registry::EntryOf<Chapters::ChaptersData>(),
+  };
+}
+
+}  // namespace TW::RH::CoreLogic::Common::DefinitionTypes
