@@ -1,4 +1,5 @@
-// Comparing a read-back pixel with an expected colour, for the tests that draw into a window.
+// The window sizes the tests that draw into a window open, and comparing a read-back pixel with an
+// expected colour.
 #pragma once
 
 #include <array>
@@ -9,6 +10,14 @@
 #include "Common/Math/Color.h"
 
 namespace TW::RH::Tests {
+
+// In pixels: the game's own window, a portrait phone's screen, and a small landscape one.
+inline constexpr int kGameWidth = 1280;
+inline constexpr int kGameHeight = 720;
+inline constexpr int kPortraitWidth = 450;
+inline constexpr int kPortraitHeight = 800;
+inline constexpr int kVgaWidth = 640;
+inline constexpr int kVgaHeight = 480;
 
 // True when each of red, green and blue is within `tolerance` of the colour's 8-bit value; alpha is
 // not compared (the window's alpha says nothing of what is seen).

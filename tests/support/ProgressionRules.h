@@ -198,7 +198,7 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
       [](Container::ServiceProvider& provider) {
         return std::make_shared<BattleLogic::BattleManager>(
             provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<TW::RH::CoreLogic::Events::EventManager>(),
             provider.GetRequiredService<Currency::CurrencyManager>(),
             BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
       });
@@ -216,7 +216,7 @@ class ProgressionRules {
             Rules::Common::Definitions::FromJson(definitions))) {
     using namespace TW::RH::CoreLogic;
     static const Container::Assembly kAssembly{"Progression", &RegisterProgressionManagers};
-    bus = std::make_shared<Events::EventManager>();
+    bus = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
     Container::CoreLogicSettings settings;
     settings.Assemblies = {&kAssembly};
     settings.StateProvider = store;

@@ -1,12 +1,16 @@
-// Where test programs find the source tree's fixtures and packed content.
+// Where test programs find the source tree's fixtures and packed content, and how they read a file.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace TW::RH::Tests {
 
 std::filesystem::path FixturesDir();
 std::filesystem::path ContentDir();
 std::filesystem::path SourceDir();
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace TW::RH::Tests

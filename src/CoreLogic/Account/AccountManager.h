@@ -46,7 +46,7 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
   // The shop and the battle pass are looked up on first use; without them no purchase is counted and no
   // experience bonus applies.
   AccountManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                 std::shared_ptr<Events::EventManager> eventManager,
+                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                  std::shared_ptr<Defaults::DefsManager> defs,
                  std::shared_ptr<Currency::CurrencyManager> currency,
                  Container::LazyDependency<Shop::IShopPurchases> shop,

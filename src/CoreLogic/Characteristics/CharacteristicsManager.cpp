@@ -13,7 +13,7 @@ CharacteristicsManager::CharacteristicsManager(
     std::shared_ptr<Heroes::IHeroesManager> heroesManager,
     std::shared_ptr<Talents::ITalentManager> talentManager,
     std::shared_ptr<BattleLogic::UpgradeStats::IUpgradeStatsManager> upgradeStatsManager,
-    std::shared_ptr<Events::EventManager> eventManager)
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
       equipmentManager_(std::move(equipmentManager)),
       heroesManager_(std::move(heroesManager)),

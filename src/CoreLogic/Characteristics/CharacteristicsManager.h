@@ -23,7 +23,7 @@ class CharacteristicsManager : public Manager {
                          std::shared_ptr<Heroes::IHeroesManager> heroesManager,
                          std::shared_ptr<Talents::ITalentManager> talentManager,
                          std::shared_ptr<BattleLogic::UpgradeStats::IUpgradeStatsManager> upgradeStatsManager,
-                         std::shared_ptr<Events::EventManager> eventManager);
+                         std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   void Dispose() override {}
 

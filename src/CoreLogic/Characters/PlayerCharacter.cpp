@@ -24,7 +24,7 @@ void PlayerCharacter::Inject(
     std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot, TW::RH::Common::Signal<>& levelUpCompleted,
     std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem,
     std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics,
-    std::shared_ptr<Events::EventManager> eventManager,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
     std::shared_ptr<Currency::ICurrencyManager> currencyManager,
     std::shared_ptr<Equipment::IEquipmentManager> equipmentManager) {
   eventManager_ = std::move(eventManager);

@@ -60,7 +60,7 @@ class PlayerCharacter : public Character,
                         public Characteristics::IHealthCharacteristicHolder,
                         public Characteristics::IProjectileDamageCharacteristicHolder,
                         public Characteristics::IBuffCharacteristicHolder,
-                        public Events::Receiver {
+                        public CoreLogic::Events::Receiver {
  public:
   // Follows the session's stage completions; `battleManager` must outlive the hero.
   explicit PlayerCharacter(BattleLogic::IBattleManager& battleManager);
@@ -72,7 +72,7 @@ class PlayerCharacter : public Character,
               TW::RH::Common::Signal<>& levelUpCompleted,
               std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem,
               std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics,
-              std::shared_ptr<Events::EventManager> eventManager,
+              std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
               std::shared_ptr<Currency::ICurrencyManager> currencyManager,
               std::shared_ptr<Equipment::IEquipmentManager> equipmentManager);
 
@@ -188,7 +188,7 @@ class PlayerCharacter : public Character,
   std::shared_ptr<Characteristics::ProjectileDamageCharacteristic> projectileDamage_;
   std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics_;
   std::shared_ptr<Currency::ICurrencyManager> currencyManager_;
-  std::shared_ptr<Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Equipment::IEquipmentManager> equipmentManager_;
   float projectileDamageResistance_ = 0.0f;
   float damageResistance_ = 0.0f;

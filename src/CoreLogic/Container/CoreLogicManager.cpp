@@ -33,7 +33,7 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
     services.AddInstance(typeid(definition), AsMostDerived(record), "definition record");
   }
   services.AddInstance<const Configurations::MainConfig>(settings_.Config);
-  services.AddInstance<Events::EventManager>(settings_.EventManager);
+  services.AddInstance<CoreLogic::Events::EventManager>(settings_.EventManager);
   services.AddInstance<ILog>(settings_.Log);
   services.AddInstance<TimeManagement::TimeTool>(settings_.Time);
   services.AddInstance<StateLoading::IStateProvider>(settings_.StateProvider);

@@ -85,7 +85,7 @@ class CoreLogicManager {
 
   [[nodiscard]] const CoreLogicSettings& Settings() const { return settings_; }
   [[nodiscard]] const std::shared_ptr<TimeManagement::TimeTool>& Time() const { return settings_.Time; }
-  [[nodiscard]] const std::shared_ptr<Events::EventManager>& EventManager() const {
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& EventManager() const {
     return settings_.EventManager;
   }
   [[nodiscard]] const std::shared_ptr<ServiceProvider>& GetServiceProvider() const {

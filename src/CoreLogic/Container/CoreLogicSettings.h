@@ -25,7 +25,7 @@ struct CoreLogicSettings {
   std::shared_ptr<TimeManagement::TimeTool> Time;
   std::shared_ptr<ILog> Log;
   std::shared_ptr<const Configurations::MainConfig> Config;
-  std::shared_ptr<Events::EventManager> EventManager;
+  std::shared_ptr<CoreLogic::Events::EventManager> EventManager;
   // The ad network bridge installed into the advertising manager; none shows no ad.
   std::shared_ptr<Advertisement::IAdvertisementProvider> AdsProvider;
   // Carried along for the presentation side; the container does not read it.

@@ -32,7 +32,7 @@ class CurrencyManager final : public StateManager<CurrencyState>,
 
   // `defs` may be null (the wallet reads no definitions); `clock` is the game clock.
   CurrencyManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                  std::shared_ptr<Events::EventManager> eventManager,
+                  std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                   std::shared_ptr<Defaults::DefsManager> defs,
                   std::shared_ptr<TimeManagement::TimeTool> clock)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),

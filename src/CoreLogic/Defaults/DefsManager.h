@@ -18,7 +18,7 @@ class DefsManager : public Manager {
   static constexpr int32_t kSetupOrder = 10000;
 
   DefsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-              std::shared_ptr<Events::EventManager> eventManager,
+              std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
               std::shared_ptr<const Data::CommonData> commonData,
               std::shared_ptr<const CoreLogic::Data::IapDataContainer> iapDataContainer,
               std::shared_ptr<const ShopSpawn::Data::SpecialPacksDataContainer> specialPacksDataContainer,

@@ -47,7 +47,7 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   // `clock` is the game clock. The battle pass and the daily restore are looked up on first use; without
   // them the maximum is the definitions' and the views are not restored daily.
   EnergyManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                std::shared_ptr<Events::EventManager> eventManager,
+                std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                 std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<TimeManagement::TimeTool> clock,
                 Container::LazyDependency<BattlePass::IBattlePassFeatures> battlePass,
                 Container::LazyDependency<TimeManagement::IDayRestored> dayRestored)

@@ -35,7 +35,7 @@ class FortuneTellerManager final : public StateManager<FortuneTellerState> {
   static constexpr std::string_view kFullTypeName = TypeNames::FortuneTellerManager;
 
   FortuneTellerManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                       std::shared_ptr<Events::EventManager> eventManager,
+                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                        std::shared_ptr<Defaults::DefsManager> defs,
                        Container::LazyDependency<TimeManagement::IDayRestored> dayRestored)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),

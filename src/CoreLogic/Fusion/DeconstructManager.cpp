@@ -10,7 +10,7 @@ namespace TW::RH::CoreLogic::Fusion {
 
 DeconstructManager::DeconstructManager(std::shared_ptr<StateLoading::IStateProvider> state,
                                        std::shared_ptr<ILog> log,
-                                       std::shared_ptr<Events::EventManager> eventManager,
+                                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                        std::shared_ptr<Inventory::InventoryManager> inventory,
                                        std::shared_ptr<Equipment::EquipmentManager> equipment,
                                        std::shared_ptr<Rewards::RewardsManager> rewards,

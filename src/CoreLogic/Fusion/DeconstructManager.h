@@ -27,7 +27,7 @@ class DeconstructManager final : public Manager {
   static constexpr std::string_view kRewardSource = "destruct";
 
   DeconstructManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                     std::shared_ptr<Events::EventManager> eventManager,
+                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                      std::shared_ptr<Inventory::InventoryManager> inventory,
                      std::shared_ptr<Equipment::EquipmentManager> equipment,
                      std::shared_ptr<Rewards::RewardsManager> rewards,

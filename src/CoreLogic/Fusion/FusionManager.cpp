@@ -15,7 +15,7 @@ using Equipment::EquipmentItemInfo;
 using Equipment::EquipmentPlace;
 
 FusionManager::FusionManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                             std::shared_ptr<Events::EventManager> eventManager,
+                             std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                              std::shared_ptr<Inventory::InventoryManager> inventory,
                              std::shared_ptr<Equipment::EquipmentManager> equipment,
                              std::shared_ptr<Items::ItemsManager> items,

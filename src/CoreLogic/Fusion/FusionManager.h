@@ -25,7 +25,7 @@ class FusionManager final : public Manager {
 
   // Builds the fusion map; throws std::invalid_argument when two rows merge the same definition.
   FusionManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                std::shared_ptr<Events::EventManager> eventManager,
+                std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                 std::shared_ptr<Inventory::InventoryManager> inventory,
                 std::shared_ptr<Equipment::EquipmentManager> equipment,
                 std::shared_ptr<Items::ItemsManager> items, std::shared_ptr<Defaults::DefsManager> defs);

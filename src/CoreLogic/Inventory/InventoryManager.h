@@ -38,7 +38,7 @@ class InventoryManager final : public StateManager<InventoryState> {
 
   InventoryManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                    std::shared_ptr<Items::ItemsManager> items,
-                   std::shared_ptr<Events::EventManager> eventManager)
+                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)), items_(std::move(items)) {}
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }

@@ -37,7 +37,7 @@ class DefaultInventoryManager final : public StateManager<DefaultInventoryState>
                           Container::LazyDependency<Heroes::IHeroesManager> heroes,
                           std::shared_ptr<Inventory::InventoryManager> inventory,
                           Container::LazyDependency<Equipment::IEquipmentManager> equipment,
-                          std::shared_ptr<Events::EventManager> eventManager)
+                          std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
         heroes_(std::move(heroes)),
         inventory_(std::move(inventory)),

@@ -18,7 +18,7 @@ ItemsManager::ItemsManager(std::shared_ptr<StateLoading::IStateProvider> state, 
                            Container::LazyDependency<Energy::IEnergyManager> energy,
                            std::shared_ptr<FreeResurrectionManager> freeResurrection,
                            std::shared_ptr<Defaults::DefsManager> defs,
-                           std::shared_ptr<Events::EventManager> eventManager)
+                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
       inventory_(std::move(inventory)),
       currency_(std::move(currency)),

@@ -40,7 +40,7 @@ class ItemsManager final : public Manager, public ISetup {
                Container::LazyDependency<Energy::IEnergyManager> energy,
                std::shared_ptr<FreeResurrectionManager> freeResurrection,
                std::shared_ptr<Defaults::DefsManager> defs,
-               std::shared_ptr<Events::EventManager> eventManager);
+               std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   // Fills the tables: every material, then every piece of equipment, under its id. Throws
   // std::invalid_argument when an id names both a material and equipment.

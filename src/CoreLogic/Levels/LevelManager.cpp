@@ -6,7 +6,7 @@ namespace TW::RH::CoreLogic::Levels {
 
 LevelManager::LevelManager(std::shared_ptr<DataLoading::ILevelDataLoader> levelDataLoader,
                            std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                           std::shared_ptr<Events::EventManager> eventManager)
+                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
       levelDataLoader_(std::move(levelDataLoader)) {
   if (!levelDataLoader_) throw std::invalid_argument("LevelManager needs a level data loader");

@@ -17,7 +17,7 @@ class LevelManager : public Manager {
  public:
   LevelManager(std::shared_ptr<DataLoading::ILevelDataLoader> levelDataLoader,
                std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-               std::shared_ptr<Events::EventManager> eventManager);
+               std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   // The level `levelId` of the chapter folder `chapterId` (note the order: level first). A known level,
   // or one known to be missing (none), completes at once, before this returns; otherwise the loader is

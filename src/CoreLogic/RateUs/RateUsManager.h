@@ -24,7 +24,7 @@ class RateUsManager final : public StateManager<RateUsState> {
   RateUsManager(std::optional<StoreUrlOption> urlOption,
                 std::shared_ptr<const TimeManagement::SharedLogicTime> utcTime,
                 std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                std::shared_ptr<Events::EventManager> eventManager)
+                std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
         urlOption_(std::move(urlOption)),
         utcTime_(std::move(utcTime)) {}

@@ -24,7 +24,7 @@ class RewardsManager final : public Manager {
                  Container::LazyDependency<Account::IAccountManager> account,
                  Container::LazyDependency<Heroes::IHeroesManager> heroes,
                  Container::LazyDependency<Heroes::IHeroesSkinsManager> heroesSkins,
-                 std::shared_ptr<Events::EventManager> eventManager)
+                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
       : Manager(std::move(state), std::move(log), std::move(eventManager)),
         items_(std::move(items)),
         account_(std::move(account)),

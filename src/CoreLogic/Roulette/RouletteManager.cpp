@@ -10,7 +10,7 @@ namespace TW::RH::CoreLogic::Roulette {
 
 RouletteManager::RouletteManager(std::shared_ptr<StateLoading::IStateProvider> state,
                                  std::shared_ptr<ILog> log,
-                                 std::shared_ptr<Events::EventManager> eventManager,
+                                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                  std::shared_ptr<Defaults::DefsManager> defs,
                                  std::shared_ptr<Currency::CurrencyManager> currency,
                                  std::shared_ptr<Rewards::RewardsManager> rewards,

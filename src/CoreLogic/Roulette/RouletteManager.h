@@ -50,7 +50,7 @@ class RouletteManager final : public StateManager<RouletteState> {
 
   // `clock` is the game clock; the advertising gate is looked up on first use.
   RouletteManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                  std::shared_ptr<Events::EventManager> eventManager,
+                  std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                   std::shared_ptr<Defaults::DefsManager> defs,
                   std::shared_ptr<Currency::CurrencyManager> currency,
                   std::shared_ptr<Rewards::RewardsManager> rewards,

@@ -38,7 +38,7 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
   static constexpr int32_t kSetupOrder = 9992;
 
   TalentManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                std::shared_ptr<Events::EventManager> eventManager,
+                std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                 std::shared_ptr<Defaults::DefsManager> defs,
                 std::shared_ptr<Currency::CurrencyManager> currency)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),

@@ -9,7 +9,7 @@
 
 namespace TW::RH::CoreLogic::Talents {
 
-TalentProgression::TalentProgression(std::shared_ptr<Events::EventManager> eventManager,
+TalentProgression::TalentProgression(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                      const std::vector<TalentCommonData>& talents,
                                      const std::vector<TalentProgressionData>& prices,
                                      std::shared_ptr<TalentProgressionState> state,

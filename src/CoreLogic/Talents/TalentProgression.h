@@ -37,7 +37,7 @@ class TalentProgression {
   // overall level, then gives every kind without a saved level the level 0. A missing state throws
   // std::invalid_argument; two rows of one kind and level, two prices of one level or a price id that
   // is not a whole number throw std::invalid_argument. `random` draws the kind an upgrade raises.
-  TalentProgression(std::shared_ptr<Events::EventManager> eventManager,
+  TalentProgression(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                     const std::vector<TalentCommonData>& talents,
                     const std::vector<TalentProgressionData>& prices,
                     std::shared_ptr<TalentProgressionState> state,
@@ -96,7 +96,7 @@ class TalentProgression {
   void SetRandom(std::shared_ptr<TW::RH::Common::SystemRandom> random) { random_ = std::move(random); }
 
  private:
-  std::shared_ptr<Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<TalentProgressionState> state_;
   std::shared_ptr<TW::RH::Common::SystemRandom> random_;
   TW::RH::Common::OrderedMap<TalentType, std::unique_ptr<TalentBase>> talents_;

@@ -23,7 +23,7 @@ Equipment::Rarity RarityOf(const Equipment::EquipmentItemInfo& item) {
 
 TaroCardsManager::TaroCardsManager(std::shared_ptr<StateLoading::IStateProvider> state,
                                    std::shared_ptr<ILog> log,
-                                   std::shared_ptr<Events::EventManager> eventManager,
+                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                    std::shared_ptr<Defaults::DefsManager> defs,
                                    std::shared_ptr<Inventory::InventoryManager> inventory,
                                    std::shared_ptr<Currency::CurrencyManager> currency)

@@ -39,7 +39,7 @@ using TaroDeck = std::vector<std::pair<Equipment::EquipmentItemInfo, TaroCardIte
 class TaroCardsManager final : public Manager {
  public:
   TaroCardsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                   std::shared_ptr<Events::EventManager> eventManager,
+                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                    std::shared_ptr<Defaults::DefsManager> defs,
                    std::shared_ptr<Inventory::InventoryManager> inventory,
                    std::shared_ptr<Currency::CurrencyManager> currency);

@@ -8,7 +8,7 @@
 namespace TW::RH::CoreLogic::TimeManagement {
 
 PauseManager::PauseManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                           std::shared_ptr<Events::EventManager> eventManager)
+                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : Manager(std::move(state), std::move(log), std::move(eventManager)) {
   owners_.SetOnChange([this](bool paused) { Broadcast(paused); });
 }

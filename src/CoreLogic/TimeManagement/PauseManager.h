@@ -15,7 +15,7 @@ namespace TW::RH::CoreLogic::TimeManagement {
 class PauseManager : public Manager {
  public:
   PauseManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-               std::shared_ptr<Events::EventManager> eventManager);
+               std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   [[nodiscard]] bool IsPaused() const { return owners_.IsHeld(); }
   // Pauses the game until the returned hold is released or destroyed. Keep it in the owner, so that the

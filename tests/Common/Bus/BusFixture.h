@@ -28,7 +28,7 @@ struct Pong {
 using Log = std::vector<std::pair<int, int>>;
 
 // Logs every Ping and Pong; runs `once` the first time it handles a Ping, after logging it.
-class Recorder : public Events::Receiver {
+class Recorder : public TW::RH::CoreLogic::Events::Receiver {
  public:
   Recorder(int id, Log& log) : id_(id), log_(log) {}
 
@@ -68,7 +68,7 @@ class BusTest : public ::testing::Test {
   }
   Log TakeLog() { return std::exchange(log_, {}); }
 
-  Events::EventManager bus_;
+  TW::RH::CoreLogic::Events::EventManager bus_;
   Log log_;
   std::vector<std::unique_ptr<Recorder>> recorders_;
 };

@@ -50,7 +50,7 @@ class ReentryTest : public BusTest, public ::testing::WithParamInterface<Reentry
  public:
   Recorder* r1 = nullptr;
   Recorder* r3 = nullptr;
-  Events::EventManager& Bus() { return bus_; }
+  TW::RH::CoreLogic::Events::EventManager& Bus() { return bus_; }
   Recorder& NewRecorder(int id) { return Add(id); }
   void KillRecorder(Recorder& r) { Kill(r); }
 };
@@ -226,7 +226,7 @@ TEST(BusLifetime, BusAndReceiversMayEndInEitherOrder) {
   auto early = std::make_unique<Recorder>(1, log);
   auto late = std::make_unique<Recorder>(2, log);
   {
-    Events::EventManager bus;
+    TW::RH::CoreLogic::Events::EventManager bus;
     bus.SubscribeTo<&Recorder::OnPing>(early.get());
     bus.SubscribeTo<&Recorder::OnPing>(late.get());
     early.reset();
@@ -237,13 +237,13 @@ TEST(BusLifetime, BusAndReceiversMayEndInEitherOrder) {
 }
 
 TEST(BusLifetime, CopyOfAReceiverIsANewReceiver) {
-  struct Tally : Events::Receiver {
+  struct Tally : TW::RH::CoreLogic::Events::Receiver {
     int* hits = nullptr;
     void OnPing(const Ping&) { ++*hits; }
   };
   int originalHits = 0;
   int otherHits = 0;
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   Tally original;
   original.hits = &originalHits;
   bus.SubscribeTo<&Tally::OnPing>(&original);
@@ -262,9 +262,10 @@ TEST(BusLifetime, CopyOfAReceiverIsANewReceiver) {
 }
 
 // A receiver made by MakeReceiver whose last owner lets go inside its own handler.
-class SelfReleasing : public Events::Receiver {
+class SelfReleasing : public TW::RH::CoreLogic::Events::Receiver {
  public:
-  SelfReleasing(std::shared_ptr<SelfReleasing>& owner, Events::EventManager& bus, std::vector<std::string>& log)
+  SelfReleasing(std::shared_ptr<SelfReleasing>& owner, TW::RH::CoreLogic::Events::EventManager& bus,
+                std::vector<std::string>& log)
       : owner_(owner), bus_(bus), log_(log) {}
   ~SelfReleasing() override { log_.push_back("deleted"); }
   void OnPing(const Ping& e) {
@@ -277,14 +278,14 @@ class SelfReleasing : public Events::Receiver {
 
  private:
   std::shared_ptr<SelfReleasing>& owner_;
-  Events::EventManager& bus_;
+  TW::RH::CoreLogic::Events::EventManager& bus_;
   std::vector<std::string>& log_;
   std::string name_ = "handler returned on a live object";
 };
 
 TEST(BusLifetime, SharedReceiverReleasedInItsHandlerLivesUntilTheHandlerReturns) {
   std::vector<std::string> log;
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   std::shared_ptr<SelfReleasing> owner;
   owner = Events::MakeReceiver<SelfReleasing>(owner, bus, log);
   bus.SubscribeTo<&SelfReleasing::OnPing>(owner.get());

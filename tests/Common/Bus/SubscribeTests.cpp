@@ -116,7 +116,7 @@ TEST_F(BusTest, UnsubscribingRemovesOnlyTheMatchingHandler) {
 }
 
 // A handler is its receiver object and its member, whatever the receiver's class says about equality.
-class Base : public Events::Receiver {
+class Base : public TW::RH::CoreLogic::Events::Receiver {
  public:
   explicit Base(Log& log) : log_(log) {}
   void OnPing(const Ping& e) { log_.emplace_back(1, e.Value); }
@@ -134,7 +134,7 @@ class Derived : public Base {
 
 TEST(BusIdentity, InheritedMembersAndEqualReceivers) {
   Log log;
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   Derived d(log);
   Base other(log);
 
@@ -153,13 +153,13 @@ TEST(BusIdentity, InheritedMembersAndEqualReceivers) {
 }
 
 TEST(BusIdentity, SameNamedRecordsOfTwoNamespacesHaveTheirOwnLists) {
-  struct Listener : Events::Receiver {
+  struct Listener : TW::RH::CoreLogic::Events::Receiver {
     int rules = 0;
     int scene = 0;
     void OnRules(const Stage::Rules::StageLoadedEvent&) { ++rules; }
     void OnScene(const Stage::Scene::StageLoadedEvent&) { ++scene; }
   } listener;
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   bus.SubscribeTo<&Listener::OnRules>(&listener);
   EXPECT_FALSE(bus.HasList<Stage::Scene::StageLoadedEvent>());
   bus.PushEvent<Stage::Scene::StageLoadedEvent>();
@@ -197,7 +197,7 @@ struct Payload {
   std::function<void()> Callback;
 };
 
-class PayloadReader : public Events::Receiver {
+class PayloadReader : public TW::RH::CoreLogic::Events::Receiver {
  public:
   void TakeCopy(Payload e) {  // changes its own copy only
     copySeen = e.Name;
@@ -210,7 +210,7 @@ class PayloadReader : public Events::Receiver {
 };
 
 TEST(BusPayload, DefaultsAndPrivateCopies) {
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   PayloadReader reader;
   bus.SubscribeTo<&PayloadReader::TakeCopy>(&reader);
   bus.SubscribeTo<&PayloadReader::Read>(&reader);

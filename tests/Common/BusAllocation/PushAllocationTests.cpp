@@ -43,9 +43,9 @@ struct Empty {
   using event_tag = Events::IEvent;
 };
 
-class Listener : public Events::Receiver {
+class Listener : public TW::RH::CoreLogic::Events::Receiver {
  public:
-  explicit Listener(Events::EventManager& bus) : bus_(bus) {}
+  explicit Listener(TW::RH::CoreLogic::Events::EventManager& bus) : bus_(bus) {}
   void OnHeavy(const Heavy& e) {
     length += e.Title.size() + e.Detail.size();
     if (e.Callback) e.Callback(e.Depth);
@@ -56,11 +56,11 @@ class Listener : public Events::Receiver {
   int empties = 0;
 
  private:
-  Events::EventManager& bus_;
+  TW::RH::CoreLogic::Events::EventManager& bus_;
 };
 
 TEST(BusAllocation, PushToLiveSubscribersAllocatesNothing) {
-  Events::EventManager bus;
+  TW::RH::CoreLogic::Events::EventManager bus;
   Listener a(bus), b(bus);
   auto gone = std::make_unique<Listener>(bus);
   bus.SubscribeTo<&Listener::OnHeavy>(&a);

@@ -57,7 +57,7 @@ TEST(Subscription, TheAdvertisingRulesFollowTheSavedFlagAndNoSubscriptionManager
     SCOPED_TRACE(c.name);
     auto store = std::make_shared<TW::RH::Tests::TextStateProvider>();
     if (c.saved != nullptr) store->texts[std::string(SubscriptionStateManager::kFullTypeName)] = c.saved;
-    auto bus = std::make_shared<Events::EventManager>();
+    auto bus = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
     Container::ServiceCollection services;
     if (c.registered) {
       auto subscription = std::make_shared<SubscriptionStateManager>(store, nullptr, bus);

@@ -87,7 +87,7 @@ T& As(ActiveEffect& effect) {
 const Params kTimed{{"multiplier", "0.2"}, {"frequency", "1"}, {"duration", "3"}};
 
 // Every active-effect kind: what it reads, whom it registers on, and what damage or state it keeps.
-const std::vector<ActiveCase>& Cases() {
+const std::vector<ActiveCase>& ActiveCases() {
   static const std::vector<ActiveCase> cases{
       {"Fire", ActiveEffectKind::Fire, kTimed, Target::Enemy, true,
        [](auto& e, auto&) { return As<AE::FireEffect>(e).Damage(); }, 30},
@@ -295,7 +295,7 @@ const std::vector<ActiveCase>& Cases() {
 }
 
 TEST(ActiveEffectCatalogue, EachKindKeepsItsValuesAndRegistersWhereItMay) {
-  for (const ActiveCase& c : Cases()) {
+  for (const ActiveCase& c : ActiveCases()) {
     SCOPED_TRACE(c.name);
     ActiveBed b;
     std::shared_ptr<CL::Characters::Character> receiver = b.enemy_;

@@ -65,7 +65,7 @@ void HalfHealth(CatalogueBed& b) {
 }
 
 // Every ability-effect kind, with the parameters it reads and the characteristic it changes.
-const std::vector<CatalogueCase>& Cases() {
+const std::vector<CatalogueCase>& CatalogueCases() {
   static const std::vector<CatalogueCase> cases{
       {"AddDamage",
        EffectKind::AddDamage,
@@ -314,7 +314,7 @@ const std::vector<CatalogueCase>& Cases() {
 }
 
 TEST(AbilityCatalogue, EachKindChangesItsCharacteristic) {
-  for (const CatalogueCase& c : Cases()) {
+  for (const CatalogueCase& c : CatalogueCases()) {
     SCOPED_TRACE(c.name);
     CatalogueBed b;
     if (c.prepare) c.prepare(b);

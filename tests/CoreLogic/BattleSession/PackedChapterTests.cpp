@@ -15,18 +15,13 @@
 namespace TW::RH::Tests::Session {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 // Every monster id the waves of the first chapter's level files spawn.
 std::set<std::string> SpawnedMonsters() {
   std::set<std::string> ids;
   for (const auto& file : std::filesystem::directory_iterator(ContentDir() / "Levels" / "chapter_1")) {
-    const auto level = nlohmann::json::parse(ReadText(file.path()));
+    const auto level = nlohmann::json::parse(ReadFile(file.path()));
     for (const auto& wave : level.at("data").at("monster_waves"))
       for (const auto& block : wave.at("blocks")) ids.insert(block.at("id").get<std::string>());
   }
@@ -38,7 +33,7 @@ TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAn
   const auto previous = CL::Debug::SetSink([&errors](TW::RH::Common::LogType type, std::string_view text) {
     if (type == TW::RH::Common::LogType::Error) errors.emplace_back(text);
   });
-  const std::string definitions = ReadText(ContentDir() / "Definitions" / "Definitions.json");
+  const std::string definitions = ReadFile(ContentDir() / "Definitions" / "Definitions.json");
   Device device;
   SessionWorld world(device, definitions);
   ASSERT_EQ(world.StartSession(), nullptr);

@@ -63,12 +63,7 @@ class ErrorCapture {
   Debug::Sink previous_;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 // c1 (three stages) blocks c2 and the heroic h1, which is not available and blocks h2; x and y, neither
 // available, block each other.

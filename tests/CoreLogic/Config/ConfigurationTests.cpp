@@ -15,12 +15,7 @@ using TW::RH::CoreLogic::AuthMode;
 using TW::RH::CoreLogic::Configurations::MainConfig;
 using namespace TW::RH::Settings;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 TEST(MainConfig, AnEmptyObjectLeavesEverySwitchAtZero) {
   const MainConfig config = MainConfig::FromJson("{}");

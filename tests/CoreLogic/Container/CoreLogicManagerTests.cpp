@@ -17,6 +17,7 @@
 #include "CoreLogic/Manager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ManagerOrders.h"
+#include "NoLevels.h"
 #include "TestPaths.h"
 
 namespace {
@@ -44,12 +45,7 @@ std::vector<std::string> Filtered(const std::string_view (&list)[N], const std::
   return kept;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 // Collects the rules layer's log lines of one test.
 class LogCapture {
@@ -74,17 +70,12 @@ CoreLogicSettings SettingsOver(std::shared_ptr<const Definitions> definitions,
   settings.Config = std::make_shared<Configurations::MainConfig>();
   settings.Time = std::make_shared<TimeManagement::TimeTool>(
       std::make_shared<TimeManagement::SharedLogicTime>(), settings.Config, nullptr);
-  settings.EventManager = std::make_shared<Events::EventManager>();
+  settings.EventManager = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
   return settings;
 }
 
 // The presentation side hands the rules layer its level loader; these tests read no level.
-class NoLevels : public DataLoading::ILevelDataLoader {
- public:
-  void GetDataAsync(const std::string&, const std::string&, DataLoading::LevelDataCompletion done) override {
-    done(nullptr, nullptr);
-  }
-};
+using TW::RH::Tests::NoLevels;
 
 TEST(CoreLogicManager, TheGameManagersSetUpAndTickInTheirOrders) {
   const auto packed = std::make_shared<const Definitions>(
@@ -121,7 +112,7 @@ class MarkedBase : public Manager, public ISetup, public ITickable {
   static constexpr int32_t kSetupOrder = Order;
   static constexpr int32_t kCoreExecutionPriority = Priority;
   MarkedBase(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-             std::shared_ptr<Events::EventManager> bus, std::shared_ptr<Journal> journal)
+             std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus, std::shared_ptr<Journal> journal)
       : Manager(std::move(state), std::move(log), std::move(bus)), journal_(std::move(journal)) {}
   void Setup() override { journal_->lines.push_back(Name()); }
   void Tick(TimeManagement::Timestamp) override {}
@@ -141,15 +132,15 @@ class MarkedBase : public Manager, public ISetup, public ITickable {
 
 using Unmarked = MarkedBase<0, 0>;
 using Early = MarkedBase<9992, 0>;
-using Rewards = MarkedBase<0, 3>;  // the abstract base carries the markers
+using MarkedRewards = MarkedBase<0, 3>;  // the abstract base carries the markers
 using Quests = MarkedBase<9899, 1>;
 MARKED(PlainA, Unmarked);
 MARKED(TiedFirst, Early);
 MARKED(PlainB, Unmarked);
-MARKED(RewardsRegular, Rewards);
+MARKED(RewardsRegular, MarkedRewards);
 MARKED(TiedSecond, Early);
 MARKED(DailyQuests, Quests);
-MARKED(RewardsStart, Rewards);
+MARKED(RewardsStart, MarkedRewards);
 #undef MARKED
 
 // Not a setup: it takes the last of two records of one type and the document it is given.
@@ -157,7 +148,7 @@ class RecordReader final : public Manager {
  public:
   RecordReader(std::shared_ptr<const TableRecord> table, std::shared_ptr<const Definitions> definitions,
                std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-               std::shared_ptr<Events::EventManager> bus)
+               std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus)
       : Manager(std::move(state), std::move(log), std::move(bus)),
         table(std::move(table)),
         definitions(std::move(definitions)) {

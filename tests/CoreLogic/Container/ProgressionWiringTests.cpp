@@ -16,6 +16,7 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
+#include "NoLevels.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 using namespace TW::RH::CoreLogic;
 
-class NoLevels : public DataLoading::ILevelDataLoader {
- public:
-  void GetDataAsync(const std::string&, const std::string&, DataLoading::LevelDataCompletion done) override {
-    done(nullptr, nullptr);
-  }
-};
+using TW::RH::Tests::NoLevels;
 
 // The game's own container over the packed definitions, set up.
 class GameRules {
@@ -43,7 +39,7 @@ class GameRules {
     settings.Config = std::make_shared<Configurations::MainConfig>();
     settings.Time = std::make_shared<TimeManagement::TimeTool>(
         std::make_shared<TimeManagement::SharedLogicTime>(), settings.Config, nullptr);
-    settings.EventManager = std::make_shared<Events::EventManager>();
+    settings.EventManager = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
     settings.StateProvider = std::make_shared<TW::RH::Tests::TextStateProvider>();
     Container::ServiceCollection presentation;
     presentation.AddInstance<DataLoading::ILevelDataLoader>(std::make_shared<NoLevels>());

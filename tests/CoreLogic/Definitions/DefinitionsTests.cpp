@@ -21,12 +21,7 @@ using Common::Definitions;
 using Defaults::Data::CommonData;
 using Equipment::Rarity;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 // Collects the error lines written while it lives.
 class ErrorLog {
@@ -222,7 +217,8 @@ TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
       Definitions::FromJson(ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
   EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 
-  const Defaults::DefsManager defs(nullptr, nullptr, std::make_shared<Events::EventManager>(),
+  const Defaults::DefsManager defs(nullptr, nullptr,
+                                   std::make_shared<TW::RH::CoreLogic::Events::EventManager>(),
                                    definitions.Find<CommonData>(), definitions.Find<Data::IapDataContainer>(),
                                    definitions.Find<ShopSpawn::Data::SpecialPacksDataContainer>(),
                                    definitions.Find<AdaptiveRV::Data::AdaptiveRVDataContainer>(),

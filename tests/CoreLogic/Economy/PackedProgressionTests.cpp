@@ -73,8 +73,8 @@ TEST(PackedProgression, TheCommonTablesOfTheProgressionAreThereAndEveryTalentRow
     EXPECT_LT((*common->TaroUpgradeData)[i - 1].Rareness, (*common->TaroUpgradeData)[i].Rareness);
 
   ASSERT_TRUE(common->Talents && common->TalentsProgression);
-  const Talents::TalentProgression talents(std::make_shared<Events::EventManager>(), *common->Talents,
-                                           *common->TalentsProgression,
+  const Talents::TalentProgression talents(std::make_shared<TW::RH::CoreLogic::Events::EventManager>(),
+                                           *common->Talents, *common->TalentsProgression,
                                            std::make_shared<Talents::TalentProgressionState>(), nullptr);
   int32_t upgrades = 0;
   for (const auto& row : *common->Talents) {

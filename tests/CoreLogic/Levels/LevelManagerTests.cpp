@@ -60,7 +60,7 @@ class LevelManagerTest : public ::testing::Test {
   }
 
   std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
-  LevelManager manager{loader, nullptr, nullptr, std::make_shared<Events::EventManager>()};
+  LevelManager manager{loader, nullptr, nullptr, std::make_shared<TW::RH::CoreLogic::Events::EventManager>()};
 };
 
 TEST_F(LevelManagerTest, ALevelIsReadOnceAndThenServedAtOnce) {
@@ -133,8 +133,8 @@ TEST_F(LevelManagerTest, LevelsOfDifferentChaptersAreKeptApart) {
 }
 
 TEST_F(LevelManagerTest, AnAnswerAfterTheManagerIsGoneStillReachesTheCaller) {
-  auto shortLived =
-      std::make_unique<LevelManager>(loader, nullptr, nullptr, std::make_shared<Events::EventManager>());
+  auto shortLived = std::make_unique<LevelManager>(
+      loader, nullptr, nullptr, std::make_shared<TW::RH::CoreLogic::Events::EventManager>());
   bool completed = false;
   shortLived->GetLevelDataAsync("L", "chapter_1", [&](std::shared_ptr<ILevelData> level, std::exception_ptr) {
     completed = level != nullptr;
@@ -145,8 +145,9 @@ TEST_F(LevelManagerTest, AnAnswerAfterTheManagerIsGoneStillReachesTheCaller) {
 }
 
 TEST(LevelManager, NeedsALoader) {
-  EXPECT_THROW(LevelManager(nullptr, nullptr, nullptr, std::make_shared<Events::EventManager>()),
-               std::invalid_argument);
+  EXPECT_THROW(
+      LevelManager(nullptr, nullptr, nullptr, std::make_shared<TW::RH::CoreLogic::Events::EventManager>()),
+      std::invalid_argument);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace {
 
 using namespace TW::RH::CoreLogic::Levels;
 using namespace TW::RH::CoreLogic::Levels::Serialization;
-using Data::LevelSerializationData;
 using TW::RH::Common::Vector2Int;
 using TW::RH::Common::Json::JsonReadError;
+using TW::RH::CoreLogic::Levels::Serialization::Data::LevelSerializationData;
 
 std::shared_ptr<ILevelData> ReadLevel(const std::string& text) {
   return LevelSerializator().Deserialize(LevelSerializationData::Parse(text));

@@ -94,7 +94,8 @@ class OtherCounterManager : public CounterManager {
 
 struct Fixture {
   std::shared_ptr<MemoryStateProvider> store = std::make_shared<MemoryStateProvider>();
-  std::shared_ptr<Events::EventManager> bus = std::make_shared<Events::EventManager>();
+  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus =
+      std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
 };
 
 TEST(StateManager, AFreshRecordIsCreatedOnceAndRegistered) {
@@ -165,7 +166,7 @@ class Pusher : public Manager {
   void Dispose() override {}
 };
 
-class Listener : public Events::Receiver {
+class Listener : public TW::RH::CoreLogic::Events::Receiver {
  public:
   void OnMixed(const MixedEvent& e) { received.push_back(e); }
   std::vector<MixedEvent> received;

@@ -11,6 +11,7 @@ namespace {
 
 using namespace TW::RH::Tests;
 using namespace TW::RH::CoreLogic::BattleLogic::Mercenary;
+namespace MercenaryEvents = TW::RH::CoreLogic::BattleLogic::Mercenary::Events;
 using TW::RH::CoreLogic::Currency::CurrencyType;
 using TW::RH::CoreLogic::TimeManagement::Timestamp;
 using UpgradeType = AltarUpgradeData::UpgradeType;
@@ -118,7 +119,7 @@ TEST_F(MercenaryTest, OnlineStepsComeOnePerTickAndCatchUpAfterAPauseOneFrameAtAT
 TEST_F(MercenaryTest, CollectingPaysTheBuffersOnceAndAMultiplierIsTruncated) {
   auto& mercenaries = HireMiner();
   auto& wallet = current->Wallet();
-  EventRecorder<Events::MercenaryCollectedEvent> collected(*current->bus);
+  EventRecorder<MercenaryEvents::MercenaryCollectedEvent> collected(*current->bus);
   std::vector<std::string> sources;
   const auto connection = wallet.CurrencyAdded().Connect(
       [&](CurrencyType, int64_t, const std::string& source) { sources.push_back(source); });
@@ -137,18 +138,18 @@ TEST_F(MercenaryTest, CollectingPaysTheBuffersOnceAndAMultiplierIsTruncated) {
   mercenaries.CollectSpotByType("miner", TW::RH::Common::Vector3(0.0f));
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Soft), 17);
   EXPECT_EQ(sources, (std::vector<std::string>{"mercenary_collect", "mercenary_collect"}));
-  const auto& events = collected.Of<Events::MercenaryCollectedEvent>();
+  const auto& events = collected.Of<MercenaryEvents::MercenaryCollectedEvent>();
   ASSERT_EQ(events.size(), 2u) << "collections of 0 raise nothing";
-  EXPECT_EQ(events[0], (Events::MercenaryCollectedEvent{10, "miner", "mercenary_altar"}));
-  EXPECT_EQ(events[1], (Events::MercenaryCollectedEvent{7, TW::RH::Common::Vector3(1.0f, 0.0f, 2.0f), "miner",
-                                                        "mercenary_cross"}));
+  EXPECT_EQ(events[0], (MercenaryEvents::MercenaryCollectedEvent{10, "miner", "mercenary_altar"}));
+  EXPECT_EQ(events[1], (MercenaryEvents::MercenaryCollectedEvent{7, TW::RH::Common::Vector3(1.0f, 0.0f, 2.0f),
+                                                                 "miner", "mercenary_cross"}));
 }
 
 TEST_F(MercenaryTest, TheLastLevelLeadsToTheAltarWhoseTraitsSetThePlacedMercenariesCaps) {
   auto& mercenaries = HireMiner();
   auto& rules = *current;
-  EventRecorder<Events::MercenaryUpgradedEvent, Events::AltarRosterUpgradedEvent,
-                Events::MercenariesAltarUpgradedEvent, Events::MercenaryPlacedAtAltarEvent>
+  EventRecorder<MercenaryEvents::MercenaryUpgradedEvent, MercenaryEvents::AltarRosterUpgradedEvent,
+                MercenaryEvents::MercenariesAltarUpgradedEvent, MercenaryEvents::MercenaryPlacedAtAltarEvent>
       events(*rules.bus);
   rules.Wallet().AddCurrencyAmount(CurrencyType::Soft, 1000);
   mercenaries.UpgradeLevelMercenarySpotByType("miner");
@@ -161,7 +162,7 @@ TEST_F(MercenaryTest, TheLastLevelLeadsToTheAltarWhoseTraitsSetThePlacedMercenar
   EXPECT_EQ(miner.CurrentLevel, 2);
   EXPECT_EQ(miner.CollectPower, 10);
   EXPECT_EQ(miner.PatrolmanDamage, 10);
-  const auto& upgraded = events.Of<Events::MercenaryUpgradedEvent>();
+  const auto& upgraded = events.Of<MercenaryEvents::MercenaryUpgradedEvent>();
   ASSERT_EQ(upgraded.size(), 1u);
   EXPECT_TRUE(upgraded[0].IsMaxUpgrade);
   EXPECT_TRUE(upgraded[0].MovedToAltar) << "one free place and nobody waiting";
@@ -177,28 +178,29 @@ TEST_F(MercenaryTest, TheLastLevelLeadsToTheAltarWhoseTraitsSetThePlacedMercenar
   EXPECT_EQ(mercenaries.GetAltarAvailablePlaces(), 0);
 
   mercenaries.UpgradeLevelMercenarySpotByType("herbalist");
-  EXPECT_FALSE(events.Of<Events::MercenaryUpgradedEvent>().back().MovedToAltar) << "no place left";
+  EXPECT_FALSE(events.Of<MercenaryEvents::MercenaryUpgradedEvent>().back().MovedToAltar) << "no place left";
   mercenaries.AddAwaitingMercenaryToAltar("herbalist");
   EXPECT_EQ(State(mercenaries, "herbalist").MaxOfflineCollectSize, 120) << "away from the altar: 120 x 1";
 
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().OfflineNextData);
-  EXPECT_TRUE(events.Of<Events::MercenariesAltarUpgradedEvent>().empty()) << "no blood essence, no upgrade";
+  EXPECT_TRUE(events.Of<MercenaryEvents::MercenariesAltarUpgradedEvent>().empty())
+      << "no blood essence, no upgrade";
   rules.Wallet().AddCurrencyAmount(CurrencyType::BloodEssence, 500);
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().OfflineNextData);
   EXPECT_EQ(miner.MaxOfflineCollectSize, 2400);
   EXPECT_EQ(State(mercenaries, "herbalist").MaxOfflineCollectSize, 120) << "only placed mercenaries change";
-  EXPECT_EQ(events.Of<Events::MercenariesAltarUpgradedEvent>().back(),
-            (Events::MercenariesAltarUpgradedEvent{UpgradeType::OfflineTimer, 1}));
+  EXPECT_EQ(events.Of<MercenaryEvents::MercenariesAltarUpgradedEvent>().back(),
+            (MercenaryEvents::MercenariesAltarUpgradedEvent{UpgradeType::OfflineTimer, 1}));
 
   int32_t levels = -1;
   EXPECT_TRUE(mercenaries.TryGetLevelsToIncreasingRosterValue(
       mercenaries.GetAltarUpgradesData().RosterCurrentData, levels));
   EXPECT_EQ(levels, 2);
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().RosterNextData);
-  EXPECT_TRUE(events.Of<Events::AltarRosterUpgradedEvent>().empty()) << "still one place";
+  EXPECT_TRUE(events.Of<MercenaryEvents::AltarRosterUpgradedEvent>().empty()) << "still one place";
   mercenaries.UpgradeAltar(*mercenaries.GetAltarUpgradesData().RosterNextData);
-  ASSERT_EQ(events.Of<Events::AltarRosterUpgradedEvent>().size(), 1u);
-  EXPECT_EQ(events.Of<Events::AltarRosterUpgradedEvent>()[0].AwaitingMercenaries,
+  ASSERT_EQ(events.Of<MercenaryEvents::AltarRosterUpgradedEvent>().size(), 1u);
+  EXPECT_EQ(events.Of<MercenaryEvents::AltarRosterUpgradedEvent>()[0].AwaitingMercenaries,
             std::vector<std::string>{"herbalist"});
   EXPECT_FALSE(mercenaries.GetAltarUpgradesData().RosterNextData);
   EXPECT_FALSE(mercenaries.TryGetLevelsToIncreasingRosterValue(

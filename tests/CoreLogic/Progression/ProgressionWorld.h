@@ -193,14 +193,14 @@ class ProgressionWorld {
                    Options options, std::string_view definitions = kProgressionDefinitions)
       : definitions_(std::make_shared<const CoreLogic::Common::Definitions>(
             CoreLogic::Common::Definitions::FromJson(definitions))) {
-    bus = std::make_shared<Events::EventManager>();
+    bus = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
     auto time = std::make_shared<TimeManagement::SharedLogicTime>();
     time->LockTime(1798372800000);
     clock = std::make_shared<TimeManagement::TimeTool>(time, std::make_shared<Configurations::MainConfig>(),
                                                        nullptr);
     Container::ServiceCollection services;
     services.AddInstance<StateLoading::IStateProvider>(store);
-    services.AddInstance<Events::EventManager>(bus);
+    services.AddInstance<TW::RH::CoreLogic::Events::EventManager>(bus);
     services.AddInstance<ILog>(std::shared_ptr<ILog>());
     services.AddInstance<TimeManagement::TimeTool>(clock);
     services.AddInstance<Defaults::DefsManager>(std::make_shared<Defaults::DefsManager>(
@@ -245,7 +245,7 @@ class ProgressionWorld {
     return items->InventoryItemsData()->at(id);
   }
 
-  std::shared_ptr<Events::EventManager> bus;
+  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus;
   std::shared_ptr<TimeManagement::TimeTool> clock;
   std::shared_ptr<Container::ServiceProvider> provider;
   std::shared_ptr<Currency::CurrencyManager> currency;

@@ -45,7 +45,7 @@ class TextStore final : public StateLoading::IStateProvider {
 };
 
 // What the bus saw.
-struct Listener : Events::Receiver {
+struct Listener : TW::RH::CoreLogic::Events::Receiver {
   void OnLifetime(const TimeManagement::Events::LifetimeEvent& e) { lifetimes.push_back(e); }
   void OnArena(const TimeManagement::Events::ArenaLifetimeEvent& e) { arenas.push_back(e); }
   std::vector<TimeManagement::Events::LifetimeEvent> lifetimes;
@@ -79,7 +79,8 @@ class TimeManagerTest : public ::testing::Test {
   }
 
   std::shared_ptr<TextStore> store = std::make_shared<TextStore>();
-  std::shared_ptr<Events::EventManager> bus = std::make_shared<Events::EventManager>();
+  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus =
+      std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
   std::shared_ptr<TimeManagement::SharedLogicTime> source =
       std::make_shared<TimeManagement::SharedLogicTime>();
   std::shared_ptr<TimeManagement::TimeTool> clock = std::make_shared<TimeManagement::TimeTool>(

@@ -37,7 +37,8 @@ class WalletTest : public ::testing::Test {
 
   std::shared_ptr<TW::RH::Tests::TextStateProvider> store =
       std::make_shared<TW::RH::Tests::TextStateProvider>();
-  std::shared_ptr<Events::EventManager> bus = std::make_shared<Events::EventManager>();
+  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus =
+      std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
   std::shared_ptr<TimeManagement::SharedLogicTime> time = std::make_shared<TimeManagement::SharedLogicTime>();
   std::shared_ptr<TimeManagement::TimeTool> clock = std::make_shared<TimeManagement::TimeTool>(
       time, std::make_shared<Configurations::MainConfig>(), nullptr);

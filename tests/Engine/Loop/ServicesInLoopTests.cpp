@@ -33,9 +33,9 @@ struct Frame {
   void Note(const std::string& what) { trace.push_back(fmt::format("{}:{}", loop.GetTime().FrameCount(), what)); }
 };
 
-class Walker : public Component {
+class TracingWalker : public Component {
  public:
-  explicit Walker(Frame& frame) : frame_(frame) {}
+  explicit TracingWalker(Frame& frame) : frame_(frame) {}
   void FixedUpdate() override { Note("FixedUpdate"); }
   void Update() override { Note("Update"); }
   void LateUpdate() override { Note("LateUpdate"); }
@@ -59,7 +59,7 @@ Tasks::Task<> WaitHalfASecond(Frame& frame, Tasks::CancellationToken token) {
 TEST(ServicesInLoopTest, DelaysAndTimersResumeAfterTheComponentsOfTheirPhase) {
   Frame frame;
   GameObject& object = frame.world.CreateGameObject("walker");
-  object.AddComponent<Walker>(frame);
+  object.AddComponent<TracingWalker>(frame);
   Tasks::Forget(WaitHalfASecond(frame, {}));
   auto late = frame.timers->After(0.5, Tasks::TimeKind::Game, [&] { frame.Note("timer"); });
   Tween::Move(*frame.tweens, object.GetTransform(), {3, 0, 0}, 0.5).OnComplete([&] { frame.Note("tween"); });

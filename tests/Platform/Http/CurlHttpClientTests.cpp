@@ -9,6 +9,7 @@
 #include "../../ResourceSystem/Support/LocalHttpServer.h"
 #include "../../ResourceSystem/Support/TestMainQueue.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace TW::RH::Platform::Http {
 namespace {
@@ -18,12 +19,7 @@ using Engine::Http::HttpRequestDef;
 using Tests::LocalHttpServer;
 using Tests::TestMainQueue;
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 class CurlHttpClientTest : public ::testing::Test {
  protected:
@@ -86,7 +82,7 @@ TEST_F(CurlHttpClientTest, FileTargetHoldsTheBodyOnlyWhenComplete) {
   server_.Serve("/bundle.bin", body);
   const auto good = dir_ / "good";
   EXPECT_TRUE(Fetch(HttpRequestDef::ToFile(server_.BaseUrl() + "/bundle.bin", good))->Response().success);
-  EXPECT_EQ(ReadAll(good), body);
+  EXPECT_EQ(ReadFile(good), body);
 
   const auto missing = dir_ / "missing";
   const auto failed = Fetch(HttpRequestDef::ToFile(server_.BaseUrl() + "/nothing", missing));

@@ -37,8 +37,8 @@ using Common::Color;
 using Common::Vector2;
 using Common::Vector3;
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 360;
+constexpr int kArenaWidth = 480;
+constexpr int kArenaHeight = 360;
 
 class ArenaWindowed : public ::testing::Test {
  protected:
@@ -46,7 +46,7 @@ class ArenaWindowed : public ::testing::Test {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
       GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH arena", kWidth, kHeight, true, false});
+        Platform::Sdl::WindowDef{"RH arena", kArenaWidth, kArenaHeight, true, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
   }
   void TearDown() override {
@@ -107,7 +107,7 @@ TEST_F(ArenaWindowed, FloorWallsActorsBarsBurstAndTrailLandWhereTheCameraProject
   const bool keep = std::getenv("RH_KEEP_SCREENSHOTS") != nullptr;
   if (keep) std::cout << "arena frame: " << png << "\n";
 
-  const Vector2 screen{kWidth, kHeight};
+  const Vector2 screen{kArenaWidth, kArenaHeight};
   auto at = [&](Vector3 world) {
     const auto point = camera.WorldToScreen(world, screen);
     EXPECT_TRUE(point);

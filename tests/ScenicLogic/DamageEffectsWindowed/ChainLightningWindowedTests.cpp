@@ -13,6 +13,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
@@ -23,12 +24,13 @@
 namespace TW::RH::Tests::DamageEffects {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+using TW::RH::Tests::kVgaHeight;
+using TW::RH::Tests::kVgaWidth;
 
 TEST(ChainLightningWindowed, LinesRunFromTheStruckGoblinToTheThreeEnemiesAroundIt) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH lightning", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH lightning", kVgaWidth, kVgaHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   EnemyEffectsBed bed;
   auto& goblin = bed.Enemy("goblin", {0, 0, 5});
@@ -57,7 +59,7 @@ TEST(ChainLightningWindowed, LinesRunFromTheStruckGoblinToTheThreeEnemiesAroundI
   Engine::Rendering::CollectScene(bed.scene.world, scene, &camera);
   renderer.Draw({&camera, &scene, nullptr});
   const auto pixels = renderer.ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kVgaWidth);
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
   const auto file = folder / "chain-lightning-three-enemies.png";
@@ -66,7 +68,7 @@ TEST(ChainLightningWindowed, LinesRunFromTheStruckGoblinToTheThreeEnemiesAroundI
   std::cout << "screenshot: " << file.string() << "\n";
 
   // The middle of each line is bright and warm (its white-yellow start fading to blue).
-  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
+  const TW::RH::Common::Vector2 screen{kVgaWidth, kVgaHeight};
   for (const auto& handle : chain->Lines()) {
     const auto* line = handle.Get();
     ASSERT_NE(line, nullptr);

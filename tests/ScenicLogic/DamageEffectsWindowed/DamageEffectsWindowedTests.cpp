@@ -14,6 +14,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
@@ -25,8 +26,8 @@ namespace TW::RH::Tests::DamageEffects {
 namespace {
 
 namespace EE = SL::Battle::EnvironmentEffect;
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+using TW::RH::Tests::kVgaHeight;
+using TW::RH::Tests::kVgaWidth;
 
 std::string Describe(std::array<uint8_t, 4> p) {
   return std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
@@ -34,7 +35,8 @@ std::string Describe(std::array<uint8_t, 4> p) {
 
 TEST(DamageEffectsWindowed, ABurningGoblinStandsInThePuddleBesideTheHero) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH effects", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH effects", kVgaWidth, kVgaHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   ProbeRegistration probes;
   EffectsBed bed;
@@ -54,7 +56,7 @@ TEST(DamageEffectsWindowed, ABurningGoblinStandsInThePuddleBesideTheHero) {
   Engine::Rendering::CollectScene(bed.world(), scene, &camera);
   renderer.Draw({&camera, &scene, nullptr});
   const auto pixels = renderer.ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kVgaWidth);
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
   const auto file = folder / "burning-goblin-in-puddle.png";
@@ -64,7 +66,7 @@ TEST(DamageEffectsWindowed, ABurningGoblinStandsInThePuddleBesideTheHero) {
 
   // Which channel stands out at each point: red for the goblin, orange (red over green over blue) for
   // the fire, green for the puddle, blue for the hero.
-  const TW::RH::Common::Vector2 screen{kWidth, kHeight};
+  const TW::RH::Common::Vector2 screen{kVgaWidth, kVgaHeight};
   const struct {
     const char* what;
     Vector3 world;

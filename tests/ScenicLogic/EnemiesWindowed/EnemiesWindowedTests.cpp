@@ -28,8 +28,8 @@
 namespace TW::RH::Tests::Enemies {
 namespace {
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 // Colours here are matched within 12 of their 8-bit values.
 bool Near(std::array<uint8_t, 4> pixel, TW::RH::Common::Color expected) {
@@ -47,7 +47,8 @@ Platform::Sdl::Pixels DrawAndSave(EnemyBed& bed, Platform::Sdl::GlRenderer& rend
 // The pixel where `camera` projects `point`.
 std::array<uint8_t, 4> PixelAt(const TW::RH::Engine::Rendering::Camera& camera, const auto& pixels,
                                Vector3 point) {
-  const auto projected = camera.WorldToScreen(point, TW::RH::Common::Vector2{kWidth, kHeight});
+  const auto projected =
+      camera.WorldToScreen(point, TW::RH::Common::Vector2{kPortraitWidth, kPortraitHeight});
   EXPECT_TRUE(projected);
   return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
                    : std::array<uint8_t, 4>{};
@@ -55,7 +56,8 @@ std::array<uint8_t, 4> PixelAt(const TW::RH::Engine::Rendering::Camera& camera, 
 
 TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH enemies", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH enemies", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   EnemyBed bed;
   bed.scene.ui->SetFontMetrics(&renderer.Ui());
@@ -83,7 +85,7 @@ TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
   ASSERT_NE(sceneCamera, nullptr);
   const TW::RH::Engine::Rendering::Camera camera = sceneCamera->ToCamera();
   const auto pixels = DrawAndSave(bed, renderer, camera, "enemies-on-stage.png");
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
 
   auto at = [&](Vector3 point) { return PixelAt(camera, pixels, point); };
   const TW::RH::Common::Color body{0.85f, 0.2f, 0.2f, 1};
@@ -107,7 +109,8 @@ TEST(EnemiesWindowed, ThreeEnemiesWithTheirBarsOneSelectedWithItsRing) {
 
 TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheirShadows) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH loot", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH loot", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   EnemyBed bed;
   bed.scene.ui->SetFontMetrics(&renderer.Ui());
@@ -158,7 +161,8 @@ TEST(EnemiesWindowed, TheLootOfAKilledEnemyLiesRoundItNextToLiveEnemiesWithTheir
 
 TEST(EnemiesWindowed, AnArchersAimLineBendsOnceAtTheWallRowBeforeTheHero) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH aim line", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH aim line", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   EnemyBed bed;
   bed.scene.ui->SetFontMetrics(&renderer.Ui());

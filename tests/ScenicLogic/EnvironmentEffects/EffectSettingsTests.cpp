@@ -17,7 +17,7 @@ namespace {
 
 namespace SL = TW::RH::ScenicLogic;
 namespace EFS = SL::Battle::EnvironmentEffects;
-using EE = SL::Battle::EnvironmentEffect::PetEEController;
+using PetEE = SL::Battle::EnvironmentEffect::PetEEController;
 
 TEST(EnvironmentEffectsSettings, StepsAreDueAtTheirChainedDelaysWithAShortestGap) {
   struct DelayCase {
@@ -96,7 +96,7 @@ TEST(SummonedPets, ATurnTakesTheRemainderOfItsAngleOver180AtItsSpeed) {
       {0.0f, 90.0f, 180.0f, 0.5f},
   };
   for (const TurnCase& row : cases)
-    EXPECT_NEAR(EE::TurnTime(row.from, row.to, row.speed), row.seconds, 1e-5f)
+    EXPECT_NEAR(PetEE::TurnTime(row.from, row.to, row.speed), row.seconds, 1e-5f)
         << row.from << " -> " << row.to;
 }
 
@@ -115,7 +115,7 @@ TEST(SummonedPets, BetweenVolleysAPetWaitsTheTimeLeftNotTheTimeSpent) {
       {false, 5.0f, 1.72f},
   };
   for (const WaitCase& row : cases)
-    EXPECT_NEAR(EE::WaitBeforeNextCheck(row.isPlaying, row.sinceLastVolley), row.wait, 1e-5f)
+    EXPECT_NEAR(PetEE::WaitBeforeNextCheck(row.isPlaying, row.sinceLastVolley), row.wait, 1e-5f)
         << row.isPlaying << " " << row.sinceLastVolley;
 }
 

@@ -27,8 +27,8 @@
 namespace TW::RH::Tests::Hero {
 namespace {
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 // Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
 std::filesystem::path ScreenshotFolder() {
@@ -42,7 +42,7 @@ class HeroWindowed : public ::testing::Test {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
       GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH hero", kWidth, kHeight, false, false});
+        Platform::Sdl::WindowDef{"RH hero", kPortraitWidth, kPortraitHeight, false, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     bed_ = std::make_unique<BattleSceneBed>();
     bed_->scene.ui->SetFontMetrics(&renderer_->Ui());
@@ -84,7 +84,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
   Engine::Ui::PaintUi(*bed_->scene.ui, nullptr, ui);
   renderer_->Draw({&camera, &scene, &ui});
   const auto pixels = renderer_->ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
 
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
@@ -93,7 +93,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
       stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
   std::cout << "screenshot: " << file.string() << "\n";
 
-  const Vector2 screen{kWidth, kHeight};
+  const Vector2 screen{kPortraitWidth, kPortraitHeight};
   auto at = [&](Vector3 point) {
     const auto projected = camera.WorldToScreen(point, screen);
     EXPECT_TRUE(projected);
@@ -121,7 +121,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
   const auto handle = pixels.At(static_cast<int>(stick.x), static_cast<int>(stick.y));
   EXPECT_GT(handle[0], 200) << Describe(handle);
   EXPECT_GT(handle[2], 200) << Describe(handle);
-  EXPECT_GT(stick.y, kHeight * 0.7f) << "at the bottom of the screen";
+  EXPECT_GT(stick.y, kPortraitHeight * 0.7f) << "at the bottom of the screen";
 }
 
 TEST_F(HeroWindowed, TheKeyboardAMouseDragAndAGameControllerEachMoveTheHero) {

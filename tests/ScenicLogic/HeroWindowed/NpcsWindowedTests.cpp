@@ -12,6 +12,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Ui/Text.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
@@ -23,8 +24,8 @@ namespace {
 using CL::BattleLogic::NpcManagement::NpcType;
 namespace Npcs = SL::Battle::Entities::Npcs;
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 class NpcsWindowed : public ::testing::Test {
  protected:
@@ -32,7 +33,7 @@ class NpcsWindowed : public ::testing::Test {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
       GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH characters", kWidth, kHeight, false, false});
+        Platform::Sdl::WindowDef{"RH characters", kPortraitWidth, kPortraitHeight, false, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     bed_ = std::make_unique<BattleSceneBed>(true, type);
     // The windows speak English.
@@ -74,7 +75,7 @@ TEST_F(NpcsWindowed, TheAngelStandsOnHerCellOfAnAngelStage) {
   ASSERT_TRUE(SaveShot(pixels, "npcs", "angel-on-her-cell.png"));
   // Her pale body stands out of the stage's green floor beside her.
   const auto pixelAt = [&](const Vector3& point) {
-    const auto at = camera.WorldToScreen(point, Vector2(kWidth, kHeight));
+    const auto at = camera.WorldToScreen(point, Vector2(kPortraitWidth, kPortraitHeight));
     EXPECT_TRUE(at);
     return at ? pixels.At(static_cast<int>(at->x), static_cast<int>(at->y)) : pixels.At(0, 0);
   };

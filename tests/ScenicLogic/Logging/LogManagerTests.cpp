@@ -15,6 +15,7 @@
 #include "ScenicLogic/ScenicLogger.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 using TW::RH::Engine::LogType;
 using TW::RH::ScenicLogic::LogManager;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TW::RH::Tests::ReadFile;
 
 const std::string kHeader =
     "START NEW DEBUG SESSION\r\nOS: TestOS 1.0\r\nDevice: Bench\r\nProcessor: Abacus\r\nMemory: 2048 Mb\r\n";

@@ -32,6 +32,11 @@ using namespace TW::RH::Tests::Enemies;
 namespace Merc = CL::BattleLogic::Mercenary;
 namespace Ent = SL::Battle::Entities;
 
+// The distance in the ground plane, heights ignored.
+inline float FlatDistance(const Vector3& a, const Vector3& b) {
+  return glm::length(Vector3(a.x - b.x, 0.0f, a.z - b.z));
+}
+
 inline constexpr std::string_view kMercenaryDefinitions = R"({"container":[
  {"$type":"TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer",
   "mercenarySettings":{"currency_changed_message":"mercenary_collect","time_delay":60,"max_offline_duration":120,

@@ -26,10 +26,6 @@ TW::RH::Engine::Particles::ParticleSystem& Effect(Ent::PatrolmanController& patr
   throw std::runtime_error("no effect " + std::string(name));
 }
 
-float FlatDistance(const Vector3& a, const Vector3& b) {
-  return glm::length(Vector3(a.x - b.x, 0.0f, a.z - b.z));
-}
-
 // A post's state at a stage load, by what the rules hold then.
 struct LoadCase {
   const char* name;

@@ -10,10 +10,6 @@
 namespace TW::RH::Tests::Mercenaries {
 namespace {
 
-float FlatDistance(const Vector3& a, const Vector3& b) {
-  return glm::length(Vector3(a.x - b.x, 0.0f, a.z - b.z));
-}
-
 // The miner's patrolman, hired, with its own ticks stopped so that a test drives a behaviour by hand.
 struct HandDriven {
   HandDriven() {

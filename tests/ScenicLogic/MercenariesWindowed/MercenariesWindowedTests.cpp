@@ -25,8 +25,8 @@
 namespace TW::RH::Tests::Mercenaries {
 namespace {
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 // Draws the world and the interface as the camera sees them and writes the PNG `file`.
 std::pair<TW::RH::Engine::Rendering::Camera, Platform::Sdl::Pixels> Shot(MercenaryBed& bed,
@@ -42,7 +42,8 @@ std::pair<TW::RH::Engine::Rendering::Camera, Platform::Sdl::Pixels> Shot(Mercena
 
 TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH mercenaries", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH mercenaries", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   MercenaryBed bed;
   bed.scene.ui->SetFontMetrics(&renderer.Ui());
@@ -61,10 +62,11 @@ TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
   const auto shot = Shot(bed, renderer, "mercenary-post.png");
   const auto& camera = shot.first;
   const auto& pixels = shot.second;
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
 
   const auto at = [&](Vector3 point) {
-    const auto projected = camera.WorldToScreen(point, TW::RH::Common::Vector2{kWidth, kHeight});
+    const auto projected =
+        camera.WorldToScreen(point, TW::RH::Common::Vector2{kPortraitWidth, kPortraitHeight});
     EXPECT_TRUE(projected);
     return projected ? pixels.At(static_cast<int>(projected->x), static_cast<int>(projected->y))
                      : std::array<uint8_t, 4>{};
@@ -86,7 +88,7 @@ TEST(MercenariesWindowed, AHiredPostWithItsLabelAndItsPatrolman) {
 TEST(MercenariesWindowed, APatrolmanLeavingForTheAltarBurstsIntoItsReincarnation) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH reincarnation", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH reincarnation", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   MercenaryBed bed;
   bed.scene.ui->SetScreen(renderer.ScreenPixels());
@@ -102,15 +104,15 @@ TEST(MercenariesWindowed, APatrolmanLeavingForTheAltarBurstsIntoItsReincarnation
   const auto shot = Shot(bed, renderer, "reincarnation.png");
   const auto& camera = shot.first;
   const auto& pixels = shot.second;
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
   const auto centre = camera.WorldToScreen(patrolman->GetTransform().Position() + Vector3(0.0f, 0.9f, 0.0f),
-                                           TW::RH::Common::Vector2{kWidth, kHeight});
+                                           TW::RH::Common::Vector2{kPortraitWidth, kPortraitHeight});
   ASSERT_TRUE(centre);
   // Burst particles are drawn in the effect's colour within a unit or so of its centre.
   int orange = 0;
   for (int y = static_cast<int>(centre->y) - 60; y <= static_cast<int>(centre->y) + 60; ++y)
     for (int x = static_cast<int>(centre->x) - 60; x <= static_cast<int>(centre->x) + 60; ++x) {
-      if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+      if (x < 0 || y < 0 || x >= kPortraitWidth || y >= kPortraitHeight) continue;
       const auto p = pixels.At(x, y);
       if (p[0] > 200 && p[1] > 70 && p[1] < 160 && p[2] < 110) ++orange;
     }

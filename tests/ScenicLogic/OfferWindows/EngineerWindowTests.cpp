@@ -28,7 +28,7 @@ namespace {
 using ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController;
 using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::EngineerWindow;
 
-const std::string kPanel = "BattleWindows/EngineerWindow/Panel/";
+const std::string kEngineerPanel = "BattleWindows/EngineerWindow/Panel/";
 
 // The session text with the engineer offering only `ability`, valued at `multiplier` times the hero's
 // maximum health or damage.
@@ -101,8 +101,12 @@ class EngineerBed {
   [[nodiscard]] const std::vector<std::string>& Applied() const {
     return Battle().State()->AbilityState.AppliedAbilities;
   }
-  [[nodiscard]] bool Shown(const std::string& path) const { return scenic.driver.IsActive(kPanel + path); }
-  [[nodiscard]] std::string Text(const std::string& path) const { return scenic.driver.Text(kPanel + path); }
+  [[nodiscard]] bool Shown(const std::string& path) const {
+    return scenic.driver.IsActive(kEngineerPanel + path);
+  }
+  [[nodiscard]] std::string Text(const std::string& path) const {
+    return scenic.driver.Text(kEngineerPanel + path);
+  }
 
   Device device;
   std::shared_ptr<ScenicLogic::Advertisement::LocalAdvertisementProvider> ads =
@@ -168,7 +172,7 @@ TEST(EngineerWindowTest, TheAttackBlessingReadsTheHerosDamageAndAnUnknownAbility
 TEST(EngineerWindowTest, AFreeBlessingIsTakenByATapOnTheOffer) {
   EngineerBed bed(kHealth, kIncreaseMaxHp, "0.1", false);
   bed.Open();
-  ASSERT_TRUE(bed.scenic.driver.Click(std::string(kPanel) + "Offer/freeButton"));
+  ASSERT_TRUE(bed.scenic.driver.Click(std::string(kEngineerPanel) + "Offer/freeButton"));
   bed.scenic.loop.Step(2);
   EXPECT_EQ(bed.Window(), nullptr);
   EXPECT_EQ(std::count(bed.Applied().begin(), bed.Applied().end(), kHealth), 1);
@@ -196,7 +200,7 @@ TEST(EngineerWindowTest, AnAdvertTakesTheBlessingAndAFailedOneDeclinesIt) {
     EngineerBed bed(kHealth, kIncreaseMaxHp, "0.1");
     bed.ads->SetOutcomes({.RewardedAvailable = c.available, .RewardedEarned = c.earned});
     bed.Open();
-    ASSERT_TRUE(bed.scenic.driver.Click(std::string(kPanel) + "adsButton"));
+    ASSERT_TRUE(bed.scenic.driver.Click(std::string(kEngineerPanel) + "adsButton"));
     bed.scenic.loop.Step(2);
     EXPECT_EQ(bed.Window(), nullptr);
     EXPECT_EQ(std::count(bed.Applied().begin(), bed.Applied().end(), kHealth), c.applied ? 1 : 0);
@@ -207,7 +211,7 @@ TEST(EngineerWindowTest, AnAdvertTakesTheBlessingAndAFailedOneDeclinesIt) {
 TEST(EngineerWindowTest, DecliningClosesWithoutABlessing) {
   EngineerBed bed(kHealth, kIncreaseMaxHp, "0.1");
   bed.Open();
-  ASSERT_TRUE(bed.scenic.driver.Click(std::string(kPanel) + "declineButton"));
+  ASSERT_TRUE(bed.scenic.driver.Click(std::string(kEngineerPanel) + "declineButton"));
   bed.scenic.loop.Step(2);
   EXPECT_EQ(bed.Window(), nullptr);
   EXPECT_EQ(std::count(bed.Applied().begin(), bed.Applied().end(), kHealth), 0);

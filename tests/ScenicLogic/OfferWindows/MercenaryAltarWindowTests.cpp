@@ -15,7 +15,7 @@ using CL::TimeManagement::Timestamp;
 using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::MercenaryAltarBannerWindow;
 using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::MercenaryAltarWindow;
 
-const std::string kPanel = "BattleWindows/MercenaryAltarWindow/Panel/";
+const std::string kAltarPanel = "BattleWindows/MercenaryAltarWindow/Panel/";
 const std::string kBanner = "BattleWindows/MercenaryAltarBannerWindow/Panel/";
 
 class AltarBed : public RulesWindowBed {
@@ -36,11 +36,15 @@ class AltarBed : public RulesWindowBed {
     }
   }
   void OpenAltar() { Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryAltarWindowData>()); }
-  [[nodiscard]] std::string Text(const std::string& path) const { return scenic.driver.Text(kPanel + path); }
-  [[nodiscard]] bool Interactable(const std::string& path) const {
-    return scenic.driver.Interactable(kPanel + path);
+  [[nodiscard]] std::string Text(const std::string& path) const {
+    return scenic.driver.Text(kAltarPanel + path);
   }
-  [[nodiscard]] bool Active(const std::string& path) const { return scenic.driver.IsActive(kPanel + path); }
+  [[nodiscard]] bool Interactable(const std::string& path) const {
+    return scenic.driver.Interactable(kAltarPanel + path);
+  }
+  [[nodiscard]] bool Active(const std::string& path) const {
+    return scenic.driver.IsActive(kAltarPanel + path);
+  }
 };
 
 struct ButtonCase {
@@ -91,7 +95,7 @@ TEST(MercenaryAltarWindowTest, PlacesPricesMaxAndLocksFollowTheUpgradesAndTheHer
       EXPECT_EQ(bed.Text("roster/Lock/text"), c.lockText);
     }
     EXPECT_EQ(bed.Interactable("offline/Button"), c.offlineEnabled);
-    EXPECT_EQ(bed.scenic.driver.Sprite(kPanel + "roster/Button/CurrencyIcon"), "Shop/BloodEssence");
+    EXPECT_EQ(bed.scenic.driver.Sprite(kAltarPanel + "roster/Button/CurrencyIcon"), "Shop/BloodEssence");
   }
 }
 
@@ -101,14 +105,14 @@ TEST(MercenaryAltarWindowTest, BuyingAnUpgradeRefreshesTheWindowAndTheRosterCoun
   bed.Pay(CurrencyType::BloodEssence, 210);
   bed.OpenAltar();
   EXPECT_EQ(bed.Text("wallet/amount"), "210");
-  EXPECT_EQ(bed.scenic.driver.Sprite(kPanel + "wallet/icon"), "Shop/BloodEssence");
+  EXPECT_EQ(bed.scenic.driver.Sprite(kAltarPanel + "wallet/icon"), "Shop/BloodEssence");
   EXPECT_EQ(bed.Text("roster/nextRoster"), "2 more for a new place");
-  ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "roster/Button"));
+  ASSERT_TRUE(bed.scenic.driver.Click(kAltarPanel + "roster/Button"));
   EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::BloodEssence), 150);
   EXPECT_EQ(bed.Text("wallet/amount"), "150") << "the wallet's balance after the purchase";
   EXPECT_EQ(bed.Text("roster/Button/Cost"), "150");
   EXPECT_EQ(bed.Text("roster/nextRoster"), "1 more for a new place");
-  ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "roster/Button"));
+  ASSERT_TRUE(bed.scenic.driver.Click(kAltarPanel + "roster/Button"));
   EXPECT_EQ(bed.Text("places/amount"), "1/2");
   EXPECT_EQ(bed.Text("roster/Button/Cost"), "MAX");
   EXPECT_FALSE(bed.Active("roster/nextRoster"));
@@ -127,15 +131,15 @@ TEST(MercenaryAltarWindowTest, TheGatheringIsFollowedWhileOpenAndCollectedAsItIs
   ASSERT_GT(gathered, 0);
   EXPECT_EQ(bed.Text("collected/amount"), std::to_string(gathered)) << "without closing the window";
   EXPECT_TRUE(bed.Interactable("collectButton"));
-  EXPECT_GT(bed.scenic.driver.Get(kPanel + "online/Fill").Get<Engine::Ui::Image>()->FillAmount(), 0.0f);
+  EXPECT_GT(bed.scenic.driver.Get(kAltarPanel + "online/Fill").Get<Engine::Ui::Image>()->FillAmount(), 0.0f);
 
   const int64_t soft = bed.Wallet().GetCurrencyAmount(CurrencyType::Soft);
-  ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "collectButton"));
+  ASSERT_TRUE(bed.scenic.driver.Click(kAltarPanel + "collectButton"));
   EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::Soft), soft + gathered);
   EXPECT_EQ(bed.Text("collected/amount"), "0");
   EXPECT_FALSE(bed.Interactable("collectButton"));
 
-  bed.scenic.driver.Click(kPanel + "closeButton");
+  bed.scenic.driver.Click(kAltarPanel + "closeButton");
   bed.scenic.loop.Step(2);
   ASSERT_EQ(bed.Window<MercenaryAltarWindow>(), nullptr);
   bed.Gather(2);
@@ -162,7 +166,7 @@ TEST(MercenaryAltarWindowTest, AnAdvertDoublesTheCollectionAndAFailedOneSaysSoAn
     bed.OpenAltar();
     const int64_t gathered = bed.Mercenaries().GetAllAltarMercenariesCollectAmount(false);
     const int64_t soft = bed.Wallet().GetCurrencyAmount(CurrencyType::Soft);
-    ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "rvCollectButton"));
+    ASSERT_TRUE(bed.scenic.driver.Click(kAltarPanel + "rvCollectButton"));
     EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::Soft), soft + c.factor * gathered);
     EXPECT_NE(bed.Window<MercenaryAltarWindow>(), nullptr);
     EXPECT_EQ(messages.Of<ScenicLogic::Meta::Meta_SystemMessageEvent>().size(), c.factor == 0 ? 1u : 0u);

@@ -11,13 +11,15 @@ namespace {
 
 using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::MercenaryWindow;
 
-const std::string kPanel = "BattleWindows/MercenaryWindow/Panel/";
-const std::string kCard = kPanel + "Cards/Card0/";
+const std::string kMercenaryPanel = "BattleWindows/MercenaryWindow/Panel/";
+const std::string kMercenaryCard = kMercenaryPanel + "Cards/Card0/";
 
 class MercenaryWindowTest : public ::testing::Test, public RulesWindowBed {
  protected:
   void OpenMiner() { Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryWindowData>("miner")); }
-  [[nodiscard]] std::string Text(const std::string& path) const { return scenic.driver.Text(kPanel + path); }
+  [[nodiscard]] std::string Text(const std::string& path) const {
+    return scenic.driver.Text(kMercenaryPanel + path);
+  }
   [[nodiscard]] int32_t MinerLevel() const {
     return Mercenaries().GetMercenaryStateByType("miner")->CurrentLevel;
   }
@@ -62,18 +64,18 @@ TEST_F(MercenaryWindowTest, TheViewShowsTheNextLevelsPriceAndGatheringOrNothingA
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(bed.scenic.pause->IsPaused());
     auto& driver = bed.scenic.driver;
-    EXPECT_EQ(driver.Text(kCard + "Name"), "Miner");
-    EXPECT_EQ(driver.Sprite(kCard + "Icon"), "Shop/icon_mercenary_miner");
-    EXPECT_EQ(driver.Text(kCard + "Description"), c.description);
-    EXPECT_EQ(driver.Text(kCard + "BuyButton/Cost"), c.cost);
-    EXPECT_EQ(driver.Sprite(kCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
-    EXPECT_EQ(driver.Text(kCard + "Lock/NeedLevel"), c.needLevel);
+    EXPECT_EQ(driver.Text(kMercenaryCard + "Name"), "Miner");
+    EXPECT_EQ(driver.Sprite(kMercenaryCard + "Icon"), "Shop/icon_mercenary_miner");
+    EXPECT_EQ(driver.Text(kMercenaryCard + "Description"), c.description);
+    EXPECT_EQ(driver.Text(kMercenaryCard + "BuyButton/Cost"), c.cost);
+    EXPECT_EQ(driver.Sprite(kMercenaryCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
+    EXPECT_EQ(driver.Text(kMercenaryCard + "Lock/NeedLevel"), c.needLevel);
     // Affordable but locked is still not for sale.
-    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled && !c.locked);
-    EXPECT_EQ(driver.IsActive(kCard + "Lock"), c.locked);
-    EXPECT_EQ(driver.IsActive(kCard + "BuyButton/Cost"), !c.locked);
-    EXPECT_EQ(driver.Text(kPanel + "collectPower"), c.power);
-    EXPECT_EQ(driver.Text(kPanel + "bloodEssenceButton/count"), "5");
+    EXPECT_EQ(driver.Interactable(kMercenaryCard + "BuyButton"), c.enabled && !c.locked);
+    EXPECT_EQ(driver.IsActive(kMercenaryCard + "Lock"), c.locked);
+    EXPECT_EQ(driver.IsActive(kMercenaryCard + "BuyButton/Cost"), !c.locked);
+    EXPECT_EQ(driver.Text(kMercenaryPanel + "collectPower"), c.power);
+    EXPECT_EQ(driver.Text(kMercenaryPanel + "bloodEssenceButton/count"), "5");
   }
 }
 
@@ -81,21 +83,21 @@ TEST_F(MercenaryWindowTest, BuyingKeepsTheWindowOpenAndShowsTheNewLevelAtOnce) {
   rules->SetHeroLevel(2);
   Pay(CurrencyType::Soft, 1100);
   OpenMiner();
-  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryCard + "BuyButton"));
   scenic.loop.Step(1);
   ASSERT_NE(Window<MercenaryWindow>(), nullptr) << "the window stays open";
   EXPECT_EQ(MinerLevel(), 1);
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 800);
   EXPECT_EQ(Text("collectPower"), "Gathers 5 a minute") << "the window follows the rules' own record";
-  EXPECT_EQ(scenic.driver.Text(kCard + "Description"), "Gold a minute: 5 <color=green>10");
-  EXPECT_EQ(scenic.driver.Text(kCard + "BuyButton/Cost"), "800");
+  EXPECT_EQ(scenic.driver.Text(kMercenaryCard + "Description"), "Gold a minute: 5 <color=green>10");
+  EXPECT_EQ(scenic.driver.Text(kMercenaryCard + "BuyButton/Cost"), "800");
 
-  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryCard + "BuyButton"));
   scenic.loop.Step(1);
   EXPECT_EQ(MinerLevel(), 2) << "one level a press";
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 0);
-  EXPECT_FALSE(scenic.driver.Interactable(kCard + "BuyButton")) << "2000 soft is out of reach";
-  EXPECT_TRUE(scenic.driver.IsActive(kCard + "Lock")) << "and level 4 too";
+  EXPECT_FALSE(scenic.driver.Interactable(kMercenaryCard + "BuyButton")) << "2000 soft is out of reach";
+  EXPECT_TRUE(scenic.driver.IsActive(kMercenaryCard + "Lock")) << "and level 4 too";
 }
 
 TEST_F(MercenaryWindowTest, ShowingTheKeptWindowAgainBuysOneLevelAPress) {
@@ -104,12 +106,12 @@ TEST_F(MercenaryWindowTest, ShowingTheKeptWindowAgainBuysOneLevelAPress) {
   for (int i = 0; i < 3; ++i) {
     OpenMiner();
     ASSERT_NE(Window<MercenaryWindow>(), nullptr);
-    ASSERT_TRUE(scenic.driver.Click(kPanel + "declineButton"));
+    ASSERT_TRUE(scenic.driver.Click(kMercenaryPanel + "declineButton"));
     scenic.loop.Step(2);
     ASSERT_EQ(Window<MercenaryWindow>(), nullptr);
   }
   OpenMiner();
-  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryCard + "BuyButton"));
   EXPECT_EQ(MinerLevel(), 1);
 }
 
@@ -128,7 +130,7 @@ TEST_F(MercenaryWindowTest, TheAdvertPaysTheMercenarysBloodEssenceOnlyWhenWatche
     RulesWindowBed bed;
     bed.ads->SetOutcomes({.RewardedAvailable = c.available, .RewardedEarned = c.earned});
     bed.Open(std::make_shared<ScenicLogic::Battle::Types::MercenaryWindowData>("miner"));
-    ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "bloodEssenceButton"));
+    ASSERT_TRUE(bed.scenic.driver.Click(kMercenaryPanel + "bloodEssenceButton"));
     bed.scenic.loop.Step(1);
     EXPECT_EQ(bed.Wallet().GetCurrencyAmount(CurrencyType::BloodEssence), c.paid);
     EXPECT_NE(bed.Window<MercenaryWindow>(), nullptr) << "the window stays open";
@@ -138,18 +140,18 @@ TEST_F(MercenaryWindowTest, TheAdvertPaysTheMercenarysBloodEssenceOnlyWhenWatche
 // The wallet's blood essence in full digits, followed while the window is shown: paid by the advert, spent
 // elsewhere while it is hidden, caught up when it shows again.
 TEST_F(MercenaryWindowTest, TheBloodEssenceLabelFollowsTheWalletWhileShownAndCatchesUpWhenShownAgain) {
-  const std::string label = kPanel + "wallet/amount";
+  const std::string label = kMercenaryPanel + "wallet/amount";
   Pay(CurrencyType::BloodEssence, 1234567);
   ads->SetOutcomes({.RewardedAvailable = true, .RewardedEarned = true});
   OpenMiner();
   ASSERT_NE(Window<MercenaryWindow>(), nullptr);
   EXPECT_EQ(scenic.driver.Text(label), "1234567") << "not shortened";
-  EXPECT_EQ(scenic.driver.Sprite(kPanel + "wallet/icon"), "Shop/BloodEssence");
-  ASSERT_TRUE(scenic.driver.Click(kPanel + "bloodEssenceButton"));
+  EXPECT_EQ(scenic.driver.Sprite(kMercenaryPanel + "wallet/icon"), "Shop/BloodEssence");
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryPanel + "bloodEssenceButton"));
   scenic.loop.Step(1);
   EXPECT_EQ(scenic.driver.Text(label), "1234572") << "the advert's 5, without reopening";
 
-  ASSERT_TRUE(scenic.driver.Click(kPanel + "declineButton"));
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryPanel + "declineButton"));
   scenic.loop.Step(2);
   ASSERT_EQ(Window<MercenaryWindow>(), nullptr);
   ASSERT_TRUE(Wallet().TryToSpendCurrency(CurrencyType::BloodEssence, 1234000));

@@ -15,8 +15,8 @@ namespace {
 using CL::ShopSpawn::ShopSpawnsManager;
 using ScenicLogic::Battle::UI::WindowManagement::Windows::Offers::ShopSpawnWindow;
 
-const std::string kPanel = "BattleWindows/ShopSpawnWindow/Panel/";
-const std::string kCard = kPanel + "Cards/Card0/";
+const std::string kShopSpawnPanel = "BattleWindows/ShopSpawnWindow/Panel/";
+const std::string kShopSpawnCard = kShopSpawnPanel + "Cards/Card0/";
 
 class ShopSpawnWindowTest : public ::testing::Test, public RulesWindowBed {
  protected:
@@ -47,15 +47,15 @@ TEST_F(ShopSpawnWindowTest, TheCardShowsTheSpotsPriceLevelAndIconAndTheTitleItsN
     ASSERT_NE(bed.Window<ShopSpawnWindow>(), nullptr);
     EXPECT_TRUE(bed.scenic.pause->IsPaused());
     auto& driver = bed.scenic.driver;
-    EXPECT_EQ(driver.Text(kPanel + "title"), "Blacksmith");
-    EXPECT_EQ(driver.Text(kCard + "Name"), "Summon the blacksmith");
-    EXPECT_EQ(driver.Text(kCard + "Description"), "He sets up his forge here for good");
-    EXPECT_EQ(driver.Sprite(kCard + "Icon"), "Shop/shop_spawn_blacksmith");
-    EXPECT_EQ(driver.Text(kCard + "BuyButton/Cost"), "150");
-    EXPECT_EQ(driver.Sprite(kCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
-    EXPECT_EQ(driver.Text(kCard + "Lock/NeedLevel"), "Opens at level 2");
-    EXPECT_EQ(driver.Interactable(kCard + "BuyButton"), c.enabled && !c.locked);
-    EXPECT_EQ(driver.IsActive(kCard + "Lock"), c.locked);
+    EXPECT_EQ(driver.Text(kShopSpawnPanel + "title"), "Blacksmith");
+    EXPECT_EQ(driver.Text(kShopSpawnCard + "Name"), "Summon the blacksmith");
+    EXPECT_EQ(driver.Text(kShopSpawnCard + "Description"), "He sets up his forge here for good");
+    EXPECT_EQ(driver.Sprite(kShopSpawnCard + "Icon"), "Shop/shop_spawn_blacksmith");
+    EXPECT_EQ(driver.Text(kShopSpawnCard + "BuyButton/Cost"), "150");
+    EXPECT_EQ(driver.Sprite(kShopSpawnCard + "BuyButton/CurrencyIcon"), "Shop/Soft");
+    EXPECT_EQ(driver.Text(kShopSpawnCard + "Lock/NeedLevel"), "Opens at level 2");
+    EXPECT_EQ(driver.Interactable(kShopSpawnCard + "BuyButton"), c.enabled && !c.locked);
+    EXPECT_EQ(driver.IsActive(kShopSpawnCard + "Lock"), c.locked);
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ShopSpawnWindowTest, ThePurchasePaysMarksTheSpotBoughtAndClosesTheWindow)
   OpenSpot();
   auto* window = Window<ShopSpawnWindow>();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(scenic.driver.Click(kCard + "BuyButton"));
+  ASSERT_TRUE(scenic.driver.Click(kShopSpawnCard + "BuyButton"));
   EXPECT_FALSE(window->Interactable()) << "chosen once";
   EXPECT_TRUE(Bought());
   EXPECT_EQ(Soft(), 50);
@@ -115,7 +115,7 @@ TEST_F(ShopSpawnWindowTest, TheDeclineButtonClosesTheWindowWithoutBuying) {
   Pay(CurrencyType::Soft, 200);
   OpenSpot();
   ASSERT_NE(Window<ShopSpawnWindow>(), nullptr);
-  ASSERT_TRUE(scenic.driver.Click(kPanel + "declineButton"));
+  ASSERT_TRUE(scenic.driver.Click(kShopSpawnPanel + "declineButton"));
   scenic.loop.Step(3);
   EXPECT_EQ(manager->ActiveWindow(), nullptr);
   EXPECT_FALSE(scenic.pause->IsPaused());
@@ -158,7 +158,7 @@ TEST(ShopSpawnWindowFaults, APriceTableWithoutExactlyOneCurrencyIsReportedNothin
     auto* window = bed.Window<ShopSpawnWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Interactable()) << "nothing to buy";
-    ASSERT_TRUE(bed.scenic.driver.Click(kPanel + "declineButton")) << "but the game is not stuck";
+    ASSERT_TRUE(bed.scenic.driver.Click(kShopSpawnPanel + "declineButton")) << "but the game is not stuck";
     bed.scenic.loop.Step(3);
     EXPECT_EQ(bed.manager->ActiveWindow(), nullptr);
     EXPECT_FALSE(bed.scenic.pause->IsPaused());

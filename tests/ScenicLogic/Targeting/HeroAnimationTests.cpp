@@ -43,8 +43,8 @@ std::shared_ptr<const Engine::Animation::AnimationSet> ClipsOnly(
   return set;
 }
 
-struct Bed {
-  Bed() {
+struct AnimationBed {
+  AnimationBed() {
     object.AddComponent<Engine::Animation::Animator>();
     animation = &object.AddComponent<PlayerAnimationController>();
     object.SetActive(true);
@@ -85,7 +85,7 @@ TEST(HeroAnimation, TheAttackIntervalSetsTheClipSpeedsAndTheAttackMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Bed bed;
+    AnimationBed bed;
     bed.animation->Initialize(HeroSet("Dual_Revolvers"));
     if (!c.clips.empty()) bed.animation->Initialize(ClipsOnly(c.clips));
     bed.Animator().SetAnimationSet(HeroSet("Dual_Revolvers"));  // keep the vocabulary, keep the lengths
@@ -98,7 +98,7 @@ TEST(HeroAnimation, TheAttackIntervalSetsTheClipSpeedsAndTheAttackMode) {
 }
 
 TEST(HeroAnimation, ClipLengthsComeFromTheFirstStartAndEndClipsAndStayWhenMissing) {
-  Bed bed;
+  AnimationBed bed;
   bed.animation->Initialize(
       ClipsOnly({{"Idle", 1.0f}, {"AimStart", 0.3f}, {"ShootEnd", 0.5f}, {"ReloadEnd", 0.9f}}));
   EXPECT_FLOAT_EQ(bed.animation->AimClipLength(), 0.3f);
@@ -109,7 +109,7 @@ TEST(HeroAnimation, ClipLengthsComeFromTheFirstStartAndEndClipsAndStayWhenMissin
 }
 
 TEST(HeroAnimation, AnInactiveModelTakesNoWritesButKeepsTheFields) {
-  Bed bed;
+  AnimationBed bed;
   bed.animation->Initialize(HeroSet("Dual_Revolvers"));
   bed.object.SetActive(false);
   bed.animation->SetCanShoot(true);
@@ -126,7 +126,7 @@ TEST(HeroAnimation, AnInactiveModelTakesNoWritesButKeepsTheFields) {
 }
 
 TEST(HeroAnimation, AnAttackAimsThenShootsAndIdleCancelsAPendingOne) {
-  Bed bed;
+  AnimationBed bed;
   bed.animation->Initialize(HeroSet("Dual_Revolvers"));
   bed.loop.Step();
   bed.animation->SetAttackSpeed(0.6f, 1.0f);
@@ -136,7 +136,7 @@ TEST(HeroAnimation, AnAttackAimsThenShootsAndIdleCancelsAPendingOne) {
   bed.loop.Advance(0.25);
   EXPECT_EQ(bed.Animator().CurrentStateName(), "Attack");
 
-  Bed idle;
+  AnimationBed idle;
   idle.animation->Initialize(HeroSet("Dual_Revolvers"));
   idle.loop.Step();
   idle.animation->SetRun();
@@ -149,7 +149,7 @@ TEST(HeroAnimation, AnAttackAimsThenShootsAndIdleCancelsAPendingOne) {
 }
 
 TEST(HeroAnimation, ASuperFastAttackFiresNoTrigger) {
-  Bed bed;
+  AnimationBed bed;
   bed.animation->Initialize(HeroSet("Knife"));
   bed.loop.Step();
   bed.animation->SetAttackSpeed(0.3f, 1.0f);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -14,15 +15,15 @@ namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 // The game's finish window drawn once its results have played: the panel over a dimmed backdrop with the
 // statistics, the account bar and the loot.
 TEST(FinishBattleWindowWindowed, TheResultsAreDrawnOverTheDimmedBattle) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH finish window", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH finish window", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
 
   Tests::ScenicTestWorld scenic(Tests::ContentDir());
@@ -40,14 +41,14 @@ TEST(FinishBattleWindowWindowed, TheResultsAreDrawnOverTheDimmedBattle) {
   ASSERT_TRUE(scenic.driver.IsActive("BattleWindows/FinishBattleWindow/FinishView/clickToContinue"));
 
   const auto pixels = Tests::DrawInterface(renderer, *scenic.ui, {0.3f, 0.5f, 0.3f, 1});
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "finish-window", "finish-window.png"));
 
   // A corner shows the battle dimmed by the backdrop; the panel's centre column is the panel's colour.
   const auto corner = pixels.At(10, 10);
   EXPECT_LT(corner[1], 0.5 * 255 * 0.6) << "dimmed";
   EXPECT_GT(corner[1], 0) << "the battle shows through";
-  const auto panel = pixels.At(kWidth / 2 + 250, kHeight / 2 + 100);
+  const auto panel = pixels.At(kGameWidth / 2 + 250, kGameHeight / 2 + 100);
   EXPECT_NEAR(panel[0], 0x26, 12);
   EXPECT_NEAR(panel[2], 0x36, 12);
 }

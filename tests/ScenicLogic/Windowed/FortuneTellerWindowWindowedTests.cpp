@@ -10,6 +10,7 @@
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/UiPainter.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 
 #include <stb/stb_image_write.h>
@@ -17,8 +18,8 @@
 namespace TW::RH::Tests::Session {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 std::filesystem::path ScreenshotFolder() {
   if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
@@ -29,7 +30,7 @@ std::filesystem::path ScreenshotFolder() {
 TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH fortune teller", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH fortune teller", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, ContentDir());
   FortuneTellerBed bed(CL::Chapters::StageType::Start);
   bed.scenic.ui->SetFontMetrics(&renderer.Ui());
@@ -48,7 +49,7 @@ TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
   Engine::Ui::PaintUi(*bed.scenic.ui, nullptr, uiList);
   renderer.Draw({&camera, &scene, &uiList});
   const auto pixels = renderer.ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
   const auto file = folder / "fortune-wheel.png";
@@ -60,7 +61,7 @@ TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
   // beside the hub.
   const auto corner = pixels.At(10, 10);
   EXPECT_LT(corner[1], 0.5 * 255 * 0.6) << "dimmed";
-  const auto hub = pixels.At(kWidth / 2, kHeight / 2 - 10);
+  const auto hub = pixels.At(kGameWidth / 2, kGameHeight / 2 - 10);
   EXPECT_GT(hub[0], 200) << "the gold hub";
 }
 

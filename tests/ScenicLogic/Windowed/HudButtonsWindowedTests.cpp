@@ -11,6 +11,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/GameObject.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 bool HasDisplay() {
   return std::getenv("DISPLAY") != nullptr && Platform::Sdl::SdlWindow::DisplayAvailable();
@@ -27,7 +28,8 @@ bool HasDisplay() {
 
 TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH HUD buttons", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH HUD buttons", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   Tests::HudButtons::GatedButtonsBed bed;
   bed.tw.ui->SetFontMetrics(&renderer.Ui());
@@ -54,9 +56,9 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
   ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-announced-shop.png"));
   // The announced button's dark face at the middle, its gold icon above the centre.
-  const auto face = pixels.At(kWidth / 2 - 60, kHeight / 2 - 120);
+  const auto face = pixels.At(kPortraitWidth / 2 - 60, kPortraitHeight / 2 - 120);
   EXPECT_LT(face[0], 0x40);
-  const auto icon = pixels.At(kWidth / 2, kHeight / 2 - 120 - 12);
+  const auto icon = pixels.At(kPortraitWidth / 2, kPortraitHeight / 2 - 120 - 12);
   EXPECT_GT(icon[0], 0xE0);
   EXPECT_GT(icon[1], 0xA0);
 }
@@ -68,7 +70,8 @@ class SettingsShot : public Tests::SettingsWindow::SettingsBed {
 
 TEST(SettingsWindowWindowed, TheSwitchesButtonsAndLinesAreDrawnOnThePanel) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH settings", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH settings", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   SettingsShot bed;
   bed.tw.ui->SetFontMetrics(&renderer.Ui());

@@ -7,18 +7,20 @@
 #include "../HudReward/OfferBed.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
 
 namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 TEST(HudRewardWindowed, TheOfferShowsItsRewardPriceBadgeAndCountdown) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH HUD reward", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH HUD reward", kPortraitWidth, kPortraitHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   Tests::HudReward::OfferBed bed(Tests::HudReward::Settings(false), true);
   bed.tw.ui->SetFontMetrics(&renderer.Ui());

@@ -5,14 +5,15 @@
 
 #include "../Scenes/SceneTestBed.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 bool Near(std::array<uint8_t, 4> pixel, std::array<int, 3> rgb, int tolerance = 8) {
   for (int i = 0; i < 3; ++i)
@@ -23,7 +24,7 @@ bool Near(std::array<uint8_t, 4> pixel, std::array<int, 3> rgb, int tolerance = 
 TEST(LoadingScreenWindow, AtProgress50TheBarIsHalfFullUnderTheTitle) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH loading screen", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH loading screen", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
 
   Tests::SceneTestBed bed;
@@ -38,20 +39,20 @@ TEST(LoadingScreenWindow, AtProgress50TheBarIsHalfFullUnderTheTitle) {
   bed.Wait(0.6);
 
   const auto pixels = Tests::DrawInterface(renderer, *bed.ui, {0, 0, 0, 1});
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "loading-screen", "loading-screen-50.png"));
 
   // The bar is 640 wide, centred, its inside 90..120 pixels above the bottom: the left half is filled.
-  const int barY = kHeight - 105;
+  const int barY = kGameHeight - 105;
   const std::array<int, 3> fill{0xE8, 0xA9, 0x3A}, track{0x2A, 0x31, 0x42}, background{0x0E, 0x13, 0x20};
-  EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 200, barY), fill));
-  EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 10, barY), fill));
-  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 10, barY), track));
-  EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 200, barY), track));
+  EXPECT_TRUE(Near(pixels.At(kGameWidth / 2 - 200, barY), fill));
+  EXPECT_TRUE(Near(pixels.At(kGameWidth / 2 - 10, barY), fill));
+  EXPECT_TRUE(Near(pixels.At(kGameWidth / 2 + 10, barY), track));
+  EXPECT_TRUE(Near(pixels.At(kGameWidth / 2 + 200, barY), track));
   EXPECT_TRUE(Near(pixels.At(20, 20), background));
   int titlePixels = 0;
-  for (int y = kHeight / 2 - 130; y < kHeight / 2 - 40; ++y)
-    for (int x = kWidth / 2 - 300; x < kWidth / 2 + 300; ++x)
+  for (int y = kGameHeight / 2 - 130; y < kGameHeight / 2 - 40; ++y)
+    for (int x = kGameWidth / 2 - 300; x < kGameWidth / 2 + 300; ++x)
       if (Near(pixels.At(x, y), {0xF2, 0xD2, 0x7A}, 40)) ++titlePixels;
   EXPECT_GT(titlePixels, 500) << "the title is drawn";
 }

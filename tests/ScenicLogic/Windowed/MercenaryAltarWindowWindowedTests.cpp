@@ -5,21 +5,23 @@
 #include "../OfferWindows/RulesWindowBed.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
 namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 // The altar with the miner placed and three minutes gathered: the amount, the places, the three
 // upgrades (one for sale, two waiting for the hero's level), the blood essence to spend on them and the
 // collect buttons.
 TEST(MercenaryAltarWindowWindowed, TheAltarIsDrawnWithItsGatheringAndUpgrades) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH altar window", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH altar window", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
 
   Tests::OfferWindows::RulesWindowBed bed;
@@ -44,13 +46,13 @@ TEST(MercenaryAltarWindowWindowed, TheAltarIsDrawnWithItsGatheringAndUpgrades) {
   Engine::Ui::SpriteAtlas icons;
   icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Shop.json", "Shop");
   const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1}, &icons);
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "altar-window", "altar-window.png"));
 
   // A corner shows the world darkened by the backdrop; the panel's own colour inside it.
   const auto corner = pixels.At(10, 10);
   EXPECT_LT(corner[1], 0.5 * 255 * 0.6) << "darkened";
-  const auto inside = pixels.At(kWidth / 2 - 450, kHeight / 2 - 260);
+  const auto inside = pixels.At(kGameWidth / 2 - 450, kGameHeight / 2 - 260);
   EXPECT_NEAR(inside[0], 0x26, 12);
   EXPECT_NEAR(inside[2], 0x36, 12);
 }

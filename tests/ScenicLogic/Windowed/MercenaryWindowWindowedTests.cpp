@@ -4,21 +4,22 @@
 
 #include "../OfferWindows/RulesWindowBed.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
 namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 // The miner's spot: its hire card, its gathering, the advert's blood essence and, in the corner, the
 // wallet's blood essence with its icon.
 TEST(MercenaryWindowWindowed, TheSpotIsDrawnWithItsOfferAndTheWalletsBloodEssence) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH mercenary window", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH mercenary window", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
 
   Tests::OfferWindows::RulesWindowBed bed;
@@ -33,12 +34,12 @@ TEST(MercenaryWindowWindowed, TheSpotIsDrawnWithItsOfferAndTheWalletsBloodEssenc
   Engine::Ui::SpriteAtlas icons;
   icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Shop.json", "Shop");
   const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1}, &icons);
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "mercenary-window", "mercenary-window.png"));
 
   // The wallet's icon is the blood essence's red drop, in the panel's top-right corner (the panel, 640 by
   // 560, is centred; the wallet 236 right of and 244 above its centre, the icon 50 left of the wallet's).
-  const auto icon = pixels.At(kWidth / 2 + 236 - 50, kHeight / 2 - 244);
+  const auto icon = pixels.At(kGameWidth / 2 + 236 - 50, kGameHeight / 2 - 244);
   EXPECT_GT(icon[0], 150) << "red";
   EXPECT_LT(icon[1], 120);
 }

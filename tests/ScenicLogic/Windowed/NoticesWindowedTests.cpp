@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/MemoryManagement/Events/MemoryManagementEvents.h"
 #include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
@@ -15,14 +16,15 @@ namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 // The low-storage notice over the battle, then the update prompt, which covers everything, the notice
 // included.
 TEST(NoticesWindowed, TheLowStorageNoticeAndTheUpdatePromptAreDrawn) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH notices", kWidth, kHeight, false, false});
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH notices", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   Tests::ScenicTestWorld tw{Tests::ContentDir()};
   tw.AddLocalization();
@@ -37,9 +39,9 @@ TEST(NoticesWindowed, TheLowStorageNoticeAndTheUpdatePromptAreDrawn) {
   tw.loop.Advance(0.5);
 
   auto pixels = Tests::DrawInterface(renderer, *tw.ui, {0.3f, 0.5f, 0.3f, 1});
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "notices", "low-storage-notice.png"));
-  const auto panel = pixels.At(kWidth / 2 - 250, kHeight / 2 - 100);
+  const auto panel = pixels.At(kGameWidth / 2 - 250, kGameHeight / 2 - 100);
   EXPECT_NEAR(panel[0], 0x26, 12);
   EXPECT_NEAR(panel[2], 0x36, 12);
 

@@ -55,8 +55,8 @@ using TW::RH::Common::Vector3;
 using TW::RH::Tests::PushControllerAxis;
 using TW::RH::Tests::PushKey;
 
-constexpr int kWidth = 450;
-constexpr int kHeight = 800;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
 
 std::filesystem::path ScreenshotFolder() {
   if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
@@ -70,7 +70,7 @@ struct PixelBox {
 PixelBox OnScreen(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
   const Engine::Ui::Rect local = element.LocalRect();
   const glm::mat3 world = element.WorldMatrix();
-  PixelBox box{kWidth, kHeight, 0, 0};
+  PixelBox box{kPortraitWidth, kPortraitHeight, 0, 0};
   for (const Vector2 corner :
        {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
     const glm::vec3 canvas = world * glm::vec3(corner, 1.0f);
@@ -80,10 +80,10 @@ PixelBox OnScreen(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& ele
     box.x1 = std::max(box.x1, static_cast<int>(pixel.x) + 1);
     box.y1 = std::max(box.y1, static_cast<int>(pixel.y) + 1);
   }
-  box.x0 = std::clamp(box.x0, 0, kWidth);
-  box.x1 = std::clamp(box.x1, 0, kWidth);
-  box.y0 = std::clamp(box.y0, 0, kHeight);
-  box.y1 = std::clamp(box.y1, 0, kHeight);
+  box.x0 = std::clamp(box.x0, 0, kPortraitWidth);
+  box.x1 = std::clamp(box.x1, 0, kPortraitWidth);
+  box.y0 = std::clamp(box.y0, 0, kPortraitHeight);
+  box.y1 = std::clamp(box.y1, 0, kPortraitHeight);
   return box;
 }
 
@@ -93,7 +93,7 @@ class PlayedBattleWindowed : public ::testing::Test {
     if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
       GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH played battle", kWidth, kHeight, false, false});
+        Platform::Sdl::WindowDef{"RH played battle", kPortraitWidth, kPortraitHeight, false, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
@@ -258,7 +258,7 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
       << "no kill paid him, or no hit was shown";
   Render();
   const auto pixels = renderer_->ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
   const auto file = folder / "hud-mid-battle.png";
@@ -324,7 +324,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
 
   Render();
   const auto pixels = renderer_->ReadPixels();
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
   const auto folder = ScreenshotFolder();
   std::filesystem::create_directories(folder);
   const auto file = folder / "ultimate-running.png";
@@ -383,8 +383,8 @@ TEST_F(PlayedBattleWindowed, TheNextStageIsDrawnWithItsOwnFirstWave) {
   ASSERT_TRUE(RunUntil([&] { return slimes() == 2; })) << "the first wave never came";
   loop_->Step(60);
   const auto pixels = Shot("next-stage.png");
-  ASSERT_EQ(pixels.width, kWidth);
-  EXPECT_GT(Matching(pixels, {0, 0, kWidth, kHeight}, {0.35f, 0.8f, 0.3f, 1.0f}, 40), 100)
+  ASSERT_EQ(pixels.width, kPortraitWidth);
+  EXPECT_GT(Matching(pixels, {0, 0, kPortraitWidth, kPortraitHeight}, {0.35f, 0.8f, 0.3f, 1.0f}, 40), 100)
       << "no slime green on screen";
 }
 
@@ -416,7 +416,7 @@ TEST_F(PlayedBattleWindowed, TheLevelUpButtonsDrawTheirInlineIcons) {
     icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
   icons.SetDefaultInlineAsset("Inline");
   const auto pixels = Shot("level-up-buttons.png", &icons);
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
   // The middle card is the one a portrait screen shows whole.
   Engine::Ui::Element* info = ui.Find(window + "/Panel/Cards/Card1/InfoButton");
   ASSERT_NE(info, nullptr);

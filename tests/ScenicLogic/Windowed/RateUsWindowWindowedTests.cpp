@@ -5,6 +5,7 @@
 #include "../Prompts/RateUsBed.h"
 #include "Engine/Ui/InputField.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ using namespace TW::RH;
 using Tests::RateUs::kForm;
 using Tests::RateUs::kPanel;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 class RateUsWindowWindowed : public Tests::RateUs::RateUsBed {};
 
@@ -22,7 +23,7 @@ class RateUsWindowWindowed : public Tests::RateUs::RateUsBed {};
 TEST_F(RateUsWindowWindowed, ThePromptAndItsProblemFormAreDrawn) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH rating prompt", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH rating prompt", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   tw.ui->SetFontMetrics(&renderer.Ui());
   tw.ui->SetScreen(renderer.ScreenPixels());
@@ -33,12 +34,12 @@ TEST_F(RateUsWindowWindowed, ThePromptAndItsProblemFormAreDrawn) {
   Pick(4);
   tw.loop.Advance(0.5);
   auto pixels = Tests::DrawInterface(renderer, *tw.ui, {0.3f, 0.5f, 0.3f, 1}, &icons);
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "rate-us-window", "rate-us-window.png"));
   // The fourth star is lit, the fifth is not; a corner shows the battle darkened.
-  const int starsY = kHeight / 2 - 10;
-  EXPECT_GT(pixels.At(kWidth / 2 + 88, starsY)[0], 200) << "lit star";
-  EXPECT_LT(pixels.At(kWidth / 2 + 176, starsY)[0], 100) << "empty star";
+  const int starsY = kGameHeight / 2 - 10;
+  EXPECT_GT(pixels.At(kGameWidth / 2 + 88, starsY)[0], 200) << "lit star";
+  EXPECT_LT(pixels.At(kGameWidth / 2 + 176, starsY)[0], 100) << "empty star";
   EXPECT_LT(pixels.At(10, 10)[1], 0.5 * 255 * 0.6) << "darkened";
 
   ASSERT_TRUE(tw.driver.Click(kPanel + "openButton"));
@@ -49,7 +50,7 @@ TEST_F(RateUsWindowWindowed, ThePromptAndItsProblemFormAreDrawn) {
   pixels = Tests::DrawInterface(renderer, *tw.ui, {0.3f, 0.5f, 0.3f, 1}, &icons);
   ASSERT_TRUE(Tests::SaveShot(pixels, "rate-us-window", "rate-us-feedback.png"));
   // The form's own colour beside its input.
-  const auto form = pixels.At(kWidth / 2 - 300, kHeight / 2 - 120);
+  const auto form = pixels.At(kGameWidth / 2 - 300, kGameHeight / 2 - 120);
   EXPECT_NEAR(form[0], 0x2C, 12);
   EXPECT_NEAR(form[2], 0x40, 12);
 }

@@ -4,20 +4,21 @@
 
 #include "../Resurrection/ReviveWindowBed.h"
 #include "InterfaceShot.h"
+#include "PixelChecks.h"
 
 namespace {
 
 using namespace TW::RH;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
 
 // The offer drawn two seconds into its countdown: the panel with the timer, the advert and the
 // hard-currency buttons and the refusal, over the darkened battle.
 TEST(ReviveWindowWindowed, TheOfferIsDrawnOverTheDarkenedBattle) {
   if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   Platform::Sdl::SdlWindow window(
-      Platform::Sdl::WindowDef{"RH revive window", kWidth, kHeight, false, false});
+      Platform::Sdl::WindowDef{"RH revive window", kGameWidth, kGameHeight, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
 
   Tests::Session::ReviveWindowBed bed;
@@ -30,14 +31,14 @@ TEST(ReviveWindowWindowed, TheOfferIsDrawnOverTheDarkenedBattle) {
   ASSERT_EQ(bed.Timer(), "3");
 
   const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1});
-  ASSERT_EQ(pixels.width, kWidth);
+  ASSERT_EQ(pixels.width, kGameWidth);
   ASSERT_TRUE(Tests::SaveShot(pixels, "revive-window", "revive-window.png"));
 
   // A corner shows the battle darkened by the backdrop; beside the timer the panel's own colour.
   const auto corner = pixels.At(10, 10);
   EXPECT_LT(corner[1], 0.5 * 255 * 0.6) << "darkened";
   EXPECT_GT(corner[1], 0) << "the battle shows through";
-  const auto panel = pixels.At(kWidth / 2 + 250, kHeight / 2 - 120);
+  const auto panel = pixels.At(kGameWidth / 2 + 250, kGameHeight / 2 - 120);
   EXPECT_NEAR(panel[0], 0x2A, 12);
   EXPECT_NEAR(panel[2], 0x30, 12);
 }

@@ -4,7 +4,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
-Shooting::ProjectileEmitter* EmittersController::GetEmitter(int number, int count) const {
+Battle::Shooting::ProjectileEmitter* EmittersController::GetEmitter(int number, int count) const {
   if (emmiters.empty()) return nullptr;
   const int index = std::clamp(number + (count % 2 == 0 ? 1 : 0), 0, static_cast<int>(emmiters.size()) - 1);
   return emmiters[static_cast<size_t>(index)].Get();

@@ -39,7 +39,7 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 class EnemyController;
 
-using ProjectilePoolTable = Shooting::ProjectileManager::PoolTableType;
+using ProjectilePoolTable = Battle::Shooting::ProjectileManager::PoolTableType;
 
 // Plays the behaviours of the enemy's patterns one after another, for one life.
 class IEnemyAIController {
@@ -71,7 +71,7 @@ class IEnemyAttackController {
   virtual void Stop() = 0;
 
   // Fires the sequence at the blackboard's target; `finished` (may be empty) comes after its last shot.
-  virtual void Shot(std::shared_ptr<const Shooting::ShotSequence> sequence,
+  virtual void Shot(std::shared_ptr<const Battle::Shooting::ShotSequence> sequence,
                     std::function<void()> finished) = 0;
   // Pending shots of the running sequence are dropped; projectiles in flight fly on.
   virtual void StopShooting() = 0;

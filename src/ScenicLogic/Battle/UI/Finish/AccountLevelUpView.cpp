@@ -17,11 +17,11 @@ namespace TW::RH::ScenicLogic::Battle::UI::Finish {
 using Engine::Tasks::TimeKind;
 
 namespace {
-constexpr const char* kTitle = "title";
-constexpr const char* kLevel = "level";
-constexpr const char* kReward = "reward";
-constexpr const char* kBackground = "background";
-constexpr const char* kClickToContinue = "clickToContinue";
+constexpr const char* kLevelUpTitle = "title";
+constexpr const char* kLevelUpLevel = "level";
+constexpr const char* kLevelUpReward = "reward";
+constexpr const char* kLevelUpBackground = "background";
+constexpr const char* kLevelUpClickToContinue = "clickToContinue";
 
 void Play(Audio::UISounds sound) {
   if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(sound);
@@ -39,7 +39,7 @@ void AccountLevelUpView::Init(Engine::Ui::Element& view, Settings settings, Serv
   viewLife_ = view.LifeToken();
   settings_ = std::move(settings);
   services_ = std::move(services);
-  if (Engine::Ui::Element* background = Find(kBackground))
+  if (Engine::Ui::Element* background = Find(kLevelUpBackground))
     if (auto* button = background->Get<Engine::Ui::Button>())
       background_ = button->OnClick().Subscribe([this] { Hide(); });
   EnableWholeView(false);
@@ -71,7 +71,7 @@ bool AccountLevelUpView::IsShown() const {
 }
 
 bool AccountLevelUpView::CanClose() const {
-  Engine::Ui::Element* background = Find(kBackground);
+  Engine::Ui::Element* background = Find(kLevelUpBackground);
   auto* button = background ? background->Get<Engine::Ui::Button>() : nullptr;
   return IsShown() && !isHidingNow_ && button != nullptr && button->Interactable();
 }
@@ -91,12 +91,12 @@ void AccountLevelUpView::Show(int32_t level, std::function<void()> closed) {
   isHidingNow_ = false;
   EnableWholeView(true);
   view_->SetLocalScale(TW::RH::Common::Vector3(1.0f));
-  SetText(kTitle, Title(level));
-  SetText(kLevel, std::to_string(level));
+  SetText(kLevelUpTitle, Title(level));
+  SetText(kLevelUpLevel, std::to_string(level));
   const int32_t reward = services_.rewardForLevel ? services_.rewardForLevel(level) : 0;
-  SetText(kReward,
+  SetText(kLevelUpReward,
           std::string(Defaults::ConstDefaults::Sprites::DefaultSprite_Gold) + " " + std::to_string(reward));
-  if (Engine::Ui::Element* text = Find(kClickToContinue))
+  if (Engine::Ui::Element* text = Find(kLevelUpClickToContinue))
     if (auto* label = text->Get<Engine::Ui::Text>()) label->SetAlpha(0.0f);
   StartWindowAnimation();
 }
@@ -104,7 +104,7 @@ void AccountLevelUpView::Show(int32_t level, std::function<void()> closed) {
 void AccountLevelUpView::StartWindowAnimation() {
   Play(Audio::UISounds::WindowShow);
   if (services_.inputLock && !inputHold_) inputHold_ = services_.inputLock->Block();
-  if (Engine::Ui::Element* background = Find(kBackground))
+  if (Engine::Ui::Element* background = Find(kLevelUpBackground))
     if (auto* button = background->Get<Engine::Ui::Button>()) button->SetInteractable(false);
   windowAnimationSequence_.Kill(false);
   glowingTween_.Kill(false);
@@ -136,9 +136,9 @@ void AccountLevelUpView::StartWindowAnimation() {
 
 void AccountLevelUpView::OnWindowAnimationCompleted() {
   if (viewLife_.expired()) return;
-  if (Engine::Ui::Element* background = Find(kBackground))
+  if (Engine::Ui::Element* background = Find(kLevelUpBackground))
     if (auto* button = background->Get<Engine::Ui::Button>()) button->SetInteractable(true);
-  Engine::Ui::Element* text = Find(kClickToContinue);
+  Engine::Ui::Element* text = Find(kLevelUpClickToContinue);
   auto* label = text ? text->Get<Engine::Ui::Text>() : nullptr;
   if (label != nullptr && services_.tweens) {
     label->SetAlpha(settings_.minAlpha);

@@ -17,10 +17,6 @@ namespace {
 
 using TW::RH::Common::Vector3;
 
-float FrameStep(const BehaviorContext& context) {
-  return context.view.GetWorld().GetTime().DeltaTime();
-}
-
 Vector3 HeroOf(const EnemyBehaviorData& data) {
   const Engine::Transform* hero = data.TargetTransform();
   return hero != nullptr ? hero->Position() : data.TargetPosition;

@@ -24,6 +24,14 @@ AnimatorParameter ReadParameter(const nlohmann::ordered_json& json) {
 
 }  // namespace
 
+float FixedStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().FixedDeltaTime();
+}
+
+float FrameStep(const BehaviorContext& context) {
+  return context.view.GetWorld().GetTime().DeltaTime();
+}
+
 void EnemyBehavior::OnStart(const FinishCallback&, const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->IsPlaying = true;
   SetupAnimations(context.view.AnimationController(), startAnimatorParameters);

@@ -53,6 +53,10 @@ struct BehaviorContext {
   Engine::Tween::TweenManager* tweens = nullptr;
 };
 
+// The fixed step and the frame's step of the enemy's world, in seconds.
+[[nodiscard]] float FixedStep(const BehaviorContext& context);
+[[nodiscard]] float FrameStep(const BehaviorContext& context);
+
 class EnemyBehavior {
  public:
   virtual ~EnemyBehavior() = default;

@@ -24,13 +24,6 @@ constexpr float kAlmostZero = 1e-6f;
 constexpr float kRandomSphereRadius = 0.5f;
 constexpr float kRandomExtraDistance = 100.0f;
 
-float FixedStep(const BehaviorContext& context) {
-  return context.view.GetWorld().GetTime().FixedDeltaTime();
-}
-float FrameStep(const BehaviorContext& context) {
-  return context.view.GetWorld().GetTime().DeltaTime();
-}
-
 void SetKinematic(const EnemyBehaviorData& data, bool kinematic) {
   if (Engine::Physics::Rigidbody* body = data.Rigidbody()) body->SetIsKinematic(kinematic);
 }

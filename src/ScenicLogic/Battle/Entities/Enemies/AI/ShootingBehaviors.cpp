@@ -26,13 +26,6 @@ using TW::RH::Common::Vector3;
 // The game's clock is counted in doubles; a behaviour that never ends by time ends after this.
 constexpr double kNoEnd = 99999.0;
 
-float FixedStep(const BehaviorContext& context) {
-  return context.view.GetWorld().GetTime().FixedDeltaTime();
-}
-float FrameStep(const BehaviorContext& context) {
-  return context.view.GetWorld().GetTime().DeltaTime();
-}
-
 void Release(const EnemyBehaviorData& data) {
   if (Engine::Physics::Rigidbody* body = data.Rigidbody()) body->SetIsKinematic(false);
 }

@@ -82,7 +82,7 @@ void SpawnButtonByLevel::Announce(const Engine::Ui::Element& source, BattleWindo
   copy.SetActive(true);
   buttonTransformTween_.Kill();
   if (tweens_) {
-    copy.SetLocalScale(Common::Vector3(0.0f));
+    copy.SetLocalScale(TW::RH::Common::Vector3(0.0f));
     buttonTransformTween_ = tweens_->CreateSequence();
     buttonTransformTween_.Append(Engine::Ui::Scale(*tweens_, copy, 1.0f, kAppearDuration).SetEase(kEase));
   }
@@ -106,9 +106,9 @@ void SpawnButtonByLevel::OnSpawnedButtonClick(Engine::Ui::Element& copy, BattleW
   const double d = moveDuration_;
   // The copy's anchored position that puts its pivot on the target's centre.
   const Engine::Ui::Element& parent = *copy.Parent();
-  const Common::Vector2 offset =
+  const TW::RH::Common::Vector2 offset =
       parent.WorldToLocal(target->WorldCenter()) - parent.WorldToLocal(copy.WorldCenter());
-  const Common::Vector2 end = copy.AnchoredPosition() + offset;
+  const TW::RH::Common::Vector2 end = copy.AnchoredPosition() + offset;
   sequence_ = tweens_->CreateSequence();
   sequence_.Insert(kFlightStart, Engine::Ui::Scale(*tweens_, copy, 0.0f, d + 0.29).SetEase(kEase));
   sequence_.Insert(kFlightStart, Engine::Ui::AnchorMove(*tweens_, copy, end, d + 0.29).SetEase(kEase));

@@ -12,7 +12,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
 namespace {
 // Frame times add up to a whole wait within this much.
-constexpr double kTolerance = 1e-6;
+constexpr double kPhaseTolerance = 1e-6;
 }  // namespace
 
 void UltimateButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -57,12 +57,12 @@ void UltimateButtonController::Update() {
 }
 
 void UltimateButtonController::Advance() {
-  if (phase_ == Phase::Active && elapsed_ + kTolerance >= ultimateDuration_) {
+  if (phase_ == Phase::Active && elapsed_ + kPhaseTolerance >= ultimateDuration_) {
     elapsed_ -= std::max(ultimateDuration_, 0);
     phase_ = Phase::Cooldown;
     ultimateAbility_.StopAbility();
   }
-  if (phase_ == Phase::Cooldown && elapsed_ + kTolerance >= cooldown_) {
+  if (phase_ == Phase::Cooldown && elapsed_ + kPhaseTolerance >= cooldown_) {
     phase_ = Phase::Ready;
     elapsed_ = 0.0;
     SetButtonEnabled(true);

@@ -14,7 +14,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
 namespace {
 // Frame times add up to the step within this much.
-constexpr double kTolerance = 1e-6;
+constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
 void UltimateCooldown::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -71,7 +71,7 @@ void UltimateCooldown::Update() {
     return;
   }
   wait_ -= frame;
-  while (counting_ && wait_ <= kTolerance) {
+  while (counting_ && wait_ <= kWaitTolerance) {
     if (remaining_ > 0.0f) {
       Step();
     } else {

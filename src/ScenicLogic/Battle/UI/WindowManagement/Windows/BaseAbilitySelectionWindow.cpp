@@ -11,6 +11,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/ScenicComponents.h"
 
@@ -20,11 +21,8 @@ namespace {
 constexpr std::string_view kCards = "Panel/Cards";
 constexpr std::string_view kBannerTemplate = "AbilityInfo";
 
-template <class W>
-W* WidgetAt(const Engine::Ui::Element& root, std::string_view path) {
-  Engine::Ui::Element* element = root.Find(path);
-  return element != nullptr ? element->Get<W>() : nullptr;
-}
+using ScenicLogic::Common::UI::WidgetAt;
+
 }  // namespace
 
 std::string AbilityIconPath(const std::string& abilityId) {

@@ -14,6 +14,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -26,11 +27,7 @@ namespace {
 constexpr float kLandingDrop = 130.0f;
 constexpr double kLandingStep = 0.1;
 
-template <class W>
-W* WidgetAt(const Engine::Ui::Element& root, std::string_view path) {
-  Engine::Ui::Element* element = root.Find(path);
-  return element != nullptr ? element->Get<W>() : nullptr;
-}
+using ScenicLogic::Common::UI::WidgetAt;
 
 std::string IconOf(const std::string& abilityId) {
   return "Abilities/" + abilityId;
