@@ -1,22 +1,39 @@
 # Helpers that turn the folder layout into targets: one static library per folder of src/,
-# one test program per folder of tests/<Layer>/, one benchmark program per file of bench/.
+# one test program per folder tests/<Layer>/ (see rh_test_program).
 
-# rh_library(<Name> [LINKS <targets>...])
+# rh_library(<Name> [LINKS <targets>...] [PRECOMPILE <headers>...] [UNITY_BATCH <n>])
 # Compiles every .cpp under src/<Name>/; a folder with headers only becomes an INTERFACE library.
+# PRECOMPILE names the headers most of the folder's files include: they are parsed once into a precompiled
+# header. With RH_UNITY_BUILD the sources compile UNITY_BATCH at a time (default RH_UNITY_BATCH), so the
+# headers and templates they share are compiled once per batch rather than once per file.
 # Also makes <Name>HeaderCheck (see rh_header_check below).
 function(rh_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITY_BATCH" "LINKS;PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    rh_compile_fast(${name} "${ARG_PRECOMPILE}" "${ARG_UNITY_BATCH}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
   rh_header_check_of(${name})
+endfunction()
+
+# rh_compile_fast(<target> <headers> <batch>): the precompiled header and the unity batches of a target.
+function(rh_compile_fast target headers batch)
+  if(headers AND RH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+  if(RH_UNITY_BUILD)
+    if(NOT batch)
+      set(batch ${RH_UNITY_BATCH})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
 endfunction()
 
 # rh_header_check (not part of ALL; CI builds it): every header of src/ compiled on its own, one generated
@@ -39,47 +56,27 @@ function(rh_header_check_of name)
   endforeach()
   add_library(${name}HeaderCheck OBJECT EXCLUDE_FROM_ALL ${checks})
   target_link_libraries(${name}HeaderCheck PRIVATE ${name})
+  # Only the parse matters here: no optimisation.
+  target_compile_options(${name}HeaderCheck PRIVATE -O0)
   add_dependencies(rh_header_check ${name}HeaderCheck)
 endfunction()
 
-# rh_test_suites(<Layer> LINKS <targets>...)
-# tests/<Layer>/*.cpp becomes <Layer>Tests; each folder tests/<Layer>/<Sub>/ becomes <Layer><Sub>Tests,
-# so one feature's tests build and fail on their own.
-function(rh_test_suites layer)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  set(root ${CMAKE_CURRENT_SOURCE_DIR}/${layer})
-  file(GLOB top CONFIGURE_DEPENDS ${root}/*.cpp)
-  if(top)
-    rh_test_program(${layer}Tests "${top}" "${ARG_LINKS}")
-  endif()
-  file(GLOB children CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child})
-      get_filename_component(sub ${child} NAME)
-      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${child}/*.cpp)
-      if(files)
-        rh_test_program(${layer}${sub}Tests "${files}" "${ARG_LINKS}")
-      endif()
-    endif()
-  endforeach()
-endfunction()
-
-# rh_strip_debug_info(<target>): links the program without debug information outside Debug builds. Every test
-# and benchmark program would carry its own copy of the libraries' (some 400 MB each, tens of GB over all of
-# them); failures and profiles still name functions, and gtest names the failing line itself.
-function(rh_strip_debug_info target)
-  target_link_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:LINKER:--strip-debug>)
-endfunction()
-
-function(rh_test_program name files links)
+# rh_test_program(<Layer> LINKS <targets>... [PRECOMPILE <headers>...] [UNITY_BATCH <n>])
+# Every .cpp under tests/<Layer>/ becomes one program, <Layer>Tests: a few large programs link far faster
+# than one per feature folder. Each test is its own ctest test named Suite.Name and labelled with the layer,
+# so `ctest -R Suite` or `ctest -L <Layer>` runs a part of them.
+function(rh_test_program layer)
+  cmake_parse_arguments(ARG "" "UNITY_BATCH" "LINKS;PRECOMPILE" ${ARGN})
+  set(name ${layer}Tests)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
   add_executable(${name} ${files})
   # The tests' own files need no optimisation: it roughly halves their compile time. The code under test
   # keeps the build's flags in its libraries.
   target_compile_options(${name} PRIVATE -O0)
-  target_link_libraries(${name} PRIVATE ${links} rh_test_support GTest::gmock GTest::gtest_main)
-  rh_strip_debug_info(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} rh_test_support GTest::gmock GTest::gtest_main)
+  rh_compile_fast(${name} "<gtest/gtest.h>;<gmock/gmock.h>;${ARG_PRECOMPILE}" "${ARG_UNITY_BATCH}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "RH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "RH_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${layer})
 endfunction()
