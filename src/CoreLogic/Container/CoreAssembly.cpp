@@ -1,15 +1,144 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
-#include "CoreLogic/Container/CoreManagers.h"
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Audio/AudioManager.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/EngineerManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+#include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Characters/CharactersManager.h"
+#include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Characteristics/CharacteristicsManager.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+#include "CoreLogic/Fusion/DeconstructManager.h"
+#include "CoreLogic/Fusion/FusionManager.h"
+#include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/DefaultInventoryManager.h"
+#include "CoreLogic/Items/FreeResurrectionManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Levels/LevelManager.h"
+#include "CoreLogic/License/LicenseManager.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
+#include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "CoreLogic/RateUs/RateUsManager.h"
+#include "CoreLogic/ResistSystem/MobsResistancesManager.h"
+#include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/Shop/LocalIapManager.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/TimeManagement/SystemClock.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Container {
 
 namespace {
 
+// One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
-  RegisterMetaManagers(services);
-  RegisterItemsManagers(services);
-  RegisterBattleManagers(services);
+  services.AddSingleton<TaroCards::TaroCardsManager>();
+  services.AddSingleton<Subscription::SubscriptionStateManager>();
+  services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
+  services.AddSingleton<Shop::ShopViewManager>();
+  services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
+    return std::make_shared<ResistSystem::MobsResistancesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<QuickSave::QuickSaveManager>();
+  services.AddSingleton<Roulette::RouletteManager>();
+  services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
+                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
+  services.AddSingleton<TimeManagement::PauseManager>();
+  services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
+  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
+  services.AddSingleton<Meta::StageReward::StageRewardManager>();
+  services.AddSingleton<Rewards::RewardsManager>();
+  services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
+    return std::make_shared<RateUs::RateUsManager>(
+        provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
+        provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
+  services.AddSingleton<BattleLogic::EngineerManager>();
+  services.AddSingleton<Chapters::ChapterSelectionManager>();
+  services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
+  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
+  services.AddSingleton<Loot::LootSystem>();
+  services.AddSingleton<License::LicenseManager>();
+  services.AddSingleton<Levels::LevelManager>();
+  services.AddSingleton<Items::ItemsManager>();
+  services.AddSingleton<Items::DefaultInventoryManager>();
+  services.AddSingleton<Inventory::InventoryManager>();
+  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager>();
+  services.AddSingleton<Heroes::HeroesSkinsManager, Heroes::IHeroesSkinsManager>();
+  services.AddSingleton<Items::FreeResurrectionManager>();
+  services.AddSingleton<Fusion::DeconstructManager>();
+  services.AddSingleton<Equipment::EquipmentManager, Equipment::IEquipmentManager>();
+  services.AddSingleton<Fusion::FusionManager>();
+  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
+  services.AddSingleton<Defaults::DefsManager>();
+  services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+  services.AddSingleton<Characters::CharactersManager>();
+  services.AddSingleton<Characteristics::CharacteristicsManager>();
+  services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
+  services
+      .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
+          [](ServiceProvider& provider) {
+            return std::make_shared<BattleLogic::BattleManager>(
+                provider.GetRequiredService<StateLoading::IStateProvider>(),
+                provider.GetRequiredService<ILog>(), provider.GetRequiredService<Events::EventManager>(),
+                provider.GetRequiredService<Currency::CurrencyManager>(),
+                BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+          });
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
+  services.AddSingleton<BattleLogic::ResurrectionManager>();
+  services.AddSingleton<Audio::AudioManager>();
+  services.AddSingleton<Advertisement::AdvertisementManager>();
+  services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
+    return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+  services.AddSingleton<BattleLogic::Abilities::AbilitiesManager>([](ServiceProvider& provider) {
+    auto chapters = provider.GetRequiredService<Chapters::ChaptersManager>();
+    return std::make_shared<BattleLogic::Abilities::AbilitiesManager>(
+        provider.GetRequiredService<Defaults::DefsManager>()->CommonData(),
+        [chapters]() -> const std::vector<std::string>& { return chapters->AllChapterIds(); },
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+  // The device's UTC clock, which the mercenaries' offline income reads.
+  services.AddSingleton<TimeManagement::SystemClock>();
+  // Real-money purchases go to the local store until the platform's store is built.
+  services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
 }
 
 }  // namespace
