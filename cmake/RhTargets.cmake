@@ -63,7 +63,8 @@ endfunction()
 
 # rh_test_program(<Layer> LINKS <targets>... [PRECOMPILE <headers>...] [UNITY_BATCH <n>])
 # Every .cpp under tests/<Layer>/ becomes one program, <Layer>Tests: a few large programs link far faster
-# than one per feature folder. Each test is its own ctest test named Suite.Name and labelled with the layer,
+# than one per feature folder. With PRECOMPILE, gtest and gmock are precompiled with the headers named (a
+# program of a few batches gains less from it than its precompiled header weighs on disk). Each test is its own ctest test named Suite.Name and labelled with the layer,
 # so `ctest -R Suite` or `ctest -L <Layer>` runs a part of them.
 function(rh_test_program layer)
   cmake_parse_arguments(ARG "" "UNITY_BATCH" "LINKS;PRECOMPILE" ${ARGN})
@@ -74,7 +75,11 @@ function(rh_test_program layer)
   # keeps the build's flags in its libraries.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rh_test_support GTest::gmock GTest::gtest_main)
-  rh_compile_fast(${name} "<gtest/gtest.h>;<gmock/gmock.h>;${ARG_PRECOMPILE}" "${ARG_UNITY_BATCH}")
+  set(headers)
+  if(ARG_PRECOMPILE)
+    set(headers <gtest/gtest.h> <gmock/gmock.h> ${ARG_PRECOMPILE})
+  endif()
+  rh_compile_fast(${name} "${headers}" "${ARG_UNITY_BATCH}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
