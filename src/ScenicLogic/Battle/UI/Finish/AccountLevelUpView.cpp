@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Text.h"
@@ -94,8 +96,8 @@ void AccountLevelUpView::Show(int32_t level, std::function<void()> closed) {
   SetText(kLevelUpTitle, Title(level));
   SetText(kLevelUpLevel, std::to_string(level));
   const int32_t reward = services_.rewardForLevel ? services_.rewardForLevel(level) : 0;
-  SetText(kLevelUpReward,
-          std::string(Defaults::ConstDefaults::Sprites::DefaultSprite_Gold) + " " + std::to_string(reward));
+  // One format call: GCC 12 warns falsely (-Warray-bounds) on the inlined chain of string additions.
+  SetText(kLevelUpReward, fmt::format("{} {}", Defaults::ConstDefaults::Sprites::DefaultSprite_Gold, reward));
   if (Engine::Ui::Element* text = Find(kLevelUpClickToContinue))
     if (auto* label = text->Get<Engine::Ui::Text>()) label->SetAlpha(0.0f);
   StartWindowAnimation();
