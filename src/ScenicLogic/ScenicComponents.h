@@ -1,5 +1,5 @@
-// The presentation layer's scene component types and interface widget types, by the names content uses:
-// one registration line per type.
+// The presentation layer's scene component types and interface widget types, by the names content uses;
+// each feature folder registers its own (FeatureComponents.h).
 #pragma once
 
 #include "Engine/ComponentRegistry.h"
