@@ -17,10 +17,10 @@ using TW::RH::CoreLogic::Common::RandomSelectUtils;
 using TW::RH::CoreLogic::Common::Data::WeightedEntity;
 using TW::RH::Tests::ScriptedRandom;
 
-using Row = std::shared_ptr<WeightedEntity>;
+using WeightedRow = std::shared_ptr<WeightedEntity>;
 
-std::vector<Row> Rows(std::vector<std::pair<std::string, float>> weights) {
-  std::vector<Row> rows;
+std::vector<WeightedRow> Rows(std::vector<std::pair<std::string, float>> weights) {
+  std::vector<WeightedRow> rows;
   for (auto& [id, weight] : weights) rows.push_back(std::make_shared<WeightedEntity>(id, weight));
   return rows;
 }
@@ -49,7 +49,7 @@ TEST(RandomSelectUtils, WeightedPickUsesExactlyOneDrawPerFurtherEligibleItem) {
   };
   for (const auto& c : cases) {
     const auto rows = Rows(c.weights);
-    std::vector<Row> excluded;
+    std::vector<WeightedRow> excluded;
     for (const auto& row : rows) {
       for (const auto& id : c.excluded) {
         if (row->ID() == id) excluded.push_back(row);
