@@ -100,8 +100,11 @@ void BattleManager::RestoreSessionAsync(std::function<void()> callback, Done don
       Debug::LogWarning("No characteristics manager: the rising hero keeps his saved health");
     }
   }
-  InitBattleAsync([this, callback = std::move(callback), done = std::move(done)](std::exception_ptr failure) {
+  const int32_t savedLives = state_->PlayerState ? state_->PlayerState->LifesCount : 1;
+  InitBattleAsync([this, savedLives, callback = std::move(callback),
+                   done = std::move(done)](std::exception_ptr failure) {
     if (!failure) {
+      RestoreLives(savedLives);
       Save();
       HealToMax();
       if (callback) callback();
@@ -395,6 +398,21 @@ void BattleManager::OnPlayerRiseFinished() {
     }
   }
   Save();
+}
+
+void BattleManager::RestoreLives(int32_t saved) {
+  if (!player_) return;
+  int32_t most = 1;
+  if (const auto abilities = services_.Abilities.Value()) {
+    const auto& byId = abilities->AbilityDataById();
+    for (const auto& id : state_->AbilityState.AppliedAbilities) {
+      const auto it = byId.find(id);
+      if (it == byId.end()) continue;
+      for (const auto& effect : it->second->Effects())
+        if (effect && effect->Kind() == Abilities::EffectKind::ExtraLife) ++most;
+    }
+  }
+  player_->HealthCharacteristic()->SetLifesCount(std::clamp(saved, 1, most));
 }
 
 void BattleManager::HealToMax() {

@@ -128,7 +128,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // after the initialisation BattleStartedEvent (chapter, mode) is raised and the save hooks run.
   void StartNewBattleAsync(const std::string& chapterId, int32_t mode, Done done);
   // The saved session: a hero who was rising comes back with his base health, not rising; after the
-  // initialisation the save hooks run, he is healed to his maximum and `callback` (may be empty) runs.
+  // initialisation he has his saved lives back (see RestoreLives), the save hooks run, he is healed to his
+  // maximum and `callback` (may be empty) runs.
   void RestoreSessionAsync(std::function<void()> callback, Done done);
   // Builds the session's systems over the record; the chapter's data is awaited. A failure reaches
   // `done` and leaves the session uninitialised; so does a missing level track ("data can't be null.").
@@ -258,6 +259,11 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void OnProgressionLevelUp(int32_t level);
   void OnPlayerRiseFinished();
   void HealToMax();
+  // Lives are spent in the session and kept in the save, and the taken abilities applied again at a
+  // restart give none back: the hero gets `saved` lives, at least 1 (a restored hero is alive) and at most
+  // 1 plus the extra lives of the recorded taken abilities (saves written while every rebuild added a
+  // life hold more).
+  void RestoreLives(int32_t saved);
 
   std::shared_ptr<Currency::CurrencyManager> currency_;
   Services services_;

@@ -21,7 +21,8 @@ HealthCharacteristic::HealthCharacteristic(std::shared_ptr<BattleLogic::PlayerSt
       characteristics_(std::move(characteristics)),
       healingEffectBonus_(characteristics_->HealingEffectBonusTalent()),
       itemHealingEffect_(characteristics_->GetStatValue(Stats::Stat::HealingEffect)),
-      healMultiplier_(healMultiplier) {
+      healMultiplier_(healMultiplier),
+      baseHealMultiplier_(healMultiplier) {
   if (deathProvider != nullptr) enemyDied_ = deathProvider->Died().Connect([this] { OnEnemyDied(); });
 }
 
@@ -71,6 +72,19 @@ void HealthCharacteristic::Reset() {
   baseMaxHealth_ = newMax;
   dodgeChance_ = characteristics_->DodgeChance();
   vampirismPercent_ = characteristics_->Vampirism();
+  healMultiplier_ = baseHealMultiplier_;
+  maxHealthRate_ = 0;
+  HpChanged();
+}
+
+float HealthCharacteristic::ShareOfMaximum() const {
+  const float max = MaxHealth();
+  if (!(max > 0.0f)) return 1.0f;
+  return std::clamp(health_ / max, 0.0f, 1.0f);
+}
+
+void HealthCharacteristic::SetShareOfMaximum(float share) {
+  health_ = std::clamp(share, 0.0f, 1.0f) * MaxHealth();
   HpChanged();
 }
 

@@ -58,8 +58,14 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   void ApplyHealEffect();
   // One heal at the base: a tenth of the maximum, nothing when full.
   void ApplyHomeHealEffect();
-  // The current hero's base health anew, keeping the health fraction; dodge and vampirism anew.
+  // The current hero's base health anew, keeping the health fraction; dodge, vampirism, the heal
+  // multiplier and the maximum-health rate back to their sources, so that the abilities a reload applies
+  // again count once. Lives are spent, not rebuilt: they stay.
   void Reset() override;
+  // Current health over the maximum, in [0, 1]; 1 when the maximum is 0 or less.
+  [[nodiscard]] float ShareOfMaximum() const;
+  // Current health = `share` (clamped to [0, 1]) x the maximum, without a heal or a hit; raises HPChanged.
+  void SetShareOfMaximum(float share);
 
  protected:
   void HpChanged() override;
@@ -75,6 +81,8 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   float healingEffectBonus_;
   float itemHealingEffect_;
   float healMultiplier_;
+  // The heal multiplier the hero was built with, before any ability.
+  float baseHealMultiplier_;
   float vampireHealMultiplier_ = 0.0f;
   bool damageDefence_ = false;
   float maxHealthMultiplier_ = 0.0f;

@@ -15,6 +15,8 @@ namespace TW::RH::CoreLogic::Characteristics {
 class ExpierenceCharacteristic : public Characteristic {
  public:
   using Characteristic::Characteristic;
+  // Back to 1, before a reload applies the abilities again.
+  void Reset() { SmartLevel = 1.0f; }
   float SmartLevel = 1.0f;
 };
 
@@ -29,6 +31,13 @@ class EnvironmentInteractionCharacteristic : public Characteristic {
   // Appends the type (a repeat is appended again) and raises OnChanged.
   void Ignore(EnvironmentObjectType type) {
     ignoredObjects_.push_back(type);
+    onChanged_.Emit();
+  }
+  // Passes through nothing, before a reload applies the abilities again; raises OnChanged when something
+  // was passed through.
+  void Reset() {
+    if (ignoredObjects_.empty()) return;
+    ignoredObjects_.clear();
     onChanged_.Emit();
   }
   [[nodiscard]] TW::RH::Common::Signal<>& OnChanged() { return onChanged_; }

@@ -87,17 +87,24 @@ void PlayerCharacter::WireCharacteristics() {
 }
 
 void PlayerCharacter::ReloadCharacteristics() {
+  // The share of the whole maximum, abilities included: keeping it against the maximum from the sources
+  // alone would lower (or raise) the hero's health each time an ability raises (or lowers) the maximum
+  // again.
+  const float share = health_->ShareOfMaximum();
   ClearAllEffects();
   buffs_->Reset();
   activeEffects_->Reset();
   appliedEffects_->Reset();
   weapon_ = characteristicsSystem_->GetWeaponCharacteristic();
   projectileDamage_->ResetModifiers();
-  // Reset to the sources first, so that the abilities applied next are not overwritten.
+  // Reset to the sources first, so that the abilities applied next are not overwritten, and count once.
   projectileDamage_->Reset();
   health_->Reset();
+  experience_->Reset();
+  environment_->Reset();
   UpdateResistances();
   equipmentManager_->UpdateStatsAndAbilities();
+  health_->SetShareOfMaximum(share);
   RebuildSourceEquipment();
   eventManager_->PushEvent(AttackRangeUpgradedEvent{});
 }

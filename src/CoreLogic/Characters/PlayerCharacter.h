@@ -4,9 +4,10 @@
 //
 // Life cycle: built by the battle session, then `Inject`ed once; `SetupCharacteristics` runs there.
 // A reload (`ReloadCharacterEvent`, or a change of the worn items) resets the characteristics to their
-// sources first and then has the session apply the default and equipment abilities again, so that what
-// those abilities change lasts. What lives in `PlayerState` (health, lives, rising, health bonus,
-// regeneration, damage reduction, damage bonus, move speed) survives a reload.
+// sources first and then has the session apply the default, equipment and taken abilities again, so that
+// what those abilities change lasts and counts once. What lives in `PlayerState` (lives, rising, health
+// bonus, regeneration, damage reduction, damage bonus, move speed) survives a reload; health keeps its
+// share of the maximum.
 #pragma once
 
 #include <memory>

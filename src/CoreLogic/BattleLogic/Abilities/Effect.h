@@ -44,8 +44,10 @@ class Effect : public IBuildable<EffectKind, Effect, AbilityEffectData>,
 
   // Kept in a character's temporary list rather than its constant one; no kind is temporary yet.
   [[nodiscard]] virtual bool IsTemporary() const { return false; }
-  // "single_use" of the effect's row.
-  [[nodiscard]] bool IsSingleUse() const { return isSingleUse_; }
+  // Given when its ability is taken and never again: left out when the session applies the abilities
+  // again after a rebuild of the hero. "single_use" of the effect's row; a kind whose whole result is
+  // something the hero spends (a life) is single-use whatever its row says.
+  [[nodiscard]] virtual bool IsSingleUse() const { return isSingleUse_; }
   // "ability_id" of the effect's row.
   [[nodiscard]] const std::string& AbilityId() const { return abilityId_; }
 

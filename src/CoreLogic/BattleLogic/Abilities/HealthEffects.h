@@ -98,9 +98,12 @@ class DodgeMaster final : public EffectOfKind<DodgeMaster, EffectKind::DodgeMast
 };
 
 // One more life. Taken by any holder of a damage characteristic; only one with health gains the life.
+// The life is spent like health and kept in the saved lives, so it is given once, when the ability is
+// taken: a rebuild of the hero that applies the taken abilities again must not give it again.
 class ExtraLifeEffect final : public EffectOfKind<ExtraLifeEffect, EffectKind::ExtraLife> {
  public:
   using EffectOfKind::EffectOfKind;
+  [[nodiscard]] bool IsSingleUse() const override { return true; }
   [[nodiscard]] bool IsApplicableTo(const Characters::Character& character) const override;
   void ApplyTo(Characteristics::ICharacteristicHolder& holder) override;
 };
