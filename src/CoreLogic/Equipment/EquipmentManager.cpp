@@ -77,17 +77,26 @@ void EquipmentManager::OnStateLoaded() {
   dirty_ = true;
   BuildUpgradeTables();
   UpdateStatsAndAbilities();
+  EventManager->SubscribeTo<&EquipmentManager::OnReloadCharacter>(this);
   EventManager->SubscribeTo<&EquipmentManager::OnTalentsUpgraded>(this);
 }
 
 void EquipmentManager::Dispose() {
+  EventManager->UnSubscribeFrom<&EquipmentManager::OnReloadCharacter>(this);
   EventManager->UnSubscribeFrom<&EquipmentManager::OnTalentsUpgraded>(this);
 }
 
-void EquipmentManager::OnTalentsUpgraded(const TalentsUpgradedEvent&) {
-  // The equipment enhancement may have grown with the talent.
+void EquipmentManager::OnReloadCharacter(const Characters::ReloadCharacterEvent&) {
+  // The hero is about to take his characteristics anew, and a talent bought just now may have raised the
+  // equipment enhancement.
   dirty_ = true;
-  UpdateStatsAndAbilities();
+}
+
+void EquipmentManager::OnTalentsUpgraded(const TalentsUpgradedEvent&) {
+  // The equipment enhancement may have grown with the talent. The battle's abilities are not applied
+  // again here: the purchase's ReloadCharacterEvent has rebuilt the hero, and applying them on top of
+  // that would count each of them twice.
+  dirty_ = true;
 }
 
 void EquipmentManager::BuildUpgradeTables() {

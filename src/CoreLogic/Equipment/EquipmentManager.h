@@ -4,7 +4,10 @@
 //
 // Stat totals are computed lazily: every equip, unequip and upgrade marks them dirty and the next read
 // recomputes them once. Change notifications run synchronously, `ItemChanged` first, so that a listener
-// that reloads stats sees the new state.
+// that reloads stats sees the new state. A talent can raise the key stats (the equipment enhancement):
+// every `ReloadCharacterEvent`, which a talent purchase pushes before it announces itself, marks the
+// totals dirty too. The manager subscribes at set-up, before any battle session builds its hero, so the
+// bus (which keeps subscription order) reaches it before the hero reloads from these totals.
 //
 // Every purchase checks all of its costs before it changes anything, and a refused payment leaves the
 // inventory, the wallet and the levels as they were.
@@ -25,6 +28,7 @@
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Advertisement/IAdvertisementManager.h"
+#include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -187,6 +191,7 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
  private:
   void BuildUpgradeTables();
   void OnTalentsUpgraded(const TalentsUpgradedEvent& event);
+  void OnReloadCharacter(const Characters::ReloadCharacterEvent& event);
   [[nodiscard]] std::shared_ptr<const EquipmentData> Definition(const std::string& id) const;
   [[nodiscard]] const Stats::StatData* StatRow(Stats::Stat stat) const;
   void RecomputeTotals() const;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "../BattleSession/SessionWorld.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
@@ -12,6 +15,7 @@
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/LocalIapManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::EquipmentTests {
@@ -36,13 +40,16 @@ struct PackedDevice {
   std::shared_ptr<Session::FakeTutorial> tutorial = std::make_shared<Session::FakeTutorial>();
   std::shared_ptr<Battle::FakeTalents> talents = std::make_shared<Battle::FakeTalents>();
   std::shared_ptr<Battle::FakeUpgrades> upgrades = std::make_shared<Battle::FakeUpgrades>();
+  // When given, the game's own talents over this table (the JSON of the definitions' "talents") instead
+  // of the fake.
+  std::optional<nlohmann::json> talentTable;
 };
 
 class PackedGame {
  public:
   explicit PackedGame(PackedDevice& device)
       : definitions_(std::make_shared<const CL::Common::Definitions>(
-            CL::Common::Definitions::FromJson(PackedDefinitions()))) {
+            CL::Common::Definitions::FromJson(DefinitionsFor(device)))) {
     CL::BattleLogic::Abilities::RegisterEffects();
     CL::BattleLogic::ActiveEffects::RegisterActiveEffects();
     bus = std::make_shared<CL::Events::EventManager>();
@@ -65,8 +72,12 @@ class PackedGame {
         definitions_->Find<CL::Heroes::Data::SkinsCommonData>());
     services.AddInstance<CL::Chapters::IChaptersManager>(device.chapters);
     services.AddInstance<CL::Tutorial::ITutorialManager>(device.tutorial);
-    services.AddInstance<CL::Talents::ITalentManager>(
-        std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
+    if (device.talentTable) {
+      services.AddSingleton<CL::Talents::TalentManager, CL::Talents::ITalentManager>();
+    } else {
+      services.AddInstance<CL::Talents::ITalentManager>(
+          std::static_pointer_cast<CL::Talents::ITalentManager>(device.talents));
+    }
     services.AddInstance<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(
         std::static_pointer_cast<CL::BattleLogic::UpgradeStats::IUpgradeStatsManager>(device.upgrades));
     services.AddSingleton<CL::Rewards::RewardsManager>();
@@ -86,16 +97,18 @@ class PackedGame {
     equipment = provider->GetRequiredService<CL::Equipment::EquipmentManager>();
     characteristics = provider->GetRequiredService<CL::Characteristics::CharacteristicsManager>();
     battle = provider->GetRequiredService<BattleManager>();
+    if (device.talentTable) talents = provider->GetRequiredService<CL::Talents::TalentManager>();
   }
 
   // The set-ups in the container's order, then the session restored or started in "chapter_1".
   void Start() {
     provider->GetRequiredService<CL::Items::ItemsManager>()->Setup();
+    provider->GetRequiredService<CL::Currency::CurrencyManager>()->Setup();
+    if (talents) talents->Setup();
     inventory->Setup();
     equipment->Setup();
     provider->GetRequiredService<CL::Heroes::HeroesManager>()->Setup();
     provider->GetRequiredService<CL::Items::DefaultInventoryManager>()->Setup();
-    provider->GetRequiredService<CL::Currency::CurrencyManager>()->Setup();
     provider->GetRequiredService<CL::BattleLogic::Abilities::AbilitiesManager>()->Setup();
     battle->Setup();
     provider->GetRequiredService<CL::Heroes::HeroesSkinsManager>()->Setup();
@@ -143,8 +156,19 @@ class PackedGame {
   std::shared_ptr<CL::Equipment::EquipmentManager> equipment;
   std::shared_ptr<CL::Characteristics::CharacteristicsManager> characteristics;
   std::shared_ptr<BattleManager> battle;
+  // The game's own talents, when the device asks for them.
+  std::shared_ptr<CL::Talents::TalentManager> talents;
 
  private:
+  static std::string DefinitionsFor(const PackedDevice& device) {
+    if (!device.talentTable) return PackedDefinitions();
+    auto document = nlohmann::json::parse(PackedDefinitions());
+    for (auto& record : document.at("container")) {
+      if (record.contains("talents")) record["talents"] = *device.talentTable;
+    }
+    return document.dump();
+  }
+
   std::shared_ptr<const CL::Common::Definitions> definitions_;
   std::vector<std::string> chapterIds_{"chapter_1"};
 };
@@ -229,6 +253,37 @@ TEST_F(PackedGameTest, TheWeaponPutOnAndTakenOffReachesTheBattleAndSurvivesARest
   EXPECT_EQ(Restart().Read(), armed) << "the same after a restart from the saves";
   EXPECT_TRUE(errors.empty()) << errors.front();
   CL::Debug::SetSink(previous);
+}
+
+// The talent that enhances equipment raises the worn items' key stats; bought through the talents, it
+// reaches the hero at once, and an ability he holds still counts once.
+TEST_F(PackedGameTest, ATalentThatEnhancesEquipmentReachesTheHeroAtOnce) {
+  device.talentTable = nlohmann::json::parse(R"([{"id":"enhance_equipment_1","type":"EnhanceEquipment",
+      "level":1,"required_Level":0,"enable":true,"parameters":{"equipment_characteristic":"50"}}])");
+  auto& game = Start();
+  ASSERT_TRUE(game.talents);
+  game.battle->SelectAbility("strength", CL::BattleLogic::AbilityHolder::Cheat);
+  const auto& hero = *game.battle->Player();
+  EXPECT_FLOAT_EQ(hero.MaxHP(), 100.0f + 20.0f) << "the hero's health and the armour's";
+  EXPECT_FLOAT_EQ(hero.ProjectileDamageCharacteristic()->CurrentDamage, 1.2f * (10.0f + 5.0f))
+      << "the hero's attack and the knife's, with strength";
+
+  game.provider->GetRequiredService<CL::Currency::CurrencyManager>()->AddCurrencyAmount(
+      CL::Currency::CurrencyType::Soft, 1000);
+  CL::Talents::TalentType bought = CL::Talents::TalentType::Strength;
+  std::vector<CL::Talents::TalentType> offered;
+  ASSERT_TRUE(game.talents->TryToUpgradeRandomTalent(bought, offered));
+  ASSERT_EQ(bought, CL::Talents::TalentType::EnhanceEquipment);
+  // The armour's 20 and the knife's 5 grow by half, rounded down.
+  EXPECT_FLOAT_EQ(game.characteristics->HpBase(), 100.0f + 30.0f);
+  EXPECT_FLOAT_EQ(hero.MaxHP(), 100.0f + 30.0f) << "at once";
+  EXPECT_FLOAT_EQ(hero.ProjectileDamageCharacteristic()->CurrentDamage, 1.2f * (10.0f + 7.0f))
+      << "at once, strength once";
+
+  auto& again = Restart();
+  EXPECT_FLOAT_EQ(again.battle->Player()->MaxHP(), 100.0f + 30.0f) << "as a restart builds him";
+  EXPECT_FLOAT_EQ(again.battle->Player()->ProjectileDamageCharacteristic()->CurrentDamage,
+                  1.2f * (10.0f + 7.0f));
 }
 
 }  // namespace
