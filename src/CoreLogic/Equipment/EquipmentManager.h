@@ -1,6 +1,8 @@
 // Decides which inventory entries the hero wears and turns them into what the battle reads: stat totals,
 // the weapon's parameters and kind, and the abilities the worn items grant. It also sells item levels
-// (soft currency and the scroll of the item's kind) and enhances tarot cards to the next rarity.
+// (soft currency and the scroll of the item's kind) and enhances a tarot card to the next rarity: a new
+// entry of the next rarity's card at the card's level replaces it (in its place when worn), for soft
+// currency and a number of held cards, among which the card itself may count (see UpgradeTaroCard).
 //
 // Stat totals are computed lazily: every equip, unequip and upgrade marks them dirty and the next read
 // recomputes them once. Change notifications run synchronously, `ItemChanged` first, so that a listener
@@ -162,10 +164,15 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
   // Buys the next level: true when bought. Refused, changing nothing, when the item cannot be upgraded,
   // its kind has no scroll, or the scrolls or the soft currency do not suffice.
   bool UpgradeEquipment(const EquipmentItemInfo& item);
-  // Replaces a tarot card by the card of the next rarity (same level, same place), consuming the first
-  // `CardsToUpgrade` cards of `commonCards` and `Cost` soft currency: true when done. Refused, changing
-  // nothing, when the next card is not defined, the cards or the currency do not suffice, or a listed
-  // card is not held (or is the card itself).
+  // Replaces a tarot card by a new entry of the next rarity's card (the card's id with its rarity part
+  // exchanged) at the card's level, worn in the card's place when the card was worn, consuming the first
+  // `CardsToUpgrade` cards of `commonCards` and `Cost` soft currency: true when done. The card itself may be
+  // one of the consumed cards (the deck lists a common card among its own copies); it then counts as one of
+  // them and is removed once. Refused, changing nothing, when the card lacks its definition or its entry, the
+  // next card is not defined (logged as an error), `CardsToUpgrade` is negative or more than are listed, one
+  // of the consumed cards is not held or is listed twice, or the soft currency cannot be spent. When done it
+  // raises ItemUpgraded with the new card, both ItemUpgradedEvent records and TaroCardUpgradedEvent, and
+  // saves.
   bool UpgradeTaroCard(const EquipmentItemInfo& upgradedCard,
                        const std::vector<EquipmentItemInfo>& commonCards,
                        const TW::RH::ScenicLogic::TaroCards::TaroUpgradeData& upgradeData,
