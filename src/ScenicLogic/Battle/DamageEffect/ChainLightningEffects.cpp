@@ -65,8 +65,12 @@ void ChainLightningEffect<M>::Started() {
   if (carrier == nullptr || !model) return;
   chainLightning_ = Engine::Handle<FX_ChainLightning>(chain);
   chain->Initialize(&carrier->GetTransform());
-  search_.Start(*carrier, Radius(*model),
-                [this](ChainLightningSearch::EnemyList enemies) { SetEnemyEffects(enemies); });
+  // Held through the strike's set-up: the carrier's own hit may kill it, and its death lets go of the effect.
+  const std::weak_ptr<DamageEffect> weak = this->weak_from_this();
+  search_.Start(*carrier, Radius(*model), [weak](ChainLightningSearch::EnemyList enemies) {
+    if (const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock()))
+      self->SetEnemyEffects(enemies);
+  });
 }
 
 template <class M>
