@@ -121,6 +121,42 @@ TEST(ChainLightning, APassiveBoltOfNoRadiusStrikesItsCarrierOnly) {
   EXPECT_EQ(Listed<DE::PassiveBolt>(goblin), nullptr);
 }
 
+// A passive bolt whose carrier dies of its own strike is over with that death: its chain strikes nobody,
+// and once its holder lets it go nothing of its strike (the line's tween, the strike's timeout) reaches it.
+// `hold` keeps the effect alive through the strike's time, or lets it go at once.
+class ChainLightningCarrierDeath : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChainLightningCarrierDeath, ACarrierKilledByItsOwnBoltEndsTheChain) {
+  const bool hold = GetParam();
+  EnemyEffectsBed bed;
+  auto& goblin = bed.Enemy("goblin", {0, 0, 4}, 1.0f);
+  bed.Enemy("near", {1.5f, 0, 4});
+  bed.scene.loop.Step();
+  bed.StartClock();
+  bed.Give<AE::PassiveBoltEffect>(goblin,
+                                  {{"multiplier", "1"}, {"multiplier_radius", "0.5"}, {"radius", "3"}});
+  std::shared_ptr<DE::PassiveBolt> held;
+  std::weak_ptr<DE::PassiveBolt> watched;
+  for (int frame = 0; frame < 30 && bed.HitsOf("goblin").empty(); ++frame) {
+    if (auto listed = Listed<DE::PassiveBolt>(goblin)) watched = listed;
+    if (hold && !watched.expired()) held = watched.lock();
+    bed.scene.loop.Step();
+  }
+  ASSERT_EQ(bed.HitsOf("goblin").size(), 1u);
+  ASSERT_FALSE(goblin.IsAlive()) << "the carrier died of its own bolt";
+  // Its holder lets it go, if the death has not already (as its next effect or a reset would).
+  EnemyEffectsBed::Holder(goblin).RemoveAllEffects();
+  EXPECT_EQ(watched.expired(), !hold);
+
+  bed.AdvanceTo(4.0);
+  EXPECT_TRUE(bed.HitsOf("near").empty());
+  if (const auto effect = watched.lock()) {
+    EXPECT_TRUE(effect->IsFinished());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldOrLetGo, ChainLightningCarrierDeath, ::testing::Bool());
+
 // `Delay` 1, `Duration` 2, `DefenceDuration` 3: frozen from 1 s to 3 s (its particles set to 1.7 s),
 // listed until 6 s.
 TEST(FreezeEffects, APassiveFreezeHoldsItsEnemyForItsDurationThenRests) {

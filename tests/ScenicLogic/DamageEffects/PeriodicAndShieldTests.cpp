@@ -26,9 +26,9 @@ struct TickBed {
         });
   }
   void Add(const std::string& id, ActiveEffectKind kind, const std::string& frequency,
-           const std::string& duration) {
+           const std::string& duration, const std::string& multiplier = "1") {
     bed.rules.AddActiveEffect(id, kind,
-                              {{"multiplier", "1"}, {"frequency", frequency}, {"duration", duration}});
+                              {{"multiplier", multiplier}, {"frequency", frequency}, {"duration", duration}});
   }
   void Apply(const std::string& id) {
     bed.rules.effects.ApplyEffectById(
@@ -127,6 +127,22 @@ TEST(PeriodicDamageEffects, ACarrierThatDiesBetweenTicksTakesNoFurtherHit) {
   t.bed.Advance(3.0);
   EXPECT_EQ(t.hits, (Strings{"1.00"}));
   EXPECT_EQ(t.bed.Idle(), "Blaze: 1\n");
+}
+
+// A tick that kills the carrier is its last, also when it is the one that reaches the duration: the death
+// finishes the effect and its holder lets go of it within that tick, and nothing of the effect runs after.
+TEST(PeriodicDamageEffects, ATickThatKillsTheCarrierIsTheLast) {
+  for (const ActiveEffectKind kind : {ActiveEffectKind::Fire, ActiveEffectKind::Ice}) {
+    SCOPED_TRACE(TW::RH::Common::EnumToString(kind));
+    TickBed t;
+    t.Add("deadly", kind, "1", "1", "1000000");
+    t.Apply("deadly");
+    t.WaitForVisual();
+    t.bed.Advance(4.0);
+    EXPECT_EQ(t.hits.size(), 1u);
+    EXPECT_FALSE(t.Listed());
+    EXPECT_NE(t.bed.Idle().find(": 1"), std::string::npos) << t.bed.Idle();
+  }
 }
 
 // A frequency of 0 would tick without end: it is reported with the effect's id, ticks once a frame and

@@ -112,6 +112,26 @@ TEST_F(DeathBomb, StrikesEachNeighbourWithinFiveUnitsOnceAndPlaysItsVisual) {
   EXPECT_EQ(Visuals(), 1) << "the visual went back to its pool, not destroyed";
 }
 
+// Nobody but the blast holds the effect once its carrier is dead (its holder lets go at its next change):
+// the blast still ends the effect when it has played, and then lets go of it.
+TEST_F(DeathBomb, TheBlastHoldsItsEffectUntilItHasPlayed) {
+  EnemyController& bombed = Bombed();
+  const auto near = Ring(2, 2.5f);
+  SL::Battle::Entities::Enemies::EnemiesManager::Instance()->ToggleFreeze(true);
+  bed.scene.loop.Step(2);
+  Kill(bombed);
+  bed.scene.loop.Step(3);
+  ASSERT_EQ(Visuals(), 1);
+  const std::weak_ptr<SL::Battle::DamageEffect::DamageEffect> watched = effect;
+  effect.reset();
+  bombed.GetComponentInChildren<SL::Battle::DamageEffect::DamageEffectController>(true)->RemoveAllEffects();
+  EXPECT_FALSE(watched.expired()) << "the blast under way holds it";
+  bed.scene.loop.Advance(2.0);
+  EXPECT_EQ(returned, 1) << "the effect ends when its visual has played";
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(Visuals(), 1);
+}
+
 TEST_F(DeathBomb, LooksAtTenCollidersAtMost) {
   EnemyController& bombed = Bombed();
   const auto near = Ring(12, 2.5f);

@@ -65,25 +65,39 @@ void ChainLightningEffect<M>::Started() {
   if (carrier == nullptr || !model) return;
   chainLightning_ = Engine::Handle<FX_ChainLightning>(chain);
   chain->Initialize(&carrier->GetTransform());
-  search_.Start(*carrier, Radius(*model),
-                [this](ChainLightningSearch::EnemyList enemies) { SetEnemyEffects(enemies); });
+  // Held through the strike's set-up: the carrier's own hit may kill it, and its death lets go of the effect.
+  const std::weak_ptr<DamageEffect> weak = this->weak_from_this();
+  search_.Start(*carrier, Radius(*model), [weak](ChainLightningSearch::EnemyList enemies) {
+    if (const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock()))
+      self->SetEnemyEffects(enemies);
+  });
 }
 
 template <class M>
 void ChainLightningEffect<M>::SetEnemyEffects(const ChainLightningSearch::EnemyList& enemies) {
   const auto model = this->Model();
-  FX_ChainLightning* chain = chainLightning_.Get();
-  if (!model || chain == nullptr) return;
+  if (!model || chainLightning_.Get() == nullptr) return;
   if (Characters::CharacterController* carrier = this->CharacterController())
     if (auto* receiver = carrier->ProjectileDamageReceiver()) StrikeCarrier(*model, *receiver);
-  chain->LightningStrike(enemies, [this] {
-    if (FX_ChainLightning* strikeChain = chainLightning_.Get()) strikeChain->SetDamage(nullptr);
-    this->InvokeReturnAction();
+  // The carrier's own hit may have killed it, and its death finished this effect: the visual is back in
+  // its pool and the chain was cleared, so there is nothing left to strike with.
+  FX_ChainLightning* chain = chainLightning_.Get();
+  if (this->IsFinished() || chain == nullptr) return;
+  // The chain lives on the pooled visual and its strike may outlive this effect: it reaches the effect
+  // only while the effect exists.
+  const std::weak_ptr<DamageEffect> weak = this->weak_from_this();
+  chain->LightningStrike(enemies, [weak] {
+    const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock());
+    if (!self) return;
+    if (FX_ChainLightning* strikeChain = self->chainLightning_.Get()) strikeChain->SetDamage(nullptr);
+    self->InvokeReturnAction();
   });
-  chain->SetDamage([this](EnemyController& enemy) {
-    const auto struck = this->Model();
+  chain->SetDamage([weak](EnemyController& enemy) {
+    const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock());
+    if (!self || self->IsFinished()) return;
+    const auto struck = self->Model();
     if (!struck) return;
-    if (auto* receiver = enemy.ProjectileDamageReceiver()) StrikeEnemy(*struck, *receiver);
+    if (auto* receiver = enemy.ProjectileDamageReceiver()) self->StrikeEnemy(*struck, *receiver);
   });
 }
 

@@ -70,9 +70,11 @@ Engine::Tasks::Task<void> DeathBombEffect::PlayVisualEffect(SpawnPoint spawnPoin
     visual->ReturnToPool();
     throw std::runtime_error("The \"DeathBomb\" visual has no effect player");
   }
-  fx->Play([this, visual] {
+  // The carrier's holder lets go of the effect at its next change while the blast still plays: the
+  // effect player's callback holds the effect until the blast is over.
+  fx->Play([bomb = std::static_pointer_cast<DeathBombEffect>(self), visual] {
     visual->ReturnToPool();
-    InvokeReturnAction();
+    bomb->InvokeReturnAction();
   });
 }
 

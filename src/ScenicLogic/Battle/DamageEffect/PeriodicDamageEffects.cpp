@@ -16,10 +16,15 @@ TW::RH::Common::Reactive::Disposable StartPeriodicTicks(const DamageEffect& effe
                                                         std::function<void(float)> tick) {
   const auto timers = DamageEffect::Timers();
   if (!timers) return {};
+  // A tick's hit may kill the carrier, and the death lets go of the effect: the tick holds its effect
+  // through the call, and one that outlived its effect does nothing.
+  const std::weak_ptr<const DamageEffect> owner = effect.weak_from_this();
   const float frequency = model.Frequency();
   if (frequency > 0.0f) {
-    return timers->Every(frequency, Engine::Tasks::TimeKind::Game,
-                         [&model, tick = std::move(tick)] { tick(model.Frequency()); });
+    return timers->Every(frequency, Engine::Tasks::TimeKind::Game, [owner, &model, tick = std::move(tick)] {
+      const auto held = owner.lock();
+      if (held && !held->IsFinished()) tick(model.Frequency());
+    });
   }
   // An interval of no length would tick without end: one tick a frame, counting the frame.
   Characters::CharacterController* carrier = effect.CharacterController();
@@ -29,7 +34,9 @@ TW::RH::Common::Reactive::Disposable StartPeriodicTicks(const DamageEffect& effe
                                        model.Id(), TW::RH::Common::EnumToString(model.Kind()), frequency));
   }
   const Engine::Handle<Characters::CharacterController> holder(carrier);
-  return timers->EveryUpdate([holder, tick = std::move(tick)] {
+  return timers->EveryUpdate([owner, holder, tick = std::move(tick)] {
+    const auto held = owner.lock();
+    if (!held || held->IsFinished()) return;
     Characters::CharacterController* alive = holder.Get();
     tick(alive != nullptr ? alive->GetWorld().GetTime().DeltaTime() : 0.0f);
   });

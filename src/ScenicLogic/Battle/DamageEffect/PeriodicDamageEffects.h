@@ -47,6 +47,8 @@ class PeriodicDamageEffect : public DamageEffectOf<M> {
     const auto model = this->Model();
     if (!model) return;
     model->Invoke();
+    // The hit killed the carrier: its death has finished the effect.
+    if (this->IsFinished()) return;
     time_ += seconds;
     if (time_ >= model->Duration()) this->InvokeReturnAction();
   }
