@@ -37,6 +37,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/LogManager.h"
 #include "ScenicLogic/ScenicLogger.h"
+#include "ScenicLogic/Settings/PlatformSettingsLoader.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
 #include "Version.h"
 
@@ -214,12 +215,16 @@ int main(int argc, char** argv) {
           "N>=1"));
   app.add_option("--data-dir", options.dataDir, "Keep saves, preferences and logs in this folder");
   std::string platform;
+  const std::filesystem::path content = FindContent(argv[0]);
   app.add_option("--platform", platform,
-                 "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest)")
+                 "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest), one the "
+                 "content has settings for")
       ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            if (Settings::ParsePlatformType(value)) return {};
-            return "must be one of GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest";
+          [&content](std::string& value) -> std::string {
+            const auto type = Settings::ParsePlatformType(value);
+            if (!type) return "must be one of GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest";
+            // Without its settings the game would start and never show.
+            return ScenicLogic::Settings::PlatformSettingsLoader::WhyNotPlatform(content, *type);
           },
           "NAME"));
   try {
@@ -236,7 +241,7 @@ int main(int argc, char** argv) {
   if (!platform.empty()) options.platform = Settings::ParsePlatformType(platform);
 
   try {
-    return Run(options, FindContent(argv[0]));
+    return Run(options, content);
   } catch (const std::exception& error) {
     std::cerr << "rh: " << error.what() << "\n";
     return 1;

@@ -1,5 +1,8 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/args.h>
 
 #include "CoreLogic/Debug.h"
@@ -72,7 +75,49 @@ std::string LocalizationManager::GetTranslation(CoreLogic::Equipment::Rarity rar
   return GetTranslation(LocalizationKeys::Meta::Inventory::RarityKey(rarity));
 }
 
+namespace {
+
+// Whether a replacement field's format spec ("{0:>12.3}") writes a number above `limit`: a width, a
+// precision, or the zero flag with a width. The fill is one character and the type a letter, so every
+// run of digits in a spec is one of those (or the index of a nested argument, which is never that big).
+// Text that fmt will refuse anyway (a field never closed) is left for fmt to report.
+bool HasOversizedField(std::string_view format, int32_t limit) {
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '{') continue;
+    if (i + 1 < format.size() && format[i + 1] == '{') {
+      ++i;
+      continue;
+    }
+    int depth = 1;
+    bool inSpec = false;
+    int64_t run = -1;  // the digits read so far in the spec, -1 outside a run
+    for (++i; i < format.size() && depth > 0; ++i) {
+      const char c = format[i];
+      if (inSpec && c >= '0' && c <= '9') {
+        run = std::min<int64_t>((run < 0 ? 0 : run * 10) + (c - '0'), int64_t{limit} + 1);
+        if (run > limit) return true;
+        continue;
+      }
+      run = -1;
+      if (c == ':' && depth == 1) inSpec = true;
+      if (c == '{') ++depth;
+      if (c == '}') --depth;
+    }
+    --i;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string LocalizationManager::Format(const std::string& format, const std::vector<std::string>& args) {
+  // A translation is outside data: "{0:2000000000}" in a few bytes would ask for gigabytes of padding.
+  if (HasOversizedField(format, kMaxFieldSize)) {
+    CoreLogic::Debug::LogWarning(
+        fmt::format("[LocalizationManager]: cannot format '{}': a field's width or precision is above {}",
+                    format, kMaxFieldSize));
+    return format;
+  }
   fmt::dynamic_format_arg_store<fmt::format_context> store;
   for (const auto& arg : args) store.push_back(arg);
   try {

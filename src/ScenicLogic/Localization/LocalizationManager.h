@@ -93,8 +93,12 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
     return tool_.IsLanguageAvailable(language) ? language : DefaultLanguage;
   }
 
-  // Composite formatting: "{0}" takes the first argument. A format that does not fit its arguments
-  // gives the text unformatted, with a warning.
+  // The largest width or precision a text's field may ask for ("{0:>12}", "{0:.3}").
+  static constexpr int32_t kMaxFieldSize = 64;
+
+  // Composite formatting: "{0}" takes the first argument. A format that does not fit its arguments, or
+  // whose field asks for a width or precision above kMaxFieldSize, gives the text unformatted, with a
+  // warning.
   [[nodiscard]] static std::string Format(const std::string& format, const std::vector<std::string>& args);
 
   TW::RH::Common::Signal<> OnLocalizationChanged;

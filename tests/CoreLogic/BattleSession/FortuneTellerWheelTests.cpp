@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,44 @@ TEST_F(WheelTest, AnAbilityAtItsStackLimitLeavesEveryWheel) {
     wheel->Clear();
     EXPECT_EQ(names[0], "ability keen_edge");
   }
+}
+
+TEST(WheelPrizeParameters, NumbersReadWithASignAndWhiteSpaceAndAnythingElseIsRefusedByName) {
+  const struct {
+    const char* text;
+    std::optional<int32_t> whole;  // none: refused
+    std::optional<float> number;
+  } cases[] = {{"25", 25, 25.0f},
+               {"+25", 25, 25.0f},
+               {" 25", 25, 25.0f},
+               {"25 ", 25, 25.0f},
+               {"-3", -3, -3.0f},
+               {"+2.5", std::nullopt, 2.5f},
+               {"abc", std::nullopt, std::nullopt},
+               {"", std::nullopt, std::nullopt},
+               {"2 5", std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.text + "'");
+    RewardItemBase::Parameters parameters;
+    parameters["count"] = c.text;
+    const RewardItemBase item(CL::BattleLogic::LuckyWheel::RewardType::SoftCurrency, parameters, 0);
+    if (c.whole) {
+      EXPECT_EQ(item.GetIntParam("count"), *c.whole);
+    } else {
+      try {
+        (void)item.GetIntParam("count");
+        ADD_FAILURE() << "read as a number";
+      } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("count"), std::string::npos) << error.what();
+      }
+    }
+    if (c.number) {
+      EXPECT_FLOAT_EQ(item.GetFloatParam("count"), *c.number);
+    } else {
+      EXPECT_THROW((void)item.GetFloatParam("count"), std::invalid_argument);
+    }
+  }
+  EXPECT_EQ(RewardItemBase().GetIntParam("count"), 0) << "a missing count is none";
 }
 
 }  // namespace

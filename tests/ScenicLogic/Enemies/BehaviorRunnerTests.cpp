@@ -253,6 +253,69 @@ TEST_F(AIData, RefusesAIsThatCannotBePlayedNamingTheAsset) {
   }
 }
 
+// Entries of the wrong kind are the loader's own data error, naming the asset and the key, whichever
+// file and level they sit at.
+TEST_F(AIData, RefusesEntriesOfTheWrongKindNamingTheAssetAndTheKey) {
+  const struct {
+    const char* ai;
+    const char* pattern;
+    const char* behavior;
+    const char* message;
+  } rows[] = {
+      {R"({"allPatterns": [5]})", "", "", "AI/Bad: allPatterns[0] expected an object"},
+      {R"({"allPatterns": {"pattern": "P"}})", "", "", "AI/Bad: allPatterns expected an array"},
+      {R"({"allPatterns": [{"weight": "heavy", "pattern": "P"}]})", "", "",
+       "AI/Bad: allPatterns[0].weight expected a number, found the text \"heavy\""},
+      {R"({"allPatterns": [{"pattern": {"path": "P"}}]})", "", "",
+       "AI/Bad: allPatterns[0].pattern expected text, found an object or array"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": "B"})", "",
+       "P: allBehaviors expected an array"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": [["B"]]})", "",
+       "P: allBehaviors[0] expected text, found an object or array"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})", R"({"type": ["Idle"]})",
+       "B: type expected text, found an object or array"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "Idle", "Duration": "long"})", "B: Duration expected a number, found the text \"long\""},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "Idle", "startAnimatorParameters": [3]})",
+       "B: startAnimatorParameters[0] expected an object"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "Idle", "finishAnimatorParameters": [{"type": "Int", "key": "k", "value": "x"}]})",
+       "B: finishAnimatorParameters[0].value expected an integer, found the text \"x\""},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "Idle", "startAnimatorParameters": [{"type": "Spin", "key": "k"}]})",
+       "B: startAnimatorParameters[0].type unknown animator parameter type \"Spin\""},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "NavigationMovement", "EndOfMoveCondition": "Never"})",
+       "B: EndOfMoveCondition unknown name \"Never\""},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "NavigationMovement", "EndOfMoveCondition": 9})", "B: EndOfMoveCondition out of range"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "ComplexMoveToPlayerShooting", "shotSequence": "S", "minMaxTimeToOneDirectionSec": [1]})",
+       "B: minMaxTimeToOneDirectionSec expected a pair of numbers"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "ComplexMoveToPlayerShooting", "shotSequence": "S", "behaviorUpdateType": {}})",
+       "B: behaviorUpdateType expected an integer, found an object or array"},
+      {R"({"allPatterns": [{"pattern": "P"}]})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "AimingWithLine", "aimingLineSequence": "L", "updateTargetPosition": []})",
+       "B: updateTargetPosition expected a boolean, found an object or array"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.ai) + " " + row.pattern + " " + row.behavior);
+    Write("AI/Bad", row.ai);
+    Write("P", row.pattern);
+    Write("B", row.behavior);
+    const Engine::Resources resources(root_);
+    AI::EnemyAIAssets assets(resources, 1);
+    try {
+      (void)assets.LoadAI("AI/Bad");
+      ADD_FAILURE() << "accepted";
+    } catch (const AI::EnemyAIDataError& error) {
+      EXPECT_EQ(std::string(error.what()), row.message);
+    }
+  }
+}
+
 TEST_F(AIData, LoadsEachAssetOnceAndAPatternRefusesAnIndexOutOfRange) {
   Write("AI/Good", R"({"allPatterns": [{"weight": 2, "pattern": "P"}, {"pattern": "P"}]})");
   Write("P", R"({"allBehaviors": ["B", "B"]})");

@@ -79,6 +79,23 @@ TEST(DamageNumberPool, TheEleventhHitOnTenTextsStealsTheOldestAndLeavesTheOthers
   EXPECT_EQ(bed.ActiveTexts(), 10);
 }
 
+TEST(DamageNumberPool, ValuesShowWholeWithHalvesRoundedAwayFromZero) {
+  HudBed bed;
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{12.5f, "-13"}, {13.5f, "-14"}, {2.5f, "-3"}, {0.5f, "-1"}, {12.4f, "-12"}, {12.6f, "-13"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    Engine::Ui::Element& parent = bed.Parent("Bar" + std::to_string(c.value));
+    bed.texts->SetDamage(parent, c.value, HitType::Normal, HitInfo(HitType::Normal, c.value));
+    ASSERT_EQ(bed.LentTo(parent).size(), 1u);
+    EXPECT_EQ(HudBed::Label(*bed.LentTo(parent)[0]).Value(), c.text);
+    bed.tw.loop.Step();
+  }
+  EXPECT_EQ(WB::FormatDamageValue(-2.5f), "-3") << "away from zero on both sides";
+}
+
 TEST(DamageNumberPool, ATextStartsOncePerFrame) {
   HudBed bed(1);
   Engine::Ui::Element& parent = bed.Parent("Bar");

@@ -216,6 +216,32 @@ TEST_F(LocalizationTest, FormattingAndTranslatingIntoALabel) {
   EXPECT_EQ(label.Value(), "Item_rareness_epic") << "the rarity's key, missing from this table";
 }
 
+TEST_F(LocalizationTest, AFieldAskingForAHugeWidthOrPrecisionIsShownUnformatted) {
+  const struct {
+    std::string format;
+    std::string shown;
+    bool warned;
+  } cases[] = {
+      {"{0:>6}|", "    ab|", false},
+      {"{0:.1}", "a", false},
+      {"{0:*^64}", std::string(31, '*') + "ab" + std::string(31, '*'), false},
+      {"{0:2000000000}", "{0:2000000000}", true},
+      {"{0:>65}", "{0:>65}", true},
+      {"{0:.2147483647}", "{0:.2147483647}", true},
+      {"{0:099999999999999999999}", "{0:099999999999999999999}", true},
+      {"{{0:99999}} {0}", "{0:99999} ab", false},  // escaped braces are no field
+      {"{0:9>5}", "999ab", false},                 // a digit may fill
+      {"{0:{1}}", "{0:{1}}", true},                // a width from a text argument: fmt refuses it
+      {"{0:", "{0:", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    warnings_.clear();
+    EXPECT_EQ(LocalizationManager::Format(c.format, {"ab", "7"}), c.shown);
+    EXPECT_EQ(warnings_.size(), c.warned ? 1u : 0u);
+  }
+}
+
 TEST_F(LocalizationTest, SwitchingAppliesTheLastRequestWhateverDownloadEndsFirst) {
   const auto manager = Start();
   bundles_->ReleaseAll();

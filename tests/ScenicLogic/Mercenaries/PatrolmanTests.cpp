@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "TempDir.h"
+
+#include "Engine/Resources.h"
 #include "MercenaryBed.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAI.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
@@ -246,6 +253,52 @@ TEST(PatrolmanAI, IsCheckedAtLoadLikeTheEnemiesAndPetsConduct) {
   EXPECT_EQ(walk.startAnimatorParameters[0].Key(), "move_speed");
   EXPECT_EQ(walk.startAnimatorParameters[0].IntValue(), 1);
   EXPECT_EQ(walk.finishAnimatorParameters[0].IntValue(), 0);
+}
+
+TEST(PatrolmanAI, EntriesOfTheWrongKindAreItsOwnDataErrorNamingTheKey) {
+  const struct {
+    const char* ai;
+    const char* pattern;
+    const char* behavior;
+    const char* message;
+  } rows[] = {
+      {R"({"patrolmanPattern": {}, "altarPattern": "P"})", "", "",
+       "AI: patrolmanPattern expected text, found an object or array"},
+      {R"({"patrolmanPattern": "P", "altarPattern": "P"})", R"({"allBehaviors": 7})", "",
+       "P: allBehaviors expected an array"},
+      {R"({"patrolmanPattern": "P", "altarPattern": "P"})", R"({"allBehaviors": ["B"]})", R"({"type": [1]})",
+       "B: type expected text, found an object or array"},
+      {R"({"patrolmanPattern": "P", "altarPattern": "P"})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "BehaviorMoveToPoints", "moveSpeed": "fast"})",
+       "B: moveSpeed expected a number, found the text \"fast\""},
+      {R"({"patrolmanPattern": "P", "altarPattern": "P"})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "BehaviorMoveToPoints", "moveAllPathBeforeCallback": {}})",
+       "B: moveAllPathBeforeCallback expected a boolean, found an object or array"},
+      {R"({"patrolmanPattern": "P", "altarPattern": "P"})", R"({"allBehaviors": ["B"]})",
+       R"({"type": "BehaviorMoveToPoints", "startAnimatorParameters": {"type": "Trigger"}})",
+       "B: startAnimatorParameters expected an array"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.ai);
+    TW::RH::Tests::TempDir folder;
+    for (const auto& [name, text] : {std::pair{"AI", row.ai}, {"P", row.pattern}, {"B", row.behavior}})
+      std::ofstream(folder / (std::string(name) + ".json")) << text;
+    const Engine::Resources resources(folder.Path());
+    Ent::PatrolmanAIAssets assets(resources, nullptr);
+    try {
+      (void)assets.LoadAI("AI");
+      ADD_FAILURE() << "accepted";
+    } catch (const Ent::PatrolmanAIDataError& error) {
+      EXPECT_EQ(std::string(error.what()), row.message);
+    }
+  }
+  Ent::BehaviorMoveToPoints walk;
+  try {
+    walk.Read(nlohmann::ordered_json::parse(R"({"rotationSpeed": null})"));
+    ADD_FAILURE() << "null taken for a number";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(std::string(error.what()), "rotationSpeed expected a number, found null");
+  }
 }
 
 }  // namespace

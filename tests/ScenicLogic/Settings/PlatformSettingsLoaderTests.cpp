@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "TempDir.h"
+
 #include "TestPaths.h"
 
 namespace {
@@ -22,6 +27,28 @@ TEST(PlatformSettingsLoader, LoadsThePackedSettingsAndTheChosenPlatform) {
   EXPECT_EQ(chosen->GetSetting(), nullptr);
 
   EXPECT_FALSE(PlatformSettingsLoader::Load(TW::RH::Tests::FixturesDir() / "no-such-content").has_value());
+}
+
+TEST(PlatformSettingsLoader, APlatformWithoutSettingsIsRefusedNamingThoseThereAre) {
+  const auto content = TW::RH::Tests::ContentDir();
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(content, PlatformType::GoogleFree), "");
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(content, PlatformType::Apple),
+            "the content defines no settings for Apple (it defines GoogleFree)");
+
+  TW::RH::Tests::TempDir folder;
+  const auto settings = folder.Path() / "Settings" / "PlatformSettings";
+  std::filesystem::create_directories(settings);
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(folder.Path(), PlatformType::Apple), "")
+      << "missing settings are the start-up's to report";
+  std::ofstream(settings / "PlatformSettings.json")
+      << R"({"platform":"GoogleFree","settings":[{"platform":"AppleTest"},{"platform":"GooglePaid"},)"
+         R"({"platform":"AppleTest"}]})";
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(folder.Path(), PlatformType::GooglePaid), "");
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(folder.Path(), PlatformType::Apple),
+            "the content defines no settings for Apple (it defines AppleTest, GooglePaid)");
+  std::ofstream(settings / "PlatformSettings.json") << "{";
+  EXPECT_EQ(PlatformSettingsLoader::WhyNotPlatform(folder.Path(), PlatformType::Apple), "")
+      << "unreadable settings are the start-up's to report";
 }
 
 }  // namespace

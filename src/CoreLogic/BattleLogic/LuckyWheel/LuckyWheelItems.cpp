@@ -1,12 +1,12 @@
 #include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Common/Json/TypeRegistry.h"
+#include "CoreLogic/Common/Data/ParameteredData.h"
 #include "CoreLogic/Defaults/ConstDefaults.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
@@ -23,19 +23,20 @@ constexpr TW::RH::Common::Color FromBytes(int r, int g, int b) {
 int32_t RewardItemBase::GetIntParam(std::string_view key) const {
   const auto it = Params.find(std::string(key));
   if (it == Params.end()) return 0;
-  int32_t value = 0;
-  const std::string& text = it->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  // Read as the definitions tables read numbers: white space around and a leading sign are allowed.
+  const auto value = CoreLogic::Common::Data::ParseInvariantInt(it->second);
+  if (!value)
+    throw std::invalid_argument(
+        fmt::format("The wheel parameter {0} is not a whole number: {1}", key, it->second));
+  return *value;
 }
 
 float RewardItemBase::GetFloatParam(std::string_view key) const {
   const std::string& text = GetStringParam(key);
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
+  const auto value = CoreLogic::Common::Data::ParseInvariantFloat(text, true);
+  if (!value)
     throw std::invalid_argument(fmt::format("The wheel parameter {0} is not a number: {1}", key, text));
-  return value;
+  return *value;
 }
 
 const std::string& RewardItemBase::GetStringParam(std::string_view key) const {

@@ -56,9 +56,11 @@ class RewardItemBase {
   [[nodiscard]] virtual std::string IconName() const { return {}; }
   [[nodiscard]] virtual TW::RH::Common::Color Color() const { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
-  // 0 for a missing key or a value that is not a whole number.
+  // The value as a whole number, white space around and a sign allowed ("+25", " 25"); 0 for a missing
+  // key. Throws std::invalid_argument naming the key for a value that is not a whole number.
   [[nodiscard]] int32_t GetIntParam(std::string_view key) const;
-  // Throw std::out_of_range for a missing key (and std::invalid_argument for a value that is no number).
+  // Read as GetIntParam reads, with a decimal point, an exponent and "," groups allowed. Throw
+  // std::out_of_range for a missing key (and std::invalid_argument for a value that is no number).
   [[nodiscard]] float GetFloatParam(std::string_view key) const;
   [[nodiscard]] const std::string& GetStringParam(std::string_view key) const;
 

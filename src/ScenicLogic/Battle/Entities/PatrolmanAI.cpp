@@ -17,21 +17,11 @@ namespace {
 using ScenicLogic::Common::AnimatorParameter;
 using TW::RH::Common::Vector3;
 
-void ReadNumber(const nlohmann::ordered_json& json, const char* key, float& out) {
-  out = json.value(key, out);
-  if (!std::isfinite(out) || out < 0.0f) throw std::invalid_argument(std::string(key) + " must be 0 or more");
-}
-
 nlohmann::ordered_json LoadJson(const Engine::Resources& resources, std::string_view path) {
   auto json = resources.LoadJson(path);
   if (!json || !json->is_object())
     throw PatrolmanAIDataError(std::string(path) + " is missing or not an object");
   return std::move(*json);
-}
-
-std::string PathAt(const nlohmann::ordered_json& json, const char* key) {
-  const auto found = json.find(key);
-  return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -63,11 +53,12 @@ void PatrolmanBehavior::OnResume(PatrolmanController& patrolman) const {
 }
 
 void PatrolmanBehavior::Read(const nlohmann::ordered_json& json) {
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "startAnimatorParameters",
-                                                     startAnimatorParameters);
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "finishAnimatorParameters",
-                                                     finishAnimatorParameters);
+  ReadFields(json);
   Reset();
+}
+
+void PatrolmanBehavior::ReadFields(const nlohmann::ordered_json& json) {
+  BehaviorFields::ReadStrict(JsonFields(), json, *this);
 }
 
 void PatrolmanBehavior::SetupAnimations(Engine::Animation::Animator* animator,
@@ -114,12 +105,10 @@ void BehaviorAimingShooting::OnUpdate(const PatrolmanFinishCallback& finish,
   data->TargetPosition = target;
 }
 
-void BehaviorAimingShooting::Read(const nlohmann::ordered_json& json) {
-  PatrolmanBehavior::Read(json);
-  ReadNumber(json, "rotationSpeed", rotationSpeed);
-  shotSequence.asset.reset();
-  shotSequence.path = json.value("shotSequence", std::string());
-  if (shotSequence.path.empty()) throw std::invalid_argument("shotSequence must name a shot sequence");
+void BehaviorAimingShooting::AfterJsonRead() {
+  PatrolmanBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireText("shotSequence", shotSequence.path, "a shot sequence");
 }
 
 // --- BehaviorMoveToPoints
@@ -170,12 +159,11 @@ void BehaviorMoveToPoints::OnUpdate(const PatrolmanFinishCallback& finish,
     data->Transform().SetRotation(data->GetDeltaRotationByDirection(direction, rotationSpeed, step));
 }
 
-void BehaviorMoveToPoints::Read(const nlohmann::ordered_json& json) {
-  PatrolmanBehavior::Read(json);
-  ReadNumber(json, "delay", delay);
-  ReadNumber(json, "moveSpeed", moveSpeed);
-  ReadNumber(json, "rotationSpeed", rotationSpeed);
-  moveAllPathBeforeCallback = json.value("moveAllPathBeforeCallback", moveAllPathBeforeCallback);
+void BehaviorMoveToPoints::AfterJsonRead() {
+  PatrolmanBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("delay", delay);
+  BehaviorFields::RequireAtLeastZero("moveSpeed", moveSpeed);
+  BehaviorFields::RequireAtLeastZero("rotationSpeed", rotationSpeed);
 }
 
 // --- patterns and the loader
@@ -215,9 +203,11 @@ PatrolmanAIAssets::PatrolmanAIAssets(const Engine::Resources& resources,
     : resources_(resources), shooting_(std::move(shooting)) {}
 
 std::shared_ptr<const PatrolmanAI> PatrolmanAIAssets::LoadAI(std::string_view path) {
-  const auto json = LoadJson(resources_, path);
-  const std::string patrol = PathAt(json, "patrolmanPattern");
-  const std::string altar = PathAt(json, "altarPattern");
+  const auto record =
+      BehaviorFields::ReadAssetRecord<PatrolmanAIDataError, BehaviorFields::PatrolmanAIRecord>(
+          LoadJson(resources_, path), std::string(path));
+  const std::string& patrol = record.patrolmanPattern;
+  const std::string& altar = record.altarPattern;
   return std::make_shared<const PatrolmanAI>(std::string(path),
                                              patrol.empty() ? nullptr : LoadPattern(patrol),
                                              altar.empty() ? nullptr : LoadPattern(altar));
@@ -225,12 +215,11 @@ std::shared_ptr<const PatrolmanAI> PatrolmanAIAssets::LoadAI(std::string_view pa
 
 std::shared_ptr<const PatrolmanPattern> PatrolmanAIAssets::LoadPattern(const std::string& path) {
   if (const auto found = patterns_.find(path); found != patterns_.end()) return found->second;
-  const auto json = LoadJson(resources_, path);
+  const auto record = BehaviorFields::ReadAssetRecord<PatrolmanAIDataError, BehaviorFields::PatternRecord>(
+      LoadJson(resources_, path), path);
   std::vector<std::shared_ptr<const PatrolmanBehavior>> behaviors;
-  if (const auto list = json.find("allBehaviors"); list != json.end() && list->is_array()) {
-    for (const auto& entry : *list)
-      behaviors.push_back(entry.is_string() ? LoadBehavior(entry.get<std::string>()) : nullptr);
-  }
+  for (const std::string& entry : record.allBehaviors)
+    behaviors.push_back(entry.empty() ? nullptr : LoadBehavior(entry));
   auto pattern = std::make_shared<const PatrolmanPattern>(path, std::move(behaviors));
   patterns_.emplace(path, pattern);
   return pattern;
@@ -239,7 +228,9 @@ std::shared_ptr<const PatrolmanPattern> PatrolmanAIAssets::LoadPattern(const std
 std::shared_ptr<const PatrolmanBehavior> PatrolmanAIAssets::LoadBehavior(const std::string& path) {
   if (const auto found = behaviors_.find(path); found != behaviors_.end()) return found->second;
   const auto json = LoadJson(resources_, path);
-  const std::string type = json.value("type", std::string());
+  const std::string type =
+      BehaviorFields::ReadAssetRecord<PatrolmanAIDataError, BehaviorFields::BehaviorTypeRecord>(json, path)
+          .type;
   auto behavior = MakeBehavior(type);
   if (!behavior) throw PatrolmanAIDataError(path + " has an unknown behavior type \"" + type + "\"");
   try {

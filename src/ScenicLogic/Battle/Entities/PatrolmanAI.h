@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
@@ -64,8 +65,12 @@ class PatrolmanBehavior {
   virtual void OnPause(PatrolmanController& patrolman) const;
   virtual void OnResume(PatrolmanController& patrolman) const;
 
-  // Reads the authored fields; throws std::invalid_argument naming a field whose value cannot work.
-  virtual void Read(const nlohmann::ordered_json& json);
+  // Reads the authored fields through the kind's field list, then fills what they lack (Reset); throws
+  // std::invalid_argument naming the key for a value of the wrong kind or one that cannot work.
+  void Read(const nlohmann::ordered_json& json);
+  // The checks of a read, on the values it left (each kind adds its own, then asks its base); throws
+  // Common::Json::JsonReadError within the key.
+  virtual void AfterJsonRead() {}
 
   static void SetupAnimations(Engine::Animation::Animator* animator,
                               const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters);
@@ -74,6 +79,21 @@ class PatrolmanBehavior {
 
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<PatrolmanBehavior>(
+        Field("startAnimatorParameters", &PatrolmanBehavior::startAnimatorParameters,
+              BehaviorFields::AnimatorParametersConverter{}),
+        Field("finishAnimatorParameters", &PatrolmanBehavior::finishAnimatorParameters,
+              BehaviorFields::AnimatorParametersConverter{}));
+    return fields;
+  }
+
+ protected:
+  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
+  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  virtual void ReadFields(const nlohmann::ordered_json& json);
 };
 
 class BehaviorAimingShooting final : public PatrolmanBehavior {
@@ -82,10 +102,22 @@ class BehaviorAimingShooting final : public PatrolmanBehavior {
   void OnStart(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<BehaviorAimingShooting>(
+        PatrolmanBehavior::JsonFields(), Field("shotSequence", &BehaviorAimingShooting::shotSequence),
+        Field("rotationSpeed", &BehaviorAimingShooting::rotationSpeed));
+    return fields;
+  }
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class BehaviorMoveToPoints final : public PatrolmanBehavior {
@@ -99,7 +131,16 @@ class BehaviorMoveToPoints final : public PatrolmanBehavior {
   void OnStart(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<BehaviorMoveToPoints>(
+        PatrolmanBehavior::JsonFields(), Field("delay", &BehaviorMoveToPoints::delay),
+        Field("moveSpeed", &BehaviorMoveToPoints::moveSpeed),
+        Field("rotationSpeed", &BehaviorMoveToPoints::rotationSpeed),
+        Field("moveAllPathBeforeCallback", &BehaviorMoveToPoints::moveAllPathBeforeCallback));
+    return fields;
+  }
 
   // Seconds; not read by the walk.
   float delay = 1.0f;
@@ -107,6 +148,11 @@ class BehaviorMoveToPoints final : public PatrolmanBehavior {
   float moveSpeed = 9.0f;
   float rotationSpeed = 5.0f;
   bool moveAllPathBeforeCallback = false;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class PatrolmanPattern {

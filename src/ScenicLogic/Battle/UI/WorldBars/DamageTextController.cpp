@@ -1,7 +1,9 @@
 #include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Random.h"
@@ -28,7 +30,8 @@ const TW::RH::Common::Vector3 kMaxScale{4.0f, 4.0f, 4.0f};
 }  // namespace
 
 std::string FormatDamageValue(float value) {
-  return fmt::format("{:.0f}", value);
+  // fmt rounds an exact half to even (12.5 -> "12"); the number format shown rounds it away from zero.
+  return fmt::format("{:.0f}", std::round(value));
 }
 
 // ---- DamageTextController ----

@@ -150,7 +150,7 @@ class DamageTextMetaController final : public Injection::InjectableSceneBehaviou
   bool initialized_ = false;
 };
 
-// Damage values show whole, '.'-free and without grouping: "-" 12.6 reads "-13".
+// Damage values show whole, '.'-free and without grouping, halves away from zero: 12.6 and 12.5 read "13".
 [[nodiscard]] std::string FormatDamageValue(float value);
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WorldBars

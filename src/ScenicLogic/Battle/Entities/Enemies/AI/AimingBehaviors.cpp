@@ -24,12 +24,10 @@ Vector3 HeroOf(const EnemyBehaviorData& data) {
 
 }  // namespace
 
-void AimEnemyBehavior::Read(const nlohmann::ordered_json& json) {
-  EnemyBehavior::Read(json);
-  attackRange = json.value("attackRange", attackRange);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
-  if (!std::isfinite(attackRange) || attackRange < 0.0f)
-    throw std::invalid_argument("attackRange must be 0 or more");
+void AimEnemyBehavior::AfterJsonRead() {
+  EnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("attackRange", attackRange);
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 bool AimEnemyBehavior::IsLocked(const Vector3& forward, const Vector3& way) {
@@ -61,10 +59,9 @@ void Aiming::OnFinish(const BehaviorContext& context) const {
   if (const Engine::Transform* hero = data->TargetTransform()) data->TargetPosition = hero->Position();
 }
 
-void Aiming::Read(const nlohmann::ordered_json& json) {
-  AimEnemyBehavior::Read(json);
-  duration = json.value("duration", duration);
-  if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+void Aiming::AfterJsonRead() {
+  AimEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("duration", duration);
 }
 
 void AimingJump::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
@@ -85,13 +82,11 @@ void AimingJump::OnUpdate(const FinishCallback& finish, const BehaviorContext& c
   if (IsLocked(data->Transform().Forward(), way)) finish();
 }
 
-void AimingJump::Read(const nlohmann::ordered_json& json) {
-  AimEnemyBehavior::Read(json);
+void AimingJump::AfterJsonRead() {
+  AimEnemyBehavior::AfterJsonRead();
   // It ends only once it faces its place: without turning it would aim for ever.
-  if (!std::isfinite(rotationSpeed) || rotationSpeed <= 0.0f)
-    throw std::invalid_argument("rotationSpeed must be above 0");
-  jumpRadius = json.value("jumpRadius", jumpRadius);
-  if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
+  BehaviorFields::RequireAboveZero("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireAtLeast("jumpRadius", jumpRadius, 0);
 }
 
 void AimingJumpToPlayer::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {
@@ -140,18 +135,13 @@ void AimingWithLine::OnFinish(const BehaviorContext& context) const {
   if (IEnemyAttackController* attack = context.view.AttackController()) attack->StopAiming(delayToDisable);
 }
 
-void AimingWithLine::Read(const nlohmann::ordered_json& json) {
-  AimEnemyBehavior::Read(json);
-  duration = json.value("duration", duration);
-  if (!std::isfinite(duration) || duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
-  delayToDisable = json.value("delayToDisable", delayToDisable);
-  if (!std::isfinite(delayToDisable)) throw std::invalid_argument("delayToDisable must be a number");
-  updateTargetPosition = json.value("updateTargetPosition", updateTargetPosition);
+void AimingWithLine::AfterJsonRead() {
+  AimEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("duration", duration);
+  BehaviorFields::RequireFinite("delayToDisable", delayToDisable);
   // A fixed aim locks only by facing its place: without turning it would never show its lines.
-  if (!updateTargetPosition && (!std::isfinite(rotationSpeed) || rotationSpeed <= 0.0f))
-    throw std::invalid_argument("rotationSpeed must be above 0");
-  aimingLineSequencePath = json.value("aimingLineSequence", std::string());
-  if (aimingLineSequencePath.empty()) throw std::invalid_argument("aimingLineSequence must name an aim");
+  if (!updateTargetPosition) BehaviorFields::RequireAboveZero("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireText("aimingLineSequence", aimingLineSequencePath, "an aim");
 }
 
 void AimingWithLine::ResolveAssets(BehaviorAssets& assets) {

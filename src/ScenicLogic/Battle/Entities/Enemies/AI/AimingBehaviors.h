@@ -21,7 +21,14 @@ class AimEnemyBehavior : public EnemyBehavior {
 
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<AimEnemyBehavior>(
+        EnemyBehavior::JsonFields(), Field("attackRange", &AimEnemyBehavior::attackRange),
+        Field("rotationSpeed", &AimEnemyBehavior::rotationSpeed));
+    return fields;
+  }
 
   // The enemy faces `way` to within the lock angle; a way of no length counts as faced.
   [[nodiscard]] static bool IsLocked(const TW::RH::Common::Vector3& forward,
@@ -33,6 +40,9 @@ class AimEnemyBehavior : public EnemyBehavior {
  protected:
   static void Turn(EnemyBehaviorData& data, const TW::RH::Common::Vector3& way, float rotationSpeed,
                    float deltaTime);
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Stands and turns toward the hero while he is within range, for `duration` seconds counted only then;
@@ -41,9 +51,20 @@ class Aiming final : public AimEnemyBehavior {
  public:
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<Aiming>(AimEnemyBehavior::JsonFields(), Field("duration", &Aiming::duration));
+    return fields;
+  }
 
   float duration = 0.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Turns toward a landing place on the ground until it faces it: a random place within `jumpRadius`
@@ -53,9 +74,20 @@ class AimingJump : public AimEnemyBehavior {
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<AimingJump>(AimEnemyBehavior::JsonFields(), Field("jumpRadius", &AimingJump::jumpRadius));
+    return fields;
+  }
 
   int32_t jumpRadius = 0;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // As the random aim, at the hero's place taken at the start.
@@ -74,7 +106,16 @@ class AimingWithLine final : public AimEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<AimingWithLine>(AimEnemyBehavior::JsonFields(), Field("duration", &AimingWithLine::duration),
+                               Field("delayToDisable", &AimingWithLine::delayToDisable),
+                               Field("updateTargetPosition", &AimingWithLine::updateTargetPosition),
+                               Field("aimingLineSequence", &AimingWithLine::aimingLineSequencePath));
+    return fields;
+  }
   void ResolveAssets(BehaviorAssets& assets) override;
 
   float duration = 0.0f;
@@ -82,6 +123,11 @@ class AimingWithLine final : public AimEnemyBehavior {
   bool updateTargetPosition = true;
   std::string aimingLineSequencePath;
   std::shared_ptr<const Battle::Aiming::AimingSequence> aimingLineSequence;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

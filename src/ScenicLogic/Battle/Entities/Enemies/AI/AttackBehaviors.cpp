@@ -27,13 +27,6 @@ namespace {
 using ScenicLogic::Common::AnimatorParameter;
 using TW::RH::Common::Vector3;
 
-void ReadFinite(const nlohmann::ordered_json& json, const char* key, float& out, bool allowNegative) {
-  out = json.value(key, out);
-  if (!std::isfinite(out) || (!allowNegative && out < 0.0f))
-    throw std::invalid_argument(std::string(key) +
-                                (allowNegative ? " must be a number" : " must be 0 or more"));
-}
-
 // What one enemy's contact attack holds, on its blackboard: each run stops only its own effect, and a
 // spawn that completes after its run is over is not taken for the next one's.
 struct ContactRun {
@@ -55,10 +48,9 @@ void ReleaseBody(EnemyBehaviorData& data) {
 
 }  // namespace
 
-void AttackEnemyBehavior::Read(const nlohmann::ordered_json& json) {
+void AttackEnemyBehavior::SetNewAssetValues() {
   startAnimatorParameters = {AnimatorParameter("on_attack")};
   finishAnimatorParameters = {AnimatorParameter("on_attack")};
-  EnemyBehavior::Read(json);
 }
 
 void AttackEnemyBehavior::PlayAttackSound(EnemyController& view) {
@@ -74,14 +66,15 @@ void ChargeBehavior::OnFinish(const BehaviorContext& context) const {
   }
 }
 
-void ChargeBehavior::Read(const nlohmann::ordered_json& json) {
-  AttackEnemyBehavior::Read(json);
-  if (json.find("startAnimatorParameters") == json.end())
-    startAnimatorParameters = {AnimatorParameter("is_boost", true)};
-  if (json.find("finishAnimatorParameters") == json.end())
-    finishAnimatorParameters = {AnimatorParameter("is_boost", false)};
-  ReadFinite(json, "speed", speed, true);
-  ReadFinite(json, "moveDuration", moveDuration, false);
+void ChargeBehavior::SetNewAssetValues() {
+  startAnimatorParameters = {AnimatorParameter("is_boost", true)};
+  finishAnimatorParameters = {AnimatorParameter("is_boost", false)};
+}
+
+void ChargeBehavior::AfterJsonRead() {
+  AttackEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("speed", speed);
+  BehaviorFields::RequireAtLeastZero("moveDuration", moveDuration);
 }
 
 bool ChargeBehavior::Elapsed(const BehaviorContext& context) const {
@@ -135,11 +128,9 @@ void SpawnEffectAttack::OnStart(const FinishCallback& finish, const BehaviorCont
   if (EnemyFxController* fx = context.view.FxController()) fx->PlayAttack();
 }
 
-void SpawnEffectAttack::Read(const nlohmann::ordered_json& json) {
-  AttackEnemyBehavior::Read(json);
-  playSoundOnStart = json.value("playSoundOnStart", playSoundOnStart);
-  sequencePath = json.value("sequence", std::string());
-  if (sequencePath.empty()) throw std::invalid_argument("sequence must name an effect sequence");
+void SpawnEffectAttack::AfterJsonRead() {
+  AttackEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireText("sequence", sequencePath, "an effect sequence");
 }
 
 void SpawnEffectAttack::ResolveAssets(BehaviorAssets& assets) {
@@ -199,14 +190,11 @@ void CollisionAttack::OnFinish(const BehaviorContext& context) const {
   }
 }
 
-void CollisionAttack::Read(const nlohmann::ordered_json& json) {
-  AttackEnemyBehavior::Read(json);
-  ReadFinite(json, "startDelay", startDelay, false);
-  ReadFinite(json, "duration", duration, false);
-  ReadFinite(json, "finishDelay", finishDelay, false);
-  effect = json.value("effect", std::string());
-  // Older content writes the emitter under its first spelling.
-  emitterId = json.value("emitterId", json.value("emmiterId", std::string()));
+void CollisionAttack::AfterJsonRead() {
+  AttackEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("startDelay", startDelay);
+  BehaviorFields::RequireAtLeastZero("duration", duration);
+  BehaviorFields::RequireAtLeastZero("finishDelay", finishDelay);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -19,10 +19,13 @@ class AttackEnemyBehavior : public EnemyBehavior {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
-  void Read(const nlohmann::ordered_json& json) override;
 
   // The enemy's "attack" clip, when it has an enemy voice.
   static void PlayAttackSound(EnemyController& view);
+
+ protected:
+  // A new asset triggers "on_attack" at its start and its finish.
+  void SetNewAssetValues() override;
 };
 
 // The shared dash: a new asset sets "is_boost" while it runs; it ends after `moveDuration` of frame time
@@ -30,7 +33,14 @@ class AttackEnemyBehavior : public EnemyBehavior {
 class ChargeBehavior : public AttackEnemyBehavior {
  public:
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<ChargeBehavior>(AttackEnemyBehavior::JsonFields(), Field("speed", &ChargeBehavior::speed),
+                               Field("moveDuration", &ChargeBehavior::moveDuration));
+    return fields;
+  }
 
   float speed = 1.0f;
   float moveDuration = 0.0f;
@@ -38,6 +48,10 @@ class ChargeBehavior : public AttackEnemyBehavior {
  protected:
   // Counts the frame into the behaviour timer; true once the dash has lasted `moveDuration`.
   [[nodiscard]] bool Elapsed(const BehaviorContext& context) const;
+  void SetNewAssetValues() override;
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Moves `speed` units per second along the facing it had at the start.
@@ -65,7 +79,14 @@ class SpawnEffectAttack final : public AttackEnemyBehavior {
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& /*context*/) const override {}
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<SpawnEffectAttack>(
+        AttackEnemyBehavior::JsonFields(), Field("playSoundOnStart", &SpawnEffectAttack::playSoundOnStart),
+        Field("sequence", &SpawnEffectAttack::sequencePath));
+    return fields;
+  }
   void ResolveAssets(BehaviorAssets& assets) override;
   // The spawned effect of every effect of every step, in order.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
@@ -73,6 +94,11 @@ class SpawnEffectAttack final : public AttackEnemyBehavior {
   bool playSoundOnStart = false;
   std::string sequencePath;
   std::shared_ptr<const Battle::EnvironmentEffects::EnvironmentEffectsSequence> sequence;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // A contact attack: a damaging environment effect rides on one of the enemy's emitters (the first when
@@ -84,7 +110,17 @@ class CollisionAttack final : public AttackEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<CollisionAttack>(
+        AttackEnemyBehavior::JsonFields(), Field("startDelay", &CollisionAttack::startDelay),
+        Field("duration", &CollisionAttack::duration), Field("finishDelay", &CollisionAttack::finishDelay),
+        Field("effect", &CollisionAttack::effect),
+        // Older content writes the emitter under its first spelling; the newer key wins.
+        Field("emmiterId", &CollisionAttack::emitterId), Field("emitterId", &CollisionAttack::emitterId));
+    return fields;
+  }
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {effect}; }
 
   float startDelay = 0.0f;
@@ -92,6 +128,11 @@ class CollisionAttack final : public AttackEnemyBehavior {
   float finishDelay = 1.0f;
   std::string effect;
   std::string emitterId;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

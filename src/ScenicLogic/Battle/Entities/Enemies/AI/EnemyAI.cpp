@@ -71,18 +71,11 @@ EnemyAIAssets::EnemyAIAssets(
 std::shared_ptr<const EnemyAI> EnemyAIAssets::LoadAI(std::string_view path) {
   const std::string key(path);
   if (const auto found = ais_.find(key); found != ais_.end()) return found->second;
-  const auto json = LoadJson(resources_, path);
+  const auto record = BehaviorFields::ReadAssetRecord<EnemyAIDataError, BehaviorFields::EnemyAIRecord>(
+      LoadJson(resources_, path), key);
   std::vector<WeightedEnemyPattern> patterns;
-  if (const auto list = json.find("allPatterns"); list != json.end() && list->is_array()) {
-    for (const auto& entry : *list) {
-      WeightedEnemyPattern weighted;
-      weighted.weight = entry.value("weight", 1.0f);
-      const auto pattern = entry.find("pattern");
-      if (pattern != entry.end() && pattern->is_string())
-        weighted.pattern = LoadPattern(pattern->get<std::string>());
-      patterns.push_back(std::move(weighted));
-    }
-  }
+  for (const auto& entry : record.allPatterns)
+    patterns.push_back({entry.weight, entry.pattern.empty() ? nullptr : LoadPattern(entry.pattern)});
   auto ai = std::make_shared<const EnemyAI>(key, std::move(patterns), seeds_.NextUInt());
   ais_.emplace(key, ai);
   return ai;
@@ -91,12 +84,11 @@ std::shared_ptr<const EnemyAI> EnemyAIAssets::LoadAI(std::string_view path) {
 std::shared_ptr<const EnemyPattern> EnemyAIAssets::LoadPattern(std::string_view path) {
   const std::string key(path);
   if (const auto found = patterns_.find(key); found != patterns_.end()) return found->second;
-  const auto json = LoadJson(resources_, path);
+  const auto record = BehaviorFields::ReadAssetRecord<EnemyAIDataError, BehaviorFields::PatternRecord>(
+      LoadJson(resources_, path), key);
   std::vector<std::shared_ptr<const EnemyBehavior>> behaviors;
-  if (const auto list = json.find("allBehaviors"); list != json.end() && list->is_array()) {
-    for (const auto& entry : *list)
-      behaviors.push_back(entry.is_string() ? LoadBehavior(entry.get<std::string>()) : nullptr);
-  }
+  for (const std::string& entry : record.allBehaviors)
+    behaviors.push_back(entry.empty() ? nullptr : LoadBehavior(entry));
   auto pattern = std::make_shared<const EnemyPattern>(key, std::move(behaviors));
   patterns_.emplace(key, pattern);
   return pattern;
@@ -106,7 +98,8 @@ std::shared_ptr<const EnemyBehavior> EnemyAIAssets::LoadBehavior(std::string_vie
   const std::string key(path);
   if (const auto found = behaviors_.find(key); found != behaviors_.end()) return found->second;
   const auto json = LoadJson(resources_, path);
-  const std::string type = json.value("type", std::string());
+  const std::string type =
+      BehaviorFields::ReadAssetRecord<EnemyAIDataError, BehaviorFields::BehaviorTypeRecord>(json, key).type;
   auto behavior = MakeBehavior(type);
   if (!behavior) throw EnemyAIDataError(key + " has an unknown behavior type \"" + type + "\"");
   try {

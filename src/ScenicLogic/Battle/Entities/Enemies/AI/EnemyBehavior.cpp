@@ -1,28 +1,11 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "Engine/Animation/Animator.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
-namespace {
-
 using ScenicLogic::Common::AnimatorParameter;
-
-AnimatorParameter ReadParameter(const nlohmann::ordered_json& json) {
-  const std::string type = json.at("type").get<std::string>();
-  std::string key = json.at("key").get<std::string>();
-  if (type == "Int") return {std::move(key), json.value("value", int32_t{0})};
-  if (type == "Float") return {std::move(key), json.value("value", 0.0f)};
-  if (type == "Bool") return {std::move(key), json.value("value", false)};
-  if (type == "Trigger") return AnimatorParameter(std::move(key));
-  throw std::invalid_argument("unknown animator parameter type " + type);
-}
-
-}  // namespace
 
 float FixedStep(const BehaviorContext& context) {
   return context.view.GetWorld().GetTime().FixedDeltaTime();
@@ -56,16 +39,12 @@ void EnemyBehavior::OnResume(const BehaviorContext& context) const {
 }
 
 void EnemyBehavior::Read(const nlohmann::ordered_json& json) {
-  ReadAnimatorParameters(json, "startAnimatorParameters", startAnimatorParameters);
-  ReadAnimatorParameters(json, "finishAnimatorParameters", finishAnimatorParameters);
+  SetNewAssetValues();
+  ReadFields(json);
 }
 
-void EnemyBehavior::ReadAnimatorParameters(const nlohmann::ordered_json& json, const char* key,
-                                           std::vector<AnimatorParameter>& out) {
-  const auto found = json.find(key);
-  if (found == json.end()) return;
-  out.clear();
-  for (const auto& entry : *found) out.push_back(ReadParameter(entry));
+void EnemyBehavior::ReadFields(const nlohmann::ordered_json& json) {
+  BehaviorFields::ReadStrict(JsonFields(), json, *this);
 }
 
 void EnemyBehavior::SetupAnimations(EnemyAnimationController* controller,

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
 
@@ -69,9 +70,12 @@ class EnemyBehavior {
   virtual void OnPause(const BehaviorContext& context) const;
   virtual void OnResume(const BehaviorContext& context) const;
 
-  // Reads the authored fields; throws std::invalid_argument naming the field for a value that cannot
-  // work. The base reads the two animator parameter lists.
-  virtual void Read(const nlohmann::ordered_json& json);
+  // Reads the authored fields through the kind's field list, from a new asset's values; throws
+  // std::invalid_argument naming the key for a value of the wrong kind or one that cannot work.
+  void Read(const nlohmann::ordered_json& json);
+  // The checks of a read, on the values it left (each kind adds its own, then asks its base); throws
+  // Common::Json::JsonReadError within the key.
+  virtual void AfterJsonRead() {}
   // After Read: loads the shot and aim assets the fields name; throws std::invalid_argument for one that
   // names nothing. The base names none.
   virtual void ResolveAssets(BehaviorAssets& /*assets*/) {}
@@ -79,10 +83,6 @@ class EnemyBehavior {
   // environment effects), repeats and empty names included, so a stage can prepare them. None here.
   [[nodiscard]] virtual std::vector<std::string> GetPoolItems() const { return {}; }
 
-  // The list under `key` when there is one: entries {"type": "Int" | "Float" | "Bool" | "Trigger",
-  // "key", "value"}.
-  static void ReadAnimatorParameters(const nlohmann::ordered_json& json, const char* key,
-                                     std::vector<ScenicLogic::Common::AnimatorParameter>& out);
   static void SetupAnimations(EnemyAnimationController* controller,
                               const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters);
   static void SetupAnimationSpeed(EnemyController& view, float value);
@@ -90,6 +90,24 @@ class EnemyBehavior {
 
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<EnemyBehavior>(Field("startAnimatorParameters", &EnemyBehavior::startAnimatorParameters,
+                                        BehaviorFields::AnimatorParametersConverter{}),
+                                  Field("finishAnimatorParameters", &EnemyBehavior::finishAnimatorParameters,
+                                        BehaviorFields::AnimatorParametersConverter{}));
+    return fields;
+  }
+
+ protected:
+  // What a new asset holds where a kind's members start otherwise (the parameter lists of movers and
+  // attackers); set before the fields are read.
+  virtual void SetNewAssetValues() {}
+  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
+  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  virtual void ReadFields(const nlohmann::ordered_json& json);
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -22,11 +22,6 @@ using ScenicLogic::Common::AnimatorParameter;
 using TW::RH::Common::Quaternion;
 using TW::RH::Common::Vector3;
 
-void ReadPositive(const nlohmann::ordered_json& json, const char* key, float& out) {
-  out = json.value(key, out);
-  if (!std::isfinite(out) || out <= 0.0f) throw std::invalid_argument(std::string(key) + " must be above 0");
-}
-
 // A random place within `radius`, at the starting height.
 Vector3 RandomLanding(const BehaviorContext& context, const Vector3& from, int32_t radius) {
   const Vector3 target = PhysicsNavigation::GetRandomPositionWithBoundCheck(
@@ -56,16 +51,16 @@ void JumpingBase::OnResume(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->Sequence.Play();
 }
 
-void JumpingBase::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  if (json.find("startAnimatorParameters") == json.end())
-    startAnimatorParameters = {AnimatorParameter("is_grounded", false)};
-  if (json.find("finishAnimatorParameters") == json.end())
-    finishAnimatorParameters = {AnimatorParameter("is_grounded", true)};
-  ReadAnimatorParameters(json, "midAnimatorParameters", midAnimatorParameters);
-  jumpPower = json.value("jumpPower", jumpPower);
-  ReadPositive(json, "jumpSpeed", jumpSpeed);
-  ReadPositive(json, "rotationSpeed", rotationSpeed);
+void JumpingBase::SetNewAssetValues() {
+  startAnimatorParameters = {AnimatorParameter("is_grounded", false)};
+  finishAnimatorParameters = {AnimatorParameter("is_grounded", true)};
+}
+
+void JumpingBase::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("jumpPower", jumpPower);
+  BehaviorFields::RequireAboveZero("jumpSpeed", jumpSpeed);
+  BehaviorFields::RequireAboveZero("rotationSpeed", rotationSpeed);
 }
 
 float JumpingBase::TurnDuration(const Vector3& forward, const Vector3& direction, float rotationSpeed,
@@ -119,10 +114,9 @@ void Jumping::OnStart(const FinishCallback& finish, const BehaviorContext& conte
        TurnDuration(data->Transform().Forward(), end - from, rotationSpeed, duration), midParameters_);
 }
 
-void Jumping::Read(const nlohmann::ordered_json& json) {
-  JumpingBase::Read(json);
-  jumpRadius = json.value("jumpRadius", jumpRadius);
-  if (jumpRadius < 0) throw std::invalid_argument("jumpRadius must be 0 or more");
+void Jumping::AfterJsonRead() {
+  JumpingBase::AfterJsonRead();
+  BehaviorFields::RequireAtLeast("jumpRadius", jumpRadius, 0);
 }
 
 void JumpingToAimingPoint::OnStart(const FinishCallback& finish, const BehaviorContext& context) const {

@@ -19,7 +19,17 @@ class JumpingBase : public MoveEnemyBehavior {
   void OnResume(const BehaviorContext& context) const override;
   // A new asset's lists set "is_grounded" false at the start and true at the finish; `jumpSpeed` and
   // `rotationSpeed` must be above 0 (a jump would never land or never turn).
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<JumpingBase>(
+        MoveEnemyBehavior::JsonFields(),
+        Field("midAnimatorParameters", &JumpingBase::midAnimatorParameters,
+              BehaviorFields::AnimatorParametersConverter{}),
+        Field("jumpPower", &JumpingBase::jumpPower), Field("jumpSpeed", &JumpingBase::jumpSpeed),
+        Field("rotationSpeed", &JumpingBase::rotationSpeed));
+    return fields;
+  }
 
   // Seconds of the turn toward `direction` from the `forward` axis: the angle over `rotationSpeed`, at
   // most `jumpDuration`; 0 for a direction of no length.
@@ -37,6 +47,10 @@ class JumpingBase : public MoveEnemyBehavior {
   // negative), the middle parameters at half way when `mid`, and `finish` on completion.
   void Leap(const FinishCallback& finish, const BehaviorContext& context, const TW::RH::Common::Vector3& end,
             float duration, float turn, bool mid) const;
+  void SetNewAssetValues() override;
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Leaps to a random place within `jumpRadius`, landing at its starting height.
@@ -44,11 +58,20 @@ class Jumping : public JumpingBase {
  public:
   Jumping() = default;
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<Jumping>(JumpingBase::JsonFields(), Field("jumpRadius", &Jumping::jumpRadius));
+    return fields;
+  }
   int32_t jumpRadius = 0;
 
  protected:
   explicit Jumping(bool midParameters) : midParameters_(midParameters) {}
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 
  private:
   bool midParameters_ = false;

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -28,27 +27,6 @@ void SetKinematic(const EnemyBehaviorData& data, bool kinematic) {
   if (Engine::Physics::Rigidbody* body = data.Rigidbody()) body->SetIsKinematic(kinematic);
 }
 
-void ReadNonNegative(const nlohmann::ordered_json& json, const char* key, float& out) {
-  out = json.value(key, out);
-  if (!std::isfinite(out) || out < 0.0f) throw std::invalid_argument(std::string(key) + " must be 0 or more");
-}
-
-EndOfMoveCondition ReadCondition(const nlohmann::ordered_json& json) {
-  const auto found = json.find("EndOfMoveCondition");
-  if (found == json.end()) return EndOfMoveCondition::None;
-  if (found->is_number_integer()) {
-    const int value = found->get<int>();
-    if (value < 0 || value > 3) throw std::invalid_argument("EndOfMoveCondition out of range");
-    return static_cast<EndOfMoveCondition>(value);
-  }
-  const std::string name = found->get<std::string>();
-  if (name == "None") return EndOfMoveCondition::None;
-  if (name == "Duration") return EndOfMoveCondition::Duration;
-  if (name == "Radius") return EndOfMoveCondition::Radius;
-  if (name == "DurationOrRadius") return EndOfMoveCondition::DurationOrRadius;
-  throw std::invalid_argument("unknown EndOfMoveCondition " + name);
-}
-
 Vector3 RandomPlace(const BehaviorContext& context, const Vector3& origin, float radius) {
   return PhysicsNavigation::GetRandomPositionWithBoundCheck(context.view.GetWorld().GetPhysics(),
                                                             context.random, origin, radius,
@@ -72,9 +50,9 @@ void Idle::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) SetKinematic(*data, false);
 }
 
-void Idle::Read(const nlohmann::ordered_json& json) {
-  EnemyBehavior::Read(json);
-  ReadNonNegative(json, "Duration", Duration);
+void Idle::AfterJsonRead() {
+  EnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("Duration", Duration);
 }
 
 // --- the movement base
@@ -90,13 +68,18 @@ void MoveEnemyBehavior::OnFinish(const BehaviorContext& context) const {
   if (EnemyFxController* fx = context.view.FxController()) fx->StopMove();
 }
 
-void MoveEnemyBehavior::Read(const nlohmann::ordered_json& json) {
+void MoveEnemyBehavior::SetNewAssetValues() {
   startAnimatorParameters = {AnimatorParameter("move_speed", int32_t{1})};
   finishAnimatorParameters = {AnimatorParameter("move_speed", int32_t{0})};
-  EnemyBehavior::Read(json);
-  endOfMoveCondition = ReadCondition(json);
-  ReadNonNegative(json, "duration", duration);
-  ReadNonNegative(json, "radius", radius);
+}
+
+void MoveEnemyBehavior::AfterJsonRead() {
+  EnemyBehavior::AfterJsonRead();
+  const auto condition = static_cast<int32_t>(endOfMoveCondition);
+  if (condition < 0 || condition > 3)
+    throw TW::RH::Common::Json::JsonReadError("out of range").WithinKey("EndOfMoveCondition");
+  BehaviorFields::RequireAtLeastZero("duration", duration);
+  BehaviorFields::RequireAtLeastZero("radius", radius);
 }
 
 bool MoveEnemyBehavior::IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const {
@@ -178,9 +161,9 @@ void NavigationMovement::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
 }
 
-void NavigationMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
+void NavigationMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 // --- straight at the hero
@@ -203,9 +186,9 @@ void IgnoreObstacleMovement::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
 }
 
-void IgnoreObstacleMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
+void IgnoreObstacleMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 // --- to a random place
@@ -235,11 +218,9 @@ void RandomMovement::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
 }
 
-void RandomMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
-  randomRadius = json.value("randomRadius", randomRadius);
-  if (randomRadius < 0) throw std::invalid_argument("randomRadius must be 0 or more");
+void RandomMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 // --- to where the hero stood
@@ -266,10 +247,10 @@ void ToPlayerPositionMovement::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
 }
 
-void ToPlayerPositionMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
-  ReadNonNegative(json, "speed", speed);
+void ToPlayerPositionMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireAtLeastZero("speed", speed);
 }
 
 // --- holding the zone
@@ -318,9 +299,9 @@ void BackwardMovement::OnFinish(const BehaviorContext& context) const {
   }
 }
 
-void BackwardMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  ReadNonNegative(json, "speed", speed);
+void BackwardMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("speed", speed);
 }
 
 // --- diagonals with bounces
@@ -353,9 +334,9 @@ void DiagonalMovement::OnFinish(const BehaviorContext& context) const {
   }
 }
 
-void DiagonalMovement::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  rotationSpeed = json.value("rotationSpeed", rotationSpeed);
+void DiagonalMovement::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 Vector3 DiagonalMovement::CorrectDirection(const Vector3& normal, Vector3 direction) {
@@ -413,14 +394,13 @@ void Teleporting::OnFinish(const BehaviorContext& context) const {
   if (EnemyBehaviorData* data = context.view.Data()) data->ResetVelocity();
 }
 
-void Teleporting::Read(const nlohmann::ordered_json& json) {
-  MoveEnemyBehavior::Read(json);
-  teleportRadius = json.value("teleportRadius", teleportRadius);
-  if (teleportRadius < 0) throw std::invalid_argument("teleportRadius must be 0 or more");
-  ReadNonNegative(json, "startDelay", startDelay);
-  ReadNonNegative(json, "finishDelay", finishDelay);
-  ReadNonNegative(json, "fxStartDelay", fxStartDelay);
-  ReadNonNegative(json, "fxFinishDelay", fxFinishDelay);
+void Teleporting::AfterJsonRead() {
+  MoveEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeast("teleportRadius", teleportRadius, 0);
+  BehaviorFields::RequireAtLeastZero("startDelay", startDelay);
+  BehaviorFields::RequireAtLeastZero("finishDelay", finishDelay);
+  BehaviorFields::RequireAtLeastZero("fxStartDelay", fxStartDelay);
+  BehaviorFields::RequireAtLeastZero("fxFinishDelay", fxFinishDelay);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

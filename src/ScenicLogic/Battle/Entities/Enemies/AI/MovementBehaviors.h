@@ -15,6 +15,11 @@ class EnemyBehaviorData;
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
 enum class EndOfMoveCondition : int32_t { None = 0, Duration = 1, Radius = 2, DurationOrRadius = 3 };
+inline constexpr TW::RH::Common::Json::EnumName<EndOfMoveCondition> kEndOfMoveConditionNames[] = {
+    {EndOfMoveCondition::None, "None"},
+    {EndOfMoveCondition::Duration, "Duration"},
+    {EndOfMoveCondition::Radius, "Radius"},
+    {EndOfMoveCondition::DurationOrRadius, "DurationOrRadius"}};
 
 // Stands for `Duration` seconds.
 class Idle final : public EnemyBehavior {
@@ -23,9 +28,19 @@ class Idle final : public EnemyBehavior {
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<Idle>(EnemyBehavior::JsonFields(), Field("Duration", &Idle::Duration));
+    return fields;
+  }
 
   float Duration = 0.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class MoveEnemyBehavior : public EnemyBehavior {
@@ -33,9 +48,18 @@ class MoveEnemyBehavior : public EnemyBehavior {
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Fixed; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  // Reads the end condition and its values; a new asset's parameter lists set "move_speed" to 1 at the
-  // start and 0 at the finish.
-  void Read(const nlohmann::ordered_json& json) override;
+  // The end condition and its values; a new asset's parameter lists set "move_speed" to 1 at the start
+  // and 0 at the finish.
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<MoveEnemyBehavior>(
+        EnemyBehavior::JsonFields(),
+        Field("EndOfMoveCondition", &MoveEnemyBehavior::endOfMoveCondition,
+              EnumByName(kEndOfMoveConditionNames)),
+        Field("duration", &MoveEnemyBehavior::duration), Field("radius", &MoveEnemyBehavior::radius));
+    return fields;
+  }
 
   // Counts `deltaTime` into the behaviour timer when the condition has a duration.
   [[nodiscard]] bool IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const;
@@ -55,6 +79,12 @@ class MoveEnemyBehavior : public EnemyBehavior {
   EndOfMoveCondition endOfMoveCondition = EndOfMoveCondition::None;
   float duration = 0.0f;
   float radius = 0.0f;
+
+ protected:
+  void SetNewAssetValues() override;
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks to the hero's position, taking it anew whenever it arrives or is stuck.
@@ -64,8 +94,19 @@ class NavigationMovement final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<NavigationMovement>(
+        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &NavigationMovement::rotationSpeed));
+    return fields;
+  }
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks straight at the hero's live position, whatever stands between.
@@ -74,8 +115,19 @@ class IgnoreObstacleMovement final : public MoveEnemyBehavior {
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<IgnoreObstacleMovement>(
+        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &IgnoreObstacleMovement::rotationSpeed));
+    return fields;
+  }
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks to a random place within `randomRadius` that stops short of obstacles, and waits there.
@@ -85,9 +137,21 @@ class RandomMovement final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<RandomMovement>(MoveEnemyBehavior::JsonFields(),
+                                                      Field("rotationSpeed", &RandomMovement::rotationSpeed),
+                                                      Field("randomRadius", &RandomMovement::randomRadius));
+    return fields;
+  }
   float rotationSpeed = 5.0f;
   int32_t randomRadius = 10;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks to where the hero stood at the start and ends within one unit of it.
@@ -97,10 +161,22 @@ class ToPlayerPositionMovement final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<ToPlayerPositionMovement>(
+        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &ToPlayerPositionMovement::rotationSpeed),
+        Field("speed", &ToPlayerPositionMovement::speed));
+    return fields;
+  }
   float rotationSpeed = 5.0f;
   // Units per second; 0 walks at the enemy's own speed.
   float speed = 0.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Holds its place, only keeping the direction to the target and the stuck timer.
@@ -118,8 +194,19 @@ class BackwardMovement final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<BackwardMovement>(MoveEnemyBehavior::JsonFields(), Field("speed", &BackwardMovement::speed));
+    return fields;
+  }
   float speed = 1.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks one of the four diagonals and bounces off walls, until the runner leaves it. The diagonals are
@@ -135,7 +222,13 @@ class DiagonalMovement final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<DiagonalMovement>(
+        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &DiagonalMovement::rotationSpeed));
+    return fields;
+  }
 
   // The direction made to run into the wall of `normal` along the axis the wall faces.
   [[nodiscard]] static TW::RH::Common::Vector3 CorrectDirection(const TW::RH::Common::Vector3& normal,
@@ -145,6 +238,11 @@ class DiagonalMovement final : public MoveEnemyBehavior {
                                                                const TW::RH::Common::Vector3& normal);
 
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Goes untouchable, waits, jumps to a random place near by, waits again and comes back.
@@ -154,13 +252,27 @@ class Teleporting final : public MoveEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<Teleporting>(
+        MoveEnemyBehavior::JsonFields(), Field("teleportRadius", &Teleporting::teleportRadius),
+        Field("startDelay", &Teleporting::startDelay), Field("finishDelay", &Teleporting::finishDelay),
+        Field("fxStartDelay", &Teleporting::fxStartDelay),
+        Field("fxFinishDelay", &Teleporting::fxFinishDelay));
+    return fields;
+  }
 
   int32_t teleportRadius = 0;
   float startDelay = 0.0f;
   float finishDelay = 0.0f;
   float fxStartDelay = 0.0f;
   float fxFinishDelay = 0.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -30,26 +30,6 @@ void Release(const EnemyBehaviorData& data) {
   if (Engine::Physics::Rigidbody* body = data.Rigidbody()) body->SetIsKinematic(false);
 }
 
-void ReadFinite(const nlohmann::ordered_json& json, const char* key, float& out) {
-  out = json.value(key, out);
-  if (!std::isfinite(out)) throw std::invalid_argument(std::string(key) + " must be a number");
-}
-
-// A pair of floats, written [min, max] or {"x": min, "y": max}.
-void ReadPair(const nlohmann::ordered_json& json, const char* key, Vector2& out) {
-  const auto found = json.find(key);
-  if (found == json.end()) return;
-  if (found->is_array() && found->size() == 2) {
-    out = Vector2((*found)[0].get<float>(), (*found)[1].get<float>());
-  } else if (found->is_object()) {
-    out = Vector2(found->value("x", 0.0f), found->value("y", 0.0f));
-  } else {
-    throw std::invalid_argument(std::string(key) + " must be a pair of numbers");
-  }
-  if (!std::isfinite(out.x) || !std::isfinite(out.y))
-    throw std::invalid_argument(std::string(key) + " must be a pair of numbers");
-}
-
 float Between(Engine::Random& random, const Vector2& range) {
   return random.Range(range.x, range.y);
 }
@@ -58,12 +38,9 @@ float Between(Engine::Random& random, const Vector2& range) {
 
 // --- the base
 
-void ShootingEnemyBehavior::Read(const nlohmann::ordered_json& json) {
-  AttackEnemyBehavior::Read(json);
-  const auto found = json.find("shotSequence");
-  if (found == json.end() || !found->is_string() || found->get<std::string>().empty())
-    throw std::invalid_argument("shotSequence must name a shot sequence");
-  shotSequence.path = found->get<std::string>();
+void ShootingEnemyBehavior::AfterJsonRead() {
+  AttackEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireText("shotSequence", shotSequence.path, "a shot sequence");
 }
 
 void ShootingEnemyBehavior::ResolveAssets(BehaviorAssets& assets) {
@@ -138,9 +115,9 @@ void AimingShooting::OnUpdate(const FinishCallback& /*finish*/, const BehaviorCo
   data->TargetPosition = hero;
 }
 
-void AimingShooting::Read(const nlohmann::ordered_json& json) {
-  ShootingEnemyBehavior::Read(json);
-  ReadFinite(json, "rotationSpeed", rotationSpeed);
+void AimingShooting::AfterJsonRead() {
+  ShootingEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
 }
 
 // --- MoveToPlayerShooting
@@ -175,10 +152,10 @@ void MoveToPlayerShooting::OnFinish(const BehaviorContext& context) const {
   if (EnemyFxController* fx = context.view.FxController()) fx->StopMove();
 }
 
-void MoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
-  ShootingEnemyBehavior::Read(json);
-  ReadFinite(json, "rotationSpeed", rotationSpeed);
-  ReadFinite(json, "speed", speed);
+void MoveToPlayerShooting::AfterJsonRead() {
+  ShootingEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireFinite("speed", speed);
 }
 
 // --- MoveToRandomShooting
@@ -215,13 +192,12 @@ void MoveToRandomShooting::OnFinish(const BehaviorContext& context) const {
   StopShooting(context);
 }
 
-void MoveToRandomShooting::Read(const nlohmann::ordered_json& json) {
-  ShootingEnemyBehavior::Read(json);
-  ReadFinite(json, "radius", radius);
-  ReadFinite(json, "rotationSpeed", rotationSpeed);
-  ReadFinite(json, "speed", speed);
-  randomRadius = json.value("randomRadius", randomRadius);
-  if (randomRadius < 0) throw std::invalid_argument("randomRadius must be 0 or more");
+void MoveToRandomShooting::AfterJsonRead() {
+  ShootingEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("radius", radius);
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireFinite("speed", speed);
+  BehaviorFields::RequireAtLeast("randomRadius", randomRadius, 0);
 }
 
 // --- ComplexMoveToPlayerShooting
@@ -296,27 +272,13 @@ void ComplexMoveToPlayerShooting::OnFinish(const BehaviorContext& context) const
   if (EnemyFxController* fx = context.view.FxController()) fx->StopMove();
 }
 
-void ComplexMoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
-  ShootingEnemyBehavior::Read(json);
-  ReadFinite(json, "rotationSpeed", rotationSpeed);
-  ReadFinite(json, "speed", speed);
-  if (const auto type = json.find("behaviorUpdateType"); type != json.end()) {
-    const std::string name = type->is_string() ? type->get<std::string>() : std::to_string(type->get<int>());
-    if (name == "Late" || name == "0")
-      behaviorUpdateType = BehaviorUpdateType::Late;
-    else if (name == "Fixed" || name == "1")
-      behaviorUpdateType = BehaviorUpdateType::Fixed;
-    else
-      throw std::invalid_argument("unknown behaviorUpdateType " + name);
-  }
-  nextBehaviourIfInSqrDistance = json.value("nextBehaviourIfInSqrDistance", nextBehaviourIfInSqrDistance);
-  ReadFinite(json, "behaviourDuration", behaviourDuration);
-  sqrCloseDistance = json.value("sqrCloseDistance", sqrCloseDistance);
-  sqrSuperCloseDistance = json.value("sqrSuperCloseDistance", sqrSuperCloseDistance);
-  ReadPair(json, "minMaxTimeToOneDirectionSec", minMaxTimeToOneDirectionSec);
-  isLeftDirection = json.value("isLeftDirection", isLeftDirection);
-  ReadPair(json, "minMaxTimeToChangeDirectionOffsetSec", minMaxTimeToChangeDirectionOffsetSec);
-  ReadPair(json, "offsetMultiplier", offsetMultiplier);
+void ComplexMoveToPlayerShooting::AfterJsonRead() {
+  ShootingEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireFinite("speed", speed);
+  if (behaviorUpdateType != BehaviorUpdateType::Late && behaviorUpdateType != BehaviorUpdateType::Fixed)
+    throw TW::RH::Common::Json::JsonReadError("out of range").WithinKey("behaviorUpdateType");
+  BehaviorFields::RequireFinite("behaviourDuration", behaviourDuration);
 }
 
 // --- RotationMoveToPlayerShooting
@@ -384,15 +346,12 @@ void RotationMoveToPlayerShooting::OnResume(const BehaviorContext& context) cons
   if (EnemyBehaviorData* data = context.view.Data()) data->Sequence.Play();
 }
 
-void RotationMoveToPlayerShooting::Read(const nlohmann::ordered_json& json) {
-  ShootingEnemyBehavior::Read(json);
-  ReadFinite(json, "duration", duration);
-  ReadFinite(json, "speed", speed);
-  rotationCount = json.value("rotationCount", rotationCount);
-  if (duration < 0.0f) throw std::invalid_argument("duration must be 0 or more");
+void RotationMoveToPlayerShooting::AfterJsonRead() {
+  ShootingEnemyBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("duration", duration);
   // The spin's length divides by both.
-  if (speed <= 0.0f) throw std::invalid_argument("speed must be above 0");
-  if (rotationCount < 1) throw std::invalid_argument("rotationCount must be 1 or more");
+  BehaviorFields::RequireAboveZero("speed", speed);
+  BehaviorFields::RequireAtLeast("rotationCount", rotationCount, 1);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

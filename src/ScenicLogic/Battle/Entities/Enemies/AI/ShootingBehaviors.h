@@ -12,10 +12,19 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
+inline constexpr TW::RH::Common::Json::EnumName<BehaviorUpdateType> kBehaviorUpdateTypeNames[] = {
+    {BehaviorUpdateType::Late, "Late"}, {BehaviorUpdateType::Fixed, "Fixed"}};
+
 // Holds the authored `shotSequence` (a content path).
 class ShootingEnemyBehavior : public AttackEnemyBehavior {
  public:
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<ShootingEnemyBehavior>(
+        AttackEnemyBehavior::JsonFields(), Field("shotSequence", &ShootingEnemyBehavior::shotSequence));
+    return fields;
+  }
   void ResolveAssets(BehaviorAssets& assets) override;
   // Per projectile of each step's shot, in order: its object, end effect and environment effect (the
   // visual shots take nothing from pools).
@@ -28,6 +37,9 @@ class ShootingEnemyBehavior : public AttackEnemyBehavior {
   // has nothing to shoot with.
   void Shoot(const BehaviorContext& context, const FinishCallback& finish) const;
   static void StopShooting(const BehaviorContext& context);
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Stands and fires at the hero's place at the start; ends with the sequence.
@@ -44,9 +56,20 @@ class AimingShooting final : public ShootingEnemyBehavior {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<AimingShooting>(ShootingEnemyBehavior::JsonFields(),
+                                                      Field("rotationSpeed", &AimingShooting::rotationSpeed));
+    return fields;
+  }
 
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks to where the hero stood at the start while firing; ends within a unit of it.
@@ -55,11 +78,23 @@ class MoveToPlayerShooting final : public ShootingEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<MoveToPlayerShooting>(
+        ShootingEnemyBehavior::JsonFields(), Field("rotationSpeed", &MoveToPlayerShooting::rotationSpeed),
+        Field("speed", &MoveToPlayerShooting::speed));
+    return fields;
+  }
 
   float rotationSpeed = 5.0f;
   // Units per second; 0 or less: the enemy kind's own speed.
   float speed = 1.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Walks to a random place within `randomRadius` (short of the first obstacle) while firing at it; ends
@@ -70,12 +105,26 @@ class MoveToRandomShooting final : public ShootingEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<MoveToRandomShooting>(
+        ShootingEnemyBehavior::JsonFields(), Field("radius", &MoveToRandomShooting::radius),
+        Field("rotationSpeed", &MoveToRandomShooting::rotationSpeed),
+        Field("speed", &MoveToRandomShooting::speed),
+        Field("randomRadius", &MoveToRandomShooting::randomRadius));
+    return fields;
+  }
 
   float radius = 0.0f;
   float rotationSpeed = 5.0f;
   float speed = 1.0f;
   int32_t randomRadius = 10;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Fires once at the start, then, facing the hero, backs away when he is very close, circles him (taking
@@ -96,7 +145,29 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<ComplexMoveToPlayerShooting>(
+        ShootingEnemyBehavior::JsonFields(),
+        Field("rotationSpeed", &ComplexMoveToPlayerShooting::rotationSpeed),
+        Field("speed", &ComplexMoveToPlayerShooting::speed),
+        Field("behaviorUpdateType", &ComplexMoveToPlayerShooting::behaviorUpdateType,
+              EnumByName(kBehaviorUpdateTypeNames)),
+        Field("nextBehaviourIfInSqrDistance", &ComplexMoveToPlayerShooting::nextBehaviourIfInSqrDistance),
+        Field("behaviourDuration", &ComplexMoveToPlayerShooting::behaviourDuration),
+        Field("sqrCloseDistance", &ComplexMoveToPlayerShooting::sqrCloseDistance),
+        Field("sqrSuperCloseDistance", &ComplexMoveToPlayerShooting::sqrSuperCloseDistance),
+        Field("minMaxTimeToOneDirectionSec", &ComplexMoveToPlayerShooting::minMaxTimeToOneDirectionSec,
+              BehaviorFields::PairConverter{}),
+        Field("isLeftDirection", &ComplexMoveToPlayerShooting::isLeftDirection),
+        Field("minMaxTimeToChangeDirectionOffsetSec",
+              &ComplexMoveToPlayerShooting::minMaxTimeToChangeDirectionOffsetSec,
+              BehaviorFields::PairConverter{}),
+        Field("offsetMultiplier", &ComplexMoveToPlayerShooting::offsetMultiplier,
+              BehaviorFields::PairConverter{}));
+    return fields;
+  }
 
   // The way to move for `toHero` (the hero's place less the enemy's) and this run's side and offset.
   [[nodiscard]] TW::RH::Common::Vector3 GetMoveDirection(const TW::RH::Common::Vector3& toHero,
@@ -113,6 +184,11 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
   bool isLeftDirection = false;
   TW::RH::Common::Vector2 minMaxTimeToChangeDirectionOffsetSec{0.0f, 0.0f};
   TW::RH::Common::Vector2 offsetMultiplier{0.0f, 0.0f};
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 // Runs straight along the line to where the hero stood at the start while spinning `rotationCount` full
@@ -125,13 +201,26 @@ class RotationMoveToPlayerShooting final : public ShootingEnemyBehavior {
   void OnFinish(const BehaviorContext& context) const override;
   void OnPause(const BehaviorContext& context) const override;
   void OnResume(const BehaviorContext& context) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<RotationMoveToPlayerShooting>(
+        ShootingEnemyBehavior::JsonFields(), Field("duration", &RotationMoveToPlayerShooting::duration),
+        Field("speed", &RotationMoveToPlayerShooting::speed),
+        Field("rotationCount", &RotationMoveToPlayerShooting::rotationCount));
+    return fields;
+  }
   // Lists nothing, as the plain behaviour.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {}; }
 
   float duration = 0.0f;
   float speed = 5.0f;
   int32_t rotationCount = 1;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

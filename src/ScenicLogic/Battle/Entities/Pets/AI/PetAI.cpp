@@ -14,11 +14,6 @@ nlohmann::ordered_json LoadJson(const Engine::Resources& resources, std::string_
   return std::move(*json);
 }
 
-std::string PathAt(const nlohmann::ordered_json& json, const char* key) {
-  const auto found = json.find(key);
-  return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 PetPattern::PetPattern(std::string name, std::vector<std::shared_ptr<const PetBehavior>> behaviors)
@@ -54,9 +49,10 @@ PetAIAssets::PetAIAssets(const Engine::Resources& resources,
 std::shared_ptr<const PetAI> PetAIAssets::LoadAI(std::string_view path) {
   const std::string key(path);
   if (const auto found = ais_.find(key); found != ais_.end()) return found->second;
-  const auto json = LoadJson(resources_, path);
-  const std::string idle = PathAt(json, "idlePattern");
-  const std::string battle = PathAt(json, "battlePattern");
+  const auto record = BehaviorFields::ReadAssetRecord<PetAIDataError, BehaviorFields::PetAIRecord>(
+      LoadJson(resources_, path), key);
+  const std::string& idle = record.idlePattern;
+  const std::string& battle = record.battlePattern;
   auto ai = std::make_shared<const PetAI>(key, idle.empty() ? nullptr : LoadPattern(idle),
                                           battle.empty() ? nullptr : LoadPattern(battle));
   ais_.emplace(key, ai);
@@ -65,12 +61,11 @@ std::shared_ptr<const PetAI> PetAIAssets::LoadAI(std::string_view path) {
 
 std::shared_ptr<const PetPattern> PetAIAssets::LoadPattern(const std::string& path) {
   if (const auto found = patterns_.find(path); found != patterns_.end()) return found->second;
-  const auto json = LoadJson(resources_, path);
+  const auto record = BehaviorFields::ReadAssetRecord<PetAIDataError, BehaviorFields::PatternRecord>(
+      LoadJson(resources_, path), path);
   std::vector<std::shared_ptr<const PetBehavior>> behaviors;
-  if (const auto list = json.find("allBehaviors"); list != json.end() && list->is_array()) {
-    for (const auto& entry : *list)
-      behaviors.push_back(entry.is_string() ? LoadBehavior(entry.get<std::string>()) : nullptr);
-  }
+  for (const std::string& entry : record.allBehaviors)
+    behaviors.push_back(entry.empty() ? nullptr : LoadBehavior(entry));
   auto pattern = std::make_shared<const PetPattern>(path, std::move(behaviors));
   patterns_.emplace(path, pattern);
   return pattern;
@@ -79,7 +74,8 @@ std::shared_ptr<const PetPattern> PetAIAssets::LoadPattern(const std::string& pa
 std::shared_ptr<const PetBehavior> PetAIAssets::LoadBehavior(const std::string& path) {
   if (const auto found = behaviors_.find(path); found != behaviors_.end()) return found->second;
   const auto json = LoadJson(resources_, path);
-  const std::string type = json.value("type", std::string());
+  const std::string type =
+      BehaviorFields::ReadAssetRecord<PetAIDataError, BehaviorFields::BehaviorTypeRecord>(json, path).type;
   auto behavior = MakeBehavior(type);
   if (!behavior) throw PetAIDataError(path + " has an unknown behavior type \"" + type + "\"");
   try {

@@ -20,23 +20,6 @@ namespace {
 using ScenicLogic::Common::AnimatorParameter;
 using TW::RH::Common::Vector3;
 
-void ReadNumber(const nlohmann::ordered_json& json, const char* key, float& out, bool positive = false) {
-  out = json.value(key, out);
-  if (!std::isfinite(out) || out < 0.0f || (positive && out == 0.0f))
-    throw std::invalid_argument(std::string(key) + (positive ? " must be above 0" : " must be 0 or more"));
-}
-
-void ReadDefaults(const nlohmann::ordered_json& json, std::vector<AnimatorParameter>& start,
-                  std::vector<AnimatorParameter>& finish, AnimatorParameter first, AnimatorParameter last) {
-  start = {first};
-  finish = {last};
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "startAnimatorParameters", start);
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "finishAnimatorParameters", finish);
-  // An empty list in content means the default too.
-  if (start.empty()) start = {first};
-  if (finish.empty()) finish = {last};
-}
-
 // The horizontal way from the pet to `point`.
 Vector3 Flat(const Vector3& point, const Vector3& from) {
   return {point.x - from.x, 0.0f, point.z - from.z};
@@ -71,10 +54,12 @@ void PetBehavior::OnResume(PetController& pet) const {
 }
 
 void PetBehavior::Read(const nlohmann::ordered_json& json) {
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "startAnimatorParameters",
-                                                     startAnimatorParameters);
-  Enemies::AI::EnemyBehavior::ReadAnimatorParameters(json, "finishAnimatorParameters",
-                                                     finishAnimatorParameters);
+  SetNewAssetValues();
+  ReadFields(json);
+}
+
+void PetBehavior::ReadFields(const nlohmann::ordered_json& json) {
+  BehaviorFields::ReadStrict(JsonFields(), json, *this);
 }
 
 void PetBehavior::SetupAnimations(PetAnimationController* controller,
@@ -99,14 +84,26 @@ float PetBehavior::StepTime(PetController& pet) const {
   return Type() == BehaviorUpdateType::Fixed ? time.FixedDeltaTime() : time.DeltaTime();
 }
 
-void AttackPetBehavior::Read(const nlohmann::ordered_json& json) {
-  ReadDefaults(json, startAnimatorParameters, finishAnimatorParameters, AnimatorParameter("on_attack"),
-               AnimatorParameter("on_attack"));
+void AttackPetBehavior::SetNewAssetValues() {
+  startAnimatorParameters = {AnimatorParameter("on_attack")};
+  finishAnimatorParameters = {AnimatorParameter("on_attack")};
 }
 
-void MovePetBehavior::Read(const nlohmann::ordered_json& json) {
-  ReadDefaults(json, startAnimatorParameters, finishAnimatorParameters, AnimatorParameter("move_speed", 1),
-               AnimatorParameter("move_speed", 0));
+void AttackPetBehavior::AfterJsonRead() {
+  PetBehavior::AfterJsonRead();
+  if (startAnimatorParameters.empty()) startAnimatorParameters = {AnimatorParameter("on_attack")};
+  if (finishAnimatorParameters.empty()) finishAnimatorParameters = {AnimatorParameter("on_attack")};
+}
+
+void MovePetBehavior::SetNewAssetValues() {
+  startAnimatorParameters = {AnimatorParameter("move_speed", 1)};
+  finishAnimatorParameters = {AnimatorParameter("move_speed", 0)};
+}
+
+void MovePetBehavior::AfterJsonRead() {
+  PetBehavior::AfterJsonRead();
+  if (startAnimatorParameters.empty()) startAnimatorParameters = {AnimatorParameter("move_speed", 1)};
+  if (finishAnimatorParameters.empty()) finishAnimatorParameters = {AnimatorParameter("move_speed", 0)};
 }
 
 void MovePetBehavior::OnFinish(PetController& pet) const {
@@ -132,9 +129,9 @@ void MovePetBehavior::MoveStep(PetController& pet, float dx, float dz, float rot
     data.Transform().SetRotation(data.GetDeltaRotationByDirection(direction, rotationSpeed, step));
 }
 
-void IdlePetBehavior::Read(const nlohmann::ordered_json& json) {
-  PetBehavior::Read(json);
-  ReadNumber(json, "Duration", Duration);
+void IdlePetBehavior::AfterJsonRead() {
+  PetBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("Duration", Duration);
 }
 
 // --- Idle
@@ -178,13 +175,11 @@ void AimingShooting::OnUpdate(const FinishCallback& finish, PetController& pet) 
   data->TargetPosition = target;
 }
 
-void AimingShooting::Read(const nlohmann::ordered_json& json) {
-  AttackPetBehavior::Read(json);
-  ReadNumber(json, "distanceToPlayer", distanceToPlayer);
-  ReadNumber(json, "rotationSpeed", rotationSpeed);
-  shotSequence.asset.reset();
-  shotSequence.path = json.value("shotSequence", std::string());
-  if (shotSequence.path.empty()) throw std::invalid_argument("shotSequence must name a shot sequence");
+void AimingShooting::AfterJsonRead() {
+  AttackPetBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("distanceToPlayer", distanceToPlayer);
+  BehaviorFields::RequireAtLeastZero("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireText("shotSequence", shotSequence.path, "a shot sequence");
 }
 
 // --- CollisionAttack
@@ -237,15 +232,12 @@ void CollisionAttack::OnFinish(PetController& pet) const {
   data->CollisionEEController = nullptr;
 }
 
-void CollisionAttack::Read(const nlohmann::ordered_json& json) {
-  AttackPetBehavior::Read(json);
-  ReadNumber(json, "distanceToPlayer", distanceToPlayer);
-  ReadNumber(json, "startDelay", startDelay);
-  ReadNumber(json, "duration", duration);
-  ReadNumber(json, "finishDelay", finishDelay);
-  effect = json.value("effect", std::string());
-  // Older content writes the emitter under its first spelling.
-  emitterId = json.value("emitterId", json.value("emmiterId", std::string()));
+void CollisionAttack::AfterJsonRead() {
+  AttackPetBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("distanceToPlayer", distanceToPlayer);
+  BehaviorFields::RequireAtLeastZero("startDelay", startDelay);
+  BehaviorFields::RequireAtLeastZero("duration", duration);
+  BehaviorFields::RequireAtLeastZero("finishDelay", finishDelay);
 }
 
 // --- FollowingMovement
@@ -297,16 +289,17 @@ void FollowingMovement::OnUpdate(const FinishCallback& finish, PetController& pe
   MoveStep(pet, dx, dz, rotationSpeed);
 }
 
-void FollowingMovement::Read(const nlohmann::ordered_json& json) {
-  MovePetBehavior::Read(json);
-  ReadNumber(json, "radiusToFollowWalk", radiusToFollowWalk);
-  ReadNumber(json, "radiusToFollowRun", radiusToFollowRun);
-  ReadNumber(json, "walkSpeed", walkSpeed, true);
-  ReadNumber(json, "runSpeed", runSpeed, true);
-  ReadNumber(json, "rotationSpeed", rotationSpeed);
-  ReadNumber(json, "durationMin", durationMin);
-  ReadNumber(json, "durationMax", durationMax);
-  if (durationMax < durationMin) throw std::invalid_argument("durationMax must not be below durationMin");
+void FollowingMovement::AfterJsonRead() {
+  MovePetBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("radiusToFollowWalk", radiusToFollowWalk);
+  BehaviorFields::RequireAtLeastZero("radiusToFollowRun", radiusToFollowRun);
+  BehaviorFields::RequireAboveZero("walkSpeed", walkSpeed);
+  BehaviorFields::RequireAboveZero("runSpeed", runSpeed);
+  BehaviorFields::RequireAtLeastZero("rotationSpeed", rotationSpeed);
+  BehaviorFields::RequireAtLeastZero("durationMin", durationMin);
+  BehaviorFields::RequireAtLeastZero("durationMax", durationMax);
+  if (durationMax < durationMin)
+    throw TW::RH::Common::Json::JsonReadError("must not be below durationMin").WithinKey("durationMax");
 }
 
 // --- ToPlayerMovement
@@ -339,12 +332,12 @@ void ToPlayerMovement::OnUpdate(const FinishCallback& finish, PetController& pet
   MoveStep(pet, dx, dz, rotationSpeed);
 }
 
-void ToPlayerMovement::Read(const nlohmann::ordered_json& json) {
-  MovePetBehavior::Read(json);
-  ReadNumber(json, "delay", delay);
-  ReadNumber(json, "radiusToFollow", radiusToFollow);
-  ReadNumber(json, "moveSpeed", moveSpeed, true);
-  ReadNumber(json, "rotationSpeed", rotationSpeed);
+void ToPlayerMovement::AfterJsonRead() {
+  MovePetBehavior::AfterJsonRead();
+  BehaviorFields::RequireAtLeastZero("delay", delay);
+  BehaviorFields::RequireAtLeastZero("radiusToFollow", radiusToFollow);
+  BehaviorFields::RequireAboveZero("moveSpeed", moveSpeed);
+  BehaviorFields::RequireAtLeastZero("rotationSpeed", rotationSpeed);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Math/Vector.h"
+#include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
@@ -52,8 +53,12 @@ class PetBehavior {
   virtual void OnPause(PetController& pet) const;
   virtual void OnResume(PetController& pet) const;
 
-  // Reads the authored fields; throws std::invalid_argument naming a field whose value cannot work.
-  virtual void Read(const nlohmann::ordered_json& json);
+  // Reads the authored fields through the kind's field list, from a new asset's values; throws
+  // std::invalid_argument naming the key for a value of the wrong kind or one that cannot work.
+  void Read(const nlohmann::ordered_json& json);
+  // The checks of a read, on the values it left (each kind adds its own, then asks its base); throws
+  // Common::Json::JsonReadError within the key.
+  virtual void AfterJsonRead() {}
 
   static void SetupAnimations(PetAnimationController* controller,
                               const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters);
@@ -63,7 +68,22 @@ class PetBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<PetBehavior>(Field("startAnimatorParameters", &PetBehavior::startAnimatorParameters,
+                                      BehaviorFields::AnimatorParametersConverter{}),
+                                Field("finishAnimatorParameters", &PetBehavior::finishAnimatorParameters,
+                                      BehaviorFields::AnimatorParametersConverter{}));
+    return fields;
+  }
+
  protected:
+  // What a new asset holds where a kind's members start otherwise; set before the fields are read.
+  virtual void SetNewAssetValues() {}
+  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
+  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  virtual void ReadFields(const nlohmann::ordered_json& json);
   // The frame's (Late) or the physics step's (Fixed) time, in seconds.
   [[nodiscard]] float StepTime(PetController& pet) const;
 };
@@ -73,7 +93,11 @@ class AttackPetBehavior : public PetBehavior {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
-  void Read(const nlohmann::ordered_json& json) override;
+  // An empty list stands for the new asset's.
+  void AfterJsonRead() override;
+
+ protected:
+  void SetNewAssetValues() override;
 };
 
 // Ticked at every physics step; a new asset sets "move_speed" 1 at its start and 0 at its finish.
@@ -82,7 +106,8 @@ class MovePetBehavior : public PetBehavior {
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Fixed; }
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnFinish(PetController& pet) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  // An empty list stands for the new asset's.
+  void AfterJsonRead() override;
 
   // A random reachable point within `radius` of `position`, at its height.
   [[nodiscard]] static TW::RH::Common::Vector3 GetEmptyPoint(PetController& pet,
@@ -90,6 +115,7 @@ class MovePetBehavior : public PetBehavior {
                                                              float radius);
 
  protected:
+  void SetNewAssetValues() override;
   // One step toward the blackboard's target point at its move speed, turning toward it.
   void MoveStep(PetController& pet, float dx, float dz, float rotationSpeed) const;
 };
@@ -98,9 +124,20 @@ class IdlePetBehavior : public PetBehavior {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<IdlePetBehavior>(PetBehavior::JsonFields(), Field("Duration", &IdlePetBehavior::Duration));
+    return fields;
+  }
 
   float Duration = 0.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class Idle final : public IdlePetBehavior {
@@ -113,11 +150,24 @@ class AimingShooting final : public AttackPetBehavior {
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<AimingShooting>(
+        AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &AimingShooting::distanceToPlayer),
+        Field("shotSequence", &AimingShooting::shotSequence),
+        Field("rotationSpeed", &AimingShooting::rotationSpeed));
+    return fields;
+  }
 
   float distanceToPlayer = 5.0f;
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class CollisionAttack final : public AttackPetBehavior {
@@ -126,7 +176,17 @@ class CollisionAttack final : public AttackPetBehavior {
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void OnFinish(PetController& pet) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<CollisionAttack>(
+        AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &CollisionAttack::distanceToPlayer),
+        Field("startDelay", &CollisionAttack::startDelay), Field("duration", &CollisionAttack::duration),
+        Field("finishDelay", &CollisionAttack::finishDelay), Field("effect", &CollisionAttack::effect),
+        // Older content writes the emitter under its first spelling; the newer key wins.
+        Field("emmiterId", &CollisionAttack::emitterId), Field("emitterId", &CollisionAttack::emitterId));
+    return fields;
+  }
 
   float distanceToPlayer = 5.0f;
   float startDelay = 0.0f;
@@ -134,6 +194,11 @@ class CollisionAttack final : public AttackPetBehavior {
   float finishDelay = 1.0f;
   std::string effect;
   std::string emitterId;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class FollowingMovement final : public MovePetBehavior {
@@ -141,7 +206,18 @@ class FollowingMovement final : public MovePetBehavior {
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<FollowingMovement>(
+        MovePetBehavior::JsonFields(), Field("radiusToFollowWalk", &FollowingMovement::radiusToFollowWalk),
+        Field("radiusToFollowRun", &FollowingMovement::radiusToFollowRun),
+        Field("walkSpeed", &FollowingMovement::walkSpeed), Field("runSpeed", &FollowingMovement::runSpeed),
+        Field("rotationSpeed", &FollowingMovement::rotationSpeed),
+        Field("durationMin", &FollowingMovement::durationMin),
+        Field("durationMax", &FollowingMovement::durationMax));
+    return fields;
+  }
 
   float radiusToFollowWalk = 5.0f;
   float radiusToFollowRun = 2.0f;
@@ -150,6 +226,11 @@ class FollowingMovement final : public MovePetBehavior {
   float rotationSpeed = 5.0f;
   float durationMin = 1.0f;
   float durationMax = 3.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 class ToPlayerMovement final : public MovePetBehavior {
@@ -157,12 +238,26 @@ class ToPlayerMovement final : public MovePetBehavior {
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
-  void Read(const nlohmann::ordered_json& json) override;
+  void AfterJsonRead() override;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        Extend<ToPlayerMovement>(MovePetBehavior::JsonFields(), Field("delay", &ToPlayerMovement::delay),
+                                 Field("radiusToFollow", &ToPlayerMovement::radiusToFollow),
+                                 Field("moveSpeed", &ToPlayerMovement::moveSpeed),
+                                 Field("rotationSpeed", &ToPlayerMovement::rotationSpeed));
+    return fields;
+  }
 
   float delay = 1.0f;
   float radiusToFollow = 2.0f;
   float moveSpeed = 9.0f;
   float rotationSpeed = 5.0f;
+
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    BehaviorFields::ReadStrict(JsonFields(), json, *this);
+  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI
