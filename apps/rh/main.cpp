@@ -216,9 +216,9 @@ int main(int argc, char** argv) {
                  "Keep saves and preferences in this folder (made if missing; by default "
                  "$XDG_DATA_HOME/RH, else ~/.local/share/RH)");
   app.footer(
-      "Logs: errors go to the standard error stream, and failures the game survives to CrashReporter.jsonl "
-      "in the data folder. With a file named enablelog.txt in the data folder, every message also goes to "
-      "LogFile there (the previous run's to LogFile.old).\n");
+      "Logs: errors go to the standard error stream, and a failed start-up, chapter load or rules tick also "
+      "to CrashReporter.jsonl in the data folder. With a file named enablelog.txt in the data folder, every "
+      "message also goes to LogFile there (the previous run's to LogFile.old).\n");
   std::string platform;
   app.add_option("--platform", platform,
                  "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest)")
