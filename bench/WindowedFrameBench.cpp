@@ -6,7 +6,7 @@
 // taken away so that the battle keeps playing instead of waiting for a card to be picked, and so are the
 // results shown when the first stage's boss falls (within the first half minute).
 // Reported beside the frame: the share of the draw lists, and how many meshes and interface commands a
-// frame draws.
+// frame draws. Beside it, what the walks of the scenes that used to find those would cost each frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -19,11 +19,19 @@
 #include <vector>
 
 #include "Engine/Application.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/StaticBatchRoot.h"
+#include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Rendering/WorldBar.h"
+#include "Engine/Rendering/WorldLabel.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/TextLayout.h"
@@ -154,5 +162,31 @@ void BM_WindowedBattleFrame(benchmark::State& state) {
   state.counters["windows_closed"] = static_cast<double>(closed);
 }
 BENCHMARK(BM_WindowedBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1800)->UseRealTime();
+
+// The alternative the frame no longer pays: finding what it draws by walking the scenes, one walk per kind
+// of drawn component, and one walk for the main camera per health bar placed on screen and per frame.
+template <class T>
+size_t Walk(const Engine::World& world) {
+  std::vector<T*> found;
+  world.FindObjectsOfType(found);
+  return found.size();
+}
+
+void BM_SceneWalksTheFrameWouldPay(benchmark::State& state) {
+  WindowedGame game;
+  const auto& world = game.host->World();
+  const size_t bars = Walk<ScenicLogic::Battle::Entities::Enemies::EnemyController>(world) + 1;
+  size_t found = 0;
+  for (auto _ : state) {
+    found += Walk<Engine::Rendering::MeshRenderer>(world) + Walk<Engine::Rendering::StaticBatchRoot>(world) +
+             Walk<Engine::Rendering::LineRenderer>(world) + Walk<Engine::Rendering::TrailRenderer>(world) +
+             Walk<Engine::Particles::ParticleSystem>(world) + Walk<Engine::Rendering::SpriteRenderer>(world) +
+             Walk<Engine::Rendering::WorldBar>(world) + Walk<Engine::Rendering::WorldLabel>(world);
+    for (size_t bar = 0; bar <= bars; ++bar) found += Walk<Engine::Rendering::SceneCamera>(world);
+  }
+  benchmark::DoNotOptimize(found);
+  state.counters["camera_walks"] = static_cast<double>(bars + 1);
+}
+BENCHMARK(BM_SceneWalksTheFrameWouldPay)->Unit(benchmark::kMillisecond)->Iterations(1800)->UseRealTime();
 
 }  // namespace
