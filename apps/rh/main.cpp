@@ -213,7 +213,13 @@ int main(int argc, char** argv) {
             return "must be a whole number of frames, at least 1";
           },
           "N>=1"));
-  app.add_option("--data-dir", options.dataDir, "Keep saves, preferences and logs in this folder");
+  app.add_option("--data-dir", options.dataDir,
+                 "Keep saves and preferences in this folder (made if missing; by default "
+                 "$XDG_DATA_HOME/RH, else ~/.local/share/RH)");
+  app.footer(
+      "Logs: errors go to the standard error stream, and a failed start-up, chapter load or rules tick also "
+      "to CrashReporter.jsonl in the data folder. With a file named enablelog.txt in the data folder, every "
+      "message also goes to LogFile there (the previous run's to LogFile.old).\n");
   std::string platform;
   const std::filesystem::path content = FindContent(argv[0]);
   app.add_option("--platform", platform,

@@ -1,7 +1,12 @@
 #include "Engine/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 namespace TW::RH::Engine {
 
@@ -35,7 +40,50 @@ Application::Application(ApplicationDef def) : def_(std::move(def)) {
     };
   }
   dataFolder_ = def_.dataFolder ? *def_.dataFolder : UserFolder("XDG_DATA_HOME", ".local/share") / name;
-  fs::create_directories(dataFolder_);
+  PrepareDataFolder(dataFolder_);
+}
+
+namespace {
+
+std::string Quoted(const fs::path& folder) {
+  return "the data folder '" + folder.string() + "'";
+}
+
+}  // namespace
+
+void Application::PrepareDataFolder(const fs::path& folder) {
+  // A game that cannot save must not start: every milestone would be lost without a word to the player.
+  if (folder.empty()) throw DataFolderError("the data folder is named empty");
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (fs::exists(status) && !fs::is_directory(status))
+    throw DataFolderError(Quoted(folder) + " is not a folder");
+  if (!fs::exists(status)) {
+    // The nearest part of the path that exists tells why a folder cannot be made below it.
+    for (fs::path up = folder.parent_path(); !up.empty(); up = up.parent_path()) {
+      const fs::file_status above = fs::status(up, error);
+      if (!fs::exists(above)) {
+        if (up == up.parent_path()) break;
+        continue;
+      }
+      if (!fs::is_directory(above))
+        throw DataFolderError(Quoted(folder) + " cannot be made: '" + up.string() + "' is not a folder");
+      break;
+    }
+    fs::create_directories(folder, error);
+    if (error) throw DataFolderError(Quoted(folder) + " cannot be made: " + error.message());
+  }
+  const fs::path probe = folder / ".rh-write-check";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool written = fd >= 0 && ::write(fd, "1", 1) == 1;
+  const int reason = errno;
+  if (fd >= 0) ::close(fd);
+  if (!written) {
+    fs::remove(probe, error);
+    throw DataFolderError(Quoted(folder) + " cannot be written: " +
+                          std::error_code(reason, std::generic_category()).message());
+  }
+  fs::remove(probe, error);
 }
 
 const fs::path& Application::TemporaryCacheFolder() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,19 @@ struct ApplicationDef {
   std::function<std::optional<std::string>(const char*)> environment = {};
 };
 
+// The data folder cannot hold the game's files; what() is one plain line naming the folder and what is
+// wrong with it.
+class DataFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Application {
  public:
-  // Creates the data folder. Throws std::invalid_argument for a game name that is not a plain folder
-  // name, std::filesystem::filesystem_error when the folder cannot be made.
+  // Makes the data folder if it is missing and checks that the game can write in it (a file is made and
+  // removed). Throws std::invalid_argument for a game name that is not a plain folder name,
+  // DataFolderError for a data folder that is named empty, is not a folder, cannot be made or cannot be
+  // written.
   explicit Application(ApplicationDef def);
 
   // $XDG_DATA_HOME/<game>/, else ~/.local/share/<game>/, unless overridden.
@@ -71,6 +81,7 @@ class Application {
 
  private:
   [[nodiscard]] std::filesystem::path UserFolder(const char* variable, const char* fallback) const;
+  static void PrepareDataFolder(const std::filesystem::path& folder);
 
   ApplicationDef def_;
   std::filesystem::path dataFolder_;

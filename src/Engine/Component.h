@@ -18,11 +18,30 @@ class GameObject;
 class Transform;
 class World;
 
+// The kinds of component the world lists while they are live (enabled on an active object), so that
+// what runs every frame (drawing, the main camera) finds them without walking the scenes. A component
+// type joins one list by declaring `kLiveList`; derived types inherit it.
+enum class LiveList : int8_t {
+  None = -1,
+  Camera,
+  MeshRenderer,
+  StaticBatch,
+  Line,
+  Trail,
+  Particles,
+  Sprite,
+  WorldBar,
+  WorldLabel,
+  Count
+};
+
 class Component : public Object {
  public:
   // Lower runs first, in every hook and phase; equal orders run in creation order. A derived type
   // redeclares it to move; a type that does not inherits its nearest base's value.
   static constexpr int kExecutionOrder = 0;
+  // The world's list of live components this type joins; none unless a type declares one.
+  static constexpr LiveList kLiveList = LiveList::None;
 
   // Once, when the object is first active in the hierarchy (whether or not this component is enabled).
   virtual void Awake() {}
@@ -78,6 +97,7 @@ class Component : public Object {
   std::unique_ptr<Tasks::CancellationSource> destroySource_;
   int executionOrder_ = 0;
   uint8_t phases_ = 0;
+  LiveList liveList_ = LiveList::None;
   bool enabled_ = true;
   bool live_ = false;  // OnEnable ran and OnDisable has not since
   bool awoken_ = false;

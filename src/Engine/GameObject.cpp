@@ -34,8 +34,9 @@ void GameObject::Destroy() { world_->Destroy(*this); }
 
 void GameObject::SetSurvivesSceneLoad() { world_->MoveToSurvivors(*this); }
 
-void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder, uint8_t phases) {
-  world_->Attach(*this, std::move(component), executionOrder, phases);
+void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder, uint8_t phases,
+                        LiveList liveList) {
+  world_->Attach(*this, std::move(component), executionOrder, phases, liveList);
 }
 
 GameObject* GameObject::Parent() const {

@@ -48,7 +48,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& result = *component;
-    Attach(std::move(component), T::kExecutionOrder, PhasesOf<T>());
+    Attach(std::move(component), T::kExecutionOrder, PhasesOf<T>(), T::kLiveList);
     return result;
   }
 
@@ -116,7 +116,7 @@ class GameObject final : public Object {
     return phases;
   }
 
-  void Attach(std::shared_ptr<Component> component, int executionOrder, uint8_t phases);
+  void Attach(std::shared_ptr<Component> component, int executionOrder, uint8_t phases, LiveList liveList);
   [[nodiscard]] GameObject* Parent() const;
   // Calls `visit(object)` on this object and its descendants depth first while it returns true.
   template <class Visit>

@@ -128,12 +128,13 @@ void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
 }
 
 void World::Attach(GameObject& object, std::shared_ptr<Component> component, int executionOrder,
-                   uint8_t phases) {
+                   uint8_t phases, LiveList liveList) {
   if (object.destroying_)
     throw std::logic_error("AddComponent on a destroyed object '" + object.Name() + "'");
   component->gameObject_ = &object;
   component->executionOrder_ = executionOrder;
   component->phases_ = phases;
+  component->liveList_ = liveList;
   Component& added = *component;
   object.components_.push_back(component);
   if (batchDepth_ > 0) {
@@ -228,15 +229,26 @@ void World::Reconcile(Component& component) {
   }
   const bool wanted = component.enabled_ && object.activeInHierarchy_;
   if (wanted && !component.live_) {
-    component.live_ = true;
+    SetLive(component, true);
     if (!component.started_ && !component.startQueued_) {
       component.startQueued_ = true;
       pendingStart_.push_back(&component);
     }
     Call(component, &Component::OnEnable);
   } else if (!wanted && component.live_) {
-    component.live_ = false;
+    SetLive(component, false);
     Call(component, &Component::OnDisable);
+  }
+}
+
+void World::SetLive(Component& component, bool live) {
+  component.live_ = live;
+  if (component.liveList_ == LiveList::None) return;
+  auto& list = liveLists_[static_cast<size_t>(component.liveList_)];
+  if (live) {
+    list.push_back(&component);
+  } else if (const auto at = std::find(list.begin(), list.end(), &component); at != list.end()) {
+    list.erase(at);
   }
 }
 
@@ -318,7 +330,7 @@ void World::Destroy(GameObject& object) {
   StableSortByOrder(components);
   for (const auto& component : components) {
     if (!component->live_) continue;
-    component->live_ = false;
+    SetLive(*component, false);
     Call(*component, &Component::OnDisable);
   }
   for (const auto& component : components) {
@@ -340,7 +352,7 @@ void World::Destroy(Component& component) {
   component.destroying_ = true;
   destroyedComponents_.push_back(std::static_pointer_cast<Component>(keep));
   if (component.live_) {
-    component.live_ = false;
+    SetLive(component, false);
     Call(component, &Component::OnDisable);
   }
   if (component.awoken_) Call(component, &Component::OnDestroy);

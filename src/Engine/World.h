@@ -3,6 +3,7 @@
 // The frame loop drives it; main thread only.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -71,6 +72,13 @@ class World {
       return true;
     });
   }
+  // Calls `visit(T&)` on every live component of T's live list (T declares `kLiveList`), in the order they
+  // became live; walks no scene. `visit` must not enable, disable or destroy components of that list.
+  template <class T, class Visit>
+  void ForEachLive(Visit&& visit) const {
+    static_assert(T::kLiveList != LiveList::None, "T declares the live list it joins");
+    for (Component* component : liveLists_[static_cast<size_t>(T::kLiveList)]) visit(*static_cast<T*>(component));
+  }
   // Active objects only.
   [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
   void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -132,7 +140,10 @@ class World {
   friend class Component;
   friend class Transform;
 
-  void Attach(GameObject& object, std::shared_ptr<Component> component, int executionOrder, uint8_t phases);
+  void Attach(GameObject& object, std::shared_ptr<Component> component, int executionOrder, uint8_t phases,
+              LiveList liveList);
+  // Keeps the live lists in step with a component's live flag; called where the flag changes.
+  void SetLive(Component& component, bool live);
   // Brings the hooks of `object`'s subtree in line with its active and enabled flags.
   void Refresh(GameObject& object);
   void Refresh(Component& component);
@@ -158,6 +169,7 @@ class World {
   Scene* activeScene_ = nullptr;
   std::vector<std::unique_ptr<Scene>> unloaded_;  // kept until their objects are freed
 
+  std::array<std::vector<Component*>, static_cast<size_t>(LiveList::Count)> liveLists_;
   std::vector<Component*> fixedList_;
   std::vector<Component*> updateList_;
   std::vector<Component*> lateList_;

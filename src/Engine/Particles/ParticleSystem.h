@@ -56,6 +56,7 @@ struct LiveParticle {
 
 class ParticleSystem final : public Component {
  public:
+  static constexpr LiveList kLiveList = LiveList::Particles;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Particles.ParticleSystem";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -15,6 +15,7 @@ namespace TW::RH::Engine::Rendering {
 
 class LineRenderer final : public SceneRenderer {
  public:
+  static constexpr LiveList kLiveList = LiveList::Line;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.LineRenderer";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -15,6 +15,7 @@ class StaticBatchRoot;
 
 class MeshRenderer : public SceneRenderer {
  public:
+  static constexpr LiveList kLiveList = LiveList::MeshRenderer;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshRenderer";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -7,12 +7,12 @@
 namespace TW::RH::Engine::Rendering {
 
 SceneCamera* SceneCamera::Main(const World& world) {
-  std::vector<SceneCamera*> cameras;
-  world.FindObjectsOfType(cameras);
-  for (SceneCamera* camera : cameras) {
-    if (camera->IsActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
-  }
-  return nullptr;
+  // The live cameras are few; the tag is read each time, so a retagged camera counts at once.
+  SceneCamera* main = nullptr;
+  world.ForEachLive<SceneCamera>([&](const SceneCamera& camera) {
+    if (main == nullptr && camera.CompareTag("MainCamera")) main = const_cast<SceneCamera*>(&camera);
+  });
+  return main;
 }
 
 Camera SceneCamera::ToCamera() const {

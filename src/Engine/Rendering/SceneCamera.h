@@ -19,6 +19,7 @@ namespace TW::RH::Engine::Rendering {
 
 class SceneCamera final : public Component {
  public:
+  static constexpr LiveList kLiveList = LiveList::Camera;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -67,91 +67,79 @@ void AddPolyline(SceneDrawList& list, const std::vector<Vector3>& points, float 
   }
 }
 
-template <class T>
-std::vector<T*> Live(const World& world) {
-  std::vector<T*> found;
-  world.FindObjectsOfType(found);
-  std::erase_if(found, [](const T* component) { return !component->IsActiveAndEnabled(); });
-  return found;
-}
-
 }  // namespace
 
 void CollectScene(const World& world, SceneDrawList& list, const Camera* camera) {
   const Facing facing = FacingOf(camera);
-  std::vector<MeshRenderer*> renderers;
-  world.FindObjectsOfType(renderers);
-  for (const MeshRenderer* renderer : renderers) {
-    if (!renderer->Enabled() || renderer->IsBatched()) continue;
-    const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
-    if (filter == nullptr || !filter->SharedMesh() || !filter->SharedMesh()->Kind()) continue;
-    list.AddMesh(*filter->SharedMesh()->Kind(), list.AddMaterial(renderer->material),
-                 renderer->GetTransform().LocalToWorldMatrix(), renderer->color, renderer->values);
-  }
-  std::vector<StaticBatchRoot*> batches;
-  world.FindObjectsOfType(batches);
-  for (const StaticBatchRoot* batch : batches) {
-    if (!batch->Enabled()) continue;
-    for (const StaticMesh& mesh : batch->Meshes()) list.AddStaticMesh(mesh, list.AddMaterial(mesh.material));
-  }
+  // The world's live lists, not a walk of the scenes: the frame costs what is drawn.
+  world.ForEachLive<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (renderer.IsBatched()) return;
+    const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
+    if (filter == nullptr || !filter->SharedMesh() || !filter->SharedMesh()->Kind()) return;
+    list.AddMesh(*filter->SharedMesh()->Kind(), list.AddMaterial(renderer.material),
+                 renderer.GetTransform().LocalToWorldMatrix(), renderer.color, renderer.values);
+  });
+  world.ForEachLive<StaticBatchRoot>([&](const StaticBatchRoot& batch) {
+    for (const StaticMesh& mesh : batch.Meshes()) list.AddStaticMesh(mesh, list.AddMaterial(mesh.material));
+  });
 
-  for (const LineRenderer* line : Live<LineRenderer>(world)) {
-    AddPolyline(list, line->WorldPositions(), line->width, line->startColor, line->endColor, facing);
-  }
-  for (const TrailRenderer* trail : Live<TrailRenderer>(world)) {
+  world.ForEachLive<LineRenderer>([&](const LineRenderer& line) {
+    AddPolyline(list, line.WorldPositions(), line.width, line.startColor, line.endColor, facing);
+  });
+  world.ForEachLive<TrailRenderer>([&](const TrailRenderer& trail) {
     std::vector<Vector3> points;
-    points.reserve(trail->Points().size() + 1);
+    points.reserve(trail.Points().size() + 1);
     // The head stays on the object between recorded points.
-    points.push_back(trail->GetTransform().Position());
-    for (const auto& point : trail->Points()) points.push_back(point.position);
-    AddPolyline(list, points, trail->width, trail->startColor, trail->endColor, facing);
-  }
-  for (const Particles::ParticleSystem* system : Live<Particles::ParticleSystem>(world)) {
-    for (const Particles::LiveParticle& particle : system->LiveParticles()) {
-      Color color = system->StartColor();
+    points.push_back(trail.GetTransform().Position());
+    for (const auto& point : trail.Points()) points.push_back(point.position);
+    AddPolyline(list, points, trail.width, trail.startColor, trail.endColor, facing);
+  });
+  world.ForEachLive<Particles::ParticleSystem>([&](const Particles::ParticleSystem& system) {
+    for (const Particles::LiveParticle& particle : system.LiveParticles()) {
+      Color color = system.StartColor();
       color.a *= 1.0f - particle.age / particle.lifetime;
-      list.AddParticle({particle.position, system->StartSize(), color}, system->Texture());
+      list.AddParticle({particle.position, system.StartSize(), color}, system.Texture());
     }
-  }
-  for (const SpriteRenderer* sprite : Live<SpriteRenderer>(world)) {
-    const Transform& transform = sprite->GetTransform();
+  });
+  world.ForEachLive<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const Transform& transform = sprite.GetTransform();
     const Vector3 scale = transform.LossyScale();
-    const Vector3 right = sprite->billboard ? facing.right : transform.Right();
-    const Vector3 up = sprite->billboard ? facing.up : transform.Up();
-    Quad quad = Rectangle(transform.Position(), right * (sprite->size.x * scale.x * 0.5f),
-                          up * (sprite->size.y * scale.y * 0.5f), sprite->color);
-    quad.texture = sprite->texture;
+    const Vector3 right = sprite.billboard ? facing.right : transform.Right();
+    const Vector3 up = sprite.billboard ? facing.up : transform.Up();
+    Quad quad = Rectangle(transform.Position(), right * (sprite.size.x * scale.x * 0.5f),
+                          up * (sprite.size.y * scale.y * 0.5f), sprite.color);
+    quad.texture = sprite.texture;
     list.AddQuad(std::move(quad));
-  }
-  for (const WorldBar* bar : Live<WorldBar>(world)) {
-    const Vector3 center = bar->GetTransform().Position() + bar->offset;
-    const Vector3 halfUp = facing.up * (bar->size.y * 0.5f);
-    list.AddQuad(Rectangle(center, facing.right * (bar->size.x * 0.5f), halfUp, bar->backColor));
-    if (bar->Fill() <= 0.0f) continue;
+  });
+  world.ForEachLive<WorldBar>([&](const WorldBar& bar) {
+    const Vector3 center = bar.GetTransform().Position() + bar.offset;
+    const Vector3 halfUp = facing.up * (bar.size.y * 0.5f);
+    list.AddQuad(Rectangle(center, facing.right * (bar.size.x * 0.5f), halfUp, bar.backColor));
+    if (bar.Fill() <= 0.0f) return;
     // The fill lies a hair nearer the camera, so that it is never hidden by its own background.
-    const float fillWidth = bar->size.x * bar->Fill();
+    const float fillWidth = bar.size.x * bar.Fill();
     const Vector3 fillCenter =
-        center + facing.right * ((fillWidth - bar->size.x) * 0.5f) - facing.forward * 0.01f;
-    list.AddQuad(Rectangle(fillCenter, facing.right * (fillWidth * 0.5f), halfUp, bar->fillColor));
-  }
+        center + facing.right * ((fillWidth - bar.size.x) * 0.5f) - facing.forward * 0.01f;
+    list.AddQuad(Rectangle(fillCenter, facing.right * (fillWidth * 0.5f), halfUp, bar.fillColor));
+  });
 }
 
 void CollectWorldLabels(const World& world, const Camera& camera, Common::Vector2 screenPixels,
                         Ui::IFontMetrics* metrics, UiDrawList& list) {
-  for (const WorldLabel* label : Live<WorldLabel>(world)) {
-    if (label->text.empty()) continue;
-    const auto at = camera.WorldToScreen(label->GetTransform().Position() + label->offset, screenPixels);
-    if (!at) continue;
-    const float width = metrics != nullptr ? metrics->Width(label->font, label->fontSize, false, label->text)
-                                           : 0.5f * label->fontSize * static_cast<float>(label->text.size());
+  world.ForEachLive<WorldLabel>([&](const WorldLabel& label) {
+    if (label.text.empty()) return;
+    const auto at = camera.WorldToScreen(label.GetTransform().Position() + label.offset, screenPixels);
+    if (!at) return;
+    const float width = metrics != nullptr ? metrics->Width(label.font, label.fontSize, false, label.text)
+                                           : 0.5f * label.fontSize * static_cast<float>(label.text.size());
     UiTextRun run;
-    run.text = label->text;
-    run.font = label->font;
-    run.size = label->fontSize;
-    run.color = label->color;
-    run.origin = {at->x - width * 0.5f, at->y - label->fontSize * 0.5f};
+    run.text = label.text;
+    run.font = label.font;
+    run.size = label.fontSize;
+    run.color = label.color;
+    run.origin = {at->x - width * 0.5f, at->y - label.fontSize * 0.5f};
     list.commands.emplace_back(std::move(run));
-  }
+  });
 }
 
 }  // namespace TW::RH::Engine::Rendering

@@ -14,6 +14,7 @@ namespace TW::RH::Engine::Rendering {
 
 class SpriteRenderer final : public SceneRenderer {
  public:
+  static constexpr LiveList kLiveList = LiveList::Sprite;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SpriteRenderer";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -11,6 +11,7 @@ namespace TW::RH::Engine::Rendering {
 
 class StaticBatchRoot : public Component {
  public:
+  static constexpr LiveList kLiveList = LiveList::StaticBatch;
   [[nodiscard]] const std::vector<StaticMesh>& Meshes() const { return meshes_; }
   void Add(StaticMesh mesh) { meshes_.push_back(std::move(mesh)); }
 

@@ -15,6 +15,7 @@ namespace TW::RH::Engine::Rendering {
 
 class TrailRenderer final : public SceneRenderer {
  public:
+  static constexpr LiveList kLiveList = LiveList::Trail;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.TrailRenderer";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -14,6 +14,7 @@ namespace TW::RH::Engine::Rendering {
 
 class WorldBar final : public Component {
  public:
+  static constexpr LiveList kLiveList = LiveList::WorldBar;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldBar";
   static const auto& JsonFields() {
     using namespace Common::Json;

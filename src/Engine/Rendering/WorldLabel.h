@@ -14,6 +14,7 @@ namespace TW::RH::Engine::Rendering {
 
 class WorldLabel final : public Component {
  public:
+  static constexpr LiveList kLiveList = LiveList::WorldLabel;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldLabel";
   static const auto& JsonFields() {
     using namespace Common::Json;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+
+#include <unistd.h>
 
 #include "Engine/Application.h"
 #include "TempDir.h"
@@ -93,6 +97,64 @@ TEST(ApplicationTest, LifeSignalsAnnounceEachChangeOnce) {
   EXPECT_EQ(app.TargetFrameRate(), -1);
   EXPECT_THROW(Application({.gameName = "../evil", .version = "1", .dataFolder = root.Path()}),
                std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine {
+namespace {
+
+// A data folder the game cannot write in would start a game that saves nothing: each such folder stops
+// the start with one plain line naming the folder and what is wrong.
+TEST(ApplicationDataFolder, AFolderTheGameCannotUseStopsTheStartWithOnePlainLine) {
+  const TW::RH::Tests::TempDir dir;
+  const fs::path file = dir.Path() / "a-file";
+  { std::ofstream(file) << "x"; }
+  struct Case {
+    const char* what;
+    fs::path folder;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"named empty", fs::path(), "the data folder is named empty"},
+      {"a file", file, "the data folder '" + file.string() + "' is not a folder"},
+      {"under a file", file / "saves",
+       "the data folder '" + (file / "saves").string() + "' cannot be made: '" + file.string() +
+           "' is not a folder"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Application app({.gameName = "RH", .version = "1", .dataFolder = c.folder});
+      ADD_FAILURE() << c.what << ": started";
+    } catch (const DataFolderError& error) {
+      EXPECT_EQ(error.what(), c.message) << c.what;
+      EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << c.what;
+    }
+  }
+}
+
+TEST(ApplicationDataFolder, AMissingFolderIsMadeAndLeftWithoutTheWriteCheck) {
+  const TW::RH::Tests::TempDir dir;
+  const fs::path folder = dir.Path() / "new" / "saves";
+  Application app({.gameName = "RH", .version = "1", .dataFolder = folder});
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(ApplicationDataFolder, AFolderWithoutWritePermissionStopsTheStart) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
+  const TW::RH::Tests::TempDir dir;
+  const fs::path folder = dir.Path() / "locked";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    Application app({.gameName = "RH", .version = "1", .dataFolder = folder});
+    ADD_FAILURE() << "started";
+  } catch (const DataFolderError& error) {
+    EXPECT_EQ(error.what(), "the data folder '" + folder.string() + "' cannot be written: Permission denied");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
 }
 
 }  // namespace

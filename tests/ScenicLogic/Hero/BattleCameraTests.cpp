@@ -49,14 +49,14 @@ struct CameraBed {
   TW::RH::Engine::GameObject* hero = nullptr;
 };
 
-TEST(CameraMovingController, TheLensFitsTheStageWidthToAPortraitScreenAtStart) {
+TEST(CameraMovingController, TheLensFitsTheStageWidthToTheScreenAtStart) {
   struct Case {
     TW::RH::Common::Vector2 screen;
     float size;
   };
-  // Wider than square, the square screen's view.
+  // Landscape screens too: the same width in sight, fewer rows.
   for (const Case& c : {Case{{450, 800}, 10.5f}, Case{{600, 800}, 7.875f}, Case{{800, 800}, 5.90625f},
-                        Case{{1280, 720}, 5.90625f}}) {
+                        Case{{1280, 720}, 3.322265625f}, Case{{1920, 800}, 2.4609375f}}) {
     CameraBed bed(nlohmann::ordered_json::object(), c.screen);
     EXPECT_NEAR(bed.camera->lens.orthographicSize, c.size, 1e-4f) << c.screen.x << " x " << c.screen.y;
   }

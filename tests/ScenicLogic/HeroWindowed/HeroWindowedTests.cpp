@@ -75,6 +75,9 @@ class HeroWindowed : public ::testing::Test {
 
 TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraProjectsThem) {
   auto& world = bed_->scene.world;
+  // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
+  PushMouse(SDL_MOUSEBUTTONDOWN, StickPixel());
+  bed_->scene.loop.Step();
   const auto* sceneCamera = Engine::Rendering::SceneCamera::Main(world);
   ASSERT_NE(sceneCamera, nullptr);
   const Engine::Rendering::Camera camera = sceneCamera->ToCamera();

@@ -256,6 +256,11 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
   ASSERT_TRUE(RunUntil(
       [&] { return gained() && ShownDamageNumber() != nullptr && ShownEnemyBarFill() != nullptr; }, 3600))
       << "no kill paid him, or no hit was shown";
+  // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
+  const Engine::Ui::Element* stick = ui.Find("BattleHud/Joystick");
+  ASSERT_NE(stick, nullptr);
+  TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
+  loop_->Step();
   Render();
   const auto pixels = renderer_->ReadPixels();
   ASSERT_EQ(pixels.width, kPortraitWidth);
@@ -322,6 +327,11 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   EXPECT_TRUE(circle->IsActive()) << "the ultimate grants the circle";
   EXPECT_TRUE(circle->GetGameObject().ActiveInHierarchy());
 
+  // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
+  const Engine::Ui::Element* stick = ui.Find("BattleHud/Joystick");
+  ASSERT_NE(stick, nullptr);
+  TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
+  loop_->Step();
   Render();
   const auto pixels = renderer_->ReadPixels();
   ASSERT_EQ(pixels.width, kPortraitWidth);

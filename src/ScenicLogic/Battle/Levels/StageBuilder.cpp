@@ -41,6 +41,14 @@ Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& lev
     copy.GetTransform().SetPosition({0.0f, 0.0f, centreZ});
     copy.GetTransform().SetLocalScale({width, 1.0f, depth});
   }
+  // The ground beyond the border reaches as far as the camera sees from any cell, so that the window
+  // never shows the dark beyond the stage.
+  if (const Engine::Template* surround = loader_.LoadTemplate(kSurroundTemplate)) {
+    Engine::GameObject& copy = loader_.Instantiate(*surround, &parent);
+    copy.GetTransform().SetPosition({0.0f, 0.0f, centreZ});
+    copy.GetTransform().SetLocalScale({width + 2.0f * (1.0f + kSurroundMargin), 1.0f,
+                                       depth + 2.0f * (1.0f + kSurroundMargin)});
+  }
   if (const Engine::Template* border = loader_.LoadTemplate(kBorderTemplate)) {
     const struct {
       Vector3 position;

@@ -1,7 +1,7 @@
 // Builds the objects of a stage from its level: the floor under the grid with a border on its four sides,
-// and one copy of the block's template ("Templates/Levels/Blocks/<block id>") on every cell a block covers
-// (its own cell and its children). Walls, rocks and gates stand in the way; "player_start" and
-// "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
+// the ground around it as far as the camera sees, and one copy of the block's template
+// ("Templates/Levels/Blocks/<block id>") on every cell a block covers (its own cell and its children).
+// Walls, rocks and gates stand in the way; "player_start" and "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
 // waves are built by their own pieces). A chainsaw trap is a copy of "Templates/Levels/Traps/<trap id>" on
 // its start cell that runs to its end cell and back. Everything goes under one root, which the next build
 // destroys first.
@@ -27,6 +27,10 @@ class StageBuilder {
   static constexpr std::string_view kTrapTemplates = "Levels/Traps/";
   static constexpr std::string_view kFloorTemplate = "Levels/Floor";
   static constexpr std::string_view kBorderTemplate = "Levels/Border";
+  static constexpr std::string_view kSurroundTemplate = "Levels/Surround";
+  // How far the surrounding ground reaches beyond the border, in world units: more than half of what a
+  // portrait screen's camera sees along the ground (about 12.3), with the camera's lead on top.
+  static constexpr float kSurroundMargin = 14.0f;
   // Columns of every stage's grid.
   static constexpr int kColumns = 11;
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
@@ -84,8 +85,13 @@ void Joystick::PointAt(Vector2 canvasPoint) {
   SetInput((Owner().WorldToLocal(canvasPoint) - rect.Center()) / Radius());
 }
 
+void Joystick::SetPointerPressed(bool pressed) {
+  pointerPressed_ = pressed;
+  if (auto* group = Owner().Get<Engine::Ui::CanvasGroup>()) group->SetAlpha(pressed ? 1.0f : 0.0f);
+}
+
 void Joystick::Release() {
-  pointerPressed_ = false;
+  SetPointerPressed(false);
   fed_ = false;
   SetInput(Vector2(0.0f));
 }
@@ -93,7 +99,7 @@ void Joystick::Release() {
 bool Joystick::OnPointerDown(Engine::Ui::PointerEvent& event) {
   ignorePointer_ = false;
   fed_ = false;
-  pointerPressed_ = true;
+  SetPointerPressed(true);
   PointAt(event.position);
   return true;
 }

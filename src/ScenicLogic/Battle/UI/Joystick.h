@@ -3,6 +3,10 @@
 // side. The keyboard, a game controller's stick and a drag that starts off the interface feed the same
 // stick (`Feed`), so each steers on a desktop; a press on the stick wins over a feed.
 //
+// The stick is drawn only while a press (a touch or a mouse button) holds it: with a canvas group on its
+// element, the group's alpha is 1 then and 0 otherwise, so the keyboard and a controller steer an unseen
+// stick and its area still takes presses.
+//
 // Input is a 2D vector, each component -1..1 (y forward), after the dead zone and the axis option.
 // `Horizontal` and `Vertical` also apply the per-axis snapping. `Reset` lets the stick go as a lifted
 // finger does and ignores the rest of that press (or feed) until the next one begins.
@@ -60,6 +64,7 @@ class Joystick final : public Engine::Ui::WidgetOf<Joystick> {
   [[nodiscard]] float Radius() const;
   void PointAt(TW::RH::Common::Vector2 canvasPoint);
   void SetInput(TW::RH::Common::Vector2 value);
+  void SetPointerPressed(bool pressed);
   void Release();
   [[nodiscard]] float Snapped(float value, bool horizontal) const;
 

@@ -39,10 +39,9 @@ void CameraMovingController::Start() {
       camera_ = Engine::Handle<Engine::Rendering::SceneCamera>(*own);
   if (Engine::Rendering::SceneCamera* camera = camera_.Get(); camera != nullptr && ui_) {
     const TW::RH::Common::Vector2 screen = ui_->ScreenPixels();
-    // The stage's width fills a portrait screen; a landscape screen keeps the square screen's view, since
-    // fitting the width there would leave only a few rows in sight.
-    if (screen.x > 0.0f && screen.y > 0.0f)
-      camera->lens.orthographicSize = ScaleCoefficient / std::min(screen.x / screen.y, 1.0f);
+    // The view keeps the stage's width on any screen: a wider screen shows fewer rows, never the dark
+    // beyond the stage's sides.
+    if (screen.x > 0.0f && screen.y > 0.0f) camera->lens.orthographicSize = ScaleCoefficient / (screen.x / screen.y);
   }
   if (eventManager_) {
     eventManager_->SubscribeTo<&CameraMovingController::OnStartUltimateAbility>(this);

@@ -1,0 +1,226 @@
+// The packed game in the game's own 1280 x 720 window, as a player meets it: the stage fills the window
+// wherever the hero walks (no pixel of the dark beyond the world), the hero stands in the middle of it,
+// and the on-screen stick is drawn only while a mouse press holds it, not while the keyboard steers.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiPainter.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+
+class LandscapeBattleWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
+      GTEST_SKIP() << "no display";
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH landscape battle", kGameWidth, kGameHeight, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    auto& ui = host_->Ui();
+    ui.SetFontMetrics(&renderer_->Ui());
+    ui.SetScreen(renderer_->ScreenPixels());
+    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
+    input_->SetAxes(&host_->InputAxes());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    loop_->SetPlatformEvents(
+        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+  }
+  void TearDown() override {
+    host_.reset();
+    application_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
+  }
+  // The first stage loaded; the level-up choice and the results (the boss falls early) would cover the
+  // battle these tests walk in.
+  void LoadStage() {
+    for (int frame = 0; frame < 600 && !(Root() != nullptr && Root()->IsStageLoaded()); ++frame) loop_->Step();
+    ASSERT_TRUE(Root() != nullptr && Root()->IsStageLoaded())
+        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    if (auto* levelUps =
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
+      levelUps->Destroy();
+    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+      results->Destroy();
+  }
+  [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
+
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    Engine::Rendering::SceneDrawList scene;
+    Engine::Rendering::UiDrawList ui;
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    EXPECT_NE(main, nullptr);
+    if (main != nullptr) {
+      camera_ = main->ToCamera();
+      Engine::Rendering::CollectScene(host_->World(), scene, &camera_);
+    }
+    Engine::Ui::PaintUi(host_->Ui(), nullptr, ui);
+    renderer_->Draw({&camera_, &scene, &ui});
+    auto pixels = renderer_->ReadPixels();
+    EXPECT_TRUE(Tests::SaveShot(pixels, "landscape-battle", name));
+    return pixels;
+  }
+  // Pixels of the camera's background (the dark beyond the world), on a grid 16 pixels apart.
+  int BackgroundPixels(const Platform::Sdl::Pixels& pixels) const {
+    int found = 0;
+    for (int y = 0; y < pixels.height; y += 16)
+      for (int x = 0; x < pixels.width; x += 16)
+        found += Tests::Near(pixels.At(x, y), camera_.background, 3) ? 1 : 0;
+    return found;
+  }
+  // The pixels of the stick's handle colour inside the stick's area.
+  int HandlePixels(const Platform::Sdl::Pixels& pixels) const {
+    const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Joystick");
+    if (stick == nullptr) return -1;
+    const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
+    int found = 0;
+    for (int y = -20; y <= 20; y += 4)
+      for (int x = -20; x <= 20; x += 4)
+        found += Tests::Near(pixels.At(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y),
+                             {0.95f, 0.95f, 0.95f, 1.0f}, 40)
+                     ? 1
+                     : 0;
+    return found;
+  }
+  // Holds `key` down for `frames` played frames; a window that comes up meanwhile (the rating prompt) is
+  // closed as a player would, so that he walks all the way.
+  void Hold(SDL_Keycode key, int frames) {
+    Tests::PushKey(key, true);
+    for (int frame = 0; frame < frames; ++frame) {
+      CloseWindow();
+      loop_->Step();
+    }
+    Tests::PushKey(key, false);
+    loop_->Step(2);
+  }
+  void CloseWindow() {
+    const auto* windows =
+        host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController>();
+    if (windows != nullptr && windows->ActiveWindow() != nullptr)
+      host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
+  }
+
+  Tests::TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Rendering::Camera camera_;
+};
+
+TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksWithHimInTheMiddle) {
+  LoadStage();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(BackgroundPixels(Shot("entrance.png")), 0) << "the hero's drop at the stage's near end";
+  loop_->Step(120);  // past the entrance and the zoom
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  EXPECT_NEAR(main->lens.orthographicSize, 5.90625f * kGameHeight / kGameWidth, 1e-3f)
+      << "the stage's width across the window";
+
+  // To the stage's west and east sides and back to its near end, where the camera sees farthest past it.
+  const struct {
+    const char* name;
+    SDL_Keycode key;
+    int frames;
+    std::function<bool(Vector3)> reached;
+  } walks[] = {{"start.png", SDLK_UNKNOWN, 0, [](Vector3) { return true; }},
+               {"west.png", SDLK_a, 240, [](Vector3 at) { return at.x < -4.0f; }},
+               {"east.png", SDLK_d, 480, [](Vector3 at) { return at.x > 4.0f; }},
+               {"south-east.png", SDLK_s, 120, [](Vector3 at) { return at.z < -12.0f; }}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    if (walk.frames > 0) Hold(walk.key, walk.frames);
+    EXPECT_TRUE(walk.reached(HeroPosition())) << HeroPosition().x << ", " << HeroPosition().z;
+    for (int frame = 0; frame < 60; ++frame) {  // the camera settles on him
+      CloseWindow();
+      loop_->Step();
+    }
+    const auto pixels = Shot(walk.name);
+    EXPECT_EQ(BackgroundPixels(pixels), 0) << "dark beyond the world in sight";
+    const auto hero = camera_.WorldToScreen(HeroPosition(), {kGameWidth, kGameHeight});
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->y, kGameHeight * 0.5f, kGameHeight * 0.15f) << "in the middle, not at an edge";
+  }
+}
+
+TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
+  LoadStage();
+  if (HasFatalFailure()) return;
+  loop_->Step(120);
+  EXPECT_EQ(HandlePixels(Shot("stick-idle.png")), 0) << "nobody holds it";
+  Tests::PushKey(SDLK_d, true);
+  loop_->Step(20);
+  EXPECT_EQ(HandlePixels(Shot("stick-keyboard.png")), 0) << "the keyboard steers an unseen stick";
+  Tests::PushKey(SDLK_d, false);
+  loop_->Step(2);
+
+  const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Joystick");
+  ASSERT_NE(stick, nullptr);
+  const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
+  const Vector3 before = HeroPosition();
+  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+  Tests::PushMouse(SDL_MOUSEMOTION, centre + Vector2(0, -20));
+  loop_->Step(2);
+  EXPECT_GT(HandlePixels(Shot("stick-pressed.png")), 10) << "a press shows it with its handle";
+  Tests::PushMouse(SDL_MOUSEMOTION, centre + Vector2(0, -90));
+  loop_->Step(30);
+  EXPECT_GT(HeroPosition().z, before.z + 0.5f) << "the unseen stick's area still steers";
+  Tests::PushMouse(SDL_MOUSEBUTTONUP, centre + Vector2(0, -90));
+  loop_->Step(2);
+  EXPECT_EQ(HandlePixels(Shot("stick-released.png")), 0) << "let go, it is hidden again";
+}
+
+}  // namespace
