@@ -1,6 +1,7 @@
 // The common settings of advertising.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Common/Json/JsonFields.h"
@@ -8,9 +9,13 @@
 namespace TW::RH::CoreLogic::Advertisement {
 
 struct AdvertisingCommonData {
+  // Seconds without interstitials after the start, after a rewarded request and after an interstitial.
+  int32_t OfferMinTimeSec = 120;
+
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AdvertisingCommonData>();
+    static const auto fields =
+        MakeFields<AdvertisingCommonData>(Field("OfferMinTimeSec", &AdvertisingCommonData::OfferMinTimeSec));
     return fields;
   }
 };

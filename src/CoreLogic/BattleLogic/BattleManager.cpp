@@ -8,6 +8,7 @@
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/SharedTime.h"
@@ -517,10 +518,14 @@ const Abilities::AbilityData* BattleManager::GenerateRandomAbility() {
 }
 
 void BattleManager::CompleteStage() {
+  // Listeners hear of the stage before its prize is paid: the results start from where the account stood.
   stageCompleted_.Emit();
-  if (const auto* stage = CurrentStageData(); stage && hasInitBattle_)
+  if (const auto* stage = CurrentStageData(); stage && hasInitBattle_) {
     if (const auto chapters = services_.Chapters.Value())
       chapters->ChapterPassedToStage(CurrentChapterId(), stage->StageData.ID);
+    if (const auto stageRewards = services_.StageRewards.Value())
+      (void)stageRewards->TryToCollectReward(CurrentChapterId(), stage->StageData.ID);
+  }
   if (const auto* stage = CurrentStageData(); stage && npcControl_) {
     npcControl_->OnStageEnded(
         stage->StageData, {stage->LevelData ? stage->LevelData->Id() : std::string(), CurrentChapterId()});

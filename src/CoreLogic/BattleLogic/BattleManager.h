@@ -62,6 +62,10 @@
 #include "CoreLogic/Tutorial/ITutorialManager.h"
 #include "CoreLogic/TypeNames.h"
 
+namespace TW::RH::CoreLogic::Meta::StageReward {
+class StageRewardManager;
+}
+
 namespace TW::RH::CoreLogic::BattleLogic {
 
 class EngineerManager;
@@ -96,6 +100,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
     Container::LazyDependency<const Configurations::MainConfig> Config;
     Container::LazyDependency<const TimeManagement::TimeTool> Time;
     Container::LazyDependency<BattleLogic::EngineerManager> Engineer;
+    Container::LazyDependency<Meta::StageReward::StageRewardManager> StageRewards;
 
     [[nodiscard]] static Services From(const std::weak_ptr<Container::IServiceProvider>& provider) {
       return {Container::LazyDependency<Chapters::IChaptersManager>(provider),
@@ -113,7 +118,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
               Container::LazyDependency<Talents::ITalentManager>(provider),
               Container::LazyDependency<const Configurations::MainConfig>(provider),
               Container::LazyDependency<const TimeManagement::TimeTool>(provider),
-              Container::LazyDependency<BattleLogic::EngineerManager>(provider)};
+              Container::LazyDependency<BattleLogic::EngineerManager>(provider),
+              Container::LazyDependency<Meta::StageReward::StageRewardManager>(provider)};
     }
   };
 

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
@@ -120,6 +121,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<BattleLogic::ResurrectionManager>();
   services.AddSingleton<Audio::AudioManager>();
   services.AddSingleton<Advertisement::AdvertisementManager>();
+  services.AddSingleton<Advertisement::AdvertisingRewardsManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),

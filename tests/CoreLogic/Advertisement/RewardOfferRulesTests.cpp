@@ -66,7 +66,10 @@ TEST(Subscription, TheAdvertisingRulesFollowTheSavedFlagAndNoSubscriptionManager
     }
     const auto provider = Container::ServiceProvider::Build(services);
     const Advertisement::AdvertisementManager ads(
-        store, nullptr, bus, Container::LazyDependency<SubscriptionStateManager>(provider));
+        store, nullptr, bus, Container::LazyDependency<SubscriptionStateManager>(provider),
+        Container::LazyDependency<const Configurations::MainConfig>(provider),
+        Container::LazyDependency<const TimeManagement::TimeTool>(provider),
+        Container::LazyDependency<Defaults::DefsManager>(provider));
     EXPECT_EQ(ads.SubscriptionEnabled(), c.expected);
   }
 }

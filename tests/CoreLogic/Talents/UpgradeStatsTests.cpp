@@ -13,7 +13,7 @@ namespace {
 using namespace TW::RH::Tests;
 using namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats;
 using TW::RH::CoreLogic::Currency::CurrencyType;
-using StatsUpgradedEvent = Events::StatsUpgradedEvent;
+using StatsUpgradedEvent = TW::RH::CoreLogic::BattleLogic::UpgradeStats::Events::StatsUpgradedEvent;
 using ReloadCharacterEvent = TW::RH::CoreLogic::Characters::ReloadCharacterEvent;
 
 class UpgradeStatsTest : public ProgressionRulesTest {

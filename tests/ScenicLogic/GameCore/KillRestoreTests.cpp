@@ -12,7 +12,13 @@
 #include <string>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Currency/BattleCurrencySystem.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/WorldEvents.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "Engine/TestLoop.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
@@ -109,6 +115,73 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
     for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
   }
+}
+
+// The child: opens the results over a run that won 40 soft currency, watches their advert and tells the
+// parent the wallet's soft currency after it (eight bytes) a few frames later; then waits to be killed
+// with the results still up.
+[[noreturn]] void WatchTheResultsAdvertUntilKilled(const fs::path& dataDir, int out) {
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  Engine::TestLoop* loop = nullptr;
+  auto host = MakeHost(application, loop);
+  const auto battle = [&host] { return ScenicLogic::GameCoreExtensions::BattleManager(host->Core()); };
+  for (int i = 0; i < 600 && !(host->Core().IsInitialized() && battle() && battle()->IsChapterLoaded()); ++i)
+    loop->Step();
+  if (!host->Core().IsInitialized()) ::_exit(3);
+  for (int i = 0; i < 120; ++i) loop->Step();
+  battle()->CollectNpcLoot(40, 0);
+  host->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
+      std::make_shared<ScenicLogic::Battle::Types::FinishBattleWindowData>(), true));
+  Engine::Ui::UiTestDriver ui(host->Ui());
+  const std::string ads = "BattleWindows/FinishBattleWindow/FinishView/buttons/ads";
+  int frame = 0;
+  // A run whose roll offers the advert: the session's next draw is one that passes.
+  for (; frame < 900 && !(ui.Exists(ads) && ui.IsActive(ads) && ui.Interactable(ads)); ++frame) {
+    auto& random = *battle()->Random();
+    for (Common::SystemRandom peek = random; peek.NextDouble() >= 0.5; peek = random) (void)random.NextDouble();
+    loop->Step();
+  }
+  if (frame == 900) ::_exit(5);
+  ui.Press(ads);
+  for (int i = 0; i < 30; ++i) loop->Step();
+  const int64_t soft = ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core())
+                           ->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft);
+  if (::write(out, &soft, sizeof soft) != sizeof soft) ::_exit(4);
+  for (;;) loop->Step();
+}
+
+TEST(KillRestore, TheResultsAdvertPaidBeforeAKillIsThereOnceAtTheNextStart) {
+  const Tests::TempDir temp;
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    WatchTheResultsAdvertUntilKilled(temp.Path(), pipeEnds[1]);
+  }
+  ::close(pipeEnds[1]);
+  int64_t paid = -1;
+  const bool told = ::read(pipeEnds[0], &paid, sizeof paid) == sizeof paid;
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(pipeEnds[0]);
+  ASSERT_TRUE(told) << "the child stopped on its own, status " << WEXITSTATUS(status);
+
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});
+  Engine::TestLoop* loop = nullptr;
+  auto host = MakeHost(application, loop);
+  for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
+  ASSERT_TRUE(host->Core().IsInitialized()) << host->Core().StartupFailure().value_or("");
+  for (int i = 0; i < 120; ++i) loop->Step();
+  const auto wallet = ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core());
+  EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft), paid)
+      << "the advert's 40 kept once, not lost with the kill";
+  EXPECT_GE(paid, 40);
+  Engine::Ui::UiTestDriver ui(host->Ui());
+  EXPECT_FALSE(ui.Exists("BattleWindows/FinishBattleWindow") && ui.IsActive("BattleWindows/FinishBattleWindow"))
+      << "the results are not offered again";
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Application.h"
@@ -341,6 +345,113 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   ASSERT_NE(respawn, nullptr);
   EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
   EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
+}
+
+// A stage's prize carries account experience, and the results' bar runs over it from where the account
+// stood; the results' advert pays the run's soft currency once more and rounds its materials up, into
+// the wallet and the inventory, once: the next stage, a restart from the save files and another start
+// neither lose nor repeat it.
+TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcrossTheNextStageAndARestart) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto account = provider->GetService<CL::Account::AccountManager>();
+  const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
+  const auto inventory = provider->GetService<CL::Inventory::InventoryManager>();
+  const auto iron = [&inventory] {
+    for (const auto& material : inventory->GetMaterials())
+      if (material.State && material.State->ID == "material_iron") return material.State->Quantity;
+    return 0;
+  };
+  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        boss = enemy;
+    return boss != nullptr;
+  }));
+  // The run's own loot as the fortune teller's prize and a pick-up leave it in the session.
+  battle->CollectNpcLoot(40, 0);
+  const auto ironData = std::dynamic_pointer_cast<const CL::Items::MaterialData>(
+      provider->GetService<CL::Items::ItemsManager>()->GetItemDataById("material_iron"));
+  ASSERT_NE(ironData, nullptr);
+  battle->InventorySystem()->AddMaterials(ironData, 7);
+  ASSERT_EQ(account->ReachedLevel(), 1);
+  const float progressBefore = account->ProgressToNextLevelNormalized();
+
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string finish = "BattleWindows/FinishBattleWindow";
+  const std::string levelUp = "BattleWindows/LevelUpWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  // A run whose roll offers the advert: the session's next draw is one that passes.
+  const auto offerTheAdvert = [&battle] {
+    auto& random = *battle->Random();
+    for (TW::RH::Common::SystemRandom peek = random; peek.NextDouble() >= 0.5; peek = random)
+      (void)random.NextDouble();
+  };
+  boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  EXPECT_EQ(account->Progression().Experience(), 60.0f) << "the first stage's prize";
+  EXPECT_FLOAT_EQ(account->ProgressToNextLevelNormalized(), 0.6f);
+  // The boss's experience may pay hero levels: their choices come first.
+  ASSERT_TRUE(RunUntil([&] {
+    if (up(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
+      const auto* window =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
+    }
+    offerTheAdvert();
+    return up(finish);
+  })) << "the results never came";
+  const auto* bar = host_->Ui().Find(finish + "/FinishView/progressBar");
+  ASSERT_NE(bar, nullptr);
+  const auto fill = [bar] { return bar->Get<TW::RH::Engine::Ui::Image>()->FillAmount(); };
+  EXPECT_NEAR(fill(), progressBefore, 1e-4f) << "the bar starts where the account stood";
+  ASSERT_TRUE(RunUntil([&] { return fill() >= 0.6f - 1e-4f; })) << "the bar stays at " << fill();
+  EXPECT_NEAR(fill(), 0.6f, 1e-4f);
+
+  const int64_t softBefore = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  const int32_t ironBefore = iron();
+  const std::string ads = finish + "/FinishView/buttons/ads";
+  ASSERT_TRUE(RunUntil([&] { return ui.IsActive(ads) && ui.Interactable(ads); })) << "no advert offered";
+  EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x7");
+  ui.Press(ads);
+  Run(1);
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + 40);
+  EXPECT_EQ(iron(), ironBefore + 3) << "seven rounds up to ten";
+  EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x10") << "the extra is shown";
+  EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), 40) << "the run's own counter is left";
+  ui.Press(ads);
+  Run(1);
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + 40) << "paid once";
+
+  ASSERT_TRUE(RunUntil([&] { return !up(finish); }));
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded() &&
+           battle->CurrentStageData() != nullptr && battle->CurrentStageData()->StageData.ID == 2;
+  })) << "the next stage never came";
+  Run(60);
+  const int64_t soft = softBefore + 40;
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft);
+  EXPECT_EQ(iron(), ironBefore + 3);
+  EXPECT_EQ(account->Progression().Experience(), 60.0f);
+
+  // The next start reads what was saved.
+  host_.reset();
+  SetUp();
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(60);
+  const auto again = CL::Container::GlobalServiceProvider::GetProvider();
+  EXPECT_EQ(again->GetService<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
+            soft);
+  for (const auto& material : again->GetService<CL::Inventory::InventoryManager>()->GetMaterials())
+    if (material.State && material.State->ID == "material_iron") EXPECT_EQ(material.State->Quantity, ironBefore + 3);
+  EXPECT_EQ(again->GetService<CL::Account::AccountManager>()->Progression().Experience(), 60.0f);
+  EXPECT_EQ(again->GetService<CL::Meta::StageReward::StageRewardManager>()->State().CollectedRewards,
+            std::vector<std::string>{"chapter_1_stage_1"});
 }
 
 // The next stage is played on its own level: the chapter world's points placed for the first stage stay

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleInventorySystem.h"
@@ -200,7 +201,10 @@ TEST(FinishBattleWindowRoundUp, RoundsUpFromFiveToTheNextTen) {
   for (const auto& c : cases) EXPECT_EQ(FinishBattleWindow::RoundUp(c.n), c.rounded) << c.n;
 }
 
-TEST(FinishBattleWindowAdvertReward, GrantsTheSoftCurrencyOnceMoreAndRoundsEveryMaterialUpToItsTen) {
+// What the advert adds is worked out from the run's systems without changing them: the run's soft
+// currency once more, and each material's way up to its ten, in the inventory's order. The window grants
+// it to the wallet and the inventory (the played game's tests follow it there).
+TEST(FinishBattleWindowAdvertReward, AddsTheSoftCurrencyOnceMoreAndEachMaterialsWayUpToItsTenAndChangesNothing) {
   using namespace CoreLogic;
   const std::weak_ptr<Container::IServiceProvider> none;
   Items::ItemsManager items(nullptr, nullptr, Container::LazyDependency<Inventory::InventoryManager>(none),
@@ -210,8 +214,8 @@ TEST(FinishBattleWindowAdvertReward, GrantsTheSoftCurrencyOnceMoreAndRoundsEvery
   BattleLogic::BattleInventorySystem inventory(std::make_shared<BattleLogic::BattleInventoryState>(), items);
   const struct {
     const char* id;
-    int32_t count, after;
-  } materials[] = {{"wood", 7, 10}, {"stone", 15, 20}, {"iron", 40, 40}, {"silk", 14, 14}};
+    int32_t count, extra;
+  } materials[] = {{"wood", 7, 3}, {"stone", 15, 5}, {"iron", 40, 0}, {"silk", 14, 0}, {"bone", 29, 1}};
   for (const auto& m : materials) {
     auto data = std::make_shared<Items::MaterialData>();
     data->id_ = m.id;
@@ -221,16 +225,17 @@ TEST(FinishBattleWindowAdvertReward, GrantsTheSoftCurrencyOnceMoreAndRoundsEvery
   Currency::BattleCurrencySystem currency(state);
   currency.AddSoftCurrency(120.0f);
 
-  EXPECT_EQ(FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(&currency, &inventory), 120 + 3 + 5);
-  EXPECT_EQ(currency.SoftCurrencyAmount(), 240);
+  const auto extra = FinishBattleWindow::ExtraFor(&currency, &inventory);
+  EXPECT_EQ(extra.Soft, 120);
+  std::vector<std::pair<std::string, int32_t>> granted;
+  for (const auto& item : extra.Materials) granted.emplace_back(item.Id, item.Value);
+  EXPECT_EQ(granted, (std::vector<std::pair<std::string, int32_t>>{{"wood", 3}, {"stone", 5}, {"bone", 1}}))
+      << "in the inventory's order, nothing for a count already on its ten";
+  EXPECT_EQ(extra.Total(), 120 + 3 + 5 + 1);
+  EXPECT_EQ(currency.SoftCurrencyAmount(), 120) << "the run's counter is left as it was";
   size_t i = 0;
-  for (const auto& [material, count] : inventory.Materials()) {
-    ASSERT_LT(i, std::size(materials));
-    EXPECT_EQ(material->ID(), materials[i].id) << "the inventory keeps its order";
-    EXPECT_EQ(count, materials[i].after) << materials[i].id;
-    ++i;
-  }
-  EXPECT_EQ(FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(nullptr, nullptr), 0);
+  for (const auto& [material, count] : inventory.Materials()) EXPECT_EQ(count, materials[i++].count);
+  EXPECT_EQ(FinishBattleWindow::ExtraFor(nullptr, nullptr).Total(), 0);
 }
 
 // The game's own window over its template: a finished stage opens it, a run without loot closes on a tap

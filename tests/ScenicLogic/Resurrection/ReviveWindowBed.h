@@ -27,6 +27,8 @@ struct ReviveWindowBed {
     scenic.AddLocalization();
     scenic.services.AddInstance(start.revive);
     scenic.services.AddInstance(start.world.battle);
+    scenic.services.AddInstance(
+        start.world.provider->GetRequiredService<CL::Advertisement::AdvertisementManager>());
     scenic.Install();
     scenic.world.CreateGameObject("BattleWindows")
         .AddComponent<SL::Battle::UI::WindowManagement::BattleWindowManagementController>();

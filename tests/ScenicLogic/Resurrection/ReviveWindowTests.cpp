@@ -134,7 +134,9 @@ TEST(ReviveWindow, EachPaidWayRaisesTheHeroAndARefusedSpendRevivesNobody) {
     EXPECT_EQ(bed.events.Of<Meta_ShopSpecialWindowEvent>().size(), c.shopOpened);
     EXPECT_EQ(bed.Ends(), 0u) << "no end of the death while he is back or still offered one";
     if (!c.revived) {
-      // Refused for good: the close button ends the death after the fade.
+      // Refused for good: the close button ends the death after the fade (once the top-up strip that
+      // too little gold opened over it is closed).
+      if (c.shopOpened != 0) bed.scenic.driver.PressBack();
       ASSERT_TRUE(bed.scenic.driver.Click(kPath + "/closeButton"));
       bed.scenic.loop.Advance(0.5);
       EXPECT_EQ(bed.Ends(), 1u);
@@ -200,6 +202,86 @@ TEST(ReviveWindow, ThreeDeathsOfOneRun) {
   bed.scenic.loop.Advance(0.5);
   EXPECT_EQ(bed.Ends(), 2u);
   EXPECT_FALSE(bed.Health()->IsAlive());
+}
+
+// Closing by the close button offers an interstitial through the advert stand-in when additional adverts
+// are on; the back key and a revive never do, and none comes inside the block after the start.
+TEST(ReviveWindow, OnlyTheCloseButtonOffersAnInterstitialAndOnlyWithAdditionalAdverts) {
+  enum class Closing { Button, Back, Free };
+  const struct Case {
+    const char* name;
+    bool additionalAds;
+    Closing closing;
+    bool afterTheStartBlock;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"close button", true, Closing::Button, true, {"Interstitial"}},
+      {"close button, additional adverts off", false, Closing::Button, true, {}},
+      {"back key", true, Closing::Back, true, {}},
+      {"free revive", true, Closing::Free, true, {}},
+      {"close button inside the start block", true, Closing::Button, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReviveWindowBed bed;
+    bed.Veteran();
+    bed.device.config->AdditionalAds = c.additionalAds;
+    const auto ads = bed.start.world.provider->GetRequiredService<CL::Advertisement::AdvertisementManager>();
+    ads->Setup();
+    if (c.afterTheStartBlock)
+      bed.start.world.time->LockTime(bed.start.world.clock->GetTimestamp().value +
+                                     ads->OfferMinTimeSec() * 1000LL);
+    bed.start.free->SetFreeResurrectionAmount(1);
+    bed.Die();
+    ASSERT_TRUE(bed.Offered());
+    switch (c.closing) {
+      case Closing::Button:
+        ASSERT_TRUE(bed.scenic.driver.Click(kPath + "/closeButton"));
+        break;
+      case Closing::Back:
+        bed.scenic.driver.PressBack();
+        break;
+      case Closing::Free:
+        ASSERT_TRUE(bed.scenic.driver.Click(kPath + "/free/button"));
+        break;
+    }
+    bed.scenic.loop.Advance(0.5);
+    EXPECT_FALSE(bed.Offered());
+    EXPECT_EQ(bed.ads->ShownInterstitials(), c.shown);
+  }
+}
+
+// Too little gold opens the top-up strip over the window; while it is open the countdown holds and the
+// back key closes the strip alone, and the countdown then goes on from where it stood.
+TEST(ReviveWindow, TheTopUpStripOpensWhenGoldIsShortAndHoldsTheCountdownUntilClosed) {
+  const std::string strip = "BattleWindows/ReviveWindow/SpecialPack";
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "close button");
+    ReviveWindowBed bed;
+    bed.Veteran();
+    bed.Die();
+    ASSERT_TRUE(bed.Offered());
+    EXPECT_FALSE(bed.scenic.driver.IsActive(strip)) << "hidden until gold runs short";
+    bed.scenic.loop.Advance(1.0);
+    ASSERT_EQ(bed.Timer(), "4");
+    ASSERT_TRUE(bed.scenic.driver.Click(kPath + "/hard/button"));
+    bed.scenic.loop.Step(1);
+    EXPECT_TRUE(bed.scenic.driver.IsActive(strip));
+    bed.scenic.loop.Advance(10.0);
+    EXPECT_TRUE(bed.Offered()) << "the offer waits while the strip is open";
+    EXPECT_EQ(bed.Timer(), "4");
+    if (byBackKey) {
+      bed.scenic.driver.PressBack();
+    } else {
+      ASSERT_TRUE(bed.scenic.driver.Click(strip + "/strip/closeButton"));
+    }
+    bed.scenic.loop.Step(1);
+    EXPECT_FALSE(bed.scenic.driver.IsActive(strip));
+    EXPECT_TRUE(bed.Offered()) << "closing the strip leaves the offer up";
+    bed.scenic.loop.Advance(1.0);
+    EXPECT_EQ(bed.Timer(), "3");
+    EXPECT_EQ(bed.Ends(), 0u);
+  }
 }
 
 }  // namespace

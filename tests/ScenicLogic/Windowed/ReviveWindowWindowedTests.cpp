@@ -43,4 +43,30 @@ TEST(ReviveWindowWindowed, TheOfferIsDrawnOverTheDarkenedBattle) {
   EXPECT_NEAR(panel[2], 0x30, 12);
 }
 
+// Too little gold: the top-up strip drawn over the offer, its panel's colour at its centre column and
+// the offer's panel dimmed around it.
+TEST(ReviveWindowWindowed, TheTopUpStripIsDrawnOverTheOffer) {
+  if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH revive strip", kGameWidth, kGameHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+
+  Tests::Session::ReviveWindowBed bed;
+  bed.scenic.ui->SetFontMetrics(&renderer.Ui());
+  bed.scenic.ui->SetScreen(renderer.ScreenPixels());
+  bed.Veteran();
+  bed.Die();
+  ASSERT_TRUE(bed.scenic.driver.Click(std::string(Tests::Session::kRevivePanel) + "/hard/button"));
+  bed.scenic.loop.Advance(1.0);
+  ASSERT_TRUE(bed.scenic.driver.IsActive("BattleWindows/ReviveWindow/SpecialPack"));
+
+  const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "revive-window", "revive-top-up-strip.png"));
+  const auto strip = pixels.At(kGameWidth / 2 + 300, kGameHeight / 2 - 100);
+  EXPECT_NEAR(strip[0], 0x3A, 12);
+  EXPECT_NEAR(strip[1], 0x2E, 12);
+  const auto offer = pixels.At(kGameWidth / 2 + 305, kGameHeight / 2 + 200);
+  EXPECT_LT(offer[0], 0x2A) << "the offer's panel dimmed under the strip";
+}
+
 }  // namespace

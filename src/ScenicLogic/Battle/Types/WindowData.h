@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,7 +53,15 @@ class FinishBattleWindowData final : public IWindowData {
   explicit FinishBattleWindowData(std::function<void()> callback) : Callback(std::move(callback)) {}
   [[nodiscard]] std::string WindowName() const override { return std::string(kWindowName); }
 
+  // Where the account stood when the stage was completed, before its prize: the results' account bar
+  // starts there. Without it the bar starts from the account as the window found it when it was made.
+  struct AccountStart {
+    int32_t Level = 1;
+    float ProgressToNextLevel = 0.0f;
+  };
+
   std::function<void()> Callback{};
+  std::optional<AccountStart> Account{};
 };
 
 class AngelWindowData final : public IWindowData {

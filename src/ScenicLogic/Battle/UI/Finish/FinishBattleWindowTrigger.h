@@ -1,7 +1,8 @@
 // Opens the finish battle window when the rules report the stage completed, once the hero's level-up
 // choices (a boss kill often pays a level) are made and no other window is open: the results would
 // otherwise close them.
-// Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
+// The account's level and progress are taken as the stage completes, before its prize is paid, so that
+// the results' bar runs over what the stage earned. Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
 // LevelUpWindowTrigger.
 #pragma once
 
@@ -9,8 +10,12 @@
 #include <string_view>
 
 #include "Common/Signal.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::CoreLogic::Account {
+class AccountManager;
+}
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
 }
@@ -34,7 +39,9 @@ class FinishBattleWindowTrigger final : public Injection::InjectableSceneBehavio
  private:
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Account::AccountManager> account_;
   TW::RH::Common::Connection stageCompleted_;
+  std::optional<Types::FinishBattleWindowData::AccountStart> accountStart_;
   bool requestPending_ = false;
 };
 

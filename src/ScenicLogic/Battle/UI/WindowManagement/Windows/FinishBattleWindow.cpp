@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
@@ -34,6 +36,7 @@ void FinishBattleWindow::Inject() {
   if (!provider) return;
   account_ = provider->GetService<CoreLogic::Account::AccountManager>();
   advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  advertisingRewardsManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisingRewardsManager>();
   battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
   chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
   statistics_ = provider->GetService<CoreLogic::Chapters::StatisticChaptersManager>();
@@ -113,7 +116,14 @@ Finish::FinishBattleView::Results FinishBattleWindow::ReadResults() const {
 }
 
 void FinishBattleWindow::ShowFinishBattleView() {
+  // A stage's results run the bar from where the account stood before the stage's prize.
+  if (const auto& data = WindowData(); data && data->Account) {
+    accountLevel_ = data->Account->Level;
+    accountProgressToNextLevel_ = data->Account->ProgressToNextLevel;
+  }
   isWatchedAd_ = false;
+  adPaid_ = false;
+  granted_ = {};
   UpdateLootViews();
   finishBattleView_.Show(
       ReadResults(), accountLevel_, accountProgressToNextLevel_, [this] { OnFinishBattleViewClosed(); },
@@ -129,13 +139,17 @@ void FinishBattleWindow::UpdateLootViews() {
   if (view == nullptr) return;
   if (Engine::Ui::Element* soft = view->Find(lootSoft_))
     if (auto* text = soft->Get<Engine::Ui::Text>())
-      text->SetValue(
-          fmt::format("{} {}", Defaults::ConstDefaults::Sprites::DefaultSprite_Gold, SoftCurrencyAmount()));
+      text->SetValue(fmt::format("{} {}", Defaults::ConstDefaults::Sprites::DefaultSprite_Gold,
+                                 SoftCurrencyAmount() + granted_.Soft));
   std::string materials;
   if (const auto* inventory = battleManager_ ? battleManager_->InventorySystem() : nullptr)
-    for (const auto& [material, count] : inventory->Materials())
-      if (material)
-        materials += fmt::format("{}{} x{}", materials.empty() ? "" : "\n", material->ID(), count);
+    for (const auto& [material, count] : inventory->Materials()) {
+      if (!material) continue;
+      int64_t shown = count;
+      for (const auto& extra : granted_.Materials)
+        if (extra.Id == material->ID()) shown += extra.Value;
+      materials += fmt::format("{}{} x{}", materials.empty() ? "" : "\n", material->ID(), shown);
+    }
   if (Engine::Ui::Element* list = view->Find(lootMaterials_))
     if (auto* text = list->Get<Engine::Ui::Text>()) text->SetValue(materials);
 }
@@ -159,35 +173,44 @@ void FinishBattleWindow::OnFinishAds(bool success) {
     isWatchedAd_ = false;
     return;
   }
+  // One payment per showing, whatever the provider answers.
+  if (adPaid_) return;
+  adPaid_ = true;
   isWatchedAd_ = true;
   IncreaseAmountCurrencyAndMaterials();
   UpdateLootViews();
   finishBattleView_.Hide();
 }
 
-int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials() {
-  return battleManager_ ? IncreaseAmountCurrencyAndMaterials(battleManager_->CurrencySystem(),
-                                                             battleManager_->InventorySystem())
-                        : 0;
+int64_t FinishBattleWindow::AdvertisedExtra::Total() const {
+  int64_t total = Soft;
+  for (const auto& material : Materials) total += material.Value;
+  return total;
 }
 
-int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials(
-    CoreLogic::Currency::BattleCurrencySystem* currency,
-    CoreLogic::BattleLogic::BattleInventorySystem* inventory) {
-  const int64_t soft = currency ? currency->SoftCurrencyAmount() : 0;
-  int64_t total = soft;
-  if (currency != nullptr && soft > 0) currency->AddSoftCurrency(static_cast<float>(soft));
-  if (inventory == nullptr) return total;
-  // A copy: granting changes the counts being walked.
-  std::vector<std::pair<CoreLogic::BattleLogic::BattleInventorySystem::MaterialPtr, int32_t>> materials(
-      inventory->Materials().begin(), inventory->Materials().end());
-  for (const auto& [material, count] : materials) {
-    const int64_t extra = RoundUp(count) - count;
-    if (extra <= 0 || !material) continue;
-    inventory->AddMaterials(material, static_cast<int32_t>(extra));
-    total += extra;
+int64_t FinishBattleWindow::IncreaseAmountCurrencyAndMaterials() {
+  if (!battleManager_ || !advertisingRewardsManager_) return 0;
+  const AdvertisedExtra extra = ExtraFor(battleManager_->CurrencySystem(), battleManager_->InventorySystem());
+  advertisingRewardsManager_->AddSoftCurrency(extra.Soft);
+  for (const auto& material : extra.Materials) advertisingRewardsManager_->AddMaterial(material);
+  granted_ = extra;
+  // A paid advert is a milestone: a game killed while the results are still up keeps what it paid.
+  if (stateProvider_) stateProvider_->Save(true);
+  return extra.Total();
+}
+
+FinishBattleWindow::AdvertisedExtra FinishBattleWindow::ExtraFor(
+    const CoreLogic::Currency::BattleCurrencySystem* currency,
+    const CoreLogic::BattleLogic::BattleInventorySystem* inventory) {
+  AdvertisedExtra extra;
+  extra.Soft = currency ? std::max<int64_t>(currency->SoftCurrencyAmount(), 0) : 0;
+  if (inventory == nullptr) return extra;
+  for (const auto& [material, count] : inventory->Materials()) {
+    const int64_t more = RoundUp(count) - count;
+    if (more <= 0 || !material) continue;
+    extra.Materials.emplace_back(material->ID(), static_cast<int32_t>(more));
   }
-  return total;
+  return extra;
 }
 
 void FinishBattleWindow::OnFinishBattleViewClosed() {

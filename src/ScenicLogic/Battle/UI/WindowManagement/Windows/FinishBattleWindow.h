@@ -1,6 +1,8 @@
 // The results of a finished run: the finish view with the account progress, the account level-up view for
 // each level gained, and the run's loot. It pauses the game while shown. A rewarded advert from its advert
-// button grants the run's soft currency once more and rounds every material count up to its ten.
+// button grants the run's soft currency once more and rounds every material count up to its ten: the
+// extra goes to the wallet and the inventory, is saved at once, and is shown in the loot beside the run's
+// own; the run's counters are left as they were, so nothing is granted twice.
 //
 // Template fields ("window": {"fields": {...}}): "view" and "accountView" (paths of the two views'
 // elements), "lootSoft" and "lootMaterials" (texts below the view), "viewSettings", "accountViewSettings",
@@ -11,8 +13,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Inventory/InventoryItem.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Finish/AccountLevelUpView.h"
@@ -23,7 +27,8 @@ class AccountManager;
 }
 namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
-}
+class AdvertisingRewardsManager;
+}  // namespace TW::RH::CoreLogic::Advertisement
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleInventorySystem;
 class BattleManager;
@@ -61,13 +66,21 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void Inject() override;
 
+  // What an advert adds to a run's loot: its soft currency once more, and for each material (in the
+  // inventory's order) what rounds its count up to its ten; materials with nothing to add are left out.
+  struct AdvertisedExtra {
+    int64_t Soft = 0;
+    std::vector<CoreLogic::Inventory::InventoryItem> Materials;
+    [[nodiscard]] int64_t Total() const;
+  };
+
   // The advert's outcome: on success the loot grows once; on failure a system message, nothing granted.
   void OnFinishAds(bool success);
-  // Grants the run's soft currency once more and rounds each material count up; returns all that was added.
+  // Grants the advertised extra to the wallet and the inventory and saves; returns all that was added.
   int64_t IncreaseAmountCurrencyAndMaterials();
-  // The same over the run's systems (either may be none).
-  static int64_t IncreaseAmountCurrencyAndMaterials(CoreLogic::Currency::BattleCurrencySystem* currency,
-                                                    CoreLogic::BattleLogic::BattleInventorySystem* inventory);
+  // The extra over the run's systems (either may be none); reads them only.
+  [[nodiscard]] static AdvertisedExtra ExtraFor(const CoreLogic::Currency::BattleCurrencySystem* currency,
+                                                const CoreLogic::BattleLogic::BattleInventorySystem* inventory);
 
   [[nodiscard]] const Finish::FinishBattleView& FinishView() const { return finishBattleView_; }
   [[nodiscard]] const Finish::AccountLevelUpView& AccountView() const { return accountLvlUpView_; }
@@ -100,12 +113,16 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   Finish::AccountLevelUpView accountLvlUpView_;
   std::shared_ptr<CoreLogic::Account::AccountManager> account_;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
+  std::shared_ptr<CoreLogic::Advertisement::AdvertisingRewardsManager> advertisingRewardsManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<CoreLogic::Chapters::StatisticChaptersManager> statistics_;
   int32_t accountLevel_ = 1;
   float accountProgressToNextLevel_ = 0.0f;
   bool isWatchedAd_ = false;
+  // What this showing's advert granted, shown in the loot beside the run's own.
+  AdvertisedExtra granted_;
+  bool adPaid_ = false;
   Engine::Ui::Subscription ads_;
   Engine::Ui::Subscription back_;
 };

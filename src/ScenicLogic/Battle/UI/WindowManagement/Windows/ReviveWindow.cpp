@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -36,6 +37,7 @@ void ReviveWindow::Inject() {
   if (!provider) return;
   resurrection_ = provider->GetService<CoreLogic::BattleLogic::ResurrectionManager>();
   battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
   eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
   localizationManager_ = provider->GetService<Localization::LocalizationManager>();
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
@@ -66,16 +68,23 @@ void ReviveWindow::ShowHolder(const std::string& buttonPath, bool shown) const {
 
 void ReviveWindow::OnCreated() {
   if (Engine::Ui::Button* button = FindButton(closeButton_))
-    close_ = button->OnClick().Subscribe([this] { Close(); });
+    close_ = button->OnClick().Subscribe([this] {
+      Close();
+      ShowInterstitialRequest();
+    });
   if (Engine::Ui::Button* button = FindButton(hardButton_))
     hard_ = button->OnClick().Subscribe([this] { ProcessHardButton(); });
   if (Engine::Ui::Button* button = FindButton(adsButton_))
     ads_ = button->OnClick().Subscribe([this] { ProcessAdsButton(); });
   if (Engine::Ui::Button* button = FindButton(freeButton_))
     free_ = button->OnClick().Subscribe([this] { ProcessFreeButton(); });
+  std::shared_ptr<Engine::Ui::UiSystem> ui;
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+    ui = provider->GetService<Engine::Ui::UiSystem>();
+  if (ui) back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+  // After the window's own back key: a press while the strip is open closes the strip alone.
+  if (Engine::Ui::Element* strip = View() ? View()->Find(specialPack_) : nullptr)
+    specialPackScrollView_.Initialize(*strip, eventManager_, ui.get());
 }
 
 void ReviveWindow::UpdateLabels() const {
@@ -101,6 +110,7 @@ void ReviveWindow::PrepareForShowing() {
   }
   BattleWindowOf::PrepareForShowing();
   offering_ = true;
+  if (specialPackScrollView_.IsEnable()) specialPackScrollView_.DisableWholeView();
   UpdateLabels();
   const bool free = resurrection_ && resurrection_->IsFreeAvailable();
   ShowHolder(adsButton_, resurrection_ && resurrection_->IsAdAvailable());
@@ -133,6 +143,8 @@ void ReviveWindow::UpdateInterface(int32_t seconds) const {
 }
 
 void ReviveWindow::OnTick() {
+  // The offer waits while the player looks at the top-up strip.
+  if (specialPackScrollView_.IsEnable()) return;
   timer_ += 1.0f;
   const float remaining = static_cast<float>(reviveTimer_) - timer_;
   if (remaining < 0.0f) {
@@ -149,7 +161,13 @@ void ReviveWindow::Close() {
   HideRequest();
 }
 
+void ReviveWindow::ShowInterstitialRequest() const {
+  if (advertisementManager_ && advertisementManager_->IsAdditionalAdsEnable())
+    (void)advertisementManager_->TryToShowInterstitial(CoreLogic::Advertisement::AdvertisementManager::Interstitial);
+}
+
 void ReviveWindow::OnBack() {
+  if (specialPackScrollView_.IsEnable()) return;
   const Engine::Ui::Canvas* canvas = Canvas();
   const Engine::Ui::Button* button = FindButton(closeButton_);
   if (!IsShown() || hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr ||

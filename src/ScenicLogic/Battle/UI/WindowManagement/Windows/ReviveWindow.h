@@ -2,11 +2,14 @@
 // rewarded advert or hard currency, under a countdown of real seconds. It pauses the game while shown.
 // When it has faded out and the hero is still dead, it raises BattleCompletedEvent, and the battle scene
 // raises him at the respawn point. The player's very first death offers nothing: the window closes at
-// once and the same announcement follows.
+// once and the same announcement follows. Its close button also offers an interstitial when additional
+// adverts are on (the back key closes without one). A hard-currency revive short of gold opens the
+// top-up strip over the window, and the countdown holds while the strip is open.
 //
 // Template fields ("window": {"fields": {...}}): the paths of "closeButton", "hardButton", "adsButton",
 // "freeButton" (each button's parent is the holder shown or hidden with it), "hardBtnText", "adsBtnText",
-// "freeNotificationText", "timerText", "body" (the element that scales in) and "fade". The view's root
+// "freeNotificationText", "timerText", "body" (the element that scales in), "specialPack" (the top-up
+// strip's element) and "fade". The view's root
 // carries a CanvasGroup. The template keeps the window alive: it finishes hiding after its fade-out.
 #pragma once
 
@@ -21,7 +24,11 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
+#include "ScenicLogic/Meta/ShopScreen/SpecialPackScrollView.h"
 
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
+}
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
 class ResurrectionManager;
@@ -58,12 +65,17 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
         Field("adsButton", &W::adsButton_), Field("freeButton", &W::freeButton_),
         Field("hardBtnText", &W::hardBtnText_), Field("adsBtnText", &W::adsBtnText_),
         Field("freeNotificationText", &W::freeNotificationText_), Field("timerText", &W::timerText_),
-        Field("body", &W::body_), Field("fade", &W::windowFadeAnimation_));
+        Field("body", &W::body_), Field("specialPack", &W::specialPack_),
+        Field("fade", &W::windowFadeAnimation_));
     return fields;
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void Inject() override;
+
+  [[nodiscard]] const Meta::ShopScreen::SpecialPackScrollView& SpecialPackScrollView() const {
+    return specialPackScrollView_;
+  }
 
  protected:
   void OnCreated() override;
@@ -82,6 +94,7 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   void UpdateInterface(int32_t seconds) const;
   void OnTick();
   void Close();
+  void ShowInterstitialRequest() const;
   void OnBack();
   void ProcessAdsButton();
   void ProcessHardButton();
@@ -98,10 +111,13 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   std::string freeNotificationText_ = "Panel/free/notification/count";
   std::string timerText_ = "Panel/timer";
   std::string body_ = "Panel";
+  std::string specialPack_ = "SpecialPack";
+  Meta::ShopScreen::SpecialPackScrollView specialPackScrollView_;
   ScenicLogic::Common::Animation::WindowFadeAnimation windowFadeAnimation_;
 
   std::shared_ptr<CoreLogic::BattleLogic::ResurrectionManager> resurrection_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
+  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;

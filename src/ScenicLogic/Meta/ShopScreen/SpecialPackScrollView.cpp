@@ -1,0 +1,62 @@
+#include "ScenicLogic/Meta/ShopScreen/SpecialPackScrollView.h"
+
+#include <utility>
+
+#include "Common/Events/EventManager.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::ShopScreen {
+
+void SpecialPackScrollView::Initialize(Engine::Ui::Element& view,
+                                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                       Engine::Ui::UiSystem* ui, std::string closeButton) {
+  if (eventManager_) eventManager_->UnSubscribeFrom<&SpecialPackScrollView::OnShopSpecialWindow>(this);
+  view_ = &view;
+  closeButton_ = std::move(closeButton);
+  eventManager_ = std::move(eventManager);
+  DisableWholeView();
+  if (eventManager_) eventManager_->SubscribeTo<&SpecialPackScrollView::OnShopSpecialWindow>(this);
+  close_ = {};
+  if (Engine::Ui::Element* element = view_->Find(closeButton_))
+    if (auto* button = element->Get<Engine::Ui::Button>())
+      close_ = button->OnClick().Subscribe([this] { DisableWholeView(); });
+  back_ = ui ? ui->Events().OnBack().Subscribe([this] { OnBack(); }) : Engine::Ui::Subscription{};
+}
+
+void SpecialPackScrollView::OnShopSpecialWindow(const Meta_ShopSpecialWindowEvent& /*event*/) {
+  EnableWholeView();
+}
+
+void SpecialPackScrollView::EnableWholeView() {
+  if (view_ == nullptr) return;
+  isEnable_ = true;
+  view_->SetActive(true);
+  auto* canvas = view_->Get<Engine::Ui::Canvas>();
+  if (canvas != nullptr) canvas->SetEnabled(true);
+  if (eventManager_)
+    eventManager_->PushEvent(Meta_ChangeSortOrderUpperPanelEvent{canvas ? canvas->SortOrder() + 1 : 1});
+}
+
+void SpecialPackScrollView::DisableWholeView() {
+  if (view_ == nullptr) return;
+  isEnable_ = false;
+  if (auto* canvas = view_->Get<Engine::Ui::Canvas>()) canvas->SetEnabled(false);
+  view_->SetActive(false);
+  if (eventManager_) eventManager_->PushEvent(Meta_ChangeSortOrderUpperPanelEvent{-1});
+}
+
+void SpecialPackScrollView::OnBack() {
+  if (!isEnable_ || view_ == nullptr) return;
+  const auto* canvas = view_->Get<Engine::Ui::Canvas>();
+  if (canvas != nullptr && !canvas->Enabled()) return;
+  Engine::Ui::Element* element = view_->Find(closeButton_);
+  const auto* button = element ? element->Get<Engine::Ui::Button>() : nullptr;
+  if (button == nullptr || !button->Interactable()) return;
+  DisableWholeView();
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
