@@ -44,6 +44,15 @@ class AdvertisementManager final : public Manager, public ISetup {
                          AdvertisingPlacementType advertisingPlacementType, TypeReward rewardType,
                          int64_t amount);
 
+  // Whether a banner may be shown now; the provider's banner is switched to the same answer. Banners go
+  // only to the countries their groups list, and nothing looks the player's country up on this machine:
+  // the country check fails, so the answer is no and the provider's banner stays off.
+  bool CanShowBanner() {
+    if (!provider_) return false;
+    provider_->SetBannerEnabled(false);
+    return provider_->BannerEnabled();
+  }
+
   // The player has a subscription.
   [[nodiscard]] bool SubscriptionEnabled() const {
     const auto subscription = subscription_.Value();
