@@ -30,6 +30,7 @@
 #include "Engine/WallClock.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"
+#include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/ShaderGlobals.h"
@@ -67,6 +68,9 @@ struct GameHostDef {
   // Seeds the world's generator and the identifiers of new saved entries, for the host's lifetime; with
   // `clock` and the same input, a run replays exactly.
   std::optional<uint32_t> seed;
+  // The device's safe area for a screen size; the whole screen when unset, as on a desktop window (a
+  // test stands in for a phone's notch with it).
+  Common::UI::SafeArea::DeviceSafeArea::Report safeArea;
 };
 
 class GameHost {

@@ -77,6 +77,14 @@ class AdvertisementManager final : public Manager, public ISetup {
   bool TryToShowInterstitial(std::string_view namePlacement, std::function<void(bool)> callback = {});
   // Seconds of the interstitial block.
   [[nodiscard]] int32_t OfferMinTimeSec() const;
+  // Whether a banner may be shown now; the provider's banner is switched to the same answer. Banners go
+  // only to the countries their groups list, and nothing looks the player's country up on this machine:
+  // the country check fails, so the answer is no and the provider's banner stays off.
+  bool CanShowBanner() {
+    if (!provider_) return false;
+    provider_->SetBannerEnabled(false);
+    return provider_->BannerEnabled();
+  }
 
   // The player has a subscription.
   [[nodiscard]] bool SubscriptionEnabled() const {

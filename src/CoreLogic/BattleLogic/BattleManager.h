@@ -233,6 +233,9 @@ class BattleManager final : public StateManager<BattleManagerState>,
 
   // IBattleProgression: the level of the session's track (0 before the initialisation), and its rises.
   [[nodiscard]] int32_t ProgressionLevel() const override { return progression_ ? progression_->Level() : 0; }
+  [[nodiscard]] int32_t ProgressionMaxLevel() const override {
+    return progression_ ? progression_->MaxLevel() : 0;
+  }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp_; }
   [[nodiscard]] TW::RH::Common::Signal<>& StageLoaded() { return stageLoaded_; }
 

@@ -9,6 +9,8 @@
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/Common/UI/NestedScrollView.h"
+#include "ScenicLogic/Common/UI/SafeArea/LayoutGroupOffset.h"
+#include "ScenicLogic/Common/UI/SafeArea/SafePositionOffset.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 
 namespace TW::RH::ScenicLogic {
@@ -26,6 +28,8 @@ void RegisterCommonWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
   registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
   registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
+  registry.Register<Common::UI::SafeArea::SafePositionOffset>(Common::UI::SafeArea::SafePositionOffset::kTypeName);
+  registry.Register<Common::UI::SafeArea::LayoutGroupOffset>(Common::UI::SafeArea::LayoutGroupOffset::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

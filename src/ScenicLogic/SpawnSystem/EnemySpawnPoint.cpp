@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 #include "ScenicLogic/SpawnSystem/IEnemySpawnRegistry.h"
@@ -92,8 +93,15 @@ const ProgressiveEnemySpawnPoint::EnemyStageData& ProgressiveEnemySpawnPoint::Cu
   return level < MaxLevelUpgrade() ? stages_[static_cast<size_t>(level)] : stages_.back();
 }
 
+void ProgressiveEnemySpawnPoint::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  EnemySpawnPoint::InjectServices(provider);
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::IBattleProgression>();
+}
+
 std::string ProgressiveEnemySpawnPoint::Id() {
-  return stages_.empty() ? std::string() : CurrentStage().Id;
+  if (stages_.empty()) return std::string();
+  if (adjustToPlayerLevel_) CheatCurrentLevelByPlayerLevel();
+  return CurrentStage().Id;
 }
 
 int64_t ProgressiveEnemySpawnPoint::RespawnTimeInSec() const {
@@ -101,7 +109,20 @@ int64_t ProgressiveEnemySpawnPoint::RespawnTimeInSec() const {
 }
 
 void ProgressiveEnemySpawnPoint::SaveProgressionState() {
+  if (adjustToPlayerLevel_) {
+    CheatCurrentLevelByPlayerLevel();
+    return;
+  }
   if (StateManager()) StateManager()->AddEnemyProgressionLevel(PointName(), MaxLevelUpgrade());
+}
+
+void ProgressiveEnemySpawnPoint::CheatCurrentLevelByPlayerLevel() {
+  // Before a session has its level track there is no share of it to follow: the saved stage stays.
+  if (!StateManager() || !battleManager_ || battleManager_->ProgressionMaxLevel() <= 0) return;
+  StateManager()->SetEnemyLevel(
+      PointName(),
+      LevelForHero(battleManager_->ProgressionLevel(), battleManager_->ProgressionMaxLevel(), MaxLevelUpgrade()),
+      MaxLevelUpgrade());
 }
 
 int32_t ProgressiveEnemySpawnPoint::LevelForHero(int32_t level, int32_t maxLevel, int32_t stageCount) {

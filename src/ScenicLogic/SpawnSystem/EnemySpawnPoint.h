@@ -30,6 +30,9 @@
 namespace TW::RH {
 class EnemySpawnStateManager;
 }
+namespace TW::RH::CoreLogic::BattleLogic {
+class IBattleProgression;
+}
 
 namespace TW::RH::ScenicLogic::SpawnSystem {
 
@@ -155,15 +158,21 @@ class ProgressiveEnemySpawnPoint final : public EnemySpawnPoint {
     return fields;
   }
 
+  // Also takes the hero's level track, which a point that follows the hero's level reads.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
   [[nodiscard]] const std::vector<EnemyStageData>& Stages() const { return stages_; }
+  [[nodiscard]] bool AdjustToPlayerLevel() const { return adjustToPlayerLevel_; }
   // The saved level: 0 without one, never above the stage count.
   [[nodiscard]] int32_t CurrentLevel() const;
   [[nodiscard]] int32_t MaxLevelUpgrade() const { return static_cast<int32_t>(stages_.size()); }
-  // The current stage's kind.
+  // The current stage's kind; a point that follows the hero's level first stores the stage of his level.
   [[nodiscard]] std::string Id() override;
   [[nodiscard]] int64_t RespawnTimeInSec() const override;
-  // One more kill counted, up to the stage count.
+  // One more kill counted, up to the stage count; or, following the hero's level, the stage of his level.
   void SaveProgressionState() override;
+  // Stores the stage of the hero's level now (nothing without a running session or a saved state).
+  void CheatCurrentLevelByPlayerLevel();
 
   // The level for a hero at `level` of `maxLevel` on a point of `stageCount` stages: the nearest whole
   // number to the hero's share of the stages (halves to even), less one.
@@ -177,6 +186,7 @@ class ProgressiveEnemySpawnPoint final : public EnemySpawnPoint {
 
   std::vector<EnemyStageData> stages_;
   bool adjustToPlayerLevel_ = false;
+  std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> battleManager_;
 };
 
 }  // namespace TW::RH::ScenicLogic::SpawnSystem

@@ -3,6 +3,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "ScenicLogic/UI/Common/ButtonUITemplate.h"
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
 #include "ScenicLogic/UI/Common/CommonPopup.h"
@@ -31,6 +32,7 @@ void RegisterUIWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<UI::Common::CommonPopup>("CommonPopup");
   registry.Register<UI::Common::ClickableBackground>("ClickableBackground");
   registry.Register<UI::Common::ButtonUITemplate>("ButtonUITemplate");
+  registry.Register<UI::Common::BannerUISizeFitter>(UI::Common::BannerUISizeFitter::kTypeName);
   registry.Register<UI::SelectingGroup>("SelectingGroup");
   registry.Register<UI::Common::SelectElement>("SelectElement");
   registry.Register<UI::Common::SwitchActiveGroup>("SwitchActiveGroup");

@@ -26,8 +26,10 @@ using Tests::TextStateProvider;
 class FakeBattleManager final : public BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
+  [[nodiscard]] int32_t ProgressionMaxLevel() const override { return maxLevel; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
   int32_t level = 1;
+  int32_t maxLevel = 20;
   TW::RH::Common::Signal<int32_t> levelUp;
 };
 

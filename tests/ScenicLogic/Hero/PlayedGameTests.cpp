@@ -41,6 +41,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
 #include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 #include "TempDir.h"
@@ -637,6 +638,30 @@ TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotO
   ASSERT_TRUE(RunUntil([&] { return !up(); }));
   EXPECT_TRUE(spots->GetShopSpawnStateByType("blacksmith").IsBought);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft - 150);
+}
+
+// The forest's second spawn point follows the hero up his level track: mob_a until three quarters of
+// it, slimes from there (level 15 of 20), whatever was killed at it.
+TEST_F(PlayedGame, TheForestsSecondPointSendsSlimesFromThreeQuartersOfTheHerosLevelTrack) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  std::vector<SL::SpawnSystem::ProgressiveEnemySpawnPoint*> points;
+  host_->World().FindObjectsOfType(points);
+  const auto found = std::find_if(points.begin(), points.end(),
+                                  [](const auto* point) { return point->PointName() == "ForestSpawn_2"; });
+  ASSERT_NE(found, points.end());
+  SL::SpawnSystem::ProgressiveEnemySpawnPoint& point = **found;
+  ASSERT_TRUE(point.AdjustToPlayerLevel());
+  const auto battle = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  auto& progression = *battle->Progression();
+  ASSERT_EQ(progression.MaxLevel(), 20);
+  EXPECT_EQ(point.Id(), "mob_a");
+  for (const auto& [level, kind] : {std::pair{14, "mob_a"}, std::pair{15, "enemy_slime"}}) {
+    progression.AddExperience(progression.GetExperienceForLevel(level) - progression.Experience());
+    ASSERT_EQ(progression.Level(), level);
+    EXPECT_EQ(point.Id(), kind) << "at level " << level;
+  }
+  point.OnEnemyDead();
+  EXPECT_EQ(point.Id(), "enemy_slime") << "a kill does not move it on";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace CL = TW::RH::CoreLogic;
 class ScriptedProgression final : public CL::BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
+  [[nodiscard]] int32_t ProgressionMaxLevel() const override { return maxLevel; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
   void RiseTo(int32_t value) {
     level = value;
@@ -30,6 +31,7 @@ class ScriptedProgression final : public CL::BattleLogic::IBattleProgression {
   }
 
   int32_t level = 1;
+  int32_t maxLevel = 20;
   TW::RH::Common::Signal<int32_t> levelUp;
 };
 

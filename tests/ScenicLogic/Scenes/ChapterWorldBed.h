@@ -30,12 +30,14 @@ namespace TW::RH::Tests {
 class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
+  [[nodiscard]] int32_t ProgressionMaxLevel() const override { return maxLevel; }
   [[nodiscard]] Common::Signal<int32_t>& LevelUp() override { return levelUp; }
   void RiseTo(int32_t newLevel) {
     level = newLevel;
     levelUp.Emit(newLevel);
   }
   int32_t level = 1;
+  int32_t maxLevel = 20;
   Common::Signal<int32_t> levelUp;
 };
 

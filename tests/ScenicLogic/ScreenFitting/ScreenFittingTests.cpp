@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
@@ -15,10 +16,16 @@
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/Common/CameraUtils/CameraSizer.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
 #include "ScenicLogic/Common/UI/SafeArea/LayoutGroupOffset.h"
 #include "ScenicLogic/Common/UI/SafeArea/SafePositionOffset.h"
+#include "ScenicLogic/ScenicComponents.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
+#include "ScenicTestWorld.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -61,11 +68,10 @@ TEST(SafeArea, InsetsMoveElementsAndGrowPaddingAtEveryWindowShape) {
     EXPECT_NEAR(insets.top, c.insets.top, 1e-3f);
     EXPECT_NEAR(insets.bottom, c.insets.bottom, 1e-3f);
 
-    Engine::World world;
-    Engine::TestLoop loop{world};
     const auto screen = [&] { return c.shape.screen; };
     const auto safe = [&] { return c.shape.safeArea; };
-    Engine::Ui::Element root("root");
+    Engine::Ui::UiSystem ui;
+    Engine::Ui::Element& root = ui.CreateRoot("root");
     Engine::Ui::Element& leftTop = root.AddChild("leftTop");
     Engine::Ui::Element& rightBottom = root.AddChild("rightBottom");
     Engine::Ui::Element& still = root.AddChild("still");
@@ -74,21 +80,19 @@ TEST(SafeArea, InsetsMoveElementsAndGrowPaddingAtEveryWindowShape) {
     for (Engine::Ui::Element* e : {&leftTop, &rightBottom, &still}) e->SetAnchoredPosition({100, -50});
     for (auto* g : {&groupLeftTop, &groupRightBottom}) g->SetPadding({10, 10, 10, 10});
 
-    auto& object = world.CreateGameObject("offsets");
-    auto& a = object.AddComponent<SafePositionOffset>(leftTop, screen, safe);
-    a.horizontal = HorizontalOffsetSide::Left;
-    a.vertical = VerticalOffsetSide::Top;
-    auto& b = object.AddComponent<SafePositionOffset>(rightBottom, screen, safe);
-    b.horizontal = HorizontalOffsetSide::Right;
-    b.vertical = VerticalOffsetSide::Bottom;
-    object.AddComponent<SafePositionOffset>(still, screen, safe);
-    auto& d = object.AddComponent<LayoutGroupOffset>(groupLeftTop, screen, safe);
-    d.horizontal = HorizontalOffsetSide::Left;
-    d.vertical = VerticalOffsetSide::Top;
-    auto& e = object.AddComponent<LayoutGroupOffset>(groupRightBottom, screen, safe);
-    e.horizontal = HorizontalOffsetSide::Right;
-    e.vertical = VerticalOffsetSide::Bottom;
-    loop.Step();
+    const auto offset = [&](BaseSafePosition& widget, HorizontalOffsetSide h, VerticalOffsetSide v) {
+      widget.horizontal = h;
+      widget.vertical = v;
+      widget.SetScreen(screen, safe);
+    };
+    offset(leftTop.Add<SafePositionOffset>(), HorizontalOffsetSide::Left, VerticalOffsetSide::Top);
+    offset(rightBottom.Add<SafePositionOffset>(), HorizontalOffsetSide::Right, VerticalOffsetSide::Bottom);
+    offset(still.Add<SafePositionOffset>(), HorizontalOffsetSide::None, VerticalOffsetSide::None);
+    offset(groupLeftTop.Owner().Add<LayoutGroupOffset>(), HorizontalOffsetSide::Left, VerticalOffsetSide::Top);
+    offset(groupRightBottom.Owner().Add<LayoutGroupOffset>(), HorizontalOffsetSide::Right,
+           VerticalOffsetSide::Bottom);
+    const auto frame = [&] { ui.TickWidgets(1.0f / 60.0f); };
+    frame();
 
     EXPECT_NEAR(leftTop.AnchoredPosition().x, 100 + c.insets.left, 1e-3f);
     EXPECT_NEAR(leftTop.AnchoredPosition().y, -50 - c.insets.top, 1e-3f);
@@ -102,23 +106,54 @@ TEST(SafeArea, InsetsMoveElementsAndGrowPaddingAtEveryWindowShape) {
     EXPECT_TRUE(samePadding(groupRightBottom.GetPadding(), c.rightBottom));
 
     // Applied once: later frames leave everything where it is.
-    loop.Step(3);
+    for (int i = 0; i < 3; ++i) frame();
     EXPECT_NEAR(leftTop.AnchoredPosition().x, 100 + c.insets.left, 1e-3f);
     EXPECT_TRUE(samePadding(groupLeftTop.GetPadding(), c.leftTop));
   }
 }
 
 TEST(SafeArea, WithoutASafeAreaSourceTheWholeScreenIsSafe) {
-  Engine::World world;
-  Engine::TestLoop loop{world};
-  Engine::Ui::Element root("root");
-  Engine::Ui::Element& panel = root.AddChild("panel");
-  auto& offset =
-      world.CreateGameObject("o").AddComponent<SafePositionOffset>(panel, [] { return Vector2(800, 600); });
+  Engine::Ui::UiSystem ui;
+  Engine::Ui::Element& panel = ui.CreateRoot("root").AddChild("panel");
+  auto& offset = panel.Add<SafePositionOffset>();
   offset.horizontal = HorizontalOffsetSide::Right;
   offset.vertical = VerticalOffsetSide::Top;
-  loop.Step();
+  offset.SetScreen([] { return Vector2(800, 600); });
+  ui.TickWidgets(1.0f / 60.0f);
   EXPECT_EQ(panel.AnchoredPosition(), Vector2(0, 0));
+}
+
+// From a template, the offsets read their sides and take the screen and the device's safe area from the
+// game's services at their first frame: the interface's screen, and a report of a notch on the left.
+TEST(SafeArea, TemplateOffsetsMeasureTheInterfacesScreenAndTheDevicesReport) {
+  Tests::ScenicTestWorld tw(Tests::ContentDir());
+  const Engine::Ui::WidgetRegistry widgets = ScenicLogic::WidgetTypes();
+  tw.ui->SetScreen({2520, 1080});
+  tw.services.AddInstance(std::make_shared<const DeviceSafeArea>(
+      [](Vector2 screen) { return ScreenRect{44.7f, 21, screen.x - 44.7f - 34, screen.y - 21}; }));
+  tw.Install();
+  const nlohmann::json hud = {
+      {"name", "Hud"},
+      {"children",
+       {{{"name", "Pause"},
+         {"rect", {{"position", {-24, -24}}}},
+         {"widgets", {{{"type", "SafePositionOffset"}, {"horizontal", "Right"}, {"vertical", "Top"}}}}},
+        {{"name", "Menu"},
+         {"widgets",
+          {{{"type", "VerticalLayoutGroup"}},
+           {{"type", "LayoutGroupOffset"}, {"horizontal", "Left"}, {"vertical", "Bottom"}}}}}}}};
+  Engine::Ui::Element& root = tw.ui->AddRoot(Engine::Ui::BuildElement(hud, widgets));
+  EXPECT_EQ(root.Find("Pause")->AnchoredPosition(), Vector2(-24, -24)) << "nothing moves before the first frame";
+  tw.loop.Step();
+  EXPECT_NEAR(root.Find("Pause")->AnchoredPosition().x, -24 - 34, 1e-3f);
+  EXPECT_NEAR(root.Find("Pause")->AnchoredPosition().y, -24, 1e-3f) << "no inset at the top";
+  const Engine::Ui::Padding padding = root.Find("Menu")->Get<Engine::Ui::LayoutGroup>()->GetPadding();
+  EXPECT_EQ(padding.left, 44.0f);
+  EXPECT_EQ(padding.bottom, 21.0f);
+  EXPECT_EQ(padding.right, 0.0f);
+
+  const nlohmann::json bad = {{"name", "Bad"}, {"widgets", {{{"type", "SafePositionOffset"}, {"horizontal", "Top"}}}}};
+  EXPECT_THROW((void)Engine::Ui::BuildElement(bad, widgets), std::exception) << "Top is no horizontal side";
 }
 
 // A full-screen area under a root that covers the screen, as the interface lays it out.
@@ -134,8 +169,17 @@ struct BannerBed {
     area->SetAnchoredPosition({0, 0});
   }
   BannerUISizeFitter& AddFitter() {
-    return world.CreateGameObject("fitter").AddComponent<BannerUISizeFitter>(*area, bus,
-                                                                             [this] { return allowed; });
+    auto& fitter = area->Add<BannerUISizeFitter>();
+    fitter.SetServices(bus, [this] {
+      ++asks;
+      return allowed;
+    });
+    return fitter;
+  }
+  // One frame of the interface: a fitter starts at its first.
+  void Frame() {
+    ui.TickWidgets(1.0f / 60.0f);
+    ui.Layout();
   }
   // The area's edges in the root's space (canvas units, origin bottom-left).
   [[nodiscard]] float Bottom() const { return area->LocalPosition().y + area->LocalRect().min.y; }
@@ -143,12 +187,11 @@ struct BannerBed {
   [[nodiscard]] float Left() const { return area->LocalPosition().x + area->LocalRect().min.x; }
   [[nodiscard]] float Right() const { return area->LocalPosition().x + area->LocalRect().max.x; }
 
-  Engine::World world;
-  Engine::TestLoop loop{world};
   Engine::Ui::UiSystem ui;
   Engine::Ui::Element* area = nullptr;
   std::shared_ptr<CoreLogic::Events::EventManager> bus = std::make_shared<CoreLogic::Events::EventManager>();
   bool allowed = false;
+  int asks = 0;  // how often a fitter asked the rules
 };
 
 TEST(BannerUISizeFitter, TheAreaEndsAboveTheBannerAtEveryWindowShape) {
@@ -168,7 +211,7 @@ TEST(BannerUISizeFitter, TheAreaEndsAboveTheBannerAtEveryWindowShape) {
       BannerBed bed(c.shape, c.pixelsPerUnit);
       bed.allowed = allowed;
       bed.AddFitter();
-      bed.loop.Step();
+      bed.Frame();
       const float bottom = allowed ? BannerUISizeFitter::BannerHeight : 0.0f;
       EXPECT_NEAR(bed.Bottom(), bottom, 1e-3f);
       EXPECT_NEAR(bed.Top(), c.canvas.y, 1e-3f) << "the upper edge stays at the top";
@@ -181,7 +224,7 @@ TEST(BannerUISizeFitter, TheAreaEndsAboveTheBannerAtEveryWindowShape) {
 TEST(BannerUISizeFitter, FollowsLevelChangesAndTheNoAdsPurchase) {
   BannerBed bed(kTall, 1.0f);
   BannerUISizeFitter& fitter = bed.AddFitter();
-  bed.loop.Step();
+  bed.Frame();
   EXPECT_NEAR(bed.Bottom(), 0.0f, 1e-3f) << "below the banner's start level";
 
   // A level change that reaches the banner's start level shrinks the area on that change.
@@ -207,28 +250,63 @@ TEST(BannerUISizeFitter, FollowsLevelChangesAndTheNoAdsPurchase) {
   EXPECT_NEAR(bed.Top(), 2370.0f, 1e-3f);
   EXPECT_NEAR(bed.Bottom(), 50.0f, 1e-3f);
 
-  // Destroyed, it no longer listens.
-  fitter.GetGameObject().Destroy();
-  bed.loop.Step();
+  // Gone with its element, it no longer listens.
+  bed.area->Destroy();
+  bed.ui.EndFrame();
+  const int asks = bed.asks;
   bed.allowed = true;
   bed.bus->PushEvent(CoreLogic::LevelChangedEvent{.OldLevel = 4, .NewLevel = 5});
-  EXPECT_NEAR(bed.Bottom(), 50.0f, 1e-3f);
+  EXPECT_EQ(bed.asks, asks);
 }
 
 TEST(BannerUISizeFitter, WithoutABusOnlyTheStartAndDirectCallsCount) {
-  Engine::World world;
-  Engine::TestLoop loop{world};
-  Engine::Ui::Element root("root");
-  root.SetSizeDelta({1000, 1000});
-  Engine::Ui::Element& area = root.AddChild("area");
+  Engine::Ui::UiSystem ui;
+  ui.SetScreen({1000, 1000});
+  Engine::Ui::Element& area = ui.CreateRoot("root").AddChild("area");
   area.SetAnchors({0, 0}, {1, 1});
   area.SetSizeDelta({0, 0});
-  auto& fitter =
-      world.CreateGameObject("f").AddComponent<BannerUISizeFitter>(area, nullptr, [] { return true; });
-  loop.Step();
+  auto& fitter = area.Add<BannerUISizeFitter>();
+  fitter.SetServices(nullptr, [] { return true; });
+  ui.TickWidgets(1.0f / 60.0f);
+  ui.Layout();
   EXPECT_NEAR(area.Size().y, 1000.0f - 168.0f, 1e-3f);
   fitter.SetBannerActive(false);
+  ui.Layout();
   EXPECT_NEAR(area.Size().y, 1000.0f, 1e-3f);
+}
+
+// From a template, on the game's services: the bus, and the advertising rules, which allow no banner
+// here (no country has been looked up), so the area keeps its full height and the provider's banner is off.
+TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) {
+  Tests::ScenicTestWorld tw(Tests::ContentDir());
+  tw.ui->SetScreen({1280, 720});
+  auto provider = std::make_shared<ScenicLogic::Advertisement::LocalAdvertisementProvider>();
+  provider->SetBannerEnabled(true);
+  auto ads = std::make_shared<CoreLogic::Advertisement::AdvertisementManager>(
+      tw.saves, nullptr, tw.bus,
+      CoreLogic::Container::LazyDependency<CoreLogic::Subscription::SubscriptionStateManager>(
+          std::weak_ptr<CoreLogic::Container::IServiceProvider>()));
+  ads->SetProvider(provider);
+  tw.services.AddInstance(ads);
+  tw.Install();
+  const nlohmann::json hud = {
+      {"name", "Hud"},
+      {"children",
+       {{{"name", "Controls"},
+         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+         {"widgets", {{{"type", "BannerUISizeFitter"}}}}}}}};
+  Engine::Ui::Element& root = tw.ui->AddRoot(Engine::Ui::BuildElement(hud, ScenicLogic::WidgetTypes()));
+  Engine::Ui::Element& controls = *root.Find("Controls");
+  controls.Get<BannerUISizeFitter>()->SetBannerActive(true);
+  tw.loop.Step();
+  EXPECT_NEAR(controls.Size().y, 720.0f, 1e-3f) << "its start asked the rules, which said no";
+  EXPECT_FALSE(provider->BannerEnabled());
+  controls.Get<BannerUISizeFitter>()->SetBannerActive(true);
+  tw.loop.Step();
+  EXPECT_NEAR(controls.Size().y, 720.0f - 168.0f, 1e-3f);
+  tw.bus->PushEvent(CoreLogic::LevelChangedEvent{.OldLevel = 1, .NewLevel = 2});
+  tw.loop.Step();
+  EXPECT_NEAR(controls.Size().y, 720.0f, 1e-3f) << "a level change asks again";
 }
 
 // ---- camera sizing -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // A battle scene reduced to what spawning touches: spawn points built from scene documents, a spawn
 // manager over pooled stand-in enemies, a hero position, a camera looking down on the origin, a locked
-// game clock that moves with the frames, and a recorder of the spawn effects.
+// game clock that moves with the frames, a hero's level track the test moves, and a recorder of the spawn
+// effects.
 #pragma once
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -122,6 +124,17 @@ class FakeViews final : public TamberWorks::IEnemyViewSource {
   const Engine::Time& time_;
 };
 
+// The hero's level on a track of `maxLevel` levels, set by the test.
+class HeroLevelTrack final : public CoreLogic::BattleLogic::IBattleProgression {
+ public:
+  [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
+  [[nodiscard]] int32_t ProgressionMaxLevel() const override { return maxLevel; }
+  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
+  int32_t level = 1;
+  int32_t maxLevel = 10;
+  TW::RH::Common::Signal<int32_t> levelUp;
+};
+
 class FakeEffects final : public ScenicLogic::Battle::EnvironmentEffect::IEnvironmentEffectMetaController {
  public:
   Engine::Tasks::Task<> SpawnParticleAsync(const std::string& effectName, const Vector3& spawnPosition,
@@ -161,6 +174,7 @@ class SpawnBed final : public ScenicLogic::SpawnSystem::IEnemySpawnRegistry {
     scene.saves->written = std::move(saved);
     StartState();
     scene.services.AddInstance(state);
+    scene.services.AddInstance<CoreLogic::BattleLogic::IBattleProgression>(track);
     localization = scene.AddLocalization();
     scene.Install();
     log.SetCapturesStack(Engine::LogType::Error, false);
@@ -259,6 +273,7 @@ class SpawnBed final : public ScenicLogic::SpawnSystem::IEnemySpawnRegistry {
   std::shared_ptr<CoreLogic::TimeManagement::SharedLogicTime> clock =
       std::make_shared<CoreLogic::TimeManagement::SharedLogicTime>();
   std::shared_ptr<EnemySpawnStateManager> state;
+  std::shared_ptr<HeroLevelTrack> track = std::make_shared<HeroLevelTrack>();
   std::shared_ptr<ScenicLogic::Localization::LocalizationManager> localization;
   Engine::Log log;
   std::vector<std::string> logged;

@@ -97,6 +97,63 @@ TEST(ProgressiveEnemySpawnPoint, AfterARestartTheRunningWaitCountsWithTheNextSta
   EXPECT_EQ(point.Id(), "b");
 }
 
+nlohmann::ordered_json StagesByHeroLevel() {
+  nlohmann::ordered_json fields = Stages();
+  fields["adjustToPlayerLevel"] = true;
+  return fields;
+}
+
+TEST(ProgressiveEnemySpawnPoint, FollowingTheHerosLevelEachEnemyIsOfHisStageWhateverTheKills) {
+  SpawnBed bed;
+  bed.track->maxLevel = 10;
+  auto& point = dynamic_cast<ProgressiveEnemySpawnPoint&>(bed.AddPoint(
+      "sp_by_level", {0.0f, 0.0f, 10.0f}, StagesByHeroLevel(), ProgressiveEnemySpawnPoint::kFullTypeName));
+  struct Life {
+    int32_t heroLevel;  // while the enemy is spawned and when the one before it died
+    const char* kind;
+    int32_t savedLevel;
+    double waitSeconds;  // the delay of the enemy's own stage
+  };
+  // Kills alone never move the point on; the hero's share of 10 levels does (5 of 10 is stage 1).
+  const Life lives[] = {{1, "a", 0, 60}, {2, "a", 0, 60}, {5, "b", 1, 120}, {5, "b", 1, 120}, {10, "c", 2, 300}};
+  bed.track->level = lives[0].heroLevel;
+  for (size_t i = 0; i < std::size(lives); ++i) {
+    const Life& life = lives[i];
+    SCOPED_TRACE(testing::Message() << "hero level " << life.heroLevel << ", kind " << life.kind);
+    bed.Step(4);
+    FakeEnemy* enemy = SpawnBed::EnemyOf(point);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->kind, life.kind);
+    EXPECT_EQ(bed.state->GetEnemyLevel("sp_by_level", 3), life.savedLevel) << "reading the kind stores it";
+    const Life& next = i + 1 < std::size(lives) ? lives[i + 1] : life;
+    bed.track->level = next.heroLevel;
+    enemy->Kill();
+    EXPECT_EQ(point.CurrentLevel(), next.savedLevel) << "the death stores the stage of his level, not one more";
+    bed.Seconds(life.waitSeconds - 1.0);
+    EXPECT_FALSE(bed.manager->IsActivePoint(point));
+    bed.Seconds(1.1);
+  }
+}
+
+TEST(ProgressiveEnemySpawnPoint, ARiseDuringALifeDecidesTheStageAtTheDeathAndBeforeAnySession) {
+  SpawnBed bed;
+  bed.track->maxLevel = 0;  // no session yet: the saved stage stands
+  bed.state->SetEnemyLevel("sp_by_level", 1, 3);
+  auto& point = dynamic_cast<ProgressiveEnemySpawnPoint&>(bed.AddPoint(
+      "sp_by_level", {0.0f, 0.0f, 10.0f}, StagesByHeroLevel(), ProgressiveEnemySpawnPoint::kFullTypeName));
+  bed.Step(4);
+  ASSERT_NE(SpawnBed::EnemyOf(point), nullptr);
+  EXPECT_EQ(SpawnBed::EnemyOf(point)->kind, "b");
+
+  bed.track->maxLevel = 10;
+  bed.track->level = 10;
+  SpawnBed::EnemyOf(point)->Kill();
+  EXPECT_EQ(point.CurrentLevel(), 2);
+  EXPECT_EQ(bed.manager->PendingRespawns().begin()->first, bed.state->TryGetDeathTime("sp_by_level") + 120000)
+      << "the dead enemy's own delay";
+  EXPECT_EQ(point.RespawnTimeInSec(), 300);
+}
+
 TEST(ProgressiveEnemySpawnPoint, APointWithoutStagesFailsItsStartAndNeverRegisters) {
   SpawnBed bed;
   auto& point = bed.AddPoint("sp_empty", {0.0f, 0.0f, 10.0f}, {{"stages", nlohmann::ordered_json::array()}},

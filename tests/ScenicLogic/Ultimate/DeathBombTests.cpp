@@ -185,7 +185,7 @@ TEST_F(UltimateScenario, ThePlayerPressesTheUltimateAndEverythingReturnsWhenItEn
   const auto neighbours = Ring(3, 2.0f);
   SL::Battle::Entities::Enemies::EnemiesManager::Instance()->ToggleFreeze(true);
 
-  ASSERT_TRUE(bed.scene.driver.Click("BattleHud/UltimateButton"));
+  ASSERT_TRUE(bed.scene.driver.Click("BattleHud/Controls/UltimateButton"));
   bed.scene.loop.Step();
   EXPECT_FLOAT_EQ(hero.ProjectileDamageCharacteristic()->CurrentDamage, attack * 1.5f);
   EXPECT_GT(hero.MoveSpeed(), speed);

@@ -22,9 +22,9 @@ using SL::Battle::Abilities::UltimateStatValue;
 using SL::Battle::UI::Controllers::UltimateButtonController;
 using SL::Battle::UI::Controllers::UltimateCooldown;
 
-constexpr const char* kButton = "BattleHud/UltimateButton";
-constexpr const char* kSeconds = "BattleHud/UltimateButton/Cooldown/Seconds";
-constexpr const char* kOverlay = "BattleHud/UltimateButton/Cooldown";
+constexpr const char* kButton = "BattleHud/Controls/UltimateButton";
+constexpr const char* kSeconds = "BattleHud/Controls/UltimateButton/Cooldown/Seconds";
+constexpr const char* kOverlay = "BattleHud/Controls/UltimateButton/Cooldown";
 
 // An ultimate over the installed services, with `entries`.
 UltimateAbility MakeUltimate(std::vector<UltimateStatValue> entries) {

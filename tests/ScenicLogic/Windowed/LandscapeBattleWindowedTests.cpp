@@ -120,7 +120,7 @@ class LandscapeBattleWindowed : public ::testing::Test {
   }
   // The pixels of the stick's handle colour inside the stick's area.
   int HandlePixels(const Platform::Sdl::Pixels& pixels) const {
-    const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Joystick");
+    const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Controls/Joystick");
     if (stick == nullptr) return -1;
     const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
     int found = 0;
@@ -207,7 +207,7 @@ TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   Tests::PushKey(SDLK_d, false);
   loop_->Step(2);
 
-  const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Joystick");
+  const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Controls/Joystick");
   ASSERT_NE(stick, nullptr);
   const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
   const Vector3 before = HeroPosition();

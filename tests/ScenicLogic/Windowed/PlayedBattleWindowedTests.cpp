@@ -257,7 +257,7 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
       [&] { return gained() && ShownDamageNumber() != nullptr && ShownEnemyBarFill() != nullptr; }, 3600))
       << "no kill paid him, or no hit was shown";
   // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
-  const Engine::Ui::Element* stick = ui.Find("BattleHud/Joystick");
+  const Engine::Ui::Element* stick = ui.Find("BattleHud/Controls/Joystick");
   ASSERT_NE(stick, nullptr);
   TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
   loop_->Step();
@@ -280,7 +280,7 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
       {"a damage number", ShownDamageNumber()},
       {"the experience bar", ui.Find("BattleHud/TopBar/Experience/Fill")},
       {"the currency icon", ui.Find("BattleHud/CurrencyPanel/Icon")},
-      {"the stick's handle", ui.Find("BattleHud/Joystick/Handle")},
+      {"the stick's handle", ui.Find("BattleHud/Controls/Joystick/Handle")},
   };
   for (const auto& probe : probes) {
     SCOPED_TRACE(probe.what);
@@ -307,7 +307,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   if (HasFatalFailure()) return;
 
   auto& ui = host_->Ui();
-  Engine::Ui::Element* button = ui.Find("BattleHud/UltimateButton");
+  Engine::Ui::Element* button = ui.Find("BattleHud/Controls/UltimateButton");
   ASSERT_NE(button, nullptr);
   const PixelBox box = OnScreen(ui, *button);
   const Vector2 middle((box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f);
@@ -328,7 +328,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   EXPECT_TRUE(circle->GetGameObject().ActiveInHierarchy());
 
   // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
-  const Engine::Ui::Element* stick = ui.Find("BattleHud/Joystick");
+  const Engine::Ui::Element* stick = ui.Find("BattleHud/Controls/Joystick");
   ASSERT_NE(stick, nullptr);
   TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
   loop_->Step();
@@ -342,7 +342,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
       stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
   std::cout << "screenshot: " << file.string() << "\n";
 
-  const auto* seconds = ui.Find("BattleHud/UltimateButton/Cooldown/Seconds");
+  const auto* seconds = ui.Find("BattleHud/Controls/UltimateButton/Cooldown/Seconds");
   ASSERT_NE(seconds, nullptr);
   EXPECT_EQ(seconds->Get<Engine::Ui::Text>()->Value(), "14");
   // The countdown's dark fill covers the button; the vignette tints the battle's corners purple.
@@ -352,7 +352,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
       for (int x = area.x0; x < area.x1; ++x) matching += accept(pixels.At(x, y)) ? 1 : 0;
     return matching;
   };
-  const auto* fill = ui.Find("BattleHud/UltimateButton/Cooldown/Fill");
+  const auto* fill = ui.Find("BattleHud/Controls/UltimateButton/Cooldown/Fill");
   ASSERT_NE(fill, nullptr);
   const TW::RH::Common::Color dark = fill->Get<Engine::Ui::Graphic>()->GetColor();
   const PixelBox fillBox = OnScreen(ui, *fill);

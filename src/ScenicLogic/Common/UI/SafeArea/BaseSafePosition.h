@@ -1,14 +1,17 @@
-// Moves an interface element clear of the screen's notches and rounded corners once, when it starts:
+// Moves an interface element clear of the screen's notches and rounded corners once, at its first frame:
 // by the distance of the safe area from the chosen screen edges, in pixels. Later changes of the safe
 // area (a rotation) are not followed.
+//
+// Template fields: {"horizontal": "None" | "Left" | "Right", "vertical": "None" | "Top" | "Bottom"}.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <utility>
 
 #include "Common/Math/Vector.h"
-#include "Engine/Component.h"
+#include "Engine/Ui/Widget.h"
 #include "ScenicLogic/ScreenRect.h"
 
 namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
@@ -30,28 +33,43 @@ struct SafeAreaInsets {
   }
 };
 
-class BaseSafePosition : public Engine::Component {
+class BaseSafePosition : public Engine::Ui::Widget {
  public:
   // Authored: the edges whose insets move the element; None leaves that axis alone.
   HorizontalOffsetSide horizontal = HorizontalOffsetSide::None;
   VerticalOffsetSide vertical = VerticalOffsetSide::None;
 
-  void Start() override { ApplyOffset(horizontal, vertical); }
+  // The screen size in pixels and its safe area (the whole screen when not given). Unset, both come from
+  // the game's services at the first frame: the interface's screen and the device's safe area.
+  void SetScreen(std::function<TW::RH::Common::Vector2()> screen, std::function<ScreenRect()> safeArea = {}) {
+    screen_ = std::move(screen);
+    safeArea_ = std::move(safeArea);
+  }
+
+  void Read(const nlohmann::json& fields) override;
+  // The first frame is the start: the offset is applied then, once.
+  void Tick(float seconds) override;
   virtual void ApplyOffset(HorizontalOffsetSide horizontalSide, VerticalOffsetSide verticalSide) = 0;
 
  protected:
-  // `screen` gives the screen size in pixels, `safeArea` the safe area (the whole screen when empty).
-  BaseSafePosition(std::function<TW::RH::Common::Vector2()> screen, std::function<ScreenRect()> safeArea)
-      : screen_(std::move(screen)), safeArea_(std::move(safeArea)) {}
+  BaseSafePosition() = default;
+  // A copy starts again on its own element.
+  BaseSafePosition(const BaseSafePosition& other)
+      : Widget(other),
+        horizontal(other.horizontal),
+        vertical(other.vertical),
+        screen_(other.screen_),
+        safeArea_(other.safeArea_) {}
+  BaseSafePosition& operator=(const BaseSafePosition&) = delete;
 
-  [[nodiscard]] SafeAreaInsets Insets() const {
-    const TW::RH::Common::Vector2 screen = screen_();
-    return SafeAreaInsets::Of(screen, safeArea_ ? safeArea_() : ScreenRect{0.0f, 0.0f, screen.x, screen.y});
-  }
+  [[nodiscard]] SafeAreaInsets Insets() const;
 
  private:
+  void TakeScreenFromServices();
+
   std::function<TW::RH::Common::Vector2()> screen_;
   std::function<ScreenRect()> safeArea_;
+  bool started_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::UI::SafeArea

@@ -6,12 +6,12 @@ namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
 
 void SafePositionOffset::ApplyOffset(HorizontalOffsetSide horizontalSide, VerticalOffsetSide verticalSide) {
   const SafeAreaInsets insets = Insets();
-  TW::RH::Common::Vector2 position = rectTransform_.AnchoredPosition();
+  TW::RH::Common::Vector2 position = Owner().AnchoredPosition();
   if (horizontalSide == HorizontalOffsetSide::Right) position.x -= insets.right;
   if (horizontalSide == HorizontalOffsetSide::Left) position.x += insets.left;
   if (verticalSide == VerticalOffsetSide::Bottom) position.y += insets.bottom;
   if (verticalSide == VerticalOffsetSide::Top) position.y -= insets.top;
-  rectTransform_.SetAnchoredPosition(position);
+  Owner().SetAnchoredPosition(position);
 }
 
 }  // namespace TW::RH::ScenicLogic::Common::UI::SafeArea

@@ -1,26 +1,22 @@
-// Shifts an interface element's anchored position by the safe area's insets: right and top move it in
-// (left and down), left and bottom move it out of the notch (right and up).
+// Shifts its element's anchored position by the safe area's insets: right and top move it in (left and
+// down), left and bottom move it out of the notch (right and up).
+//   {"type": "SafePositionOffset", "horizontal": "Right", "vertical": "Top"}
 #pragma once
+
+#include <memory>
 
 #include "ScenicLogic/Common/UI/SafeArea/BaseSafePosition.h"
 
-namespace TW::RH::Engine::Ui {
-class Element;
-}
-
 namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
 
-class SafePositionOffset : public BaseSafePosition {
+class SafePositionOffset final : public BaseSafePosition {
  public:
-  // `rectTransform` must outlive the component.
-  SafePositionOffset(Engine::Ui::Element& rectTransform, std::function<TW::RH::Common::Vector2()> screen,
-                     std::function<ScreenRect()> safeArea = {})
-      : BaseSafePosition(std::move(screen), std::move(safeArea)), rectTransform_(rectTransform) {}
+  static constexpr const char* kTypeName = "SafePositionOffset";
 
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<SafePositionOffset>(*this);
+  }
   void ApplyOffset(HorizontalOffsetSide horizontalSide, VerticalOffsetSide verticalSide) override;
-
- private:
-  Engine::Ui::Element& rectTransform_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::UI::SafeArea

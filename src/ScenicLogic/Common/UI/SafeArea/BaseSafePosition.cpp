@@ -1,0 +1,60 @@
+#include "ScenicLogic/Common/UI/SafeArea/BaseSafePosition.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
+
+namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
+
+namespace {
+
+template <class Side>
+Side ReadSide(const nlohmann::json& fields, const char* key, Side current, const char* nearName,
+              const char* farName) {
+  if (!fields.contains(key)) return current;
+  const nlohmann::json& value = fields[key];
+  if (!value.is_string()) throw std::invalid_argument(std::string(key) + " must be a side's name");
+  const std::string name = value.get<std::string>();
+  if (name == "None") return Side::None;
+  if (name == nearName) return static_cast<Side>(1);
+  if (name == farName) return static_cast<Side>(2);
+  throw std::invalid_argument(std::string(key) + " has no side \"" + name + "\"");
+}
+
+}  // namespace
+
+void BaseSafePosition::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  horizontal = ReadSide(fields, "horizontal", horizontal, "Left", "Right");
+  vertical = ReadSide(fields, "vertical", vertical, "Top", "Bottom");
+}
+
+void BaseSafePosition::Tick(float) {
+  if (started_) return;
+  started_ = true;
+  if (!screen_) TakeScreenFromServices();
+  ApplyOffset(horizontal, vertical);
+}
+
+void BaseSafePosition::TakeScreenFromServices() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  const auto device = provider ? provider->GetService<const DeviceSafeArea>() : nullptr;
+  // Without an interface there is no screen to measure: nothing moves.
+  if (!ui) return;
+  screen_ = [ui] { return ui->ScreenPixels(); };
+  if (device) safeArea_ = [ui, device] { return device->For(ui->ScreenPixels()); };
+}
+
+SafeAreaInsets BaseSafePosition::Insets() const {
+  if (!screen_) return {};
+  const TW::RH::Common::Vector2 screen = screen_();
+  return SafeAreaInsets::Of(screen, safeArea_ ? safeArea_() : ScreenRect{0.0f, 0.0f, screen.x, screen.y});
+}
+
+}  // namespace TW::RH::ScenicLogic::Common::UI::SafeArea

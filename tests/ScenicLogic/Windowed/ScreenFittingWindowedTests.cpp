@@ -1,0 +1,201 @@
+// The packed game's battle HUD in a window of two shapes, on a device that reports notches: the corner
+// buttons, the top bar and the currency panel stand clear of the safe area's insets, the side menu's
+// buttons are laid out inside it, and the stick and the ultimate button rise above the bottom inset and,
+// while a banner may be shown, above the banner's room. Pictures of both shapes go to the screenshot
+// folder.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/UiPainter.h"
+#include "InterfaceShot.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests {
+namespace {
+
+using TW::RH::Common::Vector2;
+
+// The notches of the device the test stands in for, in pixels from each edge.
+constexpr float kLeftInset = 60.0f;
+constexpr float kRightInset = 40.0f;
+constexpr float kTopInset = 30.0f;
+constexpr float kBottomInset = 24.0f;
+
+// An element's rectangle in screen pixels (origin top-left, y down).
+struct ScreenBox {
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
+  const Engine::Ui::Rect local = element.LocalRect();
+  const glm::mat3 world = element.WorldMatrix();
+  const glm::vec3 low = world * glm::vec3(local.min, 1.0f);
+  const glm::vec3 high = world * glm::vec3(local.max, 1.0f);
+  const Vector2 a = ui.CanvasToScreen({low.x, low.y});
+  const Vector2 b = ui.CanvasToScreen({high.x, high.y});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+struct WindowShape {
+  const char* name;
+  int width;
+  int height;
+};
+
+class ScreenFittingWindowed : public ::testing::TestWithParam<WindowShape> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
+      GTEST_SKIP() << "no display";
+    const WindowShape shape = GetParam();
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH screen fitting", shape.width, shape.height, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    def.safeArea = [](Vector2 screen) {
+      return ScenicLogic::ScreenRect{kLeftInset, kBottomInset, screen.x - kLeftInset - kRightInset,
+                                     screen.y - kTopInset - kBottomInset};
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    host_->Ui().SetFontMetrics(&renderer_->Ui());
+    host_->Ui().SetScreen(renderer_->ScreenPixels());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    host_.reset();
+    application_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  // The first stage loaded, with no level-up window over the HUD.
+  void StartBattle() {
+    ASSERT_TRUE(RunUntil([this] {
+      const auto* root = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
+      return root != nullptr && root->IsStageLoaded();
+    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+    if (auto* levelUps =
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
+      levelUps->Destroy();
+    loop_->Step(180);  // past the entrance, with the loading screen gone
+  }
+  void Shot(const std::string& name) {
+    Engine::Rendering::Camera camera;
+    Engine::Rendering::SceneDrawList scene;
+    Engine::Rendering::UiDrawList uiList;
+    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) {
+      camera = main->ToCamera();
+      Engine::Rendering::CollectScene(host_->World(), scene, &camera);
+    }
+    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList);
+    renderer_->Draw({&camera, &scene, &uiList});
+    EXPECT_TRUE(SaveShot(renderer_->ReadPixels(), "screen-fitting", name));
+  }
+  [[nodiscard]] ScreenBox Box(const std::string& path) const {
+    const Engine::Ui::Element* element = host_->Ui().Find(path);
+    EXPECT_NE(element, nullptr) << path;
+    return element ? BoxOf(host_->Ui(), *element) : ScreenBox{};
+  }
+
+  TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  Engine::TestLoop* loop_ = nullptr;
+};
+
+TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoom) {
+  StartBattle();
+  if (HasFatalFailure()) return;
+  const WindowShape shape = GetParam();
+  const float width = static_cast<float>(shape.width);
+  const float height = static_cast<float>(shape.height);
+  ASSERT_EQ(host_->Ui().ScreenPixels(), Vector2(width, height));
+  ASSERT_EQ(host_->Ui().PixelsPerUnit(), 1.0f) << "the insets are pixels, the HUD's offsets canvas units";
+
+  // Where the HUD's template puts each element on a screen without notches, moved by the insets.
+  const ScreenBox pause = Box("BattleHud/PauseButton");
+  EXPECT_NEAR(pause.right, width - 24 - kRightInset, 0.5f);
+  EXPECT_NEAR(pause.top, 24 + kTopInset, 0.5f);
+  const ScreenBox settings = Box("BattleHud/SettingsButton");
+  EXPECT_NEAR(settings.right, width - 124 - kRightInset, 0.5f);
+  EXPECT_NEAR(settings.top, 24 + kTopInset, 0.5f);
+  const ScreenBox topBar = Box("BattleHud/TopBar");
+  EXPECT_NEAR(topBar.top, 16 + kTopInset, 0.5f);
+  EXPECT_NEAR((topBar.left + topBar.right) / 2, width / 2, 0.5f) << "centred still";
+  const ScreenBox currency = Box("BattleHud/CurrencyPanel");
+  EXPECT_NEAR(currency.left, 16 + kLeftInset, 0.5f);
+  EXPECT_NEAR(currency.top, 16 + kTopInset, 0.5f);
+  // The menu's frame stays at the edge; the buttons it opens at their levels are laid out inside the
+  // safe area.
+  EXPECT_NEAR(Box("BattleHud/Menu").left, 16, 0.5f);
+  EXPECT_EQ(host_->Ui().Find("BattleHud/Menu")->Get<Engine::Ui::LayoutGroup>()->GetPadding().left, kLeftInset);
+  const ScreenBox stick = Box("BattleHud/Controls/Joystick");
+  EXPECT_NEAR(stick.bottom, height - 40 - kBottomInset, 0.5f);
+  EXPECT_NEAR((stick.left + stick.right) / 2, width / 2, 0.5f);
+  const ScreenBox ultimate = Box("BattleHud/Controls/UltimateButton");
+  EXPECT_NEAR(ultimate.right, width - 32 - kRightInset, 0.5f);
+  EXPECT_NEAR(ultimate.bottom, height - 96 - kBottomInset, 0.5f);
+  EXPECT_NEAR(Box("BattleHud/Controls").bottom, height, 0.5f) << "no banner may be shown here";
+  Shot(std::string(shape.name) + "-notches.png");
+
+  // While a banner may be shown, the controls' area ends above its room and both controls rise with it.
+  auto* fitter = host_->Ui().Find("BattleHud/Controls")->Get<ScenicLogic::UI::Common::BannerUISizeFitter>();
+  ASSERT_NE(fitter, nullptr);
+  fitter->SetBannerActive(true);
+  loop_->Step();
+  const float banner = ScenicLogic::UI::Common::BannerUISizeFitter::BannerHeight;
+  EXPECT_NEAR(Box("BattleHud/Controls").bottom, height - banner, 0.5f);
+  EXPECT_NEAR(Box("BattleHud/Controls").top, 0, 0.5f);
+  EXPECT_NEAR(Box("BattleHud/Controls/Joystick").bottom, height - banner - 40 - kBottomInset, 0.5f);
+  EXPECT_NEAR(Box("BattleHud/Controls/UltimateButton").bottom, height - banner - 96 - kBottomInset, 0.5f);
+  EXPECT_NEAR(Box("BattleHud/PauseButton").top, 24 + kTopInset, 0.5f) << "the top of the HUD stays";
+  Shot(std::string(shape.name) + "-banner.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWindowShapes, ScreenFittingWindowed,
+                         ::testing::Values(WindowShape{"landscape", 1280, 720},
+                                           WindowShape{"portrait", 450, 800}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace TW::RH::Tests
