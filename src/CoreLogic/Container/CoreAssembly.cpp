@@ -12,6 +12,7 @@
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
@@ -87,6 +88,13 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<FortuneTeller::FortuneTellerManager>();
   services.AddSingleton<BattleLogic::EngineerManager>();
   services.AddSingleton<Chapters::ChapterSelectionManager>();
+  // The rates are the scene side's table; a container without it reads 0 for every stage.
+  services.AddSingleton<Chapters::StatisticChaptersManager>([](ServiceProvider& provider) {
+    return std::make_shared<Chapters::StatisticChaptersManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Chapters::IStatisticChaptersData>());
+  });
   services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
   services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<Loot::LootSystem>();
