@@ -75,7 +75,7 @@ void ReviveWindow::OnCreated() {
     free_ = button->OnClick().Subscribe([this] { ProcessFreeButton(); });
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
     if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+      back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
 }
 
 void ReviveWindow::UpdateLabels() const {
@@ -149,13 +149,14 @@ void ReviveWindow::Close() {
   HideRequest();
 }
 
-void ReviveWindow::OnBack() {
+bool ReviveWindow::OnBack() {
+  if (!IsShown()) return false;
   const Engine::Ui::Canvas* canvas = Canvas();
   const Engine::Ui::Button* button = FindButton(closeButton_);
-  if (!IsShown() || hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr ||
-      !button->Interactable())
-    return;
+  if (hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr || !button->Interactable())
+    return true;
   Close();
+  return true;
 }
 
 void ReviveWindow::SystemMessage(std::string_view key) const {

@@ -82,7 +82,8 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   void UpdateInterface(int32_t seconds) const;
   void OnTick();
   void Close();
-  void OnBack();
+  // The back key while shown: closes the window when its close button could (taken either way).
+  bool OnBack();
   void ProcessAdsButton();
   void ProcessHardButton();
   void ProcessFreeButton();
