@@ -367,10 +367,11 @@ TEST(PackedLocalization, EveryLanguageDrawsInOneFamilyAndKeepsEachTextsPlacesAnd
     EXPECT_EQ(entry.BaseFont, english->BaseFont) << "a second family mixes with the first on screen";
     const auto table = resources.LoadJson(entry.File);
     ASSERT_TRUE(table);
-    for (const auto& [key, text] : englishTable->items())
-      if (table->contains(key))
-        EXPECT_EQ(PlacesAndTags((*table)[key].get<std::string>()), PlacesAndTags(text.get<std::string>()))
-            << key;
+    for (const auto& [key, text] : englishTable->items()) {
+      if (!table->contains(key)) continue;
+      EXPECT_EQ(PlacesAndTags((*table)[key].get<std::string>()), PlacesAndTags(text.get<std::string>()))
+          << key;
+    }
   }
 }
 
