@@ -88,13 +88,6 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<FortuneTeller::FortuneTellerManager>();
   services.AddSingleton<BattleLogic::EngineerManager>();
   services.AddSingleton<Chapters::ChapterSelectionManager>();
-  // The rates are the scene side's table; a container without it reads 0 for every stage.
-  services.AddSingleton<Chapters::StatisticChaptersManager>([](ServiceProvider& provider) {
-    return std::make_shared<Chapters::StatisticChaptersManager>(
-        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(),
-        provider.GetService<Chapters::IStatisticChaptersData>());
-  });
   services.AddSingleton<Meta::TimeReward::TimeRewardManager>();
   services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
   services.AddSingleton<Loot::LootSystem>();
@@ -114,6 +107,13 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Characteristics::CharacteristicsManager>();
+  // The rates are the scene side's table; a container without it reads 0 for every stage.
+  services.AddSingleton<Chapters::StatisticChaptersManager>([](ServiceProvider& provider) {
+    return std::make_shared<Chapters::StatisticChaptersManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Chapters::IStatisticChaptersData>());
+  });
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
   services
       .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
