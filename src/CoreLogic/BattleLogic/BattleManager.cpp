@@ -571,6 +571,8 @@ void BattleManager::ApplyLoot(const Loot::Loot& loot, const std::string& sourceN
   currency_->AddCurrencyAmount(CurrencyType::HeroProgress,
                                TW::RH::Common::ClampToInt64(rate * static_cast<float>(loot.Souls)));
   currency_->AddCurrencyAmount(CurrencyType::Soft, soft, &source);
+  // The run's own count, which the results show; the wallet above is what the player owns.
+  if (currencySystem_ && soft > 0) currencySystem_->AddSoftCurrency(static_cast<float>(soft));
   currency_->AddCurrencyAmount(CurrencyType::Amethyst, loot.Amethysts, &source);
   currency_->AddCurrencyAmount(CurrencyType::FestivalCurrency, loot.Festival, &source);
   currency_->AddCurrencyAmount(CurrencyType::RecurringCurrency, loot.RecurringEvent, &source);

@@ -17,6 +17,7 @@ class IStatisticChaptersData {
   [[nodiscard]] virtual float GetChapterStageRate(const std::string& chapterId, int32_t stageId) const = 0;
 };
 
+// Without a table every stage reads 0.
 class StatisticChaptersManager final : public Manager {
  public:
   StatisticChaptersManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
@@ -26,7 +27,7 @@ class StatisticChaptersManager final : public Manager {
         statisticChaptersData_(std::move(statisticChaptersData)) {}
 
   [[nodiscard]] float GetChapterStageRate(const std::string& chapterId, int32_t stageId) const {
-    return statisticChaptersData_->GetChapterStageRate(chapterId, stageId);
+    return statisticChaptersData_ ? statisticChaptersData_->GetChapterStageRate(chapterId, stageId) : 0.0f;
   }
 
   void Dispose() override {}

@@ -13,6 +13,7 @@
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
@@ -107,6 +108,13 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Characteristics::CharacteristicsManager>();
+  // The rates are the scene side's table; a container without it reads 0 for every stage.
+  services.AddSingleton<Chapters::StatisticChaptersManager>([](ServiceProvider& provider) {
+    return std::make_shared<Chapters::StatisticChaptersManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Chapters::IStatisticChaptersData>());
+  });
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
   services
       .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(

@@ -1,6 +1,7 @@
 #include "Engine/Ui/EventSystem.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/InputField.h"
@@ -174,9 +175,67 @@ void EventSystem::UpdateHover(Vector2 point) {
   hovered_ = std::move(now);
 }
 
+namespace {
+
+// Draw order within one layer: an element before its children, nested canvases in their own layers.
+void RankInLayer(Element& element, bool isLayerRoot, std::unordered_map<const Element*, size_t>& ranks,
+                 size_t& next) {
+  if (!isLayerRoot && element.Get<Canvas>()) return;
+  ranks[&element] = next++;
+  for (const auto& child : element.Children()) RankInLayer(*child, false, ranks, next);
+}
+
+}  // namespace
+
+Subscription EventSystem::TakeBack(std::function<Element*()> owner, std::function<bool()> take) {
+  const uint64_t id = ++backTakers_->next;
+  backTakers_->list.push_back({id, std::move(owner), std::move(take)});
+  return Subscription(
+      std::weak_ptr<void>(backTakers_),
+      [](void* takers, uint64_t taker) {
+        std::erase_if(static_cast<BackTakers*>(takers)->list,
+                      [taker](const BackTaker& entry) { return entry.id == taker; });
+      },
+      id);
+}
+
+bool EventSystem::OfferBack() {
+  if (backTakers_->list.empty()) return false;
+  std::unordered_map<const Element*, size_t> ranks;
+  size_t next = 1;
+  for (const DrawLayer& layer : CollectLayers(roots_)) RankInLayer(*layer.root, true, ranks, next);
+  struct Asked {
+    size_t rank;
+    size_t order;
+    uint64_t id;
+  };
+  std::vector<Asked> asked;
+  for (size_t i = 0; i < backTakers_->list.size(); ++i) {
+    const BackTaker& taker = backTakers_->list[i];
+    const Element* owner = taker.owner ? taker.owner() : nullptr;
+    if (owner == nullptr || !owner->ActiveInHierarchy()) continue;
+    const auto found = ranks.find(owner);
+    asked.push_back({found == ranks.end() ? 0 : found->second, i, taker.id});
+  }
+  std::sort(asked.begin(), asked.end(), [](const Asked& a, const Asked& b) {
+    return a.rank != b.rank ? a.rank > b.rank : a.order > b.order;
+  });
+  // A take may end takers (its own window's among them): each is looked up again before it is asked.
+  const std::shared_ptr<BackTakers> takers = backTakers_;
+  for (const Asked& entry : asked) {
+    const auto it = std::find_if(takers->list.begin(), takers->list.end(),
+                                 [&](const BackTaker& taker) { return taker.id == entry.id; });
+    if (it == takers->list.end() || !it->take) continue;
+    const std::function<bool()> take = it->take;
+    if (take()) return true;
+  }
+  return false;
+}
+
 void EventSystem::PressBack() {
   if (backThisFrame_) return;
   backThisFrame_ = true;
+  if (OfferBack()) return;
   onBack_.Emit();
 }
 

@@ -3,6 +3,8 @@
 // Positions are canvas units (y up) of the root canvases.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +41,15 @@ class EventSystem {
   void Unblock() { blocked_ = false; }
   [[nodiscard]] bool IsBlocked() const { return blocked_; }
 
-  // The back key (Escape); emits at most once per frame.
+  // The back key (Escape), at most once per frame. The press is offered to the takers first: those whose
+  // element is active in the hierarchy, topmost in draw order first (takers whose element the interface
+  // does not hold come after, the latest first), until one takes it. Only a press no taker took reaches
+  // OnBack's subscribers.
   void PressBack();
   [[nodiscard]] Stream<>& OnBack() { return onBack_; }
+  // A taker of the back key speaks for the element `owner` gives (none: it is not asking now); `take`
+  // answers whether it took the press. The subscription ends the taker.
+  [[nodiscard]] Subscription TakeBack(std::function<Element*()> owner, std::function<bool()> take);
   // Starts a new frame for the back key.
   void BeginFrame() { backThisFrame_ = false; }
 
@@ -55,10 +63,22 @@ class EventSystem {
   void CancelPress();
   void UpdateHover(Common::Vector2 point);
 
+  struct BackTaker {
+    uint64_t id = 0;
+    std::function<Element*()> owner;
+    std::function<bool()> take;
+  };
+  struct BackTakers {
+    std::vector<BackTaker> list;
+    uint64_t next = 0;
+  };
+  [[nodiscard]] bool OfferBack();
+
   const std::vector<std::unique_ptr<Element>>& roots_;
   bool blocked_ = false;
   bool backThisFrame_ = false;
   Stream<> onBack_;
+  std::shared_ptr<BackTakers> backTakers_ = std::make_shared<BackTakers>();
 
   bool pressed_ = false;
   bool dragging_ = false;

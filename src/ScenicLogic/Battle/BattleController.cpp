@@ -3,12 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
+#include "ResourceSystem/Operation.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
@@ -180,9 +182,58 @@ void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
   if (!eventManager_) return;
   eventManager_->PushEvent(BattleShowWindowEvent(
       std::make_shared<Types::FinishBattleWindowData>([root = Engine::Handle<BattleController>(this)] {
-        if (BattleController* self = root.Get()) self->ReloadBattle();
+        if (BattleController* self = root.Get()) self->LeaveBattle();
       }),
       true));
+}
+
+namespace {
+
+Engine::Tasks::Task<void> StartNewRunAsync(std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,
+                                           std::string chapterId, int32_t mode) {
+  Packages::ResourceSystem::Operation<Packages::ResourceSystem::Unit> started;
+  battle->StartNewBattleAsync(chapterId, mode, [started](std::exception_ptr failure) mutable {
+    if (failure) {
+      started.Fail(std::move(failure));
+    } else {
+      started.Resolve({});
+    }
+  });
+  try {
+    co_await started;
+  } catch (const std::exception& error) {
+    CoreLogic::Debug::LogError(std::string("A new run cannot be started: ") + error.what());
+  }
+}
+
+}  // namespace
+
+void BattleController::LeaveBattle() {
+  if (!battleManager_) {
+    ReloadBattle();
+    return;
+  }
+  std::string chapterId = battleManager_->CurrentChapterId();
+  if (chapterId.empty()) chapterId = std::string(CoreLogic::Chapters::ChaptersManager::kFirstChapter);
+  auto mode = CoreLogic::Chapters::ChapterKind::Normal;
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+    if (const auto chapters = provider->GetService<CoreLogic::Chapters::ChaptersManager>())
+      if (const auto* description = chapters->GetChapterDescriptionData(chapterId)) mode = description->Kind;
+  if (tweens_) tweens_->KillAll(false);
+  if (eventManager_) UnblockUI(*eventManager_);
+  battleManager_->StartStageReloading();
+  // The run ends with the results: the next one starts with a new hero on the stage the chapter has
+  // reached, once no view of this battle is left to see the session change.
+  ReloadBattle(
+      sceneManager_, eventManager_,
+      [bus = eventManager_] {
+        if (!bus) return;
+        bus->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
+        UnblockUI(*bus);
+      },
+      [battle = battleManager_, chapterId, mode] {
+        return StartNewRunAsync(battle, chapterId, static_cast<int32_t>(mode));
+      });
 }
 
 void BattleController::GoToNextStage() {
@@ -223,8 +274,9 @@ namespace {
 
 Engine::Tasks::Task<void> ReloadBehindTheLoader(
     std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::function<void()> finished) {
-  if (sceneManager) co_await sceneManager->ReloadCoreResourceAsync();
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::function<void()> finished,
+    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+  if (sceneManager) co_await sceneManager->ReloadCoreResourceAsync(std::move(betweenScenes));
   eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   if (finished) finished();
 }
@@ -233,14 +285,15 @@ Engine::Tasks::Task<void> ReloadBehindTheLoader(
 
 void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
                                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                    std::function<void()> finished) {
+                                    std::function<void()> finished,
+                                    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
   if (!eventManager) return;
   auto& bus = *eventManager;
   bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
       [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
-       finished = std::move(finished)]() mutable {
-        Engine::Tasks::Forget(
-            ReloadBehindTheLoader(std::move(sceneManager), std::move(eventManager), std::move(finished)));
+       finished = std::move(finished), betweenScenes = std::move(betweenScenes)]() mutable {
+        Engine::Tasks::Forget(ReloadBehindTheLoader(std::move(sceneManager), std::move(eventManager),
+                                                    std::move(finished), std::move(betweenScenes)));
       },
       SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
 }

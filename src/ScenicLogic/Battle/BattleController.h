@@ -72,8 +72,12 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
       const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
   // A boss fell: the stage is completed.
   void OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event);
-  // The player left from the pause menu: the run's results, then the battle anew.
+  // The player left from the pause menu: the run's results, then a new run (LeaveBattle).
   void OnBattleExit(const BattleExitEvent& event);
+  // Ends the run: behind the loading screen a new session starts in the session's chapter, on the stage
+  // the chapter's progress has reached, with the hero at level 1 and no abilities taken; the wallet, the
+  // items and the chapter's progress stay the player's.
+  void LeaveBattle();
   // After a completed stage's results: the run goes on to the stage the chapter's progress has reached,
   // rebuilt behind the loading screen. A stage whose level cannot be read is logged and the current one
   // played again.
@@ -81,10 +85,12 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
 
   // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
   // none: nothing is reloaded), hides the screen, then calls `finished`. The reload replaces this scene's
-  // objects, so nothing of the old scene is used after the screen is shown.
+  // objects, so nothing of the old scene is used after the screen is shown. `betweenScenes`, when given,
+  // runs while neither scene is loaded (GameSceneManager::ReloadCoreResourceAsync).
   static void ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                           std::function<void()> finished);
+                           std::function<void()> finished,
+                           std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
   // Closes the active window and lets interface input through.
   static void UnblockUI(CoreLogic::Events::EventManager& eventManager);
 

@@ -87,11 +87,16 @@ Engine::Tasks::Task<void> GameSceneManager::LoadCoreAsync() {
   std::rethrow_exception(failure);
 }
 
-Engine::Tasks::Task<void> GameSceneManager::ReloadCoreResourceAsync() {
+Engine::Tasks::Task<void> GameSceneManager::ReloadCoreResourceAsync(
+    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
   if (Engine::Scene* chapter = services_.world->FindScene(activeChapterScene_))
     services_.world->UnloadScene(*chapter);
-  // Its objects are freed at the end of this frame.
+  if (betweenScenes)
+    if (Engine::Scene* core = services_.world->FindScene(std::string(SceneName::Core)))
+      services_.world->UnloadScene(*core);
+  // Their objects are freed at the end of this frame.
   co_await services_.scheduler->NextFrame();
+  if (betweenScenes) co_await betweenScenes();
   co_await LoadCoreAsync();
 }
 

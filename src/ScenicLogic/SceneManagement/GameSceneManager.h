@@ -54,7 +54,10 @@ class GameSceneManager final : public CoreLogic::Manager {
   // Loads the current chapter, then "Core" on top, then starts preloading the next chapter's world.
   [[nodiscard]] Engine::Tasks::Task<void> LoadCoreAsync();
   // Unloads the chapter scene in use, then loads the current chapter again as LoadCoreAsync does.
-  [[nodiscard]] Engine::Tasks::Task<void> ReloadCoreResourceAsync();
+  // With `betweenScenes`, "Core" is unloaded too and the step runs once both scenes' objects are freed,
+  // before anything is loaded again: no view of the old battle sees what the step changes.
+  [[nodiscard]] Engine::Tasks::Task<void> ReloadCoreResourceAsync(
+      std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
   [[nodiscard]] bool CurrentSceneIsLobby() const { return activeScene_ == "Meta"; }
 
   // "chapter_2" gives "Chapter_2": the name of the chapter's world object in the content bundles.

@@ -275,8 +275,11 @@ TEST_F(SessionTest, LootIsCreditedWithTheResourceRateOnSoftAndHeroProgressCurren
   for (const auto& e : expected)
     EXPECT_EQ(world.currency->GetCurrencyAmount(e.type), e.amount) << static_cast<int>(e.type);
   EXPECT_EQ(collected.Count(), 0u) << "enemy loot is not collected currency";
+  EXPECT_EQ(world.battle->CurrencySystem()->SoftCurrencyAmount(), 10) << "the run counts what it collected";
   world.battle->ApplyLoot(loot, "quest_reward");
   EXPECT_EQ(collected.Count(), 2u);
+  EXPECT_EQ(world.battle->CurrencySystem()->SoftCurrencyAmount(), 20);
+  EXPECT_EQ(world.currency->GetCurrencyAmount(CurrencyType::Soft), 20) << "and the wallet is credited once";
 }
 
 TEST_F(SessionTest, ARevivedHeroRisesWithOneLifeAndEndsWithTheShield) {

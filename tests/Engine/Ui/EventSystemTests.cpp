@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -250,6 +251,80 @@ TEST(BackKey, EmitsOncePerFrameAndIgnoresTheInputBlock) {
   ui.EndFrame();
   ui.Events().PressBack();
   EXPECT_EQ(backs, 2);
+}
+
+// Takers of the back key over two canvases: "Back" (sort 0) holds the window W with its popup P drawn
+// after it; "Front" (sort 5) holds the notice N. Each press goes to the topmost taker that takes it.
+TEST(BackKey, TheTopmostTakerInDrawOrderTakesThePressAndTheStreamGetsOnlyWhatNobodyTook) {
+  UiSystem ui;
+  Element& back = ui.CreateRoot("Back", 0);
+  Element& front = ui.CreateRoot("Front", 5);
+  Element& window = back.AddChild("W");
+  Element& popup = window.AddChild("P");
+  Element& notice = front.AddChild("N");
+  Element detached("Detached");
+  std::string log;
+  bool noticeTakes = true;
+  int streamed = 0;
+  auto stream = ui.Events().OnBack().Subscribe([&] { ++streamed; });
+  // Registered in an order unlike the drawing's.
+  auto takeNotice = ui.Events().TakeBack([&] { return &notice; }, [&] {
+    log += "N ";
+    return noticeTakes;
+  });
+  auto takePopup = ui.Events().TakeBack([&] { return &popup; }, [&] {
+    log += "P ";
+    return true;
+  });
+  auto takeWindow = ui.Events().TakeBack([&] { return &window; }, [&] {
+    log += "W ";
+    return true;
+  });
+  auto takeDetached = ui.Events().TakeBack([&] { return &detached; }, [&] {
+    log += "D ";
+    return false;
+  });
+  auto notAsking = ui.Events().TakeBack([]() -> Element* { return nullptr; }, [&] {
+    log += "X ";
+    return true;
+  });
+  const auto press = [&] {
+    log.clear();
+    ui.Events().PressBack();
+    ui.EndFrame();
+    return log;
+  };
+  EXPECT_EQ(press(), "N ") << "the front canvas is on top";
+  noticeTakes = false;
+  EXPECT_EQ(press(), "N P ") << "a taker that does not take passes the press down";
+  popup.SetActive(false);
+  EXPECT_EQ(press(), "N W ") << "an inactive element is not asked";
+  takeWindow.Dispose();
+  EXPECT_EQ(press(), "N D ") << "an element the interface does not hold comes last";
+  EXPECT_EQ(streamed, 1) << "only the press nobody took";
+  takeNotice.Dispose();
+  takeDetached.Dispose();
+  EXPECT_EQ(press(), "");
+  EXPECT_EQ(streamed, 2);
+}
+
+TEST(BackKey, ATakeThatEndsAnotherTakerIsSafeAndThatTakerIsNotAsked) {
+  UiSystem ui;
+  Element& root = ui.CreateRoot("Root");
+  Element& lower = root.AddChild("Lower");
+  Element& upper = root.AddChild("Upper");
+  int lowerAsked = 0;
+  TW::RH::Engine::Ui::Subscription takeLower =
+      ui.Events().TakeBack([&] { return &lower; }, [&] { return ++lowerAsked, true; });
+  auto takeUpper = ui.Events().TakeBack([&] { return &upper; }, [&] {
+    takeLower.Dispose();
+    return false;
+  });
+  int streamed = 0;
+  auto stream = ui.Events().OnBack().Subscribe([&] { ++streamed; });
+  ui.Events().PressBack();
+  EXPECT_EQ(lowerAsked, 0);
+  EXPECT_EQ(streamed, 1);
 }
 
 TEST(UiSystem, DestroyedElementsGoAtTheEndOfTheFrameAndReleaseThePress) {

@@ -664,5 +664,140 @@ TEST_F(PlayedGame, TheForestsSecondPointSendsSlimesFromThreeQuartersOfTheHerosLe
   EXPECT_EQ(point.Id(), "enemy_slime") << "a kill does not move it on";
 }
 
+// Leaving from the pause menu ends the run: the results show what it brought and how far it came, the top
+// bar agrees with the level choices on the way, and the next run starts on the same stage with a new
+// hero, while the wallet keeps what was collected.
+TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);  // past the entrance
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string finishWindow = "BattleWindows/FinishBattleWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+
+  // Two levels at once; the top bar names the level reached while the choices for it are made.
+  auto& progression = *battle->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(3) - progression.Experience());
+  ASSERT_EQ(progression.Level(), 3);
+  for (int32_t choice = 0; choice < 2; ++choice) {
+    SCOPED_TRACE(choice);
+    SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      levelUp = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+    }));
+    EXPECT_EQ(ui.Text(levelUpWindow + "/Panel/title"), fmt::format("Level {}!", 2 + choice));
+    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 3");
+    ASSERT_TRUE(ui.Click(levelUpWindow + "/Panel/Cards/Card0"));
+    Run(1);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !up(levelUpWindow); }));
+  ASSERT_EQ(battle->AbilitySystem()->AppliedAbilities().size(), 2u);
+
+  // The hero shoots what comes at him; the kills pay crystals.
+  ASSERT_TRUE(RunUntil([&] { return battle->CurrencySystem()->SoftCurrencyAmount() > 0; }))
+      << "no kill paid any crystals";
+  const int64_t collected = battle->CurrencySystem()->SoftCurrencyAmount();
+  const int64_t owned = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+
+  ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
+  ASSERT_TRUE(RunUntil([&] { return up("BattleWindows/PauseWindow"); }));
+  ASSERT_TRUE(RunUntil([&] { return ui.Interactable("BattleWindows/PauseWindow/Panel/exitButton"); }));
+  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/exitButton"));
+  ASSERT_TRUE(RunUntil([&] { return ui.IsActive("BattleWindows/PauseWindow/Panel/ExitPanel"); }));
+  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(finishWindow); })) << "leaving shows no results";
+  Run(30);
+  EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/stage"), "1");
+  EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/dropoutRate"), "Only 62% of players got this far");
+  EXPECT_TRUE(ui.Text(finishWindow + "/FinishView/loot/soft").ends_with(fmt::format(" {}", collected)))
+      << ui.Text(finishWindow + "/FinishView/loot/soft");
+
+  ASSERT_TRUE(RunUntil([&] {
+    for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+      if (!ui.IsActive(finishWindow + control) || !ui.Interactable(finishWindow + control)) continue;
+      ui.Press(finishWindow + control);
+      return true;
+    }
+    return false;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* root = Root();
+    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
+  }));
+  EXPECT_EQ(battle->Progression()->Level(), 1) << "a new hero";
+  EXPECT_TRUE(battle->AbilitySystem()->AppliedAbilities().empty());
+  EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), 0) << "the new run has collected nothing";
+  EXPECT_GE(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), owned) << "the wallet keeps it";
+  EXPECT_EQ(battle->CurrentStageData()->StageData.ID, 1) << "the stage the chapter has reached";
+  Run(120);
+  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 1");
+  EXPECT_FALSE(provider->GetService<CL::TimeManagement::PauseManager>()->IsPaused()) << "the run is played";
+  auto* marker = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerStartPoint>();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_NEAR(HeroPosition().x, marker->GetTransform().Position().x, 1.0f) << "he makes his entrance";
+  EXPECT_NEAR(HeroPosition().z, marker->GetTransform().Position().z, 1.0f);
+}
+
+
+// Escape closes the topmost window that can be closed, one a press: the settings' popup before the
+// settings, the exit question before the pause window; the rating prompt waits for an answer.
+TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);  // past the entrance
+  if (auto* levelUps =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+    levelUps->Destroy();  // the choices would come between the presses
+  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  const auto escape = [&] {
+    ui.PressBack();
+    Run(30);
+  };
+  const std::string settings = "BattleWindows/SettingsWindow";
+  const std::string pauseWindow = "BattleWindows/PauseWindow";
+
+  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
+  Run(2);
+  ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup"); })) << "the language row opens its popup";
+  escape();
+  EXPECT_FALSE(up(settings + "/LanguagePopup"));
+  EXPECT_TRUE(up(settings)) << "one window a press";
+  escape();
+  EXPECT_FALSE(up(settings));
+  EXPECT_FALSE(up(pauseWindow)) << "the press that closed the settings does not pause";
+  Run(30);
+  EXPECT_FALSE(pause->IsPaused());
+
+  escape();
+  ASSERT_TRUE(up(pauseWindow)) << "with nothing up, Escape pauses";
+  ASSERT_TRUE(RunUntil([&] { return ui.Interactable(pauseWindow + "/Panel/exitButton"); }));
+  ASSERT_TRUE(ui.Click(pauseWindow + "/Panel/exitButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(pauseWindow + "/Panel/ExitPanel"); }));
+  escape();
+  EXPECT_FALSE(up(pauseWindow + "/Panel/ExitPanel"));
+  EXPECT_TRUE(up(pauseWindow)) << "the question goes first";
+  escape();
+  EXPECT_FALSE(up(pauseWindow));
+  Run(60);
+  EXPECT_FALSE(pause->IsPaused());
+
+  host_->Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(
+      std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
+  ASSERT_TRUE(RunUntil([&] { return up("BattleWindows/RateUsWindow"); }));
+  Run(30);
+  escape();
+  escape();
+  EXPECT_TRUE(up("BattleWindows/RateUsWindow")) << "the rating prompt waits for an answer";
+  EXPECT_FALSE(up(pauseWindow));
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::Hero

@@ -68,6 +68,23 @@ TEST_F(TopBar, ExperienceFillsSixTenthsOfASecondPerLevelAndWaitsForTheLevelUpEff
   EXPECT_EQ(Announced(), 1u);
 }
 
+// The level-up choice pauses the battle the moment a level is gained: the bar still fills and names the
+// level the hero has, as the choices offered ("Level 2!", "Level 3!") count from it.
+TEST_F(TopBar, APausedBattleStillFillsTheBarToTheLevelGained) {
+  TB::ExperienceProgressionController bar(*hud->Find("TopBar/Experience"), *bed.tw.tweens, bed.tw.bus,
+                                          Localization());
+  bar.Inject(progression);
+  bed.tw.loop.Advance(0.1);
+  bed.tw.world.GetTime().SetTimeScale(0.0f);
+  progression.AddExperience(310);  // two levels at once: level 3
+  ASSERT_EQ(progression.Level(), 3);
+  bed.tw.loop.Advance(1.0);
+  EXPECT_EQ(bar.LevelText()->Value(), "Lvl 3");
+  EXPECT_EQ(Announced(), 1u);
+  EXPECT_EQ(bar.ExpSlider()->MinValue(), 300.0f);
+  EXPECT_EQ(bar.ExpSlider()->MaxValue(), 600.0f);
+}
+
 TEST_F(TopBar, AtTheHighestLevelTheBarIsFullSaysSoAndFurtherExperienceChangesNothing) {
   TB::ExperienceProgressionController bar(*hud->Find("TopBar/Experience"), *bed.tw.tweens, bed.tw.bus,
                                           Localization());

@@ -366,4 +366,60 @@ TEST(PackedLocalization, EveryLanguageHasEveryKeyOfEnglish) {
   }
 }
 
+// What a text fills in and draws inline: its "{n}" places and its sprite tags, in order.
+std::vector<std::string> PlacesAndTags(const std::string& text) {
+  std::vector<std::string> found;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char open = text[at];
+    if (open != '{' && open != '<') continue;
+    const size_t end = text.find(open == '{' ? '}' : '>', at);
+    if (end == std::string::npos) break;
+    found.push_back(text.substr(at, end - at + 1));
+    at = end;
+  }
+  return found;
+}
+
+TEST(PackedLocalization, EveryLanguageDrawsInOneFamilyAndKeepsEachTextsPlacesAndTags) {
+  const Engine::Resources resources(Tests::ContentDir());
+  const auto config = resources.Load<LocalizationConfig>("Localization/LocalizationConfig");
+  ASSERT_TRUE(config);
+  const auto* english = config->Find(DeviceLanguage::English);
+  ASSERT_NE(english, nullptr);
+  const auto englishTable = resources.LoadJson(english->File);
+  ASSERT_TRUE(englishTable);
+  for (const auto& entry : config->AvailableLocalizations()) {
+    SCOPED_TRACE(entry.File);
+    EXPECT_EQ(entry.BaseFont, english->BaseFont) << "a second family mixes with the first on screen";
+    const auto table = resources.LoadJson(entry.File);
+    ASSERT_TRUE(table);
+    for (const auto& [key, text] : englishTable->items()) {
+      if (!table->contains(key)) continue;
+      EXPECT_EQ(PlacesAndTags((*table)[key].get<std::string>()), PlacesAndTags(text.get<std::string>()))
+          << key;
+    }
+  }
+}
+
+// Russian texts that once said something else than their English ones.
+TEST(PackedLocalization, RussianTextsSayWhatTheEnglishOnesSay) {
+  const Engine::Resources resources(Tests::ContentDir());
+  const auto russian = resources.LoadJson("Localization/Russian");
+  ASSERT_TRUE(russian);
+  const std::map<std::string, std::string> expected = {
+      {"Ability_one_eye_bats", "Одноглазые летучие мыши"},
+      {"Ability_freeze_arrows", "Замораживающие стрелы"},
+      {"Ability_swiftness", "Быстрота"},
+      {"Ability_death_nova", "Вспышка смерти"},
+      {"Window_setting_quality_normal", "Обычное"},
+      {"Window_battle_require_level", "Нужен уровень {0}, чтобы пройти"},
+      {"Window_engineer_blessing_health_info", "+{0} к макс. здоровью"},
+      {"Ability_battle_master_hp_increase_info", "Максимум здоровья +20% до конца забега"},
+      {"Window_settings_sound", "Звуковые эффекты"},
+  };
+  for (const auto& [key, text] : expected) EXPECT_EQ(russian->value(key, std::string()), text) << key;
+  EXPECT_NE((*russian)["Ability_ice_arrows"], (*russian)["Ability_freeze_arrows"])
+      << "two abilities, two names";
+}
+
 }  // namespace

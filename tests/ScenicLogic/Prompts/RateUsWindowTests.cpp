@@ -82,6 +82,16 @@ TEST_F(RateUsBed, SentFeedbackCarriesTheRateAndTheTypedTextAndLeavesTheInputEmpt
     ASSERT_FALSE(events.Of<WM::SendProblemFeedbackEvent>().empty());
     EXPECT_EQ(events.Of<WM::SendProblemFeedbackEvent>().back(),
               (WM::SendProblemFeedbackEvent{c.stars, c.sent}));
+    // The player is told it went before the prompt goes.
+    const std::string notice = std::string(kWindow) + "/Feedback/Sent";
+    tw.loop.Step();
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(tw.driver.IsActive(notice));
+    EXPECT_FALSE(tw.driver.IsActive(std::string(kWindow) + "/Feedback/Panel"));
+    EXPECT_EQ(tw.driver.Text(notice + "/message"), "Thank you! Your message has been sent.");
+    EXPECT_EQ(events.Of<WM::SendProblemFeedbackEvent>().size(), static_cast<size_t>(&c - cases + 1))
+        << "sent once";
+    ASSERT_TRUE(tw.driver.Click(notice + "/okButton"));
     EXPECT_EQ(field->Value(), "");
     tw.loop.Step(2);
     EXPECT_FALSE(Shown());

@@ -88,7 +88,7 @@ TEST_F(SettingsBed, TheLanguageButtonOpensThePopupAndAChoiceRelabelsTheWindow) {
   EXPECT_FALSE(tw.driver.IsActive("SettingsWindow/LanguagePopup"));
   EXPECT_EQ(Text("LanguageButton/value"), "Русский");
   EXPECT_EQ(Text("Version/text"), "Версия 1.4.2_default");
-  EXPECT_EQ(Text("QualityButton/value"), "Среднее");
+  EXPECT_EQ(Text("QualityButton/value"), "Обычное");
   EXPECT_EQ(Text("title"), "Настройки");
 }
 

@@ -87,7 +87,7 @@ TEST_F(SliderTest, TheLabelShowsTheWholeAmountAtOnceAndTheBarFollows) {
   EXPECT_EQ(bar.MaxValue(), 150.0f);
   EXPECT_EQ(bar.Value(), bar.MinValue());
   EXPECT_EQ(label.Value(), "0 / 150");
-  EXPECT_EQ(label.Font(), "DejaVuSerif") << "the current language's font";
+  EXPECT_EQ(label.Font(), "DejaVuSans") << "the current language's font";
 
   slider.AnimateTo(40.7f);
   EXPECT_EQ(label.Value(), "40 / 150");

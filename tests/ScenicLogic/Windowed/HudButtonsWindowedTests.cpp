@@ -2,7 +2,10 @@
 // by the window back-end.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +64,44 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   const auto icon = pixels.At(kPortraitWidth / 2, kPortraitHeight / 2 - 120 - 12);
   EXPECT_GT(icon[0], 0xE0);
   EXPECT_GT(icon[1], 0xA0);
+}
+
+// The pixel `offset` screen pixels off the middle of `element`.
+std::array<uint8_t, 4> MiddleOf(const Platform::Sdl::Pixels& pixels, const Engine::Ui::UiSystem& ui,
+                                const Engine::Ui::Element& element, int offset = 0) {
+  const Engine::Ui::Rect rect = element.LocalRect();
+  const glm::vec3 middle = element.WorldMatrix() * glm::vec3((rect.min + rect.max) * 0.5f, 1.0f);
+  const TW::RH::Common::Vector2 pixel = ui.CanvasToScreen({middle.x, middle.y});
+  return pixels.At(static_cast<int>(pixel.x) + offset, static_cast<int>(pixel.y));
+}
+
+// The buttons whose windows are not built yet are drawn locked in the game's window: a padlock over a
+// dimmed icon, beside the shop's lit one.
+TEST(HudButtonsWindowed, TheQuestsAwardsAndPassButtonsAreDrawnLocked) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH locked buttons", 1280, 720, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  Tests::HudButtons::GatedButtonsBed bed;
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  bed.progression->level = 30;
+  Engine::Ui::Element& hud = bed.AddHud();
+  bed.tw.loop.Step(2);
+  const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-locked-buttons.png"));
+  const auto shop = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/ShopButton/Icon"));
+  EXPECT_GT(shop[0], 0xE0) << "the shop's icon is lit";
+  for (const std::string button : {"DailyQuestsButton", "AchievementsButton", "BattlePassButton"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(hud.Find("Menu/" + button)->ActiveInHierarchy());
+    // Beside the keyhole at the middle of its body.
+    const auto body = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Body"), 8);
+    EXPECT_GT(body[0], 0xC0) << "the padlock's light body";
+    EXPECT_NEAR(body[0], body[2], 8) << "grey, not the icon's colour";
+    EXPECT_LT(MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Keyhole"))[0], 0x40);
+    const auto hole = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Hole"));
+    EXPECT_LT(hole[0], 0x60) << "the dimmed icon shows through the shackle";
+  }
 }
 
 class SettingsShot : public Tests::SettingsWindow::SettingsBed {

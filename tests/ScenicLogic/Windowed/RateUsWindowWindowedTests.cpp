@@ -53,6 +53,17 @@ TEST_F(RateUsWindowWindowed, ThePromptAndItsProblemFormAreDrawn) {
   const auto form = pixels.At(kGameWidth / 2 - 300, kGameHeight / 2 - 120);
   EXPECT_NEAR(form[0], 0x2C, 12);
   EXPECT_NEAR(form[2], 0x40, 12);
+
+  // Sent: the form gives way to the notice that says so, with its blue OK button below the message.
+  ASSERT_TRUE(tw.driver.Click(kForm + "sendButton"));
+  tw.loop.Step(2);
+  pixels = Tests::DrawInterface(renderer, *tw.ui, {0.3f, 0.5f, 0.3f, 1}, &icons);
+  ASSERT_TRUE(Tests::SaveShot(pixels, "rate-us-window", "rate-us-feedback-sent.png"));
+  EXPECT_EQ(tw.driver.Text(std::string(Tests::RateUs::kWindow) + "/Feedback/Sent/message"),
+            "Thank you! Your message has been sent.");
+  const auto ok = pixels.At(kGameWidth / 2 - 100, kGameHeight / 2 + 150 - 40 - 10);
+  EXPECT_NEAR(ok[0], 0x3F, 16);
+  EXPECT_NEAR(ok[2], 0xC4, 16);
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(FlowPopupTest, TheRequireLevelPopupNamesTheLastLevelAskedForInTheCurrentL
   localization_->SwitchLanguage(DeviceLanguage::Russian);
   ShowFor(12);
   const auto& label = *scenic_.driver.Get("Hud/RequireLevelWindow/text").Get<Engine::Ui::Text>();
-  EXPECT_EQ(label.Value(), "Нужен уровень 12");
+  EXPECT_EQ(label.Value(), "Нужен уровень 12, чтобы пройти");
   EXPECT_EQ(label.Font(), localization_->CurrentFontName());
-  EXPECT_EQ(label.Font(), "DejaVuSerif");
+  EXPECT_EQ(label.Font(), "DejaVuSans") << "one family for every language";
 }
 
 TEST_F(FlowPopupTest, PopupsTellClassWideListenersAndTheBackgroundCatchesClicks) {

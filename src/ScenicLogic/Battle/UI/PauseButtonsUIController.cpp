@@ -8,6 +8,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
@@ -54,6 +55,13 @@ void PauseButtonsUIController::Inject() {
   if (!provider) return;
   eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  // The confirmation sits over the pause window: while it is up, the back key sends it away first.
+  if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
+    back_ = ui->Events().TakeBack([this] { return Panel(); },
+                                  [this] {
+                                    DisablePanel();
+                                    return true;
+                                  });
 }
 
 Engine::Ui::Element* PauseButtonsUIController::Panel() const {

@@ -1,5 +1,6 @@
 // The exit button of the pause screen with its confirmation panel: the exit button brings the panel in,
 // its cancel and close buttons send it away, and its OK button sends it away and raises BattleExitEvent.
+// While it is up, the back key sends it away before anything under it.
 // The panel fades on real time (the game is paused behind it).
 //
 // Widget fields (paths below the widget's element): "exitButton", "panel" (an element with a CanvasGroup),
@@ -52,6 +53,7 @@ class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsU
   Engine::Ui::Subscription cancel_;
   Engine::Ui::Subscription ok_;
   Engine::Ui::Subscription close_;
+  Engine::Ui::Subscription back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI

@@ -24,7 +24,8 @@ void SpecialPackScrollView::Initialize(Engine::Ui::Element& view,
   if (Engine::Ui::Element* element = view_->Find(closeButton_))
     if (auto* button = element->Get<Engine::Ui::Button>())
       close_ = button->OnClick().Subscribe([this] { DisableWholeView(); });
-  back_ = ui ? ui->Events().OnBack().Subscribe([this] { OnBack(); }) : Engine::Ui::Subscription{};
+  back_ = ui ? ui->Events().TakeBack([this] { return view_; }, [this] { return OnBack(); })
+             : Engine::Ui::Subscription{};
 }
 
 void SpecialPackScrollView::OnShopSpecialWindow(const Meta_ShopSpecialWindowEvent& /*event*/) {
@@ -49,14 +50,14 @@ void SpecialPackScrollView::DisableWholeView() {
   if (eventManager_) eventManager_->PushEvent(Meta_ChangeSortOrderUpperPanelEvent{-1});
 }
 
-void SpecialPackScrollView::OnBack() {
-  if (!isEnable_ || view_ == nullptr) return;
+bool SpecialPackScrollView::OnBack() {
+  if (!isEnable_ || view_ == nullptr) return false;
   const auto* canvas = view_->Get<Engine::Ui::Canvas>();
-  if (canvas != nullptr && !canvas->Enabled()) return;
+  if (canvas != nullptr && !canvas->Enabled()) return false;
   Engine::Ui::Element* element = view_->Find(closeButton_);
   const auto* button = element ? element->Get<Engine::Ui::Button>() : nullptr;
-  if (button == nullptr || !button->Interactable()) return;
-  DisableWholeView();
+  if (button != nullptr && button->Interactable()) DisableWholeView();
+  return true;
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

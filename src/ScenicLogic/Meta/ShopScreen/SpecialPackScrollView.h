@@ -45,7 +45,8 @@ class SpecialPackScrollView final : public CoreLogic::Events::Receiver {
   void OnShopSpecialWindow(const Meta_ShopSpecialWindowEvent& event);
 
  private:
-  void OnBack();
+  // The back key while the strip is open: closes it when its close button could (taken either way).
+  bool OnBack();
 
   Engine::Ui::Element* view_ = nullptr;
   std::string closeButton_;

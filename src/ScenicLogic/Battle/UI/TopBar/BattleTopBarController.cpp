@@ -93,10 +93,12 @@ void ExperienceProgressionController::UpdateExperience() {
   const float range = slider->MaxValue() - slider->MinValue();
   const float t = range == 0.0f ? 0.0f : std::clamp((target - slider->MinValue()) / range, 0.0f, 1.0f);
   const float seconds = std::max(0.0f, (t - slider->NormalizedValue()) * fullFillTime);
-  fillTween_ =
-      Engine::Ui::SlideValue(tweens_, *slider, target, seconds).SetEase(Ease::InOutQuad).OnComplete([this] {
-        FillStopped();
-      });
+  // On real time: the level-up choice pauses the battle at once, and the bar must still reach the level
+  // the hero now has rather than stand at the one he left.
+  fillTween_ = Engine::Ui::SlideValue(tweens_, *slider, target, seconds)
+                   .SetEase(Ease::InOutQuad)
+                   .SetUpdate(Engine::Tween::TimeKind::Real)
+                   .OnComplete([this] { FillStopped(); });
 }
 
 void ExperienceProgressionController::FillStopped() {

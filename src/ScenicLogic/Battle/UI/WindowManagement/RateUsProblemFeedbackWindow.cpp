@@ -29,7 +29,19 @@ void RateUsProblemFeedbackWindow::SendFeedback() {
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
     if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
       bus->PushEvent(SendProblemFeedbackEvent{rate_, input ? input->Value() : std::string()});
-  CloseFeedbackWindow();
+  Engine::Ui::Element* notice = sentNotice_.empty() ? nullptr : Owner().Find(sentNotice_);
+  if (notice == nullptr) {
+    CloseFeedbackWindow();
+    return;
+  }
+  // The player sees that it went before the prompt goes.
+  send_ = {};
+  close_ = {};
+  if (Engine::Ui::Element* form = form_.empty() ? nullptr : Owner().Find(form_)) form->SetActive(false);
+  notice->SetActive(true);
+  sentShown_ = true;
+  if (auto* ok = WidgetAt<Engine::Ui::Button>(Owner(), sentOkButton_))
+    sentOk_ = ok->OnClick().Subscribe([this] { CloseFeedbackWindow(); });
 }
 
 void RateUsProblemFeedbackWindow::CloseFeedbackWindow() {
@@ -44,6 +56,11 @@ void RateUsProblemFeedbackWindow::CloseFeedbackWindow() {
 void RateUsProblemFeedbackWindow::SetShown(bool shown) {
   open_ = shown;
   Owner().SetActive(shown);
+  sentShown_ = false;
+  sentOk_ = {};
+  if (Engine::Ui::Element* notice = sentNotice_.empty() ? nullptr : Owner().Find(sentNotice_))
+    notice->SetActive(false);
+  if (Engine::Ui::Element* form = form_.empty() ? nullptr : Owner().Find(form_)) form->SetActive(true);
   if (!shown) {
     send_ = {};
     close_ = {};
@@ -61,6 +78,9 @@ void RateUsProblemFeedbackWindow::Read(const nlohmann::json& fields) {
   inputField_ = TW::RH::Common::Json::ValueOr(fields, "inputField", inputField_);
   sendFeedbackButton_ = TW::RH::Common::Json::ValueOr(fields, "sendFeedbackButton", sendFeedbackButton_);
   closeButton_ = TW::RH::Common::Json::ValueOr(fields, "closeButton", closeButton_);
+  form_ = TW::RH::Common::Json::ValueOr(fields, "form", form_);
+  sentNotice_ = TW::RH::Common::Json::ValueOr(fields, "sentNotice", sentNotice_);
+  sentOkButton_ = TW::RH::Common::Json::ValueOr(fields, "sentOkButton", sentOkButton_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

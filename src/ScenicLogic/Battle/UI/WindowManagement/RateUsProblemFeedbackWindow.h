@@ -1,8 +1,10 @@
 // The problem form inside the rating prompt, on its own element, hidden until a rating below five stars
 // opens it. The player may describe the problem and send it (SendProblemFeedbackEvent with the stars and
-// the text, possibly empty) or close the form; either way the whole prompt then hides.
+// the text, possibly empty) or close the form; either way the whole prompt then hides. A sent form first
+// tells the player so: "form" gives way to "sentNotice" until its "sentOkButton" is pressed (without a
+// notice the prompt hides at once).
 //   {"type": "RateUsProblemFeedbackWindow", "inputField": "input", "sendFeedbackButton": "sendButton",
-//    "closeButton": "closeButton"}
+//    "closeButton": "closeButton", "form": "Panel", "sentNotice": "Sent", "sentOkButton": "Sent/okButton"}
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,10 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
       : WidgetOf(other),
         inputField_(other.inputField_),
         sendFeedbackButton_(other.sendFeedbackButton_),
-        closeButton_(other.closeButton_) {}
+        closeButton_(other.closeButton_),
+        form_(other.form_),
+        sentNotice_(other.sentNotice_),
+        sentOkButton_(other.sentOkButton_) {}
   RateUsProblemFeedbackWindow& operator=(const RateUsProblemFeedbackWindow&) = delete;
 
   // What closing the form runs after it has hidden: the prompt's own hide.
@@ -38,13 +43,16 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
   }
   // Sets the rate to `stars` and shows the form.
   void OpenFeedbackWindow(int32_t stars);
-  // Raises SendProblemFeedbackEvent with the rate and the input's text, then closes the form.
+  // Raises SendProblemFeedbackEvent with the rate and the input's text, then shows the sent notice, or
+  // closes the form when it has none.
   void SendFeedback();
   // Hides the form (the rate goes back to 0), runs the close callback, then empties the input.
   void CloseFeedbackWindow();
 
   [[nodiscard]] int32_t Rate() const { return rate_; }
   [[nodiscard]] bool IsOpen() const { return open_; }
+  // The form was sent and the notice says so.
+  [[nodiscard]] bool IsSentNoticeShown() const { return sentShown_; }
   // The text entry at "inputField"; none when the path finds none.
   [[nodiscard]] Engine::Ui::InputField* InputField() const;
 
@@ -57,11 +65,16 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
   std::string inputField_ = "input";
   std::string sendFeedbackButton_ = "sendButton";
   std::string closeButton_ = "closeButton";
+  std::string form_;
+  std::string sentNotice_;
+  std::string sentOkButton_;
   int32_t rate_ = 0;
   bool open_ = false;
+  bool sentShown_ = false;
   std::function<void()> closeRateUsWindowAction_;
   Engine::Ui::Subscription send_;
   Engine::Ui::Subscription close_;
+  Engine::Ui::Subscription sentOk_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

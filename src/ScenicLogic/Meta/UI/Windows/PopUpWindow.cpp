@@ -18,11 +18,14 @@ void PopUpWindow::Inject() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (!provider) return;
   scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+  // A shown popup sits over its window: the back key is its first.
   if (const auto ui = provider->GetService<Engine::Ui::UiSystem>()) {
-    backKey_ =
-        Defaults::ConstDefaults::Controls::ClickBackButton(ui->Events()).Subscribe([this](const auto&) {
-          if (isShownNow_) OnClickBackButton();
-        });
+    backKey_ = ui->Events().TakeBack([this] { return &Owner(); },
+                                     [this] {
+                                       if (!isShownNow_) return false;
+                                       OnClickBackButton();
+                                       return true;
+                                     });
   }
 }
 

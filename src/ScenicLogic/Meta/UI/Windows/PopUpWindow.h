@@ -2,7 +2,7 @@
 // ShowRequest switches the canvas on, runs ProcessShowAsync, then makes the popup interactable, marks it
 // shown and plays the WindowShow sound; HideRequest marks it hidden and not interactable, runs
 // ProcessHideAsync, switches the canvas off and raises OnHiddenAction. While shown, the back key calls
-// OnClickBackButton.
+// OnClickBackButton when nothing drawn over the popup takes it first.
 //
 // A subclass builds itself in OnCreated, which runs once, at the popup's first tick or first
 // ShowRequest (when its children exist), after Inject.

@@ -50,7 +50,12 @@ void FinishBattleWindow::OnCreated() {
     tweens = provider->GetService<Engine::Tween::TweenManager>();
     localization = provider->GetService<Localization::LocalizationManager>();
     if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+      back_ = ui->Events().TakeBack([this] { return BattleWindow::View(); },
+                                    [this] {
+                                      if (!IsShown()) return false;
+                                      OnBack();
+                                      return true;
+                                    });
   }
   // Read once: a window kept alive between runs starts its bar from the values of its first creation.
   if (account_) {

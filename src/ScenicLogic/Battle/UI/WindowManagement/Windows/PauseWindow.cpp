@@ -35,19 +35,20 @@ void PauseWindow::OnCreated() {
       if (auto table = resources->Load<GameResources::IconsResources>(iconsResource_))
         icons = std::make_shared<GameResources::IconsResources>(std::move(*table));
     if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+      back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
   }
   if (Engine::Ui::Element* panel = View() ? View()->Find(abilitiesPanel_) : nullptr)
     panel_.Init(*panel, std::move(icons), tweens_, std::move(localization));
 }
 
-void PauseWindow::OnBack() {
+bool PauseWindow::OnBack() {
+  if (!IsShown()) return false;
   const Engine::Ui::Canvas* canvas = Canvas();
   const Engine::Ui::Button* button = ContinueButton();
-  if (!IsShown() || hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr ||
-      !button->Interactable())
-    return;
+  if (hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr || !button->Interactable())
+    return true;
   HideRequest();
+  return true;
 }
 
 void PauseWindow::PrepareForShowing() {

@@ -53,7 +53,8 @@ class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {
 
  private:
   [[nodiscard]] Engine::Ui::Button* ContinueButton() const;
-  void OnBack();
+  // The back key while shown: closes the window when its continue button could (taken either way).
+  bool OnBack();
 
   std::string continueButton_ = "Panel/continueButton";
   std::string abilitiesPanel_ = "Panel/AbilitiesPanel";

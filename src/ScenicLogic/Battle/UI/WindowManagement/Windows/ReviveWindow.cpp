@@ -81,8 +81,8 @@ void ReviveWindow::OnCreated() {
   std::shared_ptr<Engine::Ui::UiSystem> ui;
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
     ui = provider->GetService<Engine::Ui::UiSystem>();
-  if (ui) back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
-  // After the window's own back key: a press while the strip is open closes the strip alone.
+  if (ui) back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
+  // The strip draws over the window, so a press while it is open closes the strip alone.
   if (Engine::Ui::Element* strip = View() ? View()->Find(specialPack_) : nullptr)
     specialPackScrollView_.Initialize(*strip, eventManager_, ui.get());
 }
@@ -166,14 +166,15 @@ void ReviveWindow::ShowInterstitialRequest() const {
     (void)advertisementManager_->TryToShowInterstitial(CoreLogic::Advertisement::AdvertisementManager::Interstitial);
 }
 
-void ReviveWindow::OnBack() {
-  if (specialPackScrollView_.IsEnable()) return;
+bool ReviveWindow::OnBack() {
+  if (!IsShown()) return false;
+  if (specialPackScrollView_.IsEnable()) return true;
   const Engine::Ui::Canvas* canvas = Canvas();
   const Engine::Ui::Button* button = FindButton(closeButton_);
-  if (!IsShown() || hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr ||
-      !button->Interactable())
-    return;
+  if (hiding_ || canvas == nullptr || !canvas->Enabled() || button == nullptr || !button->Interactable())
+    return true;
   Close();
+  return true;
 }
 
 void ReviveWindow::SystemMessage(std::string_view key) const {

@@ -95,7 +95,8 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   void OnTick();
   void Close();
   void ShowInterstitialRequest() const;
-  void OnBack();
+  // The back key while shown: closes the window when its close button could (taken either way).
+  bool OnBack();
   void ProcessAdsButton();
   void ProcessHardButton();
   void ProcessFreeButton();

@@ -31,7 +31,18 @@ void ActiveWindowCloseButton::OnAttached() {
 void ActiveWindowCloseButtonsManager::Subscribe() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  if (ui) back_ = ui->Events().OnBack().Subscribe([this] { OnClickBackButton(); });
+  // Offered the key for the close button on top of the stack, in its place in the draw order.
+  if (ui)
+    back_ = ui->Events().TakeBack(
+        [this]() -> Engine::Ui::Element* {
+          if (activeWindowCloseButtons_.empty() || activeWindowCloseButtons_.back().life.expired())
+            return nullptr;
+          return &activeWindowCloseButtons_.back().button->Owner();
+        },
+        [this] {
+          OnClickBackButton();
+          return true;
+        });
 }
 
 void ActiveWindowCloseButtonsManager::Unsubscribe() {

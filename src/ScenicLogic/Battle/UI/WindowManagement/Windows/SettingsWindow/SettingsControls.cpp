@@ -43,9 +43,11 @@ void SettingsControl::Tick(float) {
 }
 
 Engine::Ui::Element* SettingsControl::FromRoot(std::string_view path) const {
-  Engine::Ui::Element* root = &Owner();
-  while (root->Parent() != nullptr) root = root->Parent();
-  return path.empty() ? nullptr : root->Find(path);
+  if (path.empty()) return nullptr;
+  // The window's own root holds the path; in the game that root sits below the interface's.
+  for (Engine::Ui::Element* root = &Owner(); root != nullptr; root = root->Parent())
+    if (Engine::Ui::Element* found = root->Find(path)) return found;
+  return nullptr;
 }
 
 std::shared_ptr<Localization::LocalizationManager> SettingsControl::Localization() const {

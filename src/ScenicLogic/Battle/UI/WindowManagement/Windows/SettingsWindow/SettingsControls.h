@@ -8,7 +8,7 @@
 //    the next second (real time: the window pauses the game). Fields: "idButton", "text", "copyText".
 //  - VersionUiController: "<localizationKey's text> <version>_<A/B group>". Fields: "text",
 //    "localizationKey".
-// Paths below the widget's element; "popUpWindow" is a path from the root of the window's tree.
+// Paths below the widget's element; "popUpWindow" is a path from the root of the window's own tree.
 #pragma once
 
 #include <memory>
@@ -49,7 +49,7 @@ class SettingsControl : public Engine::Ui::Widget {
   SettingsControl() = default;
   SettingsControl(const SettingsControl&) : Widget() {}
   virtual void Start() = 0;
-  // The element at `path` from the root of the widget's tree.
+  // The element at `path` from the nearest ancestor that holds it (the window's root).
   [[nodiscard]] Engine::Ui::Element* FromRoot(std::string_view path) const;
   [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
 
