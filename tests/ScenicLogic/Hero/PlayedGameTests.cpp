@@ -448,8 +448,11 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   const auto again = CL::Container::GlobalServiceProvider::GetProvider();
   EXPECT_EQ(again->GetService<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
             soft);
-  for (const auto& material : again->GetService<CL::Inventory::InventoryManager>()->GetMaterials())
-    if (material.State && material.State->ID == "material_iron") EXPECT_EQ(material.State->Quantity, ironBefore + 3);
+  for (const auto& material : again->GetService<CL::Inventory::InventoryManager>()->GetMaterials()) {
+    if (material.State && material.State->ID == "material_iron") {
+      EXPECT_EQ(material.State->Quantity, ironBefore + 3);
+    }
+  }
   EXPECT_EQ(again->GetService<CL::Account::AccountManager>()->Progression().Experience(), 60.0f);
   EXPECT_EQ(again->GetService<CL::Meta::StageReward::StageRewardManager>()->State().CollectedRewards,
             std::vector<std::string>{"chapter_1_stage_1"});

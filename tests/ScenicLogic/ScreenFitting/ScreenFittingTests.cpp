@@ -282,10 +282,13 @@ TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) 
   tw.ui->SetScreen({1280, 720});
   auto provider = std::make_shared<ScenicLogic::Advertisement::LocalAdvertisementProvider>();
   provider->SetBannerEnabled(true);
+  const std::weak_ptr<CoreLogic::Container::IServiceProvider> none;
   auto ads = std::make_shared<CoreLogic::Advertisement::AdvertisementManager>(
       tw.saves, nullptr, tw.bus,
-      CoreLogic::Container::LazyDependency<CoreLogic::Subscription::SubscriptionStateManager>(
-          std::weak_ptr<CoreLogic::Container::IServiceProvider>()));
+      CoreLogic::Container::LazyDependency<CoreLogic::Subscription::SubscriptionStateManager>(none),
+      CoreLogic::Container::LazyDependency<const CoreLogic::Configurations::MainConfig>(none),
+      CoreLogic::Container::LazyDependency<const CoreLogic::TimeManagement::TimeTool>(none),
+      CoreLogic::Container::LazyDependency<CoreLogic::Defaults::DefsManager>(none));
   ads->SetProvider(provider);
   tw.services.AddInstance(ads);
   tw.Install();
