@@ -89,6 +89,12 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
          (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "children": {"name": "b"}})"), registry);
        },
        "'a': children must be a list"},
+      {[&] {
+         (void)BuildElement(
+             nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Top"}]})"),
+             registry);
+       },
+       "unknown canvas layer 'Top'"},
       // Three hundred elements, one inside the other: past the nesting a reader of outside text takes.
       {[&] { (void)LoadTemplate(dir / "Windows" / "DeepWindow.json", registry); },
        "nests deeper than 512 levels"},
@@ -109,6 +115,17 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
       EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(UiTemplate, ACanvasNamesItsLayer) {
+  const auto registry = WidgetRegistry::WithBuiltins();
+  const auto hud = BuildElement(
+      nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Hud"}]})"), registry);
+  EXPECT_EQ(hud->Get<Canvas>()->SortOrder(), SortOrderOf(UiLayer::Hud));
+  const auto windows = BuildElement(
+      nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Windows"}]})"),
+      registry);
+  EXPECT_GT(windows->Get<Canvas>()->SortOrder(), hud->Get<Canvas>()->SortOrder());
 }
 
 TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
