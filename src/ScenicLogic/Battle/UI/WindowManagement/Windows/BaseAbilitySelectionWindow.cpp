@@ -25,20 +25,18 @@ constexpr std::string_view kBannerRoot = "HudOverlay";
 
 using ScenicLogic::Common::UI::WidgetAt;
 
-// The chosen ability's banner plays on after its window closes, over the HUD; a window opened meanwhile
-// (the pause, the results, the next choice) covers it.
+}  // namespace
+
+std::string AbilityIconPath(const std::string& abilityId) {
+  return "Abilities/" + abilityId;
+}
+
 Engine::Ui::Element& BannerRoot(Engine::Ui::UiSystem& ui) {
   if (Engine::Ui::Element* root = ui.Find(kBannerRoot)) return *root;
   Engine::Ui::Element& root =
       ui.CreateRoot(std::string(kBannerRoot), Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::HudOverlay));
   root.Get<Engine::Ui::Canvas>()->SetRaycasterEnabled(false);
   return root;
-}
-
-}  // namespace
-
-std::string AbilityIconPath(const std::string& abilityId) {
-  return "Abilities/" + abilityId;
 }
 
 // ---- AbilitySelectionView ----
