@@ -208,4 +208,19 @@ TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
   EXPECT_EQ(list.commands.size(), 1u) << "a transparent group draws nothing";
 }
 
+// A label shrunk to nothing (an element tweened to scale 0) draws no text run at all.
+TEST(UiPainter, ALabelScaledToNothingDrawsNoText) {
+  UiSystem ui;
+  ui.SetScreen({800, 600});
+  Element& label = ui.CreateRoot("Hud").AddChild("label");
+  label.SetSizeDelta({200, 40});
+  label.Add<Text>().SetValue("New!");
+  for (const float scale : {1.0f, 0.0f}) {
+    label.SetLocalScale(TW::RH::Common::Vector3(scale));
+    TW::RH::Engine::Rendering::UiDrawList list;
+    PaintUi(ui, nullptr, list);
+    EXPECT_EQ(list.commands.size(), scale > 0.0f ? 1u : 0u) << "scale " << scale;
+  }
+}
+
 }  // namespace
