@@ -17,6 +17,7 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -42,6 +43,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -53,6 +55,7 @@ namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Common::Color;
 using TW::RH::Common::Vector2;
 using TW::RH::Common::Vector3;
+using SL::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
 using SL::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel;
 using SL::Battle::UI::WindowManagement::Windows::LevelUpWindow;
 
@@ -88,6 +91,7 @@ class BattleLayersWindowed : public ::testing::Test {
     SL::GameHostDef def;
     def.content = ContentDir();
     def.application = application_.get();
+    def.seed = 12345;
     def.makeLoop = [this](Engine::World& world) {
       auto loop = std::make_unique<Engine::TestLoop>(world);
       loop_ = loop.get();
@@ -146,6 +150,18 @@ class BattleLayersWindowed : public ::testing::Test {
     const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
     provider->GetService<CoreLogic::Events::EventManager>()->PushEvent(
         SL::Battle::BattleShowWindowEvent(std::move(data), true));
+  }
+  // Closes the window on screen, if any.
+  void HideAnyWindow() {
+    const Engine::Ui::Element* windows = host_->Ui().Find("BattleWindows");
+    if (windows == nullptr) return;
+    for (size_t i = 0; i < windows->ChildCount(); ++i)
+      if (windows->Child(i).ActiveSelf()) {
+        CoreLogic::Container::GlobalServiceProvider::GetProvider()
+            ->GetService<CoreLogic::Events::EventManager>()
+            ->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+        return;
+      }
   }
   [[nodiscard]] bool Shown(const std::string& path) const {
     return driver_->Exists(path) && driver_->IsActive(path);
@@ -341,6 +357,68 @@ TEST_F(BattleLayersWindowed, TheBannerAndTheAnnouncementStandClearOfEachOtherAnd
   EXPECT_GT(Matching(pixels, banner, Hex(0xFFD447), 30), 200) << "the banner's stripe and name";
   EXPECT_GT(Matching(pixels, card, Hex(0x1C2030), 16), card.Area() / 3) << "the announcement's card";
   EXPECT_GT(Matching(pixels, card, Hex(0xF2F2F2), 40), 20) << "its words";
+}
+
+// The shop's announcement over a running battle: the shop opened meanwhile covers it; left alone it flies
+// into the menu after a few seconds; and after a change of language and the next stage it is not back.
+TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
+  StartBattle(false);
+  if (HasFatalFailure()) return;
+  // The later buttons count as announced already, so that levels the battle brings announce nothing else.
+  const auto quickSave = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                             ->GetService<CoreLogic::QuickSave::QuickSaveManager>();
+  for (const BattleWindowType type :
+       {BattleWindowType::DailyQuest, BattleWindowType::Achievements, BattleWindowType::BattlePass})
+    quickSave->Add(SpawnButtonByLevel::GetHashCodeForSaving(type), 0);
+  auto& progression = *Battle()->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(2) - progression.Experience());
+  auto* spawner = host_->World().FindObjectOfType<SpawnButtonByLevel>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_TRUE(RunUntil([&] {
+    return spawner->SpawnedButton() != nullptr && spawner->SpawnedButton()->LocalScale().x > 0.99f;
+  }, 120)) << "level 2 announces the shop";
+  const Box card = OnScreen(*spawner->SpawnedButton());
+  const Color cardColour = Hex(0x1C2030);
+  auto pixels = Shot("announcement.png");
+  ASSERT_GT(Matching(pixels, card, cardColour, 16), card.Area() / 3) << "the card is on screen";
+
+  Open(std::make_shared<SL::Battle::Types::LootBoxWindowData>());
+  const std::string shop = "BattleWindows/LootBoxShopWindow/Panel/title";
+  ASSERT_TRUE(RunUntil([&] { return Shown(shop); }, 120));
+  loop_->Step(30);
+  EXPECT_EQ(driver_->Text(shop), "Shop");
+  pixels = Shot("announcement-under-the-shop.png");
+  EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "the shop's backdrop covers the card";
+  EXPECT_TRUE(driver_->Click("BattleWindows/LootBoxShopWindow/Panel/closeButton"));
+  ASSERT_TRUE(RunUntil([&] { return !Shown(shop); }, 120));
+  ASSERT_NE(spawner->SpawnedButton(), nullptr) << "the paused battle held the card";
+
+  // Left alone, it sets off into the menu once its time at rest is over.
+  ASSERT_TRUE(RunUntil(
+      [&] { return spawner->SpawnedButton() == nullptr || spawner->SpawnedButton()->LocalScale().x < 0.95f; },
+      static_cast<int>((SpawnButtonByLevel::kAppearDuration + SpawnButtonByLevel::kShownSeconds + 1.0) * 60)))
+      << "the card never left";
+  // The battle goes on meanwhile and may end (its results would hold the flight): whatever opens is closed.
+  ASSERT_TRUE(RunUntil([&] {
+    HideAnyWindow();
+    return !spawner->HasSpawnedButton();
+  }, 600));
+  loop_->Step(30);
+  pixels = Shot("announcement-gone.png");
+  EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "the card stays on screen";
+
+  CoreLogic::Container::GlobalServiceProvider::GetProvider()
+      ->GetService<SL::Localization::LocalizationManager>()
+      ->SwitchLanguage(SL::Localization::DeviceLanguage::Russian);
+  Battle()->CompleteStage();
+  Root()->GoToNextStage();
+  ASSERT_TRUE(RunUntil([&] { return !Battle()->IsChapterLoaded(); }));
+  ASSERT_TRUE(RunUntil([&] { return Battle()->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
+  loop_->Step(60);
+  EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
+  EXPECT_EQ(driver_->Text("BattleHud/Menu/ShopButton/label"), "Магазин");
+  pixels = Shot("announcement-next-stage-russian.png");
+  EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "a card on the next stage";
 }
 
 // The banner still plays when the pause or the results open: it goes under them and leaves their panels
