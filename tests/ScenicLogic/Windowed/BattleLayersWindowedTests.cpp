@@ -393,12 +393,15 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   ASSERT_TRUE(RunUntil([&] { return !Shown(shop); }, 120));
   ASSERT_NE(spawner->SpawnedButton(), nullptr) << "the paused battle held the card";
 
-  // Left alone, it sets off into the menu once its time at rest is over.
+  // Left alone, it sets off into the menu once its time at rest is over. The battle goes on meanwhile and
+  // may open a window (its results, the rating prompt), which would hold the card: whatever opens is closed.
   ASSERT_TRUE(RunUntil(
-      [&] { return spawner->SpawnedButton() == nullptr || spawner->SpawnedButton()->LocalScale().x < 0.95f; },
-      static_cast<int>((SpawnButtonByLevel::kAppearDuration + SpawnButtonByLevel::kShownSeconds + 1.0) * 60)))
+      [&] {
+        HideAnyWindow();
+        return spawner->SpawnedButton() == nullptr || spawner->SpawnedButton()->LocalScale().x < 0.95f;
+      },
+      static_cast<int>((SpawnButtonByLevel::kAppearDuration + SpawnButtonByLevel::kShownSeconds + 3.0) * 60)))
       << "the card never left";
-  // The battle goes on meanwhile and may end (its results would hold the flight): whatever opens is closed.
   ASSERT_TRUE(RunUntil([&] {
     HideAnyWindow();
     return !spawner->HasSpawnedButton();
