@@ -13,8 +13,9 @@ namespace TW::RH::Engine::Ui {
 
 std::optional<UiLayer> UiLayerNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, UiLayer> kNames[] = {
-      {"Boot", UiLayer::Boot},       {"World", UiLayer::World},     {"Hud", UiLayer::Hud},
-      {"HudOverlay", UiLayer::HudOverlay}, {"Windows", UiLayer::Windows}, {"Notices", UiLayer::Notices},
+      {"Boot", UiLayer::Boot},       {"World", UiLayer::World},
+      {"Hud", UiLayer::Hud},         {"HudOverlay", UiLayer::HudOverlay},
+      {"Windows", UiLayer::Windows}, {"Notices", UiLayer::Notices},
       {"Prompts", UiLayer::Prompts}, {"Loading", UiLayer::Loading},
   };
   for (const auto& [layerName, layer] : kNames)

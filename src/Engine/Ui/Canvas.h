@@ -14,14 +14,14 @@ namespace TW::RH::Engine::Ui {
 // window's own canvas stays in the window layer whatever its sort order says. Templates name a layer
 // ("layer": "Hud") instead of writing the number.
 enum class UiLayer : int {
-  Boot = 0,          // the start-up screen, under everything
-  World = 5,         // bars and numbers over the world
-  Hud = 10,          // the battle's own controls
-  HudOverlay = 50,   // banners over the HUD that never cover a window
-  Windows = 100,     // every battle window
-  Notices = 200,     // system notices over the windows
-  Prompts = 500,     // prompts that must be answered before anything else
-  Loading = 1000,    // the loading screen
+  Boot = 0,         // the start-up screen, under everything
+  World = 5,        // bars and numbers over the world
+  Hud = 10,         // the battle's own controls
+  HudOverlay = 50,  // banners over the HUD that never cover a window
+  Windows = 100,    // every battle window
+  Notices = 200,    // system notices over the windows
+  Prompts = 500,    // prompts that must be answered before anything else
+  Loading = 1000,   // the loading screen
 };
 
 [[nodiscard]] constexpr int SortOrderOf(UiLayer layer) { return static_cast<int>(layer); }
@@ -29,15 +29,14 @@ enum class UiLayer : int {
 [[nodiscard]] std::optional<UiLayer> UiLayerNamed(std::string_view name);
 
 // A canvas and its subtree (up to nested canvases) draw together; higher sort orders draw later, on top,
-// among the canvases of one root (see UiLayer). A disabled canvas hides its subtree without changing any active flag; a canvas whose raycaster is off
-// still draws but takes no pointer hits.
+// among the canvases of one root (see UiLayer). A disabled canvas hides its subtree without changing any
+// active flag; a canvas whose raycaster is off still draws but takes no pointer hits.
 class Canvas : public WidgetOf<Canvas> {
  public:
   static constexpr uint32_t kKind = kCanvasKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
-  void SetLayer(UiLayer layer) { sortOrder_ = SortOrderOf(layer); }
   [[nodiscard]] bool RaycasterEnabled() const { return raycaster_; }
   void SetRaycasterEnabled(bool on) { raycaster_ = on; }
 

@@ -116,7 +116,10 @@ TEST(EventSystem, LayersKeepNestedCanvasesInsideTheirRoots) {
   hud.AddChild("Stick");
   hud.AddChild("Card").Add<Canvas>().SetSortOrder(500);
   ui.CreateRoot("World", SortOrderOf(UiLayer::World));
-  ui.CreateRoot("Overlay", SortOrderOf(UiLayer::HudOverlay)).AddChild("Banner").Add<Canvas>().SetSortOrder(110);
+  ui.CreateRoot("Overlay", SortOrderOf(UiLayer::HudOverlay))
+      .AddChild("Banner")
+      .Add<Canvas>()
+      .SetSortOrder(110);
 
   std::vector<std::string> order;
   for (const auto& layer : CollectLayers(ui.Roots())) order.push_back(layer.root->Name());

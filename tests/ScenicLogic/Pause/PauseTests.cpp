@@ -255,7 +255,8 @@ TEST_F(AbilitiesPanelTest, HiddenAbilitiesTakeNoViewAndTheOthersKeepTheTooltipSi
     Engine::Ui::Element* view = nullptr;
     for (const auto& made : panel_.Views())
       if (made->Element().ActiveInHierarchy() &&
-          made->Element().Find("text")->Get<Engine::Ui::Text>()->Value() == "Ability_a" + std::to_string(tap.view))
+          made->Element().Find("text")->Get<Engine::Ui::Text>()->Value() ==
+              "Ability_a" + std::to_string(tap.view))
         view = &made->Element();
     ASSERT_NE(view, nullptr);
     view->Get<Engine::Ui::Button>()->Press();

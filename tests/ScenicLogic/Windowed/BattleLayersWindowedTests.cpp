@@ -52,12 +52,12 @@ namespace TW::RH::Tests::BattleLayers {
 namespace {
 
 namespace SL = TW::RH::ScenicLogic;
-using TW::RH::Common::Color;
-using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 using SL::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
 using SL::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel;
 using SL::Battle::UI::WindowManagement::Windows::LevelUpWindow;
+using TW::RH::Common::Color;
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
 
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -133,9 +133,9 @@ class BattleLayersWindowed : public ::testing::Test {
     ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
         << host_->Core().StartupFailure().value_or("the stage never loaded");
     if (!keepChoices)
-      if (auto* levelUps = host_->World()
-                               .FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
-                                   true))
+      if (auto* levelUps =
+              host_->World()
+                  .FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
         levelUps->Destroy();
     loop_->Step(120);  // past the entrance
   }
@@ -286,18 +286,33 @@ TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
     std::string title;
     std::string titleText;
   } cases[] = {
-      {"rate-us.png", [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); }, {},
-       "BattleWindows/RateUsWindow/Panel/laterButton", 0x4A5068, "BattleWindows/RateUsWindow/Panel/title",
+      {"rate-us.png",
+       [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); },
+       {},
+       "BattleWindows/RateUsWindow/Panel/laterButton",
+       0x4A5068,
+       "BattleWindows/RateUsWindow/Panel/title",
        "Enjoying the game?"},
-      {"rate-us-feedback.png", [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); },
+      {"rate-us-feedback.png",
+       [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); },
        {"BattleWindows/RateUsWindow/Panel/Stars/star4", "BattleWindows/RateUsWindow/Panel/openButton"},
        "BattleWindows/RateUsWindow/Feedback/Panel/closeButton",
-       0x4A5068, "BattleWindows/RateUsWindow/Feedback/Panel/title", "What went wrong?"},
-      {"blacksmith.png", [] { return std::make_shared<SL::Battle::Types::ShopSpawnWindowData>("blacksmith"); },
-       {}, "BattleWindows/ShopSpawnWindow/Panel/declineButton", 0x6B3A3A,
-       "BattleWindows/ShopSpawnWindow/Panel/title", "Blacksmith"},
-      {"game-modes.png", [] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); }, {},
-       "BattleWindows/GameModesWindow/Panel/closeButton", 0x3F6FC4, "BattleWindows/GameModesWindow/Panel/title",
+       0x4A5068,
+       "BattleWindows/RateUsWindow/Feedback/Panel/title",
+       "What went wrong?"},
+      {"blacksmith.png",
+       [] { return std::make_shared<SL::Battle::Types::ShopSpawnWindowData>("blacksmith"); },
+       {},
+       "BattleWindows/ShopSpawnWindow/Panel/declineButton",
+       0x6B3A3A,
+       "BattleWindows/ShopSpawnWindow/Panel/title",
+       "Blacksmith"},
+      {"game-modes.png",
+       [] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); },
+       {},
+       "BattleWindows/GameModesWindow/Panel/closeButton",
+       0x3F6FC4,
+       "BattleWindows/GameModesWindow/Panel/title",
        "Game modes"},
   };
   for (const auto& c : cases) {
@@ -319,8 +334,8 @@ TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
         << "no title";
     // The backdrop dims everything behind the window, the HUD's currency icon too.
     const Box coin = OnScreen("BattleHud/CurrencyPanel/Icon");
-    EXPECT_LT(Matching(pixels, coin, driver_->Get("BattleHud/CurrencyPanel/Icon").Get<Engine::Ui::Image>()->GetColor(),
-                       30),
+    EXPECT_LT(Matching(pixels, coin,
+                       driver_->Get("BattleHud/CurrencyPanel/Icon").Get<Engine::Ui::Image>()->GetColor(), 30),
               coin.Area() / 10)
         << "the battle behind is not dimmed";
     ClickAt(button.Intersect(stick));
@@ -374,9 +389,10 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   progression.AddExperience(progression.GetExperienceForLevel(2) - progression.Experience());
   auto* spawner = host_->World().FindObjectOfType<SpawnButtonByLevel>();
   ASSERT_NE(spawner, nullptr);
-  ASSERT_TRUE(RunUntil([&] {
-    return spawner->SpawnedButton() != nullptr && spawner->SpawnedButton()->LocalScale().x > 0.99f;
-  }, 120)) << "level 2 announces the shop";
+  ASSERT_TRUE(RunUntil(
+      [&] { return spawner->SpawnedButton() != nullptr && spawner->SpawnedButton()->LocalScale().x > 0.99f; },
+      120))
+      << "level 2 announces the shop";
   const Box card = OnScreen(*spawner->SpawnedButton());
   const Color cardColour = Hex(0x1C2030);
   auto pixels = Shot("announcement.png");
@@ -402,10 +418,12 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
       },
       static_cast<int>((SpawnButtonByLevel::kAppearDuration + SpawnButtonByLevel::kShownSeconds + 3.0) * 60)))
       << "the card never left";
-  ASSERT_TRUE(RunUntil([&] {
-    HideAnyWindow();
-    return !spawner->HasSpawnedButton();
-  }, 600));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        HideAnyWindow();
+        return !spawner->HasSpawnedButton();
+      },
+      600));
   loop_->Step(30);
   pixels = Shot("announcement-gone.png");
   EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "the card stays on screen";
@@ -416,7 +434,8 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   Battle()->CompleteStage();
   Root()->GoToNextStage();
   ASSERT_TRUE(RunUntil([&] { return !Battle()->IsChapterLoaded(); }));
-  ASSERT_TRUE(RunUntil([&] { return Battle()->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return Battle()->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
   loop_->Step(60);
   EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
   EXPECT_EQ(driver_->Text("BattleHud/Menu/ShopButton/label"), "Магазин");
@@ -438,9 +457,10 @@ TEST_F(BattleLayersWindowed, TheBannerGoesUnderThePauseAndTheResults) {
   } cases[] = {
       {"banner-under-pause.png", [] { return std::make_shared<SL::Battle::Types::PauseWindowData>(); },
        "BattleWindows/PauseWindow/Panel", "BattleWindows/PauseWindow/Panel/title", "Pause"},
-      {"banner-under-results.png", [] { return std::make_shared<SL::Battle::Types::FinishBattleWindowData>(); },
-       "BattleWindows/FinishBattleWindow/FinishView/Panel", "BattleWindows/FinishBattleWindow/FinishView/Panel/title",
-       "Results"},
+      {"banner-under-results.png",
+       [] { return std::make_shared<SL::Battle::Types::FinishBattleWindowData>(); },
+       "BattleWindows/FinishBattleWindow/FinishView/Panel",
+       "BattleWindows/FinishBattleWindow/FinishView/Panel/title", "Results"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shot);

@@ -77,12 +77,13 @@ TEST(WindowTemplates, StandInTitlesComeFromTheTextsInEveryLanguage) {
       ++standIns;
       std::string key;
       for (const auto& widget : window["/children/1/children/0/widgets"_json_pointer])
-        if (widget.value("type", std::string()) == "LocalizationText") key = widget.value("key", std::string());
+        if (widget.value("type", std::string()) == "LocalizationText")
+          key = widget.value("key", std::string());
       ASSERT_FALSE(key.empty()) << "the title has no text key";
       ASSERT_TRUE(texts.contains(key)) << key;
 
-      auto& root = scenic.ui->AddRoot(Engine::Ui::LoadWindowTemplate(*scenic.resources, name,
-                                                                     ScenicLogic::WidgetTypes()));
+      auto& root = scenic.ui->AddRoot(
+          Engine::Ui::LoadWindowTemplate(*scenic.resources, name, ScenicLogic::WidgetTypes()));
       scenic.loop.Step();
       const Engine::Ui::Element* title = root.Find("Panel/title");
       ASSERT_NE(title, nullptr);

@@ -269,9 +269,9 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||
-                             name == "MercenaryWindow" ||
-                             name == "MercenaryAltarWindow" || name == "MercenaryAltarBannerWindow" ||
-                             name == "CommonShopWindow" || name == "ShopSpawnWindow";
+                             name == "MercenaryWindow" || name == "MercenaryAltarWindow" ||
+                             name == "MercenaryAltarBannerWindow" || name == "CommonShopWindow" ||
+                             name == "ShopSpawnWindow";
     if (name == "LevelUpWindow" || offerWindow) {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
