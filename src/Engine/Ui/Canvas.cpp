@@ -3,15 +3,35 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::Engine::Ui {
 
+std::optional<UiLayer> UiLayerNamed(std::string_view name) {
+  static constexpr std::pair<std::string_view, UiLayer> kNames[] = {
+      {"Boot", UiLayer::Boot},       {"World", UiLayer::World},
+      {"Hud", UiLayer::Hud},         {"HudOverlay", UiLayer::HudOverlay},
+      {"Windows", UiLayer::Windows}, {"Notices", UiLayer::Notices},
+      {"Prompts", UiLayer::Prompts}, {"Loading", UiLayer::Loading},
+  };
+  for (const auto& [layerName, layer] : kNames)
+    if (layerName == name) return layer;
+  return std::nullopt;
+}
+
 void Canvas::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   sortOrder_ = Common::Json::ValueOr(fields, "sortOrder", sortOrder_);
+  if (const auto it = fields.find("layer"); it != fields.end()) {
+    const std::string name = it->is_string() ? it->get<std::string>() : it->dump();
+    const auto layer = UiLayerNamed(name);
+    if (!layer) throw Common::Json::JsonReadError("unknown canvas layer '" + name + "'", "layer");
+    sortOrder_ = SortOrderOf(*layer);
+  }
   raycaster_ = Common::Json::ValueOr(fields, "raycaster", raycaster_);
 }
 

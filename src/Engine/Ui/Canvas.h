@@ -2,13 +2,35 @@
 // through for a whole subtree.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
 
-// A canvas and its subtree (up to nested canvases) draw together; higher sort orders draw later, on top.
-// A disabled canvas hides its subtree without changing any active flag; a canvas whose raycaster is off
-// still draws but takes no pointer hits.
+// The interface's draw layers, bottom to top: the sort order each root canvas takes. A canvas inside a
+// root orders only among that root's canvases, so nothing nested ever climbs out of its root's layer: a
+// window's own canvas stays in the window layer whatever its sort order says. Templates name a layer
+// ("layer": "Hud") instead of writing the number.
+enum class UiLayer : int {
+  Boot = 0,         // the start-up screen, under everything
+  World = 5,        // bars and numbers over the world
+  Hud = 10,         // the battle's own controls
+  HudOverlay = 50,  // banners over the HUD that never cover a window
+  Windows = 100,    // every battle window
+  Notices = 200,    // system notices over the windows
+  Prompts = 500,    // prompts that must be answered before anything else
+  Loading = 1000,   // the loading screen
+};
+
+[[nodiscard]] constexpr int SortOrderOf(UiLayer layer) { return static_cast<int>(layer); }
+// The layer of a template's name for it ("World", "Hud", "Windows"...), or none.
+[[nodiscard]] std::optional<UiLayer> UiLayerNamed(std::string_view name);
+
+// A canvas and its subtree (up to nested canvases) draw together; higher sort orders draw later, on top,
+// among the canvases of one root (see UiLayer). A disabled canvas hides its subtree without changing any
+// active flag; a canvas whose raycaster is off still draws but takes no pointer hits.
 class Canvas : public WidgetOf<Canvas> {
  public:
   static constexpr uint32_t kKind = kCanvasKind;
@@ -18,6 +40,7 @@ class Canvas : public WidgetOf<Canvas> {
   [[nodiscard]] bool RaycasterEnabled() const { return raycaster_; }
   void SetRaycasterEnabled(bool on) { raycaster_ = on; }
 
+  // "sortOrder" (a number) or "layer" (a UiLayer's name; an unknown name is an error).
   void Read(const nlohmann::json& fields) override;
 
  private:

@@ -13,9 +13,14 @@ using Common::Vector2;
 
 namespace {
 
-void CollectCanvases(Element& element, std::vector<DrawLayer>& layers) {
-  if (const auto* canvas = element.Get<Canvas>()) layers.push_back({&element, canvas->SortOrder()});
-  for (const auto& child : element.Children()) CollectCanvases(*child, layers);
+void CollectCanvases(Element& element, std::vector<int>& orders, std::vector<DrawLayer>& layers) {
+  const auto* canvas = element.Get<Canvas>();
+  if (canvas != nullptr) {
+    orders.push_back(canvas->SortOrder());
+    layers.push_back({&element, orders});
+  }
+  for (const auto& child : element.Children()) CollectCanvases(*child, orders, layers);
+  if (canvas != nullptr) orders.pop_back();
 }
 
 bool InsideRect(const Element& element, Vector2 point) {
@@ -72,9 +77,11 @@ bool Within(const Element* element, const Element& subtree) {
 
 std::vector<DrawLayer> CollectLayers(const std::vector<std::unique_ptr<Element>>& roots) {
   std::vector<DrawLayer> layers;
-  for (const auto& root : roots) CollectCanvases(*root, layers);
+  std::vector<int> orders;
+  for (const auto& root : roots) CollectCanvases(*root, orders, layers);
+  // Lexicographic: a holding canvas sorts before the canvases inside it (a shorter prefix comes first).
   std::stable_sort(layers.begin(), layers.end(),
-                   [](const DrawLayer& a, const DrawLayer& b) { return a.sortOrder < b.sortOrder; });
+                   [](const DrawLayer& a, const DrawLayer& b) { return a.sortOrders < b.sortOrders; });
   return layers;
 }
 

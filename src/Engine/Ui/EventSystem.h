@@ -16,10 +16,13 @@ namespace TW::RH::Engine::Ui {
 // A canvas and the subtree it draws, in the order layers are drawn.
 struct DrawLayer {
   Element* root = nullptr;
-  int sortOrder = 0;
+  // The sort orders of the canvases from the root's down to this one.
+  std::vector<int> sortOrders;
 };
 
-// Every canvas under `roots` (roots included), stably ordered by sort order: later layers draw on top.
+// Every canvas under `roots` (roots included), in draw order: later layers draw on top. Roots order by
+// their sort orders (their UiLayer); the canvases inside one root order among themselves only, by their
+// own sort orders, after the canvas that holds them; ties keep tree order.
 [[nodiscard]] std::vector<DrawLayer> CollectLayers(const std::vector<std::unique_ptr<Element>>& roots);
 
 class EventSystem {

@@ -196,6 +196,9 @@ class Painter {
         continue;
       }
       if (placed.run.text.find_first_not_of(' ') == std::string::npos) continue;
+      // Scaled to nothing (an element shrunk away) it cannot be seen, and a back-end may take a size
+      // of 0 for its default size.
+      if (placed.run.size * pixelsPerUnit < 0.5f) continue;
       Rendering::UiTextRun run;
       run.text = placed.run.text;
       run.font = font;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -74,6 +75,11 @@ TEST(EventSystem, HitTestFollowsDrawOrderGroupsAndMasks) {
          ui.Find("Back/A")->Add<Canvas>().SetSortOrder(1);
        },
        "A"},
+      // A window's own canvas, whatever its sort order, stays in its root's layer.
+      {"nested canvas cannot climb over a higher root",
+       [](UiSystem& ui) { ui.Find("Back/A")->Add<Canvas>().SetSortOrder(9); }, "C"},
+      {"nested canvas cannot sink under a lower root",
+       [](UiSystem& ui) { ui.Find("Front/C")->Add<Canvas>().SetSortOrder(-5); }, "C"},
   };
   for (const auto& c : cases) {
     UiSystem ui;
@@ -97,6 +103,28 @@ TEST(EventSystem, HitTestFollowsDrawOrderGroupsAndMasks) {
       EXPECT_EQ(hit->Name(), c.expected) << c.name;
     }
   }
+}
+
+// Roots order by their layers; the canvases inside a root order among themselves, after the canvas
+// that holds them, whatever their own numbers say.
+TEST(EventSystem, LayersKeepNestedCanvasesInsideTheirRoots) {
+  UiSystem ui;
+  Element& windows = ui.CreateRoot("Windows", SortOrderOf(UiLayer::Windows));
+  windows.AddChild("Pause").Add<Canvas>().SetSortOrder(100);
+  windows.AddChild("GameModes").Add<Canvas>().SetSortOrder(0);
+  Element& hud = ui.CreateRoot("Hud", SortOrderOf(UiLayer::Hud));
+  hud.AddChild("Stick");
+  hud.AddChild("Card").Add<Canvas>().SetSortOrder(500);
+  ui.CreateRoot("World", SortOrderOf(UiLayer::World));
+  ui.CreateRoot("Overlay", SortOrderOf(UiLayer::HudOverlay))
+      .AddChild("Banner")
+      .Add<Canvas>()
+      .SetSortOrder(110);
+
+  std::vector<std::string> order;
+  for (const auto& layer : CollectLayers(ui.Roots())) order.push_back(layer.root->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"World", "Hud", "Card", "Overlay", "Banner", "Windows",
+                                             "GameModes", "Pause"}));
 }
 
 struct ButtonFixture {

@@ -89,6 +89,12 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
          (void)BuildElement(nlohmann::json::parse(R"({"name": "a", "children": {"name": "b"}})"), registry);
        },
        "'a': children must be a list"},
+      {[&] {
+         (void)BuildElement(
+             nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Top"}]})"),
+             registry);
+       },
+       "unknown canvas layer 'Top'"},
       // Three hundred elements, one inside the other: past the nesting a reader of outside text takes.
       {[&] { (void)LoadTemplate(dir / "Windows" / "DeepWindow.json", registry); },
        "nests deeper than 512 levels"},
@@ -109,6 +115,17 @@ TEST(UiTemplate, ErrorsNameTheFileOrTheElement) {
       EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(UiTemplate, ACanvasNamesItsLayer) {
+  const auto registry = WidgetRegistry::WithBuiltins();
+  const auto hud = BuildElement(
+      nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Hud"}]})"), registry);
+  EXPECT_EQ(hud->Get<Canvas>()->SortOrder(), SortOrderOf(UiLayer::Hud));
+  const auto windows = BuildElement(
+      nlohmann::json::parse(R"({"name": "a", "widgets": [{"type": "Canvas", "layer": "Windows"}]})"),
+      registry);
+  EXPECT_GT(windows->Get<Canvas>()->SortOrder(), hud->Get<Canvas>()->SortOrder());
 }
 
 TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
@@ -189,6 +206,21 @@ TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
   list.Clear();
   PaintUi(f.ui, nullptr, list);
   EXPECT_EQ(list.commands.size(), 1u) << "a transparent group draws nothing";
+}
+
+// A label shrunk to nothing (an element tweened to scale 0) draws no text run at all.
+TEST(UiPainter, ALabelScaledToNothingDrawsNoText) {
+  UiSystem ui;
+  ui.SetScreen({800, 600});
+  Element& label = ui.CreateRoot("Hud").AddChild("label");
+  label.SetSizeDelta({200, 40});
+  label.Add<Text>().SetValue("New!");
+  for (const float scale : {1.0f, 0.0f}) {
+    label.SetLocalScale(TW::RH::Common::Vector3(scale));
+    TW::RH::Engine::Rendering::UiDrawList list;
+    PaintUi(ui, nullptr, list);
+    EXPECT_EQ(list.commands.size(), scale > 0.0f ? 1u : 0u) << "scale " << scale;
+  }
 }
 
 }  // namespace

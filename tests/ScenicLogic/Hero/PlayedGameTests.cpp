@@ -222,7 +222,7 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
     EXPECT_FALSE(windowUp());
     ASSERT_NE(levelUp->Banner(), nullptr);
     EXPECT_TRUE(levelUp->Banner()->IsVisible()) << "the banner names the choice after the window has gone";
-    EXPECT_EQ(ui.Text("BattleWindows/AbilityInfo/Name"), offeredName);
+    EXPECT_EQ(ui.Text("HudOverlay/AbilityInfo/Name"), offeredName);
   }
   Run(10);
   EXPECT_FALSE(windowUp()) << "no choice is left";

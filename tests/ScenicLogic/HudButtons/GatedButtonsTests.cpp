@@ -17,6 +17,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+#include "ScenicLogic/WorldEvents.h"
 
 namespace TW::RH::Tests::HudButtons {
 namespace {
@@ -197,6 +198,59 @@ TEST_F(Announcements, OneAtATimeInTableOrderAndTheNextOnceTheFlightEnds) {
   EXPECT_FALSE(
       bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Achievements)))
       << "announced but not tapped";
+}
+
+// Left alone, an announcement ends: after its time at rest it flies into the menu as a tap would send
+// it, and is remembered; the battle's clock counts, so a pausing window holds it.
+TEST_F(Announcements, AnUntappedCopyFliesOnItsOwnOnceItsTimeAtRestIsOver) {
+  SpawnButtonByLevel& spawner = StartSpawner({"ShopAnnounce"});
+  bed.progression->RiseTo(2);
+  ASSERT_NE(spawner.SpawnedButton(), nullptr);
+  bed.tw.loop.GetTime().SetTimeScale(0.0f);
+  bed.tw.loop.Advance(SpawnButtonByLevel::kShownSeconds * 3);
+  ASSERT_NE(spawner.SpawnedButton(), nullptr) << "a paused battle holds it";
+  EXPECT_FLOAT_EQ(spawner.SpawnedButton()->LocalScale().x, 0.0f);
+  bed.tw.loop.GetTime().SetTimeScale(1.0f);
+  bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + SpawnButtonByLevel::kShownSeconds - 0.1);
+  ASSERT_NE(spawner.SpawnedButton(), nullptr) << "still at rest";
+  EXPECT_FLOAT_EQ(spawner.SpawnedButton()->LocalScale().x, 1.0f);
+  EXPECT_FALSE(bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Shop)));
+  bed.tw.loop.Advance(0.2);
+  EXPECT_TRUE(bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Shop)))
+      << "it left on its own and counts as announced";
+  bed.tw.loop.Advance(0.5 + 0.87 + 0.05);
+  EXPECT_FALSE(spawner.HasSpawnedButton()) << "its flight has ended";
+  EXPECT_EQ(hud->Find("Announcements")->Child(0).LocalScale().x, 0.0f);
+}
+
+// A stage load (a restart, the next stage) takes down the copy on screen, at rest or in flight; a kind
+// not yet tapped is announced afresh on the new stage, as the same one announcement.
+TEST_F(Announcements, AStageLoadTakesDownTheCopyOnScreen) {
+  SpawnButtonByLevel& spawner = StartSpawner({"ShopAnnounce", "DailyQuestsAnnounce"});
+  bed.progression->RiseTo(2);
+  bed.tw.loop.Advance(1.0);
+  Engine::Ui::Element* first = spawner.SpawnedButton();
+  ASSERT_NE(first, nullptr);
+  const auto firstLife = first->LifeToken();
+
+  bed.tw.bus->PushEvent(ScenicLogic::StageLoadedEvent{});
+  bed.tw.loop.Step();
+  EXPECT_TRUE(firstLife.expired()) << "the copy of the last stage is gone";
+  ASSERT_NE(spawner.SpawnedButton(), nullptr);
+  EXPECT_LT(spawner.SpawnedButton()->LocalScale().x, 1.0f) << "the new stage's copy pops up anew";
+  EXPECT_EQ(spawner.Announced(), std::vector<BattleWindowType>{BattleWindowType::Shop});
+  EXPECT_EQ(hud->Find("Announcements")->ChildCount(), 1u);
+
+  // Tapped, it is remembered: a stage load mid-flight ends the flight, and the next kind follows.
+  bed.progression->RiseTo(3);
+  bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + 0.05);
+  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  bed.tw.loop.Advance(0.7);
+  bed.tw.bus->PushEvent(ScenicLogic::StageLoadedEvent{});
+  bed.tw.loop.Step();
+  EXPECT_EQ(spawner.Announced(),
+            (std::vector<BattleWindowType>{BattleWindowType::Shop, BattleWindowType::DailyQuest}));
+  EXPECT_EQ(hud->Find("Announcements")->ChildCount(), 1u) << "only the daily quests' copy is left";
 }
 
 TEST_F(Announcements, KindsInTheSavedMapAreNeverAnnouncedAgainAndKindsWithoutATemplateArePassedOver) {

@@ -228,7 +228,8 @@ TEST_F(AbilitiesPanelTest, ViewsComeOneEveryTenthOfASecondOfRealTimeAndPopIn) {
   }
   scenic_.loop.Advance(0.2);
   for (const auto& view : panel_.Views()) EXPECT_FLOAT_EQ(view->Element().LocalScale().x, 1.0f);
-  EXPECT_EQ(panel_.Views()[0]->Element().Find("text")->Get<Engine::Ui::Text>()->Value(), "a0");
+  EXPECT_EQ(panel_.Views()[0]->Element().Find("text")->Get<Engine::Ui::Text>()->Value(), "Ability_a0")
+      << "the name (here without texts to translate it), not the id";
 }
 
 TEST_F(AbilitiesPanelTest, HiddenAbilitiesTakeNoViewAndTheOthersKeepTheTooltipSideOfTheirIndex) {
@@ -255,7 +256,8 @@ TEST_F(AbilitiesPanelTest, HiddenAbilitiesTakeNoViewAndTheOthersKeepTheTooltipSi
     Engine::Ui::Element* view = nullptr;
     for (const auto& made : panel_.Views())
       if (made->Element().ActiveInHierarchy() &&
-          made->Element().Find("text")->Get<Engine::Ui::Text>()->Value() == "a" + std::to_string(tap.view))
+          made->Element().Find("text")->Get<Engine::Ui::Text>()->Value() ==
+              "Ability_a" + std::to_string(tap.view))
         view = &made->Element();
     ASSERT_NE(view, nullptr);
     view->Get<Engine::Ui::Button>()->Press();

@@ -58,10 +58,13 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
 
   const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
   ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-announced-shop.png"));
-  // The announced button's dark face at the middle, its gold icon above the centre.
-  const auto face = pixels.At(kPortraitWidth / 2 - 60, kPortraitHeight / 2 - 120);
+  // The announced button stands at the right edge, clear of the hero in the middle: its dark face, its
+  // gold icon above its centre.
+  const TW::RH::Common::Vector2 centre = bed.tw.ui->CanvasToScreen(spawner.SpawnedButton()->WorldCenter());
+  EXPECT_GT(centre.x, kPortraitWidth * 0.6f);
+  const auto face = pixels.At(static_cast<int>(centre.x) - 60, static_cast<int>(centre.y));
   EXPECT_LT(face[0], 0x40);
-  const auto icon = pixels.At(kPortraitWidth / 2, kPortraitHeight / 2 - 120 - 12);
+  const auto icon = pixels.At(static_cast<int>(centre.x), static_cast<int>(centre.y) - 12);
   EXPECT_GT(icon[0], 0xE0);
   EXPECT_GT(icon[1], 0xA0);
 }

@@ -170,7 +170,7 @@ TEST_F(ZoneTest, AWindowZoneOpensItsWindowAndDropsARepeatWhileItIsShown) {
   RequestLog requests(*scenic_.bus);
   WalkTo(*hero_, kBoard, 4);
   ASSERT_EQ(ActiveWindow(), "GameModesWindow");
-  EXPECT_EQ(scenic_.driver.Text("BattleWindows/GameModesWindow/Panel/title"), "GameModesWindow");
+  EXPECT_EQ(scenic_.driver.Text("BattleWindows/GameModesWindow/Panel/title"), "Game modes");
   WalkTo(*hero_, kAway);
   WalkTo(*hero_, kBoard, 3);
   EXPECT_EQ(requests.Count("GameModesWindow"), 2);
@@ -269,9 +269,9 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||
-                             name == "MercenaryWindow" ||
-                             name == "MercenaryAltarWindow" || name == "MercenaryAltarBannerWindow" ||
-                             name == "CommonShopWindow" || name == "ShopSpawnWindow";
+                             name == "MercenaryWindow" || name == "MercenaryAltarWindow" ||
+                             name == "MercenaryAltarBannerWindow" || name == "CommonShopWindow" ||
+                             name == "ShopSpawnWindow";
     if (name == "LevelUpWindow" || offerWindow) {
       // The real choice window has no close button: it closes on a choice or on request.
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
@@ -279,9 +279,12 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       // The pause window is built for real: it closes by its continue button once it has faded out.
       const bool pauseWindow = name == "PauseWindow";
       const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
-      // The settings window is built for real: its title is its translated name.
-      if (name != "TalentsWindow" && name != "SettingsWindow" && !pauseWindow) {
-        EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/title"), name);
+      // Every title is a text of the game, never the window's own name.
+      if (name != "TalentsWindow" && !pauseWindow) {
+        const std::string title = scenic_.driver.Text("BattleWindows/" + name + "/Panel/title");
+        EXPECT_FALSE(title.empty());
+        EXPECT_EQ(title.find("Window"), std::string::npos) << title;
+        EXPECT_NE(title, name);
       }
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
                 pauseWindow ? "Continue" : "Close");

@@ -117,10 +117,11 @@ void AbilitiesPanel::ShowView(size_t viewIndex, const AbilityData& data, int ind
   if (resources_) resources_->TryGetItemById(data.ID(), sprite);
   const std::string font = localization_ ? localization_->CurrentFontName() : std::string();
   view->Element().SetActive(true);
-  view->Set(*tweens_, sprite, PopDuration, data.ID(), font);
+  // The player reads the ability's name under its icon, never its id.
+  const std::string name = data.Name();
+  view->Set(*tweens_, sprite, PopDuration, localization_ ? localization_->GetTranslation(name) : name, font);
   Engine::Ui::Button* button = view->Button();
   if (button == nullptr) return;
-  const std::string name = data.Name();
   view->click = button->OnClick().Subscribe([this, view, name, index] {
     const std::string title = localization_ ? localization_->GetTranslation(name) : name;
     const std::string description =

@@ -41,7 +41,7 @@ void BattleWindowManagementController::Awake() {
   }
   if (!widgets_) widgets_ = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
   if (ui_) {
-    root_ = &ui_->CreateRoot(GetGameObject().Name(), kSortOrder);
+    root_ = &ui_->CreateRoot(GetGameObject().Name(), Engine::Ui::SortOrderOf(kLayer));
     rootLife_ = root_->LifeToken();
   }
 }

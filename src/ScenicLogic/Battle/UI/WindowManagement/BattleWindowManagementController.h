@@ -21,6 +21,7 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Canvas.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
@@ -45,8 +46,8 @@ class BattleWindowManagementController final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.BattleWindowManagementController";
   // Window templates are "Windows/" + WindowName.
   static constexpr std::string_view kTemplateFolder = "Windows/";
-  // The manager's interface root draws above the HUD.
-  static constexpr int kSortOrder = 100;
+  // The manager's interface root: every window draws above the HUD and its overlays.
+  static constexpr Engine::Ui::UiLayer kLayer = Engine::Ui::UiLayer::Windows;
 
   BattleWindowManagementController();
   ~BattleWindowManagementController() override;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Common/Math/Vector.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::Engine {
@@ -20,7 +21,7 @@ class UiSystem;
 namespace TW::RH::ScenicLogic::Battle::UI::WorldBars {
 
 inline constexpr const char* kWorldCanvasName = "WorldCanvas";
-inline constexpr int kWorldCanvasSortOrder = 5;
+inline constexpr int kWorldCanvasSortOrder = Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::World);
 
 // The root "WorldCanvas", made on first use; it takes no pointer input.
 Engine::Ui::Element& WorldCanvas(Engine::Ui::UiSystem& ui);

@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -27,6 +28,7 @@ void SpawnButtonByLevel::InjectServices(CoreLogic::Container::IServiceProvider& 
   defsManager_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   const auto resources = provider.GetService<Engine::Resources>();
   levelsToUnlockIcons_ = LevelsToUnlockIcons::Load(resources.get(), levelsToUnlockIconsPath_);
 }
@@ -35,10 +37,13 @@ void SpawnButtonByLevel::Start() {
   if (progression_) {
     levelUp_ = progression_->LevelUp().Connect([this](int32_t) { TryShowButton(); });
   }
+  if (eventManager_ && !eventManager_->IsSubscribed<&SpawnButtonByLevel::OnStageLoaded>(this))
+    eventManager_->SubscribeTo<&SpawnButtonByLevel::OnStageLoaded>(this);
   TryShowButton();
 }
 
 void SpawnButtonByLevel::OnDestroy() {
+  if (eventManager_) eventManager_->UnSubscribeFrom<&SpawnButtonByLevel::OnStageLoaded>(this);
   levelUp_.Disconnect();
   clicks_.clear();
   sequence_.Kill();
@@ -84,11 +89,14 @@ void SpawnButtonByLevel::Announce(const Engine::Ui::Element& source, BattleWindo
   if (tweens_) {
     copy.SetLocalScale(TW::RH::Common::Vector3(0.0f));
     buttonTransformTween_ = tweens_->CreateSequence();
-    buttonTransformTween_.Append(Engine::Ui::Scale(*tweens_, copy, 1.0f, kAppearDuration).SetEase(kEase));
+    buttonTransformTween_.Append(Engine::Ui::Scale(*tweens_, copy, 1.0f, kAppearDuration).SetEase(kEase))
+        .AppendInterval(kShownSeconds)
+        .AppendCallback([this, &copy, type] { OnSpawnedButtonClick(copy, type); });
   }
   hasSpawnedButton_ = true;
   spawned_ = &copy;
   spawnedLife_ = copy.LifeToken();
+  spawnedType_ = type;
   announced_.push_back(type);
   if (auto* opener = copy.Get<ButtonOpenerWindow>())
     clicks_.push_back(
@@ -97,6 +105,8 @@ void SpawnButtonByLevel::Announce(const Engine::Ui::Element& source, BattleWindo
 
 void SpawnButtonByLevel::OnSpawnedButtonClick(Engine::Ui::Element& copy, BattleWindowType type) {
   if (quickSaveManager_) quickSaveManager_->Add(GetHashCodeForSaving(type), 0);
+  // A tap ends the wait at rest.
+  buttonTransformTween_.Kill();
   sequence_.Kill();
   Engine::Ui::Element* target = ui_ ? ui_->Find(moveTo_) : nullptr;
   if (!tweens_ || target == nullptr || copy.Parent() == nullptr) {
@@ -124,7 +134,25 @@ void SpawnButtonByLevel::OnCompleteButtonAnimation() {
   hasSpawnedButton_ = false;
   spawned_ = nullptr;
   spawnedLife_.reset();
+  spawnedType_ = BattleWindowType::None;
   TryShowButton();
+}
+
+void SpawnButtonByLevel::OnStageLoaded(const StageLoadedEvent& /*e*/) {
+  if (!hasSpawnedButton_) return;
+  // The copy on screen (at rest or in flight) goes with the stage it appeared on. A kind not yet tapped
+  // or flown is announced again on the new stage, as one announcement.
+  buttonTransformTween_.Kill();
+  sequence_.Kill();
+  if (Engine::Ui::Element* copy = SpawnedButton()) copy->Destroy();
+  const BattleWindowType type = spawnedType_;
+  hasSpawnedButton_ = false;
+  spawned_ = nullptr;
+  spawnedLife_.reset();
+  spawnedType_ = BattleWindowType::None;
+  const size_t before = announced_.size();
+  TryShowButton();
+  if (announced_.size() > before && announced_.back() == type) announced_.pop_back();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons

@@ -1,8 +1,10 @@
 // Announces each window button the player has newly unlocked: a copy of the button's template pops up
-// under the spawner's element and, once tapped, flies into the menu button it joins. One announcement at
-// a time, in the priority order of the unlock-key table; a flight's end announces the next unlocked kind.
-// What was announced is kept in the quick-save map (key: GetHashCodeForSaving), so each kind is
-// announced once per save, across restarts.
+// under the spawner's element and, once tapped, flies into the menu button it joins; untapped, it flies
+// there on its own after kShownSeconds of battle, so an announcement never stays over the battle. One
+// announcement at a time, in the priority order of the unlock-key table; a flight's end announces the next
+// unlocked kind. What was announced is kept in the quick-save map (key: GetHashCodeForSaving), so each kind
+// is announced once per save, across restarts. A stage load (a restart, the next stage) takes down the copy
+// on screen and announces its kind afresh, so no copy outlives the stage it appeared on.
 //
 // Fields: "container" (interface path of the element copies go under), "levelsToUnlockIcons" (content
 // path of the unlock-key table), "buttonByWindowTypes" (interface paths of the button templates, each
@@ -21,12 +23,16 @@
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/BattleWindowType.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+#include "ScenicLogic/WorldEvents.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class IBattleProgression;
 }
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
 }
 namespace TW::RH::CoreLogic::QuickSave {
 class QuickSaveManager;
@@ -61,6 +67,9 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   // Seconds of the pop-up, and of the flight's fixed parts (the flight lasts moveDuration longer).
   static constexpr double kAppearDuration = 0.26;
   static constexpr double kFlightStart = 0.51;
+  // Seconds of battle an untapped copy stays at rest before it flies on its own (the battle's clock:
+  // a window that pauses the battle holds it).
+  static constexpr double kShownSeconds = 4.0;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -85,11 +94,13 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   // The announced copy on screen (until its flight ends); none while idle.
   [[nodiscard]] Engine::Ui::Element* SpawnedButton() const;
   [[nodiscard]] bool HasSpawnedButton() const { return hasSpawnedButton_; }
-  // Every copy made so far, in order (flown copies stay at scale 0).
+  // Every copy made so far, in order (flown copies stay at scale 0); a copy renewed by a stage load
+  // counts once.
   [[nodiscard]] const std::vector<BattleWindowType>& Announced() const { return announced_; }
 
   void OnSpawnedButtonClick(Engine::Ui::Element& copy, BattleWindowType type);
   void OnCompleteButtonAnimation();
+  void OnStageLoaded(const StageLoadedEvent& e);
 
  private:
   [[nodiscard]] Engine::Ui::Element* TemplateOf(BattleWindowType type) const;
@@ -107,11 +118,13 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<const LevelsToUnlockIcons> levelsToUnlockIcons_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   TW::RH::Common::Connection levelUp_;
   std::vector<Engine::Ui::Subscription> clicks_;
   Engine::Tween::Sequence sequence_;
   Engine::Tween::Sequence buttonTransformTween_;
   bool hasSpawnedButton_ = false;
+  BattleWindowType spawnedType_ = BattleWindowType::None;
   Engine::Ui::Element* spawned_ = nullptr;
   std::weak_ptr<const void> spawnedLife_;
   std::vector<BattleWindowType> announced_;

@@ -7,6 +7,7 @@
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
@@ -20,6 +21,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 namespace {
 constexpr std::string_view kCards = "Panel/Cards";
 constexpr std::string_view kBannerTemplate = "AbilityInfo";
+constexpr std::string_view kBannerRoot = "HudOverlay";
 
 using ScenicLogic::Common::UI::WidgetAt;
 
@@ -27,6 +29,14 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 std::string AbilityIconPath(const std::string& abilityId) {
   return "Abilities/" + abilityId;
+}
+
+Engine::Ui::Element& BannerRoot(Engine::Ui::UiSystem& ui) {
+  if (Engine::Ui::Element* root = ui.Find(kBannerRoot)) return *root;
+  Engine::Ui::Element& root =
+      ui.CreateRoot(std::string(kBannerRoot), Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::HudOverlay));
+  root.Get<Engine::Ui::Canvas>()->SetRaycasterEnabled(false);
+  return root;
 }
 
 // ---- AbilitySelectionView ----
@@ -83,7 +93,7 @@ void AbilitySelectionParts::Create(BattleWindow& window,
     if (log_) log_->LogWarning(std::string("No chosen-ability banner: ") + error.what());
     return;
   }
-  Engine::Ui::Element& adopted = parent->Adopt(std::move(banner));
+  Engine::Ui::Element& adopted = (ui ? BannerRoot(*ui) : *parent).Adopt(std::move(banner));
   bannerLife_ = adopted.LifeToken();
   const float width = ui ? ui->ScreenToCanvas(ui->ScreenPixels()).x : 0.0f;
   abilityInfo_ = std::make_unique<AbilityInfo>(adopted, *tweens, width);

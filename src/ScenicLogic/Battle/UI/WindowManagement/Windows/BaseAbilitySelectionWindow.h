@@ -28,6 +28,9 @@ class ILog;
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 class AbilitiesManager;
 }
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
 namespace TW::RH::Engine::Tween {
 class TweenManager;
 }
@@ -59,9 +62,13 @@ class AbilitySelectionView {
 
 // The sprite path of an ability's icon.
 [[nodiscard]] std::string AbilityIconPath(const std::string& abilityId);
+// Where the chosen ability's banners live: the root "HudOverlay", over the HUD and under every window, so
+// that a window opened while a banner plays (the pause, the results, the next choice) covers it. Made
+// on first use; it takes no pointer input.
+Engine::Ui::Element& BannerRoot(Engine::Ui::UiSystem& ui);
 
 // What the ability windows share: their services, their cards and the banner that names the chosen
-// ability (the template "Windows/AbilityInfo", beside the window, so that it outlives the hiding).
+// ability (the template "Windows/AbilityInfo", under BannerRoot, so that it outlives the hiding).
 class AbilitySelectionParts {
  public:
   AbilitySelectionParts();

@@ -14,6 +14,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -187,7 +188,7 @@ void LevelUpWindow::OnCreated() {
           .labelGroup = label != nullptr ? label->Get<Engine::Ui::CanvasGroup>() : nullptr,
           .abilities = abilities,
           .abilitiesGroup = abilities != nullptr ? abilities->Get<Engine::Ui::CanvasGroup>() : nullptr});
-  // Beside the window's view, not in it: the banner stays up after the window has hidden.
+  // Not in the window's view: the banner stays up after the window has hidden.
   Engine::Ui::Element* parent = View()->Parent();
   if (parent == nullptr || !resources_) return;
   std::unique_ptr<Engine::Ui::Element> banner;
@@ -197,7 +198,7 @@ void LevelUpWindow::OnCreated() {
     if (log_) log_->LogWarning(std::string("No chosen-ability banner: ") + error.what());
     return;
   }
-  Engine::Ui::Element& adopted = parent->Adopt(std::move(banner));
+  Engine::Ui::Element& adopted = (ui_ ? BannerRoot(*ui_) : *parent).Adopt(std::move(banner));
   bannerLife_ = adopted.LifeToken();
   const float width = ui_ ? ui_->ScreenToCanvas(ui_->ScreenPixels()).x : 0.0f;
   abilityInfo_ = std::make_unique<AbilityInfo>(adopted, *tweens_, width);
