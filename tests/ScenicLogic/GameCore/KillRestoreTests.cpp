@@ -10,6 +10,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -143,9 +146,22 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   }
   if (frame == 900) ::_exit(5);
   ui.Press(ads);
-  for (int i = 0; i < 30; ++i) loop->Step();
+  loop->Step();
   const int64_t soft = ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core())
                            ->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft);
+  // The paid advert's save is written in the background: report once the wallet's file holds the amount, so
+  // the kill comes after that milestone (a window that never saves makes the child give up with 6).
+  const std::string saved = fmt::format("\"CurrencyAmount\":{{\"Soft\":{},", soft);
+  const auto written = [&] {
+    for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
+      if (entry.path().extension() == ".dat" && Tests::ReadFile(entry.path()).find(saved) != std::string::npos)
+        return true;
+    return false;
+  };
+  for (int i = 0; !written(); ++i) {
+    if (i == 2000) ::_exit(6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   if (::write(out, &soft, sizeof soft) != sizeof soft) ::_exit(4);
   for (;;) loop->Step();
 }

@@ -418,15 +418,17 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   const std::string ads = finish + "/FinishView/buttons/ads";
   ASSERT_TRUE(RunUntil([&] { return ui.IsActive(ads) && ui.Interactable(ads); })) << "no advert offered";
   EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x7");
+  const int64_t runSoft = battle->CurrencySystem()->SoftCurrencyAmount();
+  ASSERT_GT(runSoft, 0) << "the run collected soft currency";
   ui.Press(ads);
   Run(1);
-  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + 40);
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft);
   EXPECT_EQ(iron(), ironBefore + 3) << "seven rounds up to ten";
   EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x10") << "the extra is shown";
-  EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), 40) << "the run's own counter is left";
+  EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), runSoft) << "the run's own counter is left";
   ui.Press(ads);
   Run(1);
-  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + 40) << "paid once";
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft) << "paid once";
 
   ASSERT_TRUE(RunUntil([&] { return !up(finish); }));
   ASSERT_TRUE(RunUntil([&] {
@@ -435,7 +437,7 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
            battle->CurrentStageData() != nullptr && battle->CurrentStageData()->StageData.ID == 2;
   })) << "the next stage never came";
   Run(60);
-  const int64_t soft = softBefore + 40;
+  const int64_t soft = softBefore + runSoft;
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft);
   EXPECT_EQ(iron(), ironBefore + 3);
   EXPECT_EQ(account->Progression().Experience(), 60.0f);

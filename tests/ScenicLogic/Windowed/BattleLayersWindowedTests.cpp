@@ -274,8 +274,8 @@ class BattleLayersWindowed : public ::testing::Test {
 TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
   StartBattle(false);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(Shown("BattleHud/Joystick"));
-  const Box stick = OnScreen("BattleHud/Joystick");
+  ASSERT_TRUE(Shown("BattleHud/Controls/Joystick"));
+  const Box stick = OnScreen("BattleHud/Controls/Joystick");
 
   const struct {
     const char* shot;
