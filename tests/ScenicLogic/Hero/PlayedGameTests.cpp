@@ -442,7 +442,8 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   EXPECT_EQ(iron(), ironBefore + 3);
   EXPECT_EQ(account->Progression().Experience(), 60.0f);
 
-  // The next start reads what was saved.
+  // The player quits; the next start reads what was saved.
+  application_->Quit();
   host_.reset();
   SetUp();
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
