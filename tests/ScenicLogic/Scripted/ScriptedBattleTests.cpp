@@ -129,6 +129,15 @@ size_t Count(const std::string& text, std::string_view what) {
   return count;
 }
 
+// The frame of the first record that holds `what`; -1 without one.
+int64_t FrameOf(const std::string& text, std::string_view what) {
+  const size_t at = text.find(what);
+  if (at == std::string::npos) return -1;
+  const size_t line = text.rfind('\n', at);
+  const size_t start = line == std::string::npos ? 0 : line + 1;
+  return std::stoll(text.substr(start + std::string_view("{\"frame\":").size()));
+}
+
 TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGoldenFiles) {
   const InputScript script = InputScript::Load(Fixtures() / "input.json");
   TempDir first("first"), second("second");
@@ -144,6 +153,12 @@ TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGold
   EXPECT_GT(Count(a.events, "\"MonsterKilledEvent\""), 2u);
   EXPECT_GT(Count(a.events, "\"LevelChangedEvent\""), 0u) << "his experience made him level up";
   EXPECT_GT(Count(a.events, "\"window\":\"PauseWindow\""), 0u) << "the script's pause press";
+  // He fights before his first choice: it comes no sooner than 20 s after the stage has loaded.
+  const int64_t loadedFrame = FrameOf(a.events, "\"StageLoadedEvent\"");
+  const int64_t firstLevelUpFrame = FrameOf(a.events, "\"LevelChangedEvent\"");
+  ASSERT_GE(loadedFrame, 0);
+  ASSERT_GE(firstLevelUpFrame, 0);
+  EXPECT_GE(firstLevelUpFrame - loadedFrame, 20 * 60) << "the first level-up at frame " << firstLevelUpFrame;
   ASSERT_FALSE(a.saves.empty());
 
   const std::string events = FirstDifference(a.events, b.events);
