@@ -47,8 +47,16 @@ void BaseSafePosition::TakeScreenFromServices() {
   const auto device = provider ? provider->GetService<const DeviceSafeArea>() : nullptr;
   // Without an interface there is no screen to measure: nothing moves.
   if (!ui) return;
-  screen_ = [ui] { return ui->ScreenPixels(); };
-  if (device) safeArea_ = [ui, device] { return device->For(ui->ScreenPixels()); };
+  // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.
+  const std::weak_ptr<Engine::Ui::UiSystem> weak = ui;
+  screen_ = [weak] {
+    const auto held = weak.lock();
+    return held ? held->ScreenPixels() : TW::RH::Common::Vector2{};
+  };
+  if (device) safeArea_ = [weak, device] {
+    const auto held = weak.lock();
+    return device->For(held ? held->ScreenPixels() : TW::RH::Common::Vector2{});
+  };
 }
 
 SafeAreaInsets BaseSafePosition::Insets() const {
