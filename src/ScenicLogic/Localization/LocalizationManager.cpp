@@ -77,9 +77,9 @@ std::string LocalizationManager::GetTranslation(CoreLogic::Equipment::Rarity rar
 
 namespace {
 
-// Whether a replacement field's format spec ("{0:>12.3}") writes a number above `limit`: a width, a
-// precision, or the zero flag with a width. The fill is one character and the type a letter, so every
-// run of digits in a spec is one of those (or the index of a nested argument, which is never that big).
+// Whether a replacement field's options after the colon ("{0:>12.3}") write a number above `limit`: a
+// width, a precision, or the zero flag with a width. The fill is one character and the type a letter, so
+// every run of digits there is one of those (or the index of a nested argument, which is never that big).
 // Text that fmt will refuse anyway (a field never closed) is left for fmt to report.
 bool HasOversizedField(std::string_view format, int32_t limit) {
   for (size_t i = 0; i < format.size(); ++i) {
@@ -90,7 +90,7 @@ bool HasOversizedField(std::string_view format, int32_t limit) {
     }
     int depth = 1;
     bool inSpec = false;
-    int64_t run = -1;  // the digits read so far in the spec, -1 outside a run
+    int64_t run = -1;  // the digits read so far after the colon, -1 outside a run
     for (++i; i < format.size() && depth > 0; ++i) {
       const char c = format[i];
       if (inSpec && c >= '0' && c <= '9') {
