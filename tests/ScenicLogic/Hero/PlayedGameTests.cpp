@@ -41,6 +41,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
 #include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
@@ -803,6 +804,38 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
   escape();
   EXPECT_TRUE(up("BattleWindows/RateUsWindow")) << "the rating prompt waits for an answer";
   EXPECT_FALSE(up(pauseWindow));
+}
+
+TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);  // past the entrance
+  if (auto* levelUps =
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+    levelUps->Destroy();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  const std::string settings = "BattleWindows/SettingsWindow";
+  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
+  Run(2);
+  ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
+  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup"); }));
+  Run(2);
+  ASSERT_TRUE(ui.Click(settings + "/LanguagePopup/Panel/buttons/Russian"));
+  const auto language = [] {
+    return CL::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<SL::Localization::LocalizationManager>()
+        ->CurrentLanguage();
+  };
+  ASSERT_TRUE(RunUntil([&] { return language() == SL::Localization::DeviceLanguage::Russian; }));
+
+  // The window is closed with the game: nothing else is saved after the choice.
+  application_->Quit();
+  host_.reset();
+  SetUp();
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(10);
+  EXPECT_EQ(language(), SL::Localization::DeviceLanguage::Russian);
 }
 
 }  // namespace
