@@ -109,6 +109,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
+  // The presentation's random numbers, seeded with the world: a replayed game shows the same picks.
+  services.sceneServices.AddInstance(std::shared_ptr<Engine::Random>(std::shared_ptr<void>(), &world_.GetRandom()));
   auto shootingAssets = std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_);
   services.sceneServices.AddInstance(shootingAssets);
   auto effectsAssets = std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(

@@ -2,6 +2,11 @@
 #include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Meta/Talents/TalentSlotView.h"
+#include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
+#include "ScenicLogic/Meta/Talents/TalentsUpgradePanel.h"
+#include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
+#include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
@@ -12,6 +17,12 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>("QualitySelectWindow");
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
+  registry.Register<Meta::Talents::TalentsView>("TalentsView");
+  registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
+  registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");
+  registry.Register<Meta::Talents::TalentUpgradeButton>("TalentUpgradeButton");
+  registry.Register<Meta::Talents::TalentUpgradeAnimation>("TalentUpgradeAnimation");
+  registry.Register<Meta::Talents::TalentsUpgradeView>("TalentsUpgradeView");
 }
 
 }  // namespace TW::RH::ScenicLogic

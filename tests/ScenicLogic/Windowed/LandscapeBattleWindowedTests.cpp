@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -16,7 +19,9 @@
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
@@ -26,7 +31,9 @@
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
@@ -95,7 +102,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
   }
   [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
 
-  Platform::Sdl::Pixels Shot(const std::string& name) {
+  // `icons` (may be none) draws the interface's sprites, as the game does; without it they are plain quads.
+  Platform::Sdl::Pixels Shot(const std::string& name, const Engine::Ui::SpriteAtlas* icons = nullptr) {
     Engine::Rendering::SceneDrawList scene;
     Engine::Rendering::UiDrawList ui;
     const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
@@ -104,7 +112,7 @@ class LandscapeBattleWindowed : public ::testing::Test {
       camera_ = main->ToCamera();
       Engine::Rendering::CollectScene(host_->World(), scene, &camera_);
     }
-    Engine::Ui::PaintUi(host_->Ui(), nullptr, ui);
+    Engine::Ui::PaintUi(host_->Ui(), icons, ui);
     renderer_->Draw({&camera_, &scene, &ui});
     auto pixels = renderer_->ReadPixels();
     EXPECT_TRUE(Tests::SaveShot(pixels, "landscape-battle", name));
@@ -221,6 +229,49 @@ TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   Tests::PushMouse(SDL_MOUSEBUTTONUP, centre + Vector2(0, -90));
   loop_->Step(2);
   EXPECT_EQ(HandlePixels(Shot("stick-released.png")), 0) << "let go, it is hidden again";
+}
+
+// The talent dealer's window: the grid with the kinds learned, the marker jumping over the slots while the
+// pick runs, then the result of the upgrade over everything.
+TEST_F(LandscapeBattleWindowed, TheTalentGridShowsItsLevelsTheMarkerPicksAndTheResultComesOverIt) {
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  loop_->Step(120);
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto talents = provider->GetService<CoreLogic::Talents::TalentManager>();
+  provider->GetService<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+      CoreLogic::Currency::CurrencyType::Soft, 5000);
+  host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
+      std::make_shared<ScenicLogic::Battle::Types::TalentsWindowData>(), true));
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string window = "BattleWindows/TalentsWindow";
+  const std::string button = window + "/Panel/Talents/UpgradePanel/upgradeButton";
+  const auto shown = [&] { return ui.Exists(window) && ui.IsActive(window) && ui.Interactable(button); };
+  for (int frame = 0; frame < 300 && !shown(); ++frame) loop_->Step();
+  ASSERT_TRUE(shown()) << "the talents window never opened";
+  loop_->Step(30);
+  Engine::Ui::SpriteAtlas icons;
+  for (const char* sheet : {"Inline", "Talents"})
+    icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+  icons.SetDefaultInlineAsset("Inline");
+  Shot("talents-grid.png", &icons);
+
+  ASSERT_TRUE(ui.Click(button));
+  const Engine::Ui::Element* marker = host_->Ui().Find(window + "/Panel/Talents/Selection/marker");
+  ASSERT_NE(marker, nullptr);
+  for (int frame = 0; frame < 30 && !marker->ActiveInHierarchy(); ++frame) loop_->Step();
+  ASSERT_TRUE(marker->ActiveInHierarchy()) << "the marker never jumped";
+  const auto* grid = host_->World().FindObjectOfType<ScenicLogic::Meta::Talents::TalentsView>();
+  const Engine::Ui::Element* slots = host_->Ui().Find(window + "/Panel/Talents/Slots");
+  ASSERT_NE(slots, nullptr);
+  bool onASlot = false;
+  for (const auto& slot : slots->Children())
+    onASlot |= glm::distance(slot->WorldCenter(), marker->WorldCenter()) < 1.0f;
+  EXPECT_TRUE(onASlot) << "the marker stands at " << marker->WorldCenter().x << ", " << marker->WorldCenter().y;
+  (void)grid;
+  Shot("talents-pick.png", &icons);
+  loop_->Step(600);
+  Shot("talents-result.png", &icons);
+  EXPECT_EQ(talents->Level(), 1);
 }
 
 }  // namespace

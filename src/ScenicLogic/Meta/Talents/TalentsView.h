@@ -1,0 +1,95 @@
+// The talent grid of the talents window: a slot per talent kind with its level and tooltip, and under it
+// the panel whose button buys one upgrade of a kind the rules pick at random. After a purchase the
+// marker's pick plays with every input blocked, then OnTalentUpdated names the kind raised.
+//
+// Template fields: "slots" (the TalentSlotView elements' paths, in grid order), "backgroundButton" (a
+// Button covering the window's background), "upgradePanel" (the TalentsUpgradePanel's element),
+// "infoController" (the element holding the "Left", "Center" and "Right" tooltips), "animation" (the
+// TalentUpgradeAnimation's element).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Signal.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/UI/Common/BaseInfoController.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Talents {
+class TalentManager;
+}
+namespace TW::RH::CoreLogic::Currency {
+class CurrencyManager;
+}
+namespace TW::RH::CoreLogic::Account {
+class AccountManager;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::Talents {
+
+class TalentSlotView;
+class TalentsUpgradePanel;
+class TalentUpgradeAnimation;
+
+class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalentsView {
+ public:
+  TalentsView() = default;
+  // A copy is initialized on its own.
+  TalentsView(const TalentsView& other);
+  TalentsView& operator=(const TalentsView&) = delete;
+  ~TalentsView() override;
+
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<TalentsView>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void Initialize(const std::string& sprites,
+                  const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) override;
+  void UpdateViews() override;
+  [[nodiscard]] Engine::Ui::Stream<CoreLogic::Talents::TalentType>& OnTalentUpdated() override {
+    return talentUpdated_;
+  }
+
+  [[nodiscard]] const std::vector<TalentSlotView*>& Slots() const { return slots_; }
+  // True from a bought upgrade until its pick has finished.
+  [[nodiscard]] bool IsPicking() const { return picking_; }
+
+ private:
+  void UpdateSlots() const;
+  void UpdatePanel() const;
+  void ShowTooltip(const TalentSlotView& slot) const;
+  void OnClickNotEnoughCurrency() const;
+  void OnClickUpgrade();
+  void OnAnimationFinished(CoreLogic::Talents::TalentType raised);
+  [[nodiscard]] TalentsUpgradePanel* Panel() const;
+  [[nodiscard]] TalentUpgradeAnimation* Animation() const;
+
+  std::vector<std::string> slotPaths_;
+  std::string backgroundButton_;
+  std::string upgradePanel_ = "UpgradePanel";
+  std::string infoController_ = "Tooltips";
+  std::string animation_ = "Selection";
+
+  std::vector<TalentSlotView*> slots_;
+  ScenicLogic::UI::Common::BaseInfoController info_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Talents::TalentManager> talentManager_;
+  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager_;
+  std::shared_ptr<CoreLogic::Account::AccountManager> accountManager_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::vector<Engine::Ui::Subscription> subscriptions_;
+  TW::RH::Common::Connection currencyChanged_;
+  TW::RH::Common::Connection levelChanged_;
+  Engine::Ui::Stream<CoreLogic::Talents::TalentType> talentUpdated_;
+  bool picking_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Talents
