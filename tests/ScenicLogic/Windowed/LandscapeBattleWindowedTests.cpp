@@ -33,7 +33,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
-#include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
@@ -253,25 +252,36 @@ TEST_F(LandscapeBattleWindowed, TheTalentGridShowsItsLevelsTheMarkerPicksAndTheR
   for (const char* sheet : {"Inline", "Talents"})
     icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
   icons.SetDefaultInlineAsset("Inline");
-  Shot("talents-grid.png", &icons);
+  const auto at = [&](const Platform::Sdl::Pixels& pixels, const std::string& path) {
+    const Vector2 centre = host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
+    return pixels.At(static_cast<int>(centre.x), static_cast<int>(centre.y) + 20);
+  };
+  const auto grid = Shot("talents-grid.png", &icons);
+  EXPECT_TRUE(Tests::Near(at(grid, button), {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 12))
+      << "the green upgrade button: " << Tests::Describe(at(grid, button));
 
   ASSERT_TRUE(ui.Click(button));
   const Engine::Ui::Element* marker = host_->Ui().Find(window + "/Panel/Talents/Selection/marker");
   ASSERT_NE(marker, nullptr);
   for (int frame = 0; frame < 30 && !marker->ActiveInHierarchy(); ++frame) loop_->Step();
   ASSERT_TRUE(marker->ActiveInHierarchy()) << "the marker never jumped";
-  const auto* grid = host_->World().FindObjectOfType<ScenicLogic::Meta::Talents::TalentsView>();
   const Engine::Ui::Element* slots = host_->Ui().Find(window + "/Panel/Talents/Slots");
   ASSERT_NE(slots, nullptr);
   bool onASlot = false;
   for (const auto& slot : slots->Children())
     onASlot |= glm::distance(slot->WorldCenter(), marker->WorldCenter()) < 1.0f;
   EXPECT_TRUE(onASlot) << "the marker stands at " << marker->WorldCenter().x << ", " << marker->WorldCenter().y;
-  (void)grid;
   Shot("talents-pick.png", &icons);
   loop_->Step(600);
-  Shot("talents-result.png", &icons);
-  EXPECT_EQ(talents->Level(), 1);
+  const auto result = Shot("talents-result.png", &icons);
+  ASSERT_EQ(talents->Level(), 1);
+  // The first upgrade is due to Strength: its red icon fills the result's slot.
+  const std::string icon = window + "/Panel/UpgradeResult/slot/icon";
+  const Vector2 centre = host_->Ui().CanvasToScreen(host_->Ui().Find(icon)->WorldCenter());
+  const auto red = result.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+  EXPECT_TRUE(Tests::Near(red, {235 / 255.0f, 70 / 255.0f, 80 / 255.0f, 1.0f}, 40)) << Tests::Describe(red);
+  EXPECT_EQ(ui.Text(window + "/Panel/Talents/Slots/Strength/level"), "Lvl 1");
+  EXPECT_EQ(talents->GetTalentLevel(CoreLogic::Talents::TalentType::Strength), 1);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// The packed game started headless on the test loop, seeded and on the loop's own clock, in a fresh data
+// folder: what a played test needs to reach chapter_1's first stage and step the battle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "Engine/World.h"
+#include "LoopClock.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests {
+
+class HeadlessGame {
+ public:
+  // 2026-01-01 09:00 UTC.
+  static constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
+
+  explicit HeadlessGame(uint32_t seed = 12345) : seed_(seed) { Start(); }
+  ~HeadlessGame() { Stop(); }
+
+  // A new process start on the same data folder: the save files are all that carries over.
+  void Restart() {
+    application_->Quit();
+    Stop();
+    Start();
+  }
+
+  // Frames until `done` holds; false after `frames` frames.
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  void Run(int frames) { loop_->Step(frames); }
+
+  // Until the stage has loaded and the hero made his entrance; a failed start-up names its reason. With
+  // `noLevelUps` the ability choice never opens (it would pause the battle a test watches).
+  void WaitForStage(bool noLevelUps = true) {
+    ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
+        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    if (noLevelUps)
+      if (auto* levelUps = host_->World().FindObjectOfType<
+                           ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+        levelUps->Destroy();
+    Run(120);
+  }
+  // Found, never made.
+  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
+  }
+
+  [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }
+  [[nodiscard]] Engine::TestLoop& Loop() { return *loop_; }
+  [[nodiscard]] const std::filesystem::path& DataFolder() const { return dir_.Path(); }
+
+ private:
+  void Start() {
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = ContentDir();
+    def.application = application_.get();
+    def.clock = &clock_;
+    def.seed = seed_;
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
+      clock_.loop = loop.get();
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+  }
+  void Stop() {
+    host_.reset();
+    application_.reset();
+    clock_.loop = nullptr;
+    loop_ = nullptr;
+  }
+
+  uint32_t seed_;
+  TempDir dir_;
+  LoopClock clock_{kStartMilliseconds};
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  Engine::TestLoop* loop_ = nullptr;
+};
+
+}  // namespace TW::RH::Tests
