@@ -8,6 +8,7 @@
 #include "ScenicLogic/Common/UI/ControlledScrollRect.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
+#include "ScenicLogic/Common/UI/InterfaceRoot.h"
 #include "ScenicLogic/Common/UI/NestedScrollView.h"
 #include "ScenicLogic/Common/UI/SafeArea/LayoutGroupOffset.h"
 #include "ScenicLogic/Common/UI/SafeArea/SafePositionOffset.h"
@@ -17,6 +18,7 @@ namespace TW::RH::ScenicLogic {
 
 void RegisterCommonComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Common::UI::EventSystemController>();
+  registry.Register<Common::UI::InterfaceRoot>();
   registry.Register<Common::ObservableTrigger>();
 }
 

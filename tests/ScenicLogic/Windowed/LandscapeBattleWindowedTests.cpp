@@ -34,6 +34,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -282,6 +283,25 @@ TEST_F(LandscapeBattleWindowed, TheTalentGridShowsItsLevelsTheMarkerPicksAndTheR
   EXPECT_TRUE(Tests::Near(red, {235 / 255.0f, 70 / 255.0f, 80 / 255.0f, 1.0f}, 40)) << Tests::Describe(red);
   EXPECT_EQ(ui.Text(window + "/Panel/Talents/Slots/Strength/level"), "Lvl 1");
   EXPECT_EQ(talents->GetTalentLevel(CoreLogic::Talents::TalentType::Strength), 1);
+}
+
+// A system message shows as the toast over the battle and its windows.
+TEST_F(LandscapeBattleWindowed, ASystemMessageShowsAsAToastOverTheWindows) {
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  loop_->Step(60);
+  host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
+      std::make_shared<ScenicLogic::Battle::Types::TalentsWindowData>(), true));
+  loop_->Step(60);
+  host_->Bus()->PushEvent(ScenicLogic::Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
+  loop_->Step(50);
+  const auto pixels = Shot("system-message.png");
+  const Engine::Ui::Element* toast = host_->Ui().Find("SystemMessages/Toast");
+  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(toast->ActiveInHierarchy());
+  const Vector2 centre = host_->Ui().CanvasToScreen(toast->WorldCenter());
+  // Beside the centred text: the toast's own red ground, drawn over the talents window's panel.
+  const auto ground = pixels.At(static_cast<int>(centre.x) - 280, static_cast<int>(centre.y));
+  EXPECT_TRUE(Tests::Near(ground, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f}, 14)) << Tests::Describe(ground);
 }
 
 }  // namespace
