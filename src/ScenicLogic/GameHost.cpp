@@ -49,8 +49,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     };
   }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
-  // Before anything is loaded, so that every exception logged from here on is forwarded.
+  // Before anything is loaded, so that every exception logged from here on is forwarded; a component's
+  // failure in a frame is logged as an exception and the frame goes on.
   CrashHandlers::CrashHandlerControllers::Init(log_);
+  world_.SetLog(&log_);
   Engine::Application& application = *def_.application;
   resources_ = std::make_shared<Engine::Resources>(def_.content, loop_->Poster(), &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());

@@ -26,7 +26,7 @@ std::string General(std::string_view scientific, int exponentLimit) {
     if (c != '.') digits += c;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-  if (exponent >= exponentLimit || exponent < -5) {
+  if (exponent >= exponentLimit || exponent < -4) {
     std::string out = sign + digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     return out + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));

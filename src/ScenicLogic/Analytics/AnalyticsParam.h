@@ -12,7 +12,7 @@
 namespace TW::RH::ScenicLogic::Analytics {
 
 // Numbers as the services expect them: the shortest text that reads back to the same value, in
-// exponent form ("1.2345679E+08", "1E-05") from 10^7 (float) or 10^15 (double) up and below 10^-5.
+// exponent form ("1.2345679E+08", "1E-05") from 10^7 (float) or 10^15 (double) up and below 10^-4.
 [[nodiscard]] std::string FormatGeneral(float value);
 [[nodiscard]] std::string FormatGeneral(double value);
 
@@ -45,15 +45,15 @@ using AnalyticsParams = std::vector<AnalyticsParam>;
 // One paid ad impression.
 struct AdRevenue {
   double Revenue = 0.0;
-  std::string Currency;
-  std::string AdPlatform;
-  std::string NetworkName;
-  std::string AdUnitIdentifier;
-  std::string AdFormat;
-  std::string Placement;
-  std::string CreativeIdentifier;
-  std::string NetworkPlacement;
-  std::string RevenuePrecision;
+  std::string Currency{};
+  std::string AdPlatform{};
+  std::string NetworkName{};
+  std::string AdUnitIdentifier{};
+  std::string AdFormat{};
+  std::string Placement{};
+  std::string CreativeIdentifier{};
+  std::string NetworkPlacement{};
+  std::string RevenuePrecision{};
 };
 
 // Everything that receives analytics: the fan-out and each back-end.

@@ -210,10 +210,10 @@ std::filesystem::path AnalyticsSinks::Folder() const {
 
 AnalyticsSink& AnalyticsSinks::Open(std::string_view fileName, std::string_view backend) {
   for (const auto& sink : sinks_)
-    if (sink->file_.stem() == fileName) return *sink;
+    if (sink->name_ == fileName) return *sink;
   const std::filesystem::path file =
       options_.dataFolder.empty() ? std::filesystem::path() : Folder() / fmt::format("{}.jsonl", fileName);
-  sinks_.push_back(std::unique_ptr<AnalyticsSink>(new AnalyticsSink(*this, std::string(backend), file)));
+  sinks_.push_back(std::unique_ptr<AnalyticsSink>(new AnalyticsSink(*this, std::string(fileName), std::string(backend), file)));
   AnalyticsSink& sink = *sinks_.back();
   if (file.empty()) return sink;
 

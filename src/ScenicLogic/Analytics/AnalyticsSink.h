@@ -83,10 +83,11 @@ class AnalyticsSink {
 
  private:
   friend class AnalyticsSinks;
-  AnalyticsSink(AnalyticsSinks& owner, std::string backend, std::filesystem::path file)
-      : owner_(owner), backend_(std::move(backend)), file_(std::move(file)) {}
+  AnalyticsSink(AnalyticsSinks& owner, std::string name, std::string backend, std::filesystem::path file)
+      : owner_(owner), name_(std::move(name)), backend_(std::move(backend)), file_(std::move(file)) {}
 
   AnalyticsSinks& owner_;
+  std::string name_;
   std::string backend_;
   std::filesystem::path file_;
   int64_t nextSeq_ = 1;

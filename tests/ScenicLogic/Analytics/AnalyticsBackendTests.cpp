@@ -31,6 +31,7 @@ class Backends : public ::testing::Test {
   void Start(bool devToDev, bool inEditor = false) {
     auto environment = Tests::TestEnvironment(t, devToDev);
     environment.inEditor = inEditor;
+    environment.world = &t.world;
     environment.quickSave = [this] { return quickSave.get(); };
     environment.platformSetting.emplace();
     auto& deeplinks = environment.platformSetting->analytics.appmetrica.appmetricaDeeplinks;

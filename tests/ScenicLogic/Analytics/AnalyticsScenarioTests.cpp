@@ -52,8 +52,8 @@ class ThrowingComponent final : public Engine::Component {
   void Update() override { throw std::runtime_error("a test component failed"); }
 };
 
-struct Run {
-  Run(const fs::path& dataDir, FailingHttp& http)
+struct GameRun {
+  GameRun(const fs::path& dataDir, FailingHttp& http)
       : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}) {
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
@@ -97,7 +97,7 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
   FailingHttp http;
   int64_t lastSeq = 0;
   {
-    Run run(temp.Path(), http);
+    GameRun run(temp.Path(), http);
     ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
     std::vector<std::string> names;
     for (const auto& provider : run.host->Core().Analytics()->Provider().Providers())
@@ -131,7 +131,7 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
     EXPECT_EQ(id, fmt::format("{}:{}", id.substr(0, id.find(':')), lastSeq));
   }
   {
-    Run run(temp.Path(), http);
+    GameRun run(temp.Path(), http);
     ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
     run.Flush();
     const auto appmetrica = Lines(folder / "appmetrica.jsonl");

@@ -44,7 +44,7 @@ TEST(AnalyticsSink, ALineHoldsTheIdSeqBackendOpKeyAndOrderedParameters) {
   EXPECT_EQ(lines[0],
             R"({"id":"inst:1","seq":1,"backend":"DevToDev","op":"event","key":"quest","params":[["b","x\"y"],["a",{"i":12}],["a",{"d":2.5}],["t",{"s":"abc"}]]})");
   EXPECT_EQ(lines[1], R"({"id":"inst:2","seq":2,"backend":"DevToDev","op":"init","params":[]})");
-  for (const auto& line : lines) EXPECT_NO_THROW((void)nlohmann::json::parse(line));
+  for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
 TEST(AnalyticsSink, AHalfWrittenLastLineIsCutOffAndSeqGoesOnFromTheLastWholeLine) {
@@ -102,7 +102,9 @@ TEST(AnalyticsSink, AFileAboveTheLimitIsKeptAsOneOlderGenerationAndSeqGoesOn) {
   const auto current = FileLines(folder / "appsflyer.jsonl");
   ASSERT_FALSE(older.empty());
   const int64_t lastOlder = nlohmann::json::parse(older.back()).at("seq");
-  if (!current.empty()) EXPECT_EQ(nlohmann::json::parse(current.front()).at("seq"), lastOlder + 1);
+  if (!current.empty()) {
+    EXPECT_EQ(nlohmann::json::parse(current.front()).at("seq"), lastOlder + 1);
+  }
   const int64_t last = current.empty() ? lastOlder : int64_t{nlohmann::json::parse(current.back()).at("seq")};
   EXPECT_EQ(last, 12);
   EXPECT_FALSE(fs::exists(folder / "appsflyer.2.jsonl")) << "one generation only";

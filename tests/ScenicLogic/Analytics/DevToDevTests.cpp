@@ -14,7 +14,7 @@ using ScenicLogic::Analytics::AnalyticsSinks;
 using ScenicLogic::Analytics::AnalyticsSinksOptions;
 using ScenicLogic::Analytics::SinkRecord;
 using ScenicLogic::Analytics::SinkValue;
-using ScenicLogic::Analytics::TypedValue;
+using ScenicLogic::Analytics::Impl::TypedValue;
 using ScenicLogic::Analytics::Impl::DevToDevAnalyticsProvider;
 using ScenicLogic::Analytics::Impl::DevToDevServices;
 
