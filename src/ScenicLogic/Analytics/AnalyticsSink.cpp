@@ -19,7 +19,12 @@ namespace {
 
 void AppendEscaped(std::string& out, std::string_view text) {
   out += '"';
-  for (const char c : text) {
+  size_t plain = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -37,13 +42,10 @@ void AppendEscaped(std::string& out, std::string_view text) {
         out += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-        } else {
-          out += c;
-        }
+        out += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
     }
   }
+  out.append(text.substr(plain));
   out += '"';
 }
 
@@ -141,9 +143,15 @@ std::string SinkRecord::Param(std::string_view name) const {
 std::string FormatSinkLine(std::string_view installId, std::string_view backend, const SinkRecord& record) {
   std::string line;
   line.reserve(128 + record.params.size() * 32);
+  const std::string seq = std::to_string(record.seq);
   line += "{\"id\":";
-  AppendEscaped(line, fmt::format("{}:{}", installId, record.seq));
-  fmt::format_to(std::back_inserter(line), ",\"seq\":{},\"backend\":", record.seq);
+  AppendEscaped(line, installId);
+  line.pop_back();
+  line += ':';
+  line += seq;
+  line += "\",\"seq\":";
+  line += seq;
+  line += ",\"backend\":";
   AppendEscaped(line, backend);
   line += ",\"op\":";
   AppendEscaped(line, record.op);
@@ -255,12 +263,15 @@ AnalyticsSink& AnalyticsSinks::Open(std::string_view fileName, std::string_view 
 
 void AnalyticsSinks::Push(AnalyticsSink& sink, SinkRecord record) {
   if (sink.file_.empty()) return;
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
+    // The writer takes the whole queue at once: it needs waking only when it found the queue empty.
+    wake = queue_.empty();
     queue_.push_back({&sink, std::move(record)});
   }
-  wake_.notify_one();
-  if (options_.log != nullptr) ReportFailures();
+  if (wake) wake_.notify_one();
+  if (options_.log != nullptr && hasFailures_.load(std::memory_order_relaxed)) ReportFailures();
 }
 
 void AnalyticsSinks::ReportFailures() {
@@ -269,6 +280,7 @@ void AnalyticsSinks::ReportFailures() {
     std::lock_guard lock(mutex_);
     if (failures_.empty()) return;
     failures.swap(failures_);
+    hasFailures_ = false;
   }
   for (const auto& failure : failures) options_.log->Warning(failure);
 }
@@ -282,7 +294,7 @@ void AnalyticsSinks::Flush() {
 
 void AnalyticsSinks::Run() {
   std::deque<Pending> batch;
-  std::string line;
+  std::string buffer;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
@@ -293,7 +305,20 @@ void AnalyticsSinks::Run() {
       batch.swap(queue_);
       busy_ = true;
     }
-    for (const auto& pending : batch) WriteLine(*pending.sink, pending.record, line);
+    // Whole lines of one file go out together, each line inside one write call.
+    AnalyticsSink* current = nullptr;
+    for (const auto& pending : batch) {
+      if (pending.sink != current || buffer.size() >= kWriteChunkBytes) {
+        if (current != nullptr) WriteLines(*current, buffer);
+        buffer.clear();
+        current = pending.sink;
+      }
+      if (current->fd_ < 0) continue;
+      buffer += FormatSinkLine(options_.installId, current->backend_, pending.record);
+      buffer += '\n';
+    }
+    if (current != nullptr) WriteLines(*current, buffer);
+    buffer.clear();
     batch.clear();
   }
 }
@@ -303,16 +328,15 @@ void AnalyticsSinks::GiveUp(AnalyticsSink& sink, std::string why) {
   sink.fd_ = -1;
   std::lock_guard lock(mutex_);
   failures_.push_back(std::move(why));
+  hasFailures_ = true;
 }
 
-void AnalyticsSinks::WriteLine(AnalyticsSink& sink, const SinkRecord& record, std::string& line) {
-  if (sink.fd_ < 0) return;
-  line = FormatSinkLine(options_.installId, sink.backend_, record);
-  line += '\n';
-  // One write for the whole line; a short write (a full disk) goes on with the rest.
+void AnalyticsSinks::WriteLines(AnalyticsSink& sink, const std::string& lines) {
+  if (sink.fd_ < 0 || lines.empty()) return;
+  // One write for the lines; a short write (a full disk) goes on with the rest.
   size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::write(sink.fd_, line.data() + done, line.size() - done);
+  while (done < lines.size()) {
+    const ssize_t n = ::write(sink.fd_, lines.data() + done, lines.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       GiveUp(sink, fmt::format("Analytics: writing {} failed ({}); its lines are no longer kept",
@@ -321,7 +345,7 @@ void AnalyticsSinks::WriteLine(AnalyticsSink& sink, const SinkRecord& record, st
     }
     done += static_cast<size_t>(n);
   }
-  sink.size_ += static_cast<int64_t>(line.size());
+  sink.size_ += static_cast<int64_t>(lines.size());
   if (sink.size_ <= options_.maxFileBytes) return;
 
   ::close(sink.fd_);

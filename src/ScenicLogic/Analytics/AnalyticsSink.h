@@ -7,13 +7,14 @@
 //
 // with the parameters in order (typed values of DevToDev as {"i":12}, {"d":2.5} or {"s":"abc"}).
 //
-// Files: each line is written with one write call by a writer thread of its own, so a kill loses at
-// most a half-written last line; opening a file cuts such a half line off and `seq` goes on from the
-// last whole line. A file above the size limit (8 MB) is kept as "<name>.1.jsonl" (one generation)
+// Files: each line is written inside one write call (whole lines of a file go out together) by a
+// writer thread of its own, so a kill loses at most a half-written last line; opening a file cuts such a half line off and `seq` goes on from the
+// last whole line. A file above the size limit (8 MB, checked after each write) is kept as "<name>.1.jsonl" (one generation)
 // and a new one starts. A file that cannot be opened or written is given up with one log line: the
 // game never sees an analytics failure. Records can also be kept in memory, for tests.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -115,6 +116,9 @@ struct AnalyticsSinksOptions {
 // The writer thread and the files of every back-end.
 class AnalyticsSinks {
  public:
+  // Whole lines of one file written together, up to about this much.
+  static constexpr size_t kWriteChunkBytes = 64 * 1024;
+
   explicit AnalyticsSinks(AnalyticsSinksOptions options);
   // Writes what is still queued, then closes the files.
   ~AnalyticsSinks();
@@ -138,7 +142,8 @@ class AnalyticsSinks {
   };
   void Push(AnalyticsSink& sink, SinkRecord record);
   void Run();
-  void WriteLine(AnalyticsSink& sink, const SinkRecord& record, std::string& line);
+  // Whole lines of one file, in one write call (a short write goes on with the rest).
+  void WriteLines(AnalyticsSink& sink, const std::string& lines);
   void GiveUp(AnalyticsSink& sink, std::string why);
   void ReportFailures();
 
@@ -151,6 +156,7 @@ class AnalyticsSinks {
   bool busy_ = false;
   bool stopping_ = false;
   std::vector<std::string> failures_;
+  std::atomic<bool> hasFailures_ = false;
   std::thread writer_;
 };
 
