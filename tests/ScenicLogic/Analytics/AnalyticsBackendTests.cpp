@@ -213,31 +213,22 @@ TEST_F(Backends, AppsFlyerReadsTheNetworkAndCampaignAndAnnouncesASuccessOncePerI
       analytics->Provider().Providers()[2].get());
   ASSERT_NE(appsFlyer, nullptr);
   ASSERT_NE(appsFlyer->Adapter(), nullptr) << "the callbacks' object exists";
-  struct Case {
-    const char* text;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {R"({"af_status":"Organic","af_channel":"chan","campaign":"camp"})", "failure "},
-      {R"({"af_status":"Organic"})", "failure "},
-      {R"({"campaign":"camp"})", "failure hasn't ad network"},
-      {R"({})", "failure TryGetAdNetworkAndCampaignName error"},
-      {"not json", "failure TryGetAdNetworkAndCampaignName error"},
-  };
+  const char* const channelAndStatus = R"({"af_status":"Organic","af_channel":"chan","campaign":"camp"})";
+  const char* const statusOnly = R"({"af_status":"Organic"})";
+  const char* const campaignOnly = R"({"campaign":"camp"})";
   // Reading alone, before anything is remembered.
   std::string network;
   std::string campaign;
-  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(cases[0].text, network, campaign));
+  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(channelAndStatus, network, campaign));
   EXPECT_EQ(network + "/" + campaign, "chan/camp");
   EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(R"({"af_channel":"chan","af_status":"Organic"})", network,
                                                         campaign));
   EXPECT_EQ(network, "chan");
-  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(cases[1].text, network, campaign));
+  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(statusOnly, network, campaign));
   EXPECT_EQ(network, "Organic");
 
-  for (const auto& c : {cases[2], cases[3], cases[4]}) appsFlyer->Adapter()->onConversionDataSuccess(c.text);
-  appsFlyer->Adapter()->onConversionDataSuccess(cases[1].text);
-  appsFlyer->Adapter()->onConversionDataSuccess(cases[0].text);
+  for (const char* text : {campaignOnly, "{}", "not json", statusOnly, channelAndStatus})
+    appsFlyer->Adapter()->onConversionDataSuccess(text);
   appsFlyer->Adapter()->onConversionDataFail("timeout");
   EXPECT_EQ(conversions.seen,
             (std::vector<std::string>{"failure hasn't ad network", "failure TryGetAdNetworkAndCampaignName error",
@@ -253,7 +244,7 @@ TEST_F(Backends, AppsFlyerReadsTheNetworkAndCampaignAndAnnouncesASuccessOncePerI
   Start(false);
   auto* again = dynamic_cast<ScenicLogic::Analytics::Impl::AppsFlyerAnalyticsProvider*>(
       analytics->Provider().Providers()[2].get());
-  again->onConversionDataSuccess(cases[0].text);
+  again->onConversionDataSuccess(channelAndStatus);
   EXPECT_EQ(conversions.seen, (std::vector<std::string>{"failure already sent"}));
 }
 
