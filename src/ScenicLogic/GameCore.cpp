@@ -420,6 +420,7 @@ Task<> GameCore::InitAnalyticsAsync(bool devToDevEnabled) {
   environment.platformSetting = platformSetting_;
   environment.devToDev.IsEnabled = devToDevEnabled;
   environment.scheduler = services_.scheduler;
+  environment.time = &services_.loop->GetTime();
   environment.log = services_.log;
   environment.bus = eventManager_;
   environment.world = &GetWorld();

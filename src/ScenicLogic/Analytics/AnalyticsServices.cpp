@@ -35,9 +35,19 @@ AnalyticsServices::AnalyticsServices(AnalyticsEnvironment environment)
       sinks_(std::make_unique<AnalyticsSinks>(AnalyticsSinksOptions{environment_.dataFolder, environment_.installId,
                                                                     environment_.maxFileBytes,
                                                                     environment_.keepMirror, environment_.log})),
-      provider_(std::make_unique<AnalyticsProvider>(FanOutServices(environment_))) {}
+      provider_(std::make_unique<AnalyticsProvider>(FanOutServices(environment_))) {
+  if (environment_.time != nullptr && environment_.scheduler != nullptr) {
+    fps_ = std::make_unique<FPSCounter::AnalyticsFPSCounter>(*environment_.scheduler, *environment_.time);
+    if (environment_.bus) environment_.bus->SubscribeTo<&AnalyticsServices::OnStageLoaded>(this);
+  }
+}
+
+void AnalyticsServices::OnStageLoaded(const StageLoadedEvent&) {
+  if (fps_) fps_->Start();
+}
 
 AnalyticsServices::~AnalyticsServices() {
+  if (fps_ && environment_.bus) environment_.bus->UnSubscribeFrom<&AnalyticsServices::OnStageLoaded>(this);
   // The back-ends write into the sinks: they go first.
   provider_.reset();
 }

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
+#include "Common/Events/Receiver.h"
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "CoreLogic/Settings/PlatformSetting.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Analytics/AnalyticsProvider.h"
 #include "ScenicLogic/Analytics/AnalyticsSink.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
+#include "ScenicLogic/Analytics/FPSCounter/AnalyticsFPSCounter.h"
+#include "ScenicLogic/WorldEvents.h"
 
 namespace TW::RH::CoreLogic::QuickSave {
 class QuickSaveManager;
@@ -44,6 +47,8 @@ struct AnalyticsEnvironment {
   std::optional<TW::RH::Settings::PlatformSetting> platformSetting;
   CoreLogic::Analytics::Data::DevToDevCommonData devToDev;
   Engine::Tasks::TaskScheduler* scheduler = nullptr;
+  // The frame clock the frame-rate sampler reads; none samples nothing.
+  const Engine::Time* time = nullptr;
   Engine::Log* log = nullptr;
   std::shared_ptr<CoreLogic::Events::EventManager> bus;
   Engine::World* world = nullptr;
@@ -55,16 +60,19 @@ struct AnalyticsEnvironment {
   int64_t maxFileBytes = AnalyticsSinksOptions::kDefaultMaxFileBytes;
 };
 
-class AnalyticsServices {
+class AnalyticsServices final : public CoreLogic::Events::Receiver {
  public:
   static constexpr double kDevToDevDelaySeconds = 1.0;
 
   explicit AnalyticsServices(AnalyticsEnvironment environment);
-  ~AnalyticsServices();
+  ~AnalyticsServices() override;
 
   [[nodiscard]] AnalyticsProvider& Provider() const { return *provider_; }
   [[nodiscard]] AnalyticsSinks& Sinks() const { return *sinks_; }
   [[nodiscard]] const AnalyticsEnvironment& Environment() const { return environment_; }
+  // The frame-rate sampler, restarted at each stage load; none without a frame clock.
+  [[nodiscard]] const FPSCounter::AnalyticsFPSCounter* AnalyticsFps() const { return fps_.get(); }
+  void OnStageLoaded(const StageLoadedEvent& e);
 
   // The standard steps; DevToDev's only when the definitions switch it on.
   [[nodiscard]] std::vector<AnalyticsBackendStep> StandardSteps();
@@ -75,6 +83,7 @@ class AnalyticsServices {
   AnalyticsEnvironment environment_;
   std::unique_ptr<AnalyticsSinks> sinks_;
   std::unique_ptr<AnalyticsProvider> provider_;
+  std::unique_ptr<FPSCounter::AnalyticsFPSCounter> fps_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics

@@ -104,7 +104,12 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
       names.emplace_back(provider->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"DevToDev analytics", "Appmetrica analytics", "FB analytics",
                                                "AppsFlyer analytics", "Firebase analytics"}));
-    run.loop->Step(60);
+    run.loop->Step(120);
+    const auto* fps = run.host->Core().Analytics()->AnalyticsFps();
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->FramesPerSec(), 60) << "sampled since the stage loaded";
+    EXPECT_EQ(fps->FramesPerSecMin(), 60);
+    EXPECT_EQ(fps->LagCount(), 0);
     run.host->World().CreateGameObject("Thrower").AddComponent<ThrowingComponent>();
     run.loop->Step();
     run.Flush();

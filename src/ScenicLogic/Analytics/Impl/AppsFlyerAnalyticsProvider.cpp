@@ -25,7 +25,7 @@ AppsFlyerAnalyticsProvider::AppsFlyerAnalyticsProvider(AppsFlyerServices service
     Engine::GameObject& object = services_.world->CreateGameObject(std::string(kCallbacksObjectName));
     object.SetSurvivesSceneLoad();
     adapter_ = &object.AddComponent<Other::AppsFlyerConversionDataAdapter>();
-    adapter_->Init(this);
+    adapter_->Init(this, alive_);
   }
   AnalyticsSink& client = *services_.client;
   client.WritePlain("init", "", {{"dev_key_set", services_.devKey.empty() ? "false" : "true"},
@@ -37,9 +37,7 @@ AppsFlyerAnalyticsProvider::AppsFlyerAnalyticsProvider(AppsFlyerServices service
   if (log_ != nullptr) log_->Info("[AppsFlyer analytics]: Initialization completed");
 }
 
-AppsFlyerAnalyticsProvider::~AppsFlyerAnalyticsProvider() {
-  if (adapter_ != nullptr && !adapter_->IsDestroyed()) adapter_->Init(nullptr);
-}
+AppsFlyerAnalyticsProvider::~AppsFlyerAnalyticsProvider() = default;
 
 void AppsFlyerAnalyticsProvider::SendEventImpl(const std::string& key, const AnalyticsParams& params) {
   std::vector<SinkParam> list;

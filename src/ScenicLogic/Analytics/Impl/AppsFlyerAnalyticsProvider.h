@@ -58,6 +58,7 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
   [[nodiscard]] static bool TryGetAdNetworkAndCampaignName(std::string_view conversionData, std::string& adNetwork,
                                                            std::string& campaignName);
   [[nodiscard]] int32_t ConversionDataSuccessSaveKey() const { return conversionDataSuccessSaveKey_; }
+  // The callbacks' component; valid while the world keeps its object (tests).
   [[nodiscard]] Other::AppsFlyerConversionDataAdapter* Adapter() const { return adapter_; }
 
  protected:
@@ -71,6 +72,8 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
   int32_t conversionDataSuccessSaveKey_ = 0;
   std::string appsFlyerId_;
   Other::AppsFlyerConversionDataAdapter* adapter_ = nullptr;
+  // The adapter forwards only while this lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics::Impl

@@ -2,6 +2,7 @@
 // unchanged to its target (the AppsFlyer back-end).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,24 +24,30 @@ class AppsFlyerConversionDataAdapter final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Analytics.Other.AppsFlyerConversionDataAdapter";
 
-  // `target` must outlive the adapter, or be replaced by none first.
-  void Init(IAppsFlyerConversionData* target) { target_ = target; }
+  // Forwards to `target` for as long as `alive` has not expired (the target keeps its owner).
+  void Init(IAppsFlyerConversionData* target, std::weak_ptr<void> alive) {
+    target_ = target;
+    alive_ = std::move(alive);
+  }
 
   void onConversionDataSuccess(const std::string& text) {
-    if (target_ != nullptr) target_->onConversionDataSuccess(text);
+    if (auto* target = Target()) target->onConversionDataSuccess(text);
   }
   void onConversionDataFail(const std::string& text) {
-    if (target_ != nullptr) target_->onConversionDataFail(text);
+    if (auto* target = Target()) target->onConversionDataFail(text);
   }
   void onAppOpenAttribution(const std::string& text) {
-    if (target_ != nullptr) target_->onAppOpenAttribution(text);
+    if (auto* target = Target()) target->onAppOpenAttribution(text);
   }
   void onAppOpenAttributionFailure(const std::string& text) {
-    if (target_ != nullptr) target_->onAppOpenAttributionFailure(text);
+    if (auto* target = Target()) target->onAppOpenAttributionFailure(text);
   }
 
  private:
+  [[nodiscard]] IAppsFlyerConversionData* Target() const { return alive_.expired() ? nullptr : target_; }
+
   IAppsFlyerConversionData* target_ = nullptr;
+  std::weak_ptr<void> alive_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics::Other
