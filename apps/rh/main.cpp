@@ -110,12 +110,17 @@ int Run(const Options& options, const std::filesystem::path& content) {
     def.haptics = std::make_shared<Platform::Sdl::SdlHaptics>();
     def.linkOpener = std::make_shared<Platform::Sdl::SdlLinkOpener>();
     def.clipboard = std::make_shared<Platform::Sdl::SdlClipboard>();
+    const auto pixels = window->DrawableSize();
+    float dpi = 0.0f;
+    def.display.widthPixels = pixels.x;
+    def.display.heightPixels = pixels.y;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) def.display.dpi = dpi;
   }
   ScenicLogic::GameHost host(std::move(def));
 
   // Before the first frame, so that the switch files and the failure handler cover the whole start-up.
   ScenicLogic::ScenicLogger::RouteDebugTo(host.Log());
-  ScenicLogic::TaskExceptionHandler::InitApplication();
+  ScenicLogic::TaskExceptionHandler::InitApplication(&host.Log());
   ScenicLogic::LogManager::Environment logEnvironment;
   logEnvironment.dataFolder = application.DataFolder();
   logEnvironment.device = ScenicLogic::DeviceDescription::ReadFromSystem();

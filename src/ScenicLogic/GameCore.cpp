@@ -21,6 +21,12 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "ScenicLogic/Analytics/AnalyticsServices.h"
+#include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "ScenicLogic/Settings/InstallInfo.h"
+#include "ScenicLogic/Tester/TesterManager.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
@@ -297,11 +303,12 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
 
   const std::optional<std::string> text = co_await services_.abTesting->GetDefinitionTextAssetAsync();
   auto definitions = GetDefinitionsData(text);
+  const auto analyticsData = definitions->Find<CoreLogic::Analytics::Data::AnalyticsDataContainer>();
   const int32_t version = services_.abTesting->assetBundlesVersion;
   const ServiceCollection collection = BuildServiceCollection(definitions, std::move(option), version);
   co_await InitCoreLogicManagerAsync(collection, std::move(definitions), version);
 
-  SkipStep("the analytics providers");
+  co_await InitAnalyticsAsync(analyticsData && analyticsData->DevToDevCommonData.IsEnabled);
 
   eventManager_->PushEvent(CoreLogic::Account::Events::GameStartedEvent{});
   eventManager_->SubscribeTo<&GameCore::ReturnToBaseEvent_Handle>(this);
@@ -396,6 +403,38 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
 
 Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDefinitionsAsync() {
   co_return GetDefinitionsData(services_.abTesting->GetInternalDefinitionTextAsset());
+}
+
+Task<> GameCore::InitAnalyticsAsync(bool devToDevEnabled) {
+  const auto install = serviceProvider_->GetService<const Settings::InstallInfo>();
+  Analytics::AnalyticsEnvironment environment;
+  environment.dataFolder = services_.application->DataFolder();
+  environment.installId = install ? install->PlayerId : std::string();
+  environment.appVersion = services_.application->Version();
+  environment.abGroup = install ? install->AbGroup : std::string();
+  environment.display = services_.display;
+  environment.inEditor = services_.inEditor;
+  environment.enableCheats = config_->EnableCheats;
+  environment.logEnabled = LogEnabled();
+  environment.developmentBuild = CoreLogic::Debug::IsDebugBuild();
+  environment.platformSetting = platformSetting_;
+  environment.devToDev.IsEnabled = devToDevEnabled;
+  environment.scheduler = services_.scheduler;
+  environment.time = &services_.loop->GetTime();
+  environment.log = services_.log;
+  environment.bus = eventManager_;
+  environment.world = &GetWorld();
+  environment.quickSave = [this] { return GetManager<CoreLogic::QuickSave::QuickSaveManager>().get(); };
+  environment.networkReachable = [http = services_.http] { return http != nullptr; };
+  environment.enoughRam = [] {
+    auto* memory = MemoryManagement::MemoryManagementController::Instance();
+    return memory == nullptr || memory->IsEnoughRamMemory({}, false);
+  };
+  analytics_ = std::make_unique<Analytics::AnalyticsServices>(std::move(environment));
+  testers_ = std::make_unique<Tester::TesterManager>(
+      config_->EnableCheats, services_.inEditor, install ? install->PlayerId : std::string(),
+      Tester::TesterManager::GetData(*services_.resources, services_.application->DataFolder(), services_.log));
+  co_await analytics_->Initialize();
 }
 
 void GameCore::InitEnvironment() {

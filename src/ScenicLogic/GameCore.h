@@ -39,6 +39,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"
+#include "ScenicLogic/Analytics/DeviceParameters.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/CrashReports/CrashReporter.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
@@ -51,6 +52,12 @@ namespace TW::RH::ScenicLogic {
 
 namespace MemoryManagement {
 class MemoryManagementController;
+}
+namespace Analytics {
+class AnalyticsServices;
+}
+namespace Tester {
+class TesterManager;
 }
 namespace Advertisement {
 class ShowAdvertisingManager;
@@ -83,8 +90,11 @@ struct GameCoreServices {
   Engine::Http::IHttpClient* http = nullptr;
   // The platform the build runs as, when chosen on the command line; else the packed settings say.
   std::optional<TW::RH::Settings::PlatformType> platform;
-  // Only the editor registers the empty notification module alone; this build has no editor.
+  // Only the editor registers the empty notification module alone; this build has no editor. With it
+  // every analytics back-end is disabled.
   bool inEditor = false;
+  // The screen as the analytics' "device" parameter sees it; headless runs keep 1920 x 1080 at 96 dpi.
+  Analytics::DisplayMetrics display;
   // The engine's services that scene objects ask for (interface, tweens, timers, audio, ...), registered
   // first in the presentation-side container.
   CoreLogic::Container::ServiceCollection sceneServices;
@@ -142,6 +152,10 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   }
   // The texts' manager from the rules container, asked anew at each call.
   [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
+  // The analytics of the run (sinks, fan-out and back-ends); none before start-up has built them.
+  [[nodiscard]] Analytics::AnalyticsServices* Analytics() const { return analytics_.get(); }
+  // Whether this install is a tester's; none before start-up has decided.
+  [[nodiscard]] const Tester::TesterManager* Testers() const { return testers_.get(); }
   // The memory watch's instance; there even before the rules layer.
   [[nodiscard]] MemoryManagement::MemoryManagementController* MemoryController() const;
 
@@ -187,6 +201,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
       const;
   void InitEnvironment();
   void InitRateUs();
+  // Builds the analytics and starts its fan-out; awaited before GameStartedEvent.
+  Engine::Tasks::Task<> InitAnalyticsAsync(bool devToDevEnabled);
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
   Engine::Tasks::Task<> LoadChapterAsync();
@@ -215,6 +231,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // The rating prompt after a boss; made once the rules are up.
   std::unique_ptr<Advertisement::ShowAdvertisingManager> showAdvertising_;
   CrashReports::CrashReporter crashReporter_;
+  std::unique_ptr<Analytics::AnalyticsServices> analytics_;
+  std::unique_ptr<Tester::TesterManager> testers_;
   float lastReturnToBaseEventSaveTime_ = 0.0f;
   int64_t lastSyncSaveFrame_ = -1;
   bool isInitialized_ = false;

@@ -14,6 +14,7 @@
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
+#include "ScenicLogic/CrashHandlers/CrashHandlerControllers.h"
 #include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppReviewService.h"
@@ -48,6 +49,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     };
   }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
+  // Before anything is loaded, so that every exception logged from here on is forwarded; a component's
+  // failure in a frame is logged as an exception and the frame goes on.
+  CrashHandlers::CrashHandlerControllers::Init(log_);
+  world_.SetLog(&log_);
   Engine::Application& application = *def_.application;
   resources_ = std::make_shared<Engine::Resources>(def_.content, loop_->Poster(), &log_);
   Engine::Physics::LoadPhysicsSettings(*resources_, "Settings/Physics", world_.Layers(), world_.GetPhysics());
@@ -95,6 +100,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
                            : std::make_shared<ABTesting::ABTesting>(*resources_, log_, kContentVersion);
   services.http = def_.http;
   services.platform = def_.platform;
+  services.display = def_.display;
   services.sceneServices.AddInstance(resources_);
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
@@ -162,6 +168,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
 GameHost::~GameHost() {
   world_.Shutdown();
+  CrashHandlers::CrashHandlerControllers::Shutdown();
   CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
   CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = previousTicks_;
   CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = previousUtc_;

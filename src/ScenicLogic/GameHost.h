@@ -71,6 +71,8 @@ struct GameHostDef {
   // The device's safe area for a screen size; the whole screen when unset, as on a desktop window (a
   // test stands in for a phone's notch with it).
   Common::UI::SafeArea::DeviceSafeArea::Report safeArea;
+  // The screen as the analytics see it; a fixed 1920 x 1080 at 96 dpi when unset (headless).
+  Analytics::DisplayMetrics display;
 };
 
 class GameHost {

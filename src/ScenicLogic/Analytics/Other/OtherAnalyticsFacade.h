@@ -1,0 +1,81 @@
+// One-off device measurements, announced on the bus: the free and total storage of the data folder
+// (FreeDiskSpaceEvent, in MB) and the time a test file takes to download (DownloadSpeedEvent, also
+// when the download fails). Nothing in the game starts them.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Common/Events/EventManager.h"
+#include "Engine/Tasks/Task.h"
+
+namespace TW::RH::Engine {
+class Log;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+
+namespace TW::RH::ScenicLogic::Analytics::Other {
+
+struct MeasurementServices {
+  Engine::Tasks::TaskScheduler* scheduler = nullptr;
+  Engine::Log* log = nullptr;
+  // Whose file system is measured.
+  std::filesystem::path dataFolder;
+  // The file server's base address; the test file lies at "/RuneholtCDN/Analytics/10mb" under it.
+  std::string fileServer;
+  // A plain download of a text with a time-out in seconds; none when it failed.
+  std::function<Engine::Tasks::Task<std::optional<std::string>>(const std::string& url, double timeoutSeconds)>
+      download;
+  // The local clock.
+  std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+  // Free and total MB of the storage holding `dataFolder` (statvfs); none when it cannot be read.
+  std::function<std::optional<std::pair<int64_t, int64_t>>(const std::filesystem::path&)> storage;
+};
+
+// statvfs of the folder: available and total space in whole MB.
+[[nodiscard]] std::optional<std::pair<int64_t, int64_t>> StorageMegabytes(const std::filesystem::path& folder);
+
+class FreeDiskSpaceAnalytics {
+ public:
+  Engine::Tasks::Task<> ExecuteAsync(const MeasurementServices& services,
+                                     std::shared_ptr<CoreLogic::Events::EventManager> bus);
+};
+
+class DownloadSpeedAnalytics {
+ public:
+  static constexpr double kTimeoutSeconds = 600.0;
+  DownloadSpeedAnalytics(std::string filename, std::string downloadUrl)
+      : filename_(std::move(filename)), downloadUrl_(std::move(downloadUrl)) {}
+  Engine::Tasks::Task<> ExecuteAsync(const MeasurementServices& services,
+                                     std::shared_ptr<CoreLogic::Events::EventManager> bus);
+
+ private:
+  std::string filename_;
+  std::string downloadUrl_;
+};
+
+class OtherAnalyticsFacade {
+ public:
+  static constexpr const char* Filename = "10mb";
+  static constexpr const char* kTestFilePath = "/RuneholtCDN/Analytics/10mb";
+
+  explicit OtherAnalyticsFacade(MeasurementServices services);
+
+  // Both measurements in turn; a failure of either is logged, never thrown.
+  Engine::Tasks::Task<> ExecuteAsync(std::shared_ptr<CoreLogic::Events::EventManager> bus);
+  // Starts a run on its own; the facade lives until the run ends.
+  static void CreateAndExecute(MeasurementServices services, std::shared_ptr<CoreLogic::Events::EventManager> bus);
+
+ private:
+  MeasurementServices services_;
+  FreeDiskSpaceAnalytics freeDiskSpaceAnalytics_;
+  DownloadSpeedAnalytics downloadSpeedAnalytics_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Analytics::Other

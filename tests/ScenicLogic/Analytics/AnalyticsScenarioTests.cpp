@@ -1,0 +1,150 @@
+// The game's start-up in a fresh data folder with DevToDev switched on: every back-end's file holds its
+// start lines, an exception thrown in the battle is an "error" line of AppMetrica, and after a restart
+// from the saves `seq` goes on from the last line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Component.h"
+#include "Engine/GameObject.h"
+#include "Engine/Http/IHttpClient.h"
+#include "Engine/TestLoop.h"
+#include "ScenicLogic/Analytics/AnalyticsServices.h"
+#include "ScenicLogic/GameHost.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace AnalyticsScenarioTests {
+
+using namespace TW::RH;
+namespace fs = std::filesystem;
+
+// A network that is there but answers nothing.
+class FailingHttp final : public Engine::Http::IHttpClient {
+ public:
+  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def, Completion onDone) override {
+    auto request = std::make_shared<Engine::Http::HttpRequest>(std::move(def));
+    Engine::Http::HttpResponse response;
+    response.success = false;
+    response.error = "offline";
+    request->Complete(response);
+    if (onDone) onDone(*request);
+    return request;
+  }
+};
+
+// The packed definitions with DevToDev switched on.
+class DevToDevOn final : public ScenicLogic::ABTesting::ABTesting {
+ public:
+  using ABTesting::ABTesting;
+  Engine::Tasks::Task<std::optional<std::string>> GetDefinitionTextAssetAsync() override {
+    auto text = GetInternalDefinitionTextAsset();
+    const std::string off = R"("DevToDevCommonData": { "IsEnabled": false)";
+    if (text) text->replace(text->find(off), off.size(), R"("DevToDevCommonData": { "IsEnabled": true)");
+    co_return text;
+  }
+};
+
+class ThrowingComponent final : public Engine::Component {
+ public:
+  void Update() override { throw std::runtime_error("a test component failed"); }
+};
+
+struct GameRun {
+  GameRun(const fs::path& dataDir, FailingHttp& http)
+      : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}) {
+    ScenicLogic::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = &application;
+    def.http = &http;
+    def.makeLoop = [this](Engine::World& world) {
+      auto made = std::make_unique<Engine::TestLoop>(world);
+      loop = made.get();
+      return made;
+    };
+    def.makeABTesting = [](const Engine::Resources& resources, Engine::Log& log) {
+      return std::make_shared<DevToDevOn>(resources, log, ScenicLogic::GameHost::kContentVersion);
+    };
+    host = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    for (int i = 0; i < 1200 && !host->Core().IsInitialized(); ++i) loop->Step();
+  }
+  void Flush() const { host->Core().Analytics()->Sinks().Flush(); }
+
+  Engine::Application application;
+  Engine::TestLoop* loop = nullptr;
+  std::unique_ptr<ScenicLogic::GameHost> host;
+};
+
+std::vector<nlohmann::json> Lines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+std::vector<std::string> Ops(const std::vector<nlohmann::json>& lines, size_t count) {
+  std::vector<std::string> ops;
+  for (size_t i = 0; i < lines.size() && i < count; ++i)
+    ops.push_back(lines[i].value("op", "") + (lines[i].contains("key") ? " " + lines[i].value("key", "") : ""));
+  return ops;
+}
+
+TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
+  const Tests::TempDir temp;
+  const fs::path folder = temp.Path() / "analytics";
+  FailingHttp http;
+  int64_t lastSeq = 0;
+  {
+    GameRun run(temp.Path(), http);
+    ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
+    std::vector<std::string> names;
+    for (const auto& provider : run.host->Core().Analytics()->Provider().Providers())
+      names.emplace_back(provider->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"DevToDev analytics", "Appmetrica analytics", "FB analytics",
+                                               "AppsFlyer analytics", "Firebase analytics"}));
+    run.loop->Step(120);
+    const auto* fps = run.host->Core().Analytics()->AnalyticsFps();
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->FramesPerSec(), 60) << "sampled since the stage loaded";
+    EXPECT_EQ(fps->FramesPerSecMin(), 60);
+    EXPECT_EQ(fps->LagCount(), 0);
+    run.host->World().CreateGameObject("Thrower").AddComponent<ThrowingComponent>();
+    run.loop->Step();
+    run.Flush();
+
+    EXPECT_EQ(Ops(Lines(folder / "devtodev.jsonl"), 1), (std::vector<std::string>{"init"}));
+    EXPECT_EQ(Ops(Lines(folder / "appmetrica.jsonl"), 2), (std::vector<std::string>{"activate", "session_resume"}));
+    EXPECT_EQ(Ops(Lines(folder / "facebook.jsonl"), 99), (std::vector<std::string>{"init", "activate"}));
+    EXPECT_EQ(Ops(Lines(folder / "appsflyer.jsonl"), 3),
+              (std::vector<std::string>{"init", "customer_user_id", "activate"}));
+    EXPECT_EQ(Ops(Lines(folder / "firebase.jsonl"), 2), (std::vector<std::string>{"init", "event login"}));
+
+    const auto appmetrica = Lines(folder / "appmetrica.jsonl");
+    int errors = 0;
+    for (const auto& line : appmetrica) {
+      if (line.value("op", "") != "error") continue;
+      ++errors;
+      EXPECT_EQ(line.at("params").at(0).at(1), "a test component failed");
+      EXPECT_LE(line.at("params").at(1).at(1).get<std::string>().size(), 1000u);
+    }
+    EXPECT_GE(errors, 1);
+    lastSeq = appmetrica.back().at("seq");
+    EXPECT_EQ(lastSeq, static_cast<int64_t>(appmetrica.size()));
+    const std::string id = appmetrica.back().at("id");
+    EXPECT_EQ(id, fmt::format("{}:{}", id.substr(0, id.find(':')), lastSeq));
+  }
+  {
+    GameRun run(temp.Path(), http);
+    ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
+    run.Flush();
+    const auto appmetrica = Lines(folder / "appmetrica.jsonl");
+    ASSERT_GT(appmetrica.size(), static_cast<size_t>(lastSeq));
+    EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("seq"), lastSeq + 1);
+    EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("op"), "activate");
+    for (size_t i = 0; i < appmetrica.size(); ++i) EXPECT_EQ(appmetrica[i].at("seq"), static_cast<int64_t>(i) + 1);
+  }
+}
+
+}  // namespace AnalyticsScenarioTests
