@@ -174,7 +174,9 @@ TEST_F(TalentsWindow, ABoughtUpgradeBlocksInputForThePickThenNamesTheKindRaisedO
   while (Grid().IsPicking() && frames < 600) {
     game_->Run(1);
     ++frames;
-    if (Grid().IsPicking()) EXPECT_TRUE(named.empty()) << "named before the pick ended";
+    if (Grid().IsPicking()) {
+      EXPECT_TRUE(named.empty()) << "named before the pick ended";
+    }
   }
   // One frame, 18 jumps of 0.1 + 0.05 s and three blinks of 0.5 + 0.2 s: about 4.8 s at 60 frames a second.
   EXPECT_NEAR(frames, 289, 4);
