@@ -189,7 +189,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   void InitRateUs();
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
-  Engine::Tasks::Task<> LoadChapterAsync();
+  // Lands in the hub; its Play loads the session's chapter.
+  Engine::Tasks::Task<> LoadHubAsync();
   Engine::Tasks::Task<> TickRoutine();
 
   void RaiseProgress(int32_t progress);
