@@ -5,6 +5,7 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
@@ -33,6 +34,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Hub::HubController>();
+  registry.Register<Meta::Hub::MainMetaScreen>();
 }
 
 }  // namespace TW::RH::ScenicLogic

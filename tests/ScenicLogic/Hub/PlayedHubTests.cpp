@@ -22,6 +22,7 @@
 #include "LoopClock.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -135,6 +136,11 @@ TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel
   EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
   EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer")) << "a full meter has no countdown";
   EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Level/Value"), "1");
+  // The main page is the hub's first page, enabled and selected from the start.
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->ScreenIsEnabled());
+  EXPECT_TRUE(main->ScreenIsSelected());
 }
 
 // The bar's windows (shop, daily quests, achievements, battle pass) and the inventory are stand-ins
@@ -167,7 +173,19 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   ASSERT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);
   EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
             &SL::Meta::TalentsMetaScreenData::Default());
-  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
+  ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
+  loop_->Step(30);
+
+  // A request for a screen without a page (the shop's) changes nothing here; one for the main page
+  // closes the hub's windows.
+  host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::ShopMetaScreenData::HardCurrency()});
+  loop_->Step(30);
+  EXPECT_TRUE(Up("BattleWindows/TalentsWindow"));
+  host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
+  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); })) << "the main page's request closes it";
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
 }
 
 TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlayStartsTheNextStage) {

@@ -136,6 +136,43 @@ std::vector<std::string> HubController::LockedButtons() const {
   return lockedButtons_;
 }
 
+void HubController::Start() {
+  GetGameObject().GetComponents(pages_);
+  for (MetaScreen* page : pages_) {
+    page->Init();
+    page->DisableOnStart();
+  }
+  if (MetaScreen* main = PageOf(ScreenType::Main)) {
+    main->Enable(MainMetaScreenData::Default());
+    main->MakeSelected();
+  }
+  if (bus_) {
+    bus_->SubscribeTo<&HubController::OnScreenRequested>(this);
+    subscribed_ = true;
+  }
+}
+
+MetaScreen* HubController::PageOf(ScreenType screen) const {
+  for (MetaScreen* page : pages_)
+    if (page->Type() == screen) return page;
+  return nullptr;
+}
+
+void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) {
+  if (request.screenData == nullptr) return;
+  MetaScreen* target = PageOf(request.screenData->ScreenType());
+  if (target == nullptr) return;
+  // One window at a time is up in the hub: hiding the active one closes them.
+  if (bus_) bus_->PushEvent(Battle::HideActiveBattleWindowEvent{});
+  for (MetaScreen* page : pages_) {
+    if (page == target) continue;
+    page->Disable();
+    page->MakeDeselected();
+  }
+  target->Enable(*request.screenData);
+  target->MakeSelected();
+}
+
 Engine::Ui::Element* HubController::Page() const {
   return pageLife_.expired() ? nullptr : page_;
 }
@@ -209,6 +246,7 @@ void HubController::Update() {
 }
 
 void HubController::OnDestroy() {
+  if (subscribed_) bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
   playClick_.Dispose();
   windowButtonClicks_.clear();
   if (Engine::Ui::Element* page = Page()) page->Destroy();

@@ -4,6 +4,10 @@
 // loading screen, as start-up loaded them before the hub existed. The wallet's counters are
 // `BattleCurrencyPanel`s beside it, pointed at the page's labels.
 //
+// It drives the hub pages (`MetaScreen`s) on its object: at hub start each is set up and disabled, then the
+// main page is enabled with MainMetaScreenData::Default and selected; a screen request for a screen that
+// has a page closes the open hub windows and enables that page; other requests change nothing here.
+//
 // Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
 // built; an open one raises the request for its hub screen when pressed.
 //
@@ -26,6 +30,8 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/MetaScreen.h"
 
 namespace TW::RH::CoreLogic::Account {
 class AccountManager;
@@ -71,6 +77,11 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // The page's texts as the rules have them now.
   void Refresh();
 
+  // The hub page of `screen` on this object; none when that screen has no page.
+  [[nodiscard]] MetaScreen* PageOf(ScreenType screen) const;
+  void OnScreenRequested(const Meta_ScreenRequestedEvent& request);
+
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -87,6 +98,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   Engine::Ui::Subscription playClick_;
   std::vector<Engine::Ui::Subscription> windowButtonClicks_;
   std::vector<std::string> lockedButtons_;
+  std::vector<MetaScreen*> pages_;
+  bool subscribed_ = false;
   bool playing_ = false;
   double refreshIn_ = 0.0;
 
