@@ -41,5 +41,6 @@ void RegisterAbilitiesComponents(Engine::ComponentRegistry& registry);
 void RegisterMercenaryComponents(Engine::ComponentRegistry& registry);
 void RegisterLocalizationWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

@@ -480,20 +480,20 @@ Task<> GameCore::StartChapterAsync() {
 void GameCore::OnSceneLoaderShow() {
   [](GameCore* self) -> Engine::Tasks::Task<> {
     try {
-      co_await self->LoadChapterAsync();
+      co_await self->LoadHubAsync();
     } catch (const TaskCanceled&) {
     } catch (...) {
       self->startupFailure_ = Engine::Tasks::DescribeFailure(std::current_exception());
-      self->ReportFailure("the chapter's load", std::current_exception());
+      self->ReportFailure("the hub's load", std::current_exception());
     }
   }(this)
                             .Detach();
 }
 
-Task<> GameCore::LoadChapterAsync() {
+Task<> GameCore::LoadHubAsync() {
   const auto sceneManager = coreLogicManager_->GetManager<SceneManagement::GameSceneManager>();
   if (!sceneManager) throw std::runtime_error("the scene manager cannot be built");
-  co_await sceneManager->LoadCoreAsync();
+  co_await sceneManager->LoadHubAsync();
   RaiseProgress(100);
   co_await services_.scheduler->Delay(kHideLoaderDelaySeconds, TimeKind::Real, DestroyCancellationToken());
   eventManager_->PushEvent(SceneManagement::SceneHideLoaderEvent{});

@@ -1,10 +1,10 @@
 // The application root: it starts the game behind the loading screen (configuration, both service
 // containers, the save store, the definitions, the rules layer and every manager's set-up, the battle
-// session, the chapter), then ticks the rules layer once per frame and saves at the game's milestones,
+// session, then the hub), then ticks the rules layer once per frame and saves at the game's milestones,
 // on pause, on focus loss and on quit. One instance, kept across scene loads.
 //
 // Start-up is one chain of asynchronous steps on the main thread; the loading screen sees its progress
-// as 0, 30, 50, 80, then 0 again while the chapter loads, then 100, and hides 0.5 s of real time later.
+// as 0, 30, 50, 80, then 0 again while the hub loads, then 100, and hides 0.5 s of real time later.
 // A failing step ends the chain: it is logged as an error, reported to the crash reporter and shown on
 // the loading screen, which stays up.
 #pragma once
@@ -205,7 +205,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   Engine::Tasks::Task<> InitAnalyticsAsync(bool devToDevEnabled);
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
-  Engine::Tasks::Task<> LoadChapterAsync();
+  // Lands in the hub; its Play loads the session's chapter.
+  Engine::Tasks::Task<> LoadHubAsync();
   Engine::Tasks::Task<> TickRoutine();
 
   void RaiseProgress(int32_t progress);

@@ -1,5 +1,6 @@
 // The packed game started headless on the test loop, seeded and on the loop's own clock, in a fresh data
-// folder: what a played test needs to reach chapter_1's first stage and step the battle.
+// folder: what a played test needs to reach chapter_1's first stage (by Play in the hub) and step the
+// battle.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "HubPlay.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
@@ -45,11 +47,11 @@ class HeadlessGame {
   }
   void Run(int frames) { loop_->Step(frames); }
 
-  // Until the stage has loaded and the hero made his entrance; a failed start-up names its reason. With
-  // `noLevelUps` the ability choice never opens (it would pause the battle a test watches).
+  // From the hub, Play pressed, until the stage has loaded and the hero made his entrance; a failed
+  // start-up names its reason. With `noLevelUps` the ability choice never opens (it would pause the
+  // battle a test watches).
   void WaitForStage(bool noLevelUps = true) {
-    ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
-        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (noLevelUps)
       if (auto* levelUps = host_->World().FindObjectOfType<
                            ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))

@@ -224,16 +224,9 @@ void BattleController::LeaveBattle() {
   battleManager_->StartStageReloading();
   // The run ends with the results: the next one starts with a new hero on the stage the chapter has
   // reached, once no view of this battle is left to see the session change.
-  ReloadBattle(
-      sceneManager_, eventManager_,
-      [bus = eventManager_] {
-        if (!bus) return;
-        bus->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
-        UnblockUI(*bus);
-      },
-      [battle = battleManager_, chapterId, mode] {
-        return StartNewRunAsync(battle, chapterId, static_cast<int32_t>(mode));
-      });
+  ReturnToHub(sceneManager_, eventManager_, [battle = battleManager_, chapterId, mode] {
+    return StartNewRunAsync(battle, chapterId, static_cast<int32_t>(mode));
+  });
 }
 
 void BattleController::GoToNextStage() {
@@ -249,7 +242,10 @@ void BattleController::GoToNextStage() {
             CoreLogic::Debug::LogError(std::string("The next stage cannot be loaded: ") + error.what());
           }
         }
-        self->ReloadBattle();
+        if (self->tweens_) self->tweens_->KillAll(false);
+        if (self->eventManager_) UnblockUI(*self->eventManager_);
+        if (self->battleManager_) self->battleManager_->StartStageReloading();
+        ReturnToHub(self->sceneManager_, self->eventManager_);
       });
 }
 
@@ -282,6 +278,33 @@ Engine::Tasks::Task<void> ReloadBehindTheLoader(
 }
 
 }  // namespace
+
+namespace {
+
+Engine::Tasks::Task<void> ReturnToHubBehindTheLoader(
+    std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+  if (sceneManager) co_await sceneManager->LoadHubAsync(std::move(betweenScenes));
+  eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
+  BattleController::UnblockUI(*eventManager);
+}
+
+}  // namespace
+
+void BattleController::ReturnToHub(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                   std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+  if (!eventManager) return;
+  auto& bus = *eventManager;
+  bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
+      [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
+       betweenScenes = std::move(betweenScenes)]() mutable {
+        Engine::Tasks::Forget(ReturnToHubBehindTheLoader(std::move(sceneManager), std::move(eventManager),
+                                                         std::move(betweenScenes)));
+      },
+      SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
+}
 
 void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
                                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,

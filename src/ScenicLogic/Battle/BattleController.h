@@ -4,8 +4,9 @@
 // sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
 // then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
 // on a change of hero reloads the battle behind the loading screen. The fall of a boss completes the
-// stage (the finish window follows); leaving from the pause menu shows the run's results and then starts
-// the battle over. Other battle pieces reach the hero's view through it.
+// stage (the finish window follows; closing it takes the session on to its next stage and the player back
+// to the hub); leaving from the pause menu shows the run's results, starts a new run and returns to the
+// hub. Other battle pieces reach the hero's view through it.
 #pragma once
 
 #include <functional>
@@ -76,11 +77,11 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void OnBattleExit(const BattleExitEvent& event);
   // Ends the run: behind the loading screen a new session starts in the session's chapter, on the stage
   // the chapter's progress has reached, with the hero at level 1 and no abilities taken; the wallet, the
-  // items and the chapter's progress stay the player's.
+  // items and the chapter's progress stay the player's. The player lands in the hub.
   void LeaveBattle();
-  // After a completed stage's results: the run goes on to the stage the chapter's progress has reached,
-  // rebuilt behind the loading screen. A stage whose level cannot be read is logged and the current one
-  // played again.
+  // After a completed stage's results: the session goes on to the stage the chapter's progress has
+  // reached and the player lands in the hub, whose Play starts that stage. A stage whose level cannot be
+  // read is logged and the current one played again.
   void GoToNextStage();
 
   // Shows the loading screen, reloads the chapter and the battle scene behind it (`sceneManager` may be
@@ -91,6 +92,11 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                            std::function<void()> finished,
                            std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
+  // Shows the loading screen, unloads both battle scenes and loads the hub behind it, hides the screen and
+  // lets interface input through. `betweenScenes`, when given, runs while no battle scene is loaded.
+  static void ReturnToHub(std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
+                          std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                          std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
   // Closes the active window and lets interface input through.
   static void UnblockUI(CoreLogic::Events::EventManager& eventManager);
 

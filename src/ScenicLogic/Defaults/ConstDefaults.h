@@ -63,6 +63,8 @@ struct ConstDefaults {
     static constexpr std::string_view AppStart = "AppStart";
     static constexpr std::string_view Meta = "Meta";
     static constexpr std::string_view Core = "Core";
+    // The hub: the game's home between stages.
+    static constexpr std::string_view Hub = "Hub";
     // Chapter id to the scene of its world, "chapter_1" to "chapter_6" in order.
     [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, std::string>& CoreResourcesByChapter();
     // Next chapter id to the hero level from which its world is loaded in advance.

@@ -1,7 +1,11 @@
 // The component and widget types of this folder that content may name.
 #include "ScenicLogic/FeatureComponents.h"
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Meta/Hub/HubController.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
@@ -25,6 +29,12 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Talents::TalentUpgradeButton>("TalentUpgradeButton");
   registry.Register<Meta::Talents::TalentUpgradeAnimation>("TalentUpgradeAnimation");
   registry.Register<Meta::Talents::TalentsUpgradeView>("TalentsUpgradeView");
+  registry.Register<Meta::Hub::HubWindowButton>(Meta::Hub::HubWindowButton::kTypeName);
+}
+
+void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Meta::Hub::HubController>();
+  registry.Register<Meta::Hub::MainMetaScreen>();
 }
 
 }  // namespace TW::RH::ScenicLogic

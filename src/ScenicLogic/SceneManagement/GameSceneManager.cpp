@@ -100,6 +100,25 @@ Engine::Tasks::Task<void> GameSceneManager::ReloadCoreResourceAsync(
   co_await LoadCoreAsync();
 }
 
+Engine::Tasks::Task<void> GameSceneManager::LoadHubAsync(
+    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+  if (betweenScenes) {
+    if (Engine::Scene* chapter = services_.world->FindScene(activeChapterScene_))
+      services_.world->UnloadScene(*chapter);
+    if (Engine::Scene* core = services_.world->FindScene(std::string(SceneName::Core)))
+      services_.world->UnloadScene(*core);
+    co_await services_.scheduler->NextFrame();
+    co_await betweenScenes();
+  }
+  activeChapterScene_.clear();
+  if (!co_await LoadSceneAsync(std::string(SceneName::Hub), Engine::LoadSceneMode::Single)) {
+    const std::string message = "Failed to load the scene " + std::string(SceneName::Hub);
+    LogError(message);
+    PushEvent(SceneLoaderFailedEvent{message});
+    throw std::runtime_error(message);
+  }
+}
+
 Engine::Tasks::Task<bool> GameSceneManager::LoadChapterSceneAsync() {
   const std::string chapter = chaptersManager_->CurrentChapter();
   const auto& scenes = SceneName::CoreResourcesByChapter();

@@ -6,6 +6,7 @@
 // A chapter that cannot be loaded gives way to the chapter before it in its mode, at most a few times,
 // then to "chapter_1"; when that fails too, or a load fails outright, the loading screen shows the failure
 // and the load ends with it. Every wait yields to the frame loop, so a failing chapter never spins.
+// The hub ("Hub") is loaded alone in their place between stages.
 // Every load runs behind the loading screen: the caller shows it, loads in its shown-callback and hides it
 // afterwards.
 #pragma once
@@ -58,7 +59,11 @@ class GameSceneManager final : public CoreLogic::Manager {
   // before anything is loaded again: no view of the old battle sees what the step changes.
   [[nodiscard]] Engine::Tasks::Task<void> ReloadCoreResourceAsync(
       std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
-  [[nodiscard]] bool CurrentSceneIsLobby() const { return activeScene_ == "Meta"; }
+  // Unloads the chapter and "Core" and loads the hub alone. With `betweenScenes`, the step runs once both
+  // battle scenes' objects are freed, before the hub is loaded. Throws when the hub cannot be loaded.
+  [[nodiscard]] Engine::Tasks::Task<void> LoadHubAsync(
+      std::function<Engine::Tasks::Task<void>()> betweenScenes = {});
+  [[nodiscard]] bool CurrentSceneIsLobby() const { return activeScene_ == "Hub"; }
 
   // "chapter_2" gives "Chapter_2": the name of the chapter's world object in the content bundles.
   [[nodiscard]] static std::string ChapterObjectName(std::string_view chapterId);

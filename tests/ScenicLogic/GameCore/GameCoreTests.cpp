@@ -239,7 +239,7 @@ class GameCoreTest : public ::testing::Test {
   CoreLogic::Debug::Sink previousSink_;
 };
 
-TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderAndHidesItHalfASecondOfRealTimeAfter100) {
+TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderLandsInTheHubAndHidesItHalfASecondAfter100) {
   Start();
   // The game's clock stands still: the screen's wait still runs on real time.
   loop_->GetTime().SetTimeScale(0.0f);
@@ -247,16 +247,17 @@ TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderAndHidesItHalfASecond
 
   EXPECT_EQ(screen_->progress, (std::vector<int32_t>{0, 30, 50, 80, 0, 100}));
   EXPECT_EQ(screen_->initialized, 1);
-  EXPECT_EQ(screen_->progressAtInitialized, 4u) << "initialised after 80, before the chapter";
+  EXPECT_EQ(screen_->progressAtInitialized, 4u) << "initialised after 80, before the hub";
   EXPECT_EQ(screen_->shows, 1);
   ASSERT_TRUE(screen_->progress100At && screen_->hiddenAt);
   EXPECT_GE(*screen_->hiddenAt - *screen_->progress100At, GameCore::kHideLoaderDelaySeconds - 1e-9);
   EXPECT_LT(*screen_->hiddenAt - *screen_->progress100At, GameCore::kHideLoaderDelaySeconds + 0.05);
   EXPECT_TRUE(Core().IsInitialized());
   EXPECT_TRUE(Core().IsTicking());
-  // The chapter's scene, then "Core" on top.
-  EXPECT_NE(host_->World().FindScene("Core"), nullptr);
-  EXPECT_NE(host_->World().FindScene("Core_ResourceManagement_Chapter_1"), nullptr);
+  // The hub alone: the chapter and "Core" wait for Play.
+  EXPECT_NE(host_->World().FindScene("Hub"), nullptr);
+  EXPECT_EQ(host_->World().FindScene("Core"), nullptr);
+  EXPECT_EQ(host_->World().FindScene("Core_ResourceManagement_Chapter_1"), nullptr);
 
   // The configuration's frame rate, and a physics step one frame long.
   EXPECT_EQ(application_->TargetFrameRate(), 60);

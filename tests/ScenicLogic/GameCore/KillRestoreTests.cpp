@@ -26,6 +26,7 @@
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -128,9 +129,7 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   Engine::TestLoop* loop = nullptr;
   auto host = MakeHost(application, loop);
   const auto battle = [&host] { return ScenicLogic::GameCoreExtensions::BattleManager(host->Core()); };
-  for (int i = 0; i < 600 && !(host->Core().IsInitialized() && battle() && battle()->IsChapterLoaded()); ++i)
-    loop->Step();
-  if (!host->Core().IsInitialized()) ::_exit(3);
+  if (!TW::RH::Tests::PlayFromHub(*host, [loop] { loop->Step(); }) || !host->Core().IsInitialized()) ::_exit(3);
   for (int i = 0; i < 120; ++i) loop->Step();
   battle()->CollectNpcLoot(40, 0);
   host->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(

@@ -1,5 +1,5 @@
-// The whole start-up of the packed game, headless: the hero lands on chapter_1's first stage and the
-// platform's named stick axes steer him.
+// The whole start-up of the packed game, headless: the game lands in the hub, Play takes the hero to
+// chapter_1's first stage and the platform's named stick axes steer him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "HubPlay.h"
 #include "LoopClock.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -36,6 +37,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -94,13 +96,9 @@ class PlayedGame : public ::testing::Test {
   void Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) loop_->Step();
   }
-  // Until the stage has loaded; a failed start-up names its reason.
-  void WaitForStage() {
-    ASSERT_TRUE(RunUntil([this] {
-      const auto* root = Root();
-      return root != nullptr && root->IsStageLoaded();
-    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
-  }
+  // From the hub, Play pressed, until the stage has loaded; a failed start-up names its reason.
+  ::testing::AssertionResult PlayFromHub() { return Tests::PlayFromHub(*host_, [this] { loop_->Step(); }); }
+  void WaitForStage() { ASSERT_TRUE(PlayFromHub()); }
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -331,18 +329,25 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   }));
   ASSERT_TRUE(RunUntil([&] { return !up(finishWindow); })) << "the results never close";
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
-  ASSERT_TRUE(RunUntil([&] {
-    const auto* root = Root();
-    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
-  }));
+  ASSERT_TRUE(PlayFromHub());
+  ASSERT_TRUE(battle->IsChapterLoaded());
   const auto* stage = battle->CurrentStageData();
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->StageData.ID, 2);
   ASSERT_NE(stage->LevelData, nullptr);
   EXPECT_EQ(stage->LevelData->Id(), "Chapter1_Stage2_Map1");
+  // The day's first boss fell: the rating prompt asks once the next stage is up, and is put off.
+  const std::string rateUs = "BattleWindows/RateUsWindow";
+  ASSERT_TRUE(RunUntil([&] { return up(rateUs) && ui.Interactable(rateUs + "/Panel/laterButton"); }));
+  ui.Press(rateUs + "/Panel/laterButton");
   Run(60);
   EXPECT_FALSE(up(finishWindow));
-  EXPECT_FALSE(pause->IsPaused()) << "the next stage is played";
+  EXPECT_FALSE(pause->IsPaused()) << "the next stage is played; the active window: " << [&] {
+    const auto* windows =
+        host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::BattleWindowManagementController>();
+    const auto* active = windows != nullptr ? windows->ActiveWindow() : nullptr;
+    return active != nullptr ? active->GetGameObject().Name() : std::string("none");
+  }();
   auto* respawn = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerRespawnPoint>();
   ASSERT_NE(respawn, nullptr);
   EXPECT_NEAR(HeroPosition().x, respawn->GetTransform().Position().x, 1.0f);
@@ -432,11 +437,9 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft) << "paid once";
 
   ASSERT_TRUE(RunUntil([&] { return !up(finish); }));
-  ASSERT_TRUE(RunUntil([&] {
-    const auto* root = Root();
-    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded() &&
-           battle->CurrentStageData() != nullptr && battle->CurrentStageData()->StageData.ID == 2;
-  })) << "the next stage never came";
+  ASSERT_TRUE(PlayFromHub()) << "the next stage never came";
+  ASSERT_TRUE(battle->IsChapterLoaded() && battle->CurrentStageData() != nullptr &&
+              battle->CurrentStageData()->StageData.ID == 2);
   Run(60);
   const int64_t soft = softBefore + runSoft;
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft);
@@ -488,10 +491,8 @@ TEST_F(PlayedGame, TheNextStageBringsItsOwnWavesAndAnEntranceToItsRespawnPoint) 
   battle->CompleteStage();
   Root()->GoToNextStage();
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
-  ASSERT_TRUE(RunUntil([&] {
-    const auto* root = Root();
-    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
-  }));
+  ASSERT_TRUE(PlayFromHub());
+  ASSERT_TRUE(battle->IsChapterLoaded());
   ASSERT_EQ(battle->CurrentStageData()->LevelData->Id(), "Chapter1_Stage2_Map1");
 
   std::vector<SL::SpawnSystem::EnemySpawnPoint*> points;
@@ -732,10 +733,8 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
     return false;
   }));
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
-  ASSERT_TRUE(RunUntil([&] {
-    const auto* root = Root();
-    return battle->IsChapterLoaded() && root != nullptr && root->IsStageLoaded();
-  }));
+  ASSERT_TRUE(PlayFromHub());
+  ASSERT_TRUE(battle->IsChapterLoaded());
   EXPECT_EQ(battle->Progression()->Level(), 1) << "a new hero";
   EXPECT_TRUE(battle->AbilitySystem()->AppliedAbilities().empty());
   EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), 0) << "the new run has collected nothing";

@@ -13,6 +13,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "HubPlay.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
@@ -56,10 +57,7 @@ class AnnouncedButtonsScenario : public ::testing::Test {
       return loop;
     };
     host_ = std::make_unique<SL::GameHost>(std::move(def));
-    ASSERT_TRUE(RunUntil([this] {
-      const auto* root = host_->World().FindObjectOfType<SL::Battle::BattleController>();
-      return root != nullptr && root->IsStageLoaded();
-    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     Run(120);  // past the entrance
     ui_ = std::make_unique<Engine::Ui::UiTestDriver>(host_->Ui());
     spawner_ = host_->World().FindObjectOfType<SpawnButtonByLevel>();

@@ -1,5 +1,5 @@
-// The packed game played headless for 60 seconds of chapter_1's first stage by a scripted player, on a
-// seeded world and an injected clock: two runs, each in a fresh process, give the same bus records and the
+// The packed game played headless for 60 seconds of chapter_1's first stage, reached by Play in the hub,
+// by a scripted player, on a seeded world and an injected clock: two runs, each in a fresh process, give the same bus records and the
 // same save files, and both match the golden files in tests/fixtures/ScriptedBattle:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R ScriptedBattle     # rewrites them after a change that rightly alters the
@@ -23,6 +23,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "Golden.h"
+#include "HubPlay.h"
 #include "InputScript.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -51,7 +52,8 @@ struct BattleRun {
   std::map<std::string, std::string> saves;
 };
 
-// Starts the game in `dataDir`, waits for the stage, plays the script for 60 s and quits; the event log
+// Starts the game in `dataDir`, presses Play in the hub (again whenever a stage's end leads back to it),
+// waits for the stage, plays the script for 60 s and quits; the event log
 // goes to `dataDir`/events.jsonl. False when the stage never loaded.
 bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
@@ -70,16 +72,13 @@ bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   BattleEventLog log(*host.Bus(), loop.GetTime());
 
-  const auto loaded = [&host] {
-    const auto* root = host.World().FindObjectOfType<SL::Battle::BattleController>();
-    return root != nullptr && root->IsStageLoaded();
-  };
-  for (int frame = 0; frame < 600 && !loaded(); ++frame) loop.Step();
-  if (!loaded()) return false;
+  if (!PlayFromHub(host, [&loop] { loop.Step(); })) return false;
 
   TW::RH::Engine::Ui::UiTestDriver driver(host.Ui());
   InputScriptPlayer player(script, host.InputAxes(), driver);
   for (int frame = 0; frame < kBattleFrames; ++frame) {
+    // The end of a stage leads to the hub: the player presses Play again.
+    (void)PressPlayWhenHubIsReady(host);
     player.Play(frame * loop.FrameSeconds());
     loop.Step();
   }

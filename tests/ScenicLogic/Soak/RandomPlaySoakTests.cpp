@@ -30,6 +30,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/WorldEvents.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -132,12 +133,7 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
     const auto* enemy = host.World().FindObjectOfType<SL::Battle::Entities::Enemies::EnemyController>();
     return text + (enemy != nullptr ? ", an enemy on the stage" : ", no enemy on the stage");
   };
-  const auto loaded = [&host] {
-    const auto* root = host.World().FindObjectOfType<SL::Battle::BattleController>();
-    return root != nullptr && root->IsStageLoaded();
-  };
-  for (int frame = 0; frame < 600 && !loaded(); ++frame) loop.Step();
-  ASSERT_TRUE(loaded()) << "the stage never loaded";
+  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(host, [&loop] { loop.Step(); }));
 
   RandomPlayer player(seed, host.World(), host.Ui(), host.InputAxes());
   const double gameStart = time.GameTime();
@@ -154,6 +150,8 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
     ASSERT_LT(now, loopLimit) << "ten minutes of game time did not pass in thrice their loop time";
     if (counts.hits != lastHits) player.Fought(time.GameTime() - gameStart);
     lastHits = counts.hits;
+    // Every end of a stage leads to the hub, whose Play the player presses.
+    (void)TW::RH::Tests::PressPlayWhenHubIsReady(host);
     player.Act(now - loopStart, time.GameTime() - gameStart);
     loop.Step();
 

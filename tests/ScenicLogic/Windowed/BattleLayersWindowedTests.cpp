@@ -45,6 +45,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "SdlEvents.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -130,8 +131,7 @@ class BattleLayersWindowed : public ::testing::Test {
   }
   // The first stage loaded and entered; without `keepChoices` a level gained opens no choice.
   void StartBattle(bool keepChoices) {
-    ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
-        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (!keepChoices)
       if (auto* levelUps =
               host_->World()
@@ -434,8 +434,8 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   Battle()->CompleteStage();
   Root()->GoToNextStage();
   ASSERT_TRUE(RunUntil([&] { return !Battle()->IsChapterLoaded(); }));
-  ASSERT_TRUE(
-      RunUntil([&] { return Battle()->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
+  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(Battle()->IsChapterLoaded());
   loop_->Step(60);
   EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
   EXPECT_EQ(driver_->Text("BattleHud/Menu/ShopButton/label"), "Магазин");

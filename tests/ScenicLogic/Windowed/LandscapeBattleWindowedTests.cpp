@@ -36,6 +36,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "SdlEvents.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -89,9 +90,7 @@ class LandscapeBattleWindowed : public ::testing::Test {
   // The first stage loaded; the level-up choice and the results (the boss falls early) would cover the
   // battle these tests walk in.
   void LoadStage() {
-    for (int frame = 0; frame < 600 && !(Root() != nullptr && Root()->IsStageLoaded()); ++frame) loop_->Step();
-    ASSERT_TRUE(Root() != nullptr && Root()->IsStageLoaded())
-        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
             host_->World()
                 .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(

@@ -42,6 +42,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -133,8 +134,7 @@ class PlayedBattleWindowed : public ::testing::Test {
   // The first stage loaded and entered; a level gained would pause the battle under the level-up
   // window, and these tests watch the battle itself.
   void StartBattle() {
-    ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
-        << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
             host_->World()
                 .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
@@ -375,8 +375,8 @@ TEST_F(PlayedBattleWindowed, TheNextStageIsDrawnWithItsOwnFirstWave) {
   battle->CompleteStage();
   Root()->GoToNextStage();
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); }));
-  ASSERT_TRUE(
-      RunUntil([&] { return battle->IsChapterLoaded() && Root() != nullptr && Root()->IsStageLoaded(); }));
+  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(battle->IsChapterLoaded());
   ASSERT_EQ(battle->CurrentStageData()->LevelData->Id(), "Chapter1_Stage2_Map1");
   if (auto* levelUps =
           host_->World()
@@ -401,8 +401,7 @@ TEST_F(PlayedBattleWindowed, TheNextStageIsDrawnWithItsOwnFirstWave) {
 // The level-up cards' info buttons and the advert's re-roll button draw their inline icons: the blue
 // info sign and the orange play mark, not a "?" or a square of the text's colour.
 TEST_F(PlayedBattleWindowed, TheLevelUpButtonsDrawTheirInlineIcons) {
-  ASSERT_TRUE(RunUntil([this] { return Root() != nullptr && Root()->IsStageLoaded(); }))
-      << host_->Core().StartupFailure().value_or("the stage never loaded");
+  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(120);
   auto& progression = *Battle()->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -

@@ -28,6 +28,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -106,10 +107,7 @@ class ScreenFittingWindowed : public ::testing::TestWithParam<WindowShape> {
   }
   // The first stage loaded, with no level-up window over the HUD.
   void StartBattle() {
-    ASSERT_TRUE(RunUntil([this] {
-      const auto* root = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
-      return root != nullptr && root->IsStageLoaded();
-    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
             host_->World()
                 .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(

@@ -1,0 +1,255 @@
+#include "ScenicLogic/Meta/Hub/HubController.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/IServiceProvider.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/SharedTime.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "ScenicLogic/ScenicComponents.h"
+
+namespace TW::RH::ScenicLogic::Meta::Hub {
+
+namespace {
+
+// Loading the chapter unloads the hub with this component: the load holds what it needs itself.
+Engine::Tasks::Task<void> LoadStageBehindTheLoader(std::shared_ptr<SceneManagement::GameSceneManager> scenes,
+                                                   std::shared_ptr<CoreLogic::Events::EventManager> bus,
+                                                   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) {
+  try {
+    co_await scenes->LoadCoreAsync();
+  } catch (const Engine::Tasks::TaskCanceled&) {
+    throw;
+  } catch (const std::exception& error) {
+    // The loading screen already shows the failure and stays up.
+    CoreLogic::Debug::LogError(std::string("The stage cannot be loaded: ") + error.what());
+    co_return;
+  }
+  bus->PushEvent(SceneManagement::SceneUpdateLoadingProgressEvent(100));
+  co_await scheduler->Delay(HubController::kHideLoaderDelaySeconds, Engine::Tasks::TimeKind::Real);
+  bus->PushEvent(SceneManagement::SceneHideLoaderEvent{});
+  bus->PushEvent(UnblockEventSystemEvent{});
+}
+
+const IMetaScreenData& DefaultPreset(ScreenType screen) {
+  switch (screen) {
+    case ScreenType::Shop:
+      return ShopMetaScreenData::Default();
+    case ScreenType::Inventory:
+      return InventoryMetaScreenData::Default();
+    case ScreenType::Talents:
+      return TalentsMetaScreenData::Default();
+    case ScreenType::Dummy:
+      return DummyMetaScreenData::Default();
+    case ScreenType::Main:
+      break;
+  }
+  return MainMetaScreenData::Default();
+}
+
+// The request that opens a built window from the hub; none for a window the hub does not open itself.
+std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
+  if (window == Battle::Types::TalentsWindowData::kWindowName)
+    return std::make_shared<Battle::Types::TalentsWindowData>();
+  if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
+  return nullptr;
+}
+
+std::string MinutesSeconds(int64_t milliseconds) {
+  const int64_t seconds = std::max<int64_t>(0, (milliseconds + 999) / 1000);
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  widgets_ = provider.GetService<Engine::Ui::WidgetRegistry>();
+  resources_ = provider.GetService<Engine::Resources>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  sceneManager_ = provider.GetService<SceneManagement::GameSceneManager>();
+  chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  energy_ = provider.GetService<CoreLogic::Energy::EnergyManager>();
+  account_ = provider.GetService<CoreLogic::Account::AccountManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
+void HubController::OnAwake() {
+  if (!ui_ || !resources_ || window_.empty()) return;
+  if (!widgets_) widgets_ = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
+  page_ = &ui_->AddRoot(Engine::Ui::LoadWindowTemplate(*resources_, window_, *widgets_));
+  pageLife_ = page_->LifeToken();
+  if (Engine::Ui::Element* play = page_->Find("Play"))
+    if (auto* button = play->Get<Engine::Ui::Button>())
+      playClick_ = button->OnClick().Subscribe([this] { Play(); });
+  SetupWindowButtons(*page_, window_);
+  Refresh();
+}
+
+void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::string& path) {
+  if (const auto* windowButton = element.Get<HubWindowButton>()) {
+    const bool built = windowButton->Screen() == ScreenType::Main ||
+                       HubWindowButton::IsWindowBuilt(*resources_, windowButton->Window());
+    if (Engine::Ui::Element* lock = element.Find(HubWindowButton::kLockChild)) lock->SetActive(!built);
+    if (auto* group = element.Get<Engine::Ui::CanvasGroup>(); group != nullptr && !built) {
+      group->SetAlpha(HubWindowButton::kLockedAlpha);
+      group->SetInteractable(false);
+      group->SetBlocksPointer(false);
+    }
+    auto* button = element.Get<Engine::Ui::Button>();
+    if (button != nullptr) button->SetInteractable(built);
+    if (!built) {
+      lockedButtons_.push_back(path);
+    } else if (button != nullptr && bus_) {
+      const IMetaScreenData* preset = &DefaultPreset(windowButton->Screen());
+      windowButtonClicks_.push_back(
+          button->OnClick().Subscribe([bus = bus_, preset, window = windowButton->Window()] {
+            bus->PushEvent(Meta_ScreenRequestedEvent{preset});
+            if (auto data = HubWindowData(window)) bus->PushEvent(Battle::BattleShowWindowEvent(std::move(data)));
+          }));
+    }
+  }
+  for (const auto& child : element.Children()) SetupWindowButtons(*child, path + "/" + child->Name());
+}
+
+std::vector<std::string> HubController::LockedButtons() const {
+  return lockedButtons_;
+}
+
+void HubController::Start() {
+  GetGameObject().GetComponents(pages_);
+  for (MetaScreen* page : pages_) {
+    page->Init();
+    page->DisableOnStart();
+  }
+  if (MetaScreen* main = PageOf(ScreenType::Main)) {
+    main->Enable(MainMetaScreenData::Default());
+    main->MakeSelected();
+  }
+  if (bus_) {
+    bus_->SubscribeTo<&HubController::OnScreenRequested>(this);
+    subscribed_ = true;
+  }
+}
+
+MetaScreen* HubController::PageOf(ScreenType screen) const {
+  for (MetaScreen* page : pages_)
+    if (page->Type() == screen) return page;
+  return nullptr;
+}
+
+void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) {
+  if (request.screenData == nullptr) return;
+  MetaScreen* target = PageOf(request.screenData->ScreenType());
+  if (target == nullptr) return;
+  // One window at a time is up in the hub: hiding the active one closes them.
+  if (bus_) bus_->PushEvent(Battle::HideActiveBattleWindowEvent{});
+  for (MetaScreen* page : pages_) {
+    if (page == target) continue;
+    page->Disable();
+    page->MakeDeselected();
+  }
+  target->Enable(*request.screenData);
+  target->MakeSelected();
+}
+
+Engine::Ui::Element* HubController::Page() const {
+  return pageLife_.expired() ? nullptr : page_;
+}
+
+void HubController::Play() {
+  if (playing_ || !sceneManager_ || !bus_ || !scheduler_) return;
+  playing_ = true;
+  bus_->PushEvent(BlockEventSystemEvent{});
+  bus_->PushEvent(SceneManagement::SceneUpdateLoadingProgressEvent(0));
+  bus_->PushEvent(SceneManagement::SceneShowLoaderEvent(
+      [scenes = sceneManager_, bus = bus_, scheduler = scheduler_] {
+        Engine::Tasks::Forget(LoadStageBehindTheLoader(scenes, bus, scheduler));
+      },
+      SceneManagement::LoadingScreen::LoadingScreenType::Progress, true));
+}
+
+void HubController::SetText(std::string_view path, const std::string& value) {
+  Engine::Ui::Element* page = Page();
+  Engine::Ui::Element* element = page != nullptr ? page->Find(path) : nullptr;
+  auto* text = element != nullptr ? element->Get<Engine::Ui::Text>() : nullptr;
+  if (text == nullptr || text->Value() == value) return;
+  if (localization_) text->SetFont(localization_->CurrentFontName());
+  text->SetValue(value);
+}
+
+void HubController::Refresh() {
+  Engine::Ui::Element* page = Page();
+  if (page == nullptr) return;
+  if (chapters_) {
+    const std::string chapter = chapters_->CurrentChapter();
+    const auto* description = chapters_->GetChapterDescriptionData(chapter);
+    if (description != nullptr && description->IsAvailable()) {
+      const std::string title = localization_ ? localization_->GetTranslation(description->Title) : description->Title;
+      SetText("Chapter/Title", fmt::format("{}. {}", chapters_->GetChapterSerialNumber(chapter), title));
+      const std::string passed =
+          localization_ ? localization_->GetTranslation("Window_world_passed") : "Window_world_passed";
+      SetText("Chapter/Stages", fmt::format("{}: {}/{}", passed, chapters_->GetChapterCompletedStages(chapter),
+                                            chapters_->GetChapterStagesCount(chapter)));
+    } else {
+      SetText("Chapter/Title", localization_ ? localization_->GetTranslation("Window_chapter_comming_soon")
+                                             : "Window_chapter_comming_soon");
+      SetText("Chapter/Stages", "");
+    }
+  }
+  if (energy_) {
+    const int32_t max = energy_->CalculateMaxEnergy();
+    SetText("UpperPanel/Energy/Amount", fmt::format("{}/{}", energy_->Energy(), max));
+    const int64_t due = energy_->RenewTime().value;
+    const bool refilling = energy_->Energy() < max && due > 0;
+    if (Engine::Ui::Element* timer = page->Find("UpperPanel/Energy/Timer")) {
+      timer->SetActive(refilling);
+      if (refilling)
+        SetText("UpperPanel/Energy/Timer",
+                MinutesSeconds(due - CoreLogic::SharedTime::GetTimestamp()));
+    }
+  }
+  if (account_) {
+    SetText("UpperPanel/Level/Value", std::to_string(account_->ReachedLevel()));
+    if (Engine::Ui::Element* bar = page->Find("UpperPanel/Level/Bar"))
+      if (auto* slider = bar->Get<Engine::Ui::Slider>())
+        slider->SetValue(std::clamp(account_->ProgressToNextLevelNormalized(), 0.0f, 1.0f));
+  }
+}
+
+void HubController::Update() {
+  // A few times a second is enough for the energy's countdown, which ticks by seconds.
+  refreshIn_ -= GetWorld().GetTime().UnscaledDeltaTime();
+  if (refreshIn_ > 0.0) return;
+  refreshIn_ = 0.25;
+  Refresh();
+}
+
+void HubController::OnDestroy() {
+  if (subscribed_) bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
+  playClick_.Dispose();
+  windowButtonClicks_.clear();
+  if (Engine::Ui::Element* page = Page()) page->Destroy();
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Hub

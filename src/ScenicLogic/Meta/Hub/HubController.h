@@ -1,0 +1,118 @@
+// The hub's host, on the hub scene's interface object: it builds the main page from its window template,
+// keeps the upper panel's energy and account level and the chapter banner of the session's chapter up to
+// date, and starts the session's stage when Play is pressed: the chapter and "Core" load behind the
+// loading screen, as start-up loaded them before the hub existed. The wallet's counters are
+// `BattleCurrencyPanel`s beside it, pointed at the page's labels.
+//
+// It drives the hub pages (`MetaScreen`s) on its object: at hub start each is set up and disabled, then the
+// main page is enabled with MainMetaScreenData::Default and selected; a screen request for a screen that
+// has a page closes the open hub windows and enables that page; other requests change nothing here.
+//
+// Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
+// built; an open one raises the request for its hub screen when pressed.
+//
+// Fields: "window" (the main page's window template; its root element is named after it).
+// Paths inside the page: "Play" (the button), "Chapter/Title", "Chapter/Stages", "UpperPanel/Energy/Amount",
+// "UpperPanel/Energy/Timer", "UpperPanel/Level/Value", "UpperPanel/Level/Bar" (a slider).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
+#include "Engine/Resources.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/MetaScreen.h"
+
+namespace TW::RH::CoreLogic::Account {
+class AccountManager;
+}
+namespace TW::RH::CoreLogic::Chapters {
+class ChaptersManager;
+}
+namespace TW::RH::CoreLogic::Energy {
+class EnergyManager;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+namespace TW::RH::ScenicLogic::SceneManagement {
+class GameSceneManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::Hub {
+
+class HubController final : public Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Hub.HubController";
+  // The loading screen stays up this long after the stage is in place, as at start-up.
+  static constexpr double kHideLoaderDelaySeconds = 0.5;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using H = HubController;
+    static const auto fields = MakeFields<H>(Field("window", &H::window_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
+  // The main page's root; none before it is built or after it is gone.
+  [[nodiscard]] Engine::Ui::Element* Page() const;
+  // Starts the session's stage behind the loading screen; a second press while it loads does nothing.
+  void Play();
+  // Play was pressed: the stage is loading (the hub goes with it).
+  [[nodiscard]] bool PlayPressed() const { return playing_; }
+  // The page's window buttons that are locked now (their windows are not built).
+  [[nodiscard]] std::vector<std::string> LockedButtons() const;
+  // The page's texts as the rules have them now.
+  void Refresh();
+
+  // The hub page of `screen` on this object; none when that screen has no page.
+  [[nodiscard]] MetaScreen* PageOf(ScreenType screen) const;
+  void OnScreenRequested(const Meta_ScreenRequestedEvent& request);
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void SetText(std::string_view path, const std::string& value);
+  void SetupWindowButtons(Engine::Ui::Element& element, const std::string& path);
+
+  std::string window_ = "MainScreen";
+  Engine::Ui::Element* page_ = nullptr;
+  std::weak_ptr<const void> pageLife_;
+  Engine::Ui::Subscription playClick_;
+  std::vector<Engine::Ui::Subscription> windowButtonClicks_;
+  std::vector<std::string> lockedButtons_;
+  std::vector<MetaScreen*> pages_;
+  bool subscribed_ = false;
+  bool playing_ = false;
+  double refreshIn_ = 0.0;
+
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Ui::WidgetRegistry> widgets_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
+  std::shared_ptr<CoreLogic::Energy::EnergyManager> energy_;
+  std::shared_ptr<CoreLogic::Account::AccountManager> account_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Hub

@@ -1,0 +1,33 @@
+// The hub's main page as a hub page: its interface is the page the HubController beside it builds (the
+// chapter banner, Play, the side buttons). The controller enables it at hub start and whenever the main
+// screen is requested.
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Meta/MetaScreen.h"
+
+namespace TW::RH::ScenicLogic::Meta::Hub {
+
+class MainMetaScreen final : public MetaScreen {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Hub.MainMetaScreen";
+
+  static const auto& JsonFields() {
+    static const auto fields = TW::RH::Common::Json::MakeFields<MainMetaScreen>();
+    return fields;
+  }
+
+  [[nodiscard]] ScreenType Type() const override { return ScreenType::Main; }
+
+ protected:
+  void OnInit() override {}
+  void OnBeforeInitiallyDisabled() override {}
+  void OnBeforeDisabled() override {}
+  void OnAfterEnabled() override;
+  void SetupData(const IMetaScreenData&) override {}
+  [[nodiscard]] Engine::Ui::Element* PageRoot() const override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Hub

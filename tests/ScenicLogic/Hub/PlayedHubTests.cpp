@@ -1,0 +1,249 @@
+// The packed game, headless, as a player meets the hub: a fresh start lands in it with the session's
+// chapter and the upper panel; Play takes the hero to the session's stage; every end of a stage (the
+// results closed, the pause window left) brings the hub back; a restart from the saves lands in it again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "Engine/World.h"
+#include "EventRecorder.h"
+#include "HubPlay.h"
+#include "LoopClock.h"
+#include "ScenicLogic/GameCoreExtensions.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests::Hub {
+namespace {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+
+// 2026-01-01 09:00 UTC.
+constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
+constexpr const char* kFinishWindow = "BattleWindows/FinishBattleWindow";
+
+class PlayedHub : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    host_.reset();
+    application_.reset();
+  }
+
+  void Start() {
+    application_ = std::make_unique<TW::RH::Engine::Application>(
+        TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    SL::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.clock = &clock_;
+    def.seed = 4242;
+    def.makeLoop = [this](TW::RH::Engine::World& world) {
+      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
+      clock_.loop = loop.get();
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<SL::GameHost>(std::move(def));
+  }
+  // The player quits; the next start reads what was saved.
+  void Restart() {
+    application_->Quit();
+    host_.reset();
+    application_.reset();
+    Start();
+  }
+
+  std::function<void()> Step() {
+    return [this] { loop_->Step(); };
+  }
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 900; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  [[nodiscard]] std::shared_ptr<CL::BattleLogic::BattleManager> Battle() const {
+    return SL::GameCoreExtensions::BattleManager(host_->Core());
+  }
+  [[nodiscard]] bool InHubAlone() {
+    return host_->World().FindScene("Hub") != nullptr && host_->World().FindScene("Core") == nullptr &&
+           host_->World().FindScene("Core_ResourceManagement_Chapter_1") == nullptr;
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    const TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+    return ui.Exists(path) && ui.IsActive(path);
+  }
+  // Closes the results by a tap, or by their close button when they offer loot for an advert.
+  bool CloseResults() {
+    TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+    const std::string window = kFinishWindow;
+    if (!RunUntil([&] { return Up(window); })) return false;
+    return RunUntil([&] {
+      for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+        if (!ui.IsActive(window + control) || !ui.Interactable(window + control)) continue;
+        ui.Press(window + control);
+        return true;
+      }
+      return false;
+    });
+  }
+
+  TempDir dir_;
+  LoopClock clock_{kStartMilliseconds};
+  std::unique_ptr<TW::RH::Engine::Application> application_;
+  std::unique_ptr<SL::GameHost> host_;
+  TW::RH::Engine::TestLoop* loop_ = nullptr;
+};
+
+TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  EXPECT_TRUE(InHubAlone()) << "no battle scene before Play";
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto chapters = provider->GetService<CL::Chapters::ChaptersManager>();
+  ASSERT_EQ(chapters->CurrentChapter(), "chapter_1");
+  ASSERT_TRUE(Battle()->HasSavedSession()) << "the prepared session is saved before Play";
+  loop_->Step(10);
+
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  EXPECT_EQ(ui.Text("MainScreen/Chapter/Title"), "1. Whispering Forest");
+  EXPECT_EQ(ui.Text("MainScreen/Chapter/Stages"),
+            "Stages passed: 0/" + std::to_string(chapters->GetChapterStagesCount("chapter_1")));
+  EXPECT_EQ(ui.Text("MainScreen/Play"), "Play");
+  const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"),
+            CL::Currency::CurrencyManager::ConvertCurrency(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft)));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Hard/Amount"),
+            CL::Currency::CurrencyManager::ConvertCurrency(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard)));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
+  EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer")) << "a full meter has no countdown";
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Level/Value"), "1");
+  // The main page is the hub's first page, enabled and selected from the start.
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->ScreenIsEnabled());
+  EXPECT_TRUE(main->ScreenIsSelected());
+}
+
+// The bar's windows (shop, daily quests, achievements, battle pass) and the inventory are stand-ins
+// today: their buttons are locked and a press raises nothing. The talents window is built: its side
+// button opens it over the hub.
+TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWindow) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  const auto* hub = FindHub(*host_);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->LockedButtons(),
+            (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Shop",
+                                      "MainScreen/BottomBar/Inventory", "MainScreen/BottomBar/Talents",
+                                      "MainScreen/BottomBar/Dummy"}));
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
+  for (const std::string slot : {"Shop", "Inventory", "Talents", "Dummy"}) {
+    const std::string button = "MainScreen/BottomBar/" + slot;
+    EXPECT_FALSE(ui.Interactable(button)) << slot;
+    EXPECT_TRUE(ui.IsActive(button + "/Lock")) << slot;
+    (void)ui.Click(button);
+    loop_->Step();
+  }
+  EXPECT_EQ(requests.Count(), 0u) << "a locked button raises nothing";
+  EXPECT_TRUE(ui.Interactable("MainScreen/BottomBar/Main"));
+  EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Main/Lock"));
+
+  EXPECT_FALSE(ui.IsActive("MainScreen/SideButtons/Talents/Lock"));
+  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  ASSERT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);
+  EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
+            &SL::Meta::TalentsMetaScreenData::Default());
+  ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
+  loop_->Step(30);
+
+  // A request for a screen without a page (the shop's) changes nothing here; one for the main page
+  // closes the hub's windows.
+  host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::ShopMetaScreenData::HardCurrency()});
+  loop_->Step(30);
+  EXPECT_TRUE(Up("BattleWindows/TalentsWindow"));
+  host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
+  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); })) << "the main page's request closes it";
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
+}
+
+TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlayStartsTheNextStage) {
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  EXPECT_EQ(host_->World().FindScene("Hub"), nullptr) << "the hub makes way for the battle";
+  ASSERT_NE(Battle()->CurrentStageData(), nullptr);
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 1);
+  loop_->Step(120);
+
+  Battle()->CompleteStage();
+  ASSERT_TRUE(CloseResults()) << "the results never came, or never closed";
+  ASSERT_TRUE(WaitForHub(*host_, Step())) << "closing the results leads back to the hub";
+  EXPECT_TRUE(InHubAlone());
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2) << "the session moved on to its next stage";
+  loop_->Step(30);
+  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/Chapter/Stages").substr(0, 17),
+            "Stages passed: 1/");
+
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2);
+  EXPECT_NE(host_->World().FindScene("Core"), nullptr);
+}
+
+TEST_F(PlayedHub, LeavingFromThePauseWindowShowsTheResultsThenTheHub) {
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  loop_->Step(120);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
+  ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/PauseWindow"); }));
+  ASSERT_TRUE(RunUntil([&] { return ui.Interactable("BattleWindows/PauseWindow/Panel/exitButton"); }));
+  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/exitButton"));
+  ASSERT_TRUE(RunUntil([&] { return ui.IsActive("BattleWindows/PauseWindow/Panel/ExitPanel"); }));
+  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(CloseResults()) << "leaving shows the results first";
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  EXPECT_TRUE(InHubAlone());
+  ASSERT_TRUE(PlayFromHub(*host_, Step())) << "the new run starts from the hub";
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 1);
+}
+
+TEST_F(PlayedHub, ARestartFromTheSavesLandsInTheHubWithTheSameWalletAndStage) {
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  loop_->Step(120);
+  Battle()->CompleteStage();
+  ASSERT_TRUE(CloseResults());
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(30);
+  const std::string soft =
+      TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/UpperPanel/Soft/Amount");
+
+  Restart();
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  EXPECT_TRUE(InHubAlone());
+  loop_->Step(30);
+  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/UpperPanel/Soft/Amount"), soft);
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2) << "the saved session's stage";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Hub
