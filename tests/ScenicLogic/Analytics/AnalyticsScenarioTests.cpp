@@ -13,6 +13,7 @@
 #include "Engine/TestLoop.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/GameHost.h"
+#include "HubPlay.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -104,6 +105,7 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
       names.emplace_back(provider->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"DevToDev analytics", "Appmetrica analytics", "FB analytics",
                                                "AppsFlyer analytics", "Firebase analytics"}));
+    ASSERT_TRUE(Tests::PlayFromHub(*run.host, [&] { run.loop->Step(); }));
     run.loop->Step(120);
     const auto* fps = run.host->Core().Analytics()->AnalyticsFps();
     ASSERT_NE(fps, nullptr);
