@@ -1,12 +1,15 @@
 // The daily quests' definitions as read: each broken rule gives its one message and drops only its row.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "QuestRules.h"
+#include "TestPaths.h"
 
 namespace TW::RH::Tests::Quests {
 namespace {
@@ -108,6 +111,39 @@ TEST(DailyQuestDefinitions, ARestartAtAnUnreadableResetTimeFallsAtMidnight) {
   QuestRules rules(QuestDefinitions(parts), std::make_shared<TextStateProvider>(), device, kMay10At15);
   EXPECT_EQ(rules.Quests().NextRestartDate().value, kMay10At15 + 9 * kHourMs);
   EXPECT_EQ(rules.SlotIds(), (std::vector<std::string>{"q_kill", "q_chest", "-"}));
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Quests
+
+namespace TW::RH::Tests::Quests {
+namespace {
+
+TEST(PackedDailyQuests, ThreeSlotsOfTwoQuestsEachOneGatedByLevelAndABarOf20_50_100) {
+  std::ifstream file(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto definitions = CL::Common::Definitions::FromJson(text);
+  const auto data = definitions.Find<DailyQuestDataContainer>();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->Issues.empty());
+  EXPECT_EQ(data->Common.DailyQuestCount, 3);
+  EXPECT_EQ(data->ResetSecondsOfDay, 0);
+  for (int32_t group = 1; group <= 3; ++group) {
+    int quests = 0;
+    int gated = 0;
+    for (const auto& [id, quest] : data->Quests) {
+      if (quest->questNumber != group) continue;
+      ++quests;
+      gated += data->Rules.find(quest->RulesId)->second->_levelMin > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(quests, 2) << group;
+    EXPECT_EQ(gated, 1) << group;
+  }
+  std::vector<int32_t> thresholds;
+  for (const auto& [id, reward] : data->Rewards) thresholds.push_back(reward->Experience);
+  EXPECT_EQ(thresholds, (std::vector<int32_t>{20, 50, 50, 100}));
+  EXPECT_EQ(data->TasksData.find("open_steel_chests_2")->second->Parameters,
+            (std::vector<std::string>{"chest_2", "chest_3"}));
 }
 
 }  // namespace
