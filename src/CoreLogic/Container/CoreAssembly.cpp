@@ -75,6 +75,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<PlayerStatistics::StatisticsManager>();
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
@@ -108,6 +109,19 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Fusion::FusionManager>();
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  // Definitions without the daily quests give a day without quests.
+  services.AddSingleton<DailyQuests::DailyQuestsManager>([](ServiceProvider& provider) {
+    auto data = provider.GetService<DailyQuests::Data::DailyQuestDataContainer>();
+    if (!data) data = std::make_shared<DailyQuests::Data::DailyQuestDataContainer>();
+    return std::make_shared<DailyQuests::DailyQuestsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(), std::move(data),
+        Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
+        Container::LazyDependency<Chapters::ChaptersManager>(provider.weak_from_this()),
+        Container::LazyDependency<Account::AccountManager>(provider.weak_from_this()),
+        Container::LazyDependency<DailyRewards::IDailyRewardsStartManager>(provider.weak_from_this()));
+  });
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Characteristics::CharacteristicsManager>();
@@ -159,20 +173,6 @@ void RegisterManagers(ServiceCollection& services) {
     if (config && config->LocalUtcOffsetMinutes)
       return std::make_shared<TimeManagement::LocalClock>(source, std::chrono::minutes(*config->LocalUtcOffsetMinutes));
     return std::make_shared<TimeManagement::LocalClock>(source);
-  });
-  services.AddSingleton<PlayerStatistics::StatisticsManager>();
-  // Definitions without the daily quests give a day without quests.
-  services.AddSingleton<DailyQuests::DailyQuestsManager>([](ServiceProvider& provider) {
-    auto data = provider.GetService<DailyQuests::Data::DailyQuestDataContainer>();
-    if (!data) data = std::make_shared<DailyQuests::Data::DailyQuestDataContainer>();
-    return std::make_shared<DailyQuests::DailyQuestsManager>(
-        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
-        provider.GetRequiredService<Rewards::RewardsManager>(), std::move(data),
-        Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
-        Container::LazyDependency<Chapters::ChaptersManager>(provider.weak_from_this()),
-        Container::LazyDependency<Account::AccountManager>(provider.weak_from_this()),
-        Container::LazyDependency<DailyRewards::IDailyRewardsStartManager>(provider.weak_from_this()));
   });
 }
 
