@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
@@ -31,7 +31,8 @@ struct StatisticsManagerState : StateLoading::JsonState<StatisticsManagerState> 
   static constexpr TimeManagement::LocalDateTime kZeroDate{std::chrono::milliseconds(-62135596800000LL)};
 
   std::optional<std::string> LastKilledByEnemyId;
-  std::unordered_map<int32_t, int32_t> StatisticsData;
+  // Ordered by key, so that a save reads the same on every build.
+  std::map<int32_t, int32_t> StatisticsData;
   TimeManagement::LocalDateTime LastLogIn = kZeroDate;
 
   static const auto& JsonFields() {
