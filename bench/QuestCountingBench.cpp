@@ -66,7 +66,7 @@ void KillsThroughTheGoals(benchmark::State& state) {
   QuietListener listener;
   CL::Tasks::TaskProcessor processor(bus, &listener);
   std::vector<std::unique_ptr<CL::Tasks::Task>> tasks;
-  for (const int64_t amount : {50, 1'000, INT64_MAX}) {
+  for (const int64_t amount : {int64_t{50}, int64_t{1000}, INT64_MAX}) {
     auto data = std::make_shared<CL::Tasks::TaskData>();
     data->id_ = "kill";
     data->TaskType = CL::Tasks::TaskType::KillMonster;
