@@ -142,6 +142,10 @@ inline constexpr std::string_view ResurrectionManager = "TW.RH.CoreLogic.BattleL
 // The merchant spots bought in the chapter world.
 inline constexpr std::string_view ShopSpawnsManager = "CoreLogic.ShopSpawn.ShopSpawnsManager";
 
+// The lifetime counters and the daily quests.
+inline constexpr std::string_view StatisticsManager = "CoreLogic.PlayerStatistics.StatisticsManager";
+inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManager";
+
 // clang-format off
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
@@ -150,7 +154,7 @@ inline constexpr std::array kStateManagers = {
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
-    ResurrectionManager, ShopSpawnsManager};
+    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

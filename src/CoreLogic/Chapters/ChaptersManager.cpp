@@ -7,7 +7,7 @@
 
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
-#include "CoreLogic/DailyQuests/TaskType.h"
+#include "CoreLogic/Tasks/TaskType.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 

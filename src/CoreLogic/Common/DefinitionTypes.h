@@ -13,7 +13,7 @@ using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::I
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();
-// Rewarded adverts, the location map and the chapters.
+// Rewarded adverts, the location map, the chapters and the daily quests.
 [[nodiscard]] Entries WorldTypes();
 // Stat upgrades, mercenaries and the hero's level track.
 [[nodiscard]] Entries ProgressionTypes();

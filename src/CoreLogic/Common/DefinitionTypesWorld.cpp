@@ -3,6 +3,7 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -14,6 +15,7 @@ Entries WorldTypes() {
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
+      Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
   };
 }
 

@@ -29,6 +29,8 @@ struct MainConfig {
   bool EnableMigration = false;
   // The legacy protected save is written and read without its checksum and scramble.
   bool LocalEncryptionDisabled = false;
+  // The device's local time as this many minutes east of UTC; absent: the system's zone.
+  std::optional<int32_t> LocalUtcOffsetMinutes;
 
   // Keys are the member names, matched without regard to case; unknown keys are ignored. Malformed
   // text, a value of the wrong type, or a store link format without "{0}" throws
@@ -47,7 +49,8 @@ struct MainConfig {
         Field("Authentication", &MainConfig::Authentication, EnumByNumber(kAuthModeNames)),
         Field("AdditionalAds", &MainConfig::AdditionalAds),
         Field("EnableMigration", &MainConfig::EnableMigration),
-        Field("LocalEncryptionDisabled", &MainConfig::LocalEncryptionDisabled));
+        Field("LocalEncryptionDisabled", &MainConfig::LocalEncryptionDisabled),
+        Field("LocalUtcOffsetMinutes", &MainConfig::LocalUtcOffsetMinutes));
     return fields;
   }
 };

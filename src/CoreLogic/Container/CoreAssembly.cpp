@@ -19,6 +19,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
@@ -36,6 +37,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
+#include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
@@ -48,6 +50,7 @@
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/SystemClock.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
@@ -72,6 +75,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<Haptic::HapticManager>();
+  services.AddSingleton<PlayerStatistics::StatisticsManager>();
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
@@ -105,6 +109,19 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Fusion::FusionManager>();
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  // Definitions without the daily quests give a day without quests.
+  services.AddSingleton<DailyQuests::DailyQuestsManager>([](ServiceProvider& provider) {
+    auto data = provider.GetService<DailyQuests::Data::DailyQuestDataContainer>();
+    if (!data) data = std::make_shared<DailyQuests::Data::DailyQuestDataContainer>();
+    return std::make_shared<DailyQuests::DailyQuestsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(), std::move(data),
+        Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
+        Container::LazyDependency<Chapters::ChaptersManager>(provider.weak_from_this()),
+        Container::LazyDependency<Account::AccountManager>(provider.weak_from_this()),
+        Container::LazyDependency<DailyRewards::IDailyRewardsStartManager>(provider.weak_from_this()));
+  });
   services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
   services.AddSingleton<Characters::CharactersManager>();
   services.AddSingleton<Characteristics::CharacteristicsManager>();
@@ -149,6 +166,14 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TimeManagement::SystemClock>();
   // Real-money purchases go to the local store until the platform's store is built.
   services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
+  // The device's local date-time over the game clock's source: the settings' offset, or the system zone.
+  services.AddSingleton<TimeManagement::LocalClock>([](ServiceProvider& provider) {
+    const auto source = provider.GetRequiredService<TimeManagement::TimeTool>()->Source();
+    const auto config = provider.GetService<const Configurations::MainConfig>();
+    if (config && config->LocalUtcOffsetMinutes)
+      return std::make_shared<TimeManagement::LocalClock>(source, std::chrono::minutes(*config->LocalUtcOffsetMinutes));
+    return std::make_shared<TimeManagement::LocalClock>(source);
+  });
 }
 
 }  // namespace

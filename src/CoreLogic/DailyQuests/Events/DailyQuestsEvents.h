@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Common/Events/IEvent.h"
-#include "CoreLogic/DailyQuests/TaskType.h"
+#include "CoreLogic/Tasks/TaskType.h"
 
 namespace TW::RH::CoreLogic::DailyQuests::Events {
 

@@ -1,9 +1,9 @@
-// The kinds of counted daily-quest tasks.
+// The kinds of tasks and what advances each. The values are stored in the definitions.
 #pragma once
 
 #include <cstdint>
 
-namespace TW::RH::CoreLogic::DailyQuests {
+namespace TW::RH::CoreLogic::Tasks {
 
 enum class TaskType : int32_t {
   Undefined = 0,
@@ -25,4 +25,8 @@ enum class TaskType : int32_t {
   KillBoss = 16,
 };
 
+}  // namespace TW::RH::CoreLogic::Tasks
+
+namespace TW::RH::CoreLogic::DailyQuests {
+using Tasks::TaskType;
 }  // namespace TW::RH::CoreLogic::DailyQuests

@@ -1,0 +1,55 @@
+// The saved daily quests: when the next quest day begins, the day's quests in slot order and the day's
+// reward bar.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CoreLogic/DailyQuests/Progress/DailyQuestProgress.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/Tasks/TaskData.h"
+
+namespace TW::RH::CoreLogic::DailyQuests {
+
+struct DailyQuestState {
+  std::string Id;
+  // questNumber - 1.
+  int32_t Index = 0;
+  // The quest's experience when it was given.
+  int32_t Experience = 0;
+  bool IsRewardTaken = false;
+  std::shared_ptr<Tasks::TaskState> TaskState;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = DailyQuestState;
+    static const auto fields =
+        MakeFields<S>(Field("Id", &S::Id), Field("Index", &S::Index), Field("Experience", &S::Experience),
+                      Field("IsRewardTaken", &S::IsRewardTaken), Field("TaskState", &S::TaskState));
+    return fields;
+  }
+};
+
+struct DailyQuestsManagerState : StateLoading::JsonState<DailyQuestsManagerState> {
+  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManagerState";
+
+  // Milliseconds since 1970 UTC; -1 in a new record.
+  int64_t NextRestartDate = -1;
+  std::vector<std::shared_ptr<DailyQuestState>> QuestStates;
+  std::shared_ptr<Progress::DailyQuestProgressState> ProgressState =
+      std::make_shared<Progress::DailyQuestProgressState>();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = DailyQuestsManagerState;
+    static const auto fields =
+        MakeFields<S>(Field("NextRestartDate", &S::NextRestartDate), Field("QuestStates", &S::QuestStates),
+                      Field("ProgressState", &S::ProgressState));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::DailyQuests

@@ -1,0 +1,207 @@
+// The daily quests and the lifetime counters in the packed game, headless: kills in chapter_1's first
+// stage are counted, the kill quest is claimed into the bar, a restart keeps it all and the reset time
+// on the game clock brings one new quest day.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/WorldEvents.h"
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "Engine/World.h"
+#include "LoopClock.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/GameHost.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests::PlayedQuests {
+namespace {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+using CL::PlayerStatistics::GameStatistics;
+
+// 2026-01-01 09:00 UTC.
+constexpr int64_t kStart = 1'767'258'000'000;
+
+// What the bus carried that the counters and quests answer.
+struct PlayLog : CL::Events::Receiver {
+  explicit PlayLog(CL::Events::EventManager& bus) {
+    bus.SubscribeTo<&PlayLog::OnKill>(this);
+    bus.SubscribeTo<&PlayLog::OnLevel>(this);
+    bus.SubscribeTo<&PlayLog::OnReloaded>(this);
+  }
+  void OnKill(const CL::BattleLogic::Events::MonsterKilledEvent& e) { e.IsBoss ? ++bosses : ++monsters; }
+  void OnLevel(const CL::LevelChangedEvent& e) { levels += std::max(0, e.NewLevel - e.OldLevel); }
+  void OnReloaded(const CL::DailyQuests::Events::DailyQuestsReloadedEvent&) { ++reloads; }
+  int monsters = 0;
+  int bosses = 0;
+  int levels = 0;
+  int reloads = 0;
+};
+
+class PlayedDailyQuests : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    log_.reset();
+    host_.reset();
+    application_.reset();
+  }
+  void Start() {
+    application_ = std::make_unique<TW::RH::Engine::Application>(
+        TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    SL::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.clock = &clock_;
+    def.seed = 777;
+    def.makeLoop = [this](TW::RH::Engine::World& world) {
+      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
+      clock_.loop = loop.get();
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<SL::GameHost>(std::move(def));
+    log_ = std::make_unique<PlayLog>(*host_->Bus());
+  }
+  void Restart() {
+    application_->Quit();
+    log_.reset();
+    host_.reset();
+    Start();
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  void WaitForStage() {
+    ASSERT_TRUE(RunUntil([this] {
+      const auto* root = host_->World().FindObjectOfType<SL::Battle::BattleController>();
+      return root != nullptr && root->IsStageLoaded();
+    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
+  }
+  // One frame of play: a level-up choice is taken, and every half second the nearest live monster that
+  // his shots have not finished yet falls, so the count does not wait on his aim.
+  void PlayFrame(int frame) {
+    TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+    const std::string levelUp = "BattleWindows/LevelUpWindow";
+    if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
+      const auto* window = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
+    }
+    if (frame % 30 == 0) {
+      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+      host_->World().FindObjectsOfType(enemies);
+      for (auto* enemy : enemies) {
+        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+          continue;
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+        break;
+      }
+    }
+    loop_->Step();
+  }
+  template <class T>
+  static std::shared_ptr<T> Rules() {
+    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+  }
+  static std::vector<std::string> SlotIds(const CL::DailyQuests::DailyQuestsManager& quests) {
+    std::vector<std::string> ids;
+    for (const auto* quest : quests.Quests())
+      ids.push_back(quest ? static_cast<const CL::DailyQuests::DailyQuest*>(quest)->ID() : "-");
+    return ids;
+  }
+
+  TempDir dir_;
+  LoopClock clock_{kStart};
+  std::unique_ptr<TW::RH::Engine::Application> application_;
+  std::unique_ptr<SL::GameHost> host_;
+  std::unique_ptr<PlayLog> log_;
+  TW::RH::Engine::TestLoop* loop_ = nullptr;
+};
+
+TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsThemUntilTheReset) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  auto stats = Rules<CL::PlayerStatistics::StatisticsManager>();
+  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  ASSERT_NE(stats, nullptr);
+  ASSERT_NE(quests, nullptr);
+  EXPECT_EQ(stats->GetCount(GameStatistics::LogIn), 1);
+  // Level 1: each group's quest for every level.
+  ASSERT_EQ(SlotIds(*quests), (std::vector<std::string>{"dq_kill_10", "dq_spend_100", "dq_kill_50_any"}));
+  const auto& kill = *quests->Quests()[0];
+
+  int frame = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    if (kill.IsCompleted() && log_->levels > 0) return true;
+    PlayFrame(frame++);
+    return false;
+  }, 60 * 240)) << "kills " << log_->monsters << ", levels " << log_->levels;
+  EXPECT_EQ(stats->GetCount(GameStatistics::KillMonster), log_->monsters);
+  EXPECT_EQ(stats->GetCount(GameStatistics::KillBoss), log_->bosses);
+  EXPECT_EQ(stats->GetCount(GameStatistics::Level), 1 + log_->levels) << "one per hero level gained";
+  EXPECT_EQ(quests->Quests()[2]->CurrentAmount(), std::min<int64_t>(log_->monsters, 50));
+
+  auto wallet = Rules<CL::Currency::CurrencyManager>();
+  quests->TakeQuestReward(kill);
+  EXPECT_TRUE(kill.IsRewardTaken());
+  EXPECT_EQ(quests->CurrentExperience(), 30);
+  ASSERT_EQ(quests->Rewards()[0]->Status(), CL::DailyQuests::Progress::RewardStatus::Opened);
+  std::vector<std::string> sources;
+  auto credits = wallet->CurrencyAdded().Connect(
+      [&](CL::Currency::CurrencyType, int64_t, const std::string& source) { sources.push_back(source); });
+  const int64_t hard = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard);
+  std::shared_ptr<CL::Rewards::RewardItems> items;
+  ASSERT_TRUE(quests->TryTakeProgressReward(*quests->Rewards()[0], items));
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 10);
+  EXPECT_EQ(sources, (std::vector<std::string>{"daily_quests"}));
+  credits.Disconnect();
+
+  const int32_t killsAtQuit = stats->GetCount(GameStatistics::KillMonster);
+  const int64_t nextRestart = quests->NextRestartDate().value;
+  stats.reset();
+  quests.reset();
+  wallet.reset();
+  Restart();
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  stats = Rules<CL::PlayerStatistics::StatisticsManager>();
+  quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  EXPECT_EQ(stats->GetCount(GameStatistics::KillMonster), killsAtQuit + log_->monsters);
+  EXPECT_EQ(stats->GetCount(GameStatistics::LogIn), 1) << "the same day";
+  EXPECT_EQ(SlotIds(*quests), (std::vector<std::string>{"dq_kill_10", "dq_spend_100", "dq_kill_50_any"}));
+  EXPECT_TRUE(quests->Quests()[0]->IsRewardTaken());
+  EXPECT_EQ(quests->CurrentExperience(), 30);
+  EXPECT_EQ(quests->Rewards()[0]->Status(), CL::DailyQuests::Progress::RewardStatus::Collected);
+  EXPECT_EQ(quests->NextRestartDate().value, nextRestart);
+  EXPECT_EQ(log_->reloads, 0);
+
+  // The game clock past the reset time: one new quest day.
+  loop_->WallClock().Set(nextRestart + 1000);
+  for (int i = 0; i < 30; ++i) loop_->Step();
+  EXPECT_EQ(log_->reloads, 1);
+  EXPECT_FALSE(quests->Quests()[0]->IsRewardTaken());
+  EXPECT_EQ(quests->Quests()[0]->CurrentAmount(), 0);
+  EXPECT_EQ(quests->CurrentExperience(), 0);
+  EXPECT_EQ(quests->Rewards()[0]->Status(), CL::DailyQuests::Progress::RewardStatus::Closed);
+  EXPECT_EQ(quests->NextRestartDate().value, nextRestart + 86'400'000);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::PlayedQuests
