@@ -286,6 +286,12 @@ struct Battle {
   Director* director = nullptr;
 };
 
+// The measured frame, apart from the warm-up's, so that a profiler can be told to count it alone
+// (callgrind's --toggle-collect, perf report's --parent).
+[[gnu::noinline]] void MeasuredFrame(Battle& battle) {
+  battle.loop.Step();
+}
+
 void BattleFrame(benchmark::State& state) {
   const BattleBench::Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   Battle battle(size);
@@ -296,10 +302,12 @@ void BattleFrame(benchmark::State& state) {
   int64_t frames = 0;
   const auto started = Clock::now();
   for (auto _ : state) {
-    battle.loop.Step();
+    MeasuredFrame(battle);
     ++frames;
   }
   const double total = static_cast<double>(Since(started));
+  // Read before the counters below, whose entries allocate.
+  const int64_t allocated = allocations - allocationsBefore;
   if (battle.manager->AllProjectiles().size() != static_cast<size_t>(size.projectiles))
     state.SkipWithError("a projectile ended");
   if (battle.director->inPlay != static_cast<size_t>(size.Effects()))
@@ -311,8 +319,7 @@ void BattleFrame(benchmark::State& state) {
   state.counters["targeting%"] = 100.0 * static_cast<double>(shares.targeting) / total;
   state.counters["projectiles%"] = 100.0 * static_cast<double>(shares.projectiles) / total;
   state.counters["effects%"] = 100.0 * static_cast<double>(shares.effects) / total;
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BattleFrame)
     ->ArgNames({"enemies", "projectiles"})

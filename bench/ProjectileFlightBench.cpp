@@ -154,6 +154,12 @@ int64_t NanosecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The measured step, apart from the warm-up's, so that a profiler can be told to count it alone
+// (callgrind's --toggle-collect, perf report's --parent).
+[[gnu::noinline]] void MeasuredStep(Sh::ProjectileManager& manager) {
+  manager.FixedUpdate();
+}
+
 void ManagerStep(benchmark::State& state) {
   const BattleBench::Size size = SizeOf(state);
   Arena arena(size);
@@ -165,12 +171,13 @@ void ManagerStep(benchmark::State& state) {
   int64_t frames = 0;
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    arena.manager->FixedUpdate();
+    MeasuredStep(*arena.manager);
     ++frames;
   }
+  // Read before the counters below, whose entries allocate.
+  const int64_t allocated = allocations - allocationsBefore;
   ReportPerItem(state, size, static_cast<double>(NanosecondsSince(started)) / static_cast<double>(frames));
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   if (arena.manager->AllProjectiles().size() != static_cast<size_t>(size.projectiles))
     state.SkipWithError("a projectile ended");
   state.counters["hits/frame"] = static_cast<double>(arena.Hits() - hitsBefore) / static_cast<double>(frames);
