@@ -1,11 +1,14 @@
-// Stand-ins the battle benchmarks share: a damage receiver that counts its hits, an applier that deals
-// one point of damage, and a factory of aimed strikes (land after 0.1 s) made in code with their pooled
-// asset part.
+// Stand-ins the battle benchmarks share: the battle's size and where its enemies stand, a damage receiver
+// that counts its hits, an applier that deals one point of damage, and a factory of aimed strikes (land
+// after 0.1 s) made in code with their pooled asset part.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,38 @@
 namespace BattleBench {
 
 namespace BattleLogic = TW::RH::CoreLogic::BattleLogic;
+
+// How big a benchmarked battle is. Up to 300 enemies the arena is the first budget's (half size 20);
+// beyond, it grows with them so that they stand as densely as 300 do there. One effect in play per 20
+// projectiles in flight.
+struct Size {
+  int enemies = 300;
+  int projectiles = 2000;
+
+  [[nodiscard]] int Effects() const { return projectiles / 20; }
+  [[nodiscard]] float ArenaHalf() const {
+    return 20.0f * std::sqrt(static_cast<float>(std::max(enemies, 300)) / 300.0f);
+  }
+  // A grid 1.8 m apart centred on the arena, 20 columns for 300 enemies.
+  [[nodiscard]] int Columns() const {
+    return static_cast<int>(std::lround(20.0 * std::sqrt(std::max(enemies, 300) / 300.0)));
+  }
+  [[nodiscard]] TW::RH::Common::Vector3 EnemyPosition(int i) const {
+    const int columns = Columns();
+    const int rows = (enemies + columns - 1) / columns;
+    return {(static_cast<float>(i % columns) - static_cast<float>(columns) / 2.0f) * 1.8f, 0.0f,
+            (static_cast<float>(i / columns) - static_cast<float>(rows) / 2.0f) * 1.8f};
+  }
+};
+
+// The sizes the battle benchmarks run at, as benchmark arguments {enemies, projectiles}: enemies grow at
+// the first budget's 2,000 projectiles, projectiles grow at its 300 enemies, and the largest battle.
+inline const std::vector<std::vector<int64_t>>& Sizes() {
+  static const std::vector<std::vector<int64_t>> sizes = {{100, 2000},  {300, 2000},  {1000, 2000},
+                                                          {3000, 2000}, {300, 6000},  {300, 20000},
+                                                          {3000, 20000}};
+  return sizes;
+}
 
 class CountingReceiver final : public BattleLogic::IProjectileDamageReceiver {
  public:

@@ -1,9 +1,11 @@
 // links: ScenicLogic
-// One whole battle frame of the loop, headless: 300 enemies walking round the hero in a walled arena
+// One whole battle frame of the loop, headless: enemies walking round the hero in a walled arena
 // (kinematic bodies the physics step moves), the hero's and his companions' target queries among them
-// every step, 2,000 hero projectiles in flight bouncing off the walls through the enemies, and 100
-// environment effects kept in play from their pool. Reported beside the frame time: the share of the
-// physics step, the target queries, the projectile manager and the effects (their spawner and the
+// every step, hero projectiles in flight bouncing off the walls through the enemies, and environment
+// effects kept in play from their pool. The first budget's battle is 300 enemies, 2,000 projectiles and
+// 100 effects; the arguments are enemies and projectiles (BattleBenchParts.h has the sizes). Reported
+// beside the frame time: the cost per enemy and per projectile, the allocations per frame, and the share
+// of the physics step, the target queries, the projectile manager and the effects (their spawner and the
 // task, timer and tween services that drive them), each timed inside the same frames.
 #include <benchmark/benchmark.h>
 
@@ -53,10 +55,6 @@ using Clock = std::chrono::steady_clock;
 using BattleBench::CountingApplier;
 using BattleBench::CountingReceiver;
 
-constexpr int kEnemies = 300;
-constexpr int kProjectiles = 2000;
-constexpr int kEffects = 100;
-constexpr float kArena = 20.0f;  // half size
 constexpr float kSpeed = 20.0f;
 
 // Nanoseconds spent in each part, summed over the measured frames.
@@ -146,23 +144,24 @@ class TimedService final : public Engine::IFrameService {
   std::shared_ptr<Engine::IFrameService> inner_;
 };
 
-// Keeps kEffects strikes in play: each frame it places as many as ended.
+// Keeps `effects` strikes in play: each frame it places as many as ended.
 class Director final : public Engine::Component {
  public:
   void Update() override {
     const auto start = Clock::now();
-    for (size_t i = spawner->ActiveEffectCount(); i < kEffects; ++i)
+    for (size_t i = spawner->ActiveEffectCount(); i < effects; ++i)
       spawner->SpawnEnvironmentEffect("Strike", nullptr, nullptr, {0, 0, 0}, {0, 0, 0}, 0.0f, 0.0f, nullptr,
                                       "Player");
     inPlay = spawner->ActiveEffectCount();
     shares.effects += Since(start);
   }
   EE::EnvironmentEffectMetaController* spawner = nullptr;
+  size_t effects = 0;
   size_t inPlay = 0;
 };
 
 struct Battle {
-  Battle() {
+  explicit Battle(BattleBench::Size battleSize) : size(battleSize) {
     world.SetLog(&log);
     Physics::PhysicsSettings settings;
     for (const auto& [index, name] :
@@ -188,13 +187,12 @@ struct Battle {
     TW::RH::CoreLogic::Container::GlobalServiceProvider::Setup(
         TW::RH::CoreLogic::Container::ServiceProvider::Build(services));
 
-    BattleBench::AddArenaWalls(world, kArena, Layers::ObstacleLayer());
-    for (int i = 0; i < kEnemies; ++i) {
+    BattleBench::AddArenaWalls(world, size.ArenaHalf(), Layers::ObstacleLayer());
+    for (int i = 0; i < size.enemies; ++i) {
       auto& enemy = world.CreateGameObject("Enemy");
       enemy.SetTag("Enemy");
       enemy.SetLayer(Layers::EnemyLayer());
-      const Vector3 centre{(static_cast<float>(i % 20) - 10.0f) * 1.8f, 0.0f,
-                           (static_cast<float>(i / 20) - 7.5f) * 1.8f};
+      const Vector3 centre = size.EnemyPosition(i);
       enemy.GetTransform().SetPosition(centre);
       auto& body = enemy.AddComponent<Physics::Rigidbody>();
       body.SetIsKinematic(true);
@@ -208,7 +206,7 @@ struct Battle {
       enemies.push_back(&walker);
     }
     auto& heroObject = world.CreateGameObject("Hero");
-    heroObject.GetTransform().SetPosition({0, 0, -kArena + 1});
+    heroObject.GetTransform().SetPosition({0, 0, -size.ArenaHalf() + 1});
     heroObject.AddComponent<Physics::Rigidbody>().SetIsKinematic(true);
     hero = &heroObject.AddComponent<Walker>();
     auto& targeting = heroObject.AddComponent<Targeting>();
@@ -228,6 +226,7 @@ struct Battle {
     spawner->Initialize(pools, nullptr, nullptr);
     director = &world.CreateGameObject("[Director]").AddComponent<Director>();
     director->spawner = spawner;
+    director->effects = static_cast<size_t>(size.Effects());
   }
   ~Battle() {
     owner.Cancel();
@@ -245,13 +244,14 @@ struct Battle {
     weapon->IsBouncing = true;
     weapon->BounceCount = 1 << 30;
     const std::vector<std::string> tags{"Enemy"};
-    for (int i = 0; i < kProjectiles; ++i) {
+    const float arena = size.ArenaHalf();
+    for (int i = 0; i < size.projectiles; ++i) {
       auto& object = world.CreateGameObject("Bolt");
       object.SetActive(false);
       auto& projectile = object.AddComponent<Sh::ProjectileController>();
       object.SetActive(true);
       const float angle = static_cast<float>(i) * 2.39996f;
-      const float reach = kArena * 0.95f * std::sqrt(static_cast<float>(i) / kProjectiles);
+      const float reach = arena * 0.95f * std::sqrt(static_cast<float>(i) / static_cast<float>(size.projectiles));
       object.GetTransform().SetPosition({reach * std::cos(angle), 1.0f, reach * std::sin(angle)});
       auto model = std::make_shared<BattleLogic::SimpleProjectile>();
       model->Init(nullptr, applier, weapon, nullptr, nullptr, nullptr, BattleLogic::ProjectileType::Main);
@@ -262,6 +262,7 @@ struct Battle {
     }
   }
 
+  BattleBench::Size size;
   Engine::World world;
   Engine::Log log;
   Engine::TestLoop loop{world};
@@ -285,8 +286,15 @@ struct Battle {
   Director* director = nullptr;
 };
 
+// The measured frame, apart from the warm-up's, so that a profiler can be told to count it alone
+// (callgrind's --toggle-collect, perf report's --parent).
+[[gnu::noinline]] void MeasuredFrame(Battle& battle) {
+  battle.loop.Step();
+}
+
 void BattleFrame(benchmark::State& state) {
-  Battle battle;
+  const BattleBench::Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  Battle battle(size);
   // A second of play first: projectiles spread over the arena, the effect pool full.
   battle.loop.Step(60);
   shares = {};
@@ -294,19 +302,30 @@ void BattleFrame(benchmark::State& state) {
   int64_t frames = 0;
   const auto started = Clock::now();
   for (auto _ : state) {
-    battle.loop.Step();
+    MeasuredFrame(battle);
     ++frames;
   }
   const double total = static_cast<double>(Since(started));
-  if (battle.manager->AllProjectiles().size() != kProjectiles) state.SkipWithError("a projectile ended");
-  if (battle.director->inPlay != kEffects) state.SkipWithError("the effects are not all in play");
+  // Read before the counters below, whose entries allocate.
+  const int64_t allocated = allocations - allocationsBefore;
+  if (battle.manager->AllProjectiles().size() != static_cast<size_t>(size.projectiles))
+    state.SkipWithError("a projectile ended");
+  if (battle.director->inPlay != static_cast<size_t>(size.Effects()))
+    state.SkipWithError("the effects are not all in play");
+  const double perFrame = total / static_cast<double>(frames);
+  state.counters["ns/enemy"] = perFrame / size.enemies;
+  state.counters["ns/projectile"] = perFrame / size.projectiles;
   state.counters["physics%"] = 100.0 * static_cast<double>(shares.physics) / total;
   state.counters["targeting%"] = 100.0 * static_cast<double>(shares.targeting) / total;
   state.counters["projectiles%"] = 100.0 * static_cast<double>(shares.projectiles) / total;
   state.counters["effects%"] = 100.0 * static_cast<double>(shares.effects) / total;
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->ArgNames({"enemies", "projectiles"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (const auto& args : BattleBench::Sizes()) b->Args(args);
+    })
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // links: ScenicLogic
-// One physics step of 2,000 hero projectiles in flight in a walled arena with 300 enemies: the projectile
+// One physics step of hero projectiles in flight in a walled arena with enemies (the first budget's 2,000
+// among 300; the arguments are enemies and projectiles, BattleBenchParts.h has the sizes): the projectile
 // manager moves each one, casts its rays, resolves what they meet (damage once per enemy and leg,
 // predicted walls bounced off with a new forward search) and runs the end-of-step checks. Next to it,
 // the same number of bare rays through the physics facade: what the queries alone cost.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -39,9 +41,6 @@ using Layers = TW::RH::ScenicLogic::Common::Layers;
 using BattleBench::CountingApplier;
 using BattleBench::CountingReceiver;
 
-constexpr int kEnemies = 300;
-constexpr int kProjectiles = 2000;
-constexpr float kArena = 20.0f;  // half size
 constexpr float kSpeed = 20.0f;
 
 class Character final : public Engine::Component,
@@ -58,14 +57,8 @@ class Character final : public Engine::Component,
   CountingReceiver receiver;
 };
 
-Vector3 EnemyPosition(int i) {
-  const int side = 20;
-  return {(static_cast<float>(i % side) - side / 2.0f) * 1.8f, 0.0f,
-          (static_cast<float>(i / side) - 7.5f) * 1.8f};
-}
-
 struct Arena {
-  Arena() {
+  explicit Arena(BattleBench::Size battleSize) : size(battleSize) {
     Physics::PhysicsSettings settings;
     for (const auto& [index, name] :
          {std::pair{8, "Player"}, std::pair{9, "Enemy"}, std::pair{12, "Obstacle"}, std::pair{13, "Frame"},
@@ -75,12 +68,12 @@ struct Arena {
     Layers::Use(world.Layers());
     world.Tags().Add("Enemy");
 
-    BattleBench::AddArenaWalls(world, kArena, Layers::ObstacleLayer());
-    for (int i = 0; i < kEnemies; ++i) {
+    BattleBench::AddArenaWalls(world, size.ArenaHalf(), Layers::ObstacleLayer());
+    for (int i = 0; i < size.enemies; ++i) {
       auto& enemy = world.CreateGameObject("Enemy");
       enemy.SetTag("Enemy");
       enemy.SetLayer(Layers::EnemyLayer());
-      enemy.GetTransform().SetPosition(EnemyPosition(i));
+      enemy.GetTransform().SetPosition(size.EnemyPosition(i));
       enemy.AddComponent<Physics::Rigidbody>().SetIsKinematic(true);
       auto& capsule = enemy.AddComponent<Physics::CapsuleCollider>();
       capsule.SetRadius(0.5f);
@@ -88,7 +81,7 @@ struct Arena {
       enemies.push_back(&enemy.AddComponent<Character>());
     }
     auto& heroObject = world.CreateGameObject("Hero");
-    heroObject.GetTransform().SetPosition({0, 0, -kArena + 1});
+    heroObject.GetTransform().SetPosition({0, 0, -size.ArenaHalf() + 1});
     heroObject.AddComponent<Physics::Rigidbody>().SetIsKinematic(true);
     hero = &heroObject.AddComponent<Character>();
     manager = &world.CreateGameObject("[ProjectileManager]").AddComponent<Sh::ProjectileManager>();
@@ -106,14 +99,15 @@ struct Arena {
     weapon->IsBouncing = true;
     weapon->BounceCount = 1 << 30;
     const std::vector<std::string> tags{"Enemy"};
-    for (int i = 0; i < kProjectiles; ++i) {
+    const float arena = size.ArenaHalf();
+    for (int i = 0; i < size.projectiles; ++i) {
       auto& object = world.CreateGameObject("Bolt");
       object.SetActive(false);
       auto& projectile = object.AddComponent<Sh::ProjectileController>();
       SetRadius(projectile, radius);
       object.SetActive(true);
       const float angle = static_cast<float>(i) * 2.39996f;
-      const float reach = kArena * 0.95f * std::sqrt(static_cast<float>(i) / kProjectiles);
+      const float reach = arena * 0.95f * std::sqrt(static_cast<float>(i) / static_cast<float>(size.projectiles));
       object.GetTransform().SetPosition({reach * std::cos(angle), 1.0f, reach * std::sin(angle)});
       auto model = std::make_shared<BattleLogic::SimpleProjectile>();
       model->Init(nullptr, applier, weapon, nullptr, nullptr, nullptr, BattleLogic::ProjectileType::Main);
@@ -136,6 +130,7 @@ struct Arena {
     return hits;
   }
 
+  BattleBench::Size size;
   Engine::World world;
   std::vector<Character*> enemies;
   Character* hero = nullptr;
@@ -146,44 +141,84 @@ struct Arena {
   std::shared_ptr<CountingApplier> applier = std::make_shared<CountingApplier>();
 };
 
+BattleBench::Size SizeOf(const benchmark::State& state) {
+  return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+void ReportPerItem(benchmark::State& state, const BattleBench::Size& size, double perFrameNs) {
+  state.counters["ns/projectile"] = perFrameNs / size.projectiles;
+  state.counters["ns/enemy"] = perFrameNs / size.enemies;
+}
+
+int64_t NanosecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The measured step, apart from the warm-up's, so that a profiler can be told to count it alone
+// (callgrind's --toggle-collect, perf report's --parent).
+[[gnu::noinline]] void MeasuredStep(Sh::ProjectileManager& manager) {
+  manager.FixedUpdate();
+}
+
 void ManagerStep(benchmark::State& state) {
-  Arena arena;
-  arena.Fire(static_cast<float>(state.range(0)) / 10.0f);
+  const BattleBench::Size size = SizeOf(state);
+  Arena arena(size);
+  arena.Fire(static_cast<float>(state.range(2)) / 10.0f);
   // A second of flight first, so that the run measures projectiles spread over the arena.
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
   const int64_t hitsBefore = arena.Hits();
   const int64_t allocationsBefore = allocations;
   int64_t frames = 0;
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    arena.manager->FixedUpdate();
+    MeasuredStep(*arena.manager);
     ++frames;
   }
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(frames);
-  if (arena.manager->AllProjectiles().size() != kProjectiles) state.SkipWithError("a projectile ended");
+  // Read before the counters below, whose entries allocate.
+  const int64_t allocated = allocations - allocationsBefore;
+  ReportPerItem(state, size, static_cast<double>(NanosecondsSince(started)) / static_cast<double>(frames));
+  state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+  if (arena.manager->AllProjectiles().size() != static_cast<size_t>(size.projectiles))
+    state.SkipWithError("a projectile ended");
   state.counters["hits/frame"] = static_cast<double>(arena.Hits() - hitsBefore) / static_cast<double>(frames);
 }
-// Ray-fan half width in tenths: 0 casts one ray per projectile, 1 casts five.
-BENCHMARK(ManagerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The last argument is the ray-fan half width in tenths: 0 casts one ray per projectile, 1 casts five.
+BENCHMARK(ManagerStep)
+    ->ArgNames({"enemies", "projectiles", "radius"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (const auto& args : BattleBench::Sizes()) b->Args({args[0], args[1], 0});
+      b->Args({300, 2000, 1});
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 // The same projectiles' rays alone (one per projectile, one base-speed step long), nothing moved.
 void RaysOnly(benchmark::State& state) {
-  Arena arena;
+  const BattleBench::Size size = SizeOf(state);
+  Arena arena(size);
   arena.Fire(0.0f);
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
   Physics::PhysicsWorld& physics = arena.world.GetPhysics();
   const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
   const uint32_t mask = Layers::EnemyMask();
   int64_t hits = 0;
+  int64_t frames = 0;
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    ++frames;
     for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
       const Engine::Transform& transform = projectile->GetTransform();
       Physics::RaycastHit hit;
       if (physics.Raycast(transform.Position(), transform.Forward(), hit, length, mask)) ++hits;
     }
   }
+  ReportPerItem(state, size, static_cast<double>(NanosecondsSince(started)) / static_cast<double>(frames));
   benchmark::DoNotOptimize(hits);
 }
-BENCHMARK(RaysOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RaysOnly)
+    ->ArgNames({"enemies", "projectiles"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (const auto& args : BattleBench::Sizes()) b->Args(args);
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -94,6 +94,8 @@ class Component : public Object {
   void CancelDestroyToken();
 
   GameObject* gameObject_ = nullptr;
+  // Where the world lists it in the fixed, update and late phases, once it has started.
+  uint32_t phaseSlots_[3] = {0, 0, 0};
   std::unique_ptr<Tasks::CancellationSource> destroySource_;
   int executionOrder_ = 0;
   uint8_t phases_ = 0;

@@ -54,8 +54,10 @@ class Handle {
   [[nodiscard]] T* Get() const {
     // Checked here rather than on the class, so that a type may hold handles to its own kind.
     static_assert(std::is_base_of_v<Object, T>, "Handle refers to engine objects");
-    const auto locked = object_.lock();
-    return locked && !locked->IsDestroyed() ? raw_ : nullptr;
+    // Main thread only, so no lock: a look at the count is enough, where lock() and its release would
+    // cost two atomic updates on every call.
+    if (raw_ == nullptr || object_.expired()) return nullptr;
+    return static_cast<const Object*>(raw_)->IsDestroyed() ? nullptr : raw_;
   }
   [[nodiscard]] std::shared_ptr<T> Lock() const {
     auto locked = object_.lock();

@@ -69,22 +69,21 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
   return parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::Position() const {
-  if (parent_ == nullptr) return localPosition_;
+Vector3 Transform::ParentedPosition() const {
   return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(const Vector3& position) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+void Transform::SetParentedPosition(const Vector3& position) {
+  localPosition_ = parent_->InverseTransformPoint(position);
 }
 
-Quaternion Transform::Rotation() const {
-  return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+Quaternion Transform::ParentedRotation() const {
+  return parent_->Rotation() * localRotation_;
 }
 
-void Transform::SetRotation(const Quaternion& rotation) {
+void Transform::SetParentedRotation(const Quaternion& rotation) {
   const Quaternion world = glm::normalize(rotation);
-  localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+  localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * world);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -36,10 +36,27 @@ class Transform final : public Component {
   [[nodiscard]] Common::Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Common::Vector3& degrees) { localRotation_ = FromEulerAngles(degrees); }
 
-  [[nodiscard]] Common::Vector3 Position() const;
-  void SetPosition(const Common::Vector3& position);
-  [[nodiscard]] Common::Quaternion Rotation() const;
-  void SetRotation(const Common::Quaternion& rotation);
+  // Inline for a root object (most of what moves every frame: projectiles, characters).
+  [[nodiscard]] Common::Vector3 Position() const {
+    return parent_ == nullptr ? localPosition_ : ParentedPosition();
+  }
+  void SetPosition(const Common::Vector3& position) {
+    if (parent_ == nullptr) {
+      localPosition_ = position;
+      return;
+    }
+    SetParentedPosition(position);
+  }
+  [[nodiscard]] Common::Quaternion Rotation() const {
+    return parent_ == nullptr ? localRotation_ : ParentedRotation();
+  }
+  void SetRotation(const Common::Quaternion& rotation) {
+    if (parent_ == nullptr) {
+      localRotation_ = glm::normalize(rotation);
+      return;
+    }
+    SetParentedRotation(rotation);
+  }
   [[nodiscard]] Common::Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
   void SetEulerAngles(const Common::Vector3& degrees) { SetRotation(FromEulerAngles(degrees)); }
   // The product of the scales up the chain (exact only without rotated, non-uniform parents).
@@ -86,6 +103,10 @@ class Transform final : public Component {
   friend class World;
 
   [[nodiscard]] std::vector<std::shared_ptr<GameObject>>& SiblingList() const;
+  [[nodiscard]] Common::Vector3 ParentedPosition() const;
+  void SetParentedPosition(const Common::Vector3& position);
+  [[nodiscard]] Common::Quaternion ParentedRotation() const;
+  void SetParentedRotation(const Common::Quaternion& rotation);
 
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;

@@ -243,6 +243,15 @@ void World::Reconcile(Component& component) {
 
 void World::SetLive(Component& component, bool live) {
   component.live_ = live;
+  if (component.started_) {
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+      if ((component.phases_ & (1u << phase)) == 0) continue;
+      PhaseList& list = phaseLists_[phase];
+      // A destroyed component has left the lists when it was freed.
+      const uint32_t slot = component.phaseSlots_[phase];
+      if (slot < list.components.size() && list.components[slot] == &component) list.live[slot] = live ? 1 : 0;
+    }
+  }
   if (component.liveList_ == LiveList::None) return;
   auto& list = liveLists_[static_cast<size_t>(component.liveList_)];
   if (live) {
@@ -268,49 +277,93 @@ void World::RunStarts() {
   while (!pendingStart_.empty()) {
     startBatch_.swap(pendingStart_);
     std::stable_sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
-    const size_t firstNew[3] = {fixedList_.size(), updateList_.size(), lateList_.size()};
+    size_t firstNew[kPhaseCount];
+    for (int phase = 0; phase < kPhaseCount; ++phase) firstNew[phase] = phaseLists_[phase].components.size();
     for (Component* component : startBatch_) {
       component->startQueued_ = false;
       if (!component->live_ || component->started_) continue;
       component->started_ = true;
-      if ((component->phases_ & Component::kFixedBit) != 0) fixedList_.push_back(component);
-      if ((component->phases_ & Component::kUpdateBit) != 0) updateList_.push_back(component);
-      if ((component->phases_ & Component::kLateBit) != 0) lateList_.push_back(component);
+      // Listed at the end until the batch is sorted in, so that hooks run meanwhile find its slot.
+      for (int phase = 0; phase < kPhaseCount; ++phase) {
+        if ((component->phases_ & (1u << phase)) == 0) continue;
+        PhaseList& list = phaseLists_[phase];
+        component->phaseSlots_[phase] = static_cast<uint32_t>(list.components.size());
+        list.components.push_back(component);
+        list.live.push_back(component->live_ ? 1 : 0);
+      }
       Call(*component, &Component::Start);
     }
     startBatch_.clear();
-    std::vector<Component*>* lists[3] = {&fixedList_, &updateList_, &lateList_};
-    for (int i = 0; i < 3; ++i) {
-      auto& list = *lists[i];
-      const auto middle = list.begin() + static_cast<std::ptrdiff_t>(firstNew[i]);
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+      auto& list = phaseLists_[phase].components;
+      if (list.size() == firstNew[phase]) continue;
+      auto middle = list.begin() + static_cast<std::ptrdiff_t>(firstNew[phase]);
       std::sort(middle, list.end(), RunsBefore);
+      // New components usually run after every listed one: they are then in place, holes and all.
+      const auto last = std::find_if(std::make_reverse_iterator(middle), list.rend(),
+                                     [](const Component* component) { return component != nullptr; });
+      if (last == list.rend() || RunsBefore(*last, *middle)) {
+        Reindex(static_cast<Phase>(phase), firstNew[phase]);
+        continue;
+      }
+      const size_t listed = Compact(static_cast<Phase>(phase), firstNew[phase]);
+      middle = list.begin() + static_cast<std::ptrdiff_t>(listed);
       std::inplace_merge(list.begin(), middle, list.end(), RunsBefore);
+      Reindex(static_cast<Phase>(phase), 0);
     }
   }
 }
 
-void World::RunPhase(const std::vector<Component*>& list, void (Component::*hook)()) {
-  // Lists only grow in RunStarts and shrink in FreeDestroyed, never while a phase runs.
-  const size_t count = list.size();
+size_t World::Compact(Phase phase, size_t end) {
+  PhaseList& list = phaseLists_[phase];
+  const auto first = list.components.begin();
+  const auto kept = std::remove(first, first + static_cast<std::ptrdiff_t>(end), nullptr);
+  const auto listed = static_cast<size_t>(kept - first);
+  list.components.erase(kept, first + static_cast<std::ptrdiff_t>(end));
+  list.holes = 0;
+  return listed;
+}
+
+void World::Reindex(Phase phase, size_t from) {
+  PhaseList& list = phaseLists_[phase];
+  list.live.resize(list.components.size());
+  for (size_t i = from; i < list.components.size(); ++i) {
+    Component* component = list.components[i];
+    if (component == nullptr) {
+      list.live[i] = 0;
+      continue;
+    }
+    component->phaseSlots_[phase] = static_cast<uint32_t>(i);
+    list.live[i] = component->live_ ? 1 : 0;
+  }
+}
+
+void World::RunPhase(Phase phase, void (Component::*hook)()) {
+  // Lists only grow in RunStarts and shrink in FreeDestroyed, never while a phase runs; hooks that
+  // enable or disable components change only the live flags.
+  const PhaseList& list = phaseLists_[phase];
+  const size_t count = list.components.size();
+  // Components lie scattered over the heap: the one a few places ahead is asked for while this one runs.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
-    Component* component = list[i];
-    if (component->live_) Call(*component, hook);
+    if (i + kAhead < count) __builtin_prefetch(list.components[i + kAhead]);
+    if (list.live[i] != 0) Call(*list.components[i], hook);
   }
 }
 
 void World::RunFixedUpdate() {
   RunStarts();
-  RunPhase(fixedList_, &Component::FixedUpdate);
+  RunPhase(kFixedPhase, &Component::FixedUpdate);
 }
 
 void World::RunUpdate() {
   RunStarts();
-  RunPhase(updateList_, &Component::Update);
+  RunPhase(kUpdatePhase, &Component::Update);
 }
 
 void World::RunLateUpdate() {
   RunStarts();
-  RunPhase(lateList_, &Component::LateUpdate);
+  RunPhase(kLatePhase, &Component::LateUpdate);
 }
 
 void World::Destroy(GameObject& object) {
@@ -363,9 +416,21 @@ void World::Destroy(Component& component) {
 void World::FreeDestroyed() {
   if (destroyedObjects_.empty() && destroyedComponents_.empty() && unloaded_.empty()) return;
   auto dead = [](const Component* component) { return component->destroying_; };
-  std::erase_if(fixedList_, dead);
-  std::erase_if(updateList_, dead);
-  std::erase_if(lateList_, dead);
+  // A freed component leaves a hole, so that the others keep their slots; the holes go once they are
+  // half the list, or when a started component has to be merged in among the listed ones.
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    PhaseList& list = phaseLists_[phase];
+    for (size_t i = 0; i < list.components.size(); ++i) {
+      if (list.components[i] == nullptr || !dead(list.components[i])) continue;
+      list.components[i] = nullptr;
+      list.live[i] = 0;
+      ++list.holes;
+    }
+    if (list.holes > list.components.size() / 2) {
+      Compact(static_cast<Phase>(phase), list.components.size());
+      Reindex(static_cast<Phase>(phase), 0);
+    }
+  }
   std::erase_if(pendingStart_, dead);
   // Hooks run while freeing (none should) could destroy more; take the lists first.
   auto objects = std::move(destroyedObjects_);

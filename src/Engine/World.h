@@ -158,7 +158,21 @@ class World {
   std::vector<std::shared_ptr<Component>> TakeList();
   void GiveBack(std::vector<std::shared_ptr<Component>>&& list);
   void Reconcile(Component& component);
-  void RunPhase(const std::vector<Component*>& list, void (Component::*hook)());
+  // A phase's components in execution order, and beside them whether each is live (its live_ flag), so
+  // that the walk reads one dense array and touches only the components it calls.
+  // A freed component leaves a hole (none, not live) until the holes are compacted away.
+  struct PhaseList {
+    std::vector<Component*> components;
+    std::vector<uint8_t> live;
+    size_t holes = 0;
+  };
+  enum Phase : int { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+  // Brings the slots and live flags of the list's components from `from` on in line with the list.
+  void Reindex(Phase phase, size_t from);
+  // Drops the holes among the first `end` entries (the components only: Reindex brings the flags along);
+  // returns how many of them are left.
+  size_t Compact(Phase phase, size_t end);
+  void RunPhase(Phase phase, void (Component::*hook)());
   void Call(Component& component, void (Component::*hook)());
   void SetScene(GameObject& object, Scene& scene);
   template <class Visit>
@@ -170,9 +184,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> unloaded_;  // kept until their objects are freed
 
   std::array<std::vector<Component*>, static_cast<size_t>(LiveList::Count)> liveLists_;
-  std::vector<Component*> fixedList_;
-  std::vector<Component*> updateList_;
-  std::vector<Component*> lateList_;
+  std::array<PhaseList, kPhaseCount> phaseLists_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
   std::vector<std::shared_ptr<GameObject>> destroyedObjects_;

@@ -25,40 +25,22 @@ void Clear(Slot& slot) noexcept {
   slot = {};
 }
 
+}  // namespace
+
+void ClearDeadSlot(SlotList& list, Slot& slot) noexcept {
+  Clear(slot);
+  list.dirty = true;
+}
+
+void DeleteIdleReceiver(LifeToken& token) noexcept {
+  token.deleteWhenIdle = false;
+  std::unique_ptr<Receiver> released(token.receiver);
+}
+
 void RemoveEmptySlots(SlotList& list) {
   std::erase_if(list.slots, [](const Slot& slot) { return slot.token == nullptr; });
   list.dirty = false;
 }
-
-// Counts the push as running for as long as it is on the stack, also when a handler throws.
-class PushScope {
- public:
-  explicit PushScope(SlotList& list) noexcept : list_(list) { ++list_.pushDepth; }
-  ~PushScope() { --list_.pushDepth; }
-  PushScope(const PushScope&) = delete;
-  PushScope& operator=(const PushScope&) = delete;
-
- private:
-  SlotList& list_;
-};
-
-// Marks the receiver as running a handler, so that MakeReceiver's delete waits for the handler to return.
-class DeliveryScope {
- public:
-  explicit DeliveryScope(LifeToken& token) noexcept : token_(token) { ++token_.delivering; }
-  ~DeliveryScope() {
-    if (--token_.delivering != 0 || !token_.deleteWhenIdle) return;
-    token_.deleteWhenIdle = false;
-    std::unique_ptr<Receiver> released(token_.receiver);
-  }
-  DeliveryScope(const DeliveryScope&) = delete;
-  DeliveryScope& operator=(const DeliveryScope&) = delete;
-
- private:
-  LifeToken& token_;
-};
-
-}  // namespace
 
 }  // namespace Detail
 
@@ -67,28 +49,6 @@ EventManager::~EventManager() {
     if (list == nullptr) continue;
     for (Detail::Slot& slot : list->slots) Detail::Clear(slot);
   }
-}
-
-void EventManager::Deliver(Detail::SlotList& list, const void* record) {
-  // Positions stay put while any push of this type runs: unsubscribing only empties a slot, subscribing
-  // appends, and compaction waits for the outermost push. So `count` never exceeds the list's length.
-  const std::size_t count = list.slots.size();
-  Detail::PushScope scope(list);
-  for (std::size_t i = 0; i < count; ++i) {
-    // Take what the call needs before making it: a handler that subscribes may grow the vector under us.
-    Detail::Slot& slot = list.slots[i];
-    Detail::LifeToken* const token = slot.token;
-    if (token == nullptr || !token->IsLive()) {
-      Detail::Clear(slot);
-      list.dirty = true;
-      continue;
-    }
-    void* const receiver = slot.receiver;
-    const Detail::Thunk thunk = slot.thunk;
-    Detail::DeliveryScope delivery(*token);
-    thunk(receiver, record);
-  }
-  if (list.dirty && list.pushDepth == 1) Detail::RemoveEmptySlots(list);
 }
 
 void EventManager::Subscribe(std::size_t typeId, const Detail::Slot& entry) {

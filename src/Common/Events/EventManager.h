@@ -49,9 +49,53 @@ struct SlotList {
 
 [[nodiscard]] std::size_t NextEventTypeId() noexcept;
 
+// The rare turns of a push, out of line so that the loop stays small: a slot found empty or dead, the
+// deferred delete of a MakeReceiver receiver let go inside its own handler, and the compaction at the end
+// of the outermost push.
+void ClearDeadSlot(SlotList& list, Slot& slot) noexcept;
+void DeleteIdleReceiver(LifeToken& token) noexcept;
+void RemoveEmptySlots(SlotList& list);
+
+// Counts the push as running for as long as it is on the stack, also when a handler throws. Nested
+// scopes end in reverse order, so each puts back the count it found: a store of a value at hand rather
+// than a second read-modify-write, which keeps back-to-back pushes from waiting on each other.
+class PushScope {
+ public:
+  explicit PushScope(SlotList& list) noexcept : list_(list), outer_(list.pushDepth) { list_.pushDepth = outer_ + 1; }
+  ~PushScope() { list_.pushDepth = outer_; }
+  PushScope(const PushScope&) = delete;
+  PushScope& operator=(const PushScope&) = delete;
+  // Pushes of this type that were running when this one began.
+  [[nodiscard]] std::uint32_t Outer() const noexcept { return outer_; }
+
+ private:
+  SlotList& list_;
+  const std::uint32_t outer_;
+};
+
+// Marks the receiver as running a handler, so that MakeReceiver's delete waits for the handler to return.
+// Puts back the count it found, like PushScope.
+class DeliveryScope {
+ public:
+  explicit DeliveryScope(LifeToken& token) noexcept : token_(token), outer_(token.delivering) {
+    token_.delivering = outer_ + 1;
+  }
+  ~DeliveryScope() {
+    token_.delivering = outer_;
+    if (token_.deleteWhenIdle && outer_ == 0) [[unlikely]]
+      DeleteIdleReceiver(token_);
+  }
+  DeliveryScope(const DeliveryScope&) = delete;
+  DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+ private:
+  LifeToken& token_;
+  const std::uint32_t outer_;
+};
+
 // Dense per-type index into the bus's lists; two records of the same name in different namespaces differ.
 template <class T>
-[[nodiscard]] std::size_t EventTypeId() noexcept {
+[[nodiscard, gnu::always_inline]] inline std::size_t EventTypeId() noexcept {
   static const std::size_t id = NextEventTypeId();
   return id;
 }
@@ -146,7 +190,28 @@ class EventManager {
   [[nodiscard]] Detail::SlotList* Find(std::size_t typeId) const noexcept {
     return typeId < lists_.size() ? lists_[typeId].get() : nullptr;
   }
-  void Deliver(Detail::SlotList& list, const void* record);
+  // Inline: a push to one or two handlers costs little more than the handler calls.
+  static void Deliver(Detail::SlotList& list, const void* record) {
+    // Positions stay put while any push of this type runs: unsubscribing only empties a slot, subscribing
+    // appends, and compaction waits for the outermost push. So `count` never exceeds the list's length.
+    const std::size_t count = list.slots.size();
+    Detail::PushScope scope(list);
+    for (std::size_t i = 0; i < count; ++i) {
+      // Take what the call needs before making it: a handler that subscribes may grow the vector under us.
+      Detail::Slot& slot = list.slots[i];
+      Detail::LifeToken* const token = slot.token;
+      if (token == nullptr || !token->IsLive()) [[unlikely]] {
+        Detail::ClearDeadSlot(list, slot);
+        continue;
+      }
+      void* const receiver = slot.receiver;
+      const Detail::Thunk thunk = slot.thunk;
+      Detail::DeliveryScope delivery(*token);
+      thunk(receiver, record);
+    }
+    if (list.dirty && scope.Outer() == 0) [[unlikely]]
+      Detail::RemoveEmptySlots(list);
+  }
   void Subscribe(std::size_t typeId, const Detail::Slot& entry);
   void Unsubscribe(std::size_t typeId, const Detail::Slot& entry) noexcept;
   [[nodiscard]] bool Contains(std::size_t typeId, const Detail::Slot& entry) const noexcept;

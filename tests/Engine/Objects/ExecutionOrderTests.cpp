@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "Probe.h"
@@ -75,6 +78,75 @@ TEST(ExecutionOrderTest, ComponentsAddedLaterJoinTheFrameAtTheirOrder) {
   trace.clear();
   loop.Step();
   EXPECT_EQ(Only(trace, "Update"), (Trace{"root", "plain", "plain2", "late"}));
+}
+
+// The frame keeps its order and follows enabling and disabling while components are freed around the
+// ones that run, and while new ones join before them or after them.
+TEST(ExecutionOrderTest, FreeingJoiningAndDisablingKeepTheFrameInStep) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  std::vector<Probe*> probes;
+  for (const char* label : {"a", "b", "c", "d", "e"})
+    probes.push_back(&world.CreateGameObject(label).AddComponent<Probe>(trace, label));
+  loop.Step();
+  probes[1]->GetGameObject().Destroy();
+  probes[3]->Destroy();
+  loop.Step();  // frees b and d
+
+  // a hides c in its Update, before c's turn; a component joining after the others comes in order.
+  probes[0]->OnNext("Update", [&] { probes[2]->SetEnabled(false); });
+  world.CreateGameObject("f").AddComponent<Probe>(trace, "f");
+  trace.clear();
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"a", "e", "f"}));
+
+  // One joining before all the listed ones, and c shown again by e's Update, after c's turn.
+  world.CreateGameObject("root").AddComponent<RootProbe>(trace, "root");
+  probes[4]->OnNext("Update", [&] { probes[2]->SetEnabled(true); });
+  trace.clear();
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"root", "a", "e", "f"}));
+  trace.clear();
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"root", "a", "c", "e", "f"}));
+}
+
+// A component started earlier in the same batch and hidden by a later one's Start is not updated.
+TEST(ExecutionOrderTest, HiddenByAStartOfTheSameBatchSkipsTheFrame) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  auto& first = world.CreateGameObject("first").AddComponent<Probe>(trace, "first");
+  auto& second = world.CreateGameObject("second").AddComponent<Probe>(trace, "second");
+  second.OnNext("Start", [&] { first.GetGameObject().SetActive(false); });
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Start"), (Trace{"first", "second"}));
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"second"}));
+  first.GetGameObject().SetActive(true);
+  trace.clear();
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"first", "second"}));
+}
+
+// Freeing more than half the listed components at once leaves the rest in order.
+TEST(ExecutionOrderTest, FreeingMostComponentsKeepsTheRestInOrder) {
+  World world;
+  TestLoop loop(world);
+  Trace trace;
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 10; ++i)
+    probes.push_back(&world.CreateGameObject("o").AddComponent<Probe>(trace, std::to_string(i)));
+  loop.Step();
+  for (int i = 0; i < 10; ++i) {
+    if (i % 4 != 1) probes[static_cast<size_t>(i)]->GetGameObject().Destroy();
+  }
+  loop.Step();
+  world.CreateGameObject("root").AddComponent<RootProbe>(trace, "root");
+  probes[5]->OnNext("Update", [&] { probes[9]->SetEnabled(false); });
+  trace.clear();
+  loop.Step();
+  EXPECT_EQ(Only(trace, "Update"), (Trace{"root", "1", "5"}));
 }
 
 TEST(ExecutionOrderTest, ShowingAnObjectEnablesItsTreeInOrderWhileAHookShowsAnother) {

@@ -85,8 +85,9 @@ void ProjectileController::Awake() {
   }
   if (auto* body = GetComponent<Engine::Physics::Rigidbody>()) body->Destroy();
   abilityEffects_ = GetComponent<ProjectileAbilityEffects>();
-  // Room for the characters of a long leg, so that flights do not allocate.
-  triggeredRigidbodies_.reserve(16);
+  // Room for the characters of a long leg (wall to wall through a crowded arena), so that flights do not
+  // allocate.
+  triggeredRigidbodies_.reserve(64);
   offsets_ = {Vector3(0.0f)};
   if (const float r = projectileRadius_; r != 0.0f) {
     offsets_.insert(offsets_.end(),
