@@ -23,6 +23,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "HubPlay.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -91,12 +92,7 @@ class PlayedDailyQuests : public ::testing::Test {
     }
     return done();
   }
-  void WaitForStage() {
-    ASSERT_TRUE(RunUntil([this] {
-      const auto* root = host_->World().FindObjectOfType<SL::Battle::BattleController>();
-      return root != nullptr && root->IsStageLoaded();
-    })) << host_->Core().StartupFailure().value_or("the stage never loaded");
-  }
+  void WaitForStage() { ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); })); }
   // One frame of play: a level-up choice is taken, and every half second the nearest live monster that
   // his shots have not finished yet falls, so the count does not wait on his aim.
   void PlayFrame(int frame) {
