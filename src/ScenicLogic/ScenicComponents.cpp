@@ -29,6 +29,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterUIComponents(registry);
   RegisterAbilitiesComponents(registry);
   RegisterMercenaryComponents(registry);
+  RegisterABTestingComponents(registry);
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
