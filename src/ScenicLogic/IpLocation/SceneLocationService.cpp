@@ -126,7 +126,9 @@ Engine::Tasks::Task<std::optional<std::string>> SceneLocationService::Get(std::s
   Engine::Http::HttpRequestDef def = Engine::Http::HttpRequestDef::ToMemory(std::move(url), kRequestTimeoutSeconds);
   def.maxBodyBytes = static_cast<int64_t>(kMaxAnswerBytes);
   const auto request = services_.http->Get(std::move(def), {});
-  co_await services_.scheduler->WaitUntil([request] { return request->IsDone(); }, stop_.Token());
+  // Made before the co_await: GCC 12 destroys an owning capture of a lambda written inside it twice.
+  std::function<bool()> done = [request] { return request->IsDone(); };
+  co_await services_.scheduler->WaitUntil(std::move(done), stop_.Token());
   const Engine::Http::HttpResponse& response = request->Response();
   if (!response.success || response.body.size() > kMaxAnswerBytes ||
       !Utility::CompressionUtility::IsValidUtf8(response.body))

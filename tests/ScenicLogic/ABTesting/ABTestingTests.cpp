@@ -27,7 +27,7 @@ using Tests::ScriptedHttpClient;
 constexpr const char* kManifestUrl = "https://ab.example.com/manifest.json";
 
 std::string GroupText(const std::string& group) {
-  return R"({"container":[{"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData","note":")" + group + R"("}]})";
+  return R"({"container":[{"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer","note":")" + group + R"("}]})";
 }
 std::string DefsUrl(const std::string& version, const std::string& group) {
   return "https://ab.example.com/" + version + "/" + group + "/defs.json";

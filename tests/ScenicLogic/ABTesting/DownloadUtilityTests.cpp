@@ -227,9 +227,10 @@ TEST_F(DownloadUtilityTest, ACachedFileIsUsedOnlyWhenItIsUsableForTheAddressAske
     if (c.address) TW::RH::Common::Files::WriteFileAtomically(Cached("defs.json.address"), *c.address);
     auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
     ASSERT_TRUE(FrameUntilDone(task));
-    EXPECT_EQ(task.Result(), c.downloads ? R"({"fresh":1})" : R"({"cached":1})");
+    const std::optional<std::string> text = task.Result();
+    EXPECT_EQ(text, c.downloads ? R"({"fresh":1})" : R"({"cached":1})");
     EXPECT_EQ(http_.transfers.size(), c.downloads ? 1u : 0u);
-    EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), task.Result());
+    EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), text);
     EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json.address")), url);
   }
 }
