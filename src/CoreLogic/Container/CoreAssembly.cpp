@@ -60,8 +60,8 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
-  services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<UserIP::UserIpManager>();
+  services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<Subscription::SubscriptionStateManager>();
   services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
   services.AddSingleton<Shop::ShopViewManager>();
