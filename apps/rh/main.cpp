@@ -26,6 +26,7 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Platform/Headless/NullRenderer.h"
+#include "Platform/Http/CurlHttpClient.h"
 #include "Platform/OpenAl/OpenAlAudioBackend.h"
 #include "Platform/OpenAl/VorbisDecoder.h"
 #include "Platform/Sdl/GlRenderer.h"
@@ -106,6 +107,10 @@ int Run(const Options& options, const std::filesystem::path& content) {
     clips.AddDecoder(".ogg", Platform::OpenAl::DecodeVorbis);
   };
   def.platform = options.platform;
+  // Used only when a settings file names a server; the shipped settings name none.
+  def.makeHttp = [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+    return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
+  };
   if (window) {
     def.haptics = std::make_shared<Platform::Sdl::SdlHaptics>();
     def.linkOpener = std::make_shared<Platform::Sdl::SdlLinkOpener>();

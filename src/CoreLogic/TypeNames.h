@@ -139,6 +139,8 @@ inline constexpr std::string_view RouletteManager = "TW.RH.CoreLogic.Roulette.Ro
 inline constexpr std::string_view TimeRewardManager = "TW.RH.CoreLogic.Meta.TimeReward.TimeRewardManager";
 inline constexpr std::string_view StageRewardManager = "TW.RH.CoreLogic.Meta.StageReward.StageRewardManager";
 inline constexpr std::string_view ResurrectionManager = "TW.RH.CoreLogic.BattleLogic.ResurrectionManager";
+// The player's country, kept for the run only (its record is empty).
+inline constexpr std::string_view UserIpManager = "TW.RH.CoreLogic.UserIP.UserIpManager";
 // The merchant spots bought in the chapter world.
 inline constexpr std::string_view ShopSpawnsManager = "CoreLogic.ShopSpawn.ShopSpawnsManager";
 
@@ -154,7 +156,7 @@ inline constexpr std::array kStateManagers = {
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
-    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager};
+    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

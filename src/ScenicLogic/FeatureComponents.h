@@ -22,6 +22,7 @@ void RegisterLevelBuilderComponents(Engine::ComponentRegistry& registry);
 void RegisterLootComponents(Engine::ComponentRegistry& registry);
 void RegisterPlayerComponents(Engine::ComponentRegistry& registry);
 void RegisterHapticComponents(Engine::ComponentRegistry& registry);
+void RegisterABTestingComponents(Engine::ComponentRegistry& registry);
 void RegisterBattleUIComponents(Engine::ComponentRegistry& registry);
 void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterShootingComponents(Engine::ComponentRegistry& registry);

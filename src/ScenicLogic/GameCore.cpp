@@ -304,7 +304,7 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   const std::optional<std::string> text = co_await services_.abTesting->GetDefinitionTextAssetAsync();
   auto definitions = GetDefinitionsData(text);
   const auto analyticsData = definitions->Find<CoreLogic::Analytics::Data::AnalyticsDataContainer>();
-  const int32_t version = services_.abTesting->assetBundlesVersion;
+  const int32_t version = services_.abTesting->AssetBundlesVersion();
   const ServiceCollection collection = BuildServiceCollection(definitions, std::move(option), version);
   co_await InitCoreLogicManagerAsync(collection, std::move(definitions), version);
 
@@ -394,6 +394,7 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
 
   coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(settings, collection);
   if (coreLogicManager_->FailedToGetManagerServices) {
+    services_.abTesting->DiscardRemoteDefinitions();
     settings.AllData = co_await GetLocalDefinitionsAsync();
     coreLogicManager_ =
         std::make_unique<CoreLogic::Container::CoreLogicManager>(std::move(settings), collection);
@@ -402,7 +403,7 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
 }
 
 Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDefinitionsAsync() {
-  co_return GetDefinitionsData(services_.abTesting->GetInternalDefinitionTextAsset());
+  co_return GetDefinitionsData(co_await services_.abTesting->GetInternalDefinitionTextAssetAsync());
 }
 
 Task<> GameCore::InitAnalyticsAsync(bool devToDevEnabled) {

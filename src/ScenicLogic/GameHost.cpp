@@ -95,10 +95,23 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.log = &log_;
   services.resources = resources_;
   services.preferences = preferences_;
-  services.abTesting = def_.makeABTesting
-                           ? def_.makeABTesting(*resources_, log_)
-                           : std::make_shared<ABTesting::ABTesting>(*resources_, log_, kContentVersion);
-  services.http = def_.http;
+  Engine::Http::IHttpClient* http = def_.http;
+  if (http == nullptr && def_.makeHttp) {
+    ownHttp_ = def_.makeHttp(loop_->Poster());
+    http = ownHttp_.get();
+  }
+  auto installInfo = std::make_shared<Settings::InstallInfo>(
+      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), ""));
+  ABTesting::ABTestingServices abServices{resources_.get(), &log_,           preferences_,
+                                          scheduler_.get(), http,            application.DataFolder(),
+                                          application.Version(), installInfo->PlayerId};
+  auto abSettings = ABTesting::ABTestingSettings::Load(*resources_, application.DataFolder(), log_);
+  services.abTesting =
+      def_.makeABTesting ? def_.makeABTesting(std::move(abServices), std::move(abSettings))
+                         : std::make_shared<ABTesting::ABTesting>(std::move(abServices), std::move(abSettings));
+  // The group stored by an earlier start; a group chosen in this start shows from the next one.
+  installInfo->AbGroup = services.abTesting->GroupId();
+  services.http = http;
   services.platform = def_.platform;
   services.display = def_.display;
   services.sceneServices.AddInstance(resources_);
@@ -125,9 +138,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   if (def_.haptics) services.sceneServices.AddInstance(def_.haptics);
   if (def_.linkOpener) services.sceneServices.AddInstance(def_.linkOpener);
   if (def_.clipboard) services.sceneServices.AddInstance(def_.clipboard);
-  // No A/B server is set on this platform: every player is in the default group.
-  services.sceneServices.AddInstance(std::make_shared<const Settings::InstallInfo>(
-      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "default")));
+  services.sceneServices.AddInstance(std::shared_ptr<const Settings::InstallInfo>(std::move(installInfo)));
   // Enemies' behaviour draws follow the world's seed, so a seeded run replays the same battle; the seed
   // is read from a copy, leaving the world's own sequence as it was.
   Engine::Random seeds = world_.GetRandom();
@@ -164,10 +175,22 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   Engine::GameObject& root = world_.CreateGameObject("GameCore");
   core_ = &root.AddComponent<GameCore>(std::move(services), bus_);
+
+  IpLocation::SceneLocationServices locationServices{http, scheduler_.get(), &log_, def_.isNetworkReachable,
+                                                     [this]() -> std::shared_ptr<CoreLogic::UserIP::UserIpManager> {
+                                                       if (core_ == nullptr || !core_->IsInitialized()) return nullptr;
+                                                       return core_->GetManager<CoreLogic::UserIP::UserIpManager>();
+                                                     }};
+  location_ = std::make_unique<IpLocation::SceneLocationService>(
+      std::move(locationServices), IpLocation::IpLocationSettings::Load(*resources_, application.DataFolder(), log_));
+  location_->Start();
 }
 
 GameHost::~GameHost() {
   world_.Shutdown();
+  location_.reset();
+  // Transfers still running end here, before the loop their completions would be posted to.
+  ownHttp_.reset();
   CrashHandlers::CrashHandlerControllers::Shutdown();
   CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
   CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = previousTicks_;

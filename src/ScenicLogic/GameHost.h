@@ -32,6 +32,7 @@
 #include "ScenicLogic/ABTesting/ABTesting.h"
 #include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/IpLocation/SceneLocationService.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/ShaderGlobals.h"
 #include "ScenicLogic/UI/InputLock.h"
@@ -48,8 +49,12 @@ struct GameHostDef {
   // Lets the executable add decoders (OGG) before anything plays.
   std::function<void(Engine::Audio::ClipLoader&)> configureClips;
   std::optional<TW::RH::Settings::PlatformType> platform;
-  // None without network.
+  // None without network. Must outlive the host.
   Engine::Http::IHttpClient* http = nullptr;
+  // Whether the device has a network, for the country lookup; the desktop's interfaces when unset.
+  std::function<bool()> isNetworkReachable;
+  // Makes the host's own network client when `http` is unset, given the loop's main-thread queue.
+  std::function<std::unique_ptr<Engine::Http::IHttpClient>(std::function<void(std::function<void()>)>)> makeHttp;
   // The platform's rumble and browser; none headless (nothing is felt or opened).
   std::shared_ptr<Engine::Haptics::IHaptics> haptics;
   std::shared_ptr<Engine::ILinkOpener> linkOpener;
@@ -60,8 +65,9 @@ struct GameHostDef {
   // Registrations of the rules container ahead of the host's own (services of the executable's own
   // managers).
   CoreLogic::Container::ServiceCollection managerServices;
-  // The A/B service; the packed definitions of content version 1 when unset.
-  std::function<std::shared_ptr<ABTesting::ABTesting>(const Engine::Resources&, Engine::Log&)> makeABTesting;
+  // The A/B service made from the host's services and the A/B settings; a plain one when unset.
+  std::function<std::shared_ptr<ABTesting::ABTesting>(ABTesting::ABTestingServices, ABTesting::ABTestingSettings)>
+      makeABTesting;
   // The device's calendar and steady clocks as the rules read them, for the host's lifetime (a test
   // loop's clock, for a run that replays); the system's when unset. Must outlive the host.
   const Engine::IWallClock* clock = nullptr;
@@ -103,11 +109,14 @@ class GameHost {
   [[nodiscard]] const Engine::Resources& Resources() const { return *resources_; }
   [[nodiscard]] Engine::Preferences& Preferences() const { return *preferences_; }
   [[nodiscard]] const ShaderGlobals& Globals() const { return *shaderGlobals_; }
+  [[nodiscard]] IpLocation::SceneLocationService& LocationService() const { return *location_; }
 
  private:
   GameHostDef def_;
   Engine::World world_;
   std::unique_ptr<Engine::FrameLoop> loop_;
+  std::unique_ptr<Engine::Http::IHttpClient> ownHttp_;
+  std::unique_ptr<IpLocation::SceneLocationService> location_;
   Engine::Log log_;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_ = std::make_shared<CoreLogic::Events::EventManager>();
   std::shared_ptr<Engine::Resources> resources_;

@@ -30,6 +30,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterAbilitiesComponents(registry);
   RegisterMercenaryComponents(registry);
   RegisterMetaComponents(registry);
+  RegisterABTestingComponents(registry);
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {

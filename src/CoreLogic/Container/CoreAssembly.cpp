@@ -40,6 +40,7 @@
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "CoreLogic/UserIP/UserIpManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
@@ -62,6 +63,7 @@ namespace {
 
 // One line per manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(ServiceCollection& services) {
+  services.AddSingleton<UserIP::UserIpManager>();
   services.AddSingleton<TaroCards::TaroCardsManager>();
   services.AddSingleton<Subscription::SubscriptionStateManager>();
   services.AddSingleton<ShopSpawn::ShopSpawnsManager>();

@@ -19,6 +19,8 @@ struct HttpRequestDef {
   // When set, the body goes straight into this file instead of memory. A transfer that fails or is
   // aborted removes the file, so the path never holds a partial body.
   std::optional<std::filesystem::path> targetFile;
+  // A body longer than this many bytes ends the transfer as a failure; 0 means no limit.
+  int64_t maxBodyBytes = 0;
 
   [[nodiscard]] static HttpRequestDef ToMemory(std::string url, double timeoutSeconds = 30.0) {
     HttpRequestDef def;

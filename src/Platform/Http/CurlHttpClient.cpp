@@ -37,6 +37,8 @@ struct CurlHttpClient::Transfer {
   std::FILE* file = nullptr;
   std::string body;
   bool writeFailed = false;
+  bool tooLarge = false;
+  int64_t written = 0;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -46,6 +48,12 @@ struct CurlHttpClient::Transfer {
   static size_t Write(char* data, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     const size_t bytes = size * count;
+    const int64_t limit = transfer.request->Def().maxBodyBytes;
+    transfer.written += static_cast<int64_t>(bytes);
+    if (limit > 0 && transfer.written > limit) {
+      transfer.tooLarge = true;
+      return 0;
+    }
     if (transfer.file) {
       if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
         transfer.writeFailed = true;
@@ -136,6 +144,7 @@ void CurlHttpClient::Run() {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(def.timeoutSeconds * 1000.0));
+    if (def.maxBodyBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{def.maxBodyBytes});
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -201,7 +210,10 @@ void CurlHttpClient::Run() {
         response = HttpResponse::Failure("HTTP status " + std::to_string(status), status);
       } else {
         response = HttpResponse::Failure(
-            transfer->writeFailed ? "could not write the target file" : curl_easy_strerror(code), status);
+            transfer->tooLarge     ? "the body is larger than allowed"
+            : transfer->writeFailed ? "could not write the target file"
+                                    : curl_easy_strerror(code),
+            status);
       }
       finishActive(transfer, std::move(response));
     }

@@ -1,53 +1,134 @@
-// The player's A/B group as start-up sees it: the content version and the definitions text of the
-// group. Without a remote configuration server (none is set on this platform) every group gets the
-// packed definitions.
+// The player's A/B group and the definitions text start-up begins with. The install is placed in a group
+// once per formatted game version (from the manifest, by a hash of the install's own id); the group's
+// definitions come from the download cache, else from a download, else from the packed copy. On later
+// starts of the same version a background check may move the install to another group, which takes
+// effect at the next start. With the manifest or definitions address left empty nothing is fetched,
+// nothing is stored and every start takes the packed definitions.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Common/Json/JsonFields.h"
+#include "Engine/Http/IHttpClient.h"
 #include "Engine/Log.h"
+#include "Engine/Preferences.h"
 #include "Engine/Resources.h"
+#include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/ABTesting/ABManifest.h"
+#include "ScenicLogic/ABTesting/DownloadUtility.h"
 
 namespace TW::RH::ScenicLogic::ABTesting {
 
+// The authoring values of the service, read from "Settings/ABTesting" (or "ABTesting.json" in the data
+// folder, which replaces it).
+struct ABTestingSettings {
+  static constexpr const char* kPackedPath = "Settings/ABTesting";
+  static constexpr const char* kFileName = "ABTesting.json";
+
+  // {0} the formatted game version, {1} the group id, {2} `definitionsFilename`.
+  std::string definitionsUrlFormat;
+  std::string definitionsFilename = "Definitions.json";
+  std::string manifestUrl;
+  int32_t manifestTimeout = 10;          // seconds
+  int32_t updateManifestFromStartSec = 30;  // seconds of game time
+  std::string definitionsPath = "Definitions/Definitions";
+  int32_t assetBundlesVersion = 1;
+  std::string errorDefaultValue = "default";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = ABTestingSettings;
+    static const auto fields = MakeFields<S>(
+        Field("definitionsUrlFormat", &S::definitionsUrlFormat),
+        Field("definitionsFilename", &S::definitionsFilename), Field("manifestUrl", &S::manifestUrl),
+        Field("manifestTimeout", &S::manifestTimeout),
+        Field("updateManifestFromStartSec", &S::updateManifestFromStartSec),
+        Field("definitionsPath", &S::definitionsPath), Field("assetBundlesVersion", &S::assetBundlesVersion),
+        Field("errorDefaultValue", &S::errorDefaultValue));
+    return fields;
+  }
+
+  // The data folder's file when there is one, else the packed one; a file that does not read is logged
+  // and the defaults (no addresses) are taken.
+  [[nodiscard]] static ABTestingSettings Load(const Engine::Resources& resources,
+                                              const std::filesystem::path& dataFolder, Engine::Log& log);
+};
+
+struct ABTestingServices {
+  // All must outlive the service.
+  const Engine::Resources* resources = nullptr;
+  Engine::Log* log = nullptr;
+  std::shared_ptr<Engine::Preferences> preferences;
+  Engine::Tasks::TaskScheduler* scheduler = nullptr;
+  // None without network.
+  Engine::Http::IHttpClient* http = nullptr;
+  std::filesystem::path dataFolder;
+  // The application's version string ("1.4.2").
+  std::string applicationVersion;
+  // The install's own id; the group hash runs over it.
+  std::string installId;
+};
+
 class ABTesting {
  public:
-  static constexpr std::string_view kDefaultDefinitionsPath = "Definitions/Definitions";
+  static constexpr const char* PlayerPrefsGroupIdKey = "PlayerPrefsGroupIdKey";
+  static constexpr const char* PlayerPrefsVersionKey = "PlayerPrefsVersionKey";
+  static constexpr const char* PlayerPrefsManifestVersionKey = "PlayerPrefsManifestVersionKey";
 
-  // `resources` and `log` must outlive it.
-  ABTesting(const Engine::Resources& resources, Engine::Log& log, int32_t assetBundlesVersion,
-            std::string definitionsPath = std::string(kDefaultDefinitionsPath))
-      : resources_(resources),
-        log_(log),
-        assetBundlesVersion(assetBundlesVersion),
-        definitionsPath_(std::move(definitionsPath)) {}
-  virtual ~ABTesting() = default;
+  ABTesting(ABTestingServices services, ABTestingSettings settings);
+  // Ends the background check.
+  virtual ~ABTesting();
 
-  // The definitions text of the player's group; the packed text when the group has none.
-  [[nodiscard]] virtual Engine::Tasks::Task<std::optional<std::string>> GetDefinitionTextAssetAsync() {
-    co_return GetInternalDefinitionTextAsset();
-  }
+  // The definitions text to start with; none only when the packed copy is missing as well. A text given
+  // from the network or the cache is non-empty and reads as a definitions document.
+  [[nodiscard]] virtual Engine::Tasks::Task<std::optional<std::string>> GetDefinitionTextAssetAsync();
   // Logs "Use default definitions cfg from Resources" and gives the packed text; none when it is missing.
-  // The packed content is a local file, so it is read at once.
-  [[nodiscard]] std::optional<std::string> GetInternalDefinitionTextAsset() const {
-    log_.Warning("Use default definitions cfg from Resources");
-    return resources_.LoadText(definitionsPath_);
-  }
+  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> GetInternalDefinitionTextAssetAsync() const;
+  // Start-up could not build the rules from the remote text: drops the cached file so the next start
+  // downloads it again.
+  void DiscardRemoteDefinitions();
+
+  [[nodiscard]] std::string GroupId();
+  void SetGroupId(std::string value);
+  [[nodiscard]] std::string GameVersion();
+  void SetGameVersion(std::string value);
+  [[nodiscard]] int32_t AssetBundlesVersion() const { return settings_.assetBundlesVersion; }
+  // The version string up to its last "." ("1.4.2" gives "1.4"); the whole string when it has none.
+  [[nodiscard]] std::string GetFormattedGameVersion() const;
+  // The group id of this install among the entry's groups; `errorDefaultValue` when it has none.
+  [[nodiscard]] std::string GetGroup(const ABGroupInfo& info) const;
+  [[nodiscard]] Engine::Tasks::Task<std::unique_ptr<ABManifest>> DownloadManifestAsync() const;
+  [[nodiscard]] Engine::Tasks::Task<> UpdateInBackgroundAsync();
+
+  [[nodiscard]] const ABTestingSettings& Settings() const { return settings_; }
+  [[nodiscard]] const DownloadUtility& Downloads() const { return download_; }
+  // Whether the text last given came from the network or the cache.
+  [[nodiscard]] bool GaveRemoteDefinitions() const { return gaveRemote_; }
+  // Whether both addresses are set.
+  [[nodiscard]] bool IsConfigured() const;
+
+  // The stable 32-bit hash of a text's UTF-16 code units (the text is given as UTF-8).
+  [[nodiscard]] static int32_t Hash(std::string_view text);
+  // The entry a hash picks among `count` (> 0): the hash's unsigned magnitude modulo the count.
+  [[nodiscard]] static size_t GroupIndex(int32_t hash, size_t count);
+  // Whether the text reads as a definitions document with at least one record.
+  [[nodiscard]] static bool ReadsAsDefinitions(std::string_view text);
 
  private:
-  const Engine::Resources& resources_;
-  Engine::Log& log_;
-
- public:
-  // The content version the bundles are read for.
-  const int32_t assetBundlesVersion;
-
- private:
-  std::string definitionsPath_;
+  ABTestingServices services_;
+  ABTestingSettings settings_;
+  DownloadUtility download_;
+  std::optional<std::string> _cachedGroupId;
+  std::optional<std::string> _cachedGameVersion;
+  bool gaveRemote_ = false;
+  Engine::Tasks::CancellationSource stop_;
 };
 
 }  // namespace TW::RH::ScenicLogic::ABTesting

@@ -110,6 +110,40 @@ std::vector<uint8_t> CompressionUtility::CompressBytes(std::span<const uint8_t> 
 }
 
 std::string CompressionUtility::DecompressText(std::span<const uint8_t> bytes, size_t maxBytes) {
+  return ReplaceInvalidUtf8(InflateBytes(bytes, maxBytes));
+}
+
+bool CompressionUtility::IsValidUtf8(std::string_view text) {
+  // The replacing copy changes nothing exactly when every sequence is valid; a plain scan is cheaper.
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = 0;
+    uint32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+      length = 2, min = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      length = 3, min = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      length = 4, min = 0x10000;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t code = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<uint8_t>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string CompressionUtility::InflateBytes(std::span<const uint8_t> bytes, size_t maxBytes) {
   if (!HasGzipMagic(bytes))
     throw InvalidDataError(
         "The magic number in GZip header is not correct. Make sure you are passing in a GZip stream.");
@@ -146,7 +180,7 @@ std::string CompressionUtility::DecompressText(std::span<const uint8_t> bytes, s
     if (status != Z_OK && status != Z_BUF_ERROR)
       throw InvalidDataError(fmt::format("The gzip data is damaged: {}", z.msg ? z.msg : "unknown error"));
   }
-  return ReplaceInvalidUtf8(out);
+  return out;
 }
 
 Engine::Tasks::Task<std::vector<uint8_t>> CompressionUtility::Compress(std::string_view str) {

@@ -44,6 +44,11 @@ class CompressionUtility {
   [[nodiscard]] static std::vector<uint8_t> CompressBytes(std::span<const uint8_t> bytes);
   [[nodiscard]] static std::string DecompressText(std::span<const uint8_t> bytes,
                                                   size_t maxBytes = kDefaultMaxDecompressedBytes);
+  // The bytes inside a gzip stream as they are, with the failures of Decompress.
+  [[nodiscard]] static std::string InflateBytes(std::span<const uint8_t> bytes,
+                                                size_t maxBytes = kDefaultMaxDecompressedBytes);
+  // Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+  [[nodiscard]] static bool IsValidUtf8(std::string_view text);
 };
 
 }  // namespace TW::RH::ScenicLogic::Utility

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <thread>
 
-#include "../../ResourceSystem/Support/LocalHttpServer.h"
-#include "../../ResourceSystem/Support/TestMainQueue.h"
+#include "LocalHttpServer.h"
+#include "TestMainQueue.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../../ResourceSystem/Support/ScriptedHttpClient.h"
+#include "ScriptedHttpClient.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Time.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"

@@ -174,8 +174,9 @@ class GameCoreTest : public ::testing::Test {
       return loop;
     };
     if (brokenGroup) {
-      def.makeABTesting = [](const Engine::Resources& resources, Engine::Log& log) {
-        return std::make_shared<BrokenGroup>(resources, log, GameHost::kContentVersion);
+      def.makeABTesting = [](ScenicLogic::ABTesting::ABTestingServices abServices,
+                             ScenicLogic::ABTesting::ABTestingSettings abSettings) {
+        return std::make_shared<BrokenGroup>(std::move(abServices), std::move(abSettings));
       };
     }
     if (probes) {

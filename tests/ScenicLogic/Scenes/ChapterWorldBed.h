@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../../CoreLogic/Battle/BattleFakes.h"
-#include "../../ResourceSystem/Support/ScriptedHttpClient.h"
+#include "ScriptedHttpClient.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Common/Definitions.h"

@@ -1,8 +1,11 @@
-// An HTTP client whose transfers the test drives byte by byte: progress, success with a file's content as
-// the body, and the end of aborted transfers as the back-end's thread would report it.
+// An HTTP client whose transfers the test drives byte by byte: progress, success with a file's content or a
+// text as the body, and the end of aborted transfers as the back-end's thread would report it. Addresses
+// given in `routes` are answered at once; with `failUnrouted` every other address fails as unreachable.
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -22,10 +25,44 @@ class ScriptedHttpClient final : public Engine::Http::IHttpClient {
     bool ended = false;
   };
 
+  struct Route {
+    std::string body;
+    int64_t status = 200;
+  };
+
   std::shared_ptr<HttpRequest> Get(HttpRequestDef def, Completion onDone) override {
     auto request = std::make_shared<HttpRequest>(std::move(def));
     transfers.push_back({request, std::move(onDone)});
+    const std::string& url = request->Def().url;
+    if (const auto it = routes.find(url); it != routes.end()) {
+      Answer(transfers.size() - 1, it->second.body, it->second.status);
+    } else if (failUnrouted) {
+      End(transfers.back(), HttpResponse::Failure("could not connect"));
+    }
     return request;
+  }
+
+  // Requests made for `url` so far.
+  [[nodiscard]] int Requests(const std::string& url) const {
+    int count = 0;
+    for (const Transfer& transfer : transfers) count += transfer.request->Def().url == url ? 1 : 0;
+    return count;
+  }
+  void Progress(size_t index, int64_t received, int64_t expected) {
+    transfers.at(index).request->ReportProgress(received, expected);
+  }
+  // Ends the transfer with `body`: a success for a 2xx status, else a failure with that status.
+  void Answer(size_t index, std::string body, int64_t status = 200) {
+    Transfer& transfer = transfers.at(index);
+    HttpResponse response;
+    if (status >= 200 && status < 300) {
+      response.success = true;
+      response.status = status;
+      response.body = std::move(body);
+    } else {
+      response = HttpResponse::Failure("HTTP error", status);
+    }
+    End(transfer, response);
   }
 
   void Receive(size_t index, int64_t bytes) { transfers.at(index).request->ReportProgress(bytes, -1); }
@@ -47,12 +84,14 @@ class ScriptedHttpClient final : public Engine::Http::IHttpClient {
     for (Transfer& transfer : transfers) {
       if (transfer.ended || !transfer.request->AbortRequested()) continue;
       std::error_code ignored;
-      std::filesystem::remove(*transfer.request->Def().targetFile, ignored);
+      if (transfer.request->Def().targetFile) std::filesystem::remove(*transfer.request->Def().targetFile, ignored);
       End(transfer, HttpResponse::Failure("aborted", 0, true));
     }
   }
 
   std::vector<Transfer> transfers;
+  std::map<std::string, Route> routes;
+  bool failUnrouted = false;
 
  private:
   static void End(Transfer& transfer, HttpResponse response) {

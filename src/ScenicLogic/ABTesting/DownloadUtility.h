@@ -1,0 +1,94 @@
+// Fetches texts over HTTP for the remote configuration and keeps them in a cache folder of the data
+// folder. A transfer that stops moving is aborted by a watchdog that counts game time; an address that
+// contains ".bytes" is gunzipped. Only https addresses are fetched (plain http only on this machine's
+// loopback), bodies past a size limit fail, and only whole, valid UTF-8 texts are given or kept.
+//
+// A cached file "<cache>/<name>" has a sidecar "<name>.address" that names the address it came from. It
+// is used only when it is non-empty, valid UTF-8, accepted by the caller's check, and its sidecar names
+// the address asked for now; otherwise both are deleted and the text is downloaded again. Both files are
+// written through a temporary file and a rename, the text first, so a cut write is never taken.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Http/IHttpClient.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskScheduler.h"
+
+namespace TW::RH::ScenicLogic::ABTesting {
+
+struct DownloadServices {
+  // None without network: every download then fails at once.
+  Engine::Http::IHttpClient* http = nullptr;
+  // Waits of the watchdog, in game time. Must outlive every call.
+  Engine::Tasks::TaskScheduler* scheduler = nullptr;
+  Engine::Log* log = nullptr;
+  // The app's data folder; the cache folder lies directly under it.
+  std::filesystem::path dataFolder;
+};
+
+class DownloadUtility {
+ public:
+  static constexpr int32_t DownloadProgressCheckDelay = 2000;  // ms of game time between checks
+  static constexpr float DownloadProgressCheckThreshold = 0.001f;
+  static constexpr int32_t AttemptsToContinueDownload = 10;
+  static constexpr const char* kCacheFolderName = "DownloadedFilesCache";
+  static constexpr const char* kAddressSuffix = ".address";
+  static constexpr double kCachedAssetTimeoutSeconds = 600.0;
+  // The largest text taken by default: 32 MiB, gunzipped or not.
+  static constexpr size_t kDefaultMaxBytes = size_t{32} << 20;
+
+  // Whether the text is one the caller can use (for example, reads as a definitions document).
+  using Check = std::function<bool(std::string_view)>;
+
+  explicit DownloadUtility(DownloadServices services) : services_(std::move(services)) {}
+
+  // GETs `url` with a request time-out of `timeoutSeconds`; the text, or none after a logged error
+  // (refused address, network error, status other than 2xx, a stall of 11 checks, a body or gunzipped
+  // text past `maxBytes`, a damaged gzip stream, text that is not UTF-8).
+  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> GetAssetAsync(
+      std::string url, double timeoutSeconds, size_t maxBytes = kDefaultMaxBytes) const;
+  // The cached file `fileName` when it is usable for `url` (see above), else a download of `url` with a
+  // time-out of 600 s, cached when non-empty and accepted by `check` (none accepts every text). None when
+  // neither gives a usable text; a download that is not kept leaves no file. A cache that cannot be
+  // written is logged and the text still given.
+  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> GetCachedAssetAsync(
+      std::string fileName, std::string url, Check check = {}, size_t maxBytes = kDefaultMaxBytes) const;
+
+  [[nodiscard]] std::filesystem::path GetDownloadCachePath() const {
+    return services_.dataFolder / kCacheFolderName;
+  }
+  // Deletes the cache folder with everything in it; nothing when it does not exist.
+  void ClearCache() const;
+  // Deletes one cached file and its sidecar.
+  void DeleteCachedFile(std::string_view fileName) const;
+
+  // Whether `url` may be fetched: https, or http to 127.0.0.1, [::1] or localhost.
+  [[nodiscard]] static bool IsAllowedAddress(std::string_view url);
+
+ private:
+  [[nodiscard]] std::optional<std::string> ReadUsableCache(const std::filesystem::path& file,
+                                                           const std::string& url, const Check& check) const;
+
+  DownloadServices services_;
+};
+
+// The small file operations of the cache.
+class SerializeUtility {
+ public:
+  [[nodiscard]] static bool HasSerialized(const std::filesystem::path& path);
+  // The whole file, or none when it does not exist or cannot be read.
+  [[nodiscard]] static std::optional<std::string> Deserialize(const std::filesystem::path& path);
+  // Writes `text` over the file through a temporary file and a rename, creating missing folders. Throws
+  // std::system_error; the old file is then unchanged.
+  static void Serialize(std::string_view text, const std::filesystem::path& path);
+};
+
+}  // namespace TW::RH::ScenicLogic::ABTesting

@@ -1,0 +1,164 @@
+// Played headless starts against a local configuration server: the data folder's A/B settings point
+// the game at it, as a player's would point it at a real one.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Common/Files/AtomicFile.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "LocalHttpServer.h"
+#include "Platform/Http/CurlHttpClient.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Utility/CompressionUtility.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::ScenicLogic {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PackedDefinitions() {
+  return *TW::RH::Common::Files::ReadFile(Tests::ContentDir() / "Definitions/Definitions.json");
+}
+// The packed definitions with the resurrection's price set to `price`.
+std::string WithResurrectionPrice(int price) {
+  std::string text = PackedDefinitions();
+  const std::string from = "\"hard_price\": 50";
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos);
+  return text.replace(at, from.size(), "\"hard_price\": " + std::to_string(price));
+}
+std::string Gzip(const std::string& text) {
+  const auto bytes = Utility::CompressionUtility::CompressBytes(
+      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class RemoteDefinitionsPlayTest : public ::testing::Test {
+ protected:
+  RemoteDefinitionsPlayTest() {
+    server_.Serve("/manifest.json", R"([{"GameVersion":"1.0","CfgVersions":[3],"UpdateVersion":0}])");
+    server_.Serve("/1.0/3/defs.json", WithResurrectionPrice(77));
+    server_.Serve("/1.0/7/defs.json.bytes", Gzip(WithResurrectionPrice(88)));
+  }
+  ~RemoteDefinitionsPlayTest() override {
+    host_.reset();
+    application_.reset();
+  }
+
+  void PointAtServer(const std::string& fileName) {
+    const std::string settings = R"({"definitionsUrlFormat":")" + server_.BaseUrl() + R"(/{0}/{1}/{2}",)" +
+                                 R"("definitionsFilename":")" + fileName + R"(","manifestUrl":")" +
+                                 server_.BaseUrl() + R"(/manifest.json","manifestTimeout":5,)" +
+                                 R"("updateManifestFromStartSec":600})";
+    TW::RH::Common::Files::WriteFileAtomically(dataDir_ / "ABTesting.json", settings);
+  }
+
+  // Starts the game over the data folder and runs it until start-up has ended; whether it succeeded.
+  bool Start() {
+    host_.reset();
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "1.0.5", .dataFolder = dataDir_});
+    GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    def.makeHttp = [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+      return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
+    };
+    host_ = std::make_unique<GameHost>(std::move(def));
+    for (int i = 0; i < 20000; ++i) {
+      if (host_->Core().IsInitialized() || host_->Core().StartupFailure()) break;
+      loop_->Step();
+      // The transfers run on the client's thread in real time; frames wait a little for them.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return host_->Core().IsInitialized() && !host_->Core().StartupFailure();
+  }
+  [[nodiscard]] int ResurrectionPrice() const {
+    const auto defs = host_->Core().GetManager<CoreLogic::Defaults::DefsManager>();
+    return defs && defs->CommonData()->ResurrectionData ? defs->CommonData()->ResurrectionData->HardPrice : -1;
+  }
+  void SetPlayerGroups(const std::string& groups) {
+    server_.Serve("/manifest.json",
+                  R"([{"GameVersion":"1.0","CfgVersions":)" + groups + R"(,"UpdateVersion":0}])");
+  }
+
+  Tests::LocalHttpServer server_;
+  Tests::TempDir tempDir_;
+  const fs::path& dataDir_ = tempDir_.Path();
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<GameHost> host_;
+  Engine::TestLoop* loop_ = nullptr;
+};
+
+TEST_F(RemoteDefinitionsPlayTest, AStartTakesItsGroupsDefinitionsAndLaterStartsRunFromTheCache) {
+  PointAtServer("defs.json");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ResurrectionPrice(), 77);
+  EXPECT_EQ(server_.Requests("/manifest.json"), 1);
+  EXPECT_EQ(server_.Requests("/1.0/3/defs.json"), 1);
+
+  // A restart from the save files asks nothing.
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ResurrectionPrice(), 77);
+  EXPECT_EQ(server_.Requests("/manifest.json"), 1);
+  EXPECT_EQ(server_.Requests("/1.0/3/defs.json"), 1);
+
+  server_.Stop();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ResurrectionPrice(), 77);
+}
+
+TEST_F(RemoteDefinitionsPlayTest, AGzippedGroupFileIsUnpacked) {
+  SetPlayerGroups("[7]");
+  PointAtServer("defs.json.bytes");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ResurrectionPrice(), 88);
+  EXPECT_EQ(server_.Requests("/1.0/7/defs.json.bytes"), 1);
+}
+
+TEST_F(RemoteDefinitionsPlayTest, AServerErrorAStallOrGarbageGivesThePackedDefinitions) {
+  struct Case {
+    const char* name;
+    std::function<void(Tests::LocalHttpServer&)> serve;
+  };
+  const Case cases[] = {
+      {"500", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", "{}", 500); }},
+      {"garbage", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", "\x1f\x8b garbage {"); }},
+      {"not definitions", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", R"({"container":7})"); }},
+      {"stall", [](Tests::LocalHttpServer& s) { s.Stall("/1.0/3/defs.json", WithResurrectionPrice(77), 100); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.reset();
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    c.serve(server_);
+    PointAtServer("defs.json");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ResurrectionPrice(), 50);
+    EXPECT_FALSE(fs::exists(dataDir_ / "DownloadedFilesCache" / "defs.json"));
+  }
+}
+
+TEST_F(RemoteDefinitionsPlayTest, TheShippedSettingsFetchNothing) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ResurrectionPrice(), 50);
+  EXPECT_EQ(server_.Requests("/manifest.json"), 0);
+  EXPECT_FALSE(fs::exists(dataDir_ / "DownloadedFilesCache"));
+}
+
+}  // namespace
+}  // namespace TW::RH::ScenicLogic
