@@ -42,7 +42,7 @@
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
-#include "CoreLogic/Shop/LocalIapManager.h"
+#include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
@@ -147,8 +147,17 @@ void RegisterManagers(ServiceCollection& services) {
   });
   // The device's UTC clock, which the mercenaries' offline income reads.
   services.AddSingleton<TimeManagement::SystemClock>();
-  // Real-money purchases go to the local store until the platform's store is built.
-  services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
+  // Real-money purchases go to the store the application root hands over (the local store on this
+  // machine); without one every purchase fails with a result.
+  services.AddSingleton<Shop::IAPManager, Shop::IIapManager>([](ServiceProvider& provider) {
+    const auto identity = provider.GetService<const Shop::StoreIdentity>();
+    return std::make_shared<Shop::IAPManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Heroes::HeroesManager>(),
+        provider.GetRequiredService<Heroes::HeroesSkinsManager>(), provider.GetService<Shop::LocalStore>(),
+        provider.GetService<Shop::IPurchaseScreen>(), identity ? identity->PackageName : std::string());
+  });
 }
 
 }  // namespace
