@@ -1,5 +1,6 @@
 #include "CoreLogic/Common/DefinitionTypes.h"
 
+#include "CoreLogic/AppOpen/Data/AppOpenDataContainer.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
@@ -14,6 +15,7 @@ Entries MetaTypes() {
       Registry::EntryOf<CoreLogic::Data::IapDataContainer>(),
       Registry::EntryOf<CoreLogic::Data::DungeonsDataContainer>(),
       Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
+      Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),
   };
 }
 

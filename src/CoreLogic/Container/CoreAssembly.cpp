@@ -1,6 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
 #include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
@@ -35,6 +36,7 @@
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
@@ -43,6 +45,7 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/IAPManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
@@ -71,13 +74,41 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
+  services.AddSingleton<NoAds::NoAdsManager>();
   services.AddSingleton<Haptic::HapticManager>();
+  // Without its definitions record both kinds of app-open advert stay off.
+  services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {
+    return std::make_shared<AppOpen::AppOpenManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const AppOpen::Data::AppOpenDataContainer>(),
+        provider.GetRequiredService<NoAds::NoAdsManager>(), provider.GetRequiredService<TimeManagement::TimeTool>());
+  });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
   services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
   services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
   services.AddSingleton<Meta::StageReward::StageRewardManager>();
+  services.AddSingleton<Shop::ShopManager>([](ServiceProvider& provider) {
+    Shop::ShopManager::Services shop;
+    shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
+    shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    shop.Talents = provider.GetService<Talents::TalentManager>();
+    shop.Defs = provider.GetRequiredService<Defaults::DefsManager>();
+    shop.Heroes = provider.GetService<Heroes::HeroesManager>();
+    shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
+    shop.Iap = provider.GetService<Shop::IIapManager>();
+    shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
+    shop.Revenue = provider.GetService<Shop::IRevenueReport>();
+    shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
+    shop.Subscriptions =
+        Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+    return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
+                                               provider.GetRequiredService<ILog>(),
+                                               provider.GetRequiredService<Events::EventManager>(), std::move(shop));
+  });
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
