@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Signal.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/NoAds/Data/NoAdsStoreEntity.h"
