@@ -179,7 +179,8 @@ bool ShopManager::IsEnableOffer(const Offer::Data::OfferPackData& offerPack, boo
                                 bool checkPurchaseCount) const {
   if (checkPurchaseCount && PurchasesCount(offerPack) > 0) return false;
   if (services_.Heroes) {
-    for (const auto& hero : offerPacks_->GetReward(offerPack)->Heroes) {
+    const auto reward = offerPacks_->GetReward(offerPack);
+    for (const auto& hero : reward->Heroes) {
       const auto* state = services_.Heroes->GetHeroState(hero);
       if (state != nullptr && state->IsBought) return false;
     }

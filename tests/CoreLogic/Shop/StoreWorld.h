@@ -44,8 +44,8 @@ inline constexpr const char* kPackage = "com.tamberworks.roguehero";
 inline constexpr int64_t kStart = 1798372800000;  // 2026-12-27 12:00 UTC
 inline constexpr int64_t kHour = 3600000;
 
-// Coin packs A (499, no price text) and B (100); a timed starter offer (50 hard, 1000 soft, one hour) and
-// an offer of the default hero; a premium chest of 10 soft prizes with a guarantee after 2; two plans of
+// Coin packs A (499, no price text) and B (100); a timed starter offer (50 hard, 1000 soft, one hour), an
+// offer of the default hero and an untimed plain offer (10 soft); a premium chest of 10 soft prizes with a guarantee after 2; two plans of
 // a subscription (instant 100 hard, daily 50 soft every 24 h); the no-ads product. A store hero
 // (hero_3) joins the packed heroes.
 inline std::string StoreDefinitions(bool noAdsOffered = true) {
@@ -57,7 +57,8 @@ inline std::string StoreDefinitions(bool noAdsOffered = true) {
         "coinPacks":[{"id":"coins_a","store_id":"coins_a","coin_reward":499},
                      {"id":"coins_b","store_id":"coins_b","default_store_price":"1,99 $","coin_reward":100}],
         "offerPacks":[{"id":"starter","store_id":"offer_starter","parameters":{"HardCurrency":50,"SoftCurrency":1000},"time":3600},
-                      {"id":"hero_offer","store_id":"offer_hero","parameters":{"hero_1":1},"time":0}],
+                      {"id":"hero_offer","store_id":"offer_hero","parameters":{"hero_1":1},"time":0},
+                      {"id":"plain","store_id":"offer_plain","parameters":{"SoftCurrency":10},"time":0}],
         "premiumChestPacks":[{"id":"premium","store_id":"premium_chest","count":1,"multiple_buys_count":10,
                               "parameters":{"SoftCurrency":1},"guaranteed_count":2,"guaranteed_rewards":{"HardCurrency":1}}],
         "battlePassPacks":[],"packsData":[],
