@@ -60,6 +60,8 @@ class AppOpenManager final : public StateManager<AppOpenManagerState> {
     return data_ ? data_->LoadingData.ShowAfterReEntryForTheDay : 0;
   }
   [[nodiscard]] const AppOpenManagerState& State() const { return *state_; }
+  // Returns counted since the last reset.
+  [[nodiscard]] int32_t ReOpenCount() const { return reOpenCount_; }
 
   void Dispose() override {}
 
