@@ -371,7 +371,7 @@ void GameCore::AddStoreServices(ServiceCollection& services) {
   CoreLogic::Shop::LocalStoreSettings settings;
   if (const auto text = services_.resources->LoadText(kLocalStoreSettingsPath)) {
     try {
-      settings = Common::Json::ReadText<CoreLogic::Shop::LocalStoreSettings>(*text);
+      settings = TW::RH::Common::Json::ReadText<CoreLogic::Shop::LocalStoreSettings>(*text);
     } catch (const std::exception& e) {
       logger_->LogError(fmt::format("The local store's settings cannot be read: {0}", e.what()));
     }

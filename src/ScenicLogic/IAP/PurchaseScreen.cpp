@@ -6,12 +6,16 @@ namespace TW::RH::ScenicLogic::IAP {
 
 void PurchaseScreen::ShowBlocker() {
   blocking_ = true;
-  if (bus_) bus_->PushEvent(BlockEventSystemEvent{});
+  if (!bus_) return;
+  bus_->PushEvent(BlockEventSystemEvent{});
+  bus_->PushEvent(ModalBlockerEvent{true});
 }
 
 void PurchaseScreen::HideBlocker() {
   blocking_ = false;
-  if (bus_) bus_->PushEvent(UnblockEventSystemEvent{});
+  if (!bus_) return;
+  bus_->PushEvent(ModalBlockerEvent{false});
+  bus_->PushEvent(UnblockEventSystemEvent{});
 }
 
 }  // namespace TW::RH::ScenicLogic::IAP

@@ -3,6 +3,7 @@
 
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradePanel.h"
@@ -19,6 +20,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
+  registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");
