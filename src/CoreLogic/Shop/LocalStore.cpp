@@ -1,6 +1,8 @@
 #include "CoreLogic/Shop/LocalStore.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -54,6 +56,114 @@ LedgerEntry FromJson(const nlohmann::json& j) {
   return e;
 }
 
+// The fast reading of one ledger line: a flat object of strings and numbers, as WriteLedger writes it.
+// False when the line is anything else; the caller then reads it with the full JSON reader.
+class FlatLine {
+ public:
+  explicit FlatLine(std::string_view text) : text_(text) {}
+
+  bool Read(LedgerEntry& e) {
+    Skip();
+    if (!Eat('{')) return false;
+    int seen = 0;
+    for (;;) {
+      Skip();
+      if (Eat('}')) break;
+      if (seen > 0 && !Eat(',')) return false;
+      Skip();
+      std::string key;
+      if (!String(key)) return false;
+      Skip();
+      if (!Eat(':')) return false;
+      Skip();
+      ++seen;
+      if (key == "TransactionId") {
+        if (!String(e.TransactionId)) return false;
+      } else if (key == "ProductId") {
+        if (!String(e.ProductId)) return false;
+      } else if (key == "OriginalTransactionId") {
+        if (!String(e.OriginalTransactionId)) return false;
+      } else if (key == "CurrencyCode") {
+        if (!String(e.CurrencyCode)) return false;
+      } else if (key == "Receipt") {
+        if (!String(e.Receipt)) return false;
+      } else if (key == "Kind" || key == "State") {
+        int64_t value = 0;
+        if (!Integer(value) || value < 0 || value > (key == "Kind" ? 2 : 4)) return false;
+        if (key == "Kind") e.Kind = static_cast<ProductKind>(value);
+        else e.State = static_cast<TransactionState>(value);
+      } else if (key == "PurchaseTime") {
+        if (!Integer(e.PurchaseTime)) return false;
+      } else if (key == "ExpiryTime") {
+        if (!Integer(e.ExpiryTime)) return false;
+      } else if (key == "Price") {
+        if (!Number(e.Price)) return false;
+      } else {
+        return false;
+      }
+    }
+    Skip();
+    return at_ == text_.size() && seen == 10 && !e.TransactionId.empty();
+  }
+
+ private:
+  void Skip() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\r')) ++at_;
+  }
+  bool Eat(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool String(std::string& out) {
+    if (!Eat('"')) return false;
+    out.clear();
+    while (at_ < text_.size()) {
+      // The plain run up to the next quote or escape goes in at once.
+      size_t stop = at_;
+      while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') {
+        if (static_cast<unsigned char>(text_[stop]) < 0x20) return false;
+        ++stop;
+      }
+      if (stop == text_.size()) return false;
+      out.append(text_.data() + at_, stop - at_);
+      at_ = stop + 1;
+      if (text_[stop] == '"') return true;
+      if (at_ >= text_.size()) return false;
+      switch (text_[at_++]) {
+        case '"': out.push_back('"'); break;
+        case '\\': out.push_back('\\'); break;
+        case '/': out.push_back('/'); break;
+        case 'n': out.push_back('\n'); break;
+        case 't': out.push_back('\t'); break;
+        case 'r': out.push_back('\r'); break;
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        default: return false;  // \u and the rest: the full reader's business
+      }
+    }
+    return false;
+  }
+  bool Integer(int64_t& out) {
+    const char* begin = text_.data() + at_;
+    const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), out);
+    if (error != std::errc() || end == begin || (end < text_.data() + text_.size() && (*end == '.' || *end == 'e')))
+      return false;
+    at_ += static_cast<size_t>(end - begin);
+    return true;
+  }
+  bool Number(double& out) {
+    const char* begin = text_.data() + at_;
+    const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), out);
+    if (error != std::errc() || end == begin) return false;
+    at_ += static_cast<size_t>(end - begin);
+    return true;
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
 }  // namespace
 
 std::string LocalStore::WriteLedger(const std::vector<LedgerEntry>& entries) {
@@ -79,6 +189,11 @@ std::vector<LedgerEntry> LocalStore::ReadLedger(const std::string& text, std::op
     }
     const std::string_view row(text.data() + start, end - start);
     start = end + 1;
+    LedgerEntry fast;
+    if (FlatLine(row).Read(fast)) {
+      entries.push_back(std::move(fast));
+      continue;
+    }
     const auto j = nlohmann::json::parse(row, nullptr, false);
     try {
       if (!j.is_object()) throw std::invalid_argument("not a JSON object");

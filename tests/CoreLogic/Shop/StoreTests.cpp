@@ -302,3 +302,36 @@ TEST(Store, ReceiptsNameTheirTransactionAndProduct) {
 
 }  // namespace
 }  // namespace TW::RH::Tests::Store
+
+namespace TW::RH::Tests::Store {
+namespace {
+
+TEST(StoreLedger, EveryLineReadsBackAsWrittenWhateverItsTexts) {
+  std::vector<CL::Shop::LedgerEntry> entries(3);
+  entries[0].TransactionId = "t1";
+  entries[0].ProductId = kCoinsA;
+  entries[0].Receipt = CL::Shop::StoreReceipt::Sign("key", "t1", kCoinsA, 5);
+  entries[0].Price = 0.99;
+  entries[1].TransactionId = "t2 \"quoted\" \\ back";
+  entries[1].Kind = CL::Shop::ProductKind::Subscription;
+  entries[1].State = CL::Shop::TransactionState::RefundedAfterGrant;
+  entries[1].ExpiryTime = 1798372800000;
+  entries[2].TransactionId = "t3";
+  entries[2].CurrencyCode = "\xe2\x82\xac tab\there";
+  std::optional<std::string> problem;
+  const auto text = CL::Shop::LocalStore::WriteLedger(entries);
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedger(text, problem), entries);
+  EXPECT_EQ(problem, std::nullopt);
+  // A line the writer would not write (an escaped character, an unknown key) still reads fully.
+  const std::string other =
+      R"({"TransactionId":"t\u0034","ProductId":"p","Kind":0,"State":1,"PurchaseTime":1,"ExpiryTime":0,)"
+      R"("OriginalTransactionId":"","Price":1e0,"CurrencyCode":"","Receipt":"","Extra":true})"
+      "\n";
+  const auto read = CL::Shop::LocalStore::ReadLedger(other, problem);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].TransactionId, "t4");
+  EXPECT_EQ(read[0].Price, 1.0);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Store
