@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,6 +36,13 @@ class OrderedMap {
   const_iterator find(const Key& key) const {
     const auto it = index_.find(key);
     return it == index_.end() ? entries_.end() : entries_.begin() + it->second;
+  }
+
+  // Throws std::out_of_range for a missing key, as the standard maps do.
+  [[nodiscard]] const Value& at(const Key& key) const {
+    const auto it = index_.find(key);
+    if (it == index_.end()) throw std::out_of_range("OrderedMap::at: no such key");
+    return entries_[it->second].second;
   }
 
   // A new key goes to the end; an existing key keeps its place.

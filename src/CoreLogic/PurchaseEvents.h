@@ -6,7 +6,7 @@
 
 #include "Common/Events/IEvent.h"
 
-namespace TW::RH::CoreLogic::Shop::Data {
+namespace TW::RH::CoreLogic::Subscription {
 struct SubscriptionData;
 }
 
@@ -23,7 +23,7 @@ struct DuplicateTransactionEvent {
 // The subscription became active; the product definition is shared.
 struct SubscriptionEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  const Shop::Data::SubscriptionData* SubscriptionData = nullptr;
+  const Subscription::SubscriptionData* SubscriptionData = nullptr;
 
   bool operator==(const SubscriptionEvent&) const = default;
 };

@@ -27,6 +27,11 @@
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Tester/TesterManager.h"
+#include "ScenicLogic/IAP/PurchaseScreen.h"
+#include "CoreLogic/Shop/IAPManager.h"
+#include "CoreLogic/Shop/LocalStore.h"
+#include "CoreLogic/Shop/StoreReceipt.h"
+#include "CoreLogic/SharedTime.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
@@ -364,7 +369,30 @@ ServiceCollection GameCore::BuildServiceCollection(
       .AddSingleton<GameResources::ChapterDropoutRateManager, CoreLogic::Chapters::IStatisticChaptersData>(
           [this](ServiceProvider&) { return LoadChapterDropoutRateManager(); });
   services.AddInstance(std::make_shared<const CoreLogic::RateUs::StoreUrlOption>(std::move(option)));
+  AddStoreServices(services);
   return services;
+}
+
+void GameCore::AddStoreServices(ServiceCollection& services) {
+  // The local store stands in for the platform's store; its settings hold the receipts' key.
+  CoreLogic::Shop::LocalStoreSettings settings;
+  if (const auto text = services_.resources->LoadText(kLocalStoreSettingsPath)) {
+    try {
+      settings = TW::RH::Common::Json::ReadText<CoreLogic::Shop::LocalStoreSettings>(*text);
+    } catch (const std::exception& e) {
+      logger_->LogError(fmt::format("The local store's settings cannot be read: {0}", e.what()));
+    }
+  }
+  auto store = std::make_shared<CoreLogic::Shop::LocalStore>(
+      settings, services_.application->DataFolder() / kLocalStoreLedgerFileName,
+      [] { return CoreLogic::SharedTime::GetTimestamp(); });
+  services.AddInstance<CoreLogic::Shop::LocalStore>(std::move(store));
+  services.AddInstance<const CoreLogic::Shop::ReceiptValidator>(
+      std::make_shared<const CoreLogic::Shop::ReceiptValidator>(settings.SigningKey));
+  services.AddInstance<const CoreLogic::Shop::StoreIdentity>(std::make_shared<const CoreLogic::Shop::StoreIdentity>(
+      CoreLogic::Shop::StoreIdentity{platformSetting_ ? platformSetting_->packageName : std::string()}));
+  services.AddInstance<CoreLogic::Shop::IPurchaseScreen>(
+      std::make_shared<IAP::PurchaseScreen>(services_.loop->GetTime(), eventManager_));
 }
 
 std::shared_ptr<GameResources::ChapterDropoutRateManager> GameCore::LoadChapterDropoutRateManager() const {

@@ -115,6 +115,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   static constexpr double kHideLoaderDelaySeconds = 0.5;
   static constexpr int32_t kDefaultFrameRate = 60;
   static constexpr const char* kChapterDropoutRatePath = "DropoutRate/ChapterDropoutRateManager";
+  static constexpr const char* kLocalStoreSettingsPath = "Settings/LocalStore";
+  static constexpr const char* kLocalStoreLedgerFileName = "LocalStoreLedger.jsonl";
 
   // The root's bus exists from here on; `services` must be complete.
   GameCore(GameCoreServices services, std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
@@ -190,6 +192,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   Engine::Tasks::Task<bool> InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option);
   [[nodiscard]] std::shared_ptr<const CoreLogic::Common::Definitions> GetDefinitionsData(
       const std::optional<std::string>& text) const;
+  // The local store, its receipts' check, the package identifier and the purchase screen.
+  void AddStoreServices(CoreLogic::Container::ServiceCollection& services);
   [[nodiscard]] CoreLogic::Container::ServiceCollection BuildServiceCollection(
       std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
       CoreLogic::RateUs::StoreUrlOption option, int32_t assetBundlesVersion);

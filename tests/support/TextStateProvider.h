@@ -19,6 +19,11 @@ class TextStateProvider : public TW::RH::CoreLogic::StateLoading::IStateProvider
   using SaveStatus = TW::RH::CoreLogic::StateLoading::SaveStatus;
 
   SaveStatus Save(bool, TW::RH::CoreLogic::StateLoading::SaveCompletion done) override {
+    // The process is gone: nothing reaches the disk any more.
+    if (killed) {
+      if (done) done(SaveStatus::Failed);
+      return SaveStatus::Failed;
+    }
     for (const auto& [key, state] : registered) {
       std::string text;
       state->WriteJson(text);
@@ -50,6 +55,8 @@ class TextStateProvider : public TW::RH::CoreLogic::StateLoading::IStateProvider
   std::map<std::string, std::string> texts;
   std::map<std::string, std::shared_ptr<IState>> registered;
   int saves = 0;
+  // Set to stand for a process killed before its next save: saves fail and write nothing.
+  bool killed = false;
 };
 
 }  // namespace TW::RH::Tests

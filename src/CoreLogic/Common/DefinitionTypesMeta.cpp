@@ -1,6 +1,7 @@
 #include "CoreLogic/Common/DefinitionTypes.h"
 
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
+#include "CoreLogic/AppOpen/Data/AppOpenDataContainer.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
@@ -16,6 +17,7 @@ Entries MetaTypes() {
       Registry::EntryOf<CoreLogic::Data::DungeonsDataContainer>(),
       Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
       Registry::EntryOf<Analytics::Data::AnalyticsDataContainer>(),
+      Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),
   };
 }
 

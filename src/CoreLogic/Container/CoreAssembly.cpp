@@ -1,6 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
 #include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
@@ -36,6 +37,7 @@
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
@@ -45,7 +47,8 @@
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
-#include "CoreLogic/Shop/LocalIapManager.h"
+#include "CoreLogic/Shop/IAPManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
@@ -76,14 +79,42 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
+  services.AddSingleton<NoAds::NoAdsManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
+  // Without its definitions record both kinds of app-open advert stay off.
+  services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {
+    return std::make_shared<AppOpen::AppOpenManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const AppOpen::Data::AppOpenDataContainer>(),
+        provider.GetRequiredService<NoAds::NoAdsManager>(), provider.GetRequiredService<TimeManagement::TimeTool>());
+  });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
   services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
   services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
   services.AddSingleton<Meta::StageReward::StageRewardManager>();
+  services.AddSingleton<Shop::ShopManager>([](ServiceProvider& provider) {
+    Shop::ShopManager::Services shop;
+    shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
+    shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    shop.Talents = provider.GetService<Talents::TalentManager>();
+    shop.Defs = provider.GetRequiredService<Defaults::DefsManager>();
+    shop.Heroes = provider.GetService<Heroes::HeroesManager>();
+    shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
+    shop.Iap = provider.GetService<Shop::IIapManager>();
+    shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
+    shop.Revenue = provider.GetService<Shop::IRevenueReport>();
+    shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
+    shop.Subscriptions =
+        Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+    return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
+                                               provider.GetRequiredService<ILog>(),
+                                               provider.GetRequiredService<Events::EventManager>(), std::move(shop));
+  });
   services.AddSingleton<Rewards::RewardsManager>();
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
@@ -166,8 +197,17 @@ void RegisterManagers(ServiceCollection& services) {
   });
   // The device's UTC clock, which the mercenaries' offline income reads.
   services.AddSingleton<TimeManagement::SystemClock>();
-  // Real-money purchases go to the local store until the platform's store is built.
-  services.AddSingleton<Shop::LocalIapManager, Shop::IIapManager>();
+  // Real-money purchases go to the store the application root hands over (the local store on this
+  // machine); without one every purchase fails with a result.
+  services.AddSingleton<Shop::IAPManager, Shop::IIapManager>([](ServiceProvider& provider) {
+    const auto identity = provider.GetService<const Shop::StoreIdentity>();
+    return std::make_shared<Shop::IAPManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Heroes::HeroesManager>(),
+        provider.GetRequiredService<Heroes::HeroesSkinsManager>(), provider.GetService<Shop::LocalStore>(),
+        provider.GetService<Shop::IPurchaseScreen>(), identity ? identity->PackageName : std::string());
+  });
   // The device's local date-time over the game clock's source: the settings' offset, or the system zone.
   services.AddSingleton<TimeManagement::LocalClock>([](ServiceProvider& provider) {
     const auto source = provider.GetRequiredService<TimeManagement::TimeTool>()->Source();

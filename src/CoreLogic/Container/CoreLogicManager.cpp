@@ -8,6 +8,7 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
+#include "CoreLogic/Shop/IIapManager.h"
 
 namespace TW::RH::CoreLogic::Container {
 
@@ -52,9 +53,10 @@ CoreLogicManager::CoreLogicManager(CoreLogicSettings settings, const ServiceColl
 }
 
 void CoreLogicManager::PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess) {
-  // The purchase service is not among the managers yet; once it is, it starts here and reports its
-  // successful purchases to `onPurchaseSuccess`.
-  (void)onPurchaseSuccess;
+  if (const auto iap = serviceProvider_->GetService<Shop::IIapManager>()) {
+    iap->PostInit();
+    if (onPurchaseSuccess) purchaseSuccess_ = iap->OnPurchaseSucceed.Connect(std::move(onPurchaseSuccess));
+  }
   if (settings_.StateProvider) (void)settings_.StateProvider->Save(false);
 }
 

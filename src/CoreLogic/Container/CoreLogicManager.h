@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Signal.h"
 #include "CoreLogic/Container/CoreLogicSettings.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
@@ -68,8 +69,8 @@ class CoreLogicManager {
   [[nodiscard]] std::vector<ServiceProvider::Entry<ISetup>> SetupSequence();
   [[nodiscard]] std::vector<ServiceProvider::Entry<ITickable>> TickSequence();
 
-  // At the end of start-up: the purchase service finishes its start-up, `onPurchaseSuccess` joins its
-  // successful purchases, and every record is saved synchronously.
+  // At the end of start-up, once: the purchase service starts (and delivers what was paid and not yet
+  // granted), `onPurchaseSuccess` joins its successful purchases, and every record is saved synchronously.
   void PostInitPurchases(std::function<void(const std::string&)> onPurchaseSuccess);
 
   // The content loader, set once the content start-up has made it (before any manager is set up).
@@ -98,6 +99,7 @@ class CoreLogicManager {
   CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
   std::shared_ptr<AssetBundles::AssetBundlesLoader> bundlesLoader_;
+  TW::RH::Common::Connection purchaseSuccess_;
 };
 
 }  // namespace TW::RH::CoreLogic::Container

@@ -4,15 +4,16 @@ namespace TW::RH::CoreLogic::Data {
 
 using Defaults::Data::BuildById;
 using Defaults::Data::BuildByKey;
+using Defaults::Data::BuildOrderedById;
 
 void IapDataContainer::AfterJsonRead() {
-  CoinPacks = BuildById(coinPackRows_, "coinPacks");
-  PremiumChestPacks = BuildById(premiumChestPackRows_, "premiumChestPacks");
-  OfferPacks = BuildById(offerPackRows_, "offerPacks");
-  BattlePassPacks = BuildById(battlePassRows_, "battlePassPacks");
-  PacksData = BuildById(packRows_, "packsData");
-  Subscriptions = BuildById(subscriptionRows_, "subscriptions");
-  NoAdsInAppDatas = BuildById(noAdsRows_, "noAdsInAppDatas");
+  CoinPacks = BuildOrderedById(coinPackRows_, "coinPacks");
+  PremiumChestPacks = BuildOrderedById(premiumChestPackRows_, "premiumChestPacks");
+  OfferPacks = BuildOrderedById(offerPackRows_, "offerPacks");
+  BattlePassPacks = BuildOrderedById(battlePassRows_, "battlePassPacks");
+  PacksData = BuildOrderedById(packRows_, "packsData");
+  Subscriptions = BuildOrderedById(subscriptionRows_, "subscriptions");
+  NoAdsInAppDatas = BuildOrderedById(noAdsRows_, "noAdsInAppDatas");
   MergeOfferDatas = BuildByKey<Equipment::Rarity>(
       mergeOfferRows_, "mergeOfferData", [](const auto& row) { return row.Rarity; }, true);
 

@@ -1,4 +1,4 @@
-// The product catalogue of the definitions document: the store's products by id, the merge offers by
+// The product catalogue of the definitions document: the store's products by id in table order, the merge offers by
 // rarity (the first row of a rarity stays), and the special item sale.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
 #include "CoreLogic/BattlePass/BattlePassStoreEntity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Defaults/Data/TableBuilding.h"
@@ -29,13 +30,13 @@ class IapDataContainer : public Defaults::Data::IDefinition {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::IapDataContainer;
 
-  std::unordered_map<std::string, Shop::Data::CoinPackData> CoinPacks;
-  std::unordered_map<std::string, Shop::Data::PremiumChestPackData> PremiumChestPacks;
-  std::unordered_map<std::string, Offer::Data::OfferPackData> OfferPacks;
-  std::unordered_map<std::string, BattlePass::BattlePassStoreEntity> BattlePassPacks;
-  std::unordered_map<std::string, Shop::Data::PackData> PacksData;
-  std::unordered_map<std::string, CoreLogic::Subscription::SubscriptionData> Subscriptions;
-  std::unordered_map<std::string, NoAds::Data::NoAdsStoreEntity> NoAdsInAppDatas;
+  TW::RH::Common::OrderedMap<std::string, Shop::Data::CoinPackData> CoinPacks;
+  TW::RH::Common::OrderedMap<std::string, Shop::Data::PremiumChestPackData> PremiumChestPacks;
+  TW::RH::Common::OrderedMap<std::string, Offer::Data::OfferPackData> OfferPacks;
+  TW::RH::Common::OrderedMap<std::string, BattlePass::BattlePassStoreEntity> BattlePassPacks;
+  TW::RH::Common::OrderedMap<std::string, Shop::Data::PackData> PacksData;
+  TW::RH::Common::OrderedMap<std::string, CoreLogic::Subscription::SubscriptionData> Subscriptions;
+  TW::RH::Common::OrderedMap<std::string, NoAds::Data::NoAdsStoreEntity> NoAdsInAppDatas;
   std::unordered_map<Equipment::Rarity, MergeOfferModule::Data::MergeOfferStoreEntity> MergeOfferDatas;
   SpecialItemSale::Data::SpecialItemSaleCommonData SpecialSaleData;
   std::optional<CoreLogic::Subscription::SubscriptionCommonData> SubscriptionCommonData;

@@ -242,8 +242,13 @@ void HeroesManager::ApplyPostponedPurchase(const HeroPriceData& heroPriceData) {
 }
 
 void HeroesManager::OnDuplicateTransaction(const DuplicateTransactionEvent& event) {
-  const auto* hero = GetHeroState(event.ProductId);
-  if (hero && !hero->IsBought) Claim(event.ProductId);
+  // The store names the product; the hero is the one sold under it (or, for older callers, the id itself).
+  std::string heroId = event.ProductId;
+  for (const auto* price : GetStoreEntities()) {
+    if (!price->productStoreId_.empty() && price->productStoreId_ == event.ProductId) heroId = price->ID();
+  }
+  const auto* hero = GetHeroState(heroId);
+  if (hero && !hero->IsBought) Claim(heroId);
 }
 
 // ---- levels

@@ -20,6 +20,8 @@ struct IapResult {
   // Absent on success; on failure says why the purchase failed.
   std::optional<std::string> ErrorMessage;
   std::string ProductReceipt;
+  // Subscriptions: the first transaction of the subscription (a renewal names the one it renews).
+  std::string OriginalTransactionId;
 
   [[nodiscard]] bool IsSuccess() const { return !ErrorMessage.has_value(); }
 

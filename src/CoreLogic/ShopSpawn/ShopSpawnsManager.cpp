@@ -41,6 +41,10 @@ const ShopSpawnState& ShopSpawnsManager::GetShopSpawnStateByType(std::string_vie
   throw std::out_of_range(fmt::format("No shop spawn state of type {}", shopSpawnType));
 }
 
+bool ShopSpawnsManager::IsVisible(const Data::ShopSpawnCommonData& data) const {
+  return BattleLogic::HeroLevelOf(battle_.Value().get()) >= data._visibilityLevel;
+}
+
 bool ShopSpawnsManager::IsNeedHeroLevel(const Data::ShopSpawnCommonData& data) const {
   return BattleLogic::HeroLevelOf(battle_.Value().get()) < data._heroLevel;
 }

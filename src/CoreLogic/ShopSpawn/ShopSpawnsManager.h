@@ -70,6 +70,8 @@ class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
   [[nodiscard]] const Data::ShopSpawnCommonData& GetShopSpawnCommonData(std::string_view shopSpawnType) const;
   // Throws std::out_of_range for a type without a saved entry.
   [[nodiscard]] const ShopSpawnState& GetShopSpawnStateByType(std::string_view shopSpawnType) const;
+  // The hero's level has reached the level from which the spot is shown in the world.
+  [[nodiscard]] bool IsVisible(const Data::ShopSpawnCommonData& data) const;
   // The hero's level is below the spot's.
   [[nodiscard]] bool IsNeedHeroLevel(const Data::ShopSpawnCommonData& data) const;
   [[nodiscard]] bool CanBuy(Currency::CurrencyType currencyType, int64_t amount) const {

@@ -7,6 +7,7 @@
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradePanel.h"
@@ -23,6 +24,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
+  registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");

@@ -14,7 +14,7 @@
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/Shop/LocalIapManager.h"
+#include "../Heroes/ScriptedStore.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "TestPaths.h"
 
@@ -89,7 +89,7 @@ class PackedGame {
     services.AddSingleton<CL::Equipment::EquipmentManager, CL::Equipment::IEquipmentManager>();
     services.AddSingleton<CL::Heroes::HeroesManager, CL::Heroes::IHeroesManager>();
     services.AddSingleton<CL::Heroes::HeroesSkinsManager, CL::Heroes::IHeroesSkinsManager>();
-    services.AddSingleton<CL::Shop::LocalIapManager, CL::Shop::IIapManager>();
+    services.AddSingleton<TW::RH::Tests::ScriptedStore, CL::Shop::IIapManager>();
     Session::AddBattleSession(services, common, definitions_->Find<CL::Characters::Data::ProgressionData>(),
                               bus, chapterIds_);
     provider = CL::Container::ServiceProvider::Build(services);

@@ -6,7 +6,7 @@
 namespace TW::RH::Tests::HeroesTests {
 namespace {
 
-using CL::Shop::LocalIapManager;
+using TW::RH::Tests::ScriptedStore;
 using Texts = std::vector<std::string>;
 
 TEST_F(HeroesTest, AFreshSaveOwnsOnlyTheDefaultHeroInHisDefaultSkin) {
@@ -91,10 +91,10 @@ TEST_F(HeroesTest, EachPriceKindHasItsWayAndItsRefusal) {
 
 TEST_F(HeroesTest, AStoreHeroIsClaimedWhenTheStoreReportsSuccess) {
   auto& world = World();
-  device.iap->SetOutcome(LocalIapManager::Outcome::Failure);
+  device.iap->SetOutcome(ScriptedStore::Outcome::Failure);
   world.heroes->TryToBuyHero("bard");
   EXPECT_EQ(Lines(), Texts{"refused bard"});
-  device.iap->SetOutcome(LocalIapManager::Outcome::Pending);
+  device.iap->SetOutcome(ScriptedStore::Outcome::Pending);
   world.heroes->TryToBuyHero("bard");
   EXPECT_EQ(Lines(), Texts{"refused bard"}) << "nothing before the store answers";
   EXPECT_FALSE(world.Owns("bard"));
@@ -105,7 +105,7 @@ TEST_F(HeroesTest, AStoreHeroIsClaimedWhenTheStoreReportsSuccess) {
 }
 
 TEST_F(HeroesTest, AStoreAnswerAfterTheManagerIsGoneDoesNothing) {
-  device.iap->SetOutcome(LocalIapManager::Outcome::Pending);
+  device.iap->SetOutcome(ScriptedStore::Outcome::Pending);
   World().heroes->TryToBuyHero("bard");
   Restart();
   ASSERT_TRUE(device.iap->CompletePending(true));
@@ -261,7 +261,7 @@ TEST_F(HeroesTest, NewSkinsAreThoseNotYetSeen) {
 
 TEST_F(HeroesTest, SkinsAreBoughtInTheStoreOnlyForOwnedHeroes) {
   auto& world = World();
-  device.iap->SetOutcome(LocalIapManager::Outcome::Pending);
+  device.iap->SetOutcome(ScriptedStore::Outcome::Pending);
   world.skins->BuySkin("ranger_night");
   world.skins->BuySkin("nothing");
   EXPECT_EQ(device.iap->PendingCount(), 0u) << "the ranger is not owned";

@@ -21,7 +21,7 @@
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "CoreLogic/Shop/LocalIapManager.h"
+#include "ScriptedStore.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "TextStateProvider.h"
 
@@ -140,7 +140,7 @@ class HeroesJournal : public CL::Events::Receiver {
 struct Device {
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
   std::shared_ptr<FakeChapters> chapters = std::make_shared<FakeChapters>();
-  std::shared_ptr<CL::Shop::LocalIapManager> iap = std::make_shared<CL::Shop::LocalIapManager>();
+  std::shared_ptr<ScriptedStore> iap = std::make_shared<ScriptedStore>();
 };
 
 class HeroesWorld {

@@ -35,6 +35,9 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Shop/LocalStore.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "SdlEvents.h"
 #include "HubPlay.h"
 #include "TempDir.h"
@@ -301,6 +304,55 @@ TEST_F(LandscapeBattleWindowed, ASystemMessageShowsAsAToastOverTheWindows) {
   // Beside the centred text: the toast's own red ground, drawn over the talents window's panel.
   const auto ground = pixels.At(static_cast<int>(centre.x) - 280, static_cast<int>(centre.y));
   EXPECT_TRUE(Tests::Near(ground, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f}, 14)) << Tests::Describe(ground);
+}
+
+// While a purchase waits at the local store the modal blocker covers the battle, and the battle stands still.
+TEST_F(LandscapeBattleWindowed, APurchaseAtTheStoreCoversTheBattleAndStandsItStill) {
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  // Past the loading screen's fade.
+  loop_->Step(120);
+  const auto store = host_->Core().GetManager<CoreLogic::Shop::LocalStore>();
+  const auto shop = host_->Core().GetManager<CoreLogic::Shop::ShopManager>();
+  const auto defs = host_->Core().GetManager<CoreLogic::Defaults::DefsManager>();
+  ASSERT_TRUE(store && shop && defs);
+  ASSERT_TRUE(shop->IsActive()) << "the store started";
+  // A piece of the interface, which stays where it is whatever the camera does.
+  const Engine::Ui::Element* pause = host_->Ui().Find("BattleHud/PauseButton");
+  ASSERT_NE(pause, nullptr);
+  const Vector2 at = host_->Ui().CanvasToScreen(pause->WorldCenter());
+  const int px = static_cast<int>(at.x) - 21;
+  const int py = static_cast<int>(at.y);
+  const auto before = Shot("purchase-before.png").At(px, py);
+  store->QueueOutcome(CoreLogic::Shop::StoreOutcome::Wait);
+  std::optional<bool> paid;
+  shop->TryToBuyCoinPack(defs->IapDataContainer()->CoinPacks.at("coins_small"),
+                         [&paid](const CoreLogic::Shop::IapResult& r, auto) { paid = r.IsSuccess(); });
+  const double gameTime = host_->World().GetTime().GameTime();
+  loop_->Step(30);
+  EXPECT_EQ(host_->World().GetTime().TimeScale(), 0.0f);
+  EXPECT_EQ(host_->World().GetTime().GameTime(), gameTime) << "the battle stands still";
+  const Engine::Ui::Element* blocker = host_->Ui().Find("ModalBlocker/Blocker");
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_TRUE(blocker->ActiveInHierarchy());
+  const auto covered = Shot("purchase-blocker.png");
+  // The blocker's dark blue, three quarters opaque, over the pause button as it was.
+  const float alpha = 0xC0 / 255.0f;
+  const TW::RH::Common::Color expected{(before[0] / 255.0f) * (1 - alpha) + (0x10 / 255.0f) * alpha,
+                                       (before[1] / 255.0f) * (1 - alpha) + (0x18 / 255.0f) * alpha,
+                                       (before[2] / 255.0f) * (1 - alpha) + (0x30 / 255.0f) * alpha, 1.0f};
+  EXPECT_TRUE(Tests::Near(covered.At(px, py), expected, 10))
+      << Tests::Describe(covered.At(px, py)) << " over " << Tests::Describe(before);
+  // The blocker's colour: blue over red and green, at every corner.
+  for (const auto& [x, y] : {std::pair{8, 8}, std::pair{kGameWidth - 8, kGameHeight - 8}}) {
+    const auto pixel = covered.At(x, y);
+    EXPECT_GE(pixel[2], pixel[0]) << Tests::Describe(pixel);
+    EXPECT_LT(pixel[0], 0x50) << Tests::Describe(pixel);
+  }
+  ASSERT_TRUE(store->AnswerWaiting(CoreLogic::Shop::StoreOutcome::Success));
+  loop_->Step(2);
+  EXPECT_EQ(paid, true);
+  EXPECT_FALSE(blocker->ActiveInHierarchy());
+  EXPECT_EQ(host_->World().GetTime().TimeScale(), 1.0f);
 }
 
 }  // namespace

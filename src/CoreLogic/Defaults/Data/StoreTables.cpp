@@ -20,3 +20,20 @@ template struct CompiledApartConverter<decltype(CoreLogic::Data::IapDataContaine
 template struct CompiledApartConverter<decltype(CoreLogic::Data::IapDataContainer::mergeOfferRows_)>;
 
 }  // namespace TW::RH::Common::Json
+
+#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+
+namespace TW::RH::Common::Json {
+
+template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::crystalPackRows)>;
+template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::chestPackRows)>;
+template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialPackRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialPackCostRows)>;
+template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxPositionRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxItemRows)>;
+
+}  // namespace TW::RH::Common::Json

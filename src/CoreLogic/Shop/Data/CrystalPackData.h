@@ -1,14 +1,60 @@
-// A crystal pack of the shop (soft currency), opened for hard currency, an advertisement or for free.
+// One level band of a crystal pack (soft currency): several rows share the pack's id, each up to its
+// hero level, in table order. Opened for hard currency, an advert or for free, restocked every `Time` hours.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
 enum class CrystalOpenType : int32_t { Hard = 0, Ads = 1, Free = 2 };
 
-struct CrystalPackData {
+}  // namespace TW::RH::CoreLogic::Shop::Data
+
+namespace TW::RH::Common {
+
+template <>
+struct EnumNameTable<CoreLogic::Shop::Data::CrystalOpenType> {
+  using E = CoreLogic::Shop::Data::CrystalOpenType;
+  static constexpr Json::EnumName<E> kNames[] = {{E::Hard, "Hard"}, {E::Ads, "Ads"}, {E::Free, "Free"}};
+};
+
+}  // namespace TW::RH::Common
+
+namespace TW::RH::CoreLogic::Shop::Data {
+
+struct CrystalPackData : Common::Data::Entity {
+  std::string BaseDescription{};
+  std::string Description{};
+  std::string Icon{};
+  std::string IconConfirm{};
+  // The highest hero level of the band.
+  int32_t PlayerLevel{};
+  // Soft currency while no time-reward talent is active.
+  int64_t BaseSoftReward{};
+  // Hours: the restock period, and a factor of the talent-based reward.
+  int32_t Time{};
+  int32_t HardPrice{};
+  int32_t AnalyticsIndex{};
   CrystalOpenType OpenType{};
+  int32_t MaxOpen{};
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = CrystalPackData;
+    static const auto fields = Extend<D>(
+        Common::Data::Entity::JsonFields(), Field("base_description", &D::BaseDescription),
+        Field("description", &D::Description), Field("icon", &D::Icon), Field("icon_confirm", &D::IconConfirm),
+        Field("player_level", &D::PlayerLevel), Field("base_soft_reward", &D::BaseSoftReward),
+        Field("time", &D::Time), Field("hard_price", &D::HardPrice), Field("analytics_index", &D::AnalyticsIndex),
+        Field("open_type", &D::OpenType, EnumByName(TW::RH::Common::EnumNameTable<CrystalOpenType>::kNames)),
+        Field("max_open", &D::MaxOpen));
+    return fields;
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

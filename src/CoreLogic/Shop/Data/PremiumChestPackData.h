@@ -8,6 +8,7 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 #include "CoreLogic/TamberWorks/ShopProductSellType.h"
@@ -19,10 +20,10 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   float PriceMultiply{};
   std::string Description{};
   int32_t Count{};
-  std::unordered_map<std::string, float> Parameters{};
+  TW::RH::Common::OrderedMap<std::string, float> Parameters{};
   int32_t IsSale{};
   std::string AnalyticsData{};
-  std::unordered_map<std::string, float> GuaranteedRewards{};
+  TW::RH::Common::OrderedMap<std::string, float> GuaranteedRewards{};
   int32_t GuaranteedCount{};
   std::string GuaranteedLockedText{};
   std::string GuaranteedOpenText{};

@@ -11,7 +11,7 @@
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 #include "CoreLogic/Shop/IapResult.h"
 
-namespace TW::RH::CoreLogic::Shop::Data {
+namespace TW::RH::CoreLogic::Offer::Data {
 struct OfferPackData;
 }
 
@@ -63,7 +63,7 @@ struct InAppPurchaseFailedEvent {
 // An offer pack was bought; the definition is shared.
 struct OfferBoughtEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  const Data::OfferPackData* Data = nullptr;
+  const Offer::Data::OfferPackData* Data = nullptr;
 
   bool operator==(const OfferBoughtEvent&) const = default;
 };
@@ -79,7 +79,7 @@ struct MergeOfferBoughtEvent {
 // An offer pack's time ran out; the definition is shared.
 struct OfferTimeIsOverEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  const Data::OfferPackData* Data = nullptr;
+  const Offer::Data::OfferPackData* Data = nullptr;
 
   bool operator==(const OfferTimeIsOverEvent&) const = default;
 };

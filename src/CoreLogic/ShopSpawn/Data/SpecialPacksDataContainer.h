@@ -1,11 +1,18 @@
-// The special packs block of the definitions. Its tables belong to its own feature; this record carries its
-// name.
+// The special packs block of the definitions: the rows of the chest, crystal and special packs, and the
+// three tables the shop builds its packs from. The special packs are assembled from their cost, box,
+// position and item rows when the block is read; a row that names a missing row fails the block.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Shop/Data/ChestPackData.h"
+#include "CoreLogic/Shop/Data/CrystalPackData.h"
+#include "CoreLogic/Shop/Data/SpecialPackData.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::ShopSpawn::Data {
@@ -13,8 +20,33 @@ namespace TW::RH::CoreLogic::ShopSpawn::Data {
 struct SpecialPacksDataContainer : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::SpecialPacksDataContainer;
 
+  // By id, a later row replacing an earlier one of the same id (in the place of the first).
+  TW::RH::Common::OrderedMap<std::string, Shop::Data::ChestPackData> ChestPacks;
+  // Pack id -> its level bands in table order.
+  TW::RH::Common::OrderedMap<std::string, std::vector<Shop::Data::CrystalPackData>> CrystalPacks;
+  TW::RH::Common::OrderedMap<std::string, Shop::Data::SpecialPack> SpecialPacks;
+
+  // Builds the three tables; throws JsonReadError naming a missing box, position or item row, a second
+  // special pack of one id, or a second price of one level.
+  void AfterJsonRead();
+
+  std::vector<Shop::Data::CrystalPackData> crystalPackRows;
+  std::vector<Shop::Data::ChestPackData> chestPackRows;
+  std::vector<Shop::Data::SpecialPackData> specialPackRows;
+  std::vector<Shop::Data::SpecialPackCostData> specialPackCostRows;
+  std::vector<Shop::Data::SpecialBoxData> specialBoxRows;
+  std::vector<Shop::Data::SpecialBoxPositionData> specialBoxPositionRows;
+  std::vector<Shop::Data::SpecialBoxItemData> specialBoxItemRows;
+
   static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::MakeFields<SpecialPacksDataContainer>();
+    using namespace TW::RH::Common::Json;
+    using C = SpecialPacksDataContainer;
+    static const auto fields = MakeFields<C>(
+        FieldApart("crystalPacks", &C::crystalPackRows), FieldApart("chestPacks", &C::chestPackRows),
+        FieldApart("specialPacks", &C::specialPackRows), FieldApart("specialPacksCost", &C::specialPackCostRows),
+        FieldApart("specialBoxes", &C::specialBoxRows),
+        FieldApart("specialBoxPositions", &C::specialBoxPositionRows),
+        FieldApart("specialBoxItems", &C::specialBoxItemRows));
     return fields;
   }
 };
