@@ -38,7 +38,8 @@ DailyQuestProgress::DailyQuestProgress(std::shared_ptr<DailyQuestProgressState> 
     : state_(std::move(state)), listener_(listener), itemsManager_(std::move(itemsManager)) {
   if (!state_) throw std::invalid_argument("state");
   if (!itemsManager_) throw std::invalid_argument("itemsManager");
-  for (const auto& [id, data] : rewardsData) {
+  for (const auto& entry : rewardsData) {
+    const auto& data = entry.second;
     auto group = std::find_if(groups_.begin(), groups_.end(),
                               [&](const RewardDataGroup& g) { return g.Experience == data->Experience; });
     if (group == groups_.end()) group = groups_.insert(groups_.end(), RewardDataGroup{data->Experience, {}});
