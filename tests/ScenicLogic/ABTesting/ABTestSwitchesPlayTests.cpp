@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "HubPlay.h"
 #include "Common/Files/AtomicFile.h"
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
@@ -62,6 +63,7 @@ class ABTestSwitchesPlayTest : public ::testing::Test {
       };
     }
     host_ = std::make_unique<GameHost>(std::move(def));
+    if (!Tests::PlayFromHub(*host_, [this] { loop_->Step(); })) return false;
     for (int i = 0; i < 3000 && Banner() == nullptr && !host_->Core().StartupFailure(); ++i) loop_->Step();
     loop_->Step(60);
     return Banner() != nullptr;

@@ -41,7 +41,7 @@ class DevToDevOn final : public ScenicLogic::ABTesting::ABTesting {
  public:
   using ABTesting::ABTesting;
   Engine::Tasks::Task<std::optional<std::string>> GetDefinitionTextAssetAsync() override {
-    auto text = GetInternalDefinitionTextAsset();
+    auto text = co_await GetInternalDefinitionTextAssetAsync();
     const std::string off = R"("DevToDevCommonData": { "IsEnabled": false)";
     if (text) text->replace(text->find(off), off.size(), R"("DevToDevCommonData": { "IsEnabled": true)");
     co_return text;
@@ -65,8 +65,9 @@ struct GameRun {
       loop = made.get();
       return made;
     };
-    def.makeABTesting = [](const Engine::Resources& resources, Engine::Log& log) {
-      return std::make_shared<DevToDevOn>(resources, log, ScenicLogic::GameHost::kContentVersion);
+    def.makeABTesting = [](ScenicLogic::ABTesting::ABTestingServices services,
+                           ScenicLogic::ABTesting::ABTestingSettings settings) {
+      return std::make_shared<DevToDevOn>(std::move(services), std::move(settings));
     };
     host = std::make_unique<ScenicLogic::GameHost>(std::move(def));
     for (int i = 0; i < 1200 && !host->Core().IsInitialized(); ++i) loop->Step();
