@@ -81,6 +81,9 @@ class PlayedGame : public ::testing::Test {
     host_ = std::make_unique<SL::GameHost>(std::move(def));
   }
   void TearDown() override {
+    // Template loads still queued when the game goes are never answered, and the spawns waiting on them
+    // stay suspended: a few more frames let a test's last spawns finish first.
+    if (host_ && loop_ != nullptr) Run(60);
     host_.reset();
     application_.reset();
   }

@@ -32,9 +32,11 @@ namespace TW::RH::ScenicLogic::Meta::Hub {
 namespace {
 
 // Loading the chapter unloads the hub with this component: the load holds what it needs itself.
+// The scheduler is held by reference: it outlives every wait it runs, and a frame holding it would keep
+// it, and with it every suspended task, alive after the game ends.
 Engine::Tasks::Task<void> LoadStageBehindTheLoader(std::shared_ptr<SceneManagement::GameSceneManager> scenes,
                                                    std::shared_ptr<CoreLogic::Events::EventManager> bus,
-                                                   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) {
+                                                   Engine::Tasks::TaskScheduler& scheduler) {
   try {
     co_await scenes->LoadCoreAsync();
   } catch (const Engine::Tasks::TaskCanceled&) {
@@ -45,7 +47,7 @@ Engine::Tasks::Task<void> LoadStageBehindTheLoader(std::shared_ptr<SceneManageme
     co_return;
   }
   bus->PushEvent(SceneManagement::SceneUpdateLoadingProgressEvent(100));
-  co_await scheduler->Delay(HubController::kHideLoaderDelaySeconds, Engine::Tasks::TimeKind::Real);
+  co_await scheduler.Delay(HubController::kHideLoaderDelaySeconds, Engine::Tasks::TimeKind::Real);
   bus->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   bus->PushEvent(UnblockEventSystemEvent{});
 }
@@ -183,8 +185,8 @@ void HubController::Play() {
   bus_->PushEvent(BlockEventSystemEvent{});
   bus_->PushEvent(SceneManagement::SceneUpdateLoadingProgressEvent(0));
   bus_->PushEvent(SceneManagement::SceneShowLoaderEvent(
-      [scenes = sceneManager_, bus = bus_, scheduler = scheduler_] {
-        Engine::Tasks::Forget(LoadStageBehindTheLoader(scenes, bus, scheduler));
+      [scenes = sceneManager_, bus = bus_, scheduler = scheduler_.get()] {
+        Engine::Tasks::Forget(LoadStageBehindTheLoader(scenes, bus, *scheduler));
       },
       SceneManagement::LoadingScreen::LoadingScreenType::Progress, true));
 }
