@@ -26,6 +26,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsIpLiteral(const std::string& text) {
+  // inet_pton reads up to the first NUL: whatever follows one would ride along unchecked.
+  if (text.find('\0') != std::string::npos) return false;
   unsigned char buffer[16];
   return inet_pton(AF_INET, text.c_str(), buffer) == 1 || inet_pton(AF_INET6, text.c_str(), buffer) == 1;
 }

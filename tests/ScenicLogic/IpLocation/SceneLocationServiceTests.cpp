@@ -79,6 +79,9 @@ TEST_F(SceneLocationServiceTest, TheEchoPageGivesOnlyAnAddressLiteral) {
     SCOPED_TRACE(c.body);
     EXPECT_EQ(SceneLocationService::CutEchoPage(c.body), c.address);
   }
+  // A NUL ends what the address check reads: what follows it must not ride along.
+  const std::string withNul("Address: 1.2.3.4\0 /../x", 23);
+  EXPECT_EQ(SceneLocationService::CutEchoPage(withNul), std::nullopt);
 }
 
 TEST_F(SceneLocationServiceTest, TheGeolocationAnswerIsReadAsAnObjectWithoutRegardToCase) {
