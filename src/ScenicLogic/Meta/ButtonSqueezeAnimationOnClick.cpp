@@ -52,12 +52,12 @@ void ButtonSqueezeAnimationOnClick::TweenTo(float factor, float seconds) {
       tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   if (!tweens_) return;
   const TW::RH::Common::Vector3 rest = defaultScale_;
-  squeezeTween_ =
-      tweens_
-          ->To<float>([image] { return image->LocalScale().x; },
-                      [image, rest](const float& value) { image->SetLocalScale(rest * value); }, factor, seconds)
-          .SetTarget(image->LifeToken())
-          .SetUpdate(Engine::Tasks::TimeKind::Real);
+  squeezeTween_ = tweens_
+                      ->To<float>([image] { return image->LocalScale().x; },
+                                  [image, rest](const float& value) { image->SetLocalScale(rest * value); },
+                                  factor, seconds)
+                      .SetTarget(image->LifeToken())
+                      .SetUpdate(Engine::Tasks::TimeKind::Real);
 }
 
 bool ButtonSqueezeAnimationOnClick::OnPointerDown(Engine::Ui::PointerEvent& /*event*/) {

@@ -37,7 +37,11 @@ class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingL
 
   ProcessingLoaderController() = default;
   ProcessingLoaderController(const ProcessingLoaderController& other)
-      : WidgetOf(other), Receiver(other), text_(other.text_), bus_(other.bus_), localization_(other.localization_),
+      : WidgetOf(other),
+        Receiver(other),
+        text_(other.text_),
+        bus_(other.bus_),
+        localization_(other.localization_),
         tweens_(other.tweens_) {}
   ~ProcessingLoaderController() override;
 

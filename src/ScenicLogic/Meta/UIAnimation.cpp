@@ -24,7 +24,8 @@ Engine::Ui::Element* UIAnimation::Target() const {
 
 namespace {
 
-void CollectGraphics(Engine::Ui::Element& element, std::vector<std::pair<Engine::Ui::Graphic*, float>>& into) {
+void CollectGraphics(Engine::Ui::Element& element,
+                     std::vector<std::pair<Engine::Ui::Graphic*, float>>& into) {
   if (auto* graphic = element.Get<Engine::Ui::Graphic>()) into.emplace_back(graphic, graphic->GetColor().a);
   for (const auto& child : element.Children())
     if (child->ActiveSelf()) CollectGraphics(*child, into);
@@ -32,7 +33,8 @@ void CollectGraphics(Engine::Ui::Element& element, std::vector<std::pair<Engine:
 
 }  // namespace
 
-BackgroundFadeAnimation::BackgroundFadeAnimation(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& target)
+BackgroundFadeAnimation::BackgroundFadeAnimation(Engine::Tween::TweenManager& tweens,
+                                                 Engine::Ui::Element& target)
     : UIAnimation(tweens, target) {
   CollectGraphics(target, images_);
 }
@@ -62,12 +64,12 @@ void LabelDownUpAnimation::Play(std::function<void()> /*completed*/) {
 
 namespace {
 
-Engine::Tween::Tween UniformScale(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& element, float end,
-                                  double seconds) {
+Engine::Tween::Tween UniformScale(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& element,
+                                  float end, double seconds) {
   return tweens
       .To<float>([e = &element] { return e->LocalScale().x; },
-                 [e = &element](const float& value) { e->SetLocalScale(TW::RH::Common::Vector3(value)); }, end,
-                 seconds)
+                 [e = &element](const float& value) { e->SetLocalScale(TW::RH::Common::Vector3(value)); },
+                 end, seconds)
       .SetTarget(element.LifeToken())
       .SetUpdate(TimeKind::Real);
 }

@@ -63,11 +63,17 @@ class Bar {
                        {"children",
                         {{{"name", "Icon"}},
                          {{"name", "label"}},
-                         {{"name", "Badge"}, {"active", false}, {"children", {{{"name", "count"}, {"widgets", {{{"type", "Text"}}}}}}}}}}});
-    const nlohmann::json bar = {
-        {"name", "Bar"},
-        {"widgets", {{{"type", "Canvas"}}, {{"type", "ScrollPanelController"}, {"buttons", order}, {"timeToChangeButton", seconds}, {"defaultScreenType", "Main"}}}},
-        {"children", cells}};
+                         {{"name", "Badge"},
+                          {"active", false},
+                          {"children", {{{"name", "count"}, {"widgets", {{{"type", "Text"}}}}}}}}}}});
+    const nlohmann::json bar = {{"name", "Bar"},
+                                {"widgets",
+                                 {{{"type", "Canvas"}},
+                                  {{"type", "ScrollPanelController"},
+                                   {"buttons", order},
+                                   {"timeToChangeButton", seconds},
+                                   {"defaultScreenType", "Main"}}}},
+                                {"children", cells}};
     root_ = &scene.ui->AddRoot(TW::RH::Engine::Ui::BuildElement(bar, SL::WidgetTypes()));
     controller = root_->Get<ScrollPanelController>();
     controller->Start(scene.bus);
@@ -107,13 +113,16 @@ TEST_F(BottomBar, TheWindowRuleMapsEachBarWindowToItsSlotAndIgnoresTheRest) {
     ScreenType slot;
   } cases[] = {
       {"no data", nullptr, false, ScreenType::Main},
-      {"one shop type", std::make_shared<LootBoxWindowData>(std::vector{ShopType::ChestPack}), false, ScreenType::Main},
-      {"two shop types", std::make_shared<LootBoxWindowData>(std::vector{ShopType::ChestPack, ShopType::CoinPack}), true,
+      {"one shop type", std::make_shared<LootBoxWindowData>(std::vector{ShopType::ChestPack}), false,
+       ScreenType::Main},
+      {"two shop types",
+       std::make_shared<LootBoxWindowData>(std::vector{ShopType::ChestPack, ShopType::CoinPack}), true,
        ScreenType::Shop},
       {"achievements", std::make_shared<AchievementsWindowData>(), true, ScreenType::Talents},
       {"promotion pass", std::make_shared<BattlePassWindowData>(true, true), false, ScreenType::Main},
       {"pass from promo only", std::make_shared<BattlePassWindowData>(true, false), true, ScreenType::Dummy},
-      {"pass at its start only", std::make_shared<BattlePassWindowData>(false, true), true, ScreenType::Dummy},
+      {"pass at its start only", std::make_shared<BattlePassWindowData>(false, true), true,
+       ScreenType::Dummy},
       {"daily quests", std::make_shared<DailyQuestsWindowData>(), true, ScreenType::Inventory},
       {"regular daily rewards", DailyRewardsRegularWindowData::Default(), true, ScreenType::Main},
       {"start daily rewards", DailyRewardsStartWindowData::Default(), true, ScreenType::Main},
@@ -163,8 +172,9 @@ TEST_F(BottomBar, AChangeRunsOnRealTimeRefusesClicksAndDropsASecondRequest) {
   EXPECT_TRUE(bar.controller->IsSelectingButtonNow());
   scene.loop.Advance(0.25);
   EXPECT_NEAR(bar.Cell("Talents").BeingSelectedNormalized(), 0.5f, 0.05f) << "half way with the game paused";
-  EXPECT_GT(bar.Cell("Talents").RectTransform().AnchorMax().x - bar.Cell("Talents").RectTransform().AnchorMin().x,
-            1.0f / 6.0f + 0.01f);
+  EXPECT_GT(
+      bar.Cell("Talents").RectTransform().AnchorMax().x - bar.Cell("Talents").RectTransform().AnchorMin().x,
+      1.0f / 6.0f + 0.01f);
   bar.Show(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>());
   bar.Root().Find("Shop")->Get<TW::RH::Engine::Ui::Button>()->Press();
   EXPECT_EQ(requests.Count(), 0u) << "a click during a change does nothing";
@@ -177,7 +187,8 @@ TEST_F(BottomBar, AChangeRunsOnRealTimeRefusesClicksAndDropsASecondRequest) {
 
   bar.Root().Find("Shop")->Get<TW::RH::Engine::Ui::Button>()->Press();
   ASSERT_EQ(requests.Count(), 1u);
-  EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData, &SL::Meta::ShopMetaScreenData::Default());
+  EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
+            &SL::Meta::ShopMetaScreenData::Default());
 }
 
 TEST_F(BottomBar, HidingDuringAChangeEndsItInItsTargetWithTheButtonsFree) {
@@ -234,7 +245,9 @@ TEST(PlayedBottomBar, TheHubShowsTheBarOnMainAtStartAndAfterItsWindowsClose) {
   EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Shop/Badge")) << "no count until the shop's rules give one";
 
   ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
-  ASSERT_TRUE(game.RunUntil([&] { return ui.Exists("BattleWindows/TalentsWindow") && ui.IsActive("BattleWindows/TalentsWindow"); }));
+  ASSERT_TRUE(game.RunUntil([&] {
+    return ui.Exists("BattleWindows/TalentsWindow") && ui.IsActive("BattleWindows/TalentsWindow");
+  }));
   game.Host().Bus()->PushEvent(SL::Battle::BattleCloseAllWindowsEvent{});
   EXPECT_TRUE(ui.IsActive("MainScreen/BottomBar")) << "hidden by the record, shown again by the main page";
   EXPECT_EQ(bar->SelectedButtonType(), ScreenType::Main);

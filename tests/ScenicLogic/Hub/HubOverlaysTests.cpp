@@ -44,10 +44,12 @@ class TimedPopUp final : public SL::Meta::UI::Windows::PopUpWindow {
 
  protected:
   TW::RH::Engine::Tasks::Task<> ProcessShowAsync() override {
-    if (auto* scheduler = Scheduler()) co_await scheduler->Delay(kSeconds, TW::RH::Engine::Tasks::TimeKind::Real);
+    if (auto* scheduler = Scheduler())
+      co_await scheduler->Delay(kSeconds, TW::RH::Engine::Tasks::TimeKind::Real);
   }
   TW::RH::Engine::Tasks::Task<> ProcessHideAsync() override {
-    if (auto* scheduler = Scheduler()) co_await scheduler->Delay(kSeconds, TW::RH::Engine::Tasks::TimeKind::Real);
+    if (auto* scheduler = Scheduler())
+      co_await scheduler->Delay(kSeconds, TW::RH::Engine::Tasks::TimeKind::Real);
   }
 };
 
@@ -75,7 +77,9 @@ class Overlays : public ::testing::Test {
   static bool CanvasOn(const TimedPopUp& popup) {
     return popup.Owner().Get<TW::RH::Engine::Ui::Canvas>()->Enabled();
   }
-  static bool Interactable(const TimedPopUp& popup) { return popup.Owner().Get<CanvasGroup>()->Interactable(); }
+  static bool Interactable(const TimedPopUp& popup) {
+    return popup.Owner().Get<CanvasGroup>()->Interactable();
+  }
 
   ScenicTestWorld scene{ContentDir()};
   std::shared_ptr<SL::Localization::LocalizationManager> localization_;
@@ -226,13 +230,15 @@ TEST_F(Overlays, APressReleasedEarlyCompletesTheSqueezeFirstAndALockedButtonStay
 TEST_F(Overlays, TheImmersionAnimationNeedsSettingsRunsOnRealTimeAndStopsOnlyWhatRan) {
   FadeBed bed(scene);
   try {
-    SL::Meta::ImmersionShowHideAnimation broken(*scene.tweens, *scene.scheduler, *bed.body, *bed.group, nullptr);
+    SL::Meta::ImmersionShowHideAnimation broken(*scene.tweens, *scene.scheduler, *bed.body, *bed.group,
+                                                nullptr);
     FAIL() << "built without settings";
   } catch (const std::invalid_argument& error) {
     EXPECT_STREQ(error.what(), "settings cannot be null");
   }
   const SL::Meta::ImmersionShowHideAnimation::Settings settings;
-  SL::Meta::ImmersionShowHideAnimation animation(*scene.tweens, *scene.scheduler, *bed.body, *bed.group, &settings);
+  SL::Meta::ImmersionShowHideAnimation animation(*scene.tweens, *scene.scheduler, *bed.body, *bed.group,
+                                                 &settings);
   bed.body->SetLocalScale({0.5f, 0.5f, 1.0f});
   bed.group->SetAlpha(0.3f);
   animation.Stop();
@@ -287,7 +293,8 @@ TEST_F(Overlays, ATooltipOpensOnItsSideHidesTheOthersAndTheLastRequestOfAViewWin
   TooltipBed bed(scene);
   bed.controller.HideAll();
   scene.loop.Advance(0.3);
-  EXPECT_FALSE(bed.Active("Left") || bed.Active("Center") || bed.Active("Right")) << "none shown: nothing moves";
+  EXPECT_FALSE(bed.Active("Left") || bed.Active("Center") || bed.Active("Right"))
+      << "none shown: nothing moves";
 
   const struct {
     BaseInfoSide side;
@@ -301,13 +308,16 @@ TEST_F(Overlays, ATooltipOpensOnItsSideHidesTheOthersAndTheLastRequestOfAViewWin
     bed.controller.Show(c.side, "Header", "Info");
     const Element* view = bed.host.Find(c.view);
     EXPECT_TRUE(view->ActiveSelf());
-    EXPECT_FALSE(view->Find("title")->Get<TW::RH::Engine::Ui::Text>()->Enabled()) << "texts wait for the growth";
+    EXPECT_FALSE(view->Find("title")->Get<TW::RH::Engine::Ui::Text>()->Enabled())
+        << "texts wait for the growth";
     scene.loop.Advance(0.25);
     EXPECT_NEAR(view->LocalScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(view->Find("title")->Get<TW::RH::Engine::Ui::Text>()->Enabled());
     EXPECT_EQ(view->Find("description")->Get<TW::RH::Engine::Ui::Text>()->Value(), "Info");
     for (const char* other : {"Left", "Center", "Right"})
-      if (std::string(other) != c.view) EXPECT_FALSE(bed.Active(other)) << other;
+      if (std::string(other) != c.view) {
+        EXPECT_FALSE(bed.Active(other)) << other;
+      }
   }
 
   // A second tap on the same side hides it and shows it again: the show stops the pending hide.
@@ -320,7 +330,8 @@ TEST_F(Overlays, ATooltipOpensOnItsSideHidesTheOthersAndTheLastRequestOfAViewWin
 class Loader : public Overlays {
  protected:
   Loader() {
-    scene.ui->AddRoot(TW::RH::Engine::Ui::LoadWindowTemplate(*scene.resources, "ProcessingLoader", SL::WidgetTypes()));
+    scene.ui->AddRoot(
+        TW::RH::Engine::Ui::LoadWindowTemplate(*scene.resources, "ProcessingLoader", SL::WidgetTypes()));
     overlay = scene.ui->Find("ProcessingLoader/Loader");
   }
   [[nodiscard]] float Alpha() const { return overlay->Get<CanvasGroup>()->Alpha(); }

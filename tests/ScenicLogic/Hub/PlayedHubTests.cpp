@@ -13,6 +13,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
@@ -216,6 +217,29 @@ TEST_F(PlayedHub, ADefeatOnTheStageEndsTheRunAndBringsTheHubWhosePlayContinuesTh
   ASSERT_NE(Battle()->Player()->HealthCharacteristic(), nullptr);
   EXPECT_TRUE(Battle()->Player()->HealthCharacteristic()->IsAlive()) << "a new run, with a new hero";
   EXPECT_EQ(Battle()->ProgressionLevel(), 1);
+}
+
+TEST_F(PlayedHub, TheEnergyCountdownShowsBelowTheCapCountsDownAndGoesWhenTheMeterIsFull) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  const auto energy =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Energy::EnergyManager>();
+  ASSERT_EQ(energy->CalculateMaxEnergy(), 20);
+  const int64_t now = loop_->WallClock().NowMilliseconds();
+  energy->SetEnergy(19);
+  energy->SetRenewTime(CL::TimeManagement::Timestamp(now + 65'000));
+  loop_->Step(30);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "19/20");
+  ASSERT_TRUE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "01:05");
+  loop_->WallClock().Set(now + 63'200);
+  loop_->Step(30);
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "00:02") << "it counts down";
+  loop_->WallClock().Set(now + 65'100);
+  loop_->Step(30);
+  EXPECT_EQ(energy->Energy(), 20) << "the point came due in the hub";
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
+  EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
 }
 
 TEST_F(PlayedHub, ARestartFromTheSavesLandsInTheHubWithTheSameWalletAndStage) {

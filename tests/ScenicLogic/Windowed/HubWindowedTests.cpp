@@ -115,7 +115,8 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
   loop_->Step(2);
   Engine::Ui::UiTestDriver ui(host_->Ui());
   ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
-  ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists("BattleWindows/TalentsWindow") && ui.IsActive("BattleWindows/TalentsWindow"); }));
+  const std::string window = "BattleWindows/TalentsWindow";
+  ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
   for (int frame = 0; frame < 40; ++frame) loop_->Step();
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);

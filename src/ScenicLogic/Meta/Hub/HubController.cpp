@@ -260,6 +260,9 @@ void HubController::Refresh() {
     }
   }
   if (energy_) {
+    // The points that came due while the hub is shown are credited here: nothing else renews the meter
+    // between stages. A premium pass that raised the cap is read on the way.
+    if (energy_->Energy() < energy_->CalculateMaxEnergy()) (void)energy_->TryToRenewEnergy();
     const int32_t max = energy_->CalculateMaxEnergy();
     SetText("UpperPanel/Energy/Amount", fmt::format("{}/{}", energy_->Energy(), max));
     const int64_t due = energy_->RenewTime().value;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,8 @@ std::optional<ScreenType> SlotOf(const Battle::Types::IWindowData* data) {
   if (const auto* pass = dynamic_cast<const BattlePassWindowData*>(data))
     return pass->FromPromo && pass->StartPromoWindow ? std::nullopt : std::optional(ScreenType::Dummy);
   if (dynamic_cast<const DailyQuestsWindowData*>(data) != nullptr) return ScreenType::Inventory;
-  if (typeid(*data) == typeid(DailyRewardsRegularWindowData) || typeid(*data) == typeid(DailyRewardsStartWindowData))
+  if (typeid(*data) == typeid(DailyRewardsRegularWindowData) ||
+      typeid(*data) == typeid(DailyRewardsStartWindowData))
     return ScreenType::Main;
   return std::nullopt;
 }
@@ -62,7 +64,9 @@ void ScrollPanelController::Read(const nlohmann::json& fields) {
         defaultScreenType_ = screen;
         known = true;
       }
-    if (!known) throw std::runtime_error("ScrollPanelController: \"" + it->get<std::string>() + "\" is not a hub screen");
+    if (!known)
+      throw std::runtime_error("ScrollPanelController: \"" + it->get<std::string>() +
+                               "\" is not a hub screen");
   }
 }
 
@@ -75,7 +79,8 @@ void ScrollPanelController::Start(std::shared_ptr<CoreLogic::Events::EventManage
       bus_ = provider->GetService<CoreLogic::Events::EventManager>();
   buttons_.clear();
   for (const std::string& path : buttonPaths_)
-    if (auto* button = ScenicLogic::Common::UI::WidgetAt<ScrollPanelButton>(Owner(), path)) buttons_.push_back(button);
+    if (auto* button = ScenicLogic::Common::UI::WidgetAt<ScrollPanelButton>(Owner(), path))
+      buttons_.push_back(button);
   for (ScrollPanelButton* button : buttons_) button->Inject(bus_);
   Init(defaultScreenType_);
   if (bus_) {
@@ -101,7 +106,8 @@ void ScrollPanelController::Init(ScreenType screen) {
   }
   SetButtonsLockedForUser(false);
   selected_ = screen;
-  for (auto& [slot, button] : buttonsByScreen_) button->SetBeingSelectedNormalized(slot == screen ? 1.0f : 0.0f);
+  for (auto& [slot, button] : buttonsByScreen_)
+    button->SetBeingSelectedNormalized(slot == screen ? 1.0f : 0.0f);
   if (ScrollPanelButton* initial = ButtonOf(screen)) initial->ToggleInteractable(false);
   RepaintButtonsAccordingToTheirSelectionState();
 }
@@ -162,7 +168,8 @@ void ScrollPanelController::StepChange() {
     EndChange();
     return;
   }
-  if (previous != nullptr && next != nullptr) RepaintDuringTransition(*previous, *next, elapsed_ / changeSeconds_);
+  if (previous != nullptr && next != nullptr)
+    RepaintDuringTransition(*previous, *next, elapsed_ / changeSeconds_);
 }
 
 void ScrollPanelController::EndChange() {
@@ -190,8 +197,8 @@ void ScrollPanelController::RepaintButtonsAccordingToTheirSelectionState() {
   for (const auto& [name, screen] : kScreenNames) {
     ScrollPanelButton* button = ButtonOf(screen);
     if (button == nullptr) continue;
-    const float width = unSelectedButtonWidthNorm_ +
-                        (selectedButtonWidthNorm_ - unSelectedButtonWidthNorm_) * button->BeingSelectedNormalized();
+    const float width = unSelectedButtonWidthNorm_ + (selectedButtonWidthNorm_ - unSelectedButtonWidthNorm_) *
+                                                         button->BeingSelectedNormalized();
     Engine::Ui::Element& cell = button->RectTransform();
     cell.SetAnchors({x, 0.0f}, {x + width, 1.0f});
     cell.SetAnchoredPosition({0.0f, 0.0f});

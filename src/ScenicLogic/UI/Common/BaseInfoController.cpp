@@ -76,7 +76,9 @@ void BaseInfoView::Show() {
   SetTextsEnabled(view_, false);
   view_->SetLocalScale(TW::RH::Common::Vector3(0.0f));
   showTween_ = Engine::Ui::Scale(*tweens_, *view_, 1.0f, AnimationDuration);
-  showTween_.SetUpdate(Engine::Tasks::TimeKind::Real).OnComplete([view = view_] { SetTextsEnabled(view, true); });
+  showTween_.SetUpdate(Engine::Tasks::TimeKind::Real).OnComplete([view = view_] {
+    SetTextsEnabled(view, true);
+  });
 }
 
 void BaseInfoView::Hide() {
@@ -127,8 +129,8 @@ BaseInfoView& BaseInfoController::GetInfoView(BaseInfoSide side) const {
   return views_[1];
 }
 
-void BaseInfoController::Show(TW::RH::Common::Vector2 worldPosition, BaseInfoSide side, const std::string& title,
-                              const std::string& description) const {
+void BaseInfoController::Show(TW::RH::Common::Vector2 worldPosition, BaseInfoSide side,
+                              const std::string& title, const std::string& description) const {
   HideAll();
   // Each tooltip stands at the point; which side of it the tooltip opens to is its own layout.
   if (Engine::Ui::Element* tooltip = Tooltip(side))
@@ -139,7 +141,8 @@ void BaseInfoController::Show(TW::RH::Common::Vector2 worldPosition, BaseInfoSid
   view.Show();
 }
 
-void BaseInfoController::Show(BaseInfoSide side, const std::string& title, const std::string& description) const {
+void BaseInfoController::Show(BaseInfoSide side, const std::string& title,
+                              const std::string& description) const {
   HideAll();
   BaseInfoView& view = GetInfoView(side);
   view.Set(title, description);

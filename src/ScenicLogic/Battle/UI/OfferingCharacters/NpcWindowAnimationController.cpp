@@ -16,11 +16,12 @@ NpcWindowAnimationController::NpcWindowAnimationController(
       animationStartDelay_(settings.animationStartDelay) {
   windowFadeAnimation_.animationDuration = settings.windowFadeAnimation.animationDuration;
   windowFadeAnimation_.startScale = settings.windowFadeAnimation.startScale;
+  namespace Meta = TW::RH::ScenicLogic::Meta;
   if (targets_.label != nullptr)
-    labelDownUpAnimation_ = std::make_unique<TW::RH::ScenicLogic::Meta::LabelDownUpAnimation>(tweens_, *targets_.label);
+    labelDownUpAnimation_ = std::make_unique<Meta::LabelDownUpAnimation>(tweens_, *targets_.label);
   if (targets_.background != nullptr)
     backgroundFadeAnimation_ =
-        std::make_unique<TW::RH::ScenicLogic::Meta::BackgroundFadeAnimation>(tweens_, targets_.background->Owner());
+        std::make_unique<Meta::BackgroundFadeAnimation>(tweens_, targets_.background->Owner());
 }
 
 void NpcWindowAnimationController::StartSAnimations() {
