@@ -161,12 +161,8 @@ void BattleController::LoadLevel() {
 }
 
 void BattleController::OnBattleComplete(const BattleCompletedEvent& /*event*/) {
-  if (!spawner_)
-    spawner_ = Engine::Handle<Levels::PlayerSpawner>(GetWorld().FindObjectOfType<Levels::PlayerSpawner>());
-  Player::PlayerController* hero = playerController_.Get();
-  if (hero == nullptr || hero->BaseHealthCharacteristic() == nullptr) return;
-  hero->BaseHealthCharacteristic()->TryToRise();
-  if (Levels::PlayerSpawner* spawner = spawner_.Get()) spawner->SpawnPlayer(false);
+  // A defeat on the stage ends the run as leaving does; the player is taken back to the hub.
+  LeaveBattle();
 }
 
 void BattleController::OnHeroChangedEvent_Handle(

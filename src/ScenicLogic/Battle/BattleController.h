@@ -1,12 +1,11 @@
 // The battle scene's root ("Core"): when it starts it takes the hero's copy and the battle's asset table
 // from the chapter's resource root, gives the hero his input, takes the battle session, builds the
-// projectile factory,
-// sets up the stage loader, activates the hero and loads the current stage, two frames after it started;
-// then it lets the hero rise at the end of each death sequence and respawns him at the respawn point, and
-// on a change of hero reloads the battle behind the loading screen. The fall of a boss completes the
-// stage (the finish window follows; closing it takes the session on to its next stage and the player back
-// to the hub); leaving from the pause menu shows the run's results, starts a new run and returns to the
-// hub. Other battle pieces reach the hero's view through it.
+// projectile factory, sets up the stage loader, activates the hero and loads the current stage, two
+// frames after it started; on a change of hero it reloads the battle behind the loading screen. The fall
+// of a boss completes the stage (the finish window follows; closing it takes the session on to its next
+// stage and the player back to the hub); leaving from the pause menu shows the run's results, starts a
+// new run and returns to the hub; a defeat (a death the revive offer did not undo) ends the run the same
+// way, without results. Other battle pieces reach the hero's view through it.
 #pragma once
 
 #include <functional>
@@ -67,7 +66,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
 
   void Start() override;
 
-  // The end of a death sequence: the hero rises and is placed at the respawn point.
+  // The end of a death sequence: the run ends (LeaveBattle, without results) and the player lands in the hub.
   void OnBattleComplete(const BattleCompletedEvent& event);
   void OnHeroChangedEvent_Handle(
       const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
@@ -124,7 +123,6 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   Engine::Handle<DamageEffect::DamageEffectMetaController> damageEffectMetaController_;
   Engine::Handle<EnvironmentEffect::EnvironmentEffectMetaController> environmentEffectMetaController_;
   Engine::Handle<Player::PlayerController> playerController_;
-  Engine::Handle<Levels::PlayerSpawner> spawner_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;

@@ -271,6 +271,7 @@ using AllEventRecords = TW::RH::Common::TypeList<
     TW::RH::CoreLogic::Advertisement::Events::RewardedGameHudEvent,
     // Hub windows
     TW::RH::ScenicLogic::Meta::Meta_ScreenRequestedEvent, TW::RH::ScenicLogic::Meta::Meta_ScreenDisplayed,
+    TW::RH::ScenicLogic::Meta::Meta_ShowWindowEvent, TW::RH::ScenicLogic::Meta::Meta_HideWindowEvent,
     TW::RH::ScenicLogic::Meta::Meta_BlockPageScrollEvent,
     TW::RH::ScenicLogic::Meta::Meta_UnblockPageScrollEvent,
     TW::RH::ScenicLogic::Meta::Meta_ChangeSortOrderUpperPanelEvent,
@@ -295,7 +296,7 @@ using AllEventRecords = TW::RH::Common::TypeList<
     TW::RH::ScenicLogic::UI::Events::Currency_AddHardAnimationEvent,
     TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass::BattlePassInfoPopUpShowEvent>;
 
-inline constexpr std::size_t kEventRecordCount = 239;
+inline constexpr std::size_t kEventRecordCount = 241;
 
 static_assert(AllEventRecords::Size == kEventRecordCount);
 static_assert(TW::RH::Common::IsDistinct<AllEventRecords>);

@@ -3,9 +3,13 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
+#include "ScenicLogic/Meta/ProcessingLoaderController.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
@@ -20,6 +24,17 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<Meta::ButtonSqueezeAnimationOnClick>("ButtonSqueezeAnimationOnClick");
+  registry.Register<Meta::ButtonSqueezeAnimationOnClickButton>("ButtonSqueezeAnimationOnClickButton");
+  registry.Register<Meta::ButtonSqueezeAnimationOnClickObject>("ButtonSqueezeAnimationOnClickObject");
+  registry.Register<Meta::ProcessingLoaderController>("ProcessingLoaderController");
+  registry.Register<Meta::ScrollPanel::ScrollPanelController>("ScrollPanelController");
+  registry.Register<Meta::ScrollPanel::ScrollPanelTumb>("ScrollPanelTumb");
+  registry.Register<Meta::ScrollPanel::ShopButton>("ShopButton");
+  registry.Register<Meta::ScrollPanel::InventoryButton>("InventoryButton");
+  registry.Register<Meta::ScrollPanel::MainScreenButton>("MainScreenButton");
+  registry.Register<Meta::ScrollPanel::TalentsButton>("TalentsButton");
+  registry.Register<Meta::ScrollPanel::DummyButton>("DummyButton");
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>("QualitySelectWindow");
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");

@@ -12,6 +12,7 @@
 #include "CoreLogic/Shop/Data/CrystalPackData.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/ScreenType.h"
+#include "ScenicLogic/Meta/Types/IWindowData.h"
 
 namespace TW::RH::CoreLogic::Inventory {
 class IInventoryItemData;
@@ -32,6 +33,20 @@ struct Meta_ScreenRequestedEvent {
   const IMetaScreenData* screenData = nullptr;
 
   bool operator==(const Meta_ScreenRequestedEvent&) const = default;
+};
+
+// A hub window asked to show, or to hide; the data is a shared instance (StarterPackWindowData::Default).
+struct Meta_ShowWindowEvent {
+  using event_tag = TW::RH::CoreLogic::Events::IEvent;
+  const Types::IWindowData* WindowData = nullptr;
+
+  bool operator==(const Meta_ShowWindowEvent&) const = default;
+};
+struct Meta_HideWindowEvent {
+  using event_tag = TW::RH::CoreLogic::Events::IEvent;
+  const Types::IWindowData* windowData = nullptr;
+
+  bool operator==(const Meta_HideWindowEvent&) const = default;
 };
 
 // The hub screen now shown.

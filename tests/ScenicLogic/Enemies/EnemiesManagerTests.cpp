@@ -85,7 +85,8 @@ TEST(EnemiesManager, TheHerosDeathFreezesAndHealsEveryEnemyAndHisRiseReleasesThe
   EXPECT_FALSE(near.Data()->IsPlaying);
 
   bed.scene.loop.Step(30);
-  bed.scene.bus->PushEvent(SL::Battle::BattleCompletedEvent{});
+  // Brought back as a revive brings him.
+  bed.view->BaseHealthCharacteristic()->TryToRise();
   for (int frame = 0; frame < 300 && bed.runners->log->calls.size() < 4; ++frame) bed.scene.loop.Step();
   EXPECT_EQ(bed.runners->log->calls, (std::vector<std::string>{"pause", "pause", "resume", "resume"}));
 }

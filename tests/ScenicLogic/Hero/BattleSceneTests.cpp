@@ -1,5 +1,6 @@
 // The battle scene: the root's start-up, the stage built from its level, the hero's entrance and respawn,
-// the HUD's input and pause, the input switch, and the played scenario of a hero who walks, dies and rises.
+// the HUD's input and pause, the input switch, and the played scenario of a hero who walks and dies,
+// which ends the run.
 #include <gtest/gtest.h>
 
 #include "BattleSceneBed.h"
@@ -29,7 +30,7 @@ class ReloadJournal final : public CL::Events::Receiver {
   std::vector<std::string>& lines_;
 };
 
-TEST(BattleScenario, TheHeroEntersWalksDiesAndRisesAsRecorded) {
+TEST(BattleScenario, TheHeroEntersWalksAndDiesAndTheRunEndsAsRecorded) {
   BattleSceneBed bed;
   ReloadJournal reloads(*bed.scene.bus, bed.journal->lines);
   bed.LoadBattle();
@@ -59,19 +60,19 @@ TEST(BattleScenario, TheHeroEntersWalksDiesAndRisesAsRecorded) {
   bed.HoldStick(0.0f, 0.0f);
   bed.scene.loop.Step(2);
 
-  // Killed: everything stops; the death animation's end completes the battle; he rises at the respawn point.
+  // Killed: everything stops; the death animation's end completes the battle: he stays down and the
+  // run ends behind the loading screen, which takes the player to the hub.
+  EventRecorder<SL::SceneManagement::SceneShowLoaderEvent> loaders(*bed.scene.bus);
   bed.view->Kill();
   EXPECT_FALSE(bed.view->IsStepLoopRunning());
   bed.scene.loop.Step(30);
+  const Vector3 fallen = bed.Position();
   bed.scene.bus->PushEvent(SL::Battle::BattleCompletedEvent{});
-  EXPECT_TRUE(bed.view->IsStepLoopRunning());
-  const Vector3 respawn = bed.RespawnMarker();
-  EXPECT_NEAR(glm::distance(bed.Position(), respawn), 0.0f, 1e-4f);
+  EXPECT_EQ(loaders.Count(), 1u) << "the way back to the hub starts at once";
+  EXPECT_FALSE(bed.session.battle->IsChapterLoaded()) << "the stage is being left";
   bed.scene.loop.Step(30);
-  EXPECT_NEAR(glm::distance(bed.Position(), respawn), 0.0f, 1e-4f) << "the loop resumes where he was placed";
-  bed.HoldStick(-1.0f, 0.0f);
-  bed.scene.loop.Step(30);
-  EXPECT_LT(bed.Position().x, respawn.x - 0.5f) << "and steers again";
+  EXPECT_FALSE(bed.view->IsStepLoopRunning()) << "no rise";
+  EXPECT_NEAR(glm::distance(bed.Position(), fallen), 0.0f, 1e-4f) << "not moved to the respawn point";
 
   EXPECT_EQ(bed.journal->lines, (std::vector<std::string>{
                                     "JoystickEventData off",
@@ -80,8 +81,6 @@ TEST(BattleScenario, TheHeroEntersWalksDiesAndRisesAsRecorded) {
                                     "ReloadCharacterEvent",
                                     "JoystickEventData on",
                                     "PlayerDeath ",
-                                    "PlayerRiseStarted",
-                                    "PlayerRiseFinished",
                                 }));
 }
 

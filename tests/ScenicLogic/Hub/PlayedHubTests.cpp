@@ -1,6 +1,6 @@
 // The packed game, headless, as a player meets the hub: a fresh start lands in it with the session's
 // chapter and the upper panel; Play takes the hero to the session's stage; every end of a stage (the
-// results closed, the pause window left) brings the hub back; a restart from the saves lands in it again.
+// results closed, the pause window left, a defeat) brings the hub back; a restart from the saves lands in it again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,21 +13,20 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
-#include "Engine/Application.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "EventRecorder.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "LoopClock.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
-#include "TempDir.h"
-#include "TestPaths.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -35,52 +34,23 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
-// 2026-01-01 09:00 UTC.
-constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
 constexpr const char* kFinishWindow = "BattleWindows/FinishBattleWindow";
 
 class PlayedHub : public ::testing::Test {
  protected:
-  void SetUp() override { Start(); }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-  }
+  PlayedHub() : game_(4242), host_(&game_.Host()), loop_(&game_.Loop()) {}
 
-  void Start() {
-    application_ = std::make_unique<TW::RH::Engine::Application>(
-        TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    SL::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.clock = &clock_;
-    def.seed = 4242;
-    def.makeLoop = [this](TW::RH::Engine::World& world) {
-      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
-      clock_.loop = loop.get();
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<SL::GameHost>(std::move(def));
-  }
   // The player quits; the next start reads what was saved.
   void Restart() {
-    application_->Quit();
-    host_.reset();
-    application_.reset();
-    Start();
+    game_.Restart();
+    host_ = &game_.Host();
+    loop_ = &game_.Loop();
   }
 
   std::function<void()> Step() {
     return [this] { loop_->Step(); };
   }
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 900; ++frame) {
-      if (done()) return true;
-      loop_->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done) { return game_.RunUntil(done, 900); }
   [[nodiscard]] std::shared_ptr<CL::BattleLogic::BattleManager> Battle() const {
     return SL::GameCoreExtensions::BattleManager(host_->Core());
   }
@@ -107,11 +77,9 @@ class PlayedHub : public ::testing::Test {
     });
   }
 
-  TempDir dir_;
-  LoopClock clock_{kStartMilliseconds};
-  std::unique_ptr<TW::RH::Engine::Application> application_;
-  std::unique_ptr<SL::GameHost> host_;
-  TW::RH::Engine::TestLoop* loop_ = nullptr;
+  HeadlessGame game_;
+  SL::GameHost* host_;
+  TW::RH::Engine::TestLoop* loop_;
 };
 
 TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel) {
@@ -165,8 +133,8 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
     loop_->Step();
   }
   EXPECT_EQ(requests.Count(), 0u) << "a locked button raises nothing";
-  EXPECT_TRUE(ui.Interactable("MainScreen/BottomBar/Main"));
-  EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Main/Lock"));
+  EXPECT_FALSE(ui.Interactable("MainScreen/BottomBar/Main")) << "the open slot takes no click";
+  EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Main/Lock")) << "but it is not locked";
 
   EXPECT_FALSE(ui.IsActive("MainScreen/SideButtons/Talents/Lock"));
   ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
@@ -224,6 +192,54 @@ TEST_F(PlayedHub, LeavingFromThePauseWindowShowsTheResultsThenTheHub) {
   EXPECT_TRUE(InHubAlone());
   ASSERT_TRUE(PlayFromHub(*host_, Step())) << "the new run starts from the hub";
   EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 1);
+}
+
+// The first death offers no revive, so the fall ends the run at once: the hub comes back and its Play
+// starts a new run on the stage the chapter has reached.
+TEST_F(PlayedHub, ADefeatOnTheStageEndsTheRunAndBringsTheHubWhosePlayContinuesTheChapter) {
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  loop_->Step(120);
+  Battle()->CompleteStage();
+  ASSERT_TRUE(CloseResults());
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  ASSERT_EQ(Battle()->CurrentStageData()->StageData.ID, 2);
+  loop_->Step(120);
+
+  auto* root = host_->World().FindObjectOfType<SL::Battle::BattleController>();
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(root->PlayerController(), nullptr);
+  root->PlayerController()->Kill();
+  ASSERT_TRUE(WaitForHub(*host_, Step())) << "the defeat leads back to the hub";
+  EXPECT_TRUE(InHubAlone());
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2) << "the stage the chapter has reached";
+  ASSERT_NE(Battle()->Player(), nullptr);
+  ASSERT_NE(Battle()->Player()->HealthCharacteristic(), nullptr);
+  EXPECT_TRUE(Battle()->Player()->HealthCharacteristic()->IsAlive()) << "a new run, with a new hero";
+  EXPECT_EQ(Battle()->ProgressionLevel(), 1);
+}
+
+TEST_F(PlayedHub, TheEnergyCountdownShowsBelowTheCapCountsDownAndGoesWhenTheMeterIsFull) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  const auto energy =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Energy::EnergyManager>();
+  ASSERT_EQ(energy->CalculateMaxEnergy(), 20);
+  const int64_t now = loop_->WallClock().NowMilliseconds();
+  energy->SetEnergy(19);
+  energy->SetRenewTime(CL::TimeManagement::Timestamp(now + 65'000));
+  loop_->Step(30);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "19/20");
+  ASSERT_TRUE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "01:05");
+  loop_->WallClock().Set(now + 63'200);
+  loop_->Step(30);
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "00:02") << "it counts down";
+  loop_->WallClock().Set(now + 65'100);
+  loop_->Step(30);
+  EXPECT_EQ(energy->Energy(), 20) << "the point came due in the hub";
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
+  EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
 }
 
 TEST_F(PlayedHub, ARestartFromTheSavesLandsInTheHubWithTheSameWalletAndStage) {

@@ -3,6 +3,7 @@
 // on the game clock brings one new quest day.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +16,15 @@
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/WorldEvents.h"
-#include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
-#include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
-#include "HubPlay.h"
 #include "ScenicLogic/GameHost.h"
-#include "TempDir.h"
-#include "TestPaths.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
 
 namespace TW::RH::Tests::PlayedQuests {
 namespace {
@@ -34,9 +32,6 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::PlayerStatistics::GameStatistics;
-
-// 2026-01-01 09:00 UTC.
-constexpr int64_t kStart = 1'767'258'000'000;
 
 // What the bus carried that the counters and quests answer.
 struct PlayLog : CL::Events::Receiver {
@@ -56,42 +51,16 @@ struct PlayLog : CL::Events::Receiver {
 
 class PlayedDailyQuests : public ::testing::Test {
  protected:
-  void SetUp() override { Start(); }
-  void TearDown() override {
+  PlayedDailyQuests()
+      : game_(777), host_(&game_.Host()), loop_(&game_.Loop()), log_(std::make_unique<PlayLog>(*host_->Bus())) {}
+  void Restart() {
     log_.reset();
-    host_.reset();
-    application_.reset();
-  }
-  void Start() {
-    application_ = std::make_unique<TW::RH::Engine::Application>(
-        TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    SL::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.clock = &clock_;
-    def.seed = 777;
-    def.makeLoop = [this](TW::RH::Engine::World& world) {
-      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
-      clock_.loop = loop.get();
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<SL::GameHost>(std::move(def));
+    game_.Restart();
+    host_ = &game_.Host();
+    loop_ = &game_.Loop();
     log_ = std::make_unique<PlayLog>(*host_->Bus());
   }
-  void Restart() {
-    application_->Quit();
-    log_.reset();
-    host_.reset();
-    Start();
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      loop_->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_.RunUntil(done, frames); }
   void WaitForStage() { ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); })); }
   // One frame of play: a level-up choice is taken, and every half second the nearest live monster that
   // his shots have not finished yet falls, so the count does not wait on his aim.
@@ -125,12 +94,10 @@ class PlayedDailyQuests : public ::testing::Test {
     return ids;
   }
 
-  TempDir dir_;
-  LoopClock clock_{kStart};
-  std::unique_ptr<TW::RH::Engine::Application> application_;
-  std::unique_ptr<SL::GameHost> host_;
+  HeadlessGame game_;
+  SL::GameHost* host_;
+  TW::RH::Engine::TestLoop* loop_;
   std::unique_ptr<PlayLog> log_;
-  TW::RH::Engine::TestLoop* loop_ = nullptr;
 };
 
 TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsThemUntilTheReset) {

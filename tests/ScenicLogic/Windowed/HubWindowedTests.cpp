@@ -3,13 +3,10 @@
 // checked by their main colours.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
@@ -20,8 +17,8 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
-#include "TempDir.h"
-#include "TestPaths.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "WindowedGame.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -33,31 +30,17 @@ TW::RH::Common::Color Hex(const char* text) {
 class HubWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH hub", kPortraitWidth, kPortraitHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    ScenicLogic::GameHostDef def;
-    def.content = ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    host_->Ui().SetFontMetrics(&renderer_->Ui());
-    host_->Ui().SetScreen(renderer_->ScreenPixels());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    WindowedGame::Def def;
+    def.title = "RH hub";
+    def.width = kPortraitWidth;
+    def.height = kPortraitHeight;
+    game_ = std::make_unique<WindowedGame>(def);
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
   }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
+  void TearDown() override { game_.reset(); }
 
   // The pixel at the centre of the element at `path`, or `left` canvas units left of it (clear of a label).
   std::array<uint8_t, 4> CentreOf(const Platform::Sdl::Pixels& shot, const std::string& path, float left = 0.0f) const {
@@ -66,12 +49,10 @@ class HubWindowed : public ::testing::Test {
     return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
-  TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
 };
 
 TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
@@ -104,6 +85,45 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
   const auto shopIcon = CentreOf(shot, "MainScreen/BottomBar/Shop/Lock/Body");
   EXPECT_FALSE(Near(shopIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(shopIcon);
   EXPECT_FALSE(Near(shopIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(shopIcon);
+}
+
+// Raised by its bus record as a purchase flow raises it: the overlay dims the whole hub, its panel and
+// caption over it; the bar stays under it on Main.
+TEST_F(HubWindowed, TheProcessingLoaderCoversTheHub) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(2);
+  host_->Bus()->PushEvent(ScenicLogic::Meta::ShowProcessingLoaderEvent{"system_purchase_processing"});
+  for (int frame = 0; frame < 45; ++frame) loop_->Step();  // past its 0.6 s fade
+  const Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.IsActive("ProcessingLoader/Loader"));
+  EXPECT_EQ(ui.Text("ProcessingLoader/Loader/Panel/text"), "Processing the purchase...");
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hub-loader.png"));
+  const auto panel = CentreOf(shot, "ProcessingLoader/Loader/Panel", 160.0f);
+  EXPECT_TRUE(Near(panel, Hex("#23304FFF"), 24)) << "the panel: " << Describe(panel);
+  // Play's orange under the overlay's dark veil: darker than Play alone.
+  const auto play = CentreOf(shot, "MainScreen/Play", 100.0f);
+  EXPECT_FALSE(Near(play, Hex("#F2A516FF"), 40)) << "Play is covered: " << Describe(play);
+  EXPECT_LT(play[0], 0x60) << Describe(play);
+}
+
+// The talents window, opened by the main page's side button, over the hub; closing it brings the bar back.
+TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(2);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  const std::string window = "BattleWindows/TalentsWindow";
+  ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
+  for (int frame = 0; frame < 40; ++frame) loop_->Step();
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hub-talents.png"));
+  const auto hubPlay = CentreOf(shot, "MainScreen/Play", 100.0f);
+  EXPECT_FALSE(Near(hubPlay, Hex("#F2A516FF"), 24)) << "the window lies over the page: " << Describe(hubPlay);
 }
 
 }  // namespace

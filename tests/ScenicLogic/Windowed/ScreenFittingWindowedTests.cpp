@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -29,8 +28,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "HubPlay.h"
-#include "TempDir.h"
-#include "TestPaths.h"
+#include "WindowedGame.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -66,45 +64,24 @@ struct WindowShape {
 class ScreenFittingWindowed : public ::testing::TestWithParam<WindowShape> {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
-      GTEST_SKIP() << "no display";
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
     const WindowShape shape = GetParam();
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH screen fitting", shape.width, shape.height, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    ScenicLogic::GameHostDef def;
-    def.content = ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
+    WindowedGame::Def def;
+    def.title = "RH screen fitting";
+    def.width = shape.width;
+    def.height = shape.height;
     def.safeArea = [](Vector2 screen) {
       return ScenicLogic::ScreenRect{kLeftInset, kBottomInset, screen.x - kLeftInset - kRightInset,
                                      screen.y - kTopInset - kBottomInset};
     };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    host_->Ui().SetFontMetrics(&renderer_->Ui());
-    host_->Ui().SetScreen(renderer_->ScreenPixels());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    game_ = std::make_unique<WindowedGame>(def);
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
   }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
+  void TearDown() override { game_.reset(); }
 
-  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      loop_->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_->RunUntil(done, frames); }
   // The first stage loaded, with no level-up window over the HUD.
   void StartBattle() {
     ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
@@ -133,12 +110,10 @@ class ScreenFittingWindowed : public ::testing::TestWithParam<WindowShape> {
     return element ? BoxOf(host_->Ui(), *element) : ScreenBox{};
   }
 
-  TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
 };
 
 TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoom) {

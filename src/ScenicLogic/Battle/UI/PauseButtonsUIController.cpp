@@ -20,7 +20,7 @@ PauseButtonsUIController::PauseButtonsUIController(const PauseButtonsUIControlle
       panelCancelButton_(other.panelCancelButton_),
       panelOkButton_(other.panelOkButton_),
       panelCloseButton_(other.panelCloseButton_) {
-  fadeAnimation_.duration = other.fadeAnimation_.duration;
+  fadeAnimation_.animationDuration = other.fadeAnimation_.animationDuration;
   fadeAnimation_.startScale = other.fadeAnimation_.startScale;
 }
 
@@ -33,7 +33,7 @@ void PauseButtonsUIController::Read(const nlohmann::json& fields) {
   panelOkButton_ = ValueOr(fields, "panelOkButton", panelOkButton_);
   panelCloseButton_ = ValueOr(fields, "panelCloseButton", panelCloseButton_);
   if (const auto fade = fields.find("fade"); fade != fields.end() && fade->is_object()) {
-    fadeAnimation_.duration = ValueOr(*fade, "duration", fadeAnimation_.duration);
+    fadeAnimation_.animationDuration = ValueOr(*fade, "duration", fadeAnimation_.animationDuration);
     fadeAnimation_.startScale = ValueOr(*fade, "startScale", fadeAnimation_.startScale);
   }
 }

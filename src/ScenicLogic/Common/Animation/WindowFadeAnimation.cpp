@@ -12,8 +12,8 @@ void WindowFadeAnimation::ProcessShow(Engine::Tween::TweenManager& tweens, Engin
   target.SetLocalScale(TW::RH::Common::Vector3(startScale));
   group.SetAlpha(0.0f);
   sequence_ = tweens.CreateSequence();
-  sequence_.Insert(0.0, Engine::Ui::Scale(tweens, target, 1.0f, duration))
-      .Insert(0.0, Engine::Ui::Fade(tweens, group, 1.0f, duration));
+  sequence_.Insert(0.0, Engine::Ui::Scale(tweens, target, 1.0f, animationDuration))
+      .Insert(0.0, Engine::Ui::Fade(tweens, group, 1.0f, animationDuration));
   sequence_.SetUpdate(TimeKind::Real);
 }
 
@@ -21,8 +21,8 @@ void WindowFadeAnimation::ProcessHide(Engine::Tween::TweenManager& tweens, Engin
                                       Engine::Ui::Element& target, std::function<void()> completed) {
   Stop();
   sequence_ = tweens.CreateSequence();
-  sequence_.Insert(0.0, Engine::Ui::Scale(tweens, target, startScale, duration))
-      .Insert(0.0, Engine::Ui::Fade(tweens, group, 0.0f, duration));
+  sequence_.Insert(0.0, Engine::Ui::Scale(tweens, target, startScale, animationDuration))
+      .Insert(0.0, Engine::Ui::Fade(tweens, group, 0.0f, animationDuration));
   sequence_.SetUpdate(TimeKind::Real);
   if (completed) sequence_.OnComplete(std::move(completed));
 }

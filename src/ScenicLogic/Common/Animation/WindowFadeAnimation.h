@@ -1,6 +1,7 @@
 // The scale-and-fade entrance and exit of a window body, on real time so that it plays while the game is
 // paused: the body grows from `startScale` to 1 while its group fades in, and shrinks back while it fades
-// out. A new show or hide replaces the one running; the hide's callback runs once, when it has finished.
+// out. A new show or hide replaces the one running; the hide's callback runs once, when it has finished,
+// and never after the animation (or the window that owns it) is gone.
 #pragma once
 
 #include <functional>
@@ -14,16 +15,28 @@ namespace TW::RH::ScenicLogic::Common::Animation {
 
 class WindowFadeAnimation {
  public:
-  float duration = 0.2f;  // seconds
-  float startScale = 0.9f;
+  float animationDuration = 0.15f;  // seconds, 0 to 0.5
+  float startScale = 0.9f;          // 0 to 2
 
+  // Template fields: "duration", "startScale".
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields =
-        MakeFields<WindowFadeAnimation>(Field("duration", &WindowFadeAnimation::duration),
+        MakeFields<WindowFadeAnimation>(Field("duration", &WindowFadeAnimation::animationDuration),
                                         Field("startScale", &WindowFadeAnimation::startScale));
     return fields;
   }
+
+  WindowFadeAnimation() = default;
+  // A copy takes the settings, never the running tweens.
+  WindowFadeAnimation(const WindowFadeAnimation& other)
+      : animationDuration(other.animationDuration), startScale(other.startScale) {}
+  WindowFadeAnimation& operator=(const WindowFadeAnimation& other) {
+    animationDuration = other.animationDuration;
+    startScale = other.startScale;
+    return *this;
+  }
+  ~WindowFadeAnimation() { Stop(); }
 
   void ProcessShow(Engine::Tween::TweenManager& tweens, Engine::Ui::CanvasGroup& group,
                    Engine::Ui::Element& target);

@@ -11,6 +11,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/SharedTime.h"
+#include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -23,6 +24,8 @@
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -73,6 +76,17 @@ std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view windo
   if (window == Battle::Types::TalentsWindowData::kWindowName)
     return std::make_shared<Battle::Types::TalentsWindowData>();
   if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
+  // The bar's windows, each as the bar's rule maps it to its slot.
+  if (window == Battle::Types::LootBoxWindowData::kWindowName)
+    return std::make_shared<Battle::Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{
+        CoreLogic::Shop::ShopType::ChestPack, CoreLogic::Shop::ShopType::PremiumChestPack,
+        CoreLogic::Shop::ShopType::CrystalPack, CoreLogic::Shop::ShopType::CoinPack});
+  if (window == Battle::Types::DailyQuestsWindowData::kWindowName)
+    return std::make_shared<Battle::Types::DailyQuestsWindowData>();
+  if (window == Battle::Types::AchievementsWindowData::kWindowName)
+    return std::make_shared<Battle::Types::AchievementsWindowData>();
+  if (window == Battle::Types::BattlePassWindowData::kWindowName)
+    return std::make_shared<Battle::Types::BattlePassWindowData>();
   return nullptr;
 }
 
@@ -120,13 +134,17 @@ void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::
     }
     auto* button = element.Get<Engine::Ui::Button>();
     if (button != nullptr) button->SetInteractable(built);
+    // A bar cell raises its screen request itself, and only while the bar lets the player choose.
+    auto* cell = element.Get<ScrollPanel::ScrollPanelButton>();
+    if (cell != nullptr) cell->SetLocked(!built);
     if (!built) {
       lockedButtons_.push_back(path);
     } else if (button != nullptr && bus_) {
-      const IMetaScreenData* preset = &DefaultPreset(windowButton->Screen());
+      const IMetaScreenData* preset = cell != nullptr ? nullptr : &DefaultPreset(windowButton->Screen());
       windowButtonClicks_.push_back(
-          button->OnClick().Subscribe([bus = bus_, preset, window = windowButton->Window()] {
-            bus->PushEvent(Meta_ScreenRequestedEvent{preset});
+          button->OnClick().Subscribe([bus = bus_, preset, cell, window = windowButton->Window()] {
+            if (cell != nullptr && !cell->MayInteractWithUser()) return;
+            if (preset != nullptr) bus->PushEvent(Meta_ScreenRequestedEvent{preset});
             if (auto data = HubWindowData(window)) bus->PushEvent(Battle::BattleShowWindowEvent(std::move(data)));
           }));
     }
@@ -148,10 +166,32 @@ void HubController::Start() {
     main->Enable(MainMetaScreenData::Default());
     main->MakeSelected();
   }
+  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) {
+    bar->Start(bus_);
+    ShowBottomBarOnMain();
+  }
   if (bus_) {
     bus_->SubscribeTo<&HubController::OnScreenRequested>(this);
+    bus_->SubscribeTo<&HubController::OnCloseAllWindows>(this);
     subscribed_ = true;
   }
+}
+
+ScrollPanel::ScrollPanelController* HubController::BottomBar() const {
+  Engine::Ui::Element* page = Page();
+  Engine::Ui::Element* bar = page != nullptr ? page->Find(kBottomBar) : nullptr;
+  return bar != nullptr ? bar->Get<ScrollPanel::ScrollPanelController>() : nullptr;
+}
+
+void HubController::ShowBottomBarOnMain() {
+  const MetaScreen* main = PageOf(ScreenType::Main);
+  if (main != nullptr && !main->ScreenIsEnabled()) return;
+  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) bar->SelectButtonInTime(ScreenType::Main);
+}
+
+void HubController::OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& /*event*/) {
+  // The bar has just hidden itself: the main page shows it again.
+  ShowBottomBarOnMain();
 }
 
 MetaScreen* HubController::PageOf(ScreenType screen) const {
@@ -220,6 +260,9 @@ void HubController::Refresh() {
     }
   }
   if (energy_) {
+    // The points that came due while the hub is shown are credited here: nothing else renews the meter
+    // between stages. A premium pass that raised the cap is read on the way.
+    if (energy_->Energy() < energy_->CalculateMaxEnergy()) (void)energy_->TryToRenewEnergy();
     const int32_t max = energy_->CalculateMaxEnergy();
     SetText("UpperPanel/Energy/Amount", fmt::format("{}/{}", energy_->Energy(), max));
     const int64_t due = energy_->RenewTime().value;
@@ -248,7 +291,10 @@ void HubController::Update() {
 }
 
 void HubController::OnDestroy() {
-  if (subscribed_) bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
+  if (subscribed_) {
+    bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
+    bus_->UnSubscribeFrom<&HubController::OnCloseAllWindows>(this);
+  }
   playClick_.Dispose();
   windowButtonClicks_.clear();
   if (Engine::Ui::Element* page = Page()) page->Destroy();

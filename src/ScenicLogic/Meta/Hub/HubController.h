@@ -6,7 +6,9 @@
 //
 // It drives the hub pages (`MetaScreen`s) on its object: at hub start each is set up and disabled, then the
 // main page is enabled with MainMetaScreenData::Default and selected; a screen request for a screen that
-// has a page closes the open hub windows and enables that page; other requests change nothing here.
+// has a page closes the open hub windows and enables that page; other requests change nothing here. On
+// the main page it shows the bottom bar with the Main slot selected, at start and after every
+// BattleCloseAllWindowsEvent (which hides the bar first).
 //
 // Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
 // built; an open one raises the request for its hub screen when pressed.
@@ -29,6 +31,7 @@
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
@@ -49,6 +52,10 @@ namespace TW::RH::ScenicLogic::SceneManagement {
 class GameSceneManager;
 }
 
+namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
+class ScrollPanelController;
+}
+
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
 class HubController final : public Injection::InjectableSceneBehaviour {
@@ -56,6 +63,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Hub.HubController";
   // The loading screen stays up this long after the stage is in place, as at start-up.
   static constexpr double kHideLoaderDelaySeconds = 0.5;
+  // The page's bottom bar, a ScrollPanelController.
+  static constexpr std::string_view kBottomBar = "BottomBar";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -80,6 +89,9 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // The hub page of `screen` on this object; none when that screen has no page.
   [[nodiscard]] MetaScreen* PageOf(ScreenType screen) const;
   void OnScreenRequested(const Meta_ScreenRequestedEvent& request);
+  void OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& event);
+  // The page's bottom bar; none before the page is built or when it has none.
+  [[nodiscard]] ScrollPanel::ScrollPanelController* BottomBar() const;
 
   void Start() override;
   void Update() override;
@@ -90,6 +102,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
 
  private:
   void SetText(std::string_view path, const std::string& value);
+  // While the main page is enabled: the bar shown with the Main slot selected.
+  void ShowBottomBarOnMain();
   void SetupWindowButtons(Engine::Ui::Element& element, const std::string& path);
 
   std::string window_ = "MainScreen";

@@ -38,7 +38,7 @@ Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessShowAsync() {
   Engine::Tasks::TaskScheduler* scheduler = Scheduler();
   if (!tweens_ || !group || !body || !scheduler) co_return;
   animationSettings_.ProcessShow(*tweens_, *group, *body);
-  co_await scheduler->Delay(animationSettings_.duration, Engine::Tasks::TimeKind::Real, Lifetime());
+  co_await scheduler->Delay(animationSettings_.animationDuration, Engine::Tasks::TimeKind::Real, Lifetime());
 }
 
 Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessHideAsync() {
@@ -57,11 +57,12 @@ Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessHideAsync() {
 }
 
 void LowStorageSpaceNotificationWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
+  PopUpWindow::Read(fields);
   closeButton_ = TW::RH::Common::Json::ValueOr(fields, "closeButton", closeButton_);
   body_ = TW::RH::Common::Json::ValueOr(fields, "body", body_);
   if (const auto it = fields.find("animationSettings"); it != fields.end() && it->is_object()) {
-    animationSettings_.duration = TW::RH::Common::Json::ValueOr(*it, "duration", animationSettings_.duration);
+    animationSettings_.animationDuration =
+        TW::RH::Common::Json::ValueOr(*it, "duration", animationSettings_.animationDuration);
     animationSettings_.startScale =
         TW::RH::Common::Json::ValueOr(*it, "startScale", animationSettings_.startScale);
   }

@@ -7,32 +7,6 @@ namespace TW::RH::ScenicLogic::Battle::UI::OfferingCharacters {
 
 using Engine::Tasks::TimeKind;
 
-void LabelDownUpAnimation::Play(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& label) {
-  sequence_.Kill();
-  if (!hasRest_) {
-    rest_ = label.AnchoredPosition();
-    hasRest_ = true;
-  }
-  label.SetAnchoredPosition({rest_.x, rest_.y + drop});
-  sequence_ = tweens.CreateSequence();
-  sequence_.Append(Engine::Ui::AnchorMoveY(tweens, label, rest_.y - drop / 4, downDuration))
-      .Append(Engine::Ui::AnchorMoveY(tweens, label, rest_.y, upDuration));
-  sequence_.SetUpdate(TimeKind::Real);
-}
-
-void BackgroundFadeAnimation::Play(Engine::Tween::TweenManager& tweens, Engine::Ui::Graphic& background) {
-  tween_.Kill();
-  Engine::Ui::Color color = background.GetColor();
-  if (!hasAlpha_) {
-    alpha_ = color.a;
-    hasAlpha_ = true;
-  }
-  color.a = 0.0f;
-  background.SetColor(color);
-  tween_ = Engine::Ui::Fade(tweens, background, alpha_, duration);
-  tween_.SetUpdate(TimeKind::Real);
-}
-
 NpcWindowAnimationController::NpcWindowAnimationController(
     Engine::Tween::TweenManager& tweens, std::shared_ptr<Engine::Timers::TimerService> timers,
     NpcWindowAnimationTargets targets, const Settings& settings)
@@ -40,15 +14,21 @@ NpcWindowAnimationController::NpcWindowAnimationController(
       timers_(std::move(timers)),
       targets_(targets),
       animationStartDelay_(settings.animationStartDelay) {
-  windowFadeAnimation_.duration = settings.windowFadeAnimation.duration;
+  windowFadeAnimation_.animationDuration = settings.windowFadeAnimation.animationDuration;
   windowFadeAnimation_.startScale = settings.windowFadeAnimation.startScale;
+  namespace Meta = TW::RH::ScenicLogic::Meta;
+  if (targets_.label != nullptr)
+    labelDownUpAnimation_ = std::make_unique<Meta::LabelDownUpAnimation>(tweens_, *targets_.label);
+  if (targets_.background != nullptr)
+    backgroundFadeAnimation_ =
+        std::make_unique<Meta::BackgroundFadeAnimation>(tweens_, targets_.background->Owner());
 }
 
 void NpcWindowAnimationController::StartSAnimations() {
   delay_.Dispose();
   if (targets_.group != nullptr) targets_.group->SetAlpha(0.0f);
-  if (targets_.label != nullptr) labelDownUpAnimation_.Play(tweens_, *targets_.label);
-  if (targets_.background != nullptr) backgroundFadeAnimation_.Play(tweens_, *targets_.background);
+  if (labelDownUpAnimation_) labelDownUpAnimation_->Play();
+  if (backgroundFadeAnimation_) backgroundFadeAnimation_->Play();
   if (!timers_ || Utils::Helpers::MathHelper::ApproximatelyEqual(animationStartDelay_, 0.0f)) {
     DelayedAnimation();
     return;

@@ -1,4 +1,4 @@
-// The opening of a character's window: the title drops in and bounces back, the backdrop fades in, and
+// The opening of a character's window: the title rises into place, the backdrop fades in, and
 // `animationStartDelay` seconds of real time later (0.4 unless the template says otherwise) the body
 // grows and fades in. Real time, so a paused game does not hold it back; the pending delay dies with the
 // controller.
@@ -15,48 +15,9 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
+#include "ScenicLogic/Meta/UIAnimation.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::OfferingCharacters {
-
-// The title falls from `drop` interface units above its place, overshoots a quarter of that below, and
-// settles.
-class LabelDownUpAnimation {
- public:
-  float drop = 40.0f;
-  float downDuration = 0.15f;  // seconds
-  float upDuration = 0.1f;
-
-  LabelDownUpAnimation() = default;
-  LabelDownUpAnimation(const LabelDownUpAnimation&) = delete;
-  LabelDownUpAnimation& operator=(const LabelDownUpAnimation&) = delete;
-  ~LabelDownUpAnimation() { sequence_.Kill(); }
-
-  // The first call takes the label's place as its resting place.
-  void Play(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& label);
-
- private:
-  Engine::Tween::Sequence sequence_;
-  bool hasRest_ = false;
-  TW::RH::Common::Vector2 rest_{0.0f};
-};
-
-// The backdrop's colour fades from clear to the alpha it was authored with.
-class BackgroundFadeAnimation {
- public:
-  float duration = 0.2f;
-
-  BackgroundFadeAnimation() = default;
-  BackgroundFadeAnimation(const BackgroundFadeAnimation&) = delete;
-  BackgroundFadeAnimation& operator=(const BackgroundFadeAnimation&) = delete;
-  ~BackgroundFadeAnimation() { tween_.Kill(); }
-
-  void Play(Engine::Tween::TweenManager& tweens, Engine::Ui::Graphic& background);
-
- private:
-  Engine::Tween::Tween tween_;
-  bool hasAlpha_ = false;
-  float alpha_ = 1.0f;
-};
 
 // The parts of a window the opening moves; the backdrop and the title may be missing.
 struct NpcWindowAnimationTargets {
@@ -103,8 +64,8 @@ class NpcWindowAnimationController {
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   NpcWindowAnimationTargets targets_;
   float animationStartDelay_;
-  LabelDownUpAnimation labelDownUpAnimation_;
-  BackgroundFadeAnimation backgroundFadeAnimation_;
+  std::unique_ptr<TW::RH::ScenicLogic::Meta::LabelDownUpAnimation> labelDownUpAnimation_;
+  std::unique_ptr<TW::RH::ScenicLogic::Meta::BackgroundFadeAnimation> backgroundFadeAnimation_;
   TW::RH::ScenicLogic::Common::Animation::WindowFadeAnimation windowFadeAnimation_;
   TW::RH::Common::Reactive::Disposable delay_;
 };

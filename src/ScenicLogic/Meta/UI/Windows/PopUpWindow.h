@@ -1,14 +1,19 @@
 // The base of the hub's popups, put on the popup template's root beside its Canvas and CanvasGroup.
-// ShowRequest switches the canvas on, runs ProcessShowAsync, then makes the popup interactable, marks it
-// shown and plays the WindowShow sound; HideRequest marks it hidden and not interactable, runs
-// ProcessHideAsync, switches the canvas off and raises OnHiddenAction. While shown, the back key calls
-// OnClickBackButton when nothing drawn over the popup takes it first.
+// When it is created its canvas goes off and its group stops taking input. ShowRequest plays the
+// WindowShow sound, switches the canvas on, runs ProcessShowAsync, then makes the popup interactable and
+// marks it shown; HideRequest marks it hidden, runs PrepareForHiding (input off), ProcessHideAsync and
+// FinalizeHiding (canvas off, then OnHiddenAction). Neither checks the state: a second show replays the
+// show. While shown, the back key calls OnClickBackButton (the base hides) when nothing drawn over the
+// popup takes it first. "backgroundCloseButton" (optional, a path under the root) hides it when clicked.
 //
 // A subclass builds itself in OnCreated, which runs once, at the popup's first tick or first
 // ShowRequest (when its children exist), after Inject.
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Tasks/Cancellation.h"
@@ -34,18 +39,25 @@ class PopUpWindow : public Engine::Ui::Widget {
   Engine::Ui::Stream<> OnHiddenAction;
 
   void Tick(float seconds) override;
+  // Reads "backgroundCloseButton"; a subclass that reads its own fields calls the base.
+  void Read(const nlohmann::json& fields) override;
 
  protected:
   PopUpWindow() = default;
   // A copy builds and listens on its own.
-  PopUpWindow(const PopUpWindow& other) : Widget(other) {}
+  PopUpWindow(const PopUpWindow& other) : Widget(other), backgroundCloseButton_(other.backgroundCloseButton_) {}
 
   // Takes the services from the global provider; a subclass calls the base first.
   virtual void Inject();
   virtual void OnCreated() {}
   virtual Engine::Tasks::Task<> ProcessShowAsync() { co_return; }
   virtual Engine::Tasks::Task<> ProcessHideAsync() { co_return; }
-  virtual void OnClickBackButton() {}
+  // Input off; a subclass that overrides it calls the base.
+  virtual void PrepareForHiding();
+  // Canvas off, then OnHiddenAction; a subclass that overrides it calls the base.
+  virtual void FinalizeHiding();
+  // The back key while shown; the base hides.
+  virtual void OnClickBackButton() { HideRequest(); }
 
   // Waits made by the popup end when it is destroyed.
   [[nodiscard]] Engine::Tasks::CancellationToken Lifetime() const { return lifetime_->Token(); }
@@ -56,6 +68,8 @@ class PopUpWindow : public Engine::Ui::Widget {
   Engine::Tasks::Task<> ShowAsync();
   Engine::Tasks::Task<> HideAsync();
 
+  std::string backgroundCloseButton_;
+  Engine::Ui::Subscription backgroundClick_;
   bool created_ = false;
   bool isShownNow_ = false;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;

@@ -39,6 +39,8 @@ void LevelUpAbilityFadeAnimation::ProcessShow(Engine::Tween::TweenManager& tween
 LevelUpAnimationController::LevelUpAnimationController(Engine::Tween::TweenManager& tweens,
                                                        LevelUpAnimationTargets targets)
     : tweens_(tweens), targets_(targets) {
+  // The title's fade keeps the pace this window was made with.
+  labelFadeAnimation.animationDuration = 0.2f;
   if (targets_.label != nullptr) labelPosition_ = targets_.label->AnchoredPosition();
   if (targets_.background != nullptr) backgroundAlpha_ = targets_.background->GetColor().a;
 }

@@ -33,7 +33,7 @@ std::string LanguageNamesConfig::KeyFor(DeviceLanguage language) const {
 }
 
 void LanguageSelectWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
+  PopUpWindow::Read(fields);
   buttonTemplate_ = fields.value("buttonTemplate", buttonTemplate_);
   buttonsContainer_ = fields.value("buttonsContainer", buttonsContainer_);
   closeButton_ = fields.value("closeButton", closeButton_);

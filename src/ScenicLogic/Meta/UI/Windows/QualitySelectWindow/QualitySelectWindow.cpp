@@ -70,7 +70,7 @@ void QualitySelectWindow::OnCloseButtonPressed() {
 }
 
 void QualitySelectWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
+  PopUpWindow::Read(fields);
   buttonTemplate_ = fields.value("buttonTemplate", buttonTemplate_);
   buttonsContainer_ = fields.value("buttonsContainer", buttonsContainer_);
   closeButton_ = fields.value("closeButton", closeButton_);

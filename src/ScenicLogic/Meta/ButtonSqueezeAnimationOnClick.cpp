@@ -1,0 +1,104 @@
+#include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::Meta {
+
+ButtonSqueezeAnimationOnClick::ButtonSqueezeAnimationOnClick(const ButtonSqueezeAnimationOnClick& other)
+    : Widget(other),
+      image_(other.image_),
+      squeezedScale_(other.squeezedScale_),
+      squeezeAnimationDuration_(other.squeezeAnimationDuration_),
+      unSqueezeAnimationDuration_(other.unSqueezeAnimationDuration_),
+      tweens_(other.tweens_) {}
+
+ButtonSqueezeAnimationOnClick::~ButtonSqueezeAnimationOnClick() {
+  squeezeTween_.Kill(false);
+}
+
+void ButtonSqueezeAnimationOnClick::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  image_ = ValueOr(fields, "image", image_);
+  squeezedScale_ = std::clamp(ValueOr(fields, "squeezedScale", squeezedScale_), 0.0f, 1.0f);
+  squeezeAnimationDuration_ =
+      std::clamp(ValueOr(fields, "squeezeAnimationDuration", squeezeAnimationDuration_), 0.0f, 0.4f);
+  unSqueezeAnimationDuration_ =
+      std::clamp(ValueOr(fields, "unSqueezeAnimationDuration", unSqueezeAnimationDuration_), 0.0f, 0.4f);
+}
+
+void ButtonSqueezeAnimationOnClick::OnAttached() {
+  defaultScale_ = Owner().LocalScale();
+  Init();
+}
+
+Engine::Ui::Element* ButtonSqueezeAnimationOnClick::Image() const {
+  return ScenicLogic::Common::UI::ElementAt(Owner(), image_);
+}
+
+void ButtonSqueezeAnimationOnClick::TweenTo(float factor, float seconds) {
+  Engine::Ui::Element* image = Image();
+  if (image == nullptr) return;
+  if (!tweens_)
+    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+      tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  if (!tweens_) return;
+  const TW::RH::Common::Vector3 rest = defaultScale_;
+  squeezeTween_ = tweens_
+                      ->To<float>([image] { return image->LocalScale().x; },
+                                  [image, rest](const float& value) { image->SetLocalScale(rest * value); },
+                                  factor, seconds)
+                      .SetTarget(image->LifeToken())
+                      .SetUpdate(Engine::Tasks::TimeKind::Real);
+}
+
+bool ButtonSqueezeAnimationOnClick::OnPointerDown(Engine::Ui::PointerEvent& /*event*/) {
+  OnPointerDownEvent.Emit();
+  if (CanSqueeze()) {
+    squeezeTween_.Kill(true);
+    TweenTo(squeezedScale_, squeezeAnimationDuration_);
+  }
+  return false;
+}
+
+bool ButtonSqueezeAnimationOnClick::OnPointerUp(Engine::Ui::PointerEvent& /*event*/) {
+  OnPointerUpEvent.Emit();
+  if (CanSqueeze()) {
+    squeezeTween_.Kill(true);
+    TweenTo(1.0f, unSqueezeAnimationDuration_);
+  }
+  return false;
+}
+
+void ButtonSqueezeAnimationOnClick::ResetState() {
+  squeezeTween_.Kill(false);
+  TweenTo(1.0f, unSqueezeAnimationDuration_);
+}
+
+void ButtonSqueezeAnimationOnClickButton::Init() {
+  button_ = Owner().Get<Engine::Ui::Button>();
+}
+
+bool ButtonSqueezeAnimationOnClickButton::CanSqueeze() const {
+  return button_ == nullptr || button_->Interactable();
+}
+
+void ButtonSqueezeAnimationOnClickObject::Read(const nlohmann::json& fields) {
+  ButtonSqueezeAnimationOnClick::Read(fields);
+  object_ = TW::RH::Common::Json::ValueOr(fields, "object", object_);
+}
+
+bool ButtonSqueezeAnimationOnClickObject::CanSqueeze() const {
+  const Engine::Ui::Element* object = object_.empty() ? nullptr : Owner().Find(object_);
+  return object == nullptr || object->ActiveSelf();
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta

@@ -1,0 +1,90 @@
+// The packed game in an SDL window drawn by the OpenGL renderer, on the test loop, in a fresh data folder:
+// what a windowed test of the played game opens. A fixture makes one in SetUp after `DisplayAvailable`
+// (else it skips) and drops it in TearDown, before the display goes.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/TestLoop.h"
+#include "Engine/World.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/GameHost.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace TW::RH::Tests {
+
+class WindowedGame {
+ public:
+  struct Def {
+    std::string title = "RH";
+    int width = 0;
+    int height = 0;
+    // The device's safe area; the whole screen when unset.
+    decltype(ScenicLogic::GameHostDef::safeArea) safeArea;
+  };
+
+  // A display is there to open a window on.
+  [[nodiscard]] static bool DisplayAvailable() {
+    return std::getenv("DISPLAY") != nullptr && Platform::Sdl::SdlWindow::DisplayAvailable();
+  }
+
+  explicit WindowedGame(const Def& def) {
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{def.title, def.width, def.height, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef host;
+    host.content = ContentDir();
+    host.application = application_.get();
+    host.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host.safeArea = def.safeArea;
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(host));
+    host_->Ui().SetFontMetrics(&renderer_->Ui());
+    host_->Ui().SetScreen(renderer_->ScreenPixels());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  ~WindowedGame() {
+    host_.reset();
+    application_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+  WindowedGame(const WindowedGame&) = delete;
+  WindowedGame& operator=(const WindowedGame&) = delete;
+
+  // Frames until `done` holds; false after `frames` frames.
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+
+  [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }
+  [[nodiscard]] Engine::TestLoop& Loop() { return *loop_; }
+  [[nodiscard]] Platform::Sdl::GlRenderer& Renderer() { return *renderer_; }
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  Engine::TestLoop* loop_ = nullptr;
+};
+
+}  // namespace TW::RH::Tests
