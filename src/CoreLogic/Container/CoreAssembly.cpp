@@ -178,7 +178,13 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<BattleLogic::ResurrectionManager>();
   services.AddSingleton<Audio::AudioManager>();
-  services.AddSingleton<Advertisement::AdvertisementManager>();
+  services.AddSingleton<Advertisement::AdvertisementManager, Advertisement::IAdvertisementManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<Advertisement::AdvertisementManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            Advertisement::AdvertisementManager::Services::From(provider.weak_from_this()));
+      });
   services.AddSingleton<Advertisement::AdvertisingRewardsManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
