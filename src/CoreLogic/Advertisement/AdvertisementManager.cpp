@@ -13,6 +13,7 @@
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
@@ -47,6 +48,13 @@ AdvertisementManager::AdvertisementManager(std::shared_ptr<StateLoading::IStateP
                                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                            Services services)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)), services_(std::move(services)) {}
+
+std::shared_ptr<AdvertisementManager> AdvertisementManager::Create(Container::ServiceProvider& provider) {
+  return std::make_shared<AdvertisementManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
+                                                provider.GetService<ILog>(),
+                                                provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+                                                Services::From(provider.weak_from_this()));
+}
 
 // ---- set-up ----------------------------------------------------------------------------------------
 

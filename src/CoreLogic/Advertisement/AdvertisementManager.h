@@ -31,6 +31,9 @@
 namespace TW::RH::CoreLogic::Configurations {
 struct MainConfig;
 }
+namespace TW::RH::CoreLogic::Container {
+class ServiceProvider;
+}
 namespace TW::RH::CoreLogic::TimeManagement {
 class TimeTool;
 class IDayRestored;
@@ -118,6 +121,8 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 
   AdvertisementManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager, Services services);
+  // The container's way to build it: the state provider and the bus are required, the rest looked up.
+  [[nodiscard]] static std::shared_ptr<AdvertisementManager> Create(Container::ServiceProvider& provider);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -156,6 +161,9 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   [[nodiscard]] int32_t OfferMinTimeSec() const;
 
   [[nodiscard]] int32_t AdsCounter() const { return state_ ? state_->AdsCounter : 0; }
+  [[nodiscard]] bool HasImmediatelyShowAdvertisingPlacements() const {
+    return state_ && state_->HasImmediatelyShowAdvertisingPlacements;
+  }
   [[nodiscard]] int32_t InterstitialCounter() const { return state_ ? state_->InterstitialCounter : 0; }
   [[nodiscard]] bool BattlePassEnabled() const;
   [[nodiscard]] bool SubscriptionEnabled() const;

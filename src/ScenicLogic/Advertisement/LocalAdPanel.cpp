@@ -18,6 +18,11 @@ void LocalAdPanel::Read(const nlohmann::json& fields) {
 void LocalAdPanel::Subscribe() {
   if (EventManager && !EventManager->IsSubscribed<&LocalAdPanel::OnShown>(this))
     EventManager->SubscribeTo<&LocalAdPanel::OnShown>(this);
+}
+
+void LocalAdPanel::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
   const auto bind = [this](const std::string& path, bool watched) {
     Engine::Ui::Element* element = Owner().Find(path);
     Engine::Ui::Button* button = element ? element->Get<Engine::Ui::Button>() : nullptr;
@@ -32,6 +37,7 @@ void LocalAdPanel::UnSubscribe() {
   if (EventManager) EventManager->UnSubscribeFrom<&LocalAdPanel::OnShown>(this);
   watchClick_.Dispose();
   closeClick_.Dispose();
+  buttonsBound_ = false;
 }
 
 void LocalAdPanel::OnShown(const LocalAdShownEvent& event) {
@@ -39,6 +45,7 @@ void LocalAdPanel::OnShown(const LocalAdShownEvent& event) {
     DisableView();
     return;
   }
+  BindButtons();
   if (Engine::Ui::Element* element = Owner().Find(placementText_)) {
     if (auto* text = element->Get<Engine::Ui::Text>()) text->SetValue(event.Placement);
   }

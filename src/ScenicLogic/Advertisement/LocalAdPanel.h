@@ -39,12 +39,15 @@ class LocalAdPanel final : public Battle::UI::WindowManagement::FlowBattleWindow
 
  private:
   void Answer(bool watched);
+  // The template's children exist by the first showing.
+  void BindButtons();
 
   std::string placementText_ = "Panel/placement";
   std::string watchButton_ = "Panel/watchButton";
   std::string closeButton_ = "Panel/closeButton";
   Engine::Ui::Subscription watchClick_;
   Engine::Ui::Subscription closeClick_;
+  bool buttonsBound_ = false;
 };
 
 class LocalAdBannerStrip final : public Battle::UI::WindowManagement::FlowBattleWindow {
