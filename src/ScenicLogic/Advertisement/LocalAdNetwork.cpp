@@ -4,6 +4,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/ApplicationEvents.h"
 
 namespace TW::RH::ScenicLogic::Advertisement {
 
@@ -113,7 +114,11 @@ void LocalAdNetwork::Finish(const Showing& showing, LocalAdOutcome outcome) {
 
 void LocalAdNetwork::SetPanel(bool shown, const std::string& placement) {
   if (!settings_.PlayerAnswers || !bus_) return;
+  // The modal blocker has switched interface input off; the panel covers every window and takes the
+  // player's answer, so input comes back for it and goes off again before the blocker is lifted.
+  if (shown) bus_->PushEvent(UnblockEventSystemEvent{});
   bus_->PushEvent(LocalAdShownEvent{shown, placement});
+  if (!shown) bus_->PushEvent(BlockEventSystemEvent{});
 }
 
 void LocalAdNetwork::ShowBanner(const std::string&) {
