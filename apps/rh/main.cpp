@@ -112,6 +112,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
   };
   if (window) {
+    def.playerAnswersAds = true;
     def.haptics = std::make_shared<Platform::Sdl::SdlHaptics>();
     def.linkOpener = std::make_shared<Platform::Sdl::SdlLinkOpener>();
     def.clipboard = std::make_shared<Platform::Sdl::SdlClipboard>();

@@ -25,8 +25,8 @@ struct LootCollectedEvent {
   bool operator==(const LootCollectedEvent&) const = default;
 };
 
-// A stage has loaded, as the rules layer hears it. The stage loader raises the presentation-side record
-// of the same name instead, so this one is kept for its subscriber only.
+// A stage has loaded, as the rules layer hears it; the stage loader raises it after the presentation-side
+// record of the same name.
 struct StageLoadedEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
 

@@ -20,7 +20,10 @@
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Tasks/UnobservedFailures.h"
-#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Advertisement/MediationAdsProvider.h"
+#include "ScenicLogic/Utility/Cache/CacheCleaner.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -292,13 +295,14 @@ Task<> GameCore::PostInitAsync() {
   eventManager_->PushEvent(TamberWorks::GameCoreInitializedEvent{});
   Initialized.Emit();
   isInitialized_ = true;
+  if (adsProvider_) adsProvider_->OnGameCoreReady();
 
   co_await services_.scheduler->NextFrame(DestroyCancellationToken());
   coreLogicManager_->PostInitPurchases([this](const std::string&) { (void)stateProvider_->Save(true); });
 
   co_await StartChapterAsync();
 
-  SkipStep("the app-open advertisement");
+  if (const auto ads = GetManager<CoreLogic::Advertisement::AdvertisementManager>()) ads->TryToShowAppOpenAd();
   eventManager_->SubscribeTo<&GameCore::OnLevelChanged>(this);
 }
 
@@ -395,6 +399,37 @@ void GameCore::AddStoreServices(ServiceCollection& services) {
       std::make_shared<IAP::PurchaseScreen>(services_.loop->GetTime(), eventManager_));
 }
 
+std::shared_ptr<CoreLogic::Advertisement::IAdvertisementProvider> GameCore::MakeAdvertisementProvider() {
+  Advertisement::AdvertisingSettings settings;
+  if (const auto text = services_.resources->LoadText(kAdvertisingSettingsPath)) {
+    try {
+      settings = TW::RH::Common::Json::ReadText<Advertisement::AdvertisingSettings>(*text);
+    } catch (const std::exception& e) {
+      logger_->LogError(fmt::format("The advertising settings cannot be read: {0}", e.what()));
+      return nullptr;
+    }
+  }
+  if (settings.Provider != "LocalAdNetwork") {
+    if (!settings.Provider.empty())
+      logger_->LogError(fmt::format("The advertising settings name an unknown provider: {0}", settings.Provider));
+    return nullptr;
+  }
+  settings.Network.PlayerAnswers = services_.playerAnswersAds;
+  const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler(std::shared_ptr<void>(), services_.scheduler);
+  adNetwork_ = std::make_shared<Advertisement::LocalAdNetwork>(settings.Network, eventManager_, scheduler);
+  Advertisement::MediationAdsProvider::Hooks hooks;
+  hooks.SendAdRevenue = [this](const Analytics::AdRevenue& revenue) {
+    if (analytics_) analytics_->Provider().SendAdRevenue(revenue);
+  };
+  hooks.ClearCacheFolders = [this] {
+    Utility::Cache::CacheCleaner::ClearAllCacheFolders(*services_.application, *services_.log);
+  };
+  hooks.Log = services_.log;
+  adsProvider_ = std::make_shared<Advertisement::MediationAdsProvider>(adNetwork_, std::move(settings),
+                                                                       scheduler, std::move(hooks));
+  return adsProvider_;
+}
+
 std::shared_ptr<GameResources::ChapterDropoutRateManager> GameCore::LoadChapterDropoutRateManager() const {
   auto table = services_.resources->Load<GameResources::ChapterDropoutRateManager>(kChapterDropoutRatePath);
   if (!table)
@@ -418,7 +453,7 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
   settings.Config = config_;
   settings.EventManager = eventManager_;
   settings.AssetBundlesVersion = assetBundlesVersion;
-  settings.AdsProvider = std::make_shared<Advertisement::LocalAdvertisementProvider>();
+  settings.AdsProvider = MakeAdvertisementProvider();
 
   coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(settings, collection);
   if (coreLogicManager_->FailedToGetManagerServices) {

@@ -48,6 +48,10 @@
 #include "ScenicLogic/SaveCheats/SaveCheatsEvents.h"
 #include "ScenicLogic/ScenicLogger.h"
 
+namespace TW::RH::CoreLogic::Advertisement {
+class IAdvertisementProvider;
+}
+
 namespace TW::RH::ScenicLogic {
 
 namespace MemoryManagement {
@@ -61,6 +65,8 @@ class TesterManager;
 }
 namespace Advertisement {
 class ShowAdvertisingManager;
+class LocalAdNetwork;
+class MediationAdsProvider;
 }
 namespace Localization {
 class LocalizationManager;
@@ -95,6 +101,9 @@ struct GameCoreServices {
   bool inEditor = false;
   // The screen as the analytics' "device" parameter sees it; headless runs keep 1920 x 1080 at 96 dpi.
   Analytics::DisplayMetrics display;
+  // The player answers the local ad network's rewarded ads on its panel (in a window); otherwise they
+  // answer themselves with the outcome of the settings or a test.
+  bool playerAnswersAds = false;
   // The engine's services that scene objects ask for (interface, tweens, timers, audio, ...), registered
   // first in the presentation-side container.
   CoreLogic::Container::ServiceCollection sceneServices;
@@ -117,6 +126,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   static constexpr const char* kChapterDropoutRatePath = "DropoutRate/ChapterDropoutRateManager";
   static constexpr const char* kLocalStoreSettingsPath = "Settings/LocalStore";
   static constexpr const char* kLocalStoreLedgerFileName = "LocalStoreLedger.jsonl";
+  static constexpr const char* kAdvertisingSettingsPath = "Settings/Advertising";
 
   // The root's bus exists from here on; `services` must be complete.
   GameCore(GameCoreServices services, std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
@@ -156,6 +166,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
   // The analytics of the run (sinks, fan-out and back-ends); none before start-up has built them.
   [[nodiscard]] Analytics::AnalyticsServices* Analytics() const { return analytics_.get(); }
+  // The ad provider the settings named, and the local network under it; none when the settings name none.
+  [[nodiscard]] Advertisement::MediationAdsProvider* AdsProvider() const { return adsProvider_.get(); }
+  [[nodiscard]] Advertisement::LocalAdNetwork* AdNetwork() const { return adNetwork_.get(); }
   // Whether this install is a tester's; none before start-up has decided.
   [[nodiscard]] const Tester::TesterManager* Testers() const { return testers_.get(); }
   // The memory watch's instance; there even before the rules layer.
@@ -194,6 +207,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
       const std::optional<std::string>& text) const;
   // The local store, its receipts' check, the package identifier and the purchase screen.
   void AddStoreServices(CoreLogic::Container::ServiceCollection& services);
+  // The provider the advertising settings name (none when they name none or cannot be read).
+  [[nodiscard]] std::shared_ptr<CoreLogic::Advertisement::IAdvertisementProvider> MakeAdvertisementProvider();
   [[nodiscard]] CoreLogic::Container::ServiceCollection BuildServiceCollection(
       std::shared_ptr<const CoreLogic::Common::Definitions> definitions,
       CoreLogic::RateUs::StoreUrlOption option, int32_t assetBundlesVersion);
@@ -235,6 +250,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   std::vector<std::shared_ptr<CoreLogic::ITickable>> tickables_;
   // The rating prompt after a boss; made once the rules are up.
   std::unique_ptr<Advertisement::ShowAdvertisingManager> showAdvertising_;
+  std::shared_ptr<Advertisement::LocalAdNetwork> adNetwork_;
+  std::shared_ptr<Advertisement::MediationAdsProvider> adsProvider_;
   CrashReports::CrashReporter crashReporter_;
   std::unique_ptr<Analytics::AnalyticsServices> analytics_;
   std::unique_ptr<Tester::TesterManager> testers_;

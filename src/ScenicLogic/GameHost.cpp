@@ -114,6 +114,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.http = http;
   services.platform = def_.platform;
   services.display = def_.display;
+  services.playerAnswersAds = def_.playerAnswersAds;
   services.sceneServices.AddInstance(resources_);
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);

@@ -79,6 +79,8 @@ struct GameHostDef {
   Common::UI::SafeArea::DeviceSafeArea::Report safeArea;
   // The screen as the analytics see it; a fixed 1920 x 1080 at 96 dpi when unset (headless).
   Analytics::DisplayMetrics display;
+  // The player answers the local ad network's rewarded ads on its panel (a window has one).
+  bool playerAnswersAds = false;
 };
 
 class GameHost {

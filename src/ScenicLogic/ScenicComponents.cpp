@@ -43,6 +43,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterAdvertisementWidgets(registry);
   return registry;
 }
 

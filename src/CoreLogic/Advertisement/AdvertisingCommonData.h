@@ -1,4 +1,5 @@
-// The common settings of advertising.
+// The common settings of advertising: interstitial and offer pacing, the promotion cycles, and which
+// benefits switch interstitials off or grant rewarded ads without one.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,36 @@
 namespace TW::RH::CoreLogic::Advertisement {
 
 struct AdvertisingCommonData {
-  // Seconds without interstitials after the start, after a rewarded request and after an interstitial.
+  // Hero level from which interstitials are placed at game moments.
+  int32_t LevelToStartInterstitial = 0;
+  // Seconds without interstitials after the start, after a rewarded request and after an interstitial;
+  // also the least spacing of offer moments.
   int32_t OfferMinTimeSec = 120;
+  int32_t BattlePassFrequency = 0;
+  int32_t BattlePassAfterNumber = 0;
+  int32_t SubscriptionFrequency = 0;
+  int32_t SubscriptionShowAfterNumber = 0;
+  bool HasBattlePassDisableInterstitials = false;
+  bool HasBattlePassSkipRewarded = false;
+  bool HasSubscriptionDisableInterstitials = false;
+  bool HasSubscriptionSkipRewarded = false;
+  // Carried; no rule reads it.
+  bool IsInterstitialActive = false;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AdvertisingCommonData>(Field("OfferMinTimeSec", &AdvertisingCommonData::OfferMinTimeSec));
+    using D = AdvertisingCommonData;
+    static const auto fields = MakeFields<D>(
+        Field("LevelToStartInterstitial", &D::LevelToStartInterstitial),
+        Field("OfferMinTimeSec", &D::OfferMinTimeSec), Field("BattlePassFrequency", &D::BattlePassFrequency),
+        Field("BattlePassAfterNumber", &D::BattlePassAfterNumber),
+        Field("SubscriptionFrequency", &D::SubscriptionFrequency),
+        Field("SubscriptionShowAfterNumber", &D::SubscriptionShowAfterNumber),
+        Field("HasBattlePassDisableInterstitials", &D::HasBattlePassDisableInterstitials),
+        Field("HasBattlePassSkipRewarded", &D::HasBattlePassSkipRewarded),
+        Field("HasSubscriptionDisableInterstitials", &D::HasSubscriptionDisableInterstitials),
+        Field("HasSubscriptionSkipRewarded", &D::HasSubscriptionSkipRewarded),
+        Field("IsInterstitialActive", &D::IsInterstitialActive));
     return fields;
   }
 };

@@ -6,10 +6,29 @@
 
 namespace TW::RH::CoreLogic::Advertisement {
 
-void AdvertisingRewardsManager::AddSoftCurrency(int64_t amount) {
+void AdvertisingRewardsManager::Add(Currency::CurrencyType type, int64_t amount, bool withSource) {
   if (!currency_ || amount <= 0) return;
   const Currency::CurrencyChanged source{std::string(kSource)};
-  currency_->AddCurrencyAmount(Currency::CurrencyType::Soft, amount, &source);
+  currency_->AddCurrencyAmount(type, amount, withSource ? &source : nullptr);
+}
+
+void AdvertisingRewardsManager::AddSoftCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::Soft, amount, true);
+}
+void AdvertisingRewardsManager::AddHardCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::Hard, amount, true);
+}
+void AdvertisingRewardsManager::AddRecurringEventCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::RecurringCurrency, amount, true);
+}
+void AdvertisingRewardsManager::AddFestivalCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::FestivalCurrency, amount, false);
+}
+void AdvertisingRewardsManager::AddHomewardBoneCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::HomewardBone, amount, false);
+}
+void AdvertisingRewardsManager::AddAmethystCurrency(int64_t amount) {
+  Add(Currency::CurrencyType::Amethyst, amount, false);
 }
 
 void AdvertisingRewardsManager::AddMaterial(const Inventory::InventoryItem& item) {

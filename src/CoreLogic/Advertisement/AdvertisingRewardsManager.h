@@ -28,12 +28,21 @@ class AdvertisingRewardsManager final : public Manager {
   // Soft currency to the wallet; an amount of 0 or less changes nothing.
   void AddSoftCurrency(int32_t amount) { AddSoftCurrency(static_cast<int64_t>(amount)); }
   void AddSoftCurrency(int64_t amount);
+  // Hard and recurring-event currency under the source; festival, homeward-bone and amethyst currency
+  // without one. An amount of 0 or less changes nothing.
+  void AddHardCurrency(int64_t amount);
+  void AddRecurringEventCurrency(int64_t amount);
+  void AddFestivalCurrency(int64_t amount);
+  void AddHomewardBoneCurrency(int64_t amount);
+  void AddAmethystCurrency(int64_t amount);
   // The item into the inventory with its own count (a material's quantity).
   void AddMaterial(const Inventory::InventoryItem& item);
 
   void Dispose() override {}
 
  private:
+  void Add(Currency::CurrencyType type, int64_t amount, bool withSource);
+
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::shared_ptr<Inventory::InventoryManager> inventory_;
 };

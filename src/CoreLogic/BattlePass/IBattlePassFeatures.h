@@ -15,6 +15,8 @@ class IBattlePassFeatures {
   virtual void TryGetAccountExperienceIncreaseProb(float& value) const = 0;
   // The battle characters (the engineer) ask for no rewarded advertisement.
   [[nodiscard]] virtual bool IsBattleMasterAdsDisabled() const = 0;
+  // The premium track of the active season is enabled.
+  [[nodiscard]] virtual bool IsPremiumEnabled() const { return false; }
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

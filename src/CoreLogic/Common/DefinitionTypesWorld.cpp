@@ -1,6 +1,7 @@
 #include "CoreLogic/Common/DefinitionTypes.h"
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
@@ -12,6 +13,7 @@ Entries WorldTypes() {
   using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<AdaptiveRV::Data::AdaptiveRVDataContainer>(),
+      Registry::EntryOf<Advertisement::BannersData::BannersDataContainer>(),
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),

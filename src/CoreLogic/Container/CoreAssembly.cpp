@@ -1,6 +1,7 @@
 #include "CoreLogic/Container/CoreAssembly.h"
 
 #include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/AdaptiveRV/AdaptiveRVManager.h"
 #include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
@@ -90,6 +91,24 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetService<const AppOpen::Data::AppOpenDataContainer>(),
         provider.GetRequiredService<NoAds::NoAdsManager>(), provider.GetRequiredService<TimeManagement::TimeTool>());
   });
+  services.AddSingleton<AdaptiveRV::AdaptiveRVManager>([](ServiceProvider& provider) {
+    const Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
+    AdaptiveRV::AdaptiveRVManager::Battle reads{
+        [battle] {
+          const auto manager = battle.Value();
+          return manager && manager->IsChapterLoaded();
+        },
+        [battle] {
+          const auto manager = battle.Value();
+          return manager ? manager->ProgressionLevel() : 0;
+        }};
+    return std::make_shared<AdaptiveRV::AdaptiveRVManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetService<const AdaptiveRV::Data::AdaptiveRVDataContainer>(),
+        Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this()), std::move(reads),
+        Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
+  });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
@@ -178,7 +197,13 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
   services.AddSingleton<BattleLogic::ResurrectionManager>();
   services.AddSingleton<Audio::AudioManager>();
-  services.AddSingleton<Advertisement::AdvertisementManager>();
+  services.AddSingleton<Advertisement::AdvertisementManager, Advertisement::IAdvertisementManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<Advertisement::AdvertisementManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            Advertisement::AdvertisementManager::Services::From(provider.weak_from_this()));
+      });
   services.AddSingleton<Advertisement::AdvertisingRewardsManager>();
   services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
     return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(

@@ -59,12 +59,8 @@ class InterstitialPacing : public ::testing::Test {
     services.AddInstance<TimeManagement::TimeTool>(
         std::make_shared<TimeManagement::TimeTool>(time, config, nullptr));
     container = Container::ServiceProvider::Build(services);
-    ads = std::make_unique<AdvertisementManager>(
-        std::make_shared<Tests::TextStateProvider>(), nullptr, bus,
-        Container::LazyDependency<Subscription::SubscriptionStateManager>(container),
-        Container::LazyDependency<const Configurations::MainConfig>(container),
-        Container::LazyDependency<const TimeManagement::TimeTool>(container),
-        Container::LazyDependency<Defaults::DefsManager>(container));
+    ads = std::make_unique<AdvertisementManager>(std::make_shared<Tests::TextStateProvider>(), nullptr, bus,
+                                                 AdvertisementManager::Services::From(container));
     ads->SetProvider(provider);
     ads->Setup();
     completions.journal = &journal;
@@ -130,10 +126,7 @@ TEST_F(InterstitialPacing, AdditionalAdvertsFollowTheConfigurationAndAreOffWitho
   config->AdditionalAds = false;
   EXPECT_FALSE(ads->IsAdditionalAdsEnable());
   const AdvertisementManager bare(std::make_shared<Tests::TextStateProvider>(), nullptr, bus,
-                                  Container::LazyDependency<Subscription::SubscriptionStateManager>({}),
-                                  Container::LazyDependency<const Configurations::MainConfig>({}),
-                                  Container::LazyDependency<const TimeManagement::TimeTool>({}),
-                                  Container::LazyDependency<Defaults::DefsManager>({}));
+                                  AdvertisementManager::Services::From({}));
   EXPECT_FALSE(bare.IsAdditionalAdsEnable());
 }
 

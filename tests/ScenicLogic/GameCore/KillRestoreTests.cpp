@@ -145,7 +145,8 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   }
   if (frame == 900) ::_exit(5);
   ui.Press(ads);
-  loop->Step();
+  // The local ad network answers the advert half a second of real time later.
+  loop->Step(60);
   const int64_t soft = ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core())
                            ->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft);
   // The paid advert's save is written in the background: report once the wallet's file holds the amount, so

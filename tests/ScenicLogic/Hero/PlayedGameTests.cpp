@@ -430,13 +430,15 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   const int64_t runSoft = battle->CurrencySystem()->SoftCurrencyAmount();
   ASSERT_GT(runSoft, 0) << "the run collected soft currency";
   ui.Press(ads);
-  Run(1);
+  // The battle stands still behind the blocker until the local ad network answers, half a second later.
+  Run(60);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft);
   EXPECT_EQ(iron(), ironBefore + 3) << "seven rounds up to ten";
   EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x10") << "the extra is shown";
   EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), runSoft) << "the run's own counter is left";
-  ui.Press(ads);
-  Run(1);
+  // By now the paid advert's button may be gone; a press that still reaches it pays nothing.
+  if (ui.IsActive(ads)) ui.Press(ads);
+  Run(60);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft) << "paid once";
 
   ASSERT_TRUE(RunUntil([&] { return !up(finish); }));

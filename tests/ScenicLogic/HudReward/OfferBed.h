@@ -97,11 +97,7 @@ class OfferBed {
     rules = CL::Container::ServiceProvider::Build(rulesServices);
     tw.services.AddInstance(wallet);
     tw.services.AddInstance(std::make_shared<CL::Advertisement::AdvertisementManager>(
-        tw.saves, nullptr, tw.bus,
-        CL::Container::LazyDependency<CL::Subscription::SubscriptionStateManager>(rules),
-        CL::Container::LazyDependency<const CL::Configurations::MainConfig>(rules),
-        CL::Container::LazyDependency<const CL::TimeManagement::TimeTool>(rules),
-        CL::Container::LazyDependency<CL::Defaults::DefsManager>(rules)));
+        tw.saves, nullptr, tw.bus, CL::Advertisement::AdvertisementManager::Services::From(rules)));
     tw.AddLocalization();
     tw.Install();
     tw.ui->AddRoot(Engine::Ui::LoadWindowTemplate(*tw.resources, "BattleHud", ScenicLogic::WidgetTypes()));

@@ -6,6 +6,10 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
@@ -282,13 +286,15 @@ TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) 
   tw.ui->SetScreen({1280, 720});
   auto provider = std::make_shared<ScenicLogic::Advertisement::LocalAdvertisementProvider>();
   provider->SetBannerEnabled(true);
-  const std::weak_ptr<CoreLogic::Container::IServiceProvider> none;
+  // The advertising options are there (banners are asked about at all); no country is.
+  auto common = std::make_shared<CoreLogic::Defaults::Data::CommonData>();
+  common->AdvertisingData = CoreLogic::Advertisement::AdvertisingOptionsData{};
+  CoreLogic::Container::ServiceCollection rulesServices;
+  rulesServices.AddInstance(std::make_shared<CoreLogic::Defaults::DefsManager>(tw.saves, nullptr, tw.bus, common,
+                                                                               nullptr, nullptr, nullptr, nullptr));
+  const auto rules = CoreLogic::Container::ServiceProvider::Build(rulesServices);
   auto ads = std::make_shared<CoreLogic::Advertisement::AdvertisementManager>(
-      tw.saves, nullptr, tw.bus,
-      CoreLogic::Container::LazyDependency<CoreLogic::Subscription::SubscriptionStateManager>(none),
-      CoreLogic::Container::LazyDependency<const CoreLogic::Configurations::MainConfig>(none),
-      CoreLogic::Container::LazyDependency<const CoreLogic::TimeManagement::TimeTool>(none),
-      CoreLogic::Container::LazyDependency<CoreLogic::Defaults::DefsManager>(none));
+      tw.saves, nullptr, tw.bus, CoreLogic::Advertisement::AdvertisementManager::Services::From(rules));
   ads->SetProvider(provider);
   tw.services.AddInstance(ads);
   tw.Install();

@@ -17,6 +17,11 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/UserIP/UserIpManager.h"
+#include "CoreLogic/WorldEvents.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Advertisement/MediationAdsProvider.h"
+#include "ScenicLogic/GameCore.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -93,6 +98,8 @@ class BattleLayersWindowed : public ::testing::Test {
     def.content = ContentDir();
     def.application = application_.get();
     def.seed = 12345;
+    // As in the played game's window: the local ad network's adverts are answered on its panel.
+    def.playerAnswersAds = true;
     def.makeLoop = [this](Engine::World& world) {
       auto loop = std::make_unique<Engine::TestLoop>(world);
       loop_ = loop.get();
@@ -536,6 +543,68 @@ TEST_F(BattleLayersWindowed, ThePauseWindowListsAbilitiesByNameAndIcon) {
     const std::string& shown = list.Child(i).Find("text")->Get<Engine::Ui::Text>()->Value();
     EXPECT_EQ(shown.find('_'), std::string::npos) << "an id on screen: " << shown;
   }
+}
+
+// The level-up choice's advert in the played window: the local network's panel stands above the modal
+// blocker over the stopped battle with the placement's name; watched to the end, the battle runs again
+// and the choice is drawn anew.
+TEST_F(BattleLayersWindowed, TheLocalAdPanelStandsAboveTheBlockerOverTheStoppedBattle) {
+  StartBattle(true);
+  if (HasFatalFailure()) return;
+  auto* ads = host_->Core().AdsProvider();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return ads->IsInitialized(); }, 600)) << "the SDK starts 4 s after the core";
+  const std::string advert = std::string(kLevelUp) + "/Panel/AdButton";
+  bool offered = false;
+  for (int attempt = 0; attempt < 4 && !offered; ++attempt) {
+    ASSERT_NE(LevelUp(), nullptr) << "the choice never opened";
+    offered = Shown(advert);
+    if (!offered) {
+      ASSERT_TRUE(driver_->Click(std::string(kLevelUp) + "/Panel/Cards/Card1"));
+      ASSERT_TRUE(RunUntil([&] { return !Shown(kLevelUp); }, 120));
+    }
+  }
+  ASSERT_TRUE(offered) << "no level-up offered its advert";
+  ASSERT_TRUE(driver_->Click(advert));
+  loop_->Step(3);
+  EXPECT_FLOAT_EQ(loop_->GetTime().TimeScale(), 0.0f) << "the battle stands still";
+  EXPECT_TRUE(Shown("ModalBlocker/Blocker"));
+  ASSERT_TRUE(Shown("LocalAdPanel/Panel"));
+  EXPECT_EQ(driver_->Text("LocalAdPanel/Panel/placement"), "VideoRewarded");
+  const auto pixels = Shot("local-ad-panel.png");
+  const Box panel{0, 0, kGameWidth, kGameHeight};
+  EXPECT_GT(Matching(pixels, panel, Hex(0x1E6B3A), 12), panel.Area() / 2) << "the panel covers the battle";
+  EXPECT_GT(Matching(pixels, OnScreen("LocalAdPanel/Panel/watchButton"), Hex(0x3F6FC4), 12), 1000);
+  EXPECT_GT(Matching(pixels, OnScreen("LocalAdPanel/Panel/closeButton"), Hex(0x4A5068), 12), 1000);
+
+  ClickAt(OnScreen("LocalAdPanel/Panel/watchButton"));
+  loop_->Step(2);
+  EXPECT_FALSE(Shown("LocalAdPanel/Panel"));
+  EXPECT_FALSE(Shown("ModalBlocker/Blocker"));
+  EXPECT_TRUE(Shown(kLevelUp)) << "the choice is drawn anew";
+  EXPECT_FALSE(Shown(advert)) << "one advert a choice";
+}
+
+// The banner in a country of its group from its level on: the local network's strip at the bottom, and
+// the battle interface keeps its 168 units clear.
+TEST_F(BattleLayersWindowed, TheBannerStripReservesItsRoomAtTheBottom) {
+  StartBattle(false);
+  if (HasFatalFailure()) return;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  provider->GetService<CoreLogic::UserIP::UserIpManager>()->SetUserCountryInfo("DE");
+  auto& progression = *Battle()->Progression();
+  while (progression.Level() < 3)
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) - progression.Experience());
+  provider->GetService<CoreLogic::Events::EventManager>()->PushEvent(
+      CoreLogic::LevelChangedEvent{.OldLevel = 2, .NewLevel = 3});
+  loop_->Step(5);
+  ASSERT_NE(host_->Core().AdNetwork(), nullptr);
+  EXPECT_TRUE(host_->Core().AdNetwork()->BannerShown());
+  ASSERT_TRUE(Shown("LocalAdBanner/Strip"));
+  const auto pixels = Shot("banner-strip.png");
+  const Box strip = OnScreen("LocalAdBanner/Strip");
+  EXPECT_EQ(strip.y1, kGameHeight) << "at the bottom";
+  EXPECT_GT(Matching(pixels, strip, Hex(0x202020), 10), strip.Area() / 2);
 }
 
 }  // namespace

@@ -1,22 +1,122 @@
-// The adaptive rewarded-ad block of the definitions. Its tables belong to its own feature; this record
-// carries its name.
+// The definitions of the battle interface's adaptive rewarded-video offers: the two stages' cooldowns and
+// the icon's display time, the simple offers' pricing, the special offers' rewards, the pools they are
+// drawn from (weights in document order) and the conditions that choose a pool. Every row is checked
+// when the document is read, so the pacing never meets a bad one.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/AdaptiveRV/Data/AdaptiveRVData.h"
+#include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
+#include "CoreLogic/CommonModules/ConfigUtils.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::AdaptiveRV::Data {
 
+struct AdaptiveRVCommonData {
+  // Seconds of the simple stage's wait, and of the special stage's; the no-ads lengths are carried.
+  int32_t Cooldown_1 = 0;
+  int32_t Cooldown_1_NoAds = 0;
+  int32_t Cooldown_2 = 0;
+  int32_t Cooldown_2_NoAds = 0;
+  // Seconds the icon stays.
+  int32_t DisplayingAdvertiseRewardSec = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = AdaptiveRVCommonData;
+    static const auto fields = MakeFields<D>(
+        Field("Cooldown_1", &D::Cooldown_1), Field("Cooldown_1_NoAds", &D::Cooldown_1_NoAds),
+        Field("Cooldown_2", &D::Cooldown_2), Field("Cooldown_2_NoAds", &D::Cooldown_2_NoAds),
+        Field("DisplayingAdvertiseRewardSec", &D::DisplayingAdvertiseRewardSec));
+    return fields;
+  }
+};
+
+enum class ActionType : uint8_t { PlayerLevel = 0, Ignored = 1 };
+
+// One row of a pool's conditions; `id` is the pool's id.
+struct AdaptiveRVConditions {
+  std::string id;
+  Data::ActionType ActionType = Data::ActionType::PlayerLevel;
+  // For Ignored rows: the name of the reward kind whose refused offers are counted.
+  std::string CompareId;
+  int32_t CompareCounter = 0;
+  CommonModules::CompareType CompareType = CommonModules::CompareType::None;
+  CommonModules::ComparerType AndOrOrType = CommonModules::ComparerType::And;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = AdaptiveRVConditions;
+    static const auto fields =
+        MakeFields<D>(Field("id", &D::id), Field("conditionType", &D::ActionType), Field("compareId", &D::CompareId),
+                      Field("compareCounter", &D::CompareCounter), Field("compareType", &D::CompareType),
+                      Field("andOrOrType", &D::AndOrOrType));
+    return fields;
+  }
+};
+
+struct AdaptivePVPoolData {
+  std::string id;
+  // Offer id to weight, in document order.
+  TW::RH::Common::OrderedMap<std::string, float> rvsByChance;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = AdaptivePVPoolData;
+    static const auto fields = MakeFields<D>(Field("id", &D::id), Field("rvsByChance", &D::rvsByChance));
+    return fields;
+  }
+};
+
+struct AdaptiveRVDataRow {
+  std::string id;
+  Advertisement::TypeReward RewardType{};
+  int64_t Amount = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = AdaptiveRVDataRow;
+    static const auto fields =
+        MakeFields<D>(Field("id", &D::id), Field("RewardType", &D::RewardType), Field("Amount", &D::Amount));
+    return fields;
+  }
+};
+
 struct AdaptiveRVDataContainer : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::AdaptiveRVDataContainer;
 
+  AdaptiveRVCommonData CommonData;
+  Data::SimpleAdvertisingRewardSettingsData SimpleAdvertisingRewardSettingsData;
+  TW::RH::Common::OrderedMap<std::string, AdaptiveRVData> RvData;
+  // Pool id to its rows in table order; pools in the order of their first row.
+  TW::RH::Common::OrderedMap<std::string, std::vector<AdaptiveRVConditions>> Conditions;
+  TW::RH::Common::OrderedMap<std::string, AdaptivePVPoolData> PoolData;
+
   static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::MakeFields<AdaptiveRVDataContainer>();
+    using namespace TW::RH::Common::Json;
+    using C = AdaptiveRVDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("commonData", &C::CommonData),
+        Field("simpleAdvertisingRewardSettingsData", &C::SimpleAdvertisingRewardSettingsData),
+        Field("data", &C::dataRows_), Field("conditions", &C::conditionRows_), Field("poolData", &C::poolRows_));
     return fields;
   }
+
+  // Builds the tables and checks every row; a bad one throws JsonReadError with its message.
+  void AfterJsonRead();
+  // The same checks on tables built by hand: the first bad row's message, or empty.
+  [[nodiscard]] std::string Validate() const;
+
+  std::vector<AdaptiveRVDataRow> dataRows_;
+  std::vector<AdaptiveRVConditions> conditionRows_;
+  std::vector<AdaptivePVPoolData> poolRows_;
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV::Data

@@ -5,6 +5,7 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
+#include "CoreLogic/WorldEvents.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
@@ -81,6 +82,8 @@ void StageLoader::LoadLevel(int32_t stageId) {
   if (npcs != nullptr) npcs->OnStageLoaded(stageId);
   if (!eventManager_) return;
   eventManager_->PushEvent(StageLoadedEvent{});
+  // The rules hear it too: the battle interface's offers start their wait again.
+  eventManager_->PushEvent(CoreLogic::StageLoadedEvent{});
   eventManager_->PushEvent(GameLoaded{CoreLogic::TimeManagement::LoadingTimer::Stop()});
 }
 

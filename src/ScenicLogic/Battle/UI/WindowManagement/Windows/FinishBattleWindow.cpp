@@ -165,7 +165,10 @@ void FinishBattleWindow::AdsIncreaseLoot() {
   isWatchedAd_ = true;
   advertisementManager_->TryToShowRewarded(
       CoreLogic::Advertisement::AdvertisementManager::VideoRewarded,
-      [this](bool success) { OnFinishAds(success); },
+      // The answer comes frames later; the window may be gone by then.
+      [window = Engine::Handle<FinishBattleWindow>(this)](bool success) {
+        if (FinishBattleWindow* self = window.Get()) self->OnFinishAds(success);
+      },
       CoreLogic::Advertisement::AdvertisingPlacementType::FinishBattle,
       CoreLogic::Advertisement::TypeReward::MaterialsAndSoft, SoftCurrencyAmount());
 }

@@ -23,7 +23,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::FreeHardCurrencyWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyQuestsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::AchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();

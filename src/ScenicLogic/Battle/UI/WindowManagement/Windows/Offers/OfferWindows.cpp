@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FreeHardCurrencyWindow/FreeCurrencyWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
@@ -15,6 +16,7 @@ void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
   registry.Register<MercenaryAltarBannerWindow>();
   registry.Register<ShopWindow>();
   registry.Register<ShopSpawnWindow>();
+  registry.Register<FreeHardCurrencyWindow::FreeCurrencyWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

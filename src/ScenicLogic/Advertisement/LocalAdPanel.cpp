@@ -1,0 +1,68 @@
+#include "ScenicLogic/Advertisement/LocalAdPanel.h"
+
+#include "Common/Events/EventManager.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTemplate.h"
+
+namespace TW::RH::ScenicLogic::Advertisement {
+
+void LocalAdPanel::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  placementText_ = fields.value("placementText", placementText_);
+  watchButton_ = fields.value("watchButton", watchButton_);
+  closeButton_ = fields.value("closeButton", closeButton_);
+}
+
+void LocalAdPanel::Subscribe() {
+  if (EventManager && !EventManager->IsSubscribed<&LocalAdPanel::OnShown>(this))
+    EventManager->SubscribeTo<&LocalAdPanel::OnShown>(this);
+}
+
+void LocalAdPanel::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
+  const auto bind = [this](const std::string& path, bool watched) {
+    Engine::Ui::Element* element = Owner().Find(path);
+    Engine::Ui::Button* button = element ? element->Get<Engine::Ui::Button>() : nullptr;
+    if (button == nullptr) return Engine::Ui::Subscription{};
+    return button->OnClick().Subscribe([this, watched] { Answer(watched); });
+  };
+  watchClick_ = bind(watchButton_, true);
+  closeClick_ = bind(closeButton_, false);
+}
+
+void LocalAdPanel::UnSubscribe() {
+  if (EventManager) EventManager->UnSubscribeFrom<&LocalAdPanel::OnShown>(this);
+  watchClick_.Dispose();
+  closeClick_.Dispose();
+  buttonsBound_ = false;
+}
+
+void LocalAdPanel::OnShown(const LocalAdShownEvent& event) {
+  if (!event.Shown) {
+    DisableView();
+    return;
+  }
+  BindButtons();
+  if (Engine::Ui::Element* element = Owner().Find(placementText_)) {
+    if (auto* text = element->Get<Engine::Ui::Text>()) text->SetValue(event.Placement);
+  }
+  EnableView();
+}
+
+void LocalAdPanel::Answer(bool watched) {
+  if (EventManager) EventManager->PushEvent(LocalAdAnswerEvent{watched});
+}
+
+void LocalAdBannerStrip::Subscribe() {
+  if (EventManager && !EventManager->IsSubscribed<&LocalAdBannerStrip::OnBanner>(this))
+    EventManager->SubscribeTo<&LocalAdBannerStrip::OnBanner>(this);
+}
+
+void LocalAdBannerStrip::UnSubscribe() {
+  if (EventManager) EventManager->UnSubscribeFrom<&LocalAdBannerStrip::OnBanner>(this);
+}
+
+}  // namespace TW::RH::ScenicLogic::Advertisement

@@ -1,0 +1,70 @@
+// What the local ad network shows on screen in play: a full-screen panel above the modal blocker with the
+// placement's name and two buttons (watched to the end, closed early), and the banner strip at the bottom
+// centre while the banner is switched on.
+//
+// On the panel template's root beside a CanvasGroup: {"type": "LocalAdPanel", "placementText": path,
+// "watchButton": path, "closeButton": path}; on the strip's: {"type": "LocalAdBannerStrip"}.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
+
+namespace TW::RH::ScenicLogic::Advertisement {
+
+class LocalAdPanel final : public Battle::UI::WindowManagement::FlowBattleWindow {
+ public:
+  LocalAdPanel() = default;
+  LocalAdPanel(const LocalAdPanel& other)
+      : FlowBattleWindow(other),
+        placementText_(other.placementText_),
+        watchButton_(other.watchButton_),
+        closeButton_(other.closeButton_) {}
+  LocalAdPanel& operator=(const LocalAdPanel&) = delete;
+  ~LocalAdPanel() override { UnSubscribe(); }
+
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<LocalAdPanel>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void OnShown(const LocalAdShownEvent& event);
+
+ protected:
+  void Subscribe() override;
+  void UnSubscribe() override;
+
+ private:
+  void Answer(bool watched);
+  // The template's children exist by the first showing.
+  void BindButtons();
+
+  std::string placementText_ = "Panel/placement";
+  std::string watchButton_ = "Panel/watchButton";
+  std::string closeButton_ = "Panel/closeButton";
+  Engine::Ui::Subscription watchClick_;
+  Engine::Ui::Subscription closeClick_;
+  bool buttonsBound_ = false;
+};
+
+class LocalAdBannerStrip final : public Battle::UI::WindowManagement::FlowBattleWindow {
+ public:
+  LocalAdBannerStrip() = default;
+  LocalAdBannerStrip(const LocalAdBannerStrip& other) : FlowBattleWindow(other) {}
+  LocalAdBannerStrip& operator=(const LocalAdBannerStrip&) = delete;
+  ~LocalAdBannerStrip() override { UnSubscribe(); }
+
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<LocalAdBannerStrip>(*this);
+  }
+  void OnBanner(const LocalAdBannerEvent& event) { event.Shown ? EnableView() : DisableView(); }
+
+ protected:
+  void Subscribe() override;
+  void UnSubscribe() override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Advertisement

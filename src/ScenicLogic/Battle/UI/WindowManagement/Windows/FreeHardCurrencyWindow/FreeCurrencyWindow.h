@@ -1,0 +1,77 @@
+// The free-currency window the battle interface's rewarded offer opens: the offered reward and its amount,
+// a watch button and a close button. A watched ad pays through the advertising rules within the day's
+// allowance (with none left the watch button is inactive) and closes the window; a failed one shows the
+// connection message and leaves it open; closing refuses the offer. Every outcome is reported on the bus.
+// The game is paused while it is open.
+//
+// Template fields ("window": {"fields": {...}}): the paths of "closeButton", "adsButton", "adsText",
+// "price" and "rewardName".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
+}
+namespace TW::RH::CoreLogic::Shop {
+class ShopManager;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::FreeHardCurrencyWindow {
+
+class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FreeHardCurrencyWindow.FreeCurrencyWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using W = FreeCurrencyWindow;
+    static const auto fields = MakeFields<W>(Field("closeButton", &W::closeButton_), Field("adsButton", &W::adsButton_),
+                                             Field("adsText", &W::adsText_), Field("price", &W::price_),
+                                             Field("rewardName", &W::rewardName_));
+    return fields;
+  }
+
+  [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void Inject() override;
+
+  void ShowAd();
+  void Close();
+  // Whether the watch button may ask for an ad: a reward paid through the daily allowance needs a view left.
+  [[nodiscard]] bool CanWatch() const;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+  void PrepareForShowing() override;
+
+ private:
+  void OnAdFinished(bool result);
+  void Grant();
+
+  std::string closeButton_ = "Panel/closeButton";
+  std::string adsButton_ = "Panel/adsButton";
+  std::string adsText_ = "Panel/adsButton/label";
+  std::string price_ = "Panel/price";
+  std::string rewardName_ = "Panel/rewardName";
+
+  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
+  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
+  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  std::shared_ptr<Types::FreeHardCurrencyWindowData> cachedWindowData_;
+  Engine::Ui::Subscription close_;
+  Engine::Ui::Subscription ads_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::FreeHardCurrencyWindow
