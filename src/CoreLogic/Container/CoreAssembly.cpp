@@ -111,6 +111,8 @@ void RegisterManagers(ServiceCollection& services) {
     shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
     shop.Subscriptions =
         Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+    shop.Currency = Container::LazyDependency<Currency::CurrencyManager>(provider.weak_from_this());
+    shop.Ads = Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this());
     return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
                                                provider.GetRequiredService<ILog>(),
                                                provider.GetRequiredService<Events::EventManager>(), std::move(shop));
