@@ -96,7 +96,7 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
   services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
   services.AddSingleton<Meta::StageReward::StageRewardManager>();
-  services.AddSingleton<Shop::ShopManager>([](ServiceProvider& provider) {
+  services.AddSingleton<Shop::ShopManager, Shop::IShopManager, Shop::IShopPurchases>([](ServiceProvider& provider) {
     Shop::ShopManager::Services shop;
     shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
     shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
