@@ -5,6 +5,7 @@
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Offer/Data/OfferDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -18,6 +19,7 @@ Entries MetaTypes() {
       Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
       Registry::EntryOf<Analytics::Data::AnalyticsDataContainer>(),
       Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),
+      Registry::EntryOf<Offer::Data::OfferDataContainer>(),
   };
 }
 

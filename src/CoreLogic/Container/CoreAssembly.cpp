@@ -38,6 +38,7 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
+#include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
@@ -124,6 +125,31 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<Offer::OfferManager>([](ServiceProvider& provider) {
+    Offer::OfferManager::Services offers;
+    offers.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    offers.LocalTime = provider.GetService<TimeManagement::LocalClock>();
+    offers.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    offers.Statistics = Container::LazyDependency<PlayerStatistics::StatisticsManager>(provider.weak_from_this());
+    offers.Inventory = Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this());
+    offers.Shop = Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this());
+    offers.Skins = Container::LazyDependency<Heroes::HeroesSkinsManager>(provider.weak_from_this());
+    // Until the battle pass has its manager, a premium pass counts as bought once the store sold one.
+    const auto defs = provider.GetRequiredService<Defaults::DefsManager>();
+    offers.IsPremiumPassBought = [shop = offers.Shop, defs] {
+      const auto manager = shop.Value();
+      const auto iap = defs->IapDataContainer();
+      if (!manager || !iap) return false;
+      for (const auto& [id, pack] : iap->BattlePassPacks) {
+        if (manager->PurchasesCount(pack) > 0) return true;
+      }
+      return false;
+    };
+    return std::make_shared<Offer::OfferManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Offer::Data::OfferDataContainer>(), std::move(offers));
   });
   services.AddSingleton<FortuneTeller::FortuneTellerManager>();
   services.AddSingleton<BattleLogic::EngineerManager>();

@@ -121,6 +121,10 @@ class ShopManager final : public StateManager<State::ShopState>,
   [[nodiscard]] int32_t GetPurchasesCount() const { return TotalPurchasesCount(); }
   [[nodiscard]] int32_t PurchasesCount(const Data::StoreEntity& storeEntity) const;
   [[nodiscard]] int32_t GetPurchaseCount(const std::string& productId) const;
+  // The store's id of a product: the package identifier, a point and `productId`.
+  [[nodiscard]] std::string StoreProductId(const std::string& productId) const {
+    return iap_ ? iap_->GetStoreProductId(productId) : productId;
+  }
   [[nodiscard]] bool IsFirstCoinPackBuy(const Data::StoreEntity& storeEntity) const;
   [[nodiscard]] bool IsDailyQuestOnceAvailable() const { return state_->IsDailyQuestOnceAvailable; }
   void SetIsDailyQuestOnceAvailable(bool value) { state_->IsDailyQuestOnceAvailable = value; }
