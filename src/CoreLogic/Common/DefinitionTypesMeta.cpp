@@ -5,6 +5,7 @@
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/MergeOfferModule/Data/MergeOfferDataContainer.h"
 #include "CoreLogic/Offer/Data/OfferDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
@@ -20,6 +21,7 @@ Entries MetaTypes() {
       Registry::EntryOf<Analytics::Data::AnalyticsDataContainer>(),
       Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),
       Registry::EntryOf<Offer::Data::OfferDataContainer>(),
+      Registry::EntryOf<MergeOfferModule::Data::MergeOfferDataContainer>(),
   };
 }
 

@@ -304,13 +304,17 @@ void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& resu
   if (steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
   Settle(result);
   if (!steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
-  if (steps.BoughtHard) PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-  PushEvent(Events::InAppPurchaseCompletedEvent{result});
+  using Hard = SuccessSteps::Hard;
+  if (steps.BoughtHard == Hard::BeforeCompleted)
+    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+  if (steps.RaiseCompleted) PushEvent(Events::InAppPurchaseCompletedEvent{result});
+  if (steps.BoughtHard == Hard::AfterCompleted)
+    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
   onPurchased_.Emit();
 }
 
-void ShopManager::Fail(const IapResult& result, const std::function<void()>& answer) {
-  PushEvent(Events::InAppPurchaseFailedEvent{result});
+void ShopManager::Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed) {
+  if (raiseFailed) PushEvent(Events::InAppPurchaseFailedEvent{result});
   if (answer) answer();
 }
 
@@ -349,7 +353,7 @@ void ShopManager::TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallbac
                        RecordCoinPack(data);
                      },
                  .Answer = [&] { if (callback) callback(result, reward); },
-                 .BoughtHard = true});
+                 .BoughtHard = SuccessSteps::Hard::BeforeCompleted});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); });
 }
@@ -369,7 +373,7 @@ void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
                        if (reward) Credit(*reward);
                      },
                  .Answer = [&] { if (callback) callback(result, reward); },
-                 .BoughtHard = boughtHard});
+                 .BoughtHard = boughtHard ? SuccessSteps::Hard::BeforeCompleted : SuccessSteps::Hard::None});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); },
       raiseStarted);
@@ -380,8 +384,31 @@ void ShopManager::TryToBuyOfferPack(const Offer::Data::OfferPackData& data, Rewa
 }
 
 void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
-                                    std::shared_ptr<const RewardItems> rewardItems, RewardCallback callback) {
-  BuyBundle(Kind::Coin, data, [rewardItems] { return rewardItems; }, std::move(callback), true, false);
+                                    std::shared_ptr<const RewardItems> rewardItems, RewardCallback callback,
+                                    const std::string& equipmentId) {
+  const std::string product = StoreProductId(data.productStoreId_);
+  if (!equipmentId.empty()) {
+    if (!state_->PendingMergePacks) state_->PendingMergePacks.emplace();
+    (*state_->PendingMergePacks)[product] = equipmentId;
+    Save();
+  }
+  BuyBundle(
+      Kind::Coin, data,
+      [this, rewardItems, product] {
+        // Granted now: nothing is left pending.
+        if (state_->PendingMergePacks) state_->PendingMergePacks->erase(product);
+        return rewardItems;
+      },
+      [this, product, callback = std::move(callback)](const IapResult& result, std::shared_ptr<const RewardItems> reward) {
+        // A deferred payment keeps its piece pending; any other failure drops it.
+        const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
+        if (!result.IsSuccess() && !deferred && state_->PendingMergePacks) {
+          state_->PendingMergePacks->erase(product);
+          Save();
+        }
+        if (callback) callback(result, std::move(reward));
+      },
+      true, false);
 }
 
 void ShopManager::TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback) {
@@ -395,15 +422,15 @@ const Data::StoreEntity* AsRequested(const IapResult& result) {
 }
 }  // namespace
 
-void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHard,
+void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHardAfter,
                             const Data::StoreEntity* (*requested)(const IapResult&)) {
   Request(
       kind, entity,
-      [this, &entity, callback, boughtHard, requested](const IapResult& result) {
+      [this, &entity, callback, boughtHardAfter, requested](const IapResult& result) {
         Succeed(entity, result,
                 {.Grant = [&] { Record(iap_->GetStoreProductId(entity.productStoreId_)); },
                  .Answer = [&] { if (callback) callback(requested(result), true, std::nullopt); },
-                 .BoughtHard = boughtHard});
+                 .BoughtHard = boughtHardAfter ? SuccessSteps::Hard::AfterCompleted : SuccessSteps::Hard::None});
       },
       [this, callback, requested](const IapResult& result) {
         Fail(result, [&] { if (callback) callback(requested(result), false, result.ErrorMessage); });
@@ -434,6 +461,35 @@ void ShopManager::TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity,
                  .AnswerBeforeSettle = true});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
+}
+
+void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
+                                              const std::string& itemId, RewardCallback callback) {
+  Request(
+      Kind::Generic, data,
+      [this, &data, itemId, callback](const IapResult& result) {
+        std::shared_ptr<const RewardItems> reward;
+        Succeed(data, result,
+                {.Grant =
+                     [&] {
+                       Record(iap_->GetStoreProductId(data.productStoreId_));
+                       auto bundle = Tables().NewBundle();
+                       bundle->AddReward(itemId, 1);
+                       reward = bundle;
+                       Credit(*reward);
+                     },
+                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .RaiseCompleted = false});
+      },
+      [this, callback](const IapResult& result) {
+        Fail(result, [&] { if (callback) callback(result, nullptr); }, false);
+      });
+}
+
+void ShopManager::ApplySaleItemReward(const std::string& itemId) {
+  auto bundle = Tables().NewBundle();
+  bundle->AddReward(itemId, 1);
+  Credit(*bundle);
 }
 
 // ---- in-game purchases ----------------------------------------------------------------------------
@@ -846,6 +902,28 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
   }
   const auto iap = services_.Defs ? services_.Defs->IapDataContainer() : nullptr;
   if (iap) {
+    for (const auto& [id, row] : iap->SpecialSaleData.SaleItemsDataById) {
+      if (row.productStoreId_.empty() || row.productStoreId_ != configId) continue;
+      return grant([&] {
+        Record(storeProductId);
+        OnPostponedItemApplied.Emit(configId);
+        OnPostponedSaleItem.Emit(row);
+      });
+    }
+    for (const auto& [rarity, row] : iap->MergeOfferDatas) {
+      if (row.productStoreId_ != configId) continue;
+      return grant([&] {
+        Record(storeProductId);
+        const auto pending = state_->PendingMergePacks ? state_->PendingMergePacks->find(storeProductId)
+                                                       : std::map<std::string, std::string>::iterator();
+        if (!state_->PendingMergePacks || pending == state_->PendingMergePacks->end()) {
+          Debug::LogError("A postponed merge pack " + storeProductId + " has no piece pending");
+          return;
+        }
+        ApplySaleItemReward(pending->second);
+        state_->PendingMergePacks->erase(pending);
+      });
+    }
     if (const auto it = iap->BattlePassPacks.find(configId); it != iap->BattlePassPacks.end()) {
       return grant([&] {
         Record(storeProductId);

@@ -35,6 +35,7 @@
 #include "CoreLogic/Shop/PackSystems.h"
 #include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
+#include "CoreLogic/SpecialItemSale/Data/SpecialItemSaleData.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -153,13 +154,20 @@ class ShopManager final : public StateManager<State::ShopState>,
   void TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCallback callback);
   void TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallback callback);
   void TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback);
+  // With `equipmentId`, the piece is kept with the pending purchase so that a payment completed later grants it.
   void TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
-                         std::shared_ptr<const Rewards::RewardItems> rewardItems, RewardCallback callback);
+                         std::shared_ptr<const Rewards::RewardItems> rewardItems, RewardCallback callback,
+                         const std::string& equipmentId = {});
   void TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback);
   void TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity, EntityCallback callback);
   void TryToBuyHero(const Heroes::HeroPriceData& storeEntity, EntityCallback callback);
   void TryToBuySkin(const Data::StoreEntity& storeEntity, EntityCallback callback);
   void TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity, PurchaseCallback callback);
+  // The item on sale, `itemId`, for the sale row of its rarity; the sale raises the completion itself.
+  void TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
+                                   const std::string& itemId, RewardCallback callback);
+  // One unit of the item, credited under "store_purchased".
+  void ApplySaleItemReward(const std::string& itemId);
 
   // ---- chest packs: free or for an advert after their wait, with a key, or for hard currency
   // Milliseconds until the chest opens without paying, never below 0.
@@ -237,6 +245,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   TW::RH::Common::Signal<const std::string&> OnPostponedItemApplied;
   // A postponed no-ads purchase: the no-ads rules activate it.
   TW::RH::Common::Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
+  // A postponed purchase of a sale row: the sale grants its pending item, before the grant is written.
+  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&> OnPostponedSaleItem;
   [[nodiscard]] TW::RH::Common::Signal<>& OnPurchased() override { return onPurchased_; }
 
   void Dispose() override;
@@ -269,11 +279,13 @@ class ShopManager final : public StateManager<State::ShopState>,
     // The caller's handler.
     std::function<void()> Answer;
     bool AnswerBeforeSettle = false;
-    // Raises BoughtHardInStoreEvent after the handler.
-    bool BoughtHard = false;
+    // BoughtHardInStoreEvent after the handler, before or after InAppPurchaseCompletedEvent.
+    enum class Hard { None, BeforeCompleted, AfterCompleted } BoughtHard = Hard::None;
+    // The sale raises its own completion.
+    bool RaiseCompleted = true;
   };
   void Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps);
-  void Fail(const IapResult& result, const std::function<void()>& answer);
+  void Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed = true);
   // A purchase that credits the bundle `roll` gives (none: nothing).
   void BuyBundle(Kind kind, const Data::StoreEntity& entity,
                  std::function<std::shared_ptr<const Rewards::RewardItems>()> roll, RewardCallback callback,
