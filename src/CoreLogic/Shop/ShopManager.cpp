@@ -902,7 +902,8 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
   }
   const auto iap = services_.Defs ? services_.Defs->IapDataContainer() : nullptr;
   if (iap) {
-    for (const auto& [id, row] : iap->SpecialSaleData.SaleItemsDataById) {
+    for (const auto& entry : iap->SpecialSaleData.SaleItemsDataById) {
+      const auto& row = entry.second;
       if (row.productStoreId_.empty() || row.productStoreId_ != configId) continue;
       return grant([&] {
         Record(storeProductId);
@@ -910,8 +911,8 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
         OnPostponedSaleItem.Emit(row);
       });
     }
-    for (const auto& [rarity, row] : iap->MergeOfferDatas) {
-      if (row.productStoreId_ != configId) continue;
+    for (const auto& entry : iap->MergeOfferDatas) {
+      if (entry.second.productStoreId_ != configId) continue;
       return grant([&] {
         Record(storeProductId);
         const auto pending = state_->PendingMergePacks ? state_->PendingMergePacks->find(storeProductId)

@@ -149,8 +149,9 @@ TEST(Offers, ConditionsCombineInTableOrderWithoutShortCut) {
   struct Case {
     bool a, b, c;
   };
-  for (const auto& [a, b, c] : std::vector<Case>{{true, false, true}, {false, true, true}, {true, true, false},
-                                                  {false, false, true}}) {
+  for (const auto& row : std::vector<Case>{{true, false, true}, {false, true, true}, {true, true, false},
+                                            {false, false, true}}) {
+    const bool a = row.a, b = row.b, c = row.c;
     StoreDevice device;
     device.definitions = OfferDefinitions([&](auto& offers) {
       offers["offers"] = nlohmann::ordered_json::array();
