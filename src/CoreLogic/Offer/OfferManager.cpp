@@ -74,6 +74,7 @@ void OfferManager::OnStateLoaded() {
   for (const auto& [id, config] : data_->Offers) {
     if (FindOffer(id) == nullptr) state_->Offers.push_back(Offer{.Id = id});
   }
+  index_.clear();
   for (auto i = state_->Offers.size(); i-- > 0;) {
     if (!data_->Offers.contains(state_->Offers[i].Id)) state_->Offers.erase(state_->Offers.begin() + i);
   }
@@ -89,10 +90,16 @@ void OfferManager::OnStateLoaded() {
     if (!config.TriggerId.empty() && !data_->Triggers.contains(config.TriggerId))
       Debug::LogError("OfferDataContainer \"" + id + "\": its trigger \"" + config.TriggerId + "\" has no row");
   }
+  index_.clear();
+  for (size_t i = 0; i < state_->Offers.size(); ++i) index_[state_->Offers[i].Id] = i;
   CheckIconOffer();
 }
 
 Offer* OfferManager::FindOffer(const std::string& offerId) {
+  if (index_.size() == state_->Offers.size()) {
+    const auto it = index_.find(offerId);
+    return it == index_.end() ? nullptr : &state_->Offers[it->second];
+  }
   for (auto& offer : state_->Offers) {
     if (offer.Id == offerId) return &offer;
   }
@@ -152,13 +159,12 @@ bool OfferManager::CheckCondition(const Data::OfferCondition& condition) const {
       return false;
     return CommonModules::ConfigUtils::CompareByType(condition.Compare, count, c);
   };
-  const auto shop = services_.Shop.Value();
-  const auto statistics = services_.Statistics.Value();
-  const auto inventory = services_.Inventory.Value();
+  // Each kind asks only for the manager it reads: the walk reads every condition of every offer.
   switch (condition.Action) {
     case ActionType::PlayerLevel:
       return compare(BattleLogic::HeroLevelOf(services_.Battle.Value().get()));
     case ActionType::ItemBought: {
+      const auto shop = services_.Shop.Value();
       const auto skins = services_.Skins.Value();
       if (skins && skins->IsBought(condition.CompareId)) return compare(1);
       if (const auto* offer = GetOfferState(condition.CompareId); offer != nullptr && offer->BuyCount != 0)
@@ -166,20 +172,26 @@ bool OfferManager::CheckCondition(const Data::OfferCondition& condition) const {
       if (!shop) return compare(0);
       return compare(shop->GetPurchaseCount(shop->StoreProductId(condition.CompareId)));
     }
-    case ActionType::AnyBuy:
+    case ActionType::AnyBuy: {
+      const auto shop = services_.Shop.Value();
       return compare(shop ? shop->TotalPurchasesCount() : 0);
+    }
     case ActionType::BattlePass: {
       const bool bought = services_.IsPremiumPassBought && services_.IsPremiumPassBought();
       return bought == (c > 0);
     }
     case ActionType::ItemDressed: {
+      const auto inventory = services_.Inventory.Value();
       const bool dressed = inventory && inventory->IsEquippedBy(condition.CompareId);
       return dressed == (c > 0);
     }
-    case ActionType::ItemInInventory:
+    case ActionType::ItemInInventory: {
+      const auto inventory = services_.Inventory.Value();
       if (inventory && inventory->IsEquippedBy(condition.CompareId)) return false;
       return compare(inventory ? inventory->ItemCount(condition.CompareId) : 0);
+    }
     case ActionType::KilledBy: {
+      const auto statistics = services_.Statistics.Value();
       if (!statistics) return false;
       const auto& last = statistics->GetLastKilledByEnemyId();
       if (!last || *last != condition.CompareId) return false;
@@ -190,6 +202,7 @@ bool OfferManager::CheckCondition(const Data::OfferCondition& condition) const {
       return offer != nullptr && compare(offer->DiscardCount);
     }
     case ActionType::Kill: {
+      const auto statistics = services_.Statistics.Value();
       if (!statistics) return compare(0);
       return compare(std::max(statistics->GetCount(PlayerStatistics::GameStatistics::KillBoss, condition.CompareId),
                               statistics->GetCount(PlayerStatistics::GameStatistics::KillMonster, condition.CompareId)));
@@ -231,13 +244,13 @@ bool OfferManager::CanShowAnyOffer(OfferTriggers moment, std::string& offerId) {
                         now > state_->LastOfferShowingTime + data_->CommonData.OfferShowingCooldown * kSecond;
   const Data::OfferConfig* candidate = nullptr;
   Offer* candidateState = nullptr;
+  const auto triggers = moments_.find(moment);
   for (const auto& [id, conditions] : data_->Conditions) {
     if (const auto* special = SpecialOffer(id); special != nullptr && !IsSpecialOfferAvailableByDate(*special))
       continue;
     const auto* config = TryGetOfferConfig(id);
     if (config == nullptr || !config->IsActive) continue;
     if (std::find(withoutPack_.begin(), withoutPack_.end(), id) != withoutPack_.end()) continue;
-    const auto triggers = moments_.find(moment);
     if (triggers == moments_.end()) {
       // The moment is not configured: nothing can be chosen for it.
       Debug::LogError("Offers: no trigger row names the moment " + std::to_string(static_cast<int32_t>(moment)));

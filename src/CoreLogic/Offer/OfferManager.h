@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Common/Math/Color.h"
@@ -121,6 +122,8 @@ class OfferManager final : public StateManager<OfferManagerState>, public ITicka
   Services services_;
   // Moment -> its trigger ids in table order.
   std::map<OfferTriggers, std::vector<std::string>> moments_;
+  // Offer id -> its entry's place in the saved list, built at load (the list does not change after).
+  std::unordered_map<std::string, size_t> index_;
   // Offers left out at set-up: no offer pack of the id.
   std::vector<std::string> withoutPack_;
 };
