@@ -7,20 +7,46 @@
 
 #include <memory>
 
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Shop/IAPManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ScenicLogic/GameCore.h"
 
 namespace TW::RH::ScenicLogic::GameCoreExtensions {
 
+inline std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> SubscriptionStateManager(
+    const GameCore& core) {
+  return core.GetManager<CoreLogic::Subscription::SubscriptionStateManager>();
+}
+inline std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> ShopSpawnsManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::ShopSpawn::ShopSpawnsManager>();
+}
+inline std::shared_ptr<CoreLogic::Shop::ShopViewManager> ShopViewManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Shop::ShopViewManager>();
+}
+inline std::shared_ptr<CoreLogic::NoAds::NoAdsManager> NoAdsManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::NoAds::NoAdsManager>();
+}
+inline std::shared_ptr<CoreLogic::AppOpen::AppOpenManager> AppOpenManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::AppOpen::AppOpenManager>();
+}
+inline std::shared_ptr<CoreLogic::Shop::ShopManager> ShopManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Shop::ShopManager>();
+}
 inline std::shared_ptr<CoreLogic::BattleLogic::BattleManager> BattleManager(const GameCore& core) {
   return core.GetManager<CoreLogic::BattleLogic::BattleManager>();
 }
@@ -50,6 +76,10 @@ inline std::shared_ptr<CoreLogic::QuickSave::QuickSaveManager> QuickSaveManager(
 }
 inline std::shared_ptr<CoreLogic::Haptic::HapticManager> HapticManager(const GameCore& core) {
   return core.GetManager<CoreLogic::Haptic::HapticManager>();
+}
+
+inline std::shared_ptr<CoreLogic::Shop::IAPManager> IAPManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Shop::IAPManager>();
 }
 
 }  // namespace TW::RH::ScenicLogic::GameCoreExtensions

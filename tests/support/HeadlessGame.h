@@ -36,6 +36,13 @@ class HeadlessGame {
     Stop();
     Start();
   }
+  // The next start at `startMilliseconds` on the wall clock (the player was away until then).
+  void Restart(int64_t startMilliseconds) {
+    application_->Quit();
+    Stop();
+    clock_ = LoopClock(startMilliseconds);
+    Start();
+  }
 
   // Frames until `done` holds; false after `frames` frames.
   bool RunUntil(const std::function<bool()>& done, int frames = 600) {

@@ -5,6 +5,8 @@
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/MergeOfferModule/Data/MergeOfferDataContainer.h"
+#include "CoreLogic/Offer/Data/OfferDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -18,6 +20,8 @@ Entries MetaTypes() {
       Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
       Registry::EntryOf<Analytics::Data::AnalyticsDataContainer>(),
       Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),
+      Registry::EntryOf<Offer::Data::OfferDataContainer>(),
+      Registry::EntryOf<MergeOfferModule::Data::MergeOfferDataContainer>(),
   };
 }
 

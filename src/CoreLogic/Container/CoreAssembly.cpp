@@ -38,7 +38,9 @@
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
+#include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
+#include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Loot/LootSystem.h"
@@ -46,12 +48,15 @@
 #include "CoreLogic/UserIP/UserIpManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
+#include "CoreLogic/RestorableRewards/RestorableRewardsManager.h"
+#include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
+#include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
@@ -81,6 +86,14 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<NoAds::NoAdsManager>();
+  services.AddSingleton<MergeOfferModule::MergeOfferManager>([](ServiceProvider& provider) {
+    return std::make_shared<MergeOfferModule::MergeOfferManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const MergeOfferModule::Data::MergeOfferDataContainer>(),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetRequiredService<Defaults::DefsManager>());
+  });
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
   // Without its definitions record both kinds of app-open advert stay off.
@@ -115,7 +128,16 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
   services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
   services.AddSingleton<Meta::StageReward::StageRewardManager>();
-  services.AddSingleton<Shop::ShopManager>([](ServiceProvider& provider) {
+  services.AddSingleton<SpecialItemSale::SpecialItemSaleManager>([](ServiceProvider& provider) {
+    return std::make_shared<SpecialItemSale::SpecialItemSaleManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this()));
+  });
+  services.AddSingleton<Shop::ShopManager, Shop::IShopManager, Shop::IShopPurchases>([](ServiceProvider& provider) {
     Shop::ShopManager::Services shop;
     shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
     shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
@@ -130,17 +152,59 @@ void RegisterManagers(ServiceCollection& services) {
     shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
     shop.Subscriptions =
         Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+    shop.Currency = Container::LazyDependency<Currency::CurrencyManager>(provider.weak_from_this());
+    shop.Ads = Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this());
     return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
                                                provider.GetRequiredService<ILog>(),
                                                provider.GetRequiredService<Events::EventManager>(), std::move(shop));
   });
   services.AddSingleton<Rewards::RewardsManager>();
+  services.AddSingleton<ReturnReward::ReturnRewardManager>([](ServiceProvider& provider) {
+    return std::make_shared<ReturnReward::ReturnRewardManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
+  });
+  services.AddSingleton<RestorableRewards::RestorableRewardsManager>([](ServiceProvider& provider) {
+    return std::make_shared<RestorableRewards::RestorableRewardsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()));
+  });
   services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
     return std::make_shared<RateUs::RateUsManager>(
         provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
         provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>());
+  });
+  services.AddSingleton<Offer::OfferManager>([](ServiceProvider& provider) {
+    Offer::OfferManager::Services offers;
+    offers.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    offers.LocalTime = provider.GetService<TimeManagement::LocalClock>();
+    offers.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    offers.Statistics = Container::LazyDependency<PlayerStatistics::StatisticsManager>(provider.weak_from_this());
+    offers.Inventory = Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this());
+    offers.Shop = Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this());
+    offers.Skins = Container::LazyDependency<Heroes::HeroesSkinsManager>(provider.weak_from_this());
+    // Until the battle pass has its manager, a premium pass counts as bought once the store sold one.
+    const auto defs = provider.GetRequiredService<Defaults::DefsManager>();
+    offers.IsPremiumPassBought = [shop = offers.Shop, defs] {
+      const auto manager = shop.Value();
+      const auto iap = defs->IapDataContainer();
+      if (!manager || !iap) return false;
+      for (const auto& [id, pack] : iap->BattlePassPacks) {
+        if (manager->PurchasesCount(pack) > 0) return true;
+      }
+      return false;
+    };
+    return std::make_shared<Offer::OfferManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Offer::Data::OfferDataContainer>(), std::move(offers));
   });
   services.AddSingleton<FortuneTeller::FortuneTellerManager>();
   services.AddSingleton<BattleLogic::EngineerManager>();

@@ -48,6 +48,7 @@ void IAPManager::RegisterCatalogue() {
     for (const auto& [id, row] : iap->BattlePassPacks) add(row, ProductKind::Consumable);
     for (const auto& [id, row] : iap->PremiumChestPacks) add(row, ProductKind::Consumable);
     for (const auto& [rarity, row] : iap->MergeOfferDatas) add(row, ProductKind::Consumable);
+    for (const auto& [id, row] : iap->SpecialSaleData.SaleItemsDataById) add(row, ProductKind::Consumable);
     // Bought once and kept: a new install gets them back from the store.
     for (const auto& [id, row] : iap->NoAdsInAppDatas) add(row, ProductKind::NonConsumable);
     for (const auto& [id, row] : iap->Subscriptions) add(row, ProductKind::Subscription);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "Common/MathUtils.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/Debug.h"
@@ -294,114 +297,122 @@ void ShopManager::Request(Kind kind, const Data::StoreEntity& entity, std::funct
   });
 }
 
-namespace {
-void LogSuccess(const Data::StoreEntity& entity) {
+void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps) {
   Debug::Log("Successfully purchased product '" + entity.productStoreId_ + "'");
+  if (steps.Grant) steps.Grant();
+  // Handlers that only report the outcome hear it before the save; those handed a bundle after it.
+  if (steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
+  Settle(result);
+  if (!steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
+  using Hard = SuccessSteps::Hard;
+  if (steps.BoughtHard == Hard::BeforeCompleted)
+    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+  if (steps.RaiseCompleted) PushEvent(Events::InAppPurchaseCompletedEvent{result});
+  if (steps.BoughtHard == Hard::AfterCompleted)
+    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+  onPurchased_.Emit();
 }
-}  // namespace
+
+void ShopManager::Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed) {
+  if (raiseFailed) PushEvent(Events::InAppPurchaseFailedEvent{result});
+  if (answer) answer();
+}
 
 void ShopManager::TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCallback callback) {
   Request(
       Kind::Generic, storeEntity,
       [this, &storeEntity, callback](const IapResult& result) {
-        LogSuccess(storeEntity);
-        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-        if (dynamic_cast<const Subscription::SubscriptionData*>(&storeEntity) != nullptr) {
-          // The instant reward is paid once per subscription: renewals and restores do not pay it again.
-          if (!state_->RewardedSubscriptions) state_->RewardedSubscriptions.emplace();
-          state_->RewardedSubscriptions->insert(result.OriginalTransactionId.empty() ? result.TransactionId
-                                                                                     : result.OriginalTransactionId);
-        }
-        if (callback) callback(result);
-        Settle(result);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
+        Succeed(storeEntity, result,
+                {.Grant =
+                     [&] {
+                       Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
+                       if (dynamic_cast<const Subscription::SubscriptionData*>(&storeEntity) == nullptr) return;
+                       // The instant reward is paid once per subscription: renewals and restores do not pay it again.
+                       if (!state_->RewardedSubscriptions) state_->RewardedSubscriptions.emplace();
+                       state_->RewardedSubscriptions->insert(result.OriginalTransactionId.empty()
+                                                                 ? result.TransactionId
+                                                                 : result.OriginalTransactionId);
+                     },
+                 .Answer = [&] { if (callback) callback(result); },
+                 .AnswerBeforeSettle = true});
       },
-      [this, callback](const IapResult& result) {
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-        if (callback) callback(result);
-      });
+      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
 }
 
 void ShopManager::TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallback callback) {
   Request(
       Kind::Coin, data,
       [this, &data, callback](const IapResult& result) {
-        LogSuccess(data);
-        const auto reward = coinPacks_->GetReward(data, IsFirstCoinPackBuy(data) ? 2 : 1);
-        PushEvent(Currency::Events::HardCurrencyBoughtEvent{data.CoinReward});
-        Credit(*reward);
-        RecordCoinPack(data);
-        Settle(result);
-        if (callback) callback(result, reward);
-        PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
+        std::shared_ptr<const RewardItems> reward;
+        Succeed(data, result,
+                {.Grant =
+                     [&] {
+                       reward = coinPacks_->GetReward(data, IsFirstCoinPackBuy(data) ? 2 : 1);
+                       PushEvent(Currency::Events::HardCurrencyBoughtEvent{data.CoinReward});
+                       Credit(*reward);
+                       RecordCoinPack(data);
+                     },
+                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .BoughtHard = SuccessSteps::Hard::BeforeCompleted});
       },
-      [this, callback](const IapResult& result) {
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-        if (callback) callback(result, nullptr);
-      });
+      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); });
+}
+
+void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
+                            std::function<std::shared_ptr<const RewardItems>()> roll, RewardCallback callback,
+                            bool boughtHard, bool raiseStarted) {
+  Request(
+      kind, entity,
+      [this, &entity, roll = std::move(roll), callback, boughtHard](const IapResult& result) {
+        std::shared_ptr<const RewardItems> reward;
+        Succeed(entity, result,
+                {.Grant =
+                     [&] {
+                       Record(iap_->GetStoreProductId(entity.productStoreId_));
+                       reward = roll();
+                       if (reward) Credit(*reward);
+                     },
+                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .BoughtHard = boughtHard ? SuccessSteps::Hard::BeforeCompleted : SuccessSteps::Hard::None});
+      },
+      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); },
+      raiseStarted);
 }
 
 void ShopManager::TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback) {
-  Request(
-      Kind::Coin, data,
-      [this, &data, callback](const IapResult& result) {
-        LogSuccess(data);
-        Record(iap_->GetStoreProductId(data.productStoreId_));
-        const auto reward = offerPacks_->GetReward(data);
-        Credit(*reward);
-        Settle(result);
-        if (callback) callback(result, reward);
-        PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
-      },
-      [this, callback](const IapResult& result) {
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-        if (callback) callback(result, nullptr);
-      });
+  BuyBundle(Kind::Coin, data, [this, &data] { return offerPacks_->GetReward(data); }, std::move(callback), true);
 }
 
 void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
-                                    std::shared_ptr<const RewardItems> rewardItems, RewardCallback callback) {
-  Request(
+                                    std::shared_ptr<const RewardItems> rewardItems, RewardCallback callback,
+                                    const std::string& equipmentId) {
+  const std::string product = StoreProductId(data.productStoreId_);
+  if (!equipmentId.empty()) {
+    if (!state_->PendingMergePacks) state_->PendingMergePacks.emplace();
+    (*state_->PendingMergePacks)[product] = equipmentId;
+    Save();
+  }
+  BuyBundle(
       Kind::Coin, data,
-      [this, &data, rewardItems, callback](const IapResult& result) {
-        LogSuccess(data);
-        Record(iap_->GetStoreProductId(data.productStoreId_));
-        if (rewardItems) Credit(*rewardItems);
-        Settle(result);
-        if (callback) callback(result, rewardItems);
-        PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
+      [this, rewardItems, product] {
+        // Granted now: nothing is left pending.
+        if (state_->PendingMergePacks) state_->PendingMergePacks->erase(product);
+        return rewardItems;
       },
-      [this, callback](const IapResult& result) {
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-        if (callback) callback(result, nullptr);
+      [this, product, callback = std::move(callback)](const IapResult& result, std::shared_ptr<const RewardItems> reward) {
+        // A deferred payment keeps its piece pending; any other failure drops it.
+        const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
+        if (!result.IsSuccess() && !deferred && state_->PendingMergePacks) {
+          state_->PendingMergePacks->erase(product);
+          Save();
+        }
+        if (callback) callback(result, std::move(reward));
       },
-      false);
+      true, false);
 }
 
 void ShopManager::TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback) {
-  Request(
-      Kind::PremiumChest, data,
-      [this, &data, callback](const IapResult& result) {
-        LogSuccess(data);
-        Record(iap_->GetStoreProductId(data.productStoreId_));
-        const auto reward = RollPremiumChest(data);
-        Credit(*reward);
-        Settle(result);
-        if (callback) callback(result, reward);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
-      },
-      [this, callback](const IapResult& result) {
-        if (callback) callback(result, nullptr);
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-      });
+  BuyBundle(Kind::PremiumChest, data, [this, &data] { return RollPremiumChest(data); }, std::move(callback), false);
 }
 
 namespace {
@@ -411,71 +422,435 @@ const Data::StoreEntity* AsRequested(const IapResult& result) {
 }
 }  // namespace
 
-void ShopManager::TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity, EntityCallback callback) {
+void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHardAfter,
+                            const Data::StoreEntity* (*requested)(const IapResult&)) {
   Request(
-      Kind::Battlepass, storeEntity,
-      [this, &storeEntity, callback](const IapResult& result) {
-        LogSuccess(storeEntity);
-        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-        Settle(result);
-        if (callback) callback(AsRequested<BattlePass::BattlePassStoreEntity>(result), true, std::nullopt);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
+      kind, entity,
+      [this, &entity, callback, boughtHardAfter, requested](const IapResult& result) {
+        Succeed(entity, result,
+                {.Grant = [&] { Record(iap_->GetStoreProductId(entity.productStoreId_)); },
+                 .Answer = [&] { if (callback) callback(requested(result), true, std::nullopt); },
+                 .BoughtHard = boughtHardAfter ? SuccessSteps::Hard::AfterCompleted : SuccessSteps::Hard::None});
       },
-      [this, callback](const IapResult& result) {
-        if (callback) callback(AsRequested<BattlePass::BattlePassStoreEntity>(result), false, result.ErrorMessage);
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
+      [this, callback, requested](const IapResult& result) {
+        Fail(result, [&] { if (callback) callback(requested(result), false, result.ErrorMessage); });
       });
+}
+
+void ShopManager::TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity, EntityCallback callback) {
+  BuyEntity(Kind::Battlepass, storeEntity, std::move(callback), false,
+            &AsRequested<BattlePass::BattlePassStoreEntity>);
 }
 
 void ShopManager::TryToBuyHero(const Heroes::HeroPriceData& storeEntity, EntityCallback callback) {
-  Request(
-      Kind::Hero, storeEntity,
-      [this, &storeEntity, callback](const IapResult& result) {
-        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-        Settle(result);
-        if (callback) callback(AsRequested<Heroes::HeroPriceData>(result), true, std::nullopt);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
-      },
-      [this, callback](const IapResult& result) {
-        if (callback) callback(AsRequested<Heroes::HeroPriceData>(result), false, result.ErrorMessage);
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-      });
+  BuyEntity(Kind::Hero, storeEntity, std::move(callback), false, &AsRequested<Heroes::HeroPriceData>);
 }
 
 void ShopManager::TryToBuySkin(const Data::StoreEntity& storeEntity, EntityCallback callback) {
-  Request(
-      Kind::Skin, storeEntity,
-      [this, &storeEntity, callback](const IapResult& result) {
-        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-        Settle(result);
-        if (callback) callback(result.StoreEntity, true, std::nullopt);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-        onPurchased_.Emit();
-      },
-      [this, callback](const IapResult& result) {
-        if (callback) callback(result.StoreEntity, false, result.ErrorMessage);
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
-      });
+  BuyEntity(Kind::Skin, storeEntity, std::move(callback), true,
+            [](const IapResult& result) { return result.StoreEntity; });
 }
 
 void ShopManager::TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity, PurchaseCallback callback) {
   Request(
       Kind::NoAds, storeEntity,
       [this, &storeEntity, callback](const IapResult& result) {
-        LogSuccess(storeEntity);
-        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-        if (callback) callback(result);
-        Settle(result);
-        PushEvent(Events::InAppPurchaseCompletedEvent{result});
-        onPurchased_.Emit();
+        Succeed(storeEntity, result,
+                {.Grant = [&] { Record(iap_->GetStoreProductId(storeEntity.productStoreId_)); },
+                 .Answer = [&] { if (callback) callback(result); },
+                 .AnswerBeforeSettle = true});
+      },
+      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
+}
+
+void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
+                                              const std::string& itemId, RewardCallback callback) {
+  Request(
+      Kind::Generic, data,
+      [this, &data, itemId, callback](const IapResult& result) {
+        std::shared_ptr<const RewardItems> reward;
+        Succeed(data, result,
+                {.Grant =
+                     [&] {
+                       Record(iap_->GetStoreProductId(data.productStoreId_));
+                       auto bundle = Tables().NewBundle();
+                       bundle->AddReward(itemId, 1);
+                       reward = bundle;
+                       Credit(*reward);
+                     },
+                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .RaiseCompleted = false});
       },
       [this, callback](const IapResult& result) {
-        if (callback) callback(result);
-        PushEvent(Events::InAppPurchaseFailedEvent{result});
+        Fail(result, [&] { if (callback) callback(result, nullptr); }, false);
       });
+}
+
+void ShopManager::ApplySaleItemReward(const std::string& itemId) {
+  auto bundle = Tables().NewBundle();
+  bundle->AddReward(itemId, 1);
+  Credit(*bundle);
+}
+
+// ---- in-game purchases ----------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kRewardedPlacement = "VideoRewarded";
+constexpr int64_t kCrystalPeriod = 3600000;
+}  // namespace
+
+int64_t ShopManager::Hard() const {
+  const auto wallet = services_.Currency.Value();
+  return wallet ? wallet->GetCurrencyAmount(Currency::CurrencyType::Hard) : 0;
+}
+
+bool ShopManager::SpendHard(int64_t amount) {
+  const auto wallet = services_.Currency.Value();
+  return wallet && wallet->TryToSpendCurrency(Currency::CurrencyType::Hard, amount);
+}
+
+bool ShopManager::ShowRewarded(Advertisement::AdvertisingPlacementType placement, Advertisement::TypeReward rewardType,
+                               std::function<void(bool)> callback) {
+  const auto ads = services_.Ads.Value();
+  auto guarded = [alive = std::weak_ptr<int>(alive_), callback = std::move(callback)](bool shown) {
+    if (!alive.expired()) callback(shown);
+  };
+  if (!ads) {
+    guarded(false);
+    return false;
+  }
+  return ads->TryToShowRewarded(kRewardedPlacement, std::move(guarded), placement, rewardType, 1);
+}
+
+void ShopManager::AddChestKey(ChestKeyType keyType, int32_t amount) {
+  state_->ChestKeys[keyType] += amount;
+  Save();
+}
+
+int32_t ShopManager::GetChestKeyAmount(ChestKeyType keyType) const {
+  const auto it = state_->ChestKeys.find(keyType);
+  return it == state_->ChestKeys.end() ? 0 : it->second;
+}
+
+int64_t ShopManager::GetTimeToOpen(const std::string& chestId) const {
+  const auto it = state_->OpeningTime.find(chestId);
+  return it == state_->OpeningTime.end() ? 0 : it->second;
+}
+
+void ShopManager::SetTimeToOpen(const std::string& chestId, int64_t time) { state_->OpeningTime[chestId] = time; }
+
+int64_t ShopManager::TimeLeftToOpen(const std::string& chestId) const {
+  return std::max<int64_t>(GetTimeToOpen(chestId) - Now(), 0);
+}
+
+bool ShopManager::CanBuyChestPackForFree(const Data::ChestPackData& pack) const {
+  return pack.FreeOpenType == Data::ChestFreeOpenType::Free && TimeLeftToOpen(pack.ID()) == 0;
+}
+
+bool ShopManager::CanBuyChestPackForAds(const Data::ChestPackData& pack) const {
+  return pack.FreeOpenType == Data::ChestFreeOpenType::Ads && TimeLeftToOpen(pack.ID()) == 0;
+}
+
+bool ShopManager::CanBuyChestPackForHard(const Data::ChestPackData& pack) const {
+  return Hard() >= ChestPackPrice(pack);
+}
+
+bool ShopManager::IsDiscountOnPack(const Data::ChestPackData& pack) const {
+  return discountAvailable_ || pack.IsSale != 0;
+}
+
+int32_t ShopManager::ChestPackPrice(const Data::ChestPackData& pack) const {
+  return IsDiscountOnPack(pack) ? pack.HardPriceSale : pack.HardPrice;
+}
+
+int32_t ShopManager::GetGuaranteedCount(const Data::ChestPackData& pack) const {
+  const auto& counters = *state_->GuaranteedCount;
+  const auto it = counters.find(pack.ID());
+  return it == counters.end() ? pack.GuaranteedCount : it->second;
+}
+
+bool ShopManager::CanOpenChestPackWithGuaranteedReward(const Data::ChestPackData& pack) const {
+  return pack.GuaranteedCount >= 1 && GetGuaranteedCount(pack) == 0;
+}
+
+void ShopManager::DecreaseGuaranteedCount(const Data::ChestPackData& pack) {
+  int32_t value = GetGuaranteedCount(pack) - 1;
+  if (value < 0) value = pack.GuaranteedCount;
+  (*state_->GuaranteedCount)[pack.ID()] = value;
+}
+
+ShopManager::Bundle ShopManager::RollChest(const Data::ChestPackData& pack) const {
+  return CanOpenChestPackWithGuaranteedReward(pack) ? chestPacks_->GetGuaranteedReward(pack)
+                                                    : chestPacks_->GetReward(pack.Parameters, pack.Count);
+}
+
+void ShopManager::OpenChest(const Data::ChestPackData& pack, const Bundle& roll) {
+  Credit(*roll);
+  DecreaseGuaranteedCount(pack);
+  Save();
+  PushEvent(Events::ChestOpenedEvent{pack.ID(), pack.Count});
+}
+
+bool ShopManager::TryToBuyChestPackFree(const Data::ChestPackData& pack, ChestHandler handler) {
+  if (!CanBuyChestPackForFree(pack)) {
+    if (handler) handler(pack, nullptr);
+    return false;
+  }
+  SetTimeToOpen(pack.ID(), Now() + ConvertPackTimeToMillisecond(pack));
+  const auto roll = RollChest(pack);
+  OpenChest(pack, roll);
+  if (handler) handler(pack, roll);
+  return true;
+}
+
+bool ShopManager::TryToBuyChestPackForAds(const Data::ChestPackData& pack, ChestHandler handler) {
+  if (!CanBuyChestPackForAds(pack)) {
+    if (handler) handler(pack, nullptr);
+    return false;
+  }
+  const auto roll = RollChest(pack);
+  return ShowRewarded(Advertisement::AdvertisingPlacementType::None, Advertisement::TypeReward::Chest,
+                      [this, &pack, roll, handler = std::move(handler)](bool shown) {
+                        if (!shown) {
+                          if (handler) handler(pack, nullptr);
+                          return;
+                        }
+                        SetTimeToOpen(pack.ID(), Now() + ConvertPackTimeToMillisecond(pack));
+                        OpenChest(pack, roll);
+                        if (handler) handler(pack, roll);
+                      });
+}
+
+bool ShopManager::TryToBuyChestPackForKey(const Data::ChestPackData& pack, ChestHandler handler) {
+  if (pack.Key == ChestKeyType::None || !CanBuyChestPackForKey(pack.Key)) {
+    if (handler) handler(pack, nullptr);
+    return false;
+  }
+  state_->ChestKeys[pack.Key] -= 1;
+  const auto roll = RollChest(pack);
+  OpenChest(pack, roll);
+  if (handler) handler(pack, roll);
+  return true;
+}
+
+bool ShopManager::TryToBuyChestPackForHard(const Data::ChestPackData& pack, ChestHandler handler) {
+  const int32_t price = ChestPackPrice(pack);
+  if (Hard() < price || !SpendHard(price)) {
+    if (handler) handler(pack, nullptr);
+    return false;
+  }
+  const auto roll = RollChest(pack);
+  OpenChest(pack, roll);
+  discountAvailable_ = true;
+  if (handler) handler(pack, roll);
+  return true;
+}
+
+int32_t ShopManager::PackAvailableForPurchase(const Data::ChestPackData& pack) const {
+  int32_t count = (CanBuyChestPackForFree(pack) ? 1 : 0) + (CanBuyChestPackForAds(pack) ? 1 : 0);
+  if (pack.Key != ChestKeyType::None) count += GetChestKeyAmount(pack.Key);
+  return count;
+}
+
+int32_t ShopManager::TotalPackAvailableForPurchase() const {
+  int32_t total = 0;
+  for (const auto& [id, pack] : chestPacks_->Packs()) total += PackAvailableForPurchase(pack);
+  return total;
+}
+
+bool ShopManager::CanBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack) const {
+  return Hard() >= pack.HardPrice;
+}
+
+int32_t ShopManager::GetPremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack) const {
+  const auto& counters = *state_->GuaranteedCount;
+  const auto it = counters.find(pack.ID());
+  return it == counters.end() ? pack.GuaranteedCount : it->second;
+}
+
+bool ShopManager::CanOpenPremiumChestPackWithGuaranteedReward(const Data::PremiumChestPackData& pack) const {
+  return pack.GuaranteedCount >= 1 && GetPremiumChestGuaranteedCount(pack) == 0;
+}
+
+void ShopManager::DecreasePremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack) {
+  (*state_->GuaranteedCount)[pack.ID()] = std::max(GetPremiumChestGuaranteedCount(pack) - 1, 0);
+}
+
+void ShopManager::TryToBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack,
+                                                  PremiumChestHandler handler) {
+  // Short of currency the handler hears it too, like every refused purchase.
+  if (!CanBuyPremiumChestPackForHard(pack) || !SpendHard(pack.HardPrice)) {
+    if (handler) handler(pack, nullptr);
+    return;
+  }
+  const auto roll = RollPremiumChest(pack);
+  Credit(*roll);
+  Save();
+  if (handler) handler(pack, roll);
+}
+
+void ShopManager::TryToBuyPremiumChestPackForKey(const Data::PremiumChestPackData& pack,
+                                                 PremiumChestHandler handler) {
+  const int32_t needed = pack.MultipleBuysCount;
+  const int32_t held = GetChestKeyAmount(pack.Key);
+  if (pack.Key == ChestKeyType::None || held <= 0 || held < needed) {
+    if (handler) handler(pack, nullptr);
+    return;
+  }
+  state_->ChestKeys[pack.Key] -= needed;
+  const auto roll = RollPremiumChest(pack);
+  Credit(*roll);
+  Save();
+  if (handler) handler(pack, roll);
+}
+
+State::CrystalPackTimerData& ShopManager::GetCrystalPackTimer(const Data::CrystalPackData& row) {
+  auto& timers = *state_->CrystalPacTimerkData;
+  const auto it = timers.find(row.ID());
+  if (it != timers.end()) {
+    UpdateCrystalPackTimer(row, it->second);
+    return it->second;
+  }
+  auto& timer = timers[row.ID()];
+  timer.AvailableCount = row.MaxOpen;
+  timer.Time = Now();
+  return timer;
+}
+
+void ShopManager::UpdateCrystalPackTimer(const Data::CrystalPackData& row, State::CrystalPackTimerData& timer) const {
+  if (timer.AvailableCount >= row.MaxOpen) return;
+  const int64_t now = Now();
+  const float periods =
+      std::floor(static_cast<float>(now - timer.Time) / static_cast<float>(int64_t{row.Time} * kCrystalPeriod));
+  // A period of 0 hours gives an infinite count (all back) or none; the clamp keeps the cast defined.
+  const int64_t n = TW::RH::Common::ClampToInt64(std::isnan(periods) ? 0.0 : static_cast<double>(periods));
+  if (n < 1) return;
+  timer.AvailableCount = std::clamp<int64_t>(timer.AvailableCount + std::min<int64_t>(n, row.MaxOpen), 0, row.MaxOpen);
+  timer.Time = now;
+}
+
+void ShopManager::TryToBuyCrystalPack(const Data::CrystalPackData& row, CrystalHandler handler, Bundle reward) {
+  Events::PurchaseCurrencyKind kind = Events::PurchaseCurrencyKind::hard;
+  if (row.OpenType == Data::CrystalOpenType::Hard) {
+    if (!SpendHard(row.HardPrice)) {
+      if (handler) handler(row, nullptr);
+      return;
+    }
+  } else {
+    auto& timer = GetCrystalPackTimer(row);
+    if (timer.AvailableCount <= 0) {
+      if (handler) handler(row, nullptr);
+      return;
+    }
+    timer.AvailableCount -= 1;
+    timer.Time = Now();
+    kind = row.OpenType == Data::CrystalOpenType::Ads ? Events::PurchaseCurrencyKind::ads
+                                                      : Events::PurchaseCurrencyKind::free;
+  }
+  if (!reward) reward = GetCrystalPackReward(row);
+  Credit(*reward);
+  Save();
+  PushEvent(Events::BoughtSoftInStoreEvent{kind});
+  if (handler) handler(row, reward);
+}
+
+void ShopManager::UpdateSpecialPackTimer() {
+  if (!state_->SpecialPackTimer) state_->SpecialPackTimer.emplace();
+  auto& timer = *state_->SpecialPackTimer;
+  const int64_t now = Now();
+  if (now < timer.Time + SpecialPackUpdatePeriod) return;
+  timer.Time = now;
+  timer.Boxes.clear();
+  Save();
+}
+
+int64_t ShopManager::TimeToUpdateSpecialPack() {
+  UpdateSpecialPackTimer();
+  return state_->SpecialPackTimer->Time + SpecialPackUpdatePeriod - Now();
+}
+
+State::SpecialPackCurrentBoxData& ShopManager::SpecialPackEntry(const Data::SpecialPack& pack) {
+  UpdateSpecialPackTimer();
+  auto& boxes = state_->SpecialPackTimer->Boxes;
+  const auto it = boxes.find(pack.Data.ID());
+  if (it != boxes.end()) return it->second;
+  auto& entry = boxes[pack.Data.ID()];
+  entry.BoxName = specialPacks_->GetRandomBox(pack, std::string());
+  entry.Count = 0;
+  Save();
+  return entry;
+}
+
+const Data::SpecialPackBox& ShopManager::GetSpecialPackBox(const Data::SpecialPack& pack) {
+  return pack.GetBox(SpecialPackEntry(pack).BoxName);
+}
+
+int32_t ShopManager::GetSpecialPackOpenCount(const Data::SpecialPack& pack) { return SpecialPackEntry(pack).Count; }
+
+void ShopManager::IncreaseSpecialPackOpenCount(const Data::SpecialPack& pack) {
+  SpecialPackEntry(pack).Count += 1;
+  Save();
+}
+
+int32_t ShopManager::SpecialPackPrice(const Data::SpecialPack& pack) {
+  const int32_t level = std::min(std::max(GetSpecialPackOpenCount(pack), 0), pack.Data.MaxOpen - 1);
+  return pack.Cost.GetCost(level);
+}
+
+bool ShopManager::CanBuySpecialPackForAds(const Data::SpecialPack& pack) {
+  return GetSpecialPackOpenCount(pack) == 0 && pack.Data.OpenType == Data::ChestFreeOpenType::Ads;
+}
+
+bool ShopManager::CanBuySpecialPackForFree(const Data::SpecialPack& pack) {
+  return GetSpecialPackOpenCount(pack) == 0 && pack.Data.OpenType == Data::ChestFreeOpenType::Free;
+}
+
+bool ShopManager::CanBuySpecialPackForHard(const Data::SpecialPack& pack) { return Hard() >= SpecialPackPrice(pack); }
+
+void ShopManager::OpenSpecialPack(const Data::SpecialPack& pack, const SpecialHandler& handler) {
+  const auto roll = specialPacks_->GetReward(pack, GetSpecialPackBox(pack).Data.ID());
+  Credit(*roll);
+  IncreaseSpecialPackOpenCount(pack);
+  if (handler) handler(pack, roll);
+}
+
+void ShopManager::TryToBuySpecialPackForAds(const Data::SpecialPack& pack, SpecialHandler handler) {
+  if (!CanBuySpecialPackForAds(pack)) {
+    if (handler) handler(pack, nullptr);
+    return;
+  }
+  ShowRewarded(Advertisement::AdvertisingPlacementType::ShopManager, Advertisement::TypeReward::Unknown,
+               [this, &pack, handler = std::move(handler)](bool shown) {
+                 if (!shown) {
+                   if (handler) handler(pack, nullptr);
+                   return;
+                 }
+                 OpenSpecialPack(pack, handler);
+               });
+}
+
+void ShopManager::TryToBuySpecialPackForFree(const Data::SpecialPack& pack, SpecialHandler handler) {
+  if (!CanBuySpecialPackForFree(pack)) {
+    if (handler) handler(pack, nullptr);
+    return;
+  }
+  OpenSpecialPack(pack, handler);
+}
+
+void ShopManager::TryToBuySpecialPackForHard(const Data::SpecialPack& pack, SpecialHandler handler) {
+  const int32_t price = CanBuySpecialPackForHard(pack) ? SpecialPackPrice(pack) : -1;
+  if (price < 0 || !SpendHard(price)) {
+    if (handler) handler(pack, nullptr);
+    return;
+  }
+  OpenSpecialPack(pack, handler);
+}
+
+void ShopManager::TryToGetFreePack(const Data::PackData& pack, PackHandler handler) {
+  const auto reward = commonPacks_->GetReward(pack);
+  Credit(*reward);
+  Save();
+  if (handler) handler(pack, reward);
 }
 
 // ---- postponed purchases ---------------------------------------------------------------------------
@@ -527,6 +902,29 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
   }
   const auto iap = services_.Defs ? services_.Defs->IapDataContainer() : nullptr;
   if (iap) {
+    for (const auto& entry : iap->SpecialSaleData.SaleItemsDataById) {
+      const auto& row = entry.second;
+      if (row.productStoreId_.empty() || row.productStoreId_ != configId) continue;
+      return grant([&] {
+        Record(storeProductId);
+        OnPostponedItemApplied.Emit(configId);
+        OnPostponedSaleItem.Emit(row);
+      });
+    }
+    for (const auto& entry : iap->MergeOfferDatas) {
+      if (entry.second.productStoreId_ != configId) continue;
+      return grant([&] {
+        Record(storeProductId);
+        const auto pending = state_->PendingMergePacks ? state_->PendingMergePacks->find(storeProductId)
+                                                       : std::map<std::string, std::string>::iterator();
+        if (!state_->PendingMergePacks || pending == state_->PendingMergePacks->end()) {
+          Debug::LogError("A postponed merge pack " + storeProductId + " has no piece pending");
+          return;
+        }
+        ApplySaleItemReward(pending->second);
+        state_->PendingMergePacks->erase(pending);
+      });
+    }
     if (const auto it = iap->BattlePassPacks.find(configId); it != iap->BattlePassPacks.end()) {
       return grant([&] {
         Record(storeProductId);

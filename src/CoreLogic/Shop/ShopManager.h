@@ -14,6 +14,8 @@
 
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
+#include "CoreLogic/Advertisement/AdvertisingPlacementType.h"
+#include "CoreLogic/Advertisement/TypeReward.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattlePass/BattlePassStoreEntity.h"
 #include "CoreLogic/Container/LazyDependency.h"
@@ -33,6 +35,7 @@
 #include "CoreLogic/Shop/PackSystems.h"
 #include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
+#include "CoreLogic/SpecialItemSale/Data/SpecialItemSaleData.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -40,6 +43,9 @@
 
 namespace TW::RH::CoreLogic::Subscription {
 class SubscriptionStateManager;
+}
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
 }
 
 namespace TW::RH::CoreLogic::Shop {
@@ -79,7 +85,17 @@ class ShopManager final : public StateManager<State::ShopState>,
     Container::LazyDependency<Items::ItemsManager> Items{std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Subscription::SubscriptionStateManager> Subscriptions{
         std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<Currency::CurrencyManager> Currency{std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<Advertisement::AdvertisementManager> Ads{std::weak_ptr<Container::IServiceProvider>()};
   };
+
+  // In-game purchases: each handler gets the pack and the credited bundle, or none when nothing was granted.
+  using Bundle = std::shared_ptr<const Rewards::RewardItems>;
+  using ChestHandler = std::function<void(const Data::ChestPackData&, Bundle)>;
+  using PremiumChestHandler = std::function<void(const Data::PremiumChestPackData&, Bundle)>;
+  using CrystalHandler = std::function<void(const Data::CrystalPackData&, Bundle)>;
+  using SpecialHandler = std::function<void(const Data::SpecialPack&, Bundle)>;
+  using PackHandler = std::function<void(const Data::PackData&, Bundle)>;
 
   ShopManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
               std::shared_ptr<CoreLogic::Events::EventManager> eventManager, Services services);
@@ -106,6 +122,10 @@ class ShopManager final : public StateManager<State::ShopState>,
   [[nodiscard]] int32_t GetPurchasesCount() const { return TotalPurchasesCount(); }
   [[nodiscard]] int32_t PurchasesCount(const Data::StoreEntity& storeEntity) const;
   [[nodiscard]] int32_t GetPurchaseCount(const std::string& productId) const;
+  // The store's id of a product: the package identifier, a point and `productId`.
+  [[nodiscard]] std::string StoreProductId(const std::string& productId) const {
+    return iap_ ? iap_->GetStoreProductId(productId) : productId;
+  }
   [[nodiscard]] bool IsFirstCoinPackBuy(const Data::StoreEntity& storeEntity) const;
   [[nodiscard]] bool IsDailyQuestOnceAvailable() const { return state_->IsDailyQuestOnceAvailable; }
   void SetIsDailyQuestOnceAvailable(bool value) { state_->IsDailyQuestOnceAvailable = value; }
@@ -116,7 +136,9 @@ class ShopManager final : public StateManager<State::ShopState>,
   void InvokeBoughtHardInStoreEvent(Shop::Events::PurchaseCurrencyKind kind);
   void InvokeBoughtSoftInStoreEvent(Shop::Events::PurchaseCurrencyKind kind);
   void InvokeChestOpenedEvent(const std::string& chestId, int32_t count);
-  void AddChestKey(ChestKeyType keyType, int32_t amount) override { state_->ChestKeys[keyType] += amount; }
+  // Adds `amount` keys (negative takes them).
+  void AddChestKey(ChestKeyType keyType, int32_t amount) override;
+  [[nodiscard]] int32_t GetChestKeyAmount(ChestKeyType keyType) const;
   [[nodiscard]] const State::ShopState& State() const { return *state_; }
 
   // ---- timed offers
@@ -132,13 +154,84 @@ class ShopManager final : public StateManager<State::ShopState>,
   void TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCallback callback);
   void TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallback callback);
   void TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback);
+  // With `equipmentId`, the piece is kept with the pending purchase so that a payment completed later grants it.
   void TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
-                         std::shared_ptr<const Rewards::RewardItems> rewardItems, RewardCallback callback);
+                         std::shared_ptr<const Rewards::RewardItems> rewardItems, RewardCallback callback,
+                         const std::string& equipmentId = {});
   void TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback);
   void TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity, EntityCallback callback);
   void TryToBuyHero(const Heroes::HeroPriceData& storeEntity, EntityCallback callback);
   void TryToBuySkin(const Data::StoreEntity& storeEntity, EntityCallback callback);
   void TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity, PurchaseCallback callback);
+  // The item on sale, `itemId`, for the sale row of its rarity; the sale raises the completion itself.
+  void TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
+                                   const std::string& itemId, RewardCallback callback);
+  // One unit of the item, credited under "store_purchased".
+  void ApplySaleItemReward(const std::string& itemId);
+
+  // ---- chest packs: free or for an advert after their wait, with a key, or for hard currency
+  // Milliseconds until the chest opens without paying, never below 0.
+  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& chestId) const;
+  [[nodiscard]] int64_t GetTimeToOpen(const std::string& chestId) const;
+  void SetTimeToOpen(const std::string& chestId, int64_t time);
+  [[nodiscard]] static int64_t ConvertPackTimeToMillisecond(const Data::ChestPackData& pack) {
+    return int64_t{pack.TimeDelay} * 60000;
+  }
+  [[nodiscard]] bool CanBuyChestPackForFree(const Data::ChestPackData& pack) const;
+  [[nodiscard]] bool CanBuyChestPackForAds(const Data::ChestPackData& pack) const;
+  [[nodiscard]] bool CanBuyChestPackForKey(ChestKeyType keyType) const { return GetChestKeyAmount(keyType) > 0; }
+  [[nodiscard]] bool CanBuyChestPackForHard(const Data::ChestPackData& pack) const;
+  // `HardPriceSale` after a hard-currency chest until the opening view closes, or while the pack is on sale.
+  [[nodiscard]] int32_t ChestPackPrice(const Data::ChestPackData& pack) const;
+  [[nodiscard]] bool IsDiscountOnPack(const Data::ChestPackData& pack) const;
+  // The opening view clears it when it closes; it is never saved.
+  void SetDiscountAvailable(bool value) { discountAvailable_ = value; }
+  bool TryToBuyChestPackFree(const Data::ChestPackData& pack, ChestHandler handler);
+  // The prize is rolled before the advert; true when the advert was asked for.
+  bool TryToBuyChestPackForAds(const Data::ChestPackData& pack, ChestHandler handler);
+  bool TryToBuyChestPackForKey(const Data::ChestPackData& pack, ChestHandler handler);
+  bool TryToBuyChestPackForHard(const Data::ChestPackData& pack, ChestHandler handler);
+  [[nodiscard]] bool CanOpenChestPackWithGuaranteedReward(const Data::ChestPackData& pack) const;
+  [[nodiscard]] int32_t GetGuaranteedCount(const Data::ChestPackData& pack) const;
+  void DecreaseGuaranteedCount(const Data::ChestPackData& pack);
+  // Openings available now: free, for an advert, and one per key held (the shop button's badge sums them).
+  [[nodiscard]] int32_t PackAvailableForPurchase(const Data::ChestPackData& pack) const;
+  [[nodiscard]] int32_t TotalPackAvailableForPurchase() const;
+
+  // ---- premium chests for hard currency or keys
+  [[nodiscard]] bool CanBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack) const;
+  void TryToBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack, PremiumChestHandler handler);
+  void TryToBuyPremiumChestPackForKey(const Data::PremiumChestPackData& pack, PremiumChestHandler handler);
+  [[nodiscard]] bool CanOpenPremiumChestPackWithGuaranteedReward(const Data::PremiumChestPackData& pack) const;
+  [[nodiscard]] int32_t GetPremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack) const;
+  void DecreasePremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack);
+
+  // ---- crystal packs: one level band's row
+  // The row's restock timer, restocked first; made full at the first ask.
+  State::CrystalPackTimerData& GetCrystalPackTimer(const Data::CrystalPackData& row);
+  void UpdateCrystalPackTimer(const Data::CrystalPackData& row, State::CrystalPackTimerData& timer) const;
+  [[nodiscard]] Bundle GetCrystalPackReward(const Data::CrystalPackData& row) const {
+    return crystalPacks_->GetReward(row);
+  }
+  // `reward`, when given, is what is credited (what an advert promised).
+  void TryToBuyCrystalPack(const Data::CrystalPackData& row, CrystalHandler handler, Bundle reward = nullptr);
+
+  // ---- special packs: a box a day per pack, rising hard-currency prices
+  void UpdateSpecialPackTimer();
+  [[nodiscard]] int64_t TimeToUpdateSpecialPack();
+  const Data::SpecialPackBox& GetSpecialPackBox(const Data::SpecialPack& pack);
+  [[nodiscard]] int32_t GetSpecialPackOpenCount(const Data::SpecialPack& pack);
+  void IncreaseSpecialPackOpenCount(const Data::SpecialPack& pack);
+  [[nodiscard]] int32_t SpecialPackPrice(const Data::SpecialPack& pack);
+  [[nodiscard]] bool CanBuySpecialPackForAds(const Data::SpecialPack& pack);
+  [[nodiscard]] bool CanBuySpecialPackForFree(const Data::SpecialPack& pack);
+  [[nodiscard]] bool CanBuySpecialPackForHard(const Data::SpecialPack& pack);
+  void TryToBuySpecialPackForAds(const Data::SpecialPack& pack, SpecialHandler handler);
+  void TryToBuySpecialPackForFree(const Data::SpecialPack& pack, SpecialHandler handler);
+  void TryToBuySpecialPackForHard(const Data::SpecialPack& pack, SpecialHandler handler);
+
+  // ---- the free common pack
+  void TryToGetFreePack(const Data::PackData& pack, PackHandler handler);
 
   // A purchase the store completed while none was waited for.
   void ApplyPostponedPurchaseReward(const std::string& storeProductId, const IapResult& transaction);
@@ -152,6 +245,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   TW::RH::Common::Signal<const std::string&> OnPostponedItemApplied;
   // A postponed no-ads purchase: the no-ads rules activate it.
   TW::RH::Common::Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
+  // A postponed purchase of a sale row: the sale grants its pending item, before the grant is written.
+  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&> OnPostponedSaleItem;
   [[nodiscard]] TW::RH::Common::Signal<>& OnPurchased() override { return onPurchased_; }
 
   void Dispose() override;
@@ -177,7 +272,38 @@ class ShopManager final : public StateManager<State::ShopState>,
   // branch, the receipt check first.
   void Request(Kind kind, const Data::StoreEntity& entity, std::function<void(const IapResult&)> onSuccess,
                std::function<void(const IapResult&)> onFailure, bool raiseStarted = true);
+  // What one kind of purchase adds to the common end of a success.
+  struct SuccessSteps {
+    // Records and credits; runs before the grant is written.
+    std::function<void()> Grant;
+    // The caller's handler.
+    std::function<void()> Answer;
+    bool AnswerBeforeSettle = false;
+    // BoughtHardInStoreEvent after the handler, before or after InAppPurchaseCompletedEvent.
+    enum class Hard { None, BeforeCompleted, AfterCompleted } BoughtHard = Hard::None;
+    // The sale raises its own completion.
+    bool RaiseCompleted = true;
+  };
+  void Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps);
+  void Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed = true);
+  // A purchase that credits the bundle `roll` gives (none: nothing).
+  void BuyBundle(Kind kind, const Data::StoreEntity& entity,
+                 std::function<std::shared_ptr<const Rewards::RewardItems>()> roll, RewardCallback callback,
+                 bool boughtHard, bool raiseStarted = true);
+  // A purchase whose grant belongs to another manager: only recorded here.
+  void BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHard,
+                 const Data::StoreEntity* (*requested)(const IapResult&));
   [[nodiscard]] ItemTables Tables() const;
+  [[nodiscard]] int64_t Hard() const;
+  bool SpendHard(int64_t amount);
+  // Asks for a rewarded advert; the callback may come later, after the shop is gone it comes to nobody.
+  bool ShowRewarded(Advertisement::AdvertisingPlacementType placement, Advertisement::TypeReward rewardType,
+                    std::function<void(bool)> callback);
+  [[nodiscard]] Bundle RollChest(const Data::ChestPackData& pack) const;
+  // Credit, step the counter, announce: one opening of a chest pack, whatever paid for it.
+  void OpenChest(const Data::ChestPackData& pack, const Bundle& roll);
+  State::SpecialPackCurrentBoxData& SpecialPackEntry(const Data::SpecialPack& pack);
+  void OpenSpecialPack(const Data::SpecialPack& pack, const SpecialHandler& handler);
   [[nodiscard]] int64_t Now() const;
 
   Services services_;
@@ -193,6 +319,7 @@ class ShopManager final : public StateManager<State::ShopState>,
   std::unique_ptr<CommonPackSystem> commonPacks_;
   std::unique_ptr<SubscriptionSystem> subscriptions_;
   TW::RH::Common::Signal<> onPurchased_;
+  bool discountAvailable_ = false;
   TW::RH::Common::Connection pricesConnection_;
   TW::RH::Common::Connection postponedConnection_;
   TW::RH::Common::Connection succeedConnection_;

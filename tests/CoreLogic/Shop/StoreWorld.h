@@ -79,6 +79,11 @@ inline std::string StoreDefinitions(bool noAdsOffered = true) {
       record["skins"].push_back({{"id", "hero_3_default"}, {"targetHeroId", "hero_3"}});
     }
   }
+  // The packed offers name the packed offer packs, which this catalogue replaces.
+  auto& records = doc["container"];
+  for (auto it = records.begin(); it != records.end();) {
+    it = (*it)["$type"] == "TW.RH.CoreLogic.Offer.Data.OfferDataContainer" ? records.erase(it) : it + 1;
+  }
   doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.AppOpen.Data.AppOpenDataContainer",
     "loadingData":{"Cooldown":3600,"ShowAfterReEntryForTheDay":0,"IsActive":true},
     "reOpenData":{"Cooldown":30,"ReOpenCountBeforeShowing":2,"IsActive":true}})"));

@@ -89,6 +89,9 @@ struct ShopState : StateLoading::JsonState<ShopState> {
   std::optional<std::set<std::string>> AppliedTransactions;
   // Subscriptions (by their first transaction) whose instant reward was paid.
   std::optional<std::set<std::string>> RewardedSubscriptions;
+  // Store product id of a merge pack asked for -> the equipment it grants; a payment completed later
+  // (even after a restart) grants it.
+  std::optional<std::map<std::string, std::string>> PendingMergePacks;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -102,7 +105,7 @@ struct ShopState : StateLoading::JsonState<ShopState> {
         Field("ExpiredOffers", &S::ExpiredOffers), Field("CrystalPacTimerkData", &S::CrystalPacTimerkData),
         Field("OfferPackTimerData", &S::OfferPackTimerData), Field("SpecialPackTimer", &S::SpecialPackTimer),
         Field("ShowedOffers", &S::ShowedOffers), Field("AppliedTransactions", &S::AppliedTransactions),
-        Field("RewardedSubscriptions", &S::RewardedSubscriptions));
+        Field("RewardedSubscriptions", &S::RewardedSubscriptions), Field("PendingMergePacks", &S::PendingMergePacks));
     return fields;
   }
 };

@@ -12,6 +12,8 @@
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Equipment/Rarity.h"
+#include "CoreLogic/Shop/Data/StoreEntity.h"
+#include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::SpecialItemSale::Data {
 
@@ -30,14 +32,15 @@ struct SpecialItemSaleData {
   }
 };
 
-struct SpecialItemSaleItemData : Common::Data::Entity {
+// Sold in the store under its `productStoreId_`: one item of its rarity.
+struct SpecialItemSaleItemData : Shop::Data::StoreEntity {
   Equipment::Rarity Rarity{};
   int32_t Multiplier = 0;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = Extend<SpecialItemSaleItemData>(
-        Common::Data::Entity::JsonFields(),
+        Shop::Data::StoreEntityFields(),
         Field("rarity", &SpecialItemSaleItemData::Rarity,
               EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
         Field("multiplier", &SpecialItemSaleItemData::Multiplier));

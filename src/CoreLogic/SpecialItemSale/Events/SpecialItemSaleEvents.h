@@ -5,7 +5,7 @@
 
 #include "Common/Events/IEvent.h"
 
-namespace TW::RH::CoreLogic::Shop::Data {
+namespace TW::RH::CoreLogic::SpecialItemSale::Data {
 struct SpecialItemSaleItemData;
 }
 
@@ -15,7 +15,7 @@ namespace TW::RH::CoreLogic::SpecialItemSale::Events {
 struct SpecialItemSaleStartedEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   std::string Id;
-  const Shop::Data::SpecialItemSaleItemData* SaleItemData = nullptr;
+  const Data::SpecialItemSaleItemData* SaleItemData = nullptr;
 
   bool operator==(const SpecialItemSaleStartedEvent&) const = default;
 };

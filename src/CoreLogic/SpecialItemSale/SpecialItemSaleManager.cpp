@@ -1,0 +1,187 @@
+#include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Shop/Events/ShopEvents.h"
+#include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
+
+namespace TW::RH::CoreLogic::SpecialItemSale {
+
+SpecialItemSaleManager::SpecialItemSaleManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                               std::shared_ptr<ILog> log,
+                                               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                               std::shared_ptr<Defaults::DefsManager> defs,
+                                               std::shared_ptr<const TimeManagement::TimeTool> time,
+                                               Container::LazyDependency<Inventory::InventoryManager> inventory,
+                                               Container::LazyDependency<Shop::ShopManager> shop,
+                                               Container::LazyDependency<Items::ItemsManager> items)
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      defs_(std::move(defs)),
+      time_(std::move(time)),
+      inventory_(std::move(inventory)),
+      shop_(std::move(shop)),
+      items_(std::move(items)),
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(
+          std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff))) {}
+
+SpecialItemSaleManager::~SpecialItemSaleManager() = default;
+
+int64_t SpecialItemSaleManager::Now() const { return time_ ? time_->GetTimestamp().value : 0; }
+
+const Data::SpecialItemSaleCommonData* SpecialItemSaleManager::Sale() const {
+  const auto iap = defs_ ? defs_->IapDataContainer() : nullptr;
+  return iap ? &iap->SpecialSaleData : nullptr;
+}
+
+void SpecialItemSaleManager::OnSetup() {
+  if (const auto inventory = inventory_.Value()) {
+    itemAdded_ = inventory->OnInventoryItemAdded.Connect([this](const ItemDataPtr& item) { TryToSaleItem(item); });
+    itemsAdded_ = inventory->OnSeveralInventoryItemAdded.Connect(
+        [this](const std::vector<ItemDataPtr>& items) { TryToStartSale(items); });
+  }
+  if (const auto shop = shop_.Value()) {
+    postponed_ = shop->OnPostponedSaleItem.Connect(
+        [this](const Data::SpecialItemSaleItemData& row) { PostponedRewardApplying(row); });
+  }
+}
+
+void SpecialItemSaleManager::Dispose() {
+  itemAdded_.Disconnect();
+  itemsAdded_.Disconnect();
+  postponed_.Disconnect();
+  alive_.reset();
+}
+
+int64_t SpecialItemSaleManager::TimeLeft() const { return state_->SaleEndTime - Now(); }
+
+const Data::SpecialItemSaleItemData* SpecialItemSaleManager::GetSaleItemData() const {
+  const auto* sale = Sale();
+  if (sale == nullptr) return nullptr;
+  const auto it = sale->SaleItemsDataByRarity.find(state_->Rarity);
+  return it == sale->SaleItemsDataByRarity.end() ? nullptr : &it->second;
+}
+
+void SpecialItemSaleManager::OfferShown() {
+  state_->IsShown = true;
+  Save();
+}
+
+bool SpecialItemSaleManager::IsSuitableItem(const ItemDataPtr& item) const {
+  const auto* sale = Sale();
+  const auto inventory = inventory_.Value();
+  if (!item || sale == nullptr || !inventory || item->LootKind() == Items::LootType::Material) return false;
+  const auto* equipment = dynamic_cast<const Equipment::EquipmentData*>(item.get());
+  if (equipment == nullptr || !sale->SaleItemsDataByRarity.contains(equipment->Rarity)) return false;
+  if (sale->SaleData) {
+    const auto& excluded = sale->SaleData->ExcludedItems;
+    if (std::find(excluded.begin(), excluded.end(), item->ID()) != excluded.end()) return false;
+  }
+  return inventory->ItemCount(item->ID()) == 2 && inventory->IsEquippedBy(item->ID());
+}
+
+void SpecialItemSaleManager::TryToSaleItem(const ItemDataPtr& item) {
+  if (HasActiveSale() || !IsSuitableItem(item)) return;
+  StartSale(item);
+}
+
+void SpecialItemSaleManager::TryToStartSale(const std::vector<ItemDataPtr>& items) {
+  const auto* sale = Sale();
+  if (HasActiveSale() || sale == nullptr || !sale->SaleData) return;
+  if (random_->NextDouble() > static_cast<double>(sale->SaleData->Probability)) return;
+  std::vector<Inventory::InventoryManager::EquipmentDataPtr> suitable;
+  for (const auto& item : items) {
+    if (!IsSuitableItem(item)) continue;
+    suitable.push_back(std::static_pointer_cast<const Equipment::EquipmentData>(item));
+  }
+  if (suitable.empty()) return;
+  StartSale(Inventory::InventoryManager::SortByRarity(std::move(suitable)).front());
+}
+
+void SpecialItemSaleManager::StartSale(const ItemDataPtr& item) {
+  const auto* sale = Sale();
+  const auto* equipment = dynamic_cast<const Equipment::EquipmentData*>(item.get());
+  if (sale == nullptr || equipment == nullptr) return;
+  const float duration = sale->SaleData ? sale->SaleData->Duration : 0.0f;
+  state_->ItemId = item->ID();
+  state_->Rarity = equipment->Rarity;
+  state_->SaleEndTime = Now() + static_cast<int64_t>(static_cast<double>(duration) * 1000.0);
+  state_->IsShown = false;
+  Save();
+  PushEvent(Events::SpecialItemSaleStartedEvent{item->ID(), GetSaleItemData()});
+}
+
+void SpecialItemSaleManager::ResetSale() {
+  state_->SaleEndTime = 0;
+  state_->Rarity = Equipment::Rarity::Common;
+  state_->ItemId.clear();
+  state_->IsShown = false;
+  Save();
+}
+
+void SpecialItemSaleManager::Tick(TimeManagement::Timestamp) {
+  if (!HasActiveSale() || TimeLeft() > 0) return;
+  ResetSale();
+  SaleEnded.Emit();
+}
+
+void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> handler) {
+  const auto shop = shop_.Value();
+  const auto* row = GetSaleItemData();
+  if (!HasActiveSale() || !shop || row == nullptr) return;
+  const std::string itemId = state_->ItemId;
+  // Pending before the store is asked: a payment that completes after a restart finds it.
+  state_->PurchasingItems.push_back(itemId);
+  Debug::Log("sale item add to restore " + itemId);
+  Save();
+  shop->TryToBuyItemForRealCurrency(
+      *row, itemId,
+      [this, alive = std::weak_ptr<int>(alive_), itemId, handler = std::move(handler)](
+          const Shop::IapResult& result, std::shared_ptr<const Rewards::RewardItems> reward) {
+        if (alive.expired()) return;
+        // A deferred payment stays pending: it is delivered later as a postponed purchase.
+        const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
+        if (result.IsSuccess() || !deferred) {
+          auto& pending = state_->PurchasingItems;
+          if (const auto it = std::find(pending.begin(), pending.end(), itemId); it != pending.end()) pending.erase(it);
+          Debug::Log("sale item restore canceled " + itemId);
+        }
+        if (result.IsSuccess()) {
+          ResetSale();
+          if (reward) RewardClaimed.Emit(*reward);
+          SaleEnded.Emit();
+          PushEvent(Shop::Events::InAppPurchaseCompletedEvent{result});
+        } else {
+          Save();
+          PushEvent(Shop::Events::InAppPurchaseFailedEvent{result});
+        }
+        if (handler) handler(result.IsSuccess());
+      });
+}
+
+void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSaleItemData& row) {
+  const auto shop = shop_.Value();
+  const auto items = items_.Value();
+  if (!shop || !items) return;
+  auto& pending = state_->PurchasingItems;
+  for (auto it = pending.begin(); it != pending.end(); ++it) {
+    const auto data = items->GetItemDataById(*it);
+    const auto* equipment = dynamic_cast<const Equipment::EquipmentData*>(data.get());
+    if (equipment == nullptr || equipment->Rarity != row.Rarity) continue;
+    const std::string id = *it;
+    shop->ApplySaleItemReward(id);
+    pending.erase(it);
+    Debug::Log("sale item restored " + id);
+    Save();
+    return;
+  }
+  Debug::LogError("A postponed sale purchase of " + row.ID() + " finds no pending item of its rarity");
+}
+
+}  // namespace TW::RH::CoreLogic::SpecialItemSale

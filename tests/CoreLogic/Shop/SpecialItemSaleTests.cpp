@@ -1,0 +1,175 @@
+// The special item sale: what starts it, its end by time, its purchase and a purchase paid while the game
+// was not waiting for it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
+#include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
+#include "StoreWorld.h"
+
+namespace TW::RH::Tests::Store {
+namespace {
+
+constexpr const char* kRare = "heavy_revolvers_1";  // a Rare weapon
+constexpr const char* kEpic = "red_cloak_armor";    // an Epic armour
+
+// Sale rows for Rare and Epic items, sold under store ids that differ from the rows' ids.
+std::string SaleDefinitions(float probability = 0.3f) {
+  auto doc = nlohmann::ordered_json::parse(StoreDefinitions());
+  for (auto& record : doc["container"]) {
+    if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
+    record["specialItemSaleData"] = {{"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
+    record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
+        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1},
+            {"id":"sale_epic","store_id":"sale_item_epic","rarity":3,"multiplier":1}])");
+  }
+  return doc.dump();
+}
+
+struct SaleDevice : StoreDevice {
+  explicit SaleDevice(float probability = 0.3f) { definitions = SaleDefinitions(probability); }
+};
+
+struct SaleWorld {
+  explicit SaleWorld(StoreDevice& device) : world(device) {
+    world.Started();
+    world.bus->SubscribeTo<&SaleWorld::Journal::OnStarted>(&journal);
+    ended = sale().SaleEnded.Connect([this] { journal.lines.push_back("ended"); });
+  }
+  [[nodiscard]] CL::SpecialItemSale::SpecialItemSaleManager& sale() const {
+    return *world.Get<CL::SpecialItemSale::SpecialItemSaleManager>();
+  }
+  [[nodiscard]] CL::Inventory::InventoryManager& Inventory() const {
+    return *world.Get<CL::Inventory::InventoryManager>();
+  }
+  void Add(const char* id) { Inventory().AddItem(CL::Inventory::InventoryItem(id, 1), true); }
+  void Wear(const char* id) {
+    auto view = Inventory().CreateEquipmentItemInfo(
+        Inventory().AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
+    auto equipment = world.Get<CL::Equipment::EquipmentManager>();
+    // In the first place of its kind, whatever was worn there.
+    const auto place = CL::Equipment::EquipmentManager::PlacesOf(view.Data->Kind()).front();
+    equipment->Unequip(place);
+    equipment->Equip(view, place);
+    ASSERT_TRUE(Inventory().IsEquippedBy(id)) << id;
+  }
+  struct Journal : CL::Events::Receiver {
+    void OnStarted(const CL::SpecialItemSale::Events::SpecialItemSaleStartedEvent& e) {
+      lines.push_back("started " + e.Id + " " + (e.SaleItemData ? e.SaleItemData->ID() : std::string("?")));
+    }
+    std::vector<std::string> lines;
+  } journal;
+  StoreWorld world;
+  TW::RH::Common::Connection ended;
+};
+
+TEST(SpecialItemSale, OnlyASecondCopyOfAnEquippedItemArrivingAloneStartsASale) {
+  SaleDevice device;
+  {
+    SaleWorld game(device);
+    game.Add(kRare);
+    game.Add(kRare);
+    EXPECT_FALSE(game.sale().HasActiveSale()) << "two copies, none equipped";
+  }
+  SaleDevice second;
+  SaleWorld game(second);
+  game.Wear(kRare);
+  EXPECT_FALSE(game.sale().HasActiveSale()) << "one copy";
+  game.Add(kRare);
+  ASSERT_TRUE(game.sale().HasActiveSale());
+  EXPECT_EQ(game.sale().SaleItemId(), kRare);
+  EXPECT_EQ(game.sale().TimeLeft(), 3600 * 1000);
+  ASSERT_NE(game.sale().GetSaleItemData(), nullptr);
+  EXPECT_EQ(game.sale().GetSaleItemData()->ID(), "sale_rare");
+  EXPECT_EQ(game.journal.lines, (std::vector<std::string>{"started heavy_revolvers_1 sale_rare"}));
+  // Ended by time, then a third copy starts nothing.
+  game.world.SetNow(kStart + 3600 * 1000);
+  game.sale().Tick(CL::TimeManagement::Timestamp(kStart + 3600 * 1000));
+  game.sale().Tick(CL::TimeManagement::Timestamp(kStart + 3600 * 1000 + 1));
+  EXPECT_FALSE(game.sale().HasActiveSale());
+  game.Add(kRare);
+  EXPECT_FALSE(game.sale().HasActiveSale()) << "three copies";
+  EXPECT_EQ(game.journal.lines, (std::vector<std::string>{"started heavy_revolvers_1 sale_rare", "ended"}))
+      << "ended once";
+}
+
+TEST(SpecialItemSale, SeveralItemsAtOnceStartASaleAsOftenAsTheDrawsSayChoosingTheHigherRarity) {
+  int started = 0;
+  int expected = 0;
+  for (int run = 0; run < 10; ++run) {
+    SaleDevice device;
+    SaleWorld game(device);
+    game.sale().SetRandom(std::make_shared<TW::RH::Common::SystemRandom>(77 + run));
+    TW::RH::Common::SystemRandom mirror(77 + run);
+    expected += mirror.NextDouble() <= 0.3 ? 1 : 0;
+    game.Wear(kRare);
+    game.Wear(kEpic);
+    game.Inventory().AddItems({CL::Inventory::InventoryItem(kRare, 1), CL::Inventory::InventoryItem(kEpic, 1)});
+    if (!game.sale().HasActiveSale()) continue;
+    ++started;
+    EXPECT_EQ(game.sale().SaleItemId(), kEpic) << "the higher rarity";
+  }
+  EXPECT_EQ(started, expected);
+  EXPECT_GT(started, 0);
+  EXPECT_LT(started, 10);
+}
+
+TEST(SpecialItemSale, ABoughtSaleGrantsTheItemOnceAndAFailedOneKeepsRunning) {
+  SaleDevice device;
+  SaleWorld game(device);
+  game.Wear(kRare);
+  game.Add(kRare);
+  ASSERT_TRUE(game.sale().HasActiveSale());
+  std::vector<bool> answers;
+  game.world.store->QueueOutcome(StoreOutcome::UserCancelled);
+  game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
+  EXPECT_TRUE(game.sale().HasActiveSale()) << "a failed purchase leaves the sale running";
+  EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
+  std::vector<int64_t> claimed;
+  const auto claims = game.sale().RewardClaimed.Connect([&claimed](const auto&) { claimed.push_back(1); });
+  game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(game.Inventory().ItemCount(kRare), 3);
+  EXPECT_FALSE(game.sale().HasActiveSale());
+  EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
+  EXPECT_EQ(claimed.size(), 1u);
+  EXPECT_EQ(game.world.journal->lines.back(), "completed sale_rare");
+  game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers.size(), 2u) << "without a sale nothing is called back";
+}
+
+TEST(SpecialItemSale, ADeferredPaymentGrantsItsPendingItemOnceAtTheNextStartAndOtherProductsLeaveIt) {
+  SaleDevice device;
+  {
+    SaleWorld game(device);
+    game.Wear(kRare);
+    game.Add(kRare);
+    game.world.store->QueueOutcome(StoreOutcome::Pending);
+    std::vector<bool> answers;
+    game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(game.sale().State().PurchasingItems, (std::vector<std::string>{kRare}));
+    // Another product's purchase settles nothing of the sale.
+    game.world.Shop().TryToBuyCoinPack(game.world.Catalogue().CoinPacks.at("coins_b"), {});
+    EXPECT_EQ(game.sale().State().PurchasingItems, (std::vector<std::string>{kRare}));
+    (void)device.saves->Save(false, {});
+  }
+  {
+    // Paid while the game was closed.
+    CL::Shop::LocalStore store(device.settings, device.LedgerPath(), [&device] { return device.now; });
+    ASSERT_TRUE(store.SettlePending(true));
+  }
+  for (int start = 0; start < 2; ++start) {
+    SaleWorld game(device);
+    EXPECT_EQ(game.Inventory().ItemCount(kRare), 3) << "start " << start;
+    EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
+    EXPECT_EQ(game.world.Shop().GetPurchaseCount(std::string(kPackage) + ".sale_item_rare"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Store
