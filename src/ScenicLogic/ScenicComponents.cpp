@@ -43,6 +43,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterAnalyticsWidgets(registry);
   return registry;
 }
 

@@ -4,6 +4,7 @@
 // provider, or after another interstitial.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,32 @@ class AdvertisementManager final : public Manager, public ISetup {
   static constexpr std::string_view Interstitial = "Interstitial";
   // The interstitial block when the definitions give none, in seconds.
   static constexpr int32_t kDefaultOfferMinTimeSec = 120;
+
+  // The placements the game knows and what each one pays, in order; "Default" stands for the rest.
+  struct Placement {
+    std::string_view Name;
+    TypeReward Reward;
+  };
+  static constexpr std::string_view DefaultPlacement = "Default";
+  static constexpr std::array<Placement, 17> kPlacements = {{
+      {"Default", TypeReward::Miss},
+      {"RewardedVideoFewAds", TypeReward::Miss},
+      {"endofgamerun", TypeReward::Miss},
+      {"RewardedEndOfGameRun", TypeReward::MaterialsAndSoft},
+      {"TimeReward", TypeReward::MaterialsAndSoft},
+      {"UpgradeEquip", TypeReward::Soft},
+      {"NewLocation", TypeReward::Miss},
+      {"GetEnergy", TypeReward::Energy},
+      {"SpinningWheel", TypeReward::Soft},
+      {"RevivePlayer", TypeReward::ExtraLife},
+      {"Engineer", TypeReward::Miss},
+      {"NewSkillRoll", TypeReward::Miss},
+      {"GrLocation", TypeReward::Miss},
+      {"GrChests", TypeReward::Miss},
+      {"FreeHardCurrency", TypeReward::Miss},
+      {"GrRewards1", TypeReward::Miss},
+      {"GrRewards2", TypeReward::Miss},
+  }};
 
   // Collaborators are looked up when first asked about: a container without a subscription has no
   // subscriber, one without the configuration has additional adverts off, one without a clock or
