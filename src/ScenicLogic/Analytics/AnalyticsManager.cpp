@@ -1,10 +1,10 @@
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 
 #include <chrono>
-#include <random>
 
 #include <fmt/format.h>
 
+#include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
@@ -42,8 +42,10 @@ void AnalyticsManager::OnStateLoaded() {
   // The device id is not logged: a tester's install is only named as one.
   if (IsTester()) LogDebug("This install is a tester's: no purchase or ad revenue is reported");
   if (state_->MonsterKilledEvent == AnalyticsEventFilter::NotInitialized) {
-    std::mt19937 random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    state_->MonsterKilledEvent = random() % 5 == 0 ? AnalyticsEventFilter::Send : AnalyticsEventFilter::Ignore;
+    // Seeded from the game clock, which tests lock: the same install start draws the same.
+    const int64_t now = timeTool_ ? timeTool_->GetTimestamp().value : 0;
+    TW::RH::Common::SystemRandom random(static_cast<int32_t>(static_cast<uint32_t>(now)));
+    state_->MonsterKilledEvent = random.Next(5) == 0 ? AnalyticsEventFilter::Send : AnalyticsEventFilter::Ignore;
   }
   analyticsAdvertisement_.Init(*state_);
   if (timeManager_) connections_.push_back(timeManager_->DayRestored.Connect([this] { OnDayRestored(); }));
