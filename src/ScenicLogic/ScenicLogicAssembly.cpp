@@ -19,6 +19,18 @@ namespace {
 
 // One line per presentation manager, in the layer's declaration order; a new manager goes in at its place.
 void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
+  services.AddSingleton<EnemySpawnStateManager>();
+  services.AddSingleton<SceneManagement::GameSceneManager>(
+      [](CoreLogic::Container::ServiceProvider& provider) {
+        return std::make_shared<SceneManagement::GameSceneManager>(
+            provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
+            provider.GetRequiredService<CoreLogic::ILog>(),
+            provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+            provider.GetRequiredService<CoreLogic::Chapters::ChaptersManager>(),
+            provider.GetService<CoreLogic::BattleLogic::IBattleProgression>(),
+            *provider.GetRequiredService<const SceneManagement::GameSceneServices>());
+      });
+  services.AddSingleton<Localization::LocalizationManager>();
   services.AddSingleton<Analytics::AnalyticsManager, Analytics::IAnalyticsProvider,
                         CoreLogic::Analytics::IAnalyticsManager>([](CoreLogic::Container::ServiceProvider& provider) {
     // A container built without the running game's analytics (tests of the rules) sends nothing.
@@ -34,18 +46,6 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
         provider.GetService<const CoreLogic::Configurations::MainConfig>(),
         environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
   });
-  services.AddSingleton<EnemySpawnStateManager>();
-  services.AddSingleton<SceneManagement::GameSceneManager>(
-      [](CoreLogic::Container::ServiceProvider& provider) {
-        return std::make_shared<SceneManagement::GameSceneManager>(
-            provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
-            provider.GetRequiredService<CoreLogic::ILog>(),
-            provider.GetRequiredService<CoreLogic::Events::EventManager>(),
-            provider.GetRequiredService<CoreLogic::Chapters::ChaptersManager>(),
-            provider.GetService<CoreLogic::BattleLogic::IBattleProgression>(),
-            *provider.GetRequiredService<const SceneManagement::GameSceneServices>());
-      });
-  services.AddSingleton<Localization::LocalizationManager>();
   services.AddSingleton<Quality::QualityManager>();
 }
 
