@@ -9,6 +9,8 @@
 
 #include "Engine/TestLoop.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -103,6 +105,17 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     ASSERT_NE(manager, nullptr);
     manager->Advertisement().IncreaseCounter("RevivePlayer");
     EXPECT_EQ(manager->Advertisement().NumberAds("RevivePlayer"), 1);
+
+    // The first login reward, as its window will claim it: credited once, the next one a day later.
+    const auto rewards = run.host->Core().GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();
+    const auto wallet = run.host->Core().GetManager<CoreLogic::Currency::CurrencyManager>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->IsWindowAvailable()) << "this run is counted";
+    const int64_t soft = wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft);
+    std::shared_ptr<CoreLogic::Rewards::RewardItems> items;
+    ASSERT_TRUE(rewards->TryGetTodayReward(items));
+    EXPECT_FALSE(rewards->TryGetTodayReward(items)) << "day 2 waits 24 hours";
+    EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft), soft + 200);
     run.application.Quit();
     run.host->Core().Analytics()->Sinks().Flush();
 
@@ -143,6 +156,9 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     EXPECT_EQ(manager->RunNumber(), 2);
     EXPECT_EQ(manager->Advertisement().NumberAds("RevivePlayer"), 0) << "a new day zeroes the counts";
     EXPECT_EQ(manager->State().WatchedAds.size(), CoreLogic::Advertisement::AdvertisementManager::kPlacements.size());
+    const auto rewards = run.host->Core().GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->GetAvailableDayNumber(), 2) << "the claim was saved; a day and more has passed";
     run.host->Core().Analytics()->Sinks().Flush();
     const auto events = Events(appmetrica);
     size_t second = std::string::npos;
