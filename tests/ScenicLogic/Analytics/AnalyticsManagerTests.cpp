@@ -10,7 +10,12 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "Common/Files/AtomicFile.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Chapters/ChaptersManagerState.h"
+#include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Canvas.h"
@@ -23,6 +28,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Events/EventCatalogue.h"
 #include "ScenicLogic/Tester/TesterManager.h"
+#include "TestPaths.h"
 #include "TextStateProvider.h"
 
 namespace AnalyticsManagerTests {
@@ -473,6 +479,39 @@ TEST_F(AnalyticsWindowStack, AWindowWithADisabledCanvasIsHiddenAndADestroyedOpen
   EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "Settings_Screen");
   root.reset();
   EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "") << "destroyed while open";
+}
+
+TEST_F(AnalyticsWindowStack, AChapterModeWindowIsNamedForTheModeAndReportsAgainWhenItChanges) {
+  const auto text = TW::RH::Common::Files::ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
+  ASSERT_TRUE(text);
+  const auto definitions = std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(*text));
+  auto store = std::make_shared<Tests::TextStateProvider>();
+  auto bus = std::make_shared<CL::Events::EventManager>();
+  const auto defs = std::make_shared<CL::Defaults::DefsManager>(
+      store, nullptr, bus, nullptr, nullptr, nullptr, nullptr,
+      definitions->Find<CL::LocationMap::LocationMapDataContainer>());
+  auto chapters = std::make_shared<CL::Chapters::ChaptersManager>(
+      store, nullptr, bus, definitions->Find<CL::Chapters::ChaptersCommonData>(),
+      definitions->Find<CL::Chapters::ChaptersData>(), defs,
+      CL::Container::LazyDependency<CL::BattleLogic::IBattleProgression>({}), nullptr);
+  chapters->Setup();
+  auto& mode = static_cast<CL::Chapters::ChaptersManagerState&>(
+                   *store->registered.at(std::string(CL::TypeNames::ChaptersManager)))
+                   .SelectedMode;
+
+  Engine::Ui::Element root("ShopPage");
+  auto& window = root.Add<AnalyticsChapterModeWindow>();
+  window.Read(nlohmann::json{{"windowName", "Shop"}});
+  window.SetServices(chapters, bus);
+  window.Tick(0.0f);
+  EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "Shop");
+  mode = CL::Chapters::ChapterKind::Heroic;
+  bus->PushEvent<CL::Chapters::Events::ChapterModeChangedEvent>();
+  EXPECT_EQ(window.WindowName(), "Shop_heroic");
+  EXPECT_EQ(AnalyticsWindow::Windows(), (std::vector<std::string>{"Shop", "Shop_heroic"}));
+  root.SetActive(false);
+  window.Poll();
+  EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "Shop") << "closed under the name in use";
 }
 
 }  // namespace AnalyticsManagerTests
