@@ -433,7 +433,8 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
   settings.Config = config_;
   settings.EventManager = eventManager_;
   settings.AssetBundlesVersion = assetBundlesVersion;
-  settings.AdsProvider = std::make_shared<Advertisement::LocalAdvertisementProvider>();
+  const auto ads = std::make_shared<Advertisement::LocalAdvertisementProvider>();
+  settings.AdsProvider = ads;
 
   coreLogicManager_ = std::make_unique<CoreLogic::Container::CoreLogicManager>(settings, collection);
   if (coreLogicManager_->FailedToGetManagerServices) {
@@ -443,6 +444,8 @@ Task<> GameCore::InitCoreLogicManagerAsync(const ServiceCollection& collection,
         std::make_unique<CoreLogic::Container::CoreLogicManager>(std::move(settings), collection);
   }
   co_await CoreLogic::Container::PostInitAsync(*coreLogicManager_);
+  // The advertising stand-in reports its paid impressions to the analytics manager.
+  ads->SetAnalytics(coreLogicManager_->GetManager<Analytics::AnalyticsManager>());
 }
 
 Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDefinitionsAsync() {

@@ -20,6 +20,7 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/Analytics/AnalyticsEventCatalogue.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsProvider.h"
@@ -249,6 +250,26 @@ TEST(AnalyticsManager, PurchasesCountAndReportRevenueExceptForTesters) {
   EXPECT_EQ(RecordingFanOut::Own(failed.fanOut.events[0]),
             (Pairs{{"item_id", "7"}, {"item_name", "gems_small"}, {"error_message", "cancelled"}}));
   EXPECT_EQ(failed.manager->State().PaymentNumber, 0);
+}
+
+TEST(AnalyticsManager, TheAdvertisingStandInReportsPaidImpressionsExceptOnTestersInstalls) {
+  for (const bool tester : {false, true}) {
+    Start run(std::make_shared<Tests::TextStateProvider>(), tester);
+    ScenicLogic::Advertisement::LocalAdvertisementProvider ads({.ImpressionRevenue = 0.02});
+    ads.SetAnalytics(run.manager);
+    ads.ShowRewarded({}, "RevivePlayer");
+    ads.ShowInterstitial({}, "Interstitial");
+    if (tester) {
+      EXPECT_TRUE(run.fanOut.events.empty());
+      EXPECT_TRUE(run.fanOut.adRevenues.empty());
+      continue;
+    }
+    ASSERT_EQ(run.fanOut.adRevenues.size(), 2u);
+    EXPECT_EQ(run.fanOut.adRevenues[0].Currency, "USD");
+    EXPECT_EQ(run.fanOut.adRevenues[1].AdFormat, "INTER");
+    ASSERT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"ad_revenue", "ad_revenue"}));
+    EXPECT_EQ(run.fanOut.events[0].params[2], (AnalyticsParam{"placement", "RevivePlayer"}));
+  }
 }
 
 TEST(AnalyticsManager, AttributionIsForwardedOncePerInstall) {
