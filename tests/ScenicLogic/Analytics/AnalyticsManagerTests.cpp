@@ -218,7 +218,11 @@ TEST(AnalyticsManager, PurchasesCountAndReportRevenueExceptForTesters) {
   product.id_ = "gems_small";
   product.analyticsIndex_ = "7";
   product.productStoreId_ = "com.game.gems_small";
-  CL::Shop::IapResult result{.StoreEntity = &product, .TransactionId = "t1", .Currency = 4.99, .CurrencyCode = "EUR"};
+  CL::Shop::IapResult result;
+  result.StoreEntity = &product;
+  result.TransactionId = "t1";
+  result.Currency = 4.99;
+  result.CurrencyCode = "EUR";
   for (const bool tester : {false, true}) {
     Start run(std::make_shared<Tests::TextStateProvider>(), tester);
     run.bus->PushEvent(CL::Shop::Events::InAppPurchaseCompletedEvent{result});
@@ -359,10 +363,11 @@ TEST(AnalyticsCatalogue, BossEncounterListsResistsWeaknessesAndMatches) {
                         {"weakness_holy_equipment_match_3", "sword"}}))
       << "direct: no level or date; repeats reach the back-ends suffixed";
 
-  CL::ResistSystem::ResistibleBossEncounterFinishedEvent bare{.BossId = "imp"};
+  CL::ResistSystem::ResistibleBossEncounterFinishedEvent bare;
+  bare.BossId = "imp";
   run.bus->PushEvent(bare);
   EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[1]), (Pairs{{"boss_id", "imp"}, {"is_win", "0"}}));
-  run.bus->PushEvent(CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "tower"});
+  run.bus->PushEvent(CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "tower", .EquipmentIds = {}});
   EXPECT_EQ(run.fanOut.events[2].params, (AnalyticsParams{{"item_id", "tower"}}));
   run.bus->PushEvent(CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "sun", .EquipmentIds = {"a", "b"}});
   EXPECT_EQ(run.fanOut.events[3].params,
