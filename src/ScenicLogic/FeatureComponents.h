@@ -44,5 +44,6 @@ void RegisterLocalizationWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

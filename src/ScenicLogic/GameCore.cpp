@@ -23,6 +23,7 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Utility/Cache/CacheCleaner.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
@@ -314,10 +315,15 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   auto definitions = GetDefinitionsData(text);
   const auto analyticsData = definitions->Find<CoreLogic::Analytics::Data::AnalyticsDataContainer>();
   const int32_t version = services_.abTesting->AssetBundlesVersion();
+  // The analytics manager of the rules container sends through the fan-out from its set-up on.
+  InitAnalytics(analyticsData && analyticsData->DevToDevCommonData.IsEnabled);
   const ServiceCollection collection = BuildServiceCollection(definitions, std::move(option), version);
   co_await InitCoreLogicManagerAsync(collection, std::move(definitions), version);
 
-  co_await InitAnalyticsAsync(analyticsData && analyticsData->DevToDevCommonData.IsEnabled);
+  if (const auto analyticsManager = coreLogicManager_->GetManager<Analytics::AnalyticsManager>())
+    co_await analyticsManager->InitializeAnalyticsProviders();
+  else
+    co_await analytics_->Initialize();
 
   eventManager_->PushEvent(CoreLogic::Account::Events::GameStartedEvent{});
   eventManager_->SubscribeTo<&GameCore::ReturnToBaseEvent_Handle>(this);
@@ -354,6 +360,15 @@ ServiceCollection GameCore::BuildServiceCollection(
     CoreLogic::RateUs::StoreUrlOption option, int32_t assetBundlesVersion) {
   ServiceCollection services;
   services.AddRange(services_.managerServices);
+  Analytics::AnalyticsManagerEnvironment analytics;
+  analytics.fanOut = &analytics_->Provider();
+  analytics.initializeFanOut = [services = analytics_.get()] { return services->Initialize(); };
+  analytics.testers = testers_.get();
+  analytics.gameTimeSeconds = [time = &services_.loop->GetTime()] { return time->GameTime(); };
+  analytics.lowMemory = &services_.application->LowMemory;
+  analytics.logEnabled = LogEnabled();
+  analytics.inEditor = services_.inEditor;
+  services.AddInstance(std::make_shared<const Analytics::AnalyticsManagerEnvironment>(std::move(analytics)));
   services.AddSingleton<BundleManagerTask>([this, assetBundlesVersion](ServiceProvider&) {
     return std::make_shared<CoreLogic::GameTasks::InitializeNetworkBundleManagerTask>(
         assetBundlesVersion,
@@ -418,8 +433,11 @@ std::shared_ptr<CoreLogic::Advertisement::IAdvertisementProvider> GameCore::Make
   const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler(std::shared_ptr<void>(), services_.scheduler);
   adNetwork_ = std::make_shared<Advertisement::LocalAdNetwork>(settings.Network, eventManager_, scheduler);
   Advertisement::MediationAdsProvider::Hooks hooks;
+  // Paid impressions go through the analytics manager, which leaves out testers' installs.
   hooks.SendAdRevenue = [this](const Analytics::AdRevenue& revenue) {
-    if (analytics_) analytics_->Provider().SendAdRevenue(revenue);
+    if (!coreLogicManager_) return;
+    if (const auto manager = coreLogicManager_->GetManager<Analytics::AnalyticsManager>())
+      manager->SendAdRevenue(revenue);
   };
   hooks.ClearCacheFolders = [this] {
     Utility::Cache::CacheCleaner::ClearAllCacheFolders(*services_.application, *services_.log);
@@ -469,7 +487,7 @@ Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDe
   co_return GetDefinitionsData(co_await services_.abTesting->GetInternalDefinitionTextAssetAsync());
 }
 
-Task<> GameCore::InitAnalyticsAsync(bool devToDevEnabled) {
+void GameCore::InitAnalytics(bool devToDevEnabled) {
   const auto install = serviceProvider_->GetService<const Settings::InstallInfo>();
   Analytics::AnalyticsEnvironment environment;
   environment.dataFolder = services_.application->DataFolder();
@@ -498,7 +516,6 @@ Task<> GameCore::InitAnalyticsAsync(bool devToDevEnabled) {
   testers_ = std::make_unique<Tester::TesterManager>(
       config_->EnableCheats, services_.inEditor, install ? install->PlayerId : std::string(),
       Tester::TesterManager::GetData(*services_.resources, services_.application->DataFolder(), services_.log));
-  co_await analytics_->Initialize();
 }
 
 void GameCore::InitEnvironment() {

@@ -220,8 +220,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
       const;
   void InitEnvironment();
   void InitRateUs();
-  // Builds the analytics and starts its fan-out; awaited before GameStartedEvent.
-  Engine::Tasks::Task<> InitAnalyticsAsync(bool devToDevEnabled);
+  // Builds the analytics' sinks, fan-out and testers before the rules container; the analytics manager
+  // starts the fan-out after every manager's set-up.
+  void InitAnalytics(bool devToDevEnabled);
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
   // Lands in the hub; its Play loads the session's chapter.

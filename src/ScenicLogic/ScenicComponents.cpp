@@ -44,6 +44,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
   RegisterAdvertisementWidgets(registry);
+  RegisterAnalyticsWidgets(registry);
   return registry;
 }
 

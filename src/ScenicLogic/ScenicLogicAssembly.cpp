@@ -2,6 +2,12 @@
 
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
@@ -25,6 +31,21 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
             *provider.GetRequiredService<const SceneManagement::GameSceneServices>());
       });
   services.AddSingleton<Localization::LocalizationManager>();
+  services.AddSingleton<Analytics::AnalyticsManager, Analytics::IAnalyticsProvider,
+                        CoreLogic::Analytics::IAnalyticsManager>([](CoreLogic::Container::ServiceProvider& provider) {
+    // A container built without the running game's analytics (tests of the rules) sends nothing.
+    const auto environment = provider.GetService<const Analytics::AnalyticsManagerEnvironment>();
+    return std::make_shared<Analytics::AnalyticsManager>(
+        provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
+        provider.GetRequiredService<CoreLogic::ILog>(), provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+        provider.GetService<CoreLogic::BattleLogic::BattleManager>(),
+        provider.GetService<CoreLogic::TimeManagement::TimeManager>(),
+        provider.GetService<CoreLogic::Currency::CurrencyManager>(),
+        provider.GetService<const CoreLogic::TimeManagement::TimeTool>(),
+        provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>(),
+        provider.GetService<const CoreLogic::Configurations::MainConfig>(),
+        environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
+  });
   services.AddSingleton<Quality::QualityManager>();
 }
 

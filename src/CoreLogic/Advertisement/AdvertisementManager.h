@@ -6,6 +6,7 @@
 // allowances of ad-funded actions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -118,6 +119,32 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 
     [[nodiscard]] static Services From(const std::weak_ptr<Container::IServiceProvider>& provider);
   };
+
+  // The placements the game knows and what each one pays, in order; "Default" stands for the rest.
+  struct Placement {
+    std::string_view Name;
+    TypeReward Reward;
+  };
+  static constexpr std::string_view DefaultPlacement = "Default";
+  static constexpr std::array<Placement, 17> kPlacements = {{
+      {"Default", TypeReward::Miss},
+      {"RewardedVideoFewAds", TypeReward::Miss},
+      {"endofgamerun", TypeReward::Miss},
+      {"RewardedEndOfGameRun", TypeReward::MaterialsAndSoft},
+      {"TimeReward", TypeReward::MaterialsAndSoft},
+      {"UpgradeEquip", TypeReward::Soft},
+      {"NewLocation", TypeReward::Miss},
+      {"GetEnergy", TypeReward::Energy},
+      {"SpinningWheel", TypeReward::Soft},
+      {"RevivePlayer", TypeReward::ExtraLife},
+      {"Engineer", TypeReward::Miss},
+      {"NewSkillRoll", TypeReward::Miss},
+      {"GrLocation", TypeReward::Miss},
+      {"GrChests", TypeReward::Miss},
+      {"FreeHardCurrency", TypeReward::Miss},
+      {"GrRewards1", TypeReward::Miss},
+      {"GrRewards2", TypeReward::Miss},
+  }};
 
   AdvertisementManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager, Services services);

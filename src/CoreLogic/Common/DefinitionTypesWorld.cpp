@@ -5,6 +5,7 @@
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
+#include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -18,6 +19,7 @@ Entries WorldTypes() {
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
       Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
+      Registry::EntryOf<DailyRewards::Data::DailyRewardsDataContainer>(),
   };
 }
 

@@ -22,6 +22,8 @@
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
+#include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
@@ -225,6 +227,25 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<Fusion::FusionManager>();
   services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
   services.AddSingleton<Defaults::DefsManager>();
+  // Definitions without the login rewards give tracks without days.
+  services.AddSingleton<DailyRewards::DailyRewardsRegularManager>([](ServiceProvider& provider) {
+    return std::make_shared<DailyRewards::DailyRewardsRegularManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetService<Rewards::RewardsManager>(),
+        provider.GetService<Items::ItemsManager>(), provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<DailyRewards::Data::DailyRewardsDataContainer>(),
+        Container::LazyDependency<DailyRewards::DailyRewardsStartManager>(provider.weak_from_this()));
+  });
+  services.AddSingleton<DailyRewards::DailyRewardsStartManager, DailyRewards::IDailyRewardsStartManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<DailyRewards::DailyRewardsStartManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetService<Rewards::RewardsManager>(),
+            provider.GetService<Items::ItemsManager>(), provider.GetRequiredService<Events::EventManager>(),
+            provider.GetService<DailyRewards::Data::DailyRewardsDataContainer>(),
+            provider.GetRequiredService<DailyRewards::DailyRewardsRegularManager>(),
+            Container::LazyDependency<Analytics::IAnalyticsManager>(provider.weak_from_this()));
+      });
   // Definitions without the daily quests give a day without quests.
   services.AddSingleton<DailyQuests::DailyQuestsManager>([](ServiceProvider& provider) {
     auto data = provider.GetService<DailyQuests::Data::DailyQuestDataContainer>();

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
+#include "ScenicLogic/Analytics/AnalyticsParam.h"
 
 namespace TW::RH::ScenicLogic::Advertisement {
 
@@ -21,7 +23,10 @@ class LocalAdvertisementProvider final : public CoreLogic::Advertisement::IAdver
     bool InterstitialAvailable = true;
     bool InterstitialWatched = true;
     bool AppOpenAvailable = false;
+    // What each shown advert pays, in US dollars; a paid one is reported to the analytics (0: none is).
+    double ImpressionRevenue = 0.0;
   };
+  static constexpr std::string_view kMediationName = "LocalAds";
 
   LocalAdvertisementProvider() = default;
   explicit LocalAdvertisementProvider(Outcomes outcomes) : outcomes_(outcomes) {}
@@ -31,6 +36,9 @@ class LocalAdvertisementProvider final : public CoreLogic::Advertisement::IAdver
   // The placements of the ads shown so far, in order.
   [[nodiscard]] const std::vector<std::string>& ShownRewarded() const { return shownRewarded_; }
   [[nodiscard]] const std::vector<std::string>& ShownInterstitials() const { return shownInterstitials_; }
+
+  // Where paid impressions are reported; none reports nothing.
+  void SetAnalytics(std::weak_ptr<Analytics::IAnalyticsProvider> analytics) { analytics_ = std::move(analytics); }
 
   void ClearCache() override {}
   [[nodiscard]] bool CanShowRewarded(std::string_view) override { return outcomes_.RewardedAvailable; }
@@ -52,6 +60,9 @@ class LocalAdvertisementProvider final : public CoreLogic::Advertisement::IAdver
   std::vector<std::string> shownRewarded_;
   std::vector<std::string> shownInterstitials_;
   bool bannerEnabled_ = false;
+  std::weak_ptr<Analytics::IAnalyticsProvider> analytics_;
+
+  void ReportImpression(std::string_view format, std::string_view placement) const;
 };
 
 }  // namespace TW::RH::ScenicLogic::Advertisement

@@ -37,13 +37,16 @@ std::string General(std::string_view scientific, int exponentLimit) {
   return sign + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
+// `digits` 0 gives the shortest round-trip digits; otherwise at most that many significant digits.
 template <class T>
-std::string FormatFloating(T value, int exponentLimit) {
+std::string FormatFloating(T value, int exponentLimit, int digits = 0) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+  const auto result =
+      digits > 0 ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, digits - 1)
+                 : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
   return General(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), exponentLimit);
 }
 
@@ -55,6 +58,14 @@ std::string FormatGeneral(float value) {
 
 std::string FormatGeneral(double value) {
   return FormatFloating(value, 15);
+}
+
+std::string FormatReal(float value) {
+  return FormatFloating(value, 7, 7);
+}
+
+std::string FormatDouble(double value) {
+  return FormatFloating(value, 15, 15);
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics

@@ -15,6 +15,10 @@ namespace TW::RH::ScenicLogic::Analytics {
 // exponent form ("1.2345679E+08", "1E-05") from 10^7 (float) or 10^15 (double) up and below 10^-4.
 [[nodiscard]] std::string FormatGeneral(float value);
 [[nodiscard]] std::string FormatGeneral(double value);
+// The analytics events' "real" and "double" forms: at most 7 (15) significant digits, trailing zeros
+// dropped, the exponent form from 10^7 (10^15) up and below 10^-4 ("1.234568E+08" for 123,456,789).
+[[nodiscard]] std::string FormatReal(float value);
+[[nodiscard]] std::string FormatDouble(double value);
 
 // One event parameter, its value already written as text.
 struct AnalyticsParam {

@@ -58,9 +58,14 @@ void MemoryManagementController::OnDestroy() {
 
 Engine::Tasks::Task<> MemoryManagementController::SampleAsync() {
   Engine::Tasks::TaskScheduler* scheduler = SingletonHost::Current().scheduler;
+  Engine::Application* application = SingletonHost::Current().application;
   const auto token = DestroyCancellationToken();
   while (true) {
     cachedMemory_ = ToMegabytes(Device().AvailableRamBytes());
+    // The engine's low-memory notice, once each time the sample falls to the threshold or below.
+    const bool low = cachedMemory_ <= RamThresholdMb;
+    if (low && !belowThreshold_ && application != nullptr) application->ReportLowMemory();
+    belowThreshold_ = low;
     if (scheduler == nullptr) co_return;
     co_await scheduler->Delay(1.0, Engine::Tasks::TimeKind::Game, token);
   }

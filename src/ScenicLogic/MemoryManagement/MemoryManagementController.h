@@ -36,7 +36,8 @@ class MemoryManagementController final
     return static_cast<float>(bytes / BytesToMegabytesConversionValue);
   }
 
-  // Raised after a low-memory clean-up.
+  // Raised after a low-memory clean-up. On a phone the samples (one a second of game time) report the
+  // engine's low-memory notice themselves when they fall to 300 MB or below, once per fall.
   TW::RH::Common::Signal<> MemoryCleaned;
 
   // More than 300 MB available (the last sample when `cached`); otherwise tells `onNotEnough`, if given.
@@ -80,6 +81,7 @@ class MemoryManagementController final
   bool thresholdsApply_ = false;
   float totalRamMemory_ = 0.0f;
   float cachedMemory_ = std::numeric_limits<float>::max();
+  bool belowThreshold_ = false;
   TW::RH::Common::Connection lowMemory_;
 };
 

@@ -208,7 +208,7 @@ TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
   for (const auto& entry : Definitions::Registry().Entries()) {
     EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
   }
-  EXPECT_EQ(Definitions::Registry().Entries().size(), 20u);
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 21u);
 }
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {

@@ -11,6 +11,8 @@
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
@@ -157,6 +159,35 @@ TEST_F(MemoryTest, LowMemoryRaisesMemoryCleaned) {
   controller.GetGameObject().Destroy();
   application.ReportLowMemory();
   EXPECT_EQ(cleaned, 2) << "the destroyed watch no longer listens";
+}
+
+TEST_F(MemoryTest, OnAPhoneASampleFallingToTheThresholdGivesOneLowMemoryNoticePerFall) {
+  Engine::ApplicationDef def;
+  def.gameName = "memory-tests";
+  const Tests::TempDir data;
+  def.dataFolder = data.Path();
+  Engine::Application application(std::move(def));
+  Engine::TestLoop loop(world_);
+  auto scheduler = std::make_shared<Engine::Tasks::TaskScheduler>(loop.GetTime());
+  loop.AddService(scheduler);
+  ScenicLogic::Injection::SingletonHost::Scope host(
+      {.world = &world_, .application = &application, .scheduler = scheduler.get()});
+  int notices = 0;
+  const auto connection = application.LowMemory.Connect([&] { ++notices; });
+  const auto device = std::make_shared<FakeDevice>();
+  device->available = 500 * kMb;
+  (void)Controller(device, true);
+  loop.Advance(1.5);
+  EXPECT_EQ(notices, 0);
+  device->available = 300 * kMb;
+  loop.Advance(3.0);
+  EXPECT_EQ(notices, 1) << "once while it stays low";
+  device->available = 301 * kMb;
+  loop.Advance(1.0);
+  device->available = 120 * kMb;
+  loop.Advance(1.0);
+  EXPECT_EQ(notices, 2) << "again after it rose";
+  world_.Shutdown();
 }
 
 std::vector<std::string> Tree(const fs::path& root) {
