@@ -6,6 +6,7 @@
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -26,6 +27,7 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
       });
   services.AddSingleton<Localization::LocalizationManager>();
   services.AddSingleton<Quality::QualityManager>();
+  services.AddSingleton<Tutorial::TutorialManager>();
 }
 
 }  // namespace
