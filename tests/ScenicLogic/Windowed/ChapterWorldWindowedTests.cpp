@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -174,6 +178,44 @@ TEST_F(ChapterWorldWindowed, ChapterTwosSandIsOnScreenAfterTheTeleport) {
   }));
   loop_->Step(120);
   EXPECT_GT(Matching(Shot("chapter-2.png"), sand, 20), 2000) << "the desert's dunes";
+}
+
+TEST_F(ChapterWorldWindowed, TheBlacksmithsSpotShowsItsPriceTagAndThenItsMerchantOnceBought) {
+  Battle()->Progression()->SetLevel(2);
+  std::vector<ScenicLogic::ShopSpawn::ShopSpawnController*> spots;
+  host_->World().FindObjectsOfType(spots);
+  ScenicLogic::ShopSpawn::ShopSpawnController* smith = nullptr;
+  for (auto* spot : spots)
+    if (spot->ShopSpawnType() == "blacksmith") smith = spot;
+  ASSERT_NE(smith, nullptr);
+  const Vector3 spot = smith->GetTransform().Position();
+  Hero().SetPosition(spot + Vector3(2.8f, 0.0f, -1.5f));
+  loop_->Step(30);
+  // A box around the spot on screen.
+  const auto box = [&](const Platform::Sdl::Pixels& pixels, Color colour, int tolerance) {
+    const auto centre = camera_.WorldToScreen(spot + Vector3(0.0f, 0.8f, 0.0f), {kPortraitWidth, kPortraitHeight});
+    if (!centre) return -1;
+    const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
+    return Matching(pixels, colour, tolerance, std::max(0, x - 70), std::max(0, y - 90),
+                    std::min(kPortraitWidth, x + 70), std::min(kPortraitHeight, y + 70));
+  };
+  const Color coin{236 / 255.0f, 186 / 255.0f, 52 / 255.0f, 1.0f};
+  const Color stand{0.6f, 0.6f, 0.65f, 1.0f};
+  const Color forge{0.85f, 0.35f, 0.1f, 1.0f};
+  const auto waiting = Shot("merchant-spot-waiting.png");
+  EXPECT_GT(box(waiting, coin, 30), 30) << "the coin of the price tag";
+  EXPECT_GT(box(waiting, stand, 12), 300) << "the spot's stand";
+  EXPECT_LT(box(waiting, forge, 12), 10);
+
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  provider->GetService<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+      CoreLogic::Currency::CurrencyType::Soft, 150);
+  ASSERT_TRUE(provider->GetService<CoreLogic::ShopSpawn::ShopSpawnsManager>()->TryToBuy("blacksmith"));
+  loop_->Step(60);
+  const auto bought = Shot("merchant-spot-bought.png");
+  EXPECT_GT(box(bought, forge, 12), 150) << "the blacksmith's forge";
+  EXPECT_LT(box(bought, coin, 30), 10) << "no price any more";
+  EXPECT_LT(box(bought, stand, 12), 50);
 }
 
 }  // namespace
