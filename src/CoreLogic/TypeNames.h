@@ -148,6 +148,9 @@ inline constexpr std::string_view ShopSpawnsManager = "CoreLogic.ShopSpawn.ShopS
 inline constexpr std::string_view StatisticsManager = "CoreLogic.PlayerStatistics.StatisticsManager";
 inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManager";
 
+// The tutorial's record: the characters visited and the gates opened in the chapter world.
+inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
+
 // clang-format off
 inline constexpr std::array kStateManagers = {
     QuickSaveManager,        RateUsManager,    TimeManager,         HapticManager,   LicenseManager,
@@ -156,7 +159,8 @@ inline constexpr std::array kStateManagers = {
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
-    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager};
+    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
+    TutorialManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -45,5 +45,6 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterWorldComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

@@ -25,6 +25,7 @@
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic::GameCoreExtensions {
 
@@ -76,6 +77,9 @@ inline std::shared_ptr<CoreLogic::QuickSave::QuickSaveManager> QuickSaveManager(
 }
 inline std::shared_ptr<CoreLogic::Haptic::HapticManager> HapticManager(const GameCore& core) {
   return core.GetManager<CoreLogic::Haptic::HapticManager>();
+}
+inline std::shared_ptr<Tutorial::TutorialManager> TutorialManager(const GameCore& core) {
+  return core.GetManager<Tutorial::TutorialManager>();
 }
 
 inline std::shared_ptr<CoreLogic::Shop::IAPManager> IAPManager(const GameCore& core) {

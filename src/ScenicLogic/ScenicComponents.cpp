@@ -21,6 +21,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterBattleComponents(registry);
   RegisterCommonComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterWorldComponents(registry);
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);

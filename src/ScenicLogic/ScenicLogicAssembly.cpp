@@ -12,6 +12,7 @@
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -47,6 +48,7 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
         environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
   });
   services.AddSingleton<Quality::QualityManager>();
+  services.AddSingleton<Tutorial::TutorialManager>();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ScenicLogic/Meta/Talents/TalentsUpgradePanel.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
+#include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
@@ -52,6 +53,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Hub::HubController>();
   registry.Register<Meta::Hub::MainMetaScreen>();
+  registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -3,6 +3,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/UI/NavigationArrow.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "ScenicLogic/UI/Common/ButtonUITemplate.h"
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
@@ -22,6 +23,7 @@ namespace TW::RH::ScenicLogic {
 
 void RegisterUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UI::Currency::BattleCurrencyPanel>();
+  registry.Register<UI::NavigationArrow>();
   registry.Register<UI::UpdateGame::UpdateGameWindow>();
   registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();

@@ -247,6 +247,8 @@ TEST_F(EnemyView, SelectingTwiceStartsTheRingsTweensOnce) {
 // Three enemies from the pool take hits; one is knocked into a wall and stops against it; all die and
 // go back; then a reused view's next life starts clean.
 TEST_F(EnemyView, ThreePooledEnemiesAreHitKnockedIntoAWallKilledAndReusedClean) {
+  // The home base's healing timer would stay armed beside the enemies' own.
+  SwitchOffHomeZone();
   auto& physics = scene.world.GetPhysics();
   const uint32_t walls = SL::Common::Layers::ObstacleMask();
   // A spot in front of the hero with a wall within five units to its west.

@@ -306,6 +306,8 @@ TEST(EnemiesOnTheStage, AnArcherAimsAtTheHeroWithLinesThenFiresAndHisBulletHurts
                       "attackRange": 8, "aimingLineSequence": "Aims/Fan"})",
                    R"({"type": "AimingShooting", "shotSequence": "Sequences/Fan", "rotationSpeed": 10})",
                    kStand});
+  // The home base would heal him between the hit and the check.
+  archers.bed.SwitchOffHomeZone();
   En::EnemyController& archer = archers.Add(Vector3(0, 0, 4), Vector3(1, 0, 0));
   auto* attack = dynamic_cast<En::EnemyAttackController*>(archer.AttackController());
   ASSERT_NE(attack, nullptr);

@@ -24,6 +24,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
+#include "ScenicLogic/HomeExchangeZone.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
@@ -110,6 +111,12 @@ class BattleSceneBed : SessionDevice {
     axes->SetRaw(TW::RH::Engine::InputAxes::kStickVertical, z);
   }
   [[nodiscard]] Vector3 Position() const { return heroObject->GetTransform().Position(); }
+  // Switches the stage's home zone off, for a test that fights in the base and wants no healing there.
+  void SwitchOffHomeZone() {
+    auto* zone = scene.world.FindObjectOfType<SL::HomeExchangeZone>();
+    ASSERT_NE(zone, nullptr);
+    zone->GetGameObject().SetActive(false);
+  }
   [[nodiscard]] Vector3 StartMarker() const {
     const auto* marker = scene.world.FindObjectOfType<SL::Battle::Levels::PlayerStartPoint>();
     return marker != nullptr ? marker->GetTransform().Position() : Vector3(NAN);

@@ -194,18 +194,22 @@ TEST(BattleStage, TheLevelsBlocksStandOnTheirCellsInsideABorder) {
   bed.StepUntilLoaded();
   std::vector<Engine::Physics::BoxCollider*> boxes;
   bed.scene.world.FindObjectsOfType(boxes);
-  int walls = 0, gates = 0, borders = 0;
+  int walls = 0, gates = 0, gateZones = 0, borders = 0;
   for (const auto* box : boxes) {
     const std::string& name = box->GetGameObject().Name();
     walls += name == "Wall";
-    gates += name.rfind("Gate", 0) == 0;
+    gates += name.rfind("Gate", 0) == 0 && !box->IsTrigger();
+    gateZones += name.rfind("Gate", 0) == 0 && box->IsTrigger();
     borders += name == "Border";
   }
   EXPECT_EQ(walls, 16) << "4 walls of 4 cells";
   EXPECT_EQ(gates, 6) << "2 gates of 3 cells";
+  EXPECT_EQ(gateZones, 2) << "one trigger over each gate";
   EXPECT_EQ(borders, 4);
-  // A wall cell blocks the hero: he walks into the row of walls and stops before it.
+  // A wall cell blocks the hero: he walks into the row of walls and stops before it (west of the gate,
+  // which would open for him).
   bed.scene.loop.Advance(1.6);
+  bed.heroObject->GetTransform().SetPosition(bed.Position() + Vector3(-3.0f, 0.0f, 0.0f));
   bed.HoldStick(0.0f, 1.0f);
   bed.scene.loop.Advance(4.0);
   EXPECT_LT(bed.Position().z, (5 - 10.5f) * 1.2f - 0.6f) << "in front of the gate row";

@@ -111,7 +111,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
       {"hero", hero + Vector3(0, 0.9f, 0), {0.2f, 0.45f, 1.0f, 1}},
       {"west wall of the home row", {-4.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.55f, 0.35f, 0.2f, 1}},
       {"east wall of the home row", {4.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.55f, 0.35f, 0.2f, 1}},
-      {"gate", {0.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.45f, 0.3f, 0.6f, 1}},
+      {"gate, glowing at his level", {0.0f, 1.5f, (5 - 10.5f) * 1.2f}, {0.62f, 0.36f, 0.9f, 1}},
       {"home zone", {-3.0f, 0.02f, (2 - 10.5f) * 1.2f}, {0.42f, 0.5f, 0.36f, 1}},
       {"floor", {-3.0f, 0.0f, (8 - 10.5f) * 1.2f}, {0.34f, 0.42f, 0.3f, 1}},
   };

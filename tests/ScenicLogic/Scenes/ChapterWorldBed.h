@@ -1,4 +1,4 @@
-// A scene test bed with the game's chapters (the packed definitions), a battle session and heroes that the
+// A scene test bed with the game's chapters (the packed definitions; chapter_2's world only in a bundle), a battle session and heroes that the
 // test sets, and the content loader over two bundles of tests/fixtures/Bundles: "worlds" (the world
 // object "Chapter_2") and "spawns" ("mob_b", and "not_a_spawn" without a spawn component). Neither is
 // downloaded unless the test puts it in the cache; downloads are driven by the scripted HTTP client.
@@ -41,11 +41,32 @@ class FakeBattleManager final : public CoreLogic::BattleLogic::IBattleProgressio
   Common::Signal<int32_t> levelUp;
 };
 
+// The packed content with chapter_2's scene as a scene that leaves its world to the content bundles (the
+// packed game holds chapter_2's world in its scene): one copy per test program, removed when it ends.
+inline const std::filesystem::path& BundledChapterContent() {
+  struct Copy {
+    Copy() {
+      root = std::filesystem::temp_directory_path() / ("rh-bundled-chapter-" + std::to_string(::getpid()));
+      std::filesystem::remove_all(root);
+      std::filesystem::copy(ContentDir(), root, std::filesystem::copy_options::recursive);
+      std::ofstream(root / "Scenes" / "Core_ResourceManagement_Chapter_2.json", std::ios::trunc)
+          << R"({"objects": [{"name": "DesertGround", "position": {"x": 0, "y": 0, "z": 0}}]})";
+    }
+    ~Copy() {
+      std::error_code ignored;
+      std::filesystem::remove_all(root, ignored);
+    }
+    std::filesystem::path root;
+  };
+  static const Copy copy;
+  return copy.root;
+}
+
 class ChapterWorldBed : public SceneTestBed {
  public:
   using BundlesLoader = CoreLogic::AssetBundles::AssetBundlesLoader;
 
-  ChapterWorldBed() {
+  ChapterWorldBed() : SceneTestBed(BundledChapterContent()) {
     static std::atomic<int> serial{0};
     dataDir = std::filesystem::temp_directory_path() /
               ("rh-chapter-world-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
@@ -57,7 +78,7 @@ class ChapterWorldBed : public SceneTestBed {
                                                                  Packed(name)));
     manifest_ = manifest;
 
-    std::ifstream in(ContentDir() / "Definitions" / "Definitions.json", std::ios::binary);
+    std::ifstream in(BundledChapterContent() / "Definitions" / "Definitions.json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     definitions = std::make_shared<const CoreLogic::Common::Definitions>(

@@ -2,6 +2,7 @@
 #include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "ScenicLogic/Battle/Levels/BlockGroup.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
@@ -16,6 +17,7 @@ void RegisterLevelsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Levels::PlayerRespawnPoint>();
   registry.Register<Battle::Levels::ChapterData>();
   registry.Register<Battle::Levels::StageLoader>();
+  registry.Register<Battle::Levels::BlockGroup>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
   registry.Register<Battle::Levels::Frame::FrameScalerFog>();
   registry.Register<Battle::Levels::Frame::FrameScalerPosition>();

@@ -2,9 +2,11 @@
 
 #include "CoreLogic/Common/ContentId.h"
 #include "CoreLogic/Levels/Block.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
+#include "ScenicLogic/Battle/Levels/BlockGroup.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
@@ -22,6 +24,31 @@ void StageBuilder::PlaceCell(const std::string& templatePath, Vector2Int cell, E
   if (source == nullptr) return;
   Engine::GameObject& copy = loader_.Instantiate(*source, &parent);
   copy.GetTransform().SetPosition(PositionConverter::Int2PosToVector3(cell));
+}
+
+void StageBuilder::PlaceGroup(BlockGroup& group, const CoreLogic::Levels::Block& block) {
+  Vector3 low = PositionConverter::Int2PosToVector3(block.position);
+  Vector3 high = low;
+  for (const Vector2Int& child : block.children) {
+    const Vector3 at = PositionConverter::Int2PosToVector3(child);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  Engine::GameObject& object = group.GetGameObject();
+  object.GetTransform().SetPosition((low + high) * 0.5f);
+  Engine::GameObject* cells = group.cells.Get();
+  Engine::Transform& cellParent = cells != nullptr ? cells->GetTransform() : object.GetTransform();
+  if (!group.cellTemplate.empty()) {
+    PlaceCell(group.cellTemplate, block.position, cellParent);
+    for (const Vector2Int& child : block.children) PlaceCell(group.cellTemplate, child, cellParent);
+  }
+  if (Engine::Physics::BoxCollider* area = group.area.Get()) {
+    // One cell is 1 wide and SCALE deep.
+    const Vector3 size = high - low + Vector3{1.0f, 0.0f, PositionConverter::SCALE} + Vector3{2.0f * group.margin};
+    area->SetSize({size.x, area->Size().y, size.z});
+    const Vector3 centre = area->GetTransform().InverseTransformPoint((low + high) * 0.5f);
+    area->SetCenter({centre.x, area->Center().y, centre.z});
+  }
 }
 
 Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& level) {
@@ -70,7 +97,14 @@ Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& lev
     // Ids come from level files: only plain content ids name a template.
     if (!CoreLogic::Common::IsValidContentId(block.id)) continue;
     const std::string path = std::string(kBlockTemplates) + block.id;
-    PlaceCell(path, block.position, parent);
+    const Engine::Template* source = loader_.LoadTemplate(path);
+    if (source == nullptr) continue;
+    Engine::GameObject& first = loader_.Instantiate(*source, &parent);
+    first.GetTransform().SetPosition(PositionConverter::Int2PosToVector3(block.position));
+    if (BlockGroup* group = first.GetComponent<BlockGroup>()) {
+      PlaceGroup(*group, block);
+      continue;
+    }
     for (const Vector2Int& child : block.children) PlaceCell(path, child, parent);
   }
   for (const CoreLogic::Levels::ChainsawTrap& trap : level.ChainsawTraps()) {

@@ -1,7 +1,8 @@
 // Builds the objects of a stage from its level: the floor under the grid with a border on its four sides,
 // the ground around it as far as the camera sees, and one copy of the block's template
 // ("Templates/Levels/Blocks/<block id>") on every cell a block covers (its own cell and its children).
-// Walls, rocks and gates stand in the way; "player_start" and "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
+// A block whose template carries a BlockGroup (a gate, the home zone) is instead one object over all its
+// cells. Walls, rocks and gates stand in the way; "player_start" and "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
 // waves are built by their own pieces). A chainsaw trap is a copy of "Templates/Levels/Traps/<trap id>" on
 // its start cell that runs to its end cell and back. Everything goes under one root, which the next build
 // destroys first.
@@ -19,7 +20,13 @@ class SceneLoader;
 class World;
 }  // namespace TW::RH::Engine
 
+namespace TW::RH::CoreLogic::Levels {
+struct Block;
+}
+
 namespace TW::RH::ScenicLogic::Battle::Levels {
+
+class BlockGroup;
 
 class StageBuilder {
  public:
@@ -45,6 +52,8 @@ class StageBuilder {
 
  private:
   void PlaceCell(const std::string& templatePath, TW::RH::Common::Vector2Int cell, Engine::Transform& parent);
+  // Centres a block's one object over its cells, puts its cell copies in and stretches its area.
+  void PlaceGroup(BlockGroup& group, const CoreLogic::Levels::Block& block);
 
   Engine::World& world_;
   Engine::SceneLoader& loader_;

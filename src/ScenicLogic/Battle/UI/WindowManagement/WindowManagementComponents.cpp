@@ -3,6 +3,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RequireLevelWindowFactory.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppRateUsController.h"
@@ -39,6 +40,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
   registry.Register<Battle::UI::WindowManagement::RateUsBattleWindow>();
   registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
+  registry.Register<Battle::UI::WindowManagement::RequireLevelWindowFactory>();
 }
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {

@@ -1,0 +1,62 @@
+// Shows and removes the require-level popup of the gates: BattleRequireLevelWindowEvent with Active true
+// builds the popup from its template under the container when there is none (a second request reuses it),
+// sets its level and shows it; Active false hides and destroys it (nothing when there is none).
+//
+// A scene component. Fields: "template" (the popup's window template, carrying a RequireLevelWindow) and
+// "_container" (the interface path of its parent).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Component.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::Engine::Ui {
+class Element;
+}
+namespace TW::RH::ScenicLogic::Battle {
+struct BattleRequireLevelWindowEvent;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
+
+class RequireLevelWindow;
+
+class RequireLevelWindowFactory final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RequireLevelWindowFactory";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<RequireLevelWindowFactory>(Field("template", &RequireLevelWindowFactory::template_),
+                                              Field("_container", &RequireLevelWindowFactory::container_));
+    return fields;
+  }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void BattleRequireLevelWindowEvent_Handle(const BattleRequireLevelWindowEvent& event);
+
+  // The popup while it exists.
+  [[nodiscard]] RequireLevelWindow* Popup() const;
+
+ private:
+  [[nodiscard]] Engine::Ui::Element* PopupElement() const;
+
+  std::string template_ = "RequireLevelWindow";
+  std::string container_ = "BattleHud";
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  // The popup and its life token: the interface may drop it with its container.
+  Engine::Ui::Element* popup_ = nullptr;
+  std::weak_ptr<const void> popupLife_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -1,0 +1,64 @@
+// A free walk-in teleport of the chapter world to another chapter: the hero walking in brings up the
+// loading screen, which then switches the selected chapter (and the battle session with it), reloads the
+// chapter scene and the battle scene, and puts the hero at the new chapter's entry. No confirmation, no
+// price, no level gate, and no MapLocationTeleportEvent (the location map's paid teleport raises that).
+// A destination that is not a defined chapter makes the teleport inert. A failed reload leaves the loading
+// screen up and the entry spawn asked for.
+//
+// A player trigger. Fields: "chapterId" (the destination).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::Chapters {
+class ChaptersManager;
+}
+namespace TW::RH::ScenicLogic::SceneManagement {
+class GameSceneManager;
+}
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow {
+
+class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Meta.UI.Windows.ChapterSelectWindow.ChapterTeleport";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ChapterTeleport>(Field("chapterId", &ChapterTeleport::chapterId));
+    return fields;
+  }
+
+  std::string chapterId;
+
+  // The trigger's start, then the chapters, the scenes and the battle session from the application root.
+  void Start() override;
+
+  // Asks for the loading screen when the destination is a defined chapter.
+  void TryChangeLocation();
+  // Runs once the loading screen covers the game.
+  void OnLoadingComplete();
+
+ protected:
+  void OnPlayerInTrigger() override { TryChangeLocation(); }
+
+ private:
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
+  std::shared_ptr<SceneManagement::GameSceneManager> scenes_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow

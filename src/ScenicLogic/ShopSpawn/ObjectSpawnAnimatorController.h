@@ -1,0 +1,44 @@
+// Grows its object in from nothing (Show) and shrinks it away (Hide, which then calls back), on the game's
+// clock. A merchant and its waiting spot use it to appear and go.
+//
+// A scene component. Fields: "duration" (seconds of either animation).
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Component.h"
+#include "Engine/Tween/Tween.h"
+
+namespace TW::RH::ScenicLogic::ShopSpawn {
+
+class ObjectSpawnAnimatorController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<ObjectSpawnAnimatorController>(Field("duration", &ObjectSpawnAnimatorController::duration));
+    return fields;
+  }
+
+  float duration = 0.4f;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // From scale 0 to the object's own scale.
+  void Show();
+  // To scale 0, then `done` (also when the animation cannot run).
+  void Hide(std::function<void()> done);
+  [[nodiscard]] bool IsPlaying() const { return tween_.IsActive(); }
+
+ private:
+  TW::RH::Common::Vector3 scale_{1.0f};
+  Engine::Tween::Tween tween_;
+};
+
+}  // namespace TW::RH::ScenicLogic::ShopSpawn

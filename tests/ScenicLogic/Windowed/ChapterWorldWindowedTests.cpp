@@ -1,0 +1,221 @@
+// The chapter world in the packed game's window: the require-level popup at a closed gate, the yellow
+// arrow beside the hero, and chapter_2's sand after the teleport, each found by its colours on screen.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Application.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiPainter.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Gate.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Color;
+using TW::RH::Common::Vector3;
+using TW::RH::Tests::kPortraitHeight;
+using TW::RH::Tests::kPortraitWidth;
+
+class ChapterWorldWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH chapter world", kPortraitWidth, kPortraitHeight, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    host_->Ui().SetFontMetrics(&renderer_->Ui());
+    host_->Ui().SetScreen(renderer_->ScreenPixels());
+    ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+    if (auto* levelUps = host_->World().FindObjectOfType<
+                         ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+    loop_->Step(120);
+  }
+  void TearDown() override {
+    if (loop_ != nullptr && host_) loop_->Step(60);
+    host_.reset();
+    application_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 1200) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      loop_->Step();
+    }
+    return done();
+  }
+  [[nodiscard]] Engine::Transform& Hero() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  }
+  [[nodiscard]] ScenicLogic::Gate* FindGate(const std::string& name) const {
+    std::vector<ScenicLogic::Gate*> gates;
+    host_->World().FindObjectsOfType(gates);
+    for (auto* gate : gates)
+      if (gate->GateName() == name) return gate;
+    return nullptr;
+  }
+  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
+    return CoreLogic::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<CoreLogic::BattleLogic::BattleManager>();
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    scene_.Clear();
+    uiList_.Clear();
+    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) {
+      camera_ = main->ToCamera();
+      Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
+      Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(), &renderer_->Ui(),
+                                            uiList_);
+    }
+    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
+    renderer_->Draw({&camera_, &scene_, &uiList_});
+    auto pixels = renderer_->ReadPixels();
+    EXPECT_TRUE(Tests::SaveShot(pixels, "chapter-world", name));
+    return pixels;
+  }
+  static int Matching(const Platform::Sdl::Pixels& pixels, Color colour, int tolerance, int x0 = 0, int y0 = 0,
+                      int x1 = kPortraitWidth, int y1 = kPortraitHeight) {
+    int matching = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) matching += Tests::Near(pixels.At(x, y), colour, tolerance) ? 1 : 0;
+    return matching;
+  }
+
+  Tests::TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Rendering::Camera camera_;
+  Engine::Rendering::SceneDrawList scene_;
+  Engine::Rendering::UiDrawList uiList_;
+};
+
+TEST_F(ChapterWorldWindowed, AClosedGateShowsItsPopupAndTheYellowArrowPointsTheWay) {
+  const Color arrow{1.0f, 0.85f, 0.1f, 1.0f};
+  const auto start = Shot("arrow.png");
+  EXPECT_GT(Matching(start, arrow, 30), 60) << "the arrow beside the hero";
+
+  ScenicLogic::Gate* gate = FindGate("GateRoot_1_2");
+  ASSERT_NE(gate, nullptr);
+  Hero().SetPosition(gate->GetTransform().Position() + Vector3(0.0f, 0.0f, -0.95f));
+  loop_->Step(30);
+  const auto popup = Shot("require-level-popup.png");
+  // The popup: a dark panel 460 x 64 standing 180 above the bottom, centred, its text light.
+  const int top = kPortraitHeight - 180 - 64;
+  const int dark = Matching(popup, {0.12f, 0.12f, 0.16f, 1.0f}, 30, 0, top, kPortraitWidth, top + 64);
+  const int light = Matching(popup, {0.95f, 0.95f, 0.95f, 1.0f}, 40, 0, top, kPortraitWidth, top + 64);
+  EXPECT_GT(dark, 2000) << "the popup's panel";
+  EXPECT_GT(light, 50) << "its text";
+  // The gate glows violet once his level reaches it.
+  const Color violet{0.62f, 0.36f, 0.9f, 1.0f};
+  const int before = Matching(popup, violet, 12);
+  Battle()->Progression()->SetLevel(3);
+  loop_->Step(5);
+  const auto glowing = Shot("gate-glows.png");
+  EXPECT_GT(Matching(glowing, violet, 12), before + 100) << "the full colour of the highlight";
+}
+
+TEST_F(ChapterWorldWindowed, ChapterTwosSandIsOnScreenAfterTheTeleport) {
+  const Color sand{0.86f, 0.72f, 0.42f, 1.0f};
+  EXPECT_LT(Matching(Shot("chapter-1.png"), sand, 20), 50) << "no sand in chapter_1";
+  const auto battle = Battle();
+  battle->Progression()->SetLevel(5);
+  battle->CompleteStage();
+  host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->GoToNextStage();
+  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); }));
+  ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(120);
+  auto* teleport =
+      host_->World().FindObjectOfType<ScenicLogic::Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
+  ASSERT_NE(teleport, nullptr);
+  Hero().SetPosition(teleport->GetTransform().Position());
+  ASSERT_TRUE(RunUntil([&] {
+    return battle->CurrentChapterId() == "chapter_2" && Tests::StageIsLoaded(*host_) &&
+           Tests::LoadingScreenIsGone(*host_);
+  }));
+  loop_->Step(120);
+  EXPECT_GT(Matching(Shot("chapter-2.png"), sand, 20), 2000) << "the desert's dunes";
+}
+
+TEST_F(ChapterWorldWindowed, TheBlacksmithsSpotShowsItsPriceTagAndThenItsMerchantOnceBought) {
+  Battle()->Progression()->SetLevel(2);
+  std::vector<ScenicLogic::ShopSpawn::ShopSpawnController*> spots;
+  host_->World().FindObjectsOfType(spots);
+  ScenicLogic::ShopSpawn::ShopSpawnController* smith = nullptr;
+  for (auto* spot : spots)
+    if (spot->ShopSpawnType() == "blacksmith") smith = spot;
+  ASSERT_NE(smith, nullptr);
+  const Vector3 spot = smith->GetTransform().Position();
+  Hero().SetPosition(spot + Vector3(2.8f, 0.0f, -1.5f));
+  loop_->Step(30);
+  // A box around the spot on screen.
+  const auto box = [&](const Platform::Sdl::Pixels& pixels, Color colour, int tolerance) {
+    const auto centre = camera_.WorldToScreen(spot + Vector3(0.0f, 0.8f, 0.0f), {kPortraitWidth, kPortraitHeight});
+    if (!centre) return -1;
+    const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
+    return Matching(pixels, colour, tolerance, std::max(0, x - 70), std::max(0, y - 90),
+                    std::min(kPortraitWidth, x + 70), std::min(kPortraitHeight, y + 70));
+  };
+  const Color coin{236 / 255.0f, 186 / 255.0f, 52 / 255.0f, 1.0f};
+  const Color stand{0.6f, 0.6f, 0.65f, 1.0f};
+  const Color forge{0.85f, 0.35f, 0.1f, 1.0f};
+  const auto waiting = Shot("merchant-spot-waiting.png");
+  EXPECT_GT(box(waiting, coin, 30), 30) << "the coin of the price tag";
+  EXPECT_GT(box(waiting, stand, 12), 300) << "the spot's stand";
+  EXPECT_LT(box(waiting, forge, 12), 10);
+
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  provider->GetService<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+      CoreLogic::Currency::CurrencyType::Soft, 150);
+  ASSERT_TRUE(provider->GetService<CoreLogic::ShopSpawn::ShopSpawnsManager>()->TryToBuy("blacksmith"));
+  loop_->Step(60);
+  const auto bought = Shot("merchant-spot-bought.png");
+  EXPECT_GT(box(bought, forge, 12), 150) << "the blacksmith's forge";
+  EXPECT_LT(box(bought, coin, 30), 10) << "no price any more";
+  EXPECT_LT(box(bought, stand, 12), 50);
+}
+
+}  // namespace
