@@ -43,5 +43,6 @@ void RegisterMercenaryComponents(Engine::ComponentRegistry& registry);
 void RegisterLocalizationWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
+void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

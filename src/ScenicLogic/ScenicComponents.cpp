@@ -43,6 +43,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterWindowsWidgets(registry);
   return registry;
 }
 

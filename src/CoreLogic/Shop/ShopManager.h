@@ -117,6 +117,7 @@ class ShopManager final : public StateManager<State::ShopState>,
   void InvokeBoughtSoftInStoreEvent(Shop::Events::PurchaseCurrencyKind kind);
   void InvokeChestOpenedEvent(const std::string& chestId, int32_t count);
   void AddChestKey(ChestKeyType keyType, int32_t amount) override { state_->ChestKeys[keyType] += amount; }
+  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& packId) const override;
   [[nodiscard]] const State::ShopState& State() const { return *state_; }
 
   // ---- timed offers
