@@ -145,7 +145,9 @@ TEST(InventoryKeys, EveryStatKeyReadsInBothLanguages) {
     const auto table = nlohmann::json::parse(file);
     for (int stat = 0; stat <= 30; ++stat) {
       const auto key = Keys::StatKey(static_cast<CoreLogic::Stats::Stat>(stat));
-      if (!key.empty()) EXPECT_TRUE(table.contains(std::string(key))) << language << " lacks " << key;
+      if (!key.empty()) {
+        EXPECT_TRUE(table.contains(std::string(key))) << language << " lacks " << key;
+      }
     }
     for (const char* key : {"Item_level_sort", "Window_inventory_quantity", "Window_shop_safe_time_1",
                             "Window_shop_safe_time_2"})

@@ -132,8 +132,9 @@ TEST(ScreenRequests, EachPresetOpensTheWindowThatServesIt) {
   for (const Case& c : cases) {
     const auto data = ScreenRequestController::WindowDataFor(*c.request, unlocked);
     EXPECT_EQ(data ? data->WindowName() : std::string(), c.window);
-    if (const auto* shop = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(data.get()))
+    if (const auto* shop = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(data.get())) {
       EXPECT_EQ(shop->ShopTypes, c.sections) << c.window;
+    }
   }
 }
 
