@@ -46,5 +46,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
+void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

@@ -46,6 +46,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterMetaWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);
+  RegisterWindowsWidgets(registry);
   return registry;
 }
 

@@ -28,6 +28,8 @@ class BattleCurrencySystem final : public ICurrencyProvider {
   void AddHeroProgressCurrency(float value) { Add(state_->HeroProgressCurrency, value); }
 
   [[nodiscard]] int64_t SoftCurrencyAmount() const { return state_->SoftCurrency; }
+  [[nodiscard]] int64_t HardCurrencyAmount() const { return state_->HardCurrency; }
+  [[nodiscard]] int64_t HeroProgressCurrencyAmount() const { return state_->HeroProgressCurrency; }
 
   // The session counters are read by name only: throws std::logic_error.
   [[nodiscard]] int64_t GetCurrencyAmount(CurrencyType) const override {

@@ -139,6 +139,7 @@ class ShopManager final : public StateManager<State::ShopState>,
   // Adds `amount` keys (negative takes them).
   void AddChestKey(ChestKeyType keyType, int32_t amount) override;
   [[nodiscard]] int32_t GetChestKeyAmount(ChestKeyType keyType) const;
+  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& packId) const override;
   [[nodiscard]] const State::ShopState& State() const { return *state_; }
 
   // ---- timed offers

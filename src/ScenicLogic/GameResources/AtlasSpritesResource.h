@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/Log.h"
 #include "Engine/Ui/SpriteAtlas.h"
+
+namespace TW::RH::Engine {
+class Resources;
+}
 
 namespace TW::RH::ScenicLogic::GameResources {
 
@@ -47,6 +52,12 @@ class AtlasSpritesResource {
     atlasSprites_ = std::move(atlas);
     log_ = log;
   }
+
+  // The table at `path` (content JSON) over its sheet "Textures/UI/<atlas>.json", whose missing sprites
+  // go to `log` (may be null); none when the table cannot be read. A sheet that cannot be read leaves
+  // only the sprites the table holds.
+  [[nodiscard]] static std::shared_ptr<AtlasSpritesResource> Load(const Engine::Resources& resources,
+                                                                  std::string_view path, Engine::Log* log);
 
   // The sprite id of `id`; false for an empty id or one that neither list serves.
   bool TryGetSpriteById(const std::string& id, std::string& sprite);

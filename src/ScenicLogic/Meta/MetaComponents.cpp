@@ -10,14 +10,20 @@
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
+#include "ScenicLogic/Meta/ScreenRequestController.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
+#include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradePanel.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
@@ -41,6 +47,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
+  registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");
@@ -48,12 +55,24 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Talents::TalentUpgradeAnimation>("TalentUpgradeAnimation");
   registry.Register<Meta::Talents::TalentsUpgradeView>("TalentsUpgradeView");
   registry.Register<Meta::Hub::HubWindowButton>(Meta::Hub::HubWindowButton::kTypeName);
+  namespace Inventory = Meta::UI::Screens::InventoryScreen;
+  registry.Register<Inventory::ItemSlotBase>("ItemSlotBase");
+  registry.Register<Inventory::ItemSlot>("ItemSlot");
+  registry.Register<Inventory::ItemEquipmentSlot>("ItemEquipmentSlot");
+  registry.Register<Inventory::EquipNotification>("EquipNotification");
+  registry.Register<Inventory::UpgradeNotification>("UpgradeNotification");
+  registry.Register<Inventory::InfoView>("InfoView");
+  registry.Register<Inventory::MaterialInfoView>("MaterialInfoView");
+  registry.Register<Inventory::StatInfoSlot>("StatInfoSlot");
+  registry.Register<Inventory::InventoryCurrencySlot>("InventoryCurrencySlot");
+  registry.Register<Meta::StageReward::StageRewardPanel>("StageRewardPanel");
 }
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Hub::HubController>();
   registry.Register<Meta::Hub::MainMetaScreen>();
   registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
+  registry.Register<Meta::ScreenRequestController>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -14,7 +14,7 @@
 #include "ScenicLogic/Meta/ScreenType.h"
 #include "ScenicLogic/Meta/Types/IWindowData.h"
 
-namespace TW::RH::CoreLogic::Inventory {
+namespace TW::RH::CoreLogic::Items {
 class IInventoryItemData;
 }
 namespace TW::RH::CoreLogic::Rewards {
@@ -129,7 +129,7 @@ struct Meta_InventoryFusionEvent {
 // Show an item definition in the equipment information view; the definition is shared.
 struct ShopEquipmentInfoViewEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  const TW::RH::CoreLogic::Inventory::IInventoryItemData* InventoryData = nullptr;
+  const TW::RH::CoreLogic::Items::IInventoryItemData* InventoryData = nullptr;
 
   bool operator==(const ShopEquipmentInfoViewEvent&) const = default;
 };

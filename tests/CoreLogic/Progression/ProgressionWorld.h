@@ -72,6 +72,7 @@ class FakeShop : public Shop::IShopManager {
   void AddChestKey(Shop::ChestKeyType keyType, int32_t amount) override {
     journal_->Add("key " + std::string(TW::RH::Common::EnumToString(keyType)) + " " + std::to_string(amount));
   }
+  [[nodiscard]] int64_t TimeLeftToOpen(const std::string&) const override { return 0; }
 
  private:
   std::shared_ptr<Journal> journal_;

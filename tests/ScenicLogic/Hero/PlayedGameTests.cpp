@@ -42,6 +42,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
+#include "ScenicLogic/Windows/LootView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
@@ -114,6 +115,19 @@ class PlayedGame : public ::testing::Test {
   std::unique_ptr<SL::GameHost> host_;
   TW::RH::Engine::TestLoop* loop_ = nullptr;
 };
+
+// The text of the shown loot tile of the finish window whose icon is `icon`, or "<none>".
+std::string LootTileText(TW::RH::Engine::Ui::UiSystem& ui, const std::string& finish, const std::string& icon) {
+  const auto* content = ui.Find(finish + "/FinishView/loot/list/content");
+  if (content == nullptr) return "<no list>";
+  for (const auto& child : content->Children()) {
+    const auto* view = child->Get<TW::RH::ScenicLogic::Windows::LootView>();
+    if (!child->ActiveSelf() || view == nullptr) continue;
+    const auto* image = view->IsMaterial() ? view->BigIcon() : view->FramedImage(view->frameIconIcon);
+    if (image != nullptr && image->Sprite() == icon) return view->TextFiled();
+  }
+  return "<none>";
+}
 
 TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputIsBlocked) {
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
@@ -426,7 +440,7 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   const int32_t ironBefore = iron();
   const std::string ads = finish + "/FinishView/buttons/ads";
   ASSERT_TRUE(RunUntil([&] { return ui.IsActive(ads) && ui.Interactable(ads); })) << "no advert offered";
-  EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x7");
+  EXPECT_EQ(LootTileText(host_->Ui(), finish, "Items/Material_iron"), "x7");
   const int64_t runSoft = battle->CurrencySystem()->SoftCurrencyAmount();
   ASSERT_GT(runSoft, 0) << "the run collected soft currency";
   ui.Press(ads);
@@ -434,7 +448,8 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   Run(60);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore + runSoft);
   EXPECT_EQ(iron(), ironBefore + 3) << "seven rounds up to ten";
-  EXPECT_EQ(ui.Text(finish + "/FinishView/loot/materials"), "material_iron x10") << "the extra is shown";
+  EXPECT_TRUE(RunUntil([&] { return LootTileText(host_->Ui(), finish, "Items/Material_iron") == "10"; }))
+      << "the extra is counted up: " << LootTileText(host_->Ui(), finish, "Items/Material_iron");
   EXPECT_EQ(battle->CurrencySystem()->SoftCurrencyAmount(), runSoft) << "the run's own counter is left";
   // By now the paid advert's button may be gone; a press that still reaches it pays nothing.
   if (ui.IsActive(ads)) ui.Press(ads);
@@ -726,8 +741,7 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   Run(30);
   EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/stage"), "1");
   EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/dropoutRate"), "Only 62% of players got this far");
-  EXPECT_TRUE(ui.Text(finishWindow + "/FinishView/loot/soft").ends_with(fmt::format(" {}", collected)))
-      << ui.Text(finishWindow + "/FinishView/loot/soft");
+  EXPECT_EQ(LootTileText(host_->Ui(), finishWindow, "Items/Soft"), collected > 1 ? fmt::format("x{}", collected) : "");
 
   ASSERT_TRUE(RunUntil([&] {
     for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {

@@ -144,13 +144,13 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
   loop_->Step(30);
 
-  // A request for a screen without a page (the shop's) changes nothing here; one for the main page
+  // A request for the shop (too little gold) opens the shop over the talents; one for the main page
   // closes the hub's windows.
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::ShopMetaScreenData::HardCurrency()});
-  loop_->Step(30);
-  EXPECT_TRUE(Up("BattleWindows/TalentsWindow"));
+  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/LootBoxShopWindow"); })) << "the shop never opened";
+  EXPECT_FALSE(Up("BattleWindows/TalentsWindow"));
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
-  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); })) << "the main page's request closes it";
+  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/LootBoxShopWindow"); })) << "the main page's request closes it";
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());

@@ -40,7 +40,9 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "CoreLogic/Items/ItemsManager.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Windows/LootView.h"
 #include "SdlEvents.h"
 #include "HubPlay.h"
 #include "TempDir.h"
@@ -433,6 +435,95 @@ TEST_F(PlayedBattleWindowed, TheLevelUpButtonsDrawTheirInlineIcons) {
       << "no blue info sign";
   EXPECT_GT(Matching(pixels, OnScreen(ui, *advert), {245 / 255.0f, 140 / 255.0f, 35 / 255.0f, 1.0f}, 30), 20)
       << "no orange play mark";
+}
+
+// The run's loot on the finish window reached from the pause menu's exit, by Escape and mouse clicks:
+// a tile per prize on its rarity's ground and frame, with the run's amounts.
+TEST_F(PlayedBattleWindowed, TheFinishWindowFromThePauseMenuListsTheRunsLootAsTiles) {
+  StartBattle();
+  auto battle = Battle();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto items = provider->GetService<CoreLogic::Items::ItemsManager>();
+  battle->CollectNpcLoot(40, 0);
+  battle->InventorySystem()->AddMaterials(
+      std::dynamic_pointer_cast<const CoreLogic::Items::MaterialData>(items->GetItemDataById("material_iron")), 7);
+  for (const char* id : {"red_cloak_armor", "revolvers_1"})
+    battle->InventorySystem()->AddEquipment(
+        std::dynamic_pointer_cast<const CoreLogic::Equipment::EquipmentData>(items->GetItemDataById(id)));
+  auto& ui = host_->Ui();
+  const auto active = [&](const std::string& path) {
+    const auto* element = ui.Find(path);
+    return element != nullptr && element->ActiveInHierarchy();
+  };
+  const auto click = [&](const std::string& path) {
+    const auto* element = ui.Find(path);
+    if (element == nullptr) return false;
+    const PixelBox box = OnScreen(ui, *element);
+    const Vector2 centre((box.x0 + box.x1) * 0.5f, (box.y0 + box.y1) * 0.5f);
+    Tests::PushMouse(SDL_MOUSEMOTION, centre);
+    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+    loop_->Step();
+    Tests::PushMouse(SDL_MOUSEBUTTONUP, centre);
+    loop_->Step();
+    return true;
+  };
+  PushKey(SDLK_ESCAPE, true);
+  loop_->Step();
+  PushKey(SDLK_ESCAPE, false);
+  ASSERT_TRUE(RunUntil([&] { return active("BattleWindows/PauseWindow/Panel/exitButton"); })) << "no pause";
+  loop_->Step(30);
+  ASSERT_TRUE(click("BattleWindows/PauseWindow/Panel/exitButton"));
+  ASSERT_TRUE(RunUntil([&] { return active("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"); }));
+  loop_->Step(30);
+  ASSERT_TRUE(click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  const std::string finish = "BattleWindows/FinishBattleWindow";
+  ASSERT_TRUE(RunUntil([&] { return active(finish + "/FinishView/loot/list/content"); })) << "no results";
+  loop_->Step(180);
+
+  // The tiles, read against the run's own counters.
+  struct Shown {
+    const ScenicLogic::Windows::LootView* view;
+    std::string icon;
+  };
+  std::vector<Shown> tiles;
+  for (const auto& child : ui.Find(finish + "/FinishView/loot/list/content")->Children()) {
+    const auto* view = child->Get<ScenicLogic::Windows::LootView>();
+    if (view == nullptr || !child->ActiveSelf()) continue;
+    const auto* icon = view->IsMaterial() ? view->BigIcon() : view->FramedImage(view->frameIconIcon);
+    tiles.push_back({view, icon->Sprite()});
+  }
+  const auto find = [&](const std::string& icon) -> const ScenicLogic::Windows::LootView* {
+    for (const auto& tile : tiles)
+      if (tile.icon == icon) return tile.view;
+    return nullptr;
+  };
+  const int64_t soft = battle->CurrencySystem()->SoftCurrencyAmount();
+  ASSERT_GT(soft, 1);
+  ASSERT_NE(find("Items/Soft"), nullptr);
+  EXPECT_EQ(find("Items/Soft")->TextFiled(), "x" + std::to_string(soft));
+  ASSERT_NE(find("Items/Material_iron"), nullptr);
+  EXPECT_EQ(find("Items/Material_iron")->TextFiled(),
+            "x" + std::to_string(battle->InventorySystem()->Materials().begin()->second));
+  const auto* cloak = find("Items/Epic_red_cloak_armor");
+  const auto* revolvers = find("Items/revolvers");
+  ASSERT_TRUE(cloak != nullptr && revolvers != nullptr);
+  EXPECT_EQ(tiles.front().icon, "Items/Soft") << "currencies first";
+  EXPECT_EQ(tiles.back().view, cloak) << "weapons before armour";
+
+  Engine::Ui::SpriteAtlas icons;
+  for (const char* sheet : {"Inline", "Items"})
+    icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+  icons.SetDefaultInlineAsset("Inline");
+  const auto pixels = Shot("finish-loot-tiles.png", &icons);
+  // The epic cloak's violet ground and lilac frame, the uncommon revolvers' green ground, the panel.
+  const PixelBox cloakBox = OnScreen(ui, cloak->Owner());
+  const PixelBox revolversBox = OnScreen(ui, revolvers->Owner());
+  EXPECT_GT(Matching(pixels, cloakBox, {145 / 255.0f, 65 / 255.0f, 200 / 255.0f, 1}, 40), 40) << "no epic ground";
+  EXPECT_GT(Matching(pixels, cloakBox, {200 / 255.0f, 130 / 255.0f, 250 / 255.0f, 1}, 30), 20) << "no epic frame";
+  EXPECT_GT(Matching(pixels, revolversBox, {70 / 255.0f, 165 / 255.0f, 80 / 255.0f, 1}, 40), 40) << "no uncommon ground";
+  EXPECT_GT(Matching(pixels, revolversBox, {205 / 255.0f, 210 / 255.0f, 222 / 255.0f, 1}, 30), 20) << "no plain frame";
+  const PixelBox panel = OnScreen(ui, *ui.Find(finish + "/FinishView/Panel"));
+  EXPECT_GT(Matching(pixels, panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1}, 12), 1000) << "no panel";
 }
 
 }  // namespace

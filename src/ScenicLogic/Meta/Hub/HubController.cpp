@@ -71,10 +71,9 @@ const IMetaScreenData& DefaultPreset(ScreenType screen) {
   return MainMetaScreenData::Default();
 }
 
-// The request that opens a built window from the hub; none for a window the hub does not open itself.
+// The request that opens a built window from the hub; none for a window the hub does not open itself
+// (the screen request opens the shop, the inventory and the talents).
 std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
-  if (window == Battle::Types::TalentsWindowData::kWindowName)
-    return std::make_shared<Battle::Types::TalentsWindowData>();
   if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
   // The bar's windows, each as the bar's rule maps it to its slot.
   if (window == Battle::Types::LootBoxWindowData::kWindowName)

@@ -14,6 +14,7 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Resources.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
@@ -21,7 +22,9 @@
 #include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/UI/InputLock.h"
+#include "ScenicLogic/Windows/FinishBattle/LootPanel.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -67,6 +70,14 @@ void FinishBattleWindow::OnCreated() {
     finishBattleView_.Init(*view, viewSettings_,
                            {tweens, localization, [this] { return CanShowRewardedEndGameRun(); }});
     ads_ = finishBattleView_.OnClickAdsButton().Subscribe([this] { AdsIncreaseLoot(); });
+  }
+  if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) {
+    std::shared_ptr<GameResources::AtlasSpritesResource> icons;
+    if (provider)
+      if (const auto resources = provider->GetService<Engine::Resources>())
+        icons = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
+                                                          provider->GetService<Engine::Log>().get());
+    panel->Initialize(std::move(icons));
   }
   if (Engine::Ui::Element* view = root ? root->Find(accountView_) : nullptr) {
     std::function<int32_t(int32_t)> reward;
@@ -138,25 +149,15 @@ void FinishBattleWindow::ShowFinishBattleView() {
       SoftCurrencyAmount() > 0);
 }
 
-void FinishBattleWindow::UpdateLootViews() {
+ScenicLogic::Windows::FinishBattle::LootPanel* FinishBattleWindow::LootPanel() const {
   Engine::Ui::Element* root = BattleWindow::View();
   Engine::Ui::Element* view = root ? root->Find(view_) : nullptr;
-  if (view == nullptr) return;
-  if (Engine::Ui::Element* soft = view->Find(lootSoft_))
-    if (auto* text = soft->Get<Engine::Ui::Text>())
-      text->SetValue(fmt::format("{} {}", Defaults::ConstDefaults::Sprites::DefaultSprite_Gold,
-                                 SoftCurrencyAmount() + granted_.Soft));
-  std::string materials;
-  if (const auto* inventory = battleManager_ ? battleManager_->InventorySystem() : nullptr)
-    for (const auto& [material, count] : inventory->Materials()) {
-      if (!material) continue;
-      int64_t shown = count;
-      for (const auto& extra : granted_.Materials)
-        if (extra.Id == material->ID()) shown += extra.Value;
-      materials += fmt::format("{}{} x{}", materials.empty() ? "" : "\n", material->ID(), shown);
-    }
-  if (Engine::Ui::Element* list = view->Find(lootMaterials_))
-    if (auto* text = list->Get<Engine::Ui::Text>()) text->SetValue(materials);
+  Engine::Ui::Element* list = view ? view->Find(lootPanel_) : nullptr;
+  return list ? list->Get<ScenicLogic::Windows::FinishBattle::LootPanel>() : nullptr;
+}
+
+void FinishBattleWindow::UpdateLootViews() {
+  if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) panel->UpdateLootViews();
 }
 
 void FinishBattleWindow::AdsIncreaseLoot() {
@@ -186,7 +187,14 @@ void FinishBattleWindow::OnFinishAds(bool success) {
   adPaid_ = true;
   isWatchedAd_ = true;
   IncreaseAmountCurrencyAndMaterials();
-  UpdateLootViews();
+  // The tiles count up to what was just granted, then the results close.
+  if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) {
+    // A tap may already have closed the results while the tiles counted.
+    panel->UpdateAnimationLootViews([this] {
+      if (IsShown()) finishBattleView_.Hide();
+    });
+    return;
+  }
   finishBattleView_.Hide();
 }
 

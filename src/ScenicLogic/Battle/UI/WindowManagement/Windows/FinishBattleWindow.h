@@ -4,8 +4,12 @@
 // extra goes to the wallet and the inventory, is saved at once, and is shown in the loot beside the run's
 // own; the run's counters are left as they were, so nothing is granted twice.
 //
+// The loot shows as reward tiles; after the advert has paid they count up to what was granted, then the
+// window closes.
+//
 // Template fields ("window": {"fields": {...}}): "view" and "accountView" (paths of the two views'
-// elements), "lootSoft" and "lootMaterials" (texts below the view), "viewSettings", "accountViewSettings",
+// elements), "lootPanel" (path below the view of the element with the LootPanel), "iconItems" (the icon
+// table the tiles draw from), "viewSettings", "accountViewSettings",
 // "rewardedEndGameRunChance" (0..1: how often a run with loot offers the advert instead of a tap anywhere).
 #pragma once
 
@@ -41,6 +45,10 @@ class ChaptersManager;
 class StatisticChaptersManager;
 }  // namespace TW::RH::CoreLogic::Chapters
 
+namespace TW::RH::ScenicLogic::Windows::FinishBattle {
+class LootPanel;
+}
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindowData> {
@@ -52,8 +60,7 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<FinishBattleWindow>(
         Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
-        Field("lootSoft", &FinishBattleWindow::lootSoft_),
-        Field("lootMaterials", &FinishBattleWindow::lootMaterials_),
+        Field("lootPanel", &FinishBattleWindow::lootPanel_), Field("iconItems", &FinishBattleWindow::iconItems_),
         Field("viewSettings", &FinishBattleWindow::viewSettings_),
         Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_),
         Field("rewardedEndGameRunChance", &FinishBattleWindow::rewardedChance_));
@@ -84,6 +91,8 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
 
   [[nodiscard]] const Finish::FinishBattleView& FinishView() const { return finishBattleView_; }
   [[nodiscard]] const Finish::AccountLevelUpView& AccountView() const { return accountLvlUpView_; }
+  // The loot list, or none when the template has none.
+  [[nodiscard]] ScenicLogic::Windows::FinishBattle::LootPanel* LootPanel() const;
 
  protected:
   void OnCreated() override;
@@ -103,8 +112,8 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
 
   std::string view_ = "FinishView";
   std::string accountView_ = "AccountLevelUp";
-  std::string lootSoft_ = "loot/soft";
-  std::string lootMaterials_ = "loot/materials";
+  std::string lootPanel_ = "loot/list";
+  std::string iconItems_ = "Settings/ItemIcons";
   Finish::FinishBattleView::Settings viewSettings_;
   Finish::AccountLevelUpView::Settings accountViewSettings_;
   float rewardedChance_ = 0.5f;

@@ -1,0 +1,47 @@
+// The reward list of the reward pop-up and of the special packs' information: a whole bundle as tiles
+// in a fixed kind order, and their entrance (every tile grows from nothing together, after a delay, on
+// real time).
+//
+// Template fields: those of LootPanelBase, and "durationRewardAnimation" (seconds; older data names it
+// "duratioRewardAnimation").
+#pragma once
+
+#include <memory>
+
+#include "CoreLogic/Rewards/RewardItems.h"
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Windows/LootPanelBase.h"
+
+namespace TW::RH::ScenicLogic::Meta::StageReward {
+
+class StageRewardPanel final : public Windows::LootPanelBase {
+ public:
+  StageRewardPanel() = default;
+  StageRewardPanel(const StageRewardPanel& other)
+      : LootPanelBase(other), durationRewardAnimation(other.durationRewardAnimation) {}
+  ~StageRewardPanel() override;
+
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<StageRewardPanel>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  void Inject() override;
+  void Inject(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
+
+  void ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward, bool showExperience);
+  void UpdateLootViews() override;
+  void PlayShowAnimation(float delay);
+  // The slots the last fill used, skipped material slots included.
+  [[nodiscard]] int ViewCount() const { return viewId_; }
+
+  float durationRewardAnimation = 0.25f;
+
+ private:
+  std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward_;
+  bool showExperience_ = false;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Tween::Sequence sequence_;
+  int viewId_ = 0;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::StageReward

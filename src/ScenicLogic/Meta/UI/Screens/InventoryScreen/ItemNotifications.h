@@ -1,0 +1,86 @@
+// The badges of an equipment slot: "can be equipped" (a place of the item's kind is free) and "can be
+// upgraded" (the next level can be bought now). The upgrade badge bobs and narrows on game time while
+// shown after a request with animation.
+//
+// Template fields: "notification" (the badge's element, below the widget's own element).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Common/Math/Vector.h"
+#include "CoreLogic/Equipment/EquipmentItemInfo.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
+}
+namespace TW::RH::Engine::Ui {
+class Element;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
+
+class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification> {
+ public:
+  void Read(const nlohmann::json& fields) override;
+
+  void Inject();
+  void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment) { equipmentManager_ = std::move(equipment); }
+  // An equipment entry, or none; another entry throws std::bad_variant_access.
+  void Set(const InventoryItemInfo* info);
+  // Shows the badge exactly when a place of the item's kind is free; returns the same.
+  bool UpdateNotification();
+  void Hide();
+  [[nodiscard]] bool IsShown() const;
+
+ private:
+  [[nodiscard]] Engine::Ui::Element* Badge() const;
+
+  std::string notification_ = "notification";
+  std::optional<CoreLogic::Equipment::EquipmentItemInfo> itemInfo_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
+};
+
+class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotification> {
+ public:
+  static constexpr TW::RH::Common::Vector2 AnchoredOffset{0.0f, 10.0f};
+  static constexpr float Duration = 0.5f;
+  static constexpr float ScaleEndValue = 0.8f;
+
+  UpgradeNotification() = default;
+  UpgradeNotification(const UpgradeNotification& other);
+  UpgradeNotification& operator=(const UpgradeNotification&) = delete;
+  ~UpgradeNotification() override;
+
+  void Read(const nlohmann::json& fields) override;
+
+  void Inject();
+  void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment,
+              std::shared_ptr<Engine::Tween::TweenManager> tweens);
+  void Set(const InventoryItemInfo* info);
+  // Hides the badge when the next level cannot be bought; otherwise shows it, starting the animation
+  // when asked and not already running.
+  bool UpdateNotification(bool playAnimation);
+  void Hide();
+  void Stop();
+  [[nodiscard]] bool IsShown() const;
+  [[nodiscard]] bool IsAnimating() const { return sequence_.IsActive(); }
+  [[nodiscard]] TW::RH::Common::Vector2 RestPosition() const { return anchoredPosition_; }
+
+ private:
+  void PlayAnimation();
+  [[nodiscard]] Engine::Ui::Element* Badge() const;
+
+  std::string notification_ = "notification";
+  std::optional<CoreLogic::Equipment::EquipmentItemInfo> itemInfo_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Tween::Sequence sequence_;
+  TW::RH::Common::Vector2 anchoredPosition_{0.0f};
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen
