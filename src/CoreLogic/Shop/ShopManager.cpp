@@ -112,13 +112,6 @@ void ShopManager::Dispose() {
 
 // ---- queries ---------------------------------------------------------------------------------------
 
-int64_t ShopManager::TimeLeftToOpen(const std::string& packId) const {
-  if (!state_) return 0;
-  const auto it = state_->OpeningTime.find(packId);
-  if (it == state_->OpeningTime.end()) return 0;
-  return std::max<int64_t>(it->second - Now(), 0);
-}
-
 int32_t ShopManager::TotalPurchasesCount() const {
   if (!state_ || !state_->PurchasedProducts) return 0;
   int32_t total = 0;

@@ -139,7 +139,6 @@ class ShopManager final : public StateManager<State::ShopState>,
   // Adds `amount` keys (negative takes them).
   void AddChestKey(ChestKeyType keyType, int32_t amount) override;
   [[nodiscard]] int32_t GetChestKeyAmount(ChestKeyType keyType) const;
-  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& packId) const override;
   [[nodiscard]] const State::ShopState& State() const { return *state_; }
 
   // ---- timed offers
@@ -172,7 +171,7 @@ class ShopManager final : public StateManager<State::ShopState>,
 
   // ---- chest packs: free or for an advert after their wait, with a key, or for hard currency
   // Milliseconds until the chest opens without paying, never below 0.
-  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& chestId) const;
+  [[nodiscard]] int64_t TimeLeftToOpen(const std::string& chestId) const override;
   [[nodiscard]] int64_t GetTimeToOpen(const std::string& chestId) const;
   void SetTimeToOpen(const std::string& chestId, int64_t time);
   [[nodiscard]] static int64_t ConvertPackTimeToMillisecond(const Data::ChestPackData& pack) {
