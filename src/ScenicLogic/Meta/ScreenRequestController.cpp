@@ -95,8 +95,9 @@ void ScreenRequestController::OnScreenRequested(const Meta_ScreenRequestedEvent&
   auto data = WindowDataFor(*request.screenData, isDefaultShop ? UnlockedShopTypes() : std::vector<ShopType>{});
   if (!data) return;
   const auto* windows = GetGameObject().GetComponent<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  const auto& requested = *data;
   if (const Battle::BattleWindow* active = windows ? windows->ActiveWindow() : nullptr)
-    if (active->DataType() == std::type_index(typeid(*data))) return;
+    if (active->DataType() == std::type_index(typeid(requested))) return;
   eventManager_->PushEvent(Battle::BattleShowWindowEvent(std::move(data), true));
 }
 
