@@ -17,7 +17,8 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
-#include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Windows/LootView.h"
 
@@ -56,9 +57,8 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
   auto inventory = provider->GetService<CL::Inventory::InventoryManager>();
   const auto items = provider->GetService<CL::Items::ItemsManager>();
-  const auto ads = std::dynamic_pointer_cast<SL::Advertisement::LocalAdvertisementProvider>(
-      provider->GetService<CL::Advertisement::IAdvertisementProvider>());
-  ASSERT_TRUE(battle && wallet && inventory && items && ads);
+  auto* network = game.Host().Core().AdNetwork();
+  ASSERT_TRUE(battle && wallet && inventory && items && network);
   const auto ironHeldNow = [&inventory] {
     for (const auto& material : inventory->GetMaterials())
       if (material.State && material.State->ID == "material_iron") return material.State->Quantity;
@@ -116,15 +116,15 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   const int32_t ironBefore = ironHeldNow();
   const std::string advert = std::string(kFinish) + "/FinishView/buttons/ads";
   ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); })) << "no advert offered";
-  ads->SetOutcomes({.RewardedAvailable = true, .RewardedEarned = false});
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::HiddenWithoutReward);
   ui.Press(advert);
-  game.Run(2);
-  EXPECT_TRUE(ui.IsActive("SystemMessages/Toast"));
+  EXPECT_TRUE(game.RunUntil([&] { return ui.IsActive("SystemMessages/Toast"); })) << "no toast";
   EXPECT_EQ(ui.Text("SystemMessages/Toast/text"), "No connection. Try again later.");
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softBefore);
 
   // A paid one: the tiles count up to what the wallet and the inventory got.
-  ads->SetOutcomes({});
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
+  ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); })) << "no second advert";
   ui.Press(advert);
   EXPECT_TRUE(game.RunUntil([&] {
     const auto now = Tiles(game.Host());
