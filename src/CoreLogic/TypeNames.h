@@ -147,6 +147,10 @@ inline constexpr std::string_view ShopSpawnsManager = "CoreLogic.ShopSpawn.ShopS
 // The lifetime counters and the daily quests.
 inline constexpr std::string_view StatisticsManager = "CoreLogic.PlayerStatistics.StatisticsManager";
 inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManager";
+// The permanent achievements and the battle pass.
+inline constexpr std::string_view AchievementManager = "CoreLogic.Achievements.AchievementManager";
+inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
+inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
 // clang-format off
 inline constexpr std::array kStateManagers = {
@@ -156,7 +160,8 @@ inline constexpr std::array kStateManagers = {
     AccountManager, EnergyManager, TalentManager, UpgradeStatsManager, MercenaryManager, EngineerManager,
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
-    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager};
+    ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager, BattlePassManager,
+    AchievementManager, RecurringEventsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

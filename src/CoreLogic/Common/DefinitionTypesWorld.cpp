@@ -1,10 +1,12 @@
 #include "CoreLogic/Common/DefinitionTypes.h"
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
+#include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
@@ -16,6 +18,8 @@ Entries WorldTypes() {
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
       Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
+      Registry::EntryOf<BattlePass::BattlePassDataContainer>(),
+      Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
   };
 }
 
