@@ -150,6 +150,7 @@ inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQue
 // The permanent achievements and the battle pass.
 inline constexpr std::string_view AchievementManager = "CoreLogic.Achievements.AchievementManager";
 inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
+inline constexpr std::string_view FestivalManager = "CoreLogic.Festivals.FestivalManager";
 inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
 // clang-format off
@@ -161,7 +162,7 @@ inline constexpr std::array kStateManagers = {
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager, BattlePassManager,
-    AchievementManager, RecurringEventsManager};
+    AchievementManager, RecurringEventsManager, FestivalManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -5,6 +5,7 @@
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
+#include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
@@ -20,6 +21,7 @@ Entries WorldTypes() {
       Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
       Registry::EntryOf<BattlePass::BattlePassDataContainer>(),
       Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
+      Registry::EntryOf<Festivals::Data::FestivalDataContainer>(),
   };
 }
 

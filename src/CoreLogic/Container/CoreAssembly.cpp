@@ -20,6 +20,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Achievements/AchievementManager.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -102,6 +103,16 @@ void RegisterManagers(ServiceCollection& services) {
   services.AddSingleton<NoAds::NoAdsManager>();
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
+  // Definitions without the festival give none.
+  services.AddSingleton<Festivals::FestivalManager>([](ServiceProvider& provider) {
+    return std::make_shared<Festivals::FestivalManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Festivals::Data::FestivalDataContainer>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
+        provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
   // Without its definitions record both kinds of app-open advert stay off.
   services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {
     return std::make_shared<AppOpen::AppOpenManager>(

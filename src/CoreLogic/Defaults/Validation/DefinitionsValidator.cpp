@@ -11,6 +11,7 @@
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
@@ -162,6 +163,26 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(RecurringInGameEvents::
     kept.insert_or_assign(id, std::move(limit));
   }
   data.DateLimits = std::move(kept);
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(Festivals::Data::FestivalDataContainer& data) {
+  using Recurring = RecurringInGameEvents::Data::RecurringEventsDataContainer;
+  std::vector<DefinitionIssue> issues;
+  data.ParsedDates.reset();
+  const auto& common = data.CommonData;
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"Start", &common.Start}, {"End", &common.End}, {"ExchangerEnd", &common.ExchangerEnd}};
+  std::optional<TimeManagement::LocalDateTime> dates[3];
+  for (size_t i = 0; i < 3; ++i) {
+    dates[i] = Recurring::ConvertStringToDateTime(*texts[i].second);
+    if (dates[i]) continue;
+    issues.push_back({"FestivalCommonData", "commonData",
+                      fmt::format("{} \"{}\" is not a date \"{}\"; the festival is left out", texts[i].first,
+                                  *texts[i].second, Recurring::DateFormat)});
+  }
+  if (issues.empty()) data.ParsedDates = Festivals::Data::FestivalDataContainer::Dates{*dates[0], *dates[1], *dates[2]};
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;
 }

@@ -15,6 +15,9 @@ struct AchievementData;
 namespace TW::RH::CoreLogic::RecurringInGameEvents::Data {
 class RecurringEventsDataContainer;
 }
+namespace TW::RH::CoreLogic::Festivals::Data {
+class FestivalDataContainer;
+}
 namespace TW::RH::CoreLogic::BattlePass {
 class BattlePassDataContainer;
 }
@@ -43,6 +46,8 @@ class DefinitionsValidator {
   static std::vector<DefinitionIssue> Check(std::vector<Achievements::AchievementData>& data);
   // Reads the events' dates and drops the events whose Start or End is not "dd/MM/yyyy HH:mm".
   static std::vector<DefinitionIssue> Check(RecurringInGameEvents::Data::RecurringEventsDataContainer& data);
+  // Reads the festival's three dates; one that is not "dd/MM/yyyy HH:mm" leaves the festival out.
+  static std::vector<DefinitionIssue> Check(Festivals::Data::FestivalDataContainer& data);
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults::Validation
