@@ -147,6 +147,11 @@ inline constexpr std::string_view ShopSpawnsManager = "CoreLogic.ShopSpawn.ShopS
 // The lifetime counters and the daily quests.
 inline constexpr std::string_view StatisticsManager = "CoreLogic.PlayerStatistics.StatisticsManager";
 inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManager";
+// The permanent achievements and the battle pass.
+inline constexpr std::string_view AchievementManager = "CoreLogic.Achievements.AchievementManager";
+inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
+inline constexpr std::string_view FestivalManager = "CoreLogic.Festivals.FestivalManager";
+inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
 // The tutorial's record: the characters visited and the gates opened in the chapter world.
 inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
@@ -160,7 +165,7 @@ inline constexpr std::array kStateManagers = {
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
-    TutorialManager};
+    TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -19,6 +19,10 @@
 #include "CoreLogic/Characters/CharactersManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Achievements/AchievementManager.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
@@ -85,6 +89,23 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Events::EventManager>());
   });
+  // Definitions without the recurring events give an empty calendar. Events start from the hero's level
+  // in battle.
+  services.AddSingleton<RecurringInGameEvents::RecurringEventsManager>([](ServiceProvider& provider) {
+    auto data = provider.GetService<RecurringInGameEvents::Data::RecurringEventsDataContainer>();
+    if (!data) data = std::make_shared<RecurringInGameEvents::Data::RecurringEventsDataContainer>();
+    Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
+    return std::make_shared<RecurringInGameEvents::RecurringEventsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(), std::move(data),
+        provider.GetRequiredService<TimeManagement::LocalClock>(), [battle]() -> std::optional<int32_t> {
+          const auto manager = battle.Value();
+          if (!manager || !manager->Progression()) return std::nullopt;
+          return manager->Progression()->Level();
+        });
+  });
   services.AddSingleton<QuickSave::QuickSaveManager>();
   services.AddSingleton<Roulette::RouletteManager>();
   services.AddSingleton<NoAds::NoAdsManager>();
@@ -98,6 +119,16 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
+  // Definitions without the festival give none.
+  services.AddSingleton<Festivals::FestivalManager>([](ServiceProvider& provider) {
+    return std::make_shared<Festivals::FestivalManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Festivals::Data::FestivalDataContainer>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
+        provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
   // Without its definitions record both kinds of app-open advert stay off.
   services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {
     return std::make_shared<AppOpen::AppOpenManager>(
@@ -124,6 +155,7 @@ void RegisterManagers(ServiceCollection& services) {
         Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this()), std::move(reads),
         Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
   });
+  services.AddSingleton<Achievements::AchievementManager>();
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
                         BattleLogic::UpgradeStats::IUpgradeStatsManager>();
   services.AddSingleton<TimeManagement::PauseManager>();
@@ -270,6 +302,19 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetService<Chapters::IStatisticChaptersData>());
   });
   services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
+  // Definitions without the battle pass give no season. Set up after the wallet and the
+  // items, so that leftovers of an ended season it pays at start-up reach them.
+  services.AddSingleton<BattlePass::BattlePassManager, BattlePass::IBattlePassFeatures>([](ServiceProvider& provider) {
+    auto data = provider.GetService<BattlePass::BattlePassDataContainer>();
+    if (!data) data = std::make_shared<BattlePass::BattlePassDataContainer>();
+    return std::make_shared<BattlePass::BattlePassManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        provider.GetRequiredService<Currency::CurrencyManager>(), std::move(data));
+  });
   services
       .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
           [](ServiceProvider& provider) {

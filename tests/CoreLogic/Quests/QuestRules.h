@@ -120,7 +120,7 @@ class QuestEventLog : public CL::Events::Receiver {
 class QuestRules {
  public:
   QuestRules(const std::string& definitions, std::shared_ptr<CL::StateLoading::IStateProvider> store,
-             ProgressionDevice& device, int64_t now)
+             ProgressionDevice& device, int64_t now, const CL::Container::Assembly* extra = nullptr)
       : definitions_(std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
     using namespace TW::RH::CoreLogic;
     device.SetNow(now);
@@ -130,6 +130,7 @@ class QuestRules {
     log = std::make_unique<QuestEventLog>(*bus);
     Container::CoreLogicSettings settings;
     settings.Assemblies = {&kProgression, &kQuests};
+    if (extra) settings.Assemblies.push_back(extra);
     settings.StateProvider = store;
     settings.AllData = definitions_;
     settings.Config = std::make_shared<Configurations::MainConfig>();

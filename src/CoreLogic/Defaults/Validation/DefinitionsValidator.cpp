@@ -4,8 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
+#include "CoreLogic/Achievements/AchievementData.h"
+#include "CoreLogic/BattlePass/BattlePassFeature.h"
+#include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
+#include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
@@ -52,6 +59,130 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyQuests::Data::Dail
              fmt::format("questNumber {} has no quest; its slot stays empty", number));
   }
 
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+namespace {
+template <class Row>
+void DropUnknownGroups(std::vector<std::shared_ptr<const Row>>& rows, const BattlePass::BattlePassDataContainer& data,
+                       const char* record, std::vector<DefinitionIssue>& issues) {
+  for (auto& row : rows) {
+    auto kept = std::make_shared<Row>(*row);
+    kept->rewardsWithWeight = {};
+    bool dropped = false;
+    for (const auto& [id, weight] : row->rewardsWithWeight) {
+      if (data.RewardGroupsById.contains(id)) {
+        kept->rewardsWithWeight.insert_or_assign(id, weight);
+        continue;
+      }
+      dropped = true;
+      issues.push_back({record, row->_containerId, fmt::format("rew_ids \"{}\" names no reward group", id)});
+    }
+    if (dropped) row = std::move(kept);
+  }
+}
+}  // namespace
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(BattlePass::BattlePassDataContainer& data) {
+  std::vector<DefinitionIssue> issues;
+  decltype(data.BattlePasses) seasons;
+  for (const auto& season : data.BattlePasses) {
+    if (season->_levelsExperience <= 0) {
+      issues.push_back({"BattlePassData", season->ID(),
+                        fmt::format("levels_exp {} is not above 0; the season is left out", season->_levelsExperience)});
+      continue;
+    }
+    if (season->_additionalLevelsExperience <= 0) {
+      issues.push_back({"BattlePassData", season->ID(),
+                        fmt::format("add_levels_exp {} is not above 0; the season is left out",
+                                    season->_additionalLevelsExperience)});
+      continue;
+    }
+    bool known = true;
+    for (const auto& name : season->_features) {
+      if (BattlePass::BattlePassFeatureUtils::Parse(name)) continue;
+      issues.push_back({"BattlePassData", season->ID(),
+                        fmt::format("feature \"{}\" is no battle pass feature; the season is left out", name)});
+      known = false;
+      break;
+    }
+    if (known) seasons.push_back(season);
+  }
+  data.BattlePasses = std::move(seasons);
+  DropUnknownGroups(data.FreeRewards, data, "BattlePassBaseFreeRewardData", issues);
+  DropUnknownGroups(data.PremiumRewards, data, "BattlePassBasePremiumRewardData", issues);
+  DropUnknownGroups(data.AdditionalRewards, data, "BattlePassAdditionalRewardData", issues);
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(std::vector<Achievements::AchievementData>& data) {
+  std::vector<DefinitionIssue> issues;
+  std::vector<Achievements::AchievementData> kept;
+  for (auto& achievement : data) {
+    const std::string id(PlayerStatistics::GameStatisticsName(achievement.GameStatistics));
+    decltype(achievement.CurrencyByRequirement) rungs;
+    for (const auto& [text, reward] : achievement.CurrencyByRequirement) {
+      int64_t value = 0;
+      const auto* end = text.data() + text.size();
+      const auto [ptr, error] = std::from_chars(text.data(), end, value);
+      if (error != std::errc() || ptr != end) {
+        issues.push_back({"AchievementData", id, fmt::format("requirement \"{}\" is not a whole number", text)});
+        continue;
+      }
+      rungs.insert_or_assign(text, reward);
+    }
+    achievement.CurrencyByRequirement = std::move(rungs);
+    if (achievement.CurrencyByRequirement.empty()) {
+      issues.push_back({"AchievementData", id, "CurrencyByRequirement has no rungs; the achievement is left out"});
+      continue;
+    }
+    kept.push_back(std::move(achievement));
+  }
+  data = std::move(kept);
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(RecurringInGameEvents::Data::RecurringEventsDataContainer& data) {
+  using Container = RecurringInGameEvents::Data::RecurringEventsDataContainer;
+  std::vector<DefinitionIssue> issues;
+  decltype(data.DateLimits) kept;
+  for (auto [id, limit] : data.DateLimits) {
+    const auto start = Container::ConvertStringToDateTime(limit.Start);
+    const auto end = Container::ConvertStringToDateTime(limit.End);
+    if (!start || !end) {
+      issues.push_back({"RecurringEventsDateLimitData", id,
+                        fmt::format("{} \"{}\" is not a date \"{}\"; the event is left out", start ? "End" : "Start",
+                                    start ? limit.End : limit.Start, Container::DateFormat)});
+      continue;
+    }
+    limit.StartTime = *start;
+    limit.EndTime = *end;
+    kept.insert_or_assign(id, std::move(limit));
+  }
+  data.DateLimits = std::move(kept);
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(Festivals::Data::FestivalDataContainer& data) {
+  using Recurring = RecurringInGameEvents::Data::RecurringEventsDataContainer;
+  std::vector<DefinitionIssue> issues;
+  data.ParsedDates.reset();
+  const auto& common = data.CommonData;
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"Start", &common.Start}, {"End", &common.End}, {"ExchangerEnd", &common.ExchangerEnd}};
+  std::optional<TimeManagement::LocalDateTime> dates[3];
+  for (size_t i = 0; i < 3; ++i) {
+    dates[i] = Recurring::ConvertStringToDateTime(*texts[i].second);
+    if (dates[i]) continue;
+    issues.push_back({"FestivalCommonData", "commonData",
+                      fmt::format("{} \"{}\" is not a date \"{}\"; the festival is left out", texts[i].first,
+                                  *texts[i].second, Recurring::DateFormat)});
+  }
+  if (issues.empty()) data.ParsedDates = Festivals::Data::FestivalDataContainer::Dates{*dates[0], *dates[1], *dates[2]};
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;
 }

@@ -9,6 +9,19 @@ namespace TW::RH::CoreLogic::DailyQuests::Data {
 class DailyQuestDataContainer;
 }
 
+namespace TW::RH::CoreLogic::Achievements {
+struct AchievementData;
+}
+namespace TW::RH::CoreLogic::RecurringInGameEvents::Data {
+class RecurringEventsDataContainer;
+}
+namespace TW::RH::CoreLogic::Festivals::Data {
+class FestivalDataContainer;
+}
+namespace TW::RH::CoreLogic::BattlePass {
+class BattlePassDataContainer;
+}
+
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
 struct DefinitionIssue {
@@ -26,6 +39,15 @@ class DefinitionsValidator {
   // Drops the quests that cannot be given and settles a reset time that does not parse; every issue is
   // also logged as an error.
   static std::vector<DefinitionIssue> Check(DailyQuests::Data::DailyQuestDataContainer& data);
+  // Drops the seasons whose levels cannot be counted (levels_exp or add_levels_exp of 0 or less) or that
+  // name an unknown feature, and the group ids of reward rows that name no group.
+  static std::vector<DefinitionIssue> Check(BattlePass::BattlePassDataContainer& data);
+  // Drops the achievements without rungs and the rungs whose requirement is not a whole number.
+  static std::vector<DefinitionIssue> Check(std::vector<Achievements::AchievementData>& data);
+  // Reads the events' dates and drops the events whose Start or End is not "dd/MM/yyyy HH:mm".
+  static std::vector<DefinitionIssue> Check(RecurringInGameEvents::Data::RecurringEventsDataContainer& data);
+  // Reads the festival's three dates; one that is not "dd/MM/yyyy HH:mm" leaves the festival out.
+  static std::vector<DefinitionIssue> Check(Festivals::Data::FestivalDataContainer& data);
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults::Validation

@@ -1,0 +1,163 @@
+// The festival's block of the definitions: its three local dates ("dd/MM/yyyy HH:mm"), challenges,
+// exchanger offers, milestones, and the rows of the pinata mini-game. Checked when read
+// (DefinitionsValidator): dates that do not parse leave the festival out (it never runs).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
+#include "CoreLogic/PlayerStatistics/GameStatistics.h"
+#include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Festivals::Data {
+
+struct FestivalCommonData {
+  std::string Start;
+  std::string End;
+  std::string ExchangerEnd;
+  std::string CurrencyIcon;
+  int32_t OpenMiniGamesByLevel = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalCommonData;
+    static const auto fields = MakeFields<D>(Field("Start", &D::Start), Field("End", &D::End),
+                                             Field("ExchangerEnd", &D::ExchangerEnd),
+                                             Field("CurrencyIcon", &D::CurrencyIcon),
+                                             Field("OpenMiniGamesByLevel", &D::OpenMiniGamesByLevel));
+    return fields;
+  }
+};
+
+struct FestivalChallengeConditions : CoreLogic::Common::Data::Entity {
+  PlayerStatistics::GameStatistics Type = PlayerStatistics::GameStatistics::KillMonster;
+  // Absent: the kind's total.
+  std::vector<std::string> Parameter;
+  int32_t Count = 0;
+  int32_t Reward = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalChallengeConditions;
+    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("Type", &D::Type),
+                                         Field("Parameter", &D::Parameter), Field("Count", &D::Count),
+                                         Field("Reward", &D::Reward));
+    return fields;
+  }
+};
+
+struct FestivalRewardExchangeData : CoreLogic::Common::Data::Entity {
+  int32_t AvailableCount = 0;
+  int32_t ExchangeCost = 0;
+  std::string RewardItemName;
+  std::string RewardItemIcon;
+  int32_t RewardItemCount = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalRewardExchangeData;
+    static const auto fields = Extend<D>(
+        CoreLogic::Common::Data::Entity::JsonFields(), Field("AvailableCount", &D::AvailableCount),
+        Field("ExchangeCost", &D::ExchangeCost), Field("RewardItemName", &D::RewardItemName),
+        Field("RewardItemIcon", &D::RewardItemIcon), Field("RewardItemCount", &D::RewardItemCount));
+    return fields;
+  }
+};
+
+struct FestivalMilestoneRewardData : CoreLogic::Common::Data::Entity {
+  Rewards::RewardTable reward;
+  int32_t requiredExperience = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalMilestoneRewardData;
+    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("reward", &D::reward),
+                                         Field("requiredExperience", &D::requiredExperience));
+    return fields;
+  }
+};
+
+struct FestivalPinataMiniGameData {
+  Rewards::RewardTable RewardForBoss;
+  int32_t DurationInSec = 0;
+  std::vector<std::string> bossPhrases;
+  float BossShowDialogSec = 0.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalPinataMiniGameData;
+    static const auto fields = MakeFields<D>(Field("RewardForBoss", &D::RewardForBoss),
+                                             Field("DurationInSec", &D::DurationInSec),
+                                             Field("bossPhrases", &D::bossPhrases),
+                                             Field("BossShowDialogSec", &D::BossShowDialogSec));
+    return fields;
+  }
+};
+
+struct FestivalPinataBossData : CoreLogic::Common::Data::Entity {
+  Rewards::RewardTable lootOnHp;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = FestivalPinataBossData;
+    static const auto fields =
+        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("lootOnHp", &D::lootOnHp));
+    return fields;
+  }
+};
+
+class FestivalDataContainer : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::FestivalDataContainer;
+
+  template <class T>
+  using Table = TW::RH::Common::OrderedMap<std::string, T>;
+
+  FestivalCommonData CommonData;
+  Table<FestivalChallengeConditions> Challenges;
+  Table<FestivalRewardExchangeData> RewardData;
+  Table<FestivalMilestoneRewardData> MilestoneRewardData;
+  FestivalPinataMiniGameData PinataMiniGameData;
+  Table<FestivalPinataBossData> PinataBossData;
+  // The three dates as read by the check; none when one does not parse (no festival runs).
+  struct Dates {
+    TimeManagement::LocalDateTime Start;
+    TimeManagement::LocalDateTime End;
+    TimeManagement::LocalDateTime ExchangerEnd;
+  };
+  std::optional<Dates> ParsedDates;
+  std::vector<Defaults::Validation::DefinitionIssue> Issues;
+
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = FestivalDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("commonData", &C::commonData_), Field("challenges", &C::challenges_), Field("rewardData", &C::rewardData_),
+        Field("milestoneRewardData", &C::milestones_), Field("pinataMiniGameData", &C::pinata_),
+        Field("bossData", &C::bosses_));
+    return fields;
+  }
+
+ private:
+  std::optional<FestivalCommonData> commonData_;
+  Defaults::Data::RowList<FestivalChallengeConditions> challenges_;
+  Defaults::Data::RowList<FestivalRewardExchangeData> rewardData_;
+  Defaults::Data::RowList<FestivalMilestoneRewardData> milestones_;
+  std::optional<FestivalPinataMiniGameData> pinata_;
+  Defaults::Data::RowList<FestivalPinataBossData> bosses_;
+};
+
+}  // namespace TW::RH::CoreLogic::Festivals::Data

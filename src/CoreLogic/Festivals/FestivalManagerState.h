@@ -1,0 +1,63 @@
+// The saved festival: the running festival's challenges, exchanges left per offer, the milestone bar and
+// its rewards, the counters when it started, and which festival (its Start) the record belongs to.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Achievements/AchievementHolder.h"
+#include "CoreLogic/RecurringInGameEvents/RecurringEventsManagerState.h"
+#include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/StateLoading/JsonState.h"
+
+namespace TW::RH::CoreLogic::Festivals {
+
+enum class RewardStatus : uint8_t { Closed = 0, Opened = 1, Collected = 2 };
+
+struct MilestoneRewardState {
+  std::string Id;
+  Rewards::RewardTable Reward;
+  RewardStatus Status = RewardStatus::Closed;
+  int32_t RequiredExperience = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = MilestoneRewardState;
+    static const auto fields = MakeFields<S>(Field("Id", &S::Id), Field("Reward", &S::Reward),
+                                             Field("Status", &S::Status),
+                                             Field("RequiredExperience", &S::RequiredExperience));
+    return fields;
+  }
+};
+
+struct FestivalManagerState : StateLoading::JsonState<FestivalManagerState> {
+  static constexpr std::string_view kFullTypeName = "CoreLogic.Festivals.FestivalManagerState";
+
+  std::vector<std::shared_ptr<Achievements::AchievementHolder>> CurrentAchievementProgress;
+  TW::RH::Common::OrderedMap<std::string, RecurringInGameEvents::ExchangeState> ExchangesMap;
+  bool IsActive = false;
+  int32_t MilestoneProgress = 0;
+  TW::RH::Common::OrderedMap<std::string, MilestoneRewardState> MilestoneRewardsMap;
+  std::shared_ptr<RecurringInGameEvents::StartStatisticParams> StartStatisticParamsData;
+  // The Start text of the festival the progress belongs to; absent in older saves (the current one).
+  std::optional<std::string> FestivalStart;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = FestivalManagerState;
+    static const auto fields = MakeFields<S>(
+        Field("CurrentAchievementProgress", &S::CurrentAchievementProgress), Field("ExchangesMap", &S::ExchangesMap),
+        Field("IsActive", &S::IsActive), Field("MilestoneProgress", &S::MilestoneProgress),
+        Field("MilestoneRewardsMap", &S::MilestoneRewardsMap),
+        Field("StartStatisticParamsData", &S::StartStatisticParamsData), Field("FestivalStart", &S::FestivalStart));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::CoreLogic::Festivals
