@@ -4,6 +4,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+#include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
@@ -47,6 +48,11 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Talents::TalentUpgradeAnimation>("TalentUpgradeAnimation");
   registry.Register<Meta::Talents::TalentsUpgradeView>("TalentsUpgradeView");
   registry.Register<Meta::Hub::HubWindowButton>(Meta::Hub::HubWindowButton::kTypeName);
+  registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
+  registry.Register<Meta::ChapterSelectWindow::ChapterViewsScrollRectController>(
+      "ChapterViewsScrollRectController");
+  registry.Register<Meta::ChapterSelectWindow::SelectButtonController>("SelectButtonController");
+  registry.Register<Meta::ChapterSelectWindow::TitleBannerController>("TitleBannerController");
 }
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
