@@ -4,6 +4,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+#include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
@@ -66,6 +67,11 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Inventory::StatInfoSlot>("StatInfoSlot");
   registry.Register<Inventory::InventoryCurrencySlot>("InventoryCurrencySlot");
   registry.Register<Meta::StageReward::StageRewardPanel>("StageRewardPanel");
+  registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
+  registry.Register<Meta::ChapterSelectWindow::ChapterViewsScrollRectController>(
+      "ChapterViewsScrollRectController");
+  registry.Register<Meta::ChapterSelectWindow::SelectButtonController>("SelectButtonController");
+  registry.Register<Meta::ChapterSelectWindow::TitleBannerController>("TitleBannerController");
 }
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {

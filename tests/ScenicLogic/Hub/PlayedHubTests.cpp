@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "EventRecorder.h"
@@ -23,6 +25,8 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
+#include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
@@ -92,7 +96,7 @@ TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel
   loop_->Step(10);
 
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  EXPECT_EQ(ui.Text("MainScreen/Chapter/Title"), "1. Whispering Forest");
+  EXPECT_EQ(ui.Text("MainScreen/Chapter/Banner/Title"), "1. Whispering Forest");
   EXPECT_EQ(ui.Text("MainScreen/Chapter/Stages"),
             "Stages passed: 0/" + std::to_string(chapters->GetChapterStagesCount("chapter_1")));
   EXPECT_EQ(ui.Text("MainScreen/Play"), "Play");
@@ -114,6 +118,43 @@ TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel
 // The bar's windows (shop, daily quests, achievements, battle pass) and the inventory are stand-ins
 // today: their buttons are locked and a press raises nothing. The talents window is built: its side
 // button opens it over the hub.
+TEST_F(PlayedHub, TheChapterRowShowsBothChaptersSelectsTheSessionsAndShowsTheLockedMessageForTheSecond) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(5);
+  auto* hub = host_->World().FindObjectOfType<SL::Meta::Hub::HubController>();
+  ASSERT_NE(hub, nullptr);
+  auto* row = hub->ChapterRow();
+  ASSERT_NE(row, nullptr);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string views = "MainScreen/Chapter/Row/Viewport/Content/";
+  EXPECT_EQ(row->SelectedViewChapterId(), std::optional<std::string>("chapter_1"));
+  EXPECT_TRUE(ui.IsActive(views + "Chapter0/Available"));
+  EXPECT_FALSE(ui.IsActive(views + "Chapter0/Available/Locked")) << "the first chapter is open";
+  EXPECT_TRUE(ui.IsActive(views + "Chapter1/Available/Locked")) << "the second is locked";
+  EXPECT_EQ(ui.Text(views + "Chapter0/Available/Description"), "Bats and spiders guard the old forest road.");
+  EXPECT_TRUE(ui.IsActive("MainScreen/Play"));
+  EXPECT_FALSE(ui.IsActive("MainScreen/Locked"));
+
+  row->SelectChapterViewInstantly("chapter_2");
+  loop_->Step(30);
+  EXPECT_FALSE(ui.IsActive("MainScreen/Play")) << "a locked chapter cannot be played";
+  EXPECT_TRUE(ui.IsActive("MainScreen/Locked"));
+  EXPECT_EQ(ui.Text("MainScreen/Locked"), "Complete chapter 1 to open") << "formatted with the chapter before";
+  EXPECT_EQ(ui.Text("MainScreen/Chapter/Banner/Title"), "2. Sunken Sands");
+
+  // A drag away drops the selection and the banner shrinks away; the snap brings a selection back.
+  auto* scroll = row->ScrollRect();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetHorizontalNormalizedPosition(0.5f);
+  EXPECT_FALSE(row->SelectedViewChapterId().has_value());
+  loop_->Step(30);
+  EXPECT_LT(ui.Get("MainScreen/Chapter/Banner").LocalScale().x, 0.01f);
+  row->OnDragEnd();
+  loop_->Step(30);
+  EXPECT_TRUE(row->SelectedViewChapterId().has_value()) << "a snap always ends in a selection";
+  EXPECT_GT(ui.Get("MainScreen/Chapter/Banner").LocalScale().x, 0.99f) << "reselected: the banner is back";
+}
+
 TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWindow) {
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(10);

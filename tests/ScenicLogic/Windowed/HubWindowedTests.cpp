@@ -57,7 +57,7 @@ class HubWindowed : public ::testing::Test {
 
 TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
-  loop_->Step(2);
+  loop_->Step(30);  // the title banner grows in
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr) << "the hub has its camera";
   const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
@@ -69,7 +69,8 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     const char* colour;
   } checks[] = {
       {"MainScreen/Play", 100.0f, "#F2A516FF"},           // Play, beside its label
-      {"MainScreen/Chapter/Picture", 0.0f, "#3F7F4EFF"},  // the chapter's picture
+      // the first chapter's view, centred in the row
+      {"MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f, "#3F7F4EFF"},
       {"MainScreen/Chapter/Banner", 180.0f, "#B8862EFF"},  // the title banner, beside its text
       {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
       {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FFD447FF"},

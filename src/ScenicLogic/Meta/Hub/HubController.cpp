@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Debug.h"
@@ -21,6 +23,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -104,6 +107,7 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   bus_ = provider.GetService<CoreLogic::Events::EventManager>();
   sceneManager_ = provider.GetService<SceneManagement::GameSceneManager>();
   chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   energy_ = provider.GetService<CoreLogic::Energy::EnergyManager>();
   account_ = provider.GetService<CoreLogic::Account::AccountManager>();
   localization_ = provider.GetService<Localization::LocalizationManager>();
@@ -144,7 +148,8 @@ void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::
           button->OnClick().Subscribe([bus = bus_, preset, cell, window = windowButton->Window()] {
             if (cell != nullptr && !cell->MayInteractWithUser()) return;
             if (preset != nullptr) bus->PushEvent(Meta_ScreenRequestedEvent{preset});
-            if (auto data = HubWindowData(window)) bus->PushEvent(Battle::BattleShowWindowEvent(std::move(data)));
+            if (auto data = HubWindowData(window))
+              bus->PushEvent(Battle::BattleShowWindowEvent(std::move(data)));
           }));
     }
   }
@@ -218,9 +223,53 @@ Engine::Ui::Element* HubController::Page() const {
   return pageLife_.expired() ? nullptr : page_;
 }
 
+ChapterSelectWindow::ChapterViewsScrollRectController* HubController::ChapterRow() const {
+  Engine::Ui::Element* page = Page();
+  Engine::Ui::Element* row = page != nullptr ? page->Find(kChapterRow) : nullptr;
+  return row != nullptr ? row->Get<ChapterSelectWindow::ChapterViewsScrollRectController>() : nullptr;
+}
+
+void HubController::StartFollowers(Engine::Ui::Element& element) {
+  if (auto* button = element.Get<ChapterSelectWindow::SelectButtonController>())
+    button->Start(chapters_, localization_);
+  if (auto* banner = element.Get<ChapterSelectWindow::TitleBannerController>())
+    banner->Start(chapters_, localization_);
+  for (const auto& child : element.Children()) StartFollowers(*child);
+}
+
+void HubController::SetupChapterRow() {
+  ChapterSelectWindow::ChapterViewsScrollRectController* row = ChapterRow();
+  if (row == nullptr || !chapters_) return;
+  row->Start(chapters_, localization_);
+  // Those following the row listen before the first selection.
+  StartFollowers(*Page());
+  row->SetupChapterViews();
+  row->SelectChapterViewInstantly(chapters_->CurrentChapter());
+}
+
 void HubController::Play() {
   if (playing_ || !sceneManager_ || !bus_ || !scheduler_) return;
+  // Another open chapter starts its own session first; the session's chapter (open or reached through
+  // the world's teleport) continues.
+  const ChapterSelectWindow::ChapterViewsScrollRectController* row = ChapterRow();
+  const auto selected = row != nullptr ? row->SelectedViewChapterId() : std::nullopt;
+  if (selected && chapters_ && battle_ && *selected != chapters_->CurrentChapter()) {
+    if (chapters_->IsChapterLocked(*selected)) return;
+    playing_ = true;
+    chapters_->SelectChapter(*selected);
+    battle_->StartNewBattleAsync(
+        *selected, static_cast<int32_t>(chapters_->GetChapterMode(*selected)),
+        [this, life = std::weak_ptr<const void>(pageLife_)](std::exception_ptr failure) {
+          if (failure || life.expired()) return;
+          LoadStage();
+        });
+    return;
+  }
   playing_ = true;
+  LoadStage();
+}
+
+void HubController::LoadStage() {
   bus_->PushEvent(BlockEventSystemEvent{});
   bus_->PushEvent(SceneManagement::SceneUpdateLoadingProgressEvent(0));
   bus_->PushEvent(SceneManagement::SceneShowLoaderEvent(
@@ -246,15 +295,12 @@ void HubController::Refresh() {
     const std::string chapter = chapters_->CurrentChapter();
     const auto* description = chapters_->GetChapterDescriptionData(chapter);
     if (description != nullptr && description->IsAvailable()) {
-      const std::string title = localization_ ? localization_->GetTranslation(description->Title) : description->Title;
-      SetText("Chapter/Title", fmt::format("{}. {}", chapters_->GetChapterSerialNumber(chapter), title));
       const std::string passed =
           localization_ ? localization_->GetTranslation("Window_world_passed") : "Window_world_passed";
-      SetText("Chapter/Stages", fmt::format("{}: {}/{}", passed, chapters_->GetChapterCompletedStages(chapter),
-                                            chapters_->GetChapterStagesCount(chapter)));
+      SetText("Chapter/Stages",
+              fmt::format("{}: {}/{}", passed, chapters_->GetChapterCompletedStages(chapter),
+                          chapters_->GetChapterStagesCount(chapter)));
     } else {
-      SetText("Chapter/Title", localization_ ? localization_->GetTranslation("Window_chapter_comming_soon")
-                                             : "Window_chapter_comming_soon");
       SetText("Chapter/Stages", "");
     }
   }
@@ -269,8 +315,7 @@ void HubController::Refresh() {
     if (Engine::Ui::Element* timer = page->Find("UpperPanel/Energy/Timer")) {
       timer->SetActive(refilling);
       if (refilling)
-        SetText("UpperPanel/Energy/Timer",
-                MinutesSeconds(due - CoreLogic::SharedTime::GetTimestamp()));
+        SetText("UpperPanel/Energy/Timer", MinutesSeconds(due - CoreLogic::SharedTime::GetTimestamp()));
     }
   }
   if (account_) {

@@ -14,8 +14,9 @@
 // built; an open one raises the request for its hub screen when pressed.
 //
 // Fields: "window" (the main page's window template; its root element is named after it).
-// Paths inside the page: "Play" (the button), "Chapter/Title", "Chapter/Stages", "UpperPanel/Energy/Amount",
-// "UpperPanel/Energy/Timer", "UpperPanel/Level/Value", "UpperPanel/Level/Bar" (a slider).
+// Paths inside the page: "Play" (the button), "Chapter/Row" (the chapter row), "Chapter/Stages",
+// "UpperPanel/Energy/Amount", "UpperPanel/Energy/Timer", "UpperPanel/Level/Value", "UpperPanel/Level/Bar" (a
+// slider).
 #pragma once
 
 #include <memory>
@@ -39,6 +40,9 @@
 namespace TW::RH::CoreLogic::Account {
 class AccountManager;
 }
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
 namespace TW::RH::CoreLogic::Chapters {
 class ChaptersManager;
 }
@@ -55,6 +59,9 @@ class GameSceneManager;
 namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 class ScrollPanelController;
 }
+namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
+class ChapterViewsScrollRectController;
+}
 
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
@@ -65,6 +72,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   static constexpr double kHideLoaderDelaySeconds = 0.5;
   // The page's bottom bar, a ScrollPanelController.
   static constexpr std::string_view kBottomBar = "BottomBar";
+  // The page's chapter row, a ChapterViewsScrollRectController.
+  static constexpr std::string_view kChapterRow = "Chapter/Row";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -92,6 +101,10 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   void OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& event);
   // The page's bottom bar; none before the page is built or when it has none.
   [[nodiscard]] ScrollPanel::ScrollPanelController* BottomBar() const;
+  // The page's chapter row; none before the page is built or when it has none.
+  [[nodiscard]] ChapterSelectWindow::ChapterViewsScrollRectController* ChapterRow() const;
+  // Shows the chapters of the mode in use with the session's chapter selected (the main page enabled).
+  void SetupChapterRow();
 
   void Start() override;
   void Update() override;
@@ -104,6 +117,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   void SetText(std::string_view path, const std::string& value);
   // While the main page is enabled: the bar shown with the Main slot selected.
   void ShowBottomBarOnMain();
+  void LoadStage();
+  void StartFollowers(Engine::Ui::Element& element);
   void SetupWindowButtons(Engine::Ui::Element& element, const std::string& path);
 
   std::string window_ = "MainScreen";
@@ -124,6 +139,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   std::shared_ptr<CoreLogic::Energy::EnergyManager> energy_;
   std::shared_ptr<CoreLogic::Account::AccountManager> account_;
   std::shared_ptr<Localization::LocalizationManager> localization_;

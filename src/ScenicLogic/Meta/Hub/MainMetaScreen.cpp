@@ -6,7 +6,10 @@
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
 void MainMetaScreen::OnAfterEnabled() {
-  if (auto* hub = GetComponent<HubController>()) hub->Refresh();
+  if (auto* hub = GetComponent<HubController>()) {
+    hub->SetupChapterRow();
+    hub->Refresh();
+  }
 }
 
 Engine::Ui::Element* MainMetaScreen::PageRoot() const {
