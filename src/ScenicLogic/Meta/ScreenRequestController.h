@@ -22,6 +22,9 @@ class IBattleProgression;
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;
 }
+namespace TW::RH::Engine {
+class Resources;
+}
 namespace TW::RH::ScenicLogic::Battle::Types {
 class IWindowData;
 }
