@@ -407,33 +407,10 @@ void AdvertisementManager::OnDayRestored() {
   DayRestored.Emit();
 }
 
-const std::unordered_map<std::string, TypeReward>& AdvertisementManager::AdPlacements() {
-  static const std::unordered_map<std::string, TypeReward> table = {
-      {"Default", TypeReward::Miss},
-      {"RewardedVideoFewAds", TypeReward::Miss},
-      {"endofgamerun", TypeReward::Miss},
-      {"RewardedEndOfGameRun", TypeReward::MaterialsAndSoft},
-      {"TimeReward", TypeReward::MaterialsAndSoft},
-      {"UpgradeEquip", TypeReward::Soft},
-      {"NewLocation", TypeReward::Miss},
-      {"GetEnergy", TypeReward::Energy},
-      {"SpinningWheel", TypeReward::Soft},
-      {"RevivePlayer", TypeReward::ExtraLife},
-      {"Engineer", TypeReward::Miss},
-      {"NewSkillRoll", TypeReward::Miss},
-      {"GrLocation", TypeReward::Miss},
-      {"GrChests", TypeReward::Miss},
-      {"FreeHardCurrency", TypeReward::Miss},
-      {"GrRewards1", TypeReward::Miss},
-      {"GrRewards2", TypeReward::Miss},
-  };
-  return table;
-}
-
 TypeReward AdvertisementManager::RewardTypeOfPlacement(std::string_view placement) {
-  const auto& table = AdPlacements();
-  const auto found = table.find(std::string(placement));
-  return found != table.end() ? found->second : table.at(std::string(Default));
+  for (const auto& row : kPlacements)
+    if (row.Name == placement) return row.Reward;
+  return kPlacements.front().Reward;
 }
 
 }  // namespace TW::RH::CoreLogic::Advertisement

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "Common/Signal.h"
 #include "CoreLogic/Advertisement/AdvertisementState.h"
@@ -82,7 +81,7 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   static constexpr std::string_view kFullTypeName = "CoreLogic.Advertisement.AdvertisementManager";
   static constexpr int32_t kSetupOrder = 9996;
   // Placement names: every rewarded request passes VideoRewarded, every interstitial Interstitial; the
-  // others name rows of AdPlacements.
+  // others name rows of kPlacements.
   static constexpr std::string_view VideoRewarded = "VideoRewarded";
   static constexpr std::string_view Interstitial = "Interstitial";
   static constexpr std::string_view SkippableEndGameRun = "endofgamerun";
@@ -125,7 +124,6 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
     std::string_view Name;
     TypeReward Reward;
   };
-  static constexpr std::string_view DefaultPlacement = "Default";
   static constexpr std::array<Placement, 17> kPlacements = {{
       {"Default", TypeReward::Miss},
       {"RewardedVideoFewAds", TypeReward::Miss},
@@ -229,7 +227,6 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   void OnDayRestored();
   // The reward kind analytics reports for a placement name; names not in the table read as "Default".
   [[nodiscard]] static TypeReward RewardTypeOfPlacement(std::string_view placement);
-  [[nodiscard]] static const std::unordered_map<std::string, TypeReward>& AdPlacements();
 
   TW::RH::Common::Signal<> DayRestored;
   TW::RH::Common::Signal<> CountAvailableChange;

@@ -38,7 +38,7 @@ bool AnalyticsAdvertisement::IncreaseCounter(std::string_view placement) {
       }
     if (!found)
       for (const auto& row : AdvertisementManager::kPlacements)
-        if (row.Name == AdvertisementManager::DefaultPlacement) {
+        if (row.Name == AdvertisementManager::Default) {
           reward = row.Reward;
           break;
         }
@@ -53,7 +53,7 @@ const AnalyticsAdData* AnalyticsAdvertisement::GetByNamePlacement(std::string_vi
   for (const auto& ad : analyticsManagerData_->WatchedAds)
     if (ad.ID() == placement) return &ad;
   for (const auto& ad : analyticsManagerData_->WatchedAds)
-    if (ad.ID() == AdvertisementManager::DefaultPlacement) return &ad;
+    if (ad.ID() == AdvertisementManager::Default) return &ad;
   return nullptr;
 }
 

@@ -22,6 +22,9 @@ class IBattleProgression;
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;
 }
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 namespace TW::RH::Engine {
 class Resources;
 }

@@ -10,6 +10,7 @@
 
 #include "Common/Json/JsonFields.h"
 #include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 

@@ -573,7 +573,7 @@ TEST(AdvertisingAllowances, PlacementsMapToTheirRewardKindAndUnknownNamesReadAsD
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("GetEnergy"), TypeReward::Energy);
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("RewardedEndOfGameRun"), TypeReward::MaterialsAndSoft);
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("NoSuchPlacement"), TypeReward::Miss);
-  EXPECT_EQ(AdvertisementManager::AdPlacements().size(), 17u);
+  EXPECT_EQ(AdvertisementManager::kPlacements.size(), 17u);
 }
 
 }  // namespace
