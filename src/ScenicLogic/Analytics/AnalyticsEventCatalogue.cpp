@@ -1,7 +1,7 @@
 #include "ScenicLogic/Analytics/AnalyticsEventCatalogue.h"
 
 #include <array>
-#include <tuple>
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
 
@@ -25,6 +25,20 @@ namespace SL = TW::RH::ScenicLogic;
 using Params = AnalyticsParams;
 using M = AnalyticsManager;
 
+// A row with its event type erased, so that the table is one array and an event finds its rows by type
+// instead of every event type walking every row at compile time.
+struct ErasedRow {
+  std::type_index eventType;
+  std::string_view key;
+  bool toFirebase;
+  bool direct;
+  bool oncePerRun;
+  std::array<std::string_view, 4> picks;
+  void (*subscribe)(M&);
+  void (*unSubscribe)(M&);
+  std::function<void(M&, const void*)> send;
+};
+
 // One row: `key`, or `pick` choosing it per event (empty text sends nothing); `when` must hold.
 template <class E>
 struct Row {
@@ -41,6 +55,8 @@ struct Row {
   void (*after)(M&, const E&) = nullptr;
   // Every key `pick` can choose, for the table's description.
   std::array<std::string_view, 4> picks = {};
+
+  operator ErasedRow() const;  // NOLINT(google-explicit-constructor): the table lists rows as they are
 };
 
 // The value forms.
@@ -118,7 +134,7 @@ void AddPush(Params& p, const std::string& id, const std::string& time) {
 struct AnalyticsCatalogueTable {
   static const auto& Get() {
     using BL = CL::BattleLogic::Events::MonsterKilledEvent;
-    static const auto table = std::make_tuple(
+    static const std::vector<ErasedRow> table{
         // ---- session, start-up and storage
         Row<CL::Account::Events::GameStartedEvent>{
             .key = "am_session_start",
@@ -625,8 +641,40 @@ struct AnalyticsCatalogueTable {
         Row<SL::PushNotifications::PushNotificationShownEvent>{
             .key = "push_shown", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }},
         Row<SL::PushNotifications::PushNotificationDisableEvent>{
-            .key = "push_disable", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }});
+            .key = "push_disable", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }}};
     return table;
+  }
+
+  template <class E>
+  static void Subscribe(M& m) {
+    if (!m.EventManager->template IsSubscribed<&AnalyticsManager::OnCatalogued<E>>(&m))
+      m.EventManager->template SubscribeTo<&AnalyticsManager::OnCatalogued<E>>(&m);
+  }
+
+  template <class E>
+  static void UnSubscribe(M& m) {
+    m.EventManager->template UnSubscribeFrom<&AnalyticsManager::OnCatalogued<E>>(&m);
+  }
+
+  // The rows of one event type, in table order.
+  struct EventRows {
+    std::vector<const ErasedRow*> rows;
+    bool oncePerRun = false;
+  };
+
+  static const EventRows& RowsOf(std::type_index type) {
+    static const auto byType = [] {
+      std::unordered_map<std::type_index, EventRows> rows;
+      for (const ErasedRow& row : Get()) {
+        EventRows& entry = rows[row.eventType];
+        entry.rows.push_back(&row);
+        entry.oncePerRun = entry.oncePerRun || row.oncePerRun;
+      }
+      return rows;
+    }();
+    static const EventRows none;
+    const auto it = byType.find(type);
+    return it == byType.end() ? none : it->second;
   }
 
   template <class E, class R>
@@ -661,22 +709,9 @@ struct AnalyticsCatalogueTable {
 
 template <class E>
 void AnalyticsEventCatalogue::Dispatch(AnalyticsManager& manager, const E& e) {
-  const auto& table = AnalyticsCatalogueTable::Get();
-  bool once = false;
-  std::apply([&](const auto&... row) {
-    ((once = once || (std::is_same_v<typename std::decay_t<decltype(row)>::Event, E> && row.oncePerRun)), ...);
-  }, table);
-  if (once && manager.HasBeenSent(typeid(E))) return;
-  std::apply(
-      [&](const auto&... row) {
-        (
-            [&] {
-              if constexpr (std::is_same_v<typename std::decay_t<decltype(row)>::Event, E>)
-                AnalyticsCatalogueTable::SendRow(manager, row, e);
-            }(),
-            ...);
-      },
-      table);
+  static const AnalyticsCatalogueTable::EventRows& rows = AnalyticsCatalogueTable::RowsOf(typeid(E));
+  if (rows.oncePerRun && manager.HasBeenSent(typeid(E))) return;
+  for (const ErasedRow* row : rows.rows) row->send(manager, &e);
 }
 
 template <class E>
@@ -684,58 +719,43 @@ void AnalyticsManager::OnCatalogued(const E& e) {
   AnalyticsEventCatalogue::Dispatch(*this, e);
 }
 
+template <class E>
+Row<E>::operator ErasedRow() const {
+  return ErasedRow{
+      .eventType = typeid(E),
+      .key = key,
+      .toFirebase = toFirebase,
+      .direct = direct,
+      .oncePerRun = oncePerRun,
+      .picks = picks,
+      .subscribe = &AnalyticsCatalogueTable::Subscribe<E>,
+      .unSubscribe = &AnalyticsCatalogueTable::UnSubscribe<E>,
+      .send = [row = *this](M& m, const void* e) { AnalyticsCatalogueTable::SendRow(m, row, *static_cast<const E*>(e)); },
+  };
+}
+
 void AnalyticsEventCatalogue::Subscribe(AnalyticsManager& manager) {
-  std::apply(
-      [&](const auto&... row) {
-        (
-            [&] {
-              using E = typename std::decay_t<decltype(row)>::Event;
-              if (!manager.EventManager->template IsSubscribed<&AnalyticsManager::OnCatalogued<E>>(&manager))
-                manager.EventManager->template SubscribeTo<&AnalyticsManager::OnCatalogued<E>>(&manager);
-            }(),
-            ...);
-      },
-      AnalyticsCatalogueTable::Get());
+  for (const ErasedRow& row : AnalyticsCatalogueTable::Get()) row.subscribe(manager);
 }
 
 void AnalyticsEventCatalogue::UnSubscribe(AnalyticsManager& manager) {
-  std::apply(
-      [&](const auto&... row) {
-        (
-            [&] {
-              using E = typename std::decay_t<decltype(row)>::Event;
-              manager.EventManager->template UnSubscribeFrom<&AnalyticsManager::OnCatalogued<E>>(&manager);
-            }(),
-            ...);
-      },
-      AnalyticsCatalogueTable::Get());
+  for (const ErasedRow& row : AnalyticsCatalogueTable::Get()) row.unSubscribe(manager);
 }
 
 std::vector<AnalyticsEventCatalogue::RowInfo> AnalyticsEventCatalogue::Rows() {
   std::vector<RowInfo> rows;
-  std::apply(
-      [&](const auto&... row) {
-        (rows.push_back(RowInfo{typeid(typename std::decay_t<decltype(row)>::Event), row.key, row.toFirebase,
-                                row.direct, row.oncePerRun}),
-         ...);
-      },
-      AnalyticsCatalogueTable::Get());
+  for (const ErasedRow& row : AnalyticsCatalogueTable::Get())
+    rows.push_back(RowInfo{row.eventType, row.key, row.toFirebase, row.direct, row.oncePerRun});
   return rows;
 }
 
 std::vector<std::string_view> AnalyticsEventCatalogue::Keys() {
   std::vector<std::string_view> keys;
-  std::apply(
-      [&](const auto&... row) {
-        (
-            [&] {
-              if (!row.key.empty()) keys.push_back(row.key);
-              for (const auto pick : row.picks)
-                if (!pick.empty()) keys.push_back(pick);
-            }(),
-            ...);
-      },
-      AnalyticsCatalogueTable::Get());
+  for (const ErasedRow& row : AnalyticsCatalogueTable::Get()) {
+    if (!row.key.empty()) keys.push_back(row.key);
+    for (const auto pick : row.picks)
+      if (!pick.empty()) keys.push_back(pick);
+  }
   return keys;
 }
 
