@@ -14,10 +14,14 @@
 
 namespace TW::RH::CoreLogic {
 
+// A manager with a source file of its own declares `extern template class StateManager<...>;` after its
+// class and defines it in that file, so the record's read and write code is compiled there once instead
+// of in every file that constructs the manager.
 template <StateLoading::StateRecord T>
 class StateManager : public Manager, public ISetup {
  public:
   using Manager::Manager;
+  using SavedRecord = T;
 
   // The key of the manager's record: the full type name of the concrete manager class, its
   // `kFullTypeName`. A subclass of a concrete manager overrides it again.

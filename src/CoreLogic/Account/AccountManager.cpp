@@ -57,3 +57,5 @@ void AccountManager::Dispose() {
 }
 
 }  // namespace TW::RH::CoreLogic::Account
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;

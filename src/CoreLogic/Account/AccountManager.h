@@ -105,3 +105,5 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
 };
 
 }  // namespace TW::RH::CoreLogic::Account
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;

@@ -208,3 +208,5 @@ void AdaptiveRVManager::TryResetRvPassesCount() {
 }
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;

@@ -115,3 +115,5 @@ class AdaptiveRVManager final : public StateManager<AdaptiveRVState>, public ITi
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;

@@ -414,3 +414,5 @@ TypeReward AdvertisementManager::RewardTypeOfPlacement(std::string_view placemen
 }
 
 }  // namespace TW::RH::CoreLogic::Advertisement
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;

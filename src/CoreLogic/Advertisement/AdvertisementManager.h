@@ -276,3 +276,5 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;

@@ -61,3 +61,5 @@ bool AppOpenManager::CanShowAppOpenOnReOpen() {
 }
 
 }  // namespace TW::RH::CoreLogic::AppOpen
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;

@@ -81,3 +81,5 @@ class AppOpenManager final : public StateManager<AppOpenManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::AppOpen
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;

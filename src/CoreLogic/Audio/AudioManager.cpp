@@ -18,3 +18,5 @@ void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, TW::RH::
 }
 
 }  // namespace TW::RH::CoreLogic::Audio
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;

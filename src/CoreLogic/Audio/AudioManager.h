@@ -40,3 +40,5 @@ class AudioManager final : public StateManager<Types::AudioState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Audio
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;

@@ -671,3 +671,5 @@ void BattleManager::Dispose() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;

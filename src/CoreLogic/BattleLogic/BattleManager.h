@@ -312,3 +312,5 @@ class BattleManager final : public StateManager<BattleManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;

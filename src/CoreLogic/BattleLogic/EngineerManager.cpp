@@ -92,3 +92,5 @@ void EngineerManager::OnBattleStarted(const Events::BattleStartedEvent& e) {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;

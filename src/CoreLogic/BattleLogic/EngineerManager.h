@@ -96,3 +96,5 @@ class EngineerManager final : public StateManager<EngineerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;

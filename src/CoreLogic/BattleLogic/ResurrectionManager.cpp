@@ -89,3 +89,5 @@ void ResurrectionManager::Revive() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;

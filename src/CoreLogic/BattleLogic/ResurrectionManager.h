@@ -86,3 +86,5 @@ class ResurrectionManager final : public StateManager<ResurrectionManagerState> 
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;

@@ -195,3 +195,5 @@ bool BattlePassManager::IsBattleMasterAdsDisabled() const {
 }
 
 }  // namespace TW::RH::CoreLogic::BattlePass
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;

@@ -117,3 +117,5 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;

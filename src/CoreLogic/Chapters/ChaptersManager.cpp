@@ -225,3 +225,5 @@ const ChapterProgression* ChaptersManager::FindProgression(const std::string& ch
 }
 
 }  // namespace TW::RH::CoreLogic::Chapters
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;

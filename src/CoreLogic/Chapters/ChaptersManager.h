@@ -131,3 +131,5 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;

@@ -155,3 +155,5 @@ std::pair<CurrencyType, int64_t> CurrencyManagerExtension::Single(
 }
 
 }  // namespace TW::RH::CoreLogic::Currency
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;

@@ -109,3 +109,5 @@ class CurrencyManagerExtension {
 };
 
 }  // namespace TW::RH::CoreLogic::Currency
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;

@@ -187,3 +187,5 @@ void DailyQuestsManager::OnUnlockNewQuest(const Events::UnlockNewQuestEvent& e) 
 }
 
 }  // namespace TW::RH::CoreLogic::DailyQuests
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;

@@ -111,3 +111,5 @@ class DailyQuestsManager final : public StateManager<DailyQuestsManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;

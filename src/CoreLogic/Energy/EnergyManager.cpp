@@ -67,3 +67,5 @@ void EnergyManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::Energy
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;

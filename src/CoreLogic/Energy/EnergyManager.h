@@ -114,3 +114,5 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
 };
 
 }  // namespace TW::RH::CoreLogic::Energy
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;

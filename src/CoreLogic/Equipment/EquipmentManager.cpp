@@ -569,3 +569,5 @@ bool EquipmentManager::UpgradeTaroCard(const EquipmentItemInfo& upgradedCard,
 }
 
 }  // namespace TW::RH::CoreLogic::Equipment
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;

@@ -225,3 +225,5 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;

@@ -25,3 +25,5 @@ void FortuneTellerManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;

@@ -69,3 +69,5 @@ class FortuneTellerManager final : public StateManager<FortuneTellerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;

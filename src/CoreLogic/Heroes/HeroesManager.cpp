@@ -381,3 +381,5 @@ bool HeroesManager::IsDefaultSkin(const Data::SkinData& skinData) const {
 }
 
 }  // namespace TW::RH::CoreLogic::Heroes
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;

@@ -156,3 +156,5 @@ class HeroesManager final : public StateManager<HeroesManagerState>, public IHer
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;

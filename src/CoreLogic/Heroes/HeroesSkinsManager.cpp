@@ -129,3 +129,5 @@ std::vector<const Data::SkinData*> HeroesSkinsManager::GetStoreEntities() const 
 }
 
 }  // namespace TW::RH::CoreLogic::Heroes
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;

@@ -106,3 +106,5 @@ class HeroesSkinsManager final : public StateManager<HeroesSkinsManagerStates>, 
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;

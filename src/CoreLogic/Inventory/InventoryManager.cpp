@@ -278,3 +278,5 @@ void InventoryManager::SetEquipped(const std::shared_ptr<EquipmentState>& state,
 }
 
 }  // namespace TW::RH::CoreLogic::Inventory
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;

@@ -130,3 +130,5 @@ class InventoryManager final : public StateManager<InventoryState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Inventory
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;

@@ -55,3 +55,5 @@ void DefaultInventoryManager::ValidateDefaultItems() {
 }
 
 }  // namespace TW::RH::CoreLogic::Items
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;

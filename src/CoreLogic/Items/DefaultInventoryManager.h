@@ -64,3 +64,5 @@ class DefaultInventoryManager final : public StateManager<DefaultInventoryState>
 };
 
 }  // namespace TW::RH::CoreLogic::Items
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;

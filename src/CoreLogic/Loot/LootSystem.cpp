@@ -90,3 +90,5 @@ float LootSystem::GetAdditionalLootChanceMultiplier() {
 }
 
 }  // namespace TW::RH::CoreLogic::Loot
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;

@@ -99,3 +99,5 @@ class LootSystem final : public StateManager<LootSystemState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Loot
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;

@@ -57,3 +57,5 @@ const Data::MergeOfferStoreEntity& MergeOfferManager::GetPackStoreEntity(Equipme
 }
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;

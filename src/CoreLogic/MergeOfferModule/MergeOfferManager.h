@@ -79,3 +79,5 @@ class MergeOfferManager final : public StateManager<MergeOfferManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;

@@ -49,3 +49,5 @@ void NoAdsManager::Activate() {
 }
 
 }  // namespace TW::RH::CoreLogic::NoAds
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;

@@ -67,3 +67,5 @@ class NoAdsManager final : public StateManager<NoAdsManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::NoAds
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;

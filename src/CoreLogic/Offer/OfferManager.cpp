@@ -381,3 +381,5 @@ void OfferManager::DiscardOffer(const Events::DiscardOfferEvent& e) {
 }
 
 }  // namespace TW::RH::CoreLogic::Offer
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;

@@ -129,3 +129,5 @@ class OfferManager final : public StateManager<OfferManagerState>, public ITicka
 };
 
 }  // namespace TW::RH::CoreLogic::Offer
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;

@@ -87,3 +87,5 @@ void StatisticsManager::TryUpdateLogInStatistic() {
 }
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;

@@ -68,3 +68,5 @@ class StatisticsManager final : public StateManager<StatisticsManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;

@@ -28,3 +28,5 @@ std::string RateUsManager::CreateStoreUrl(std::string_view storeId) const {
 }
 
 }  // namespace TW::RH::CoreLogic::RateUs
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;

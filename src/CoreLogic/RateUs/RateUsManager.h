@@ -59,3 +59,5 @@ class RateUsManager final : public StateManager<RateUsState> {
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;

@@ -114,3 +114,5 @@ void RestorableRewardsManager::UpdateTimers() {
 }
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;

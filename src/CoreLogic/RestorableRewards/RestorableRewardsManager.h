@@ -85,3 +85,5 @@ class RestorableRewardsManager final : public StateManager<RestorableRewardsMana
 };
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;

@@ -104,3 +104,5 @@ void ReturnRewardManager::PauseStateChanged(bool) {
 }
 
 }  // namespace TW::RH::CoreLogic::ReturnReward
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;

@@ -93,3 +93,5 @@ class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> 
 };
 
 }  // namespace TW::RH::CoreLogic::ReturnReward
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;

@@ -110,3 +110,5 @@ std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
 }
 
 }  // namespace TW::RH::CoreLogic::Roulette
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;

@@ -96,3 +96,5 @@ class RouletteManager final : public StateManager<RouletteState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;

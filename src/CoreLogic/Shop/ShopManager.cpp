@@ -977,3 +977,5 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
 }
 
 }  // namespace TW::RH::CoreLogic::Shop
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;

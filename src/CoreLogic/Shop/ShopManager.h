@@ -329,3 +329,5 @@ class ShopManager final : public StateManager<State::ShopState>,
 };
 
 }  // namespace TW::RH::CoreLogic::Shop
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;

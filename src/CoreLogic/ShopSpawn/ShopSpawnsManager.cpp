@@ -75,3 +75,5 @@ void ShopSpawnsManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;

@@ -99,3 +99,5 @@ class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;

@@ -185,3 +185,5 @@ void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSale
 }
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;

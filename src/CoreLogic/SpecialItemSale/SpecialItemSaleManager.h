@@ -121,3 +121,5 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
 };
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;

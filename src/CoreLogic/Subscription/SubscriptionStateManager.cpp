@@ -120,3 +120,5 @@ std::string SubscriptionStateManager::GetCost(const SubscriptionData& subscripti
 }
 
 }  // namespace TW::RH::CoreLogic::Subscription
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;

@@ -105,3 +105,5 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;

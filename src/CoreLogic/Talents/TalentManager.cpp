@@ -34,3 +34,5 @@ bool TalentManager::TryToUpgradeRandomTalent(TalentType& talent, std::vector<Tal
 }
 
 }  // namespace TW::RH::CoreLogic::Talents
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;

@@ -103,3 +103,5 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
 };
 
 }  // namespace TW::RH::CoreLogic::Talents
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;

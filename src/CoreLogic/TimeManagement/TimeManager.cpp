@@ -75,3 +75,5 @@ void TimeManager::SetNextUpdateTime() {
 }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;

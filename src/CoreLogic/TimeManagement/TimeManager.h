@@ -70,3 +70,5 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;

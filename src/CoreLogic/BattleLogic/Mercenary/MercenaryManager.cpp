@@ -451,3 +451,5 @@ void MercenaryManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;

@@ -172,3 +172,5 @@ class MercenaryManager final : public StateManager<MercenariesState>, public ITi
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;

@@ -111,3 +111,5 @@ void UpgradeShopManager::UpgradeStat(std::string_view statId) {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;

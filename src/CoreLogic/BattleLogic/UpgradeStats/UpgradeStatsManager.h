@@ -127,3 +127,5 @@ class UpgradeShopManager final : public Manager {
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;

@@ -38,3 +38,5 @@ std::shared_ptr<Rewards::RewardItems> StageRewardManager::TryToCollectReward(con
 }
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
+
+template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;

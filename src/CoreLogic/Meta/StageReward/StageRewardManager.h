@@ -71,3 +71,5 @@ class StageRewardManager final : public StateManager<StageRewardState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
