@@ -1,4 +1,4 @@
-// The definition record types, in four lists compiled apart (each record's reads are heavy), which
+// The definition record types, in six lists compiled apart (each record's reads are heavy), which
 // Definitions::Registry joins in this order.
 #pragma once
 
@@ -13,8 +13,12 @@ using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::I
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();
-// Rewarded adverts, the location map, the chapters and the daily quests.
+// Rewarded adverts, the location map and the chapters.
 [[nodiscard]] Entries WorldTypes();
+// The daily quests and rewards, and the battle pass.
+[[nodiscard]] Entries GoalTypes();
+// The recurring events and the festival.
+[[nodiscard]] Entries EventTypes();
 // Stat upgrades, mercenaries and the hero's level track.
 [[nodiscard]] Entries ProgressionTypes();
 // Heroes, skins and the battle HUD's rewarded offers.

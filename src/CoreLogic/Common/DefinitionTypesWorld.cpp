@@ -2,14 +2,9 @@
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
-#include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
-#include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
-#include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
-#include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
-#include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
@@ -21,11 +16,6 @@ Entries WorldTypes() {
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
-      Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
-      Registry::EntryOf<DailyRewards::Data::DailyRewardsDataContainer>(),
-      Registry::EntryOf<BattlePass::BattlePassDataContainer>(),
-      Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
-      Registry::EntryOf<Festivals::Data::FestivalDataContainer>(),
   };
 }
 

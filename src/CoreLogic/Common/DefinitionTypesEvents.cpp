@@ -1,0 +1,16 @@
+#include "CoreLogic/Common/DefinitionTypes.h"
+
+#include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
+#include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
+
+namespace TW::RH::CoreLogic::Common::DefinitionTypes {
+
+Entries EventTypes() {
+  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  return {
+      Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
+      Registry::EntryOf<Festivals::Data::FestivalDataContainer>(),
+  };
+}
+
+}  // namespace TW::RH::CoreLogic::Common::DefinitionTypes
