@@ -44,6 +44,15 @@ class HeadlessGame {
     Start();
   }
 
+  // The next start at `startMilliseconds`, after `whileClosed` ran with no game on the data folder.
+  void Restart(int64_t startMilliseconds, const std::function<void()>& whileClosed) {
+    application_->Quit();
+    Stop();
+    whileClosed();
+    clock_ = LoopClock(startMilliseconds);
+    Start();
+  }
+
   // Frames until `done` holds; false after `frames` frames.
   bool RunUntil(const std::function<bool()>& done, int frames = 600) {
     for (int frame = 0; frame < frames; ++frame) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/Widget.h"
@@ -42,7 +43,8 @@ class Image : public Graphic {
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Image>(*this); }
 
   [[nodiscard]] const std::string& Sprite() const { return sprite_; }
-  void SetSprite(std::string id) { sprite_ = std::move(id); }
+  // Assigned in place, so an image given a new sprite each refresh keeps its storage.
+  void SetSprite(std::string_view id) { sprite_.assign(id); }
   // 0..1; only used when the fill method is set.
   [[nodiscard]] float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);

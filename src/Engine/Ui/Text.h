@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Ui/Graphic.h"
 
@@ -17,10 +18,11 @@ class Text : public Graphic {
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Text>(*this); }
 
   [[nodiscard]] const std::string& Value() const { return text_; }
-  void SetValue(std::string text) { text_ = std::move(text); }
+  // Assigned in place, so a label rewritten each refresh keeps its storage.
+  void SetValue(std::string_view text) { text_.assign(text); }
   // Empty means the current language's font.
   [[nodiscard]] const std::string& Font() const { return font_; }
-  void SetFont(std::string font) { font_ = std::move(font); }
+  void SetFont(std::string_view font) { font_.assign(font); }
   [[nodiscard]] float FontSize() const { return fontSize_; }
   void SetFontSize(float size) { fontSize_ = size; }
   [[nodiscard]] bool Bold() const { return bold_; }

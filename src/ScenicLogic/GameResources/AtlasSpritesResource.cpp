@@ -50,6 +50,18 @@ bool AtlasSpritesResource::TryGetSpriteById(const std::string& id, std::string& 
   return cachedSprite->second.has_value();
 }
 
+const std::string* AtlasSpritesResource::FindSprite(std::string_view id, std::string_view prefix) {
+  key_.assign(prefix).append(id);
+  auto cached = spriteById_.find(key_);
+  if (cached == spriteById_.end()) {
+    std::string sprite;
+    std::optional<std::string> answer;
+    if (TryGetSpriteById(key_, sprite)) answer = std::move(sprite);
+    cached = spriteById_.emplace(key_, std::move(answer)).first;
+  }
+  return cached->second ? &*cached->second : nullptr;
+}
+
 std::optional<std::string> AtlasSpritesResource::FindSpriteName(const std::string& id) const {
   for (const auto& entry : spriteNamesData) {
     if (entry.id == id) return entry.spriteName;

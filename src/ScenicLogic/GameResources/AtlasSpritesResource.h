@@ -51,6 +51,7 @@ class AtlasSpritesResource {
   void SetAtlas(std::shared_ptr<const Engine::Ui::SpriteAtlas> atlas, Engine::Log* log) {
     atlasSprites_ = std::move(atlas);
     log_ = log;
+    spriteById_.clear();
   }
 
   // The table at `path` (content JSON) over its sheet "Textures/UI/<atlas>.json", whose missing sprites
@@ -61,6 +62,9 @@ class AtlasSpritesResource {
 
   // The sprite id of `id`; false for an empty id or one that neither list serves.
   bool TryGetSpriteById(const std::string& id, std::string& sprite);
+  // The sprite id of `prefix` + `id`, or none, as TryGetSpriteById answers. The answer lives as long as the
+  // table and its atlas; once an id has been asked for, asking again allocates nothing.
+  [[nodiscard]] const std::string* FindSprite(std::string_view id, std::string_view prefix = {});
   // The sprite name of the first entry with the id, or none.
   [[nodiscard]] std::optional<std::string> FindSpriteName(const std::string& id) const;
   // The sprite of the first held entry with the id, or none.
@@ -87,6 +91,10 @@ class AtlasSpritesResource {
   std::unordered_map<std::string, std::optional<std::string>> spriteNameById_;
   // Sprite name to sprite id; none when the atlas lacks it.
   std::unordered_map<std::string, std::optional<std::string>> spriteBySpriteName_;
+  // Id to the answer of TryGetSpriteById; none when it is false.
+  std::unordered_map<std::string, std::optional<std::string>> spriteById_;
+  // The id being looked up (prefix and id), kept to reuse its storage.
+  std::string key_;
 };
 
 }  // namespace TW::RH::ScenicLogic::GameResources

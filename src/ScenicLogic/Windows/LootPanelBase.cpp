@@ -28,6 +28,21 @@ bool IsPremiumChestKeyType(ChestKeyType type) {
          type == ChestKeyType::Noble;
 }
 
+// `ordered` put in the order of their priorities (0, 1, then 2; see GetPriority), each priority in list order: a
+// stable sort that needs no buffer of its own.
+template <class T, class Priority>
+void OrderByPriority(std::vector<T>& ordered, Priority priority) {
+  const size_t count = ordered.size();
+  for (int wanted = 1; wanted <= 2; ++wanted)
+    for (size_t i = 0; i < count; ++i)
+      if (priority(ordered[i]) == wanted) ordered.push_back(ordered[i]);
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (priority(ordered[i]) == 0) ordered[kept++] = ordered[i];
+  for (size_t i = count; i < ordered.size(); ++i) ordered[kept++] = ordered[i];
+  ordered.resize(count);
+}
+
 // Without an atlas every lookup gives no sprite.
 GameResources::AtlasSpritesResource& LootPanelEmptyAtlas() {
   static GameResources::AtlasSpritesResource atlas;
@@ -143,10 +158,10 @@ void LootPanelBase::SetupView(int viewId, const CoreLogic::Items::IInventoryItem
   const std::string text = GenerateRangeDescription(count);
   _lootItemData = lootItemData;
   GameResources::AtlasSpritesResource& atlas = Atlas();
-  const std::string background = GetBackgroundItem(*lootItemData);
-  const std::string frame = GetFrameItem(*lootItemData);
-  const std::string badge = Sprites::GetBadgeItem(*lootItemData, atlas);
-  const std::string icon = Sprites::GetIconItem(*lootItemData, atlas);
+  const std::string& background = GetBackgroundItem(*lootItemData);
+  const std::string& frame = GetFrameItem(*lootItemData);
+  const std::string& badge = Sprites::GetBadgeItem(*lootItemData, atlas);
+  const std::string& icon = Sprites::GetIconItem(*lootItemData, atlas);
   if (lootItemData->LootKind() == CoreLogic::Items::LootType::Material) {
     nextAmount_ = count.Min();
   } else {
@@ -228,23 +243,17 @@ void LootPanelBase::DisplayFreeResurrection(IntRange amount, bool isBig, int& vi
 
 void LootPanelBase::DisplayMaterials(const MaterialCounts& materials, int& viewId) {
   if (materials.empty()) return;
-  MaterialRanges ranges;
-  ranges.reserve(materials.size());
-  for (const auto& [material, count] : materials) ranges.emplace_back(material, IntRange(count));
-  DisplayMaterials(ranges, viewId);
+  materialRanges_.clear();
+  for (const auto& [material, count] : materials) materialRanges_.emplace_back(material, IntRange(count));
+  DisplayMaterials(materialRanges_, viewId);
 }
 
 void LootPanelBase::DisplayMaterials(const MaterialRanges& materials, int& viewId) {
   if (materials.empty()) return;
-  std::vector<const std::pair<MaterialPtr, IntRange>*> sorted;
-  sorted.reserve(materials.size());
-  for (const auto& entry : materials) sorted.push_back(&entry);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
-    const int pa = a->first ? GetPriority(a->first->Target) : 0;
-    const int pb = b->first ? GetPriority(b->first->Target) : 0;
-    return pa < pb;
-  });
-  for (const auto* entry : sorted) {
+  materialOrder_.clear();
+  for (const auto& entry : materials) materialOrder_.push_back(&entry);
+  OrderByPriority(materialOrder_, [](const auto* entry) { return entry->first ? GetPriority(entry->first->Target) : 0; });
+  for (const auto* entry : materialOrder_) {
     SetupView(viewId, entry->first.get(), entry->second, true);
     ++viewId;
   }
@@ -252,15 +261,10 @@ void LootPanelBase::DisplayMaterials(const MaterialRanges& materials, int& viewI
 
 void LootPanelBase::DisplayEquipment(const std::vector<EquipmentPtr>& equipment, int& viewId) {
   if (equipment.empty()) return;
-  std::vector<const CoreLogic::Equipment::EquipmentData*> sorted;
-  sorted.reserve(equipment.size());
-  for (const auto& item : equipment) sorted.push_back(item.get());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
-    const int pa = a ? GetPriority(a->Kind()) : 0;
-    const int pb = b ? GetPriority(b->Kind()) : 0;
-    return pa < pb;
-  });
-  for (const auto* item : sorted) {
+  equipmentOrder_.clear();
+  for (const auto& item : equipment) equipmentOrder_.push_back(item.get());
+  OrderByPriority(equipmentOrder_, [](const auto* item) { return item ? GetPriority(item->Kind()) : 0; });
+  for (const auto* item : equipmentOrder_) {
     SetupView(viewId, item, IntRange(1), false);
     ++viewId;
   }
@@ -376,26 +380,26 @@ void LootPanelBase::SetSeparator(int viewId, int siblingIndex) {
   separator->SetSiblingIndex(siblingIndex);
 }
 
-std::string LootPanelBase::GetBackgroundItem(const CoreLogic::Items::IInventoryItemData& data) {
+const std::string& LootPanelBase::GetBackgroundItem(const CoreLogic::Items::IInventoryItemData& data) {
   return Sprites::GetBackgroundItem(data, Atlas());
 }
-std::string LootPanelBase::GetFrameItem(const CoreLogic::Items::IInventoryItemData& data) {
+const std::string& LootPanelBase::GetFrameItem(const CoreLogic::Items::IInventoryItemData& data) {
   return Sprites::GetFrameItem(data, Atlas());
 }
-std::string LootPanelBase::GetBackgroundCurrency() { return Sprites::GetBackgroundCurrency(Atlas()); }
-std::string LootPanelBase::GetFrameCurrency() { return Sprites::GetFrameCurrency(Atlas()); }
-std::string LootPanelBase::GetBackgroundEnergy() { return Sprites::GetBackgroundEnergy(Atlas()); }
-std::string LootPanelBase::GetFrameEnergy() { return Sprites::GetFrameEnergy(Atlas()); }
-std::string LootPanelBase::GetBackgroundFreeResurrection() { return Sprites::GetBackgroundFreeResurrection(Atlas()); }
-std::string LootPanelBase::GetFrameFreeResurrection() { return Sprites::GetFrameFreeResurrection(Atlas()); }
-std::string LootPanelBase::GetBackgroundChestKey() { return Sprites::GetBackgroundChestKey(Atlas()); }
-std::string LootPanelBase::GetFrameChestKey() { return Sprites::GetFrameChestKey(Atlas()); }
-std::string LootPanelBase::GetBackgroundPremiumChestKey() { return Sprites::GetBackgroundPremiumChestKey(Atlas()); }
-std::string LootPanelBase::GetFramePremiumChestKey() { return Sprites::GetFramePremiumChestKey(Atlas()); }
-std::string LootPanelBase::GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data) {
+const std::string& LootPanelBase::GetBackgroundCurrency() { return Sprites::GetBackgroundCurrency(Atlas()); }
+const std::string& LootPanelBase::GetFrameCurrency() { return Sprites::GetFrameCurrency(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundEnergy() { return Sprites::GetBackgroundEnergy(Atlas()); }
+const std::string& LootPanelBase::GetFrameEnergy() { return Sprites::GetFrameEnergy(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundFreeResurrection() { return Sprites::GetBackgroundFreeResurrection(Atlas()); }
+const std::string& LootPanelBase::GetFrameFreeResurrection() { return Sprites::GetFrameFreeResurrection(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundChestKey() { return Sprites::GetBackgroundChestKey(Atlas()); }
+const std::string& LootPanelBase::GetFrameChestKey() { return Sprites::GetFrameChestKey(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundPremiumChestKey() { return Sprites::GetBackgroundPremiumChestKey(Atlas()); }
+const std::string& LootPanelBase::GetFramePremiumChestKey() { return Sprites::GetFramePremiumChestKey(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data) {
   return Sprites::GetBackgroundRandomItem(data, Atlas());
 }
-std::string LootPanelBase::GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data) {
+const std::string& LootPanelBase::GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data) {
   return Sprites::GetFrameRandomItem(data, Atlas());
 }
 

@@ -124,20 +124,20 @@ class LootPanelBase : public Engine::Ui::Widget {
   void SetShowNestedRandomItems(bool on) { showNestedRandomItems = on; }
   [[nodiscard]] Engine::Ui::Element* Content() const;
 
-  [[nodiscard]] virtual std::string GetBackgroundItem(const CoreLogic::Items::IInventoryItemData& data);
-  [[nodiscard]] virtual std::string GetFrameItem(const CoreLogic::Items::IInventoryItemData& data);
-  [[nodiscard]] virtual std::string GetBackgroundCurrency();
-  [[nodiscard]] virtual std::string GetFrameCurrency();
-  [[nodiscard]] virtual std::string GetBackgroundEnergy();
-  [[nodiscard]] virtual std::string GetFrameEnergy();
-  [[nodiscard]] virtual std::string GetBackgroundFreeResurrection();
-  [[nodiscard]] virtual std::string GetFrameFreeResurrection();
-  [[nodiscard]] virtual std::string GetBackgroundChestKey();
-  [[nodiscard]] virtual std::string GetFrameChestKey();
-  [[nodiscard]] virtual std::string GetBackgroundPremiumChestKey();
-  [[nodiscard]] virtual std::string GetFramePremiumChestKey();
-  [[nodiscard]] virtual std::string GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data);
-  [[nodiscard]] virtual std::string GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data);
+  [[nodiscard]] virtual const std::string& GetBackgroundItem(const CoreLogic::Items::IInventoryItemData& data);
+  [[nodiscard]] virtual const std::string& GetFrameItem(const CoreLogic::Items::IInventoryItemData& data);
+  [[nodiscard]] virtual const std::string& GetBackgroundCurrency();
+  [[nodiscard]] virtual const std::string& GetFrameCurrency();
+  [[nodiscard]] virtual const std::string& GetBackgroundEnergy();
+  [[nodiscard]] virtual const std::string& GetFrameEnergy();
+  [[nodiscard]] virtual const std::string& GetBackgroundFreeResurrection();
+  [[nodiscard]] virtual const std::string& GetFrameFreeResurrection();
+  [[nodiscard]] virtual const std::string& GetBackgroundChestKey();
+  [[nodiscard]] virtual const std::string& GetFrameChestKey();
+  [[nodiscard]] virtual const std::string& GetBackgroundPremiumChestKey();
+  [[nodiscard]] virtual const std::string& GetFramePremiumChestKey();
+  [[nodiscard]] virtual const std::string& GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data);
+  [[nodiscard]] virtual const std::string& GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data);
 
  protected:
   // A tile of a prize that is no item: its info button carries no item.
@@ -164,6 +164,10 @@ class LootPanelBase : public Engine::Ui::Widget {
   const CoreLogic::Items::IInventoryItemData* _lootItemData = nullptr;
   // The amount the next filled tile shows as a number (materials), none for the rest.
   std::optional<int64_t> nextAmount_;
+  // Kept between fills, so that a refill of a list its size allocates nothing.
+  MaterialRanges materialRanges_;
+  std::vector<const std::pair<MaterialPtr, IntRange>*> materialOrder_;
+  std::vector<const CoreLogic::Equipment::EquipmentData*> equipmentOrder_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Windows

@@ -3,6 +3,7 @@
 // number gate and the checks of the definitions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
@@ -209,6 +211,95 @@ TEST(DailyRewardsData, ARepeatedDayNumberIsReportedAndTheFirstRowKept) {
   EXPECT_EQ(data->Issues[1].Message(),
             "DailyRewardsCommonData \"common\": nextDayTime \"25:00\" is not a time \"HH:mm:ss\"; days change at 00:00:00");
   EXPECT_EQ(data->RegularDays.size(), 1u) << "nothing else is lost";
+}
+
+// The login rewards' record as the game reads it (from the definitions list, tolerantly), after `mutate`.
+std::shared_ptr<const DailyRewardsDataContainer> ReadMutated(const std::function<void(nlohmann::json&)>& mutate) {
+  nlohmann::json start = nlohmann::json::array();
+  for (int d = 1; d <= 14; ++d) start.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 100 * d}}}});
+  nlohmann::json regular = nlohmann::json::array();
+  for (int d = 1; d <= 7; ++d) regular.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 10 * d}}}});
+  nlohmann::json record = {{"$type", std::string(DailyRewardsDataContainer::kFullTypeName)},
+            {"common", {{"resetDayOfWeek", 1}, {"nextDayTime", "06:00:00"}}},
+            {"startDays", start},
+            {"regularDays", regular}};
+  mutate(record);
+  const auto definitions = CL::Common::Definitions::FromJson(nlohmann::json{{"container", {record}}}.dump());
+  return definitions.Find<DailyRewardsDataContainer>();
+}
+
+std::vector<std::string> Messages(const DailyRewardsDataContainer& data) {
+  std::vector<std::string> messages;
+  for (const auto& issue : data.Issues) messages.push_back(issue.Message());
+  return messages;
+}
+
+TEST(DailyRewardsData, EachMutatedDefinitionGivesItsOneMessageAndLosesNothingElse) {
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> mutate;
+    std::string message;
+    size_t startDays, regularDays;
+    int32_t daySeconds, resetDay;
+  };
+  const auto row = [](int day, int soft) { return nlohmann::json{{"dayNumber", day}, {"rewards", {{"SoftCurrency", soft}}}}; };
+  const std::vector<Case> cases = {
+      {"a start day given twice", [&](auto& r) { r["startDays"].push_back(row(3, 1)); },
+       R"(DailyRewardsStartDaysData "3": dayNumber 3 is given twice; the first row is kept)", 14, 7, 6 * 3600, 1},
+      {"a regular day given twice", [&](auto& r) { r["regularDays"].push_back(row(2, 1)); },
+       R"(DailyRewardsRegularDaysData "2": dayNumber 2 is given twice; the first row is kept)", 14, 7, 6 * 3600, 1},
+      {"a start day past the track", [&](auto& r) { r["startDays"].push_back(row(15, 1)); },
+       R"(DailyRewardsStartDaysData "15": dayNumber 15 is outside 1 to 14; the row is left out)", 14, 7, 6 * 3600, 1},
+      {"a regular day past the week", [&](auto& r) { r["regularDays"].push_back(row(8, 1)); },
+       R"(DailyRewardsRegularDaysData "8": dayNumber 8 is outside 1 to 7; the row is left out)", 14, 7, 6 * 3600, 1},
+      {"a day number of 0", [&](auto& r) { r["regularDays"].push_back(row(0, 1)); },
+       R"(DailyRewardsRegularDaysData "0": dayNumber 0 is outside 1 to 7; the row is left out)", 14, 7, 6 * 3600, 1},
+      {"a start day without its row", [](auto& r) { r["startDays"].erase(4); },
+       R"(DailyRewardsStartDaysData "5": dayNumber 5 has no row; the track stops before it)", 13, 7, 6 * 3600, 1},
+      {"a regular row that is no object", [](auto& r) { r["regularDays"][0] = 1; },
+       R"(DailyRewardsRegularDaysData "1": dayNumber 1 has no row; the track stops before it)", 14, 6, 6 * 3600, 1},
+      {"a day change past the day", [](auto& r) { r["common"]["nextDayTime"] = "24:00:00"; },
+       R"(DailyRewardsCommonData "common": nextDayTime "24:00:00" is not a time "HH:mm:ss"; days change at 00:00:00)",
+       14, 7, 0, 1},
+      {"a day change without seconds", [](auto& r) { r["common"]["nextDayTime"] = "06:00"; },
+       R"(DailyRewardsCommonData "common": nextDayTime "06:00" is not a time "HH:mm:ss"; days change at 00:00:00)", 14,
+       7, 0, 1},
+      {"a reset weekday of 7", [](auto& r) { r["common"]["resetDayOfWeek"] = 7; },
+       R"(DailyRewardsCommonData "common": resetDayOfWeek 7 is not a weekday 0 (Sunday) to 6 (Saturday); the week starts over on Monday)",
+       14, 7, 6 * 3600, 1},
+      {"a reset weekday below 0", [](auto& r) { r["common"]["resetDayOfWeek"] = -1; },
+       R"(DailyRewardsCommonData "common": resetDayOfWeek -1 is not a weekday 0 (Sunday) to 6 (Saturday); the week starts over on Monday)",
+       14, 7, 6 * 3600, 1},
+  };
+  const auto clean = ReadMutated([](auto&) {});
+  ASSERT_NE(clean, nullptr);
+  EXPECT_TRUE(clean->Issues.empty()) << Messages(*clean).front();
+  EXPECT_EQ(clean->NextDaySeconds, 6 * 3600);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto data = ReadMutated(c.mutate);
+    ASSERT_NE(data, nullptr) << "the record is kept";
+    EXPECT_EQ(Messages(*data), (std::vector<std::string>{c.message}));
+    EXPECT_EQ(data->StartDays.size(), c.startDays);
+    EXPECT_EQ(data->RegularDays.size(), c.regularDays);
+    EXPECT_EQ(data->NextDaySeconds, c.daySeconds);
+    EXPECT_EQ(data->Common.ResetDayOfWeek, c.resetDay);
+    for (const auto& day : data->StartDays)
+      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 100 * day.DayNumber) << "the first row of start day " << day.DayNumber;
+    for (const auto& day : data->RegularDays)
+      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 10 * day.DayNumber) << "the first row of regular day " << day.DayNumber;
+  }
+}
+
+TEST(DailyRewardsData, ADayWithoutARowIsNeverPaidAndTheTrackWaitsThere) {
+  const auto data = ReadMutated([](auto& r) { r["startDays"].erase(1); });
+  Tracks t(kMay10 + 10 * kHour, std::make_shared<TextStateProvider>(), data);
+  ASSERT_TRUE(t.Claim(*t.start));
+  t.At(kMay10 + kDay + 10 * kHour);
+  EXPECT_EQ(t.start->GetAvailableDayNumber(), 2);
+  EXPECT_FALSE(t.Claim(*t.start));
+  EXPECT_EQ(t.start->GetNextAvailableDayNumber(), 2) << "no state change";
+  EXPECT_EQ(t.events.Of<Ev::DailyRewardReceivedEvent>().size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The finish window's loot in the played game, headless: the run's loot as tiles in kind order with the
+// The finish window's loot in the played game, headless: the hero dies, the revive window's advert fails
+// and the toast says so, a second one raises him; then the run's loot as tiles in kind order with the
 // run's amounts, a failed bonus advert shown by the toast, a paid one counted up on the tiles and held by
 // the wallet and the inventory after a restart; an item tile's info button opens that item.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -78,11 +80,40 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   ASSERT_TRUE(iron && revolvers);
   battle->InventorySystem()->AddMaterials(iron, 7);
   battle->InventorySystem()->AddEquipment(revolvers);
+  Engine::Ui::UiTestDriver ui(game.Host().Ui());
+
+  // He dies, in the home base where the stage began. A player who has died before is offered the ways
+  // back (the very first death offers none).
+  auto revive = provider->GetService<CL::BattleLogic::ResurrectionManager>();
+  ASSERT_TRUE(revive);
+  revive->SetIsFirstResurrection(false);
+  const auto health = battle->Player()->HealthCharacteristic();
+  health->SetHealth(0.0f);
+  ASSERT_FALSE(health->IsAlive());
+  const std::string reviveAdvert = "BattleWindows/ReviveWindow/Panel/ads/button";
+  const std::string toast = "SystemMessages/Toast";
+  const auto shown = [&ui](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  ASSERT_TRUE(game.RunUntil([&] { return shown(reviveAdvert) && ui.Interactable(reviveAdvert); }))
+      << "no revive offer";
+  EXPECT_FALSE(ui.IsActive(toast));
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::HiddenWithoutReward);
+  ASSERT_TRUE(ui.Click(reviveAdvert));
+  EXPECT_TRUE(game.RunUntil([&] { return ui.IsActive(toast); })) << "no toast over the revive window";
+  EXPECT_EQ(ui.Text(toast + "/text"), "No connection. Try again later.");
+  EXPECT_FALSE(health->IsAlive()) << "an advert that does not pay raises nobody";
+  EXPECT_TRUE(shown("BattleWindows/ReviveWindow/Panel")) << "the offer stays";
+  // The next advert pays: he is back, and the battle goes on.
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return shown(reviveAdvert) && ui.Interactable(reviveAdvert) && ui.Click(reviveAdvert); }));
+  ASSERT_TRUE(game.RunUntil([&] { return health->IsAlive() && !shown("BattleWindows/ReviveWindow/Panel"); }))
+      << "not revived";
+  EXPECT_TRUE(game.RunUntil([&] { return !ui.IsActive(toast); }, 300)) << "the toast goes";
+  game.Run(60);
+
   const int64_t runSoft = battle->CurrencySystem()->SoftCurrencyAmount();
   const int32_t runIron = battle->InventorySystem()->Materials().at(iron);
   ASSERT_GT(runSoft, 1);
-
-  Engine::Ui::UiTestDriver ui(game.Host().Ui());
   ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
   const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
   const std::string ok = "BattleWindows/PauseWindow/Panel/ExitPanel/okButton";

@@ -1,24 +1,38 @@
 // The packed game played headless through the shop's rules as its windows will call them: an offer at the
 // stage's start, store purchases, chests, a crystal pack, the item sale, the merge offer and the return
 // reward; after every restart from the save files the wallet, the counters, the keys and the timers agree.
+// A purchase paid at the store when the process dies before its save is granted once at the next start; one
+// the store took back while the game was closed grants nothing. An offer pack, a premium chest, no-ads and
+// a subscription bought for real money pay what they show, and the subscription's daily reward its
+// intervals, until it lapses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
+#include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
+#include "TestPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -162,6 +176,169 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   EXPECT_EQ(Soft(), soft + 2000);
   EXPECT_EQ(Hard(), wallet + 20);
   EXPECT_EQ(Shop().GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 1);
+}
+
+// The end of a process killed just after the store took a payment: every save already asked for is on
+// disk, and from here on none reaches it (the save folder is held aside, and a file stands in its place).
+class KilledAfterPayment {
+ public:
+  explicit KilledAfterPayment(HeadlessGame& game) : saves_(game.DataFolder() / "SaveData") {
+    EXPECT_EQ(game.Host().Core().StateProvider()->Save(false), CL::StateLoading::SaveStatus::Written);
+    std::filesystem::rename(saves_, Held());
+    std::ofstream(saves_) << "no folder";
+  }
+  // With the game closed: the save folder as the killed process left it.
+  void Restore() const {
+    std::filesystem::remove(saves_);
+    std::filesystem::rename(Held(), saves_);
+  }
+
+ private:
+  [[nodiscard]] std::filesystem::path Held() const { return saves_.string() + ".held"; }
+  std::filesystem::path saves_;
+};
+
+std::vector<CL::Shop::TransactionState> LedgerStates() {
+  std::vector<CL::Shop::TransactionState> states;
+  for (const auto& entry : CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::LocalStore>()->Ledger())
+    states.push_back(entry.State);
+  return states;
+}
+
+TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefundedWhileClosedGrantsNothing) {
+  using CL::Shop::TransactionState;
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  const int64_t hard = Hard();
+  const int32_t purchases = Shop().TotalPurchasesCount();
+  const auto buyCoins = [this] {
+    auto& catalogue = *ScenicLogic::GameCoreExtensions::DefsManager(game_.Host().Core())->IapDataContainer();
+    std::optional<bool> paid;
+    Shop().TryToBuyCoinPack(catalogue.CoinPacks.at("coins_small"),
+                            [&paid](const CL::Shop::IapResult& r, auto) { paid = r.IsSuccess(); });
+    game_.RunUntil([&paid] { return paid.has_value(); });
+    return paid;
+  };
+
+  // Paid at the store; the grant never reaches the disk, so the store is not told it is done.
+  {
+    KilledAfterPayment kill(game_);
+    ASSERT_EQ(buyCoins(), true);
+    EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Paid});
+    game_.Restart(Now() + kMinute, [&kill] { kill.Restore(); });
+  }
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_EQ(Hard(), hard + 100) << "granted at the start, as a postponed purchase: once, not doubled";
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
+  EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Acknowledged});
+  game_.Restart(Now() + kMinute);
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_EQ(Hard(), hard + 100) << "once";
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
+  EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Acknowledged});
+
+  // Paid, cut off the same way, and taken back by the store before the game starts again.
+  {
+    KilledAfterPayment kill(game_);
+    ASSERT_EQ(buyCoins(), true);
+    const int64_t next = Now() + kMinute;
+    game_.Restart(next, [this, &kill, next] {
+      kill.Restore();
+      std::ifstream file(ContentDir() / "Settings" / "LocalStore.json");
+      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      CL::Shop::LocalStore store(TW::RH::Common::Json::ReadText<CL::Shop::LocalStoreSettings>(text),
+                                 game_.DataFolder() / ScenicLogic::GameCore::kLocalStoreLedgerFileName,
+                                 [next] { return next; });
+      ASSERT_EQ(store.Ledger().size(), 2u);
+      ASSERT_EQ(store.Ledger().back().State, TransactionState::Paid);
+      ASSERT_TRUE(store.Refund(store.Ledger().back().TransactionId));
+    });
+  }
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_EQ(Hard(), hard + 100) << "the refunded payment grants nothing";
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
+  EXPECT_EQ(LedgerStates(), (std::vector{TransactionState::Acknowledged, TransactionState::Refunded}));
+  game_.Restart(Now() + kMinute);
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_EQ(Hard(), hard + 100);
+  EXPECT_EQ(LedgerStates(), (std::vector{TransactionState::Acknowledged, TransactionState::Refunded}));
+}
+
+TEST_F(PlayedShop, RealMoneyPacksNoAdsAndASubscriptionPayWhatTheyShowAndHoldAcrossRestarts) {
+  using CL::Shop::TransactionState;
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  auto& catalogue = *ScenicLogic::GameCoreExtensions::DefsManager(game_.Host().Core())->IapDataContainer();
+  const int32_t purchases = Shop().TotalPurchasesCount();
+
+  // The starter offer: the wallet gets exactly the bundle the purchase shows.
+  int64_t hard = Hard();
+  int64_t soft = Soft();
+  std::shared_ptr<const CL::Rewards::RewardItems> shown;
+  Shop().TryToBuyOfferPack(catalogue.OfferPacks.at("starter_pack"),
+                           [&shown](const CL::Shop::IapResult& r, auto reward) {
+                             if (r.IsSuccess()) shown = reward;
+                           });
+  game_.RunUntil([&shown] { return shown != nullptr; });
+  ASSERT_NE(shown, nullptr);
+  EXPECT_GT(shown->HardCurrency, 0);
+  EXPECT_EQ(Hard(), hard + shown->HardCurrency);
+  EXPECT_EQ(Soft(), soft + shown->SoftCurrency);
+  EXPECT_FALSE(shown->RandomEquipment.empty() && shown->Equipment.empty()) << "its random equipment";
+
+  // The premium chest for real money: a roll, and one paid purchase nearer its guarantee.
+  const auto& premium = catalogue.PremiumChestPacks.at("premium_chest");
+  const int32_t guarantee = Shop().GetPremiumChestGuaranteedCount(premium);
+  shown.reset();
+  Shop().TryToBuyPremiumChestPackForReal(premium,
+                                         [&shown](const CL::Shop::IapResult& r, auto reward) {
+                                           if (r.IsSuccess()) shown = reward;
+                                         });
+  game_.RunUntil([&shown] { return shown != nullptr; });
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(Shop().GetPremiumChestGuaranteedCount(premium), guarantee - 1);
+
+  // No adverts, and the subscription with its instant reward and its first daily reward.
+  Get<CL::NoAds::NoAdsManager>()->BuyNoAdsInAppPurchase("no_ads");
+  game_.Run(2);
+  EXPECT_TRUE(Get<CL::NoAds::NoAdsManager>()->IsEnable());
+  auto subscription = Get<CL::Subscription::SubscriptionStateManager>();
+  hard = Hard();
+  subscription->Buy(catalogue.Subscriptions.at("subscription_month"));
+  game_.Run(2);
+  ASSERT_TRUE(subscription->HasSubscription());
+  EXPECT_EQ(Hard(), hard + 200) << "the instant reward";
+  hard = Hard();
+  soft = Soft();
+  subscription->TryGetDailyReward();
+  EXPECT_EQ(Hard(), hard + 20);
+  EXPECT_EQ(Soft(), soft + 500);
+  subscription->TryGetDailyReward();
+  EXPECT_EQ(Hard(), hard + 20) << "not due yet";
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 4);
+
+  // The next reward is due a day later; two and a half days past that pay three rewards at once.
+  MoveClock(24 * kHour + 60 * kHour);
+  subscription->TryGetDailyReward();
+  EXPECT_EQ(Hard(), hard + 20 + 3 * 20);
+  EXPECT_EQ(Soft(), soft + 500 + 3 * 500);
+
+  const int64_t wallet = Hard();
+  const int64_t gold = Soft();
+  game_.Restart(Now() + kMinute);
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_EQ(Hard(), wallet) << "nothing paid again at the start";
+  EXPECT_EQ(Soft(), gold);
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 4);
+  EXPECT_TRUE(Get<CL::NoAds::NoAdsManager>()->IsEnable());
+  EXPECT_TRUE(Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription());
+  EXPECT_EQ(LedgerStates(), std::vector<TransactionState>(4, TransactionState::Acknowledged));
+
+  // Past the subscription's month: it lapses at the start; what it paid and no-ads stay.
+  game_.Restart(Now() + 31 * 24 * kHour);
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  EXPECT_FALSE(Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription());
+  EXPECT_EQ(Hard(), wallet);
+  EXPECT_TRUE(Get<CL::NoAds::NoAdsManager>()->IsEnable());
+  EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 4);
 }
 
 }  // namespace

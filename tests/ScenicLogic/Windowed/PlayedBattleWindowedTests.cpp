@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -41,7 +42,10 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Windows/LootView.h"
 #include "SdlEvents.h"
 #include "HubPlay.h"
@@ -524,6 +528,58 @@ TEST_F(PlayedBattleWindowed, TheFinishWindowFromThePauseMenuListsTheRunsLootAsTi
   EXPECT_GT(Matching(pixels, revolversBox, {205 / 255.0f, 210 / 255.0f, 222 / 255.0f, 1}, 30), 20) << "no plain frame";
   const PixelBox panel = OnScreen(ui, *ui.Find(finish + "/FinishView/Panel"));
   EXPECT_GT(Matching(pixels, panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1}, 12), 1000) << "no panel";
+}
+
+// After the language is switched to Russian, the hero dies, and the revive window's advert fails: the
+// toast's red strip over the window, its text in Russian, pressed there by the mouse.
+TEST_F(PlayedBattleWindowed, TheToastOverTheReviveWindowSaysInRussianThatTheAdvertFailed) {
+  StartBattle();
+  auto battle = Battle();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  // A player who has died before is offered the ways back.
+  provider->GetService<CoreLogic::BattleLogic::ResurrectionManager>()->SetIsFirstResurrection(false);
+  host_->Core().Localization()->SwitchLanguage(ScenicLogic::Localization::DeviceLanguage::Russian);
+  host_->Core().AdNetwork()->SetOutcome(ScenicLogic::Advertisement::LocalAdOutcome::HiddenWithoutReward);
+  battle->Player()->HealthCharacteristic()->SetHealth(0.0f);
+
+  auto& ui = host_->Ui();
+  const auto active = [&](const std::string& path) {
+    const auto* element = ui.Find(path);
+    return element != nullptr && element->ActiveInHierarchy();
+  };
+  const std::string panel = "BattleWindows/ReviveWindow/Panel";
+  const std::string advert = panel + "/ads/button";
+  ASSERT_TRUE(RunUntil([&] { return active(advert); })) << "no revive offer";
+  loop_->Step(30);
+  const PixelBox advertBox = OnScreen(ui, *ui.Find(advert));
+  const Vector2 centre((advertBox.x0 + advertBox.x1) * 0.5f, (advertBox.y0 + advertBox.y1) * 0.5f);
+  Tests::PushMouse(SDL_MOUSEMOTION, centre);
+  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+  loop_->Step();
+  Tests::PushMouse(SDL_MOUSEBUTTONUP, centre);
+  const std::string toast = "SystemMessages/Toast";
+  ASSERT_TRUE(RunUntil([&] { return active(toast); })) << "no toast";
+  loop_->Step(36);  // grown past half its way, not fading yet
+  EXPECT_EQ(ui.Find(toast + "/text")->Get<Engine::Ui::Text>()->Value(), "Нет соединения. Попробуйте позже.");
+  EXPECT_FALSE(battle->Player()->HealthCharacteristic()->IsAlive());
+  ASSERT_TRUE(active(panel)) << "the offer stays under the toast";
+
+  Engine::Ui::SpriteAtlas icons;
+  icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Inline.json", "Inline");
+  icons.SetDefaultInlineAsset("Inline");
+  const auto pixels = Shot("revive-toast-russian.png", &icons);
+  ASSERT_EQ(pixels.width, kPortraitWidth);
+  const auto area = [](const PixelBox& box) { return (box.x1 - box.x0) * (box.y1 - box.y0); };
+  const PixelBox toastBox = OnScreen(ui, *ui.Find(toast));
+  EXPECT_GT(Matching(pixels, toastBox, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 30), area(toastBox) / 2)
+      << "no red strip";
+  EXPECT_GT(Matching(pixels, toastBox, {1, 1, 1, 1}, 60), 100) << "no white letters";
+  const PixelBox panelBox = OnScreen(ui, *ui.Find(panel));
+  EXPECT_GT(Matching(pixels, panelBox, {0x2A / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 12), area(panelBox) / 5)
+      << "no revive panel under the toast";
+  const PixelBox advertShown = OnScreen(ui, *ui.Find(advert));
+  EXPECT_GT(Matching(pixels, advertShown, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1}, 30), area(advertShown) / 3)
+      << "no advert button";
 }
 
 }  // namespace

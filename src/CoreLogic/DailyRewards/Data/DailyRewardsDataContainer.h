@@ -1,6 +1,7 @@
 // The login rewards' block of the definitions document: the regular track's weekly reset and day change
 // time, and the day tables of the start track (days 1 to 14) and the regular track (days 1 to 7). Checked
-// when read: a repeated day number is reported and the first row of that day kept.
+// when read (Defaults::Validation::DefinitionsValidator): a row outside its track's days or repeating a day
+// is reported and left out.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,8 @@ struct DailyRewardsDaysData {
 class DailyRewardsDataContainer : public Defaults::Data::IDefinition {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::DailyRewardsDataContainer;
+  static constexpr int32_t StartDayCount = 14;
+  static constexpr int32_t RegularDayCount = 7;
 
   DailyRewardsCommonData Common;
   std::vector<DailyRewardsDaysData> StartDays;

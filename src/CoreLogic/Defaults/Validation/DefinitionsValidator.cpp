@@ -10,6 +10,7 @@
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
+#include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
@@ -59,6 +60,62 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyQuests::Data::Dail
              fmt::format("questNumber {} has no quest; its slot stays empty", number));
   }
 
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+namespace {
+
+// The rows of one login track: the first of each day inside 1..`days`, and a report of each day below the
+// last one that has no row (a claim stops there for good).
+void CheckDays(std::vector<DailyRewards::Data::DailyRewardsDaysData>& rows, int32_t days, const char* record,
+               std::vector<DefinitionIssue>& issues) {
+  std::vector<DailyRewards::Data::DailyRewardsDaysData> kept;
+  std::set<int32_t> seen;
+  for (auto& row : rows) {
+    const std::string id = std::to_string(row.DayNumber);
+    if (row.DayNumber < 1 || row.DayNumber > days) {
+      issues.push_back({record, id, fmt::format("dayNumber {} is outside 1 to {}; the row is left out", row.DayNumber, days)});
+      continue;
+    }
+    if (!seen.insert(row.DayNumber).second) {
+      issues.push_back({record, id, fmt::format("dayNumber {} is given twice; the first row is kept", row.DayNumber)});
+      continue;
+    }
+    kept.push_back(std::move(row));
+  }
+  rows = std::move(kept);
+  const int32_t last = seen.empty() ? 0 : *seen.rbegin();
+  for (int32_t day = 1; day < last; ++day) {
+    if (!seen.contains(day))
+      issues.push_back({record, std::to_string(day),
+                        fmt::format("dayNumber {} has no row; the track stops before it", day)});
+  }
+}
+
+}  // namespace
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyRewards::Data::DailyRewardsDataContainer& data) {
+  using Container = DailyRewards::Data::DailyRewardsDataContainer;
+  std::vector<DefinitionIssue> issues;
+  CheckDays(data.StartDays, Container::StartDayCount, "DailyRewardsStartDaysData", issues);
+  CheckDays(data.RegularDays, Container::RegularDayCount, "DailyRewardsRegularDaysData", issues);
+  auto& common = data.Common;
+  if (const auto seconds = DailyQuests::Data::DailyQuestCommonData::ParseResetTime(common.NextDayTime)) {
+    data.NextDaySeconds = *seconds;
+  } else {
+    data.NextDaySeconds = 0;
+    issues.push_back({"DailyRewardsCommonData", "common",
+                      fmt::format("nextDayTime \"{}\" is not a time \"HH:mm:ss\"; days change at 00:00:00",
+                                  common.NextDayTime)});
+  }
+  if (common.ResetDayOfWeek < 0 || common.ResetDayOfWeek > 6) {
+    issues.push_back({"DailyRewardsCommonData", "common",
+                      fmt::format("resetDayOfWeek {} is not a weekday 0 (Sunday) to 6 (Saturday); the week starts "
+                                  "over on Monday",
+                                  common.ResetDayOfWeek)});
+    common.ResetDayOfWeek = 1;
+  }
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;
 }

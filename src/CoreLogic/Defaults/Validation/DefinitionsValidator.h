@@ -21,6 +21,9 @@ class FestivalDataContainer;
 namespace TW::RH::CoreLogic::BattlePass {
 class BattlePassDataContainer;
 }
+namespace TW::RH::CoreLogic::DailyRewards::Data {
+class DailyRewardsDataContainer;
+}
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
@@ -39,6 +42,10 @@ class DefinitionsValidator {
   // Drops the quests that cannot be given and settles a reset time that does not parse; every issue is
   // also logged as an error.
   static std::vector<DefinitionIssue> Check(DailyQuests::Data::DailyQuestDataContainer& data);
+  // Keeps the first row of each day number inside its track's days (1 to 14, 1 to 7), reports a day left
+  // without a row below the track's last one, and settles a day change time that does not parse
+  // (midnight) and a reset weekday outside 0 to 6 (Monday).
+  static std::vector<DefinitionIssue> Check(DailyRewards::Data::DailyRewardsDataContainer& data);
   // Drops the seasons whose levels cannot be counted (levels_exp or add_levels_exp of 0 or less) or that
   // name an unknown feature, and the group ids of reward rows that name no group.
   static std::vector<DefinitionIssue> Check(BattlePass::BattlePassDataContainer& data);

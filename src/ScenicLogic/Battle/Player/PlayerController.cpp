@@ -200,6 +200,8 @@ void PlayerController::OnHeroReturnToBase(const ReturnToBaseEvent& /*event*/) {
   healSub_.Dispose();
   if (!timers_) return;
   healSub_ = timers_->Every(kBaseHealPeriod, Engine::Tasks::TimeKind::Game, [this] {
+    // A hero who died in the base stays dead until he rises: healed, he would count as alive.
+    if (model_ && !model_->BaseHealthCharacteristic()->IsAlive()) return;
     if (auto hero = Character()) hero->ReturnToBaseHeal();
   });
 }

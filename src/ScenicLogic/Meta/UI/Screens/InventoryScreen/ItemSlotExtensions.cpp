@@ -18,14 +18,14 @@ const EquipmentData* EquipmentDefinitionOf(const Item& item) {
   return dynamic_cast<const EquipmentData*>(&item);
 }
 
-std::string ItemSpriteOf(const std::string& id, Atlas& atlas) {
-  std::string sprite;
-  atlas.TryGetSpriteById(id, sprite);
-  return sprite;
+const std::string& NoSprite() {
+  static const std::string none;
+  return none;
 }
 
-std::string ItemSpriteOf(const char* id, Atlas& atlas) {
-  return ItemSpriteOf(std::string(id), atlas);
+const std::string& ItemSpriteOf(std::string_view id, Atlas& atlas, std::string_view prefix = {}) {
+  const std::string* sprite = atlas.FindSprite(id, prefix);
+  return sprite ? *sprite : NoSprite();
 }
 
 bool HasEpicPicture(Rarity rarity) {
@@ -35,46 +35,45 @@ bool HasEpicPicture(Rarity rarity) {
 
 }  // namespace
 
-std::string GetSprite(const std::string& id, Atlas& atlas) {
+const std::string& GetSprite(const std::string& id, Atlas& atlas) {
   return ItemSpriteOf(id, atlas);
 }
 
-std::string GetFrame(const std::string& id, Atlas& atlas) {
+const std::string& GetFrame(const std::string& id, Atlas& atlas) {
   return ItemSpriteOf(id, atlas);
 }
 
-std::string GetIconItem(const Item& item, Atlas& atlas) {
+const std::string& GetIconItem(const Item& item, Atlas& atlas) {
   if (const EquipmentData* equipment = EquipmentDefinitionOf(item)) {
-    std::string id;
+    const std::string* sprite = nullptr;
     if (equipment->Kind() == EquipmentType::Taro) {
-      id = "taro_card";
+      sprite = atlas.FindSprite("taro_card");
     } else if (HasEpicPicture(equipment->Rarity)) {
-      id = "Epic_" + item.Name();
+      sprite = atlas.FindSprite(item.Name(), "Epic_");
     } else {
-      id = item.Name();
+      sprite = atlas.FindSprite(item.Name());
     }
-    std::string sprite;
-    if (atlas.TryGetSpriteById(id, sprite)) return sprite;
+    if (sprite) return *sprite;
   }
   return ItemSpriteOf(item.Name(), atlas);
 }
 
-std::string GetBackgroundItem(const Item& item, Atlas& atlas) {
+const std::string& GetBackgroundItem(const Item& item, Atlas& atlas) {
   const EquipmentData* equipment = EquipmentDefinitionOf(item);
-  return equipment ? GetBackgroundItem(equipment->Rarity, atlas) : std::string();
+  return equipment ? GetBackgroundItem(equipment->Rarity, atlas) : NoSprite();
 }
 
-std::string GetBackgroundItem(Rarity rarity, Atlas& atlas) {
-  return ItemSpriteOf(std::string(TW::RH::Common::EnumToString(rarity)), atlas);
+const std::string& GetBackgroundItem(Rarity rarity, Atlas& atlas) {
+  return ItemSpriteOf(TW::RH::Common::EnumToString(rarity), atlas);
 }
 
-std::string GetBackgroundItemOld(Rarity rarity, Atlas& atlas) {
+const std::string& GetBackgroundItemOld(Rarity rarity, Atlas& atlas) {
   return GetBackgroundItem(rarity, atlas);
 }
 
-std::string GetFrameItem(const Item& item, Atlas& atlas) {
+const std::string& GetFrameItem(const Item& item, Atlas& atlas) {
   const EquipmentData* equipment = EquipmentDefinitionOf(item);
-  return equipment ? GetFrameItem(equipment->Rarity, atlas) : std::string();
+  return equipment ? GetFrameItem(equipment->Rarity, atlas) : NoSprite();
 }
 
 const char* FrameIdOf(Rarity rarity) {
@@ -92,54 +91,54 @@ const char* FrameIdOf(Rarity rarity) {
   }
 }
 
-std::string GetFrameItem(Rarity rarity, Atlas& atlas) {
+const std::string& GetFrameItem(Rarity rarity, Atlas& atlas) {
   return ItemSpriteOf(FrameIdOf(rarity), atlas);
 }
 
-std::string GetBadgeItem(const Item&, Atlas&) {
-  return {};
+const std::string& GetBadgeItem(const Item&, Atlas&) {
+  return NoSprite();
 }
 
-std::string GetBackgroundCurrency(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-std::string GetBackgroundEnergy(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-std::string GetBackgroundFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-std::string GetBackgroundChestKey(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-std::string GetFrameCurrency(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-std::string GetFrameEnergy(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-std::string GetFrameFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-std::string GetFrameChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-std::string GetBackgroundPremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Epic", atlas); }
-std::string GetFramePremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Legendary", atlas); }
-std::string GetIconSoftCurrency(Atlas& atlas) { return ItemSpriteOf("Soft", atlas); }
-std::string GetIconSoftCurrencyBig(Atlas& atlas) { return ItemSpriteOf("Soft_Big", atlas); }
-std::string GetIconHardCurrency(Atlas& atlas) { return ItemSpriteOf("Hard", atlas); }
-std::string GetIconAmethystCurrency(Atlas& atlas) { return ItemSpriteOf("amethyst_name", atlas); }
-std::string GetIconFestivalCurrency(Atlas& atlas) { return ItemSpriteOf("Festival_currency", atlas); }
-std::string GetIconRecurringEventsCurrency(Atlas& atlas) { return ItemSpriteOf("RecurringEvent_currency", atlas); }
-std::string GetIconHomewardBoneCurrency(Atlas& atlas) { return ItemSpriteOf("HomewardBone_currency", atlas); }
-std::string GetIconBloodEssenceCurrency(Atlas& atlas) { return ItemSpriteOf("BloodEssence_currency", atlas); }
-std::string GetIconHeroProgressCurrency(Atlas& atlas) { return ItemSpriteOf("HeroProgress", atlas); }
-std::string GetIconExperience(Atlas& atlas) { return ItemSpriteOf("Exp", atlas); }
-std::string GetIconEnergy(Atlas& atlas) { return ItemSpriteOf("energy", atlas); }
-std::string GetIconFreeResurrection(Atlas& atlas) { return ItemSpriteOf("free_resurrection", atlas); }
+const std::string& GetBackgroundCurrency(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
+const std::string& GetBackgroundEnergy(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
+const std::string& GetBackgroundFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
+const std::string& GetBackgroundChestKey(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
+const std::string& GetFrameCurrency(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
+const std::string& GetFrameEnergy(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
+const std::string& GetFrameFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
+const std::string& GetFrameChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
+const std::string& GetBackgroundPremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Epic", atlas); }
+const std::string& GetFramePremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Legendary", atlas); }
+const std::string& GetIconSoftCurrency(Atlas& atlas) { return ItemSpriteOf("Soft", atlas); }
+const std::string& GetIconSoftCurrencyBig(Atlas& atlas) { return ItemSpriteOf("Soft_Big", atlas); }
+const std::string& GetIconHardCurrency(Atlas& atlas) { return ItemSpriteOf("Hard", atlas); }
+const std::string& GetIconAmethystCurrency(Atlas& atlas) { return ItemSpriteOf("amethyst_name", atlas); }
+const std::string& GetIconFestivalCurrency(Atlas& atlas) { return ItemSpriteOf("Festival_currency", atlas); }
+const std::string& GetIconRecurringEventsCurrency(Atlas& atlas) { return ItemSpriteOf("RecurringEvent_currency", atlas); }
+const std::string& GetIconHomewardBoneCurrency(Atlas& atlas) { return ItemSpriteOf("HomewardBone_currency", atlas); }
+const std::string& GetIconBloodEssenceCurrency(Atlas& atlas) { return ItemSpriteOf("BloodEssence_currency", atlas); }
+const std::string& GetIconHeroProgressCurrency(Atlas& atlas) { return ItemSpriteOf("HeroProgress", atlas); }
+const std::string& GetIconExperience(Atlas& atlas) { return ItemSpriteOf("Exp", atlas); }
+const std::string& GetIconEnergy(Atlas& atlas) { return ItemSpriteOf("energy", atlas); }
+const std::string& GetIconFreeResurrection(Atlas& atlas) { return ItemSpriteOf("free_resurrection", atlas); }
 
-std::string GetIconChestKey(CoreLogic::Shop::ChestKeyType type, Atlas& atlas) {
-  return ItemSpriteOf(std::string(TW::RH::Common::EnumToString(type)), atlas);
+const std::string& GetIconChestKey(CoreLogic::Shop::ChestKeyType type, Atlas& atlas) {
+  return ItemSpriteOf(TW::RH::Common::EnumToString(type), atlas);
 }
 
-std::string GetIconRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
+const std::string& GetIconRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
   return ItemSpriteOf(data.Icon(), atlas);
 }
 
-std::string GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
+const std::string& GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
   return ItemSpriteOf(data.Background(), atlas);
 }
 
-std::string GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
+const std::string& GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas) {
   return ItemSpriteOf(data.Frame(), atlas);
 }
 
-std::string GetIconHero(const std::string& heroId, Atlas& atlas) {
+const std::string& GetIconHero(const std::string& heroId, Atlas& atlas) {
   return ItemSpriteOf(heroId, atlas);
 }
 
