@@ -312,6 +312,8 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   stateProvider_->Initialize();
 
   const std::optional<std::string> text = co_await services_.abTesting->GetDefinitionTextAssetAsync();
+  // The group of the definitions this start plays with, a group chosen just now included.
+  if (services_.installInfo) services_.installInfo->AbGroup = services_.abTesting->GroupId();
   auto definitions = GetDefinitionsData(text);
   const auto analyticsData = definitions->Find<CoreLogic::Analytics::Data::AnalyticsDataContainer>();
   const int32_t version = services_.abTesting->AssetBundlesVersion();

@@ -63,6 +63,9 @@ class AnalyticsServices;
 namespace Tester {
 class TesterManager;
 }
+namespace Settings {
+struct InstallInfo;
+}
 namespace Advertisement {
 class ShowAdvertisingManager;
 class LocalAdNetwork;
@@ -92,6 +95,9 @@ struct GameCoreServices {
   SceneManagement::LoadingScreen::LoadingScreenController* loadingScreenController = nullptr;
   // The A/B group's definitions and content version.
   std::shared_ptr<ABTesting::ABTesting> abTesting;
+  // What the settings window and the analytics show of the install; its group is set once the start's
+  // definitions are chosen.
+  std::shared_ptr<Settings::InstallInfo> installInfo;
   // None without network.
   Engine::Http::IHttpClient* http = nullptr;
   // The platform the build runs as, when chosen on the command line; else the packed settings say.

@@ -109,8 +109,9 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.abTesting =
       def_.makeABTesting ? def_.makeABTesting(std::move(abServices), std::move(abSettings))
                          : std::make_shared<ABTesting::ABTesting>(std::move(abServices), std::move(abSettings));
-  // The group stored by an earlier start; a group chosen in this start shows from the next one.
+  // The stored group until start-up has chosen the definitions.
   installInfo->AbGroup = services.abTesting->GroupId();
+  services.installInfo = installInfo;
   services.http = http;
   services.platform = def_.platform;
   services.display = def_.display;

@@ -66,6 +66,7 @@ Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetDefinitionTextAsse
   }
 
   const std::string group = GroupId();
+  bool keepGroup = false;
   if (group != settings_.errorDefaultValue) {
     std::string url;
     try {
@@ -73,19 +74,27 @@ Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetDefinitionTextAsse
                         settings_.definitionsFilename);
     } catch (const std::exception& error) {
       services_.log->Error(std::string("The definitions address format does not format: ") + error.what());
+      // A settings fault, not the server's: the group stays for when the settings are mended.
+      keepGroup = true;
     }
     if (!url.empty()) {
       std::optional<std::string> text = co_await download_.GetCachedAssetAsync(
-          settings_.definitionsFilename, url, &ReadsAsDefinitions);
+          settings_.definitionsFilename, url, &ReadsAsDefinitions, DownloadUtility::kDefaultMaxBytes, &keepGroup);
       if (text) {
         gaveRemote_ = true;
         co_return text;
       }
     }
   }
-  // This run has no group's definitions. The stored group stays, so the next start tries its download
-  // again rather than keeping the packed definitions for the whole version.
-  _cachedGroupId = settings_.errorDefaultValue;
+  // This run has no group's definitions. A download that failed leaves the install without a group for
+  // this version; a text that was there but unusable keeps the stored group, so the next start fetches
+  // the file again instead of staying on the packed definitions.
+  if (keepGroup) {
+    _cachedGroupId = settings_.errorDefaultValue;
+  } else if (group != settings_.errorDefaultValue) {
+    SetGroupId(settings_.errorDefaultValue);
+    (void)preferences.Save();
+  }
   co_return co_await GetInternalDefinitionTextAssetAsync();
 }
 

@@ -64,6 +64,11 @@ bool DownloadUtility::IsAllowedAddress(std::string_view url) {
 Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetAssetAsync(std::string url,
                                                                                 double timeoutSeconds,
                                                                                 size_t maxBytes) const {
+  co_return co_await Fetch(std::move(url), timeoutSeconds, maxBytes, nullptr);
+}
+
+Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::string url, double timeoutSeconds,
+                                                                        size_t maxBytes, bool* notText) const {
   Engine::Log& log = *services_.log;
   if (!IsAllowedAddress(url)) {
     log.Error("Refused to download from an address that is neither https nor loopback: " + url);
@@ -115,6 +120,7 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetAssetAsync(s
       text = response.body;
     }
     if (!CompressionUtility::IsValidUtf8(text)) {
+      if (notText != nullptr) *notText = true;
       log.Error("Failed to get asset from url: " + url + " (the text is not UTF-8)");
       co_return std::nullopt;
     }
@@ -146,13 +152,21 @@ std::optional<std::string> DownloadUtility::ReadUsableCache(const fs::path& file
 Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetCachedAssetAsync(std::string fileName,
                                                                                       std::string url,
                                                                                       Check check,
-                                                                                      size_t maxBytes) const {
+                                                                                      size_t maxBytes,
+                                                                                      bool* rejectedText) const {
+  if (rejectedText != nullptr) *rejectedText = false;
+  bool rejected = false;
   const fs::path file = GetDownloadCachePath() / fileName;
-  if (auto cached = ReadUsableCache(file, url, check)) co_return cached;
+  if (SerializeUtility::HasSerialized(file)) {
+    if (auto cached = ReadUsableCache(file, url, check)) co_return cached;
+    rejected = true;
+  }
 
-  std::optional<std::string> text = co_await GetAssetAsync(url, kCachedAssetTimeoutSeconds, maxBytes);
+  std::optional<std::string> text = co_await Fetch(url, kCachedAssetTimeoutSeconds, maxBytes, &rejected);
+  if (rejectedText != nullptr) *rejectedText = rejected;
   if (!text) co_return std::nullopt;
   if (text->empty() || (check && !check(*text))) {
+    if (rejectedText != nullptr) *rejectedText = true;
     services_.log->Error("The text downloaded from url: " + url + " is empty or does not read; it is not used");
     co_return std::nullopt;
   }

@@ -58,9 +58,12 @@ class DownloadUtility {
   // The cached file `fileName` when it is usable for `url` (see above), else a download of `url` with a
   // time-out of 600 s, cached when non-empty and accepted by `check` (none accepts every text). None when
   // neither gives a usable text; a download that is not kept leaves no file. A cache that cannot be
-  // written is logged and the text still given.
+  // written is logged and the text still given. `rejectedText` (may be null) is set when a cached file
+  // was dropped or a received text refused (empty, not UTF-8, not accepted), and left false when the only
+  // fault was the download itself.
   [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> GetCachedAssetAsync(
-      std::string fileName, std::string url, Check check = {}, size_t maxBytes = kDefaultMaxBytes) const;
+      std::string fileName, std::string url, Check check = {}, size_t maxBytes = kDefaultMaxBytes,
+      bool* rejectedText = nullptr) const;
 
   [[nodiscard]] std::filesystem::path GetDownloadCachePath() const {
     return services_.dataFolder / kCacheFolderName;
@@ -74,6 +77,8 @@ class DownloadUtility {
   [[nodiscard]] static bool IsAllowedAddress(std::string_view url);
 
  private:
+  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> Fetch(std::string url, double timeoutSeconds,
+                                                                     size_t maxBytes, bool* notText) const;
   [[nodiscard]] std::optional<std::string> ReadUsableCache(const std::filesystem::path& file,
                                                            const std::string& url, const Check& check) const;
 

@@ -193,6 +193,49 @@ TEST_F(ABTestingTest, AnOfflineFirstStartStaysOnThePackedDefinitionsForTheVersio
   EXPECT_EQ(http_.Requests(DefsUrl("1.4", "3")), 0);
 }
 
+// A group's file that the server does not give leaves the install without a group for the version, as an
+// unreachable manifest does: later starts take the packed definitions and ask for no file, until the
+// background check sees a new positive UpdateVersion.
+TEST_F(ABTestingTest, AGroupFileThatCannotBeDownloadedLeavesTheInstallWithoutAGroupForTheVersion) {
+  struct Case {
+    const char* name;
+    std::optional<ScriptedHttpClient::Route> served;  // none: the transfer never moves
+  };
+  const Case cases[] = {
+      {"server error", ScriptedHttpClient::Route{"{}", 500}},
+      {"not found", ScriptedHttpClient::Route{"", 404}},
+      {"stalled", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    preferences_->DeleteAll();
+    http_.transfers.clear();
+    Online(Manifest("1.4", "[3, 7]"));
+    if (c.served)
+      http_.routes[DefsUrl("1.4", "3")] = *c.served;
+    else
+      http_.routes.erase(DefsUrl("1.4", "3"));
+    auto first = Make("1.4.2");
+    EXPECT_EQ(Start(*first), packed_);
+    EXPECT_EQ(first->GroupId(), "none");
+    EXPECT_EQ(Group(), "none");
+    EXPECT_EQ(preferences_->GetString(ABTesting::PlayerPrefsVersionKey), "1.4");
+    EXPECT_FALSE(fs::exists(CachedDefs()));
+
+    Online(Manifest("1.4", "[3, 7]"));
+    const int before = http_.Requests(DefsUrl("1.4", "3"));
+    EXPECT_EQ(Start(*Make("1.4.2")), packed_);
+    EXPECT_EQ(http_.Requests(DefsUrl("1.4", "3")), before);
+
+    Online(Manifest("1.4", "[3, 7]", 1));
+    auto checked = Make("1.4.2");
+    EXPECT_EQ(Start(*checked), packed_);
+    Wait(5.0);
+    EXPECT_EQ(Group(), "3");
+    EXPECT_EQ(Start(*Make("1.4.2")), GroupText("3"));
+  }
+}
+
 TEST_F(ABTestingTest, TheBackgroundCheckMovesTheInstallOnceForEachNewPositiveUpdateVersion) {
   Online(Manifest("1.4", "[3]"));
   (void)Start(*Make("1.4.2"));

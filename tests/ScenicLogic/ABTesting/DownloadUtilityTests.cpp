@@ -172,21 +172,26 @@ TEST_F(DownloadUtilityTest, TextsPastTheSizeLimitFailLikeANetworkError) {
 TEST_F(DownloadUtilityTest, AFailedOrRefusedDownloadLeavesNoFileAndTheNextCallTriesAgain) {
   const std::string url = "https://cdn.example.com/1.0/3/defs.json";
   const auto accept = [](std::string_view text) { return text.starts_with("{"); };
+  // `rejected`: the server gave a text that was refused, rather than failing.
   struct Case {
     const char* name;
     ScriptedHttpClient::Route route;
+    bool rejected;
   };
   const Case cases[] = {
-      {"server error", {"{}", 500}},
-      {"empty", {"", 200}},
-      {"does not read", {"<html>", 200}},
+      {"server error", {"{}", 500}, false},
+      {"empty", {"", 200}, true},
+      {"does not read", {"<html>", 200}, true},
+      {"not UTF-8", {"{\"\xC3\"}", 200}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     http_.routes = {{url, c.route}};
-    auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
+    bool rejected = !c.rejected;
+    auto task = download_.GetCachedAssetAsync("defs.json", url, accept, DownloadUtility::kDefaultMaxBytes, &rejected);
     ASSERT_TRUE(FrameUntilDone(task));
     EXPECT_FALSE(task.Result().has_value());
+    EXPECT_EQ(rejected, c.rejected);
     EXPECT_FALSE(fs::exists(Cached("defs.json")));
     EXPECT_FALSE(fs::exists(Cached("defs.json.address")));
   }
@@ -196,7 +201,7 @@ TEST_F(DownloadUtilityTest, AFailedOrRefusedDownloadLeavesNoFileAndTheNextCallTr
   EXPECT_EQ(task.Result(), R"({"ok":1})");
   EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), R"({"ok":1})");
   EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json.address")), url);
-  EXPECT_EQ(http_.Requests(url), 4);
+  EXPECT_EQ(http_.Requests(url), 5);
 }
 
 // What a cached file gives: itself only when it is whole, reads and names the address asked for now;
@@ -225,9 +230,12 @@ TEST_F(DownloadUtilityTest, ACachedFileIsUsedOnlyWhenItIsUsableForTheAddressAske
     download_.ClearCache();
     if (c.text) TW::RH::Common::Files::WriteFileAtomically(Cached("defs.json"), *c.text);
     if (c.address) TW::RH::Common::Files::WriteFileAtomically(Cached("defs.json.address"), *c.address);
-    auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
+    bool rejected = false;
+    auto task = download_.GetCachedAssetAsync("defs.json", url, accept, DownloadUtility::kDefaultMaxBytes, &rejected);
     ASSERT_TRUE(FrameUntilDone(task));
     const std::optional<std::string> text = task.Result();
+    // A file that was there and dropped counts as refused text; no file at all does not.
+    EXPECT_EQ(rejected, c.downloads && c.text.has_value());
     EXPECT_EQ(text, c.downloads ? R"({"fresh":1})" : R"({"cached":1})");
     EXPECT_EQ(http_.transfers.size(), c.downloads ? 1u : 0u);
     EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), text);

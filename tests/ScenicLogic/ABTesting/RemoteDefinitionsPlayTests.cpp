@@ -9,12 +9,14 @@
 #include <thread>
 
 #include "Common/Files/AtomicFile.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Utility/CompressionUtility.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -90,6 +92,12 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
     const auto defs = host_->Core().GetManager<CoreLogic::Defaults::DefsManager>();
     return defs && defs->CommonData()->ResurrectionData ? defs->CommonData()->ResurrectionData->HardPrice : -1;
   }
+  // The group the settings window and the analytics show.
+  [[nodiscard]] static std::string ShownGroup() {
+    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    const auto install = provider ? provider->GetService<const Settings::InstallInfo>() : nullptr;
+    return install ? install->AbGroup : "?";
+  }
   void SetPlayerGroups(const std::string& groups) {
     server_.Serve("/manifest.json",
                   R"([{"GameVersion":"1.0","CfgVersions":)" + groups + R"(,"UpdateVersion":0}])");
@@ -107,6 +115,8 @@ TEST_F(RemoteDefinitionsPlayTest, AStartTakesItsGroupsDefinitionsAndLaterStartsR
   PointAtServer("defs.json");
   ASSERT_TRUE(Start());
   EXPECT_EQ(ResurrectionPrice(), 77);
+  // The group chosen in this start is the one shown and sent from it.
+  EXPECT_EQ(ShownGroup(), "3");
   EXPECT_EQ(server_.Requests("/manifest.json"), 1);
   EXPECT_EQ(server_.Requests("/1.0/3/defs.json"), 1);
 
