@@ -237,9 +237,11 @@ TEST_F(FusionWindow, AnEquippedPieceHandsItsPlaceToTheMergedItem) {
     ASSERT_TRUE(merged);
     EXPECT_EQ(placeOf(*merged), leftLast ? EquipmentPlace::RingLeft : EquipmentPlace::RingRight);
   }
-  // One revolver worn over the knife: the heavy ones take the weapon place.
+  // One revolver worn instead of the knife: the heavy ones take the weapon place.
   const std::vector<EquipmentItemInfo> revolvers = {Give("revolvers_1"), Give("revolvers_1"), Give("revolvers_1")};
+  equipment->Unequip(EquipmentPlace::Weapon);
   equipment->Equip(revolvers[1], EquipmentPlace::Weapon);
+  ASSERT_EQ(placeOf(revolvers[1]), EquipmentPlace::Weapon);
   ASSERT_NO_FATAL_FAILURE(Open());
   for (const auto& item : revolvers) ASSERT_NO_FATAL_FAILURE(Tap(item));
   ASSERT_NO_FATAL_FAILURE(MergeAndWait());
@@ -269,7 +271,9 @@ TEST_F(FusionWindow, TheSuccessSequenceShowsItsLinesOnTheRealClockAndTakesNoTaps
     double end;
   } cases[] = {
       {"attack and health changed", Weapon({{"Damage", "14"}, {"HP", "30"}}), {4.0, 4.5, 5.0}, 5.5, 5.75},
-      {"nothing changed", Weapon({{"Damage", "8"}, {"HP", "10"}}), {4.0}, 4.0, 4.25},
+      // The maximum level's line counts as a line, as in the case above: the close button comes half a
+      // second after it.
+      {"nothing changed", Weapon({{"Damage", "8"}, {"HP", "10"}}), {4.0}, 4.5, 4.75},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -188,12 +188,19 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   auto* apparatus = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::FusionWindowTrigger>();
   ASSERT_TRUE(dealer && apparatus);
   const std::string talents = "BattleWindows/TalentsWindow";
+  // Set down east of the dealer's stand, past the gate, the chain saw and the rocks of the way there; the
+  // last steps into each zone are his own.
+  auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  hero.SetPosition(dealer->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  loop_->Step(2);
   ASSERT_TRUE(WalkTo(dealer->GetTransform().Position(), [&] { return Up(talents); })) << "the dealer's zone";
   loop_->Step(30);
   Tests::PushKey(SDLK_ESCAPE, true);
   Tests::PushKey(SDLK_ESCAPE, false);
   loop_->Step(30);
   ASSERT_FALSE(Up(talents)) << "Escape closes it";
+  hero.SetPosition(apparatus->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  loop_->Step(2);
   ASSERT_TRUE(WalkTo(apparatus->GetTransform().Position(), [&] { return Up(kWindow); })) << "the apparatus's zone";
   loop_->Step(30);
   ASSERT_EQ(Controller().Content()->ShownCount(), 15u);
@@ -242,9 +249,12 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   const Vector2 merge = PixelOf(kPanel + "/window/bottom/mergeButton");
   EXPECT_TRUE(Tests::Near(PixelAt(chosen, merge + Vector2(0, 20)), {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 14))
       << "the green merge button: " << Tests::Describe(PixelAt(chosen, merge + Vector2(0, 20)));
-  // A ring of another definition, blocked: its dark veil over the cell's ground.
-  const auto ring = PixelAt(chosen, PixelOf(cells + "3") + Vector2(-50, -50));
-  EXPECT_LT(ring[0] + ring[1] + ring[2], 3 * 40) << "a blocked ring: " << Tests::Describe(ring);
+  // A chosen revolver under its green mark, and a ring of another definition under the dark veil of a
+  // blocked cell.
+  const auto revolver = PixelAt(chosen, PixelOf(cells + "0") + Vector2(-60, -60));
+  EXPECT_GT(revolver[1], 150) << "a chosen revolver: " << Tests::Describe(revolver);
+  const auto ring = PixelAt(chosen, PixelOf(cells + "3") + Vector2(-60, -60));
+  EXPECT_LT(ring[0] + ring[1] + ring[2], 3 * 60) << "a blocked ring: " << Tests::Describe(ring);
   // The apparatus behind the merge slots, violet.
   const auto lab = PixelAt(chosen, PixelOf(kPanel + "/window/center/laboratory") + Vector2(200, 0));
   EXPECT_TRUE(Tests::Near(lab, {0x5B / 255.0f, 0x3F / 255.0f, 0x8C / 255.0f, 1.0f}, 14)) << Tests::Describe(lab);

@@ -97,7 +97,7 @@ void FusionLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesR
   clicks_.clear();
   for (FusionSlot* slot : Slots()) {
     slot->Inject();
-    clicks_.emplace_back() = slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); });
+    clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   }
 }
 

@@ -90,7 +90,7 @@ class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutCon
   std::vector<std::string> slots_;
   std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::vector<UI::Screens::InventoryScreen::ViewSubscription> clicks_;
+  std::vector<Engine::Ui::Subscription> clicks_;
   Engine::Ui::Stream<UI::Screens::InventoryScreen::InventoryItemInfo> itemSelected_;
 };
 

@@ -176,7 +176,7 @@ ItemFusionSlot* FusionSlotContent::CreateSlot() {
   }
   slot->Inject();
   slots_.push_back(slot);
-  clicks_.emplace_back() = slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); });
+  clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); }));
   return slot;
 }
 

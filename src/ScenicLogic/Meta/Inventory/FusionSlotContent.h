@@ -125,7 +125,7 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   std::string scrollView_;
   std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
   std::vector<ItemFusionSlot*> slots_;
-  std::vector<UI::Screens::InventoryScreen::ViewSubscription> clicks_;
+  std::vector<Engine::Ui::Subscription> clicks_;
   size_t shown_ = 0;
   bool cellSizeIsSet_ = false;
   Engine::Ui::Stream<ItemFusionSlot*> itemSelected_;
