@@ -31,6 +31,25 @@ inline void PushMouse(Uint32 type, TW::RH::Common::Vector2 pixel) {
   SDL_PushEvent(&event);
 }
 
+// A touch of finger `finger` (down, motion or up) at `pixel` of a window `screen` pixels large.
+inline void PushFinger(Uint32 type, SDL_FingerID finger, TW::RH::Common::Vector2 pixel, TW::RH::Common::Vector2 screen) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = pixel.x / screen.x;
+  event.tfinger.y = pixel.y / screen.y;
+  SDL_PushEvent(&event);
+}
+
+// A turn of the mouse wheel by `notches` (positive: away from the player).
+inline void PushWheel(int notches) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&event);
+}
+
 inline void PushControllerAxis(Uint8 axis, Sint16 value) {
   SDL_Event event{};
   event.type = SDL_CONTROLLERAXISMOTION;

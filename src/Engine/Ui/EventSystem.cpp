@@ -6,6 +6,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Layout.h"
+#include "Engine/Ui/ScrollArea.h"
 
 namespace TW::RH::Engine::Ui {
 
@@ -162,6 +163,16 @@ void EventSystem::CancelPress() {
   pressed_ = false;
   dragging_ = false;
   downHandler_ = clickTarget_ = dragTarget_ = nullptr;
+}
+
+bool EventSystem::Scroll(Vector2 point, Vector2 delta) {
+  if (blocked_ || delta == Vector2{0.0f}) return false;
+  const Element* hit = Raycast(point);
+  for (const Element* e = hit; e != nullptr; e = e->Parent()) {
+    auto* area = e->Get<ScrollArea>();
+    if (area != nullptr && area->Enabled() && area->OnScroll(delta)) return true;
+  }
+  return false;
 }
 
 void EventSystem::Block() {

@@ -38,6 +38,9 @@ class EventSystem {
   void PointerMove(Common::Vector2 point);
   void PointerUp(Common::Vector2 point);
   [[nodiscard]] bool PointerPressed() const { return pressed_; }
+  // A mouse wheel's turn at `point`: the innermost scroll area under it that scrolls along the turn's
+  // main axis moves its content by `delta` (canvas units, y up). False when none took it or while blocked.
+  bool Scroll(Common::Vector2 point, Common::Vector2 delta);
 
   // While blocked, pointer input is ignored and a press in progress is cancelled. A flag, not a count.
   void Block();

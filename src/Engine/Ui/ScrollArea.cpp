@@ -88,6 +88,14 @@ ScrollArea* ScrollArea::ParentScroll() const {
   return parent ? parent->GetInParent<ScrollArea>() : nullptr;
 }
 
+bool ScrollArea::OnScroll(Vector2 delta) {
+  const bool alongX = std::abs(delta.x) > std::abs(delta.y);
+  if (alongX ? !horizontal_ : !vertical_) return false;
+  velocity_ = Vector2{0.0f};
+  MoveContent(alongX ? Vector2{delta.x, 0.0f} : Vector2{0.0f, delta.y});
+  return true;
+}
+
 bool ScrollArea::OnBeginDrag(PointerEvent& e) {
   const Vector2 move = e.position - e.pressPosition;
   // A drag mostly along an axis this area cannot scroll belongs to the scroll area above it; an exactly

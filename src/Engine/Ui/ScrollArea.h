@@ -52,6 +52,11 @@ class ScrollArea : public Widget {
   [[nodiscard]] Stream<PointerEvent>& OnBeginDragStream() { return onBeginDrag_; }
   [[nodiscard]] Stream<PointerEvent>& OnEndDragStream() { return onEndDrag_; }
 
+  // A turn of the mouse wheel over the area: moves the content by `delta` (canvas units, y up) along the
+  // turn's main axis. False when the area does not scroll along that axis, so the turn goes to the area
+  // above; true otherwise, also at an edge.
+  bool OnScroll(Common::Vector2 delta);
+
   bool OnBeginDrag(PointerEvent& e) override;
   bool OnDrag(PointerEvent& e) override;
   bool OnEndDrag(PointerEvent& e) override;

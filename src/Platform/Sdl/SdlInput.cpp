@@ -113,6 +113,7 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       if (ui_) Engine::Ui::TypeText(*ui_, event.text.text);
       return;
     case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
       const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
       if (event.button.button == SDL_BUTTON_RIGHT) {
         // Seen by the interface (a secondary press picks nothing), never steering.
@@ -121,29 +122,51 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         return;
       }
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      // A press on the interface belongs to it; anywhere else it steers.
-      const bool overUi = ui_ && ui_->Events().Raycast(ui_->ScreenToCanvas(pixel)) != nullptr;
-      if (ui_) ui_->Events().PointerDown(ui_->ScreenToCanvas(pixel));
-      pressButton_ = SDL_BUTTON_LEFT;
-      mouseDragging_ = !overUi;
-      dragStart_ = dragNow_ = pixel;
+      PressLeft(pixel);
       return;
     }
-    case SDL_MOUSEMOTION: {
-      const Common::Vector2 pixel{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-      if (ui_) ui_->Events().PointerMove(ui_->ScreenToCanvas(pixel));
-      dragNow_ = pixel;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      MovePointer({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       return;
-    }
     case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
       // Only the button that started the press ends it.
       if (event.button.button != pressButton_) return;
-      pressButton_ = 0;
       const Common::Vector2 pixel{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      if (pressButton_ == SDL_BUTTON_LEFT) {
+        ReleaseLeft(pixel);
+        return;
+      }
+      pressButton_ = 0;
       if (ui_) ui_->Events().PointerUp(ui_->ScreenToCanvas(pixel));
-      mouseDragging_ = false;
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || !ui_) return;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      // A turn away from the player shows what lies above: the content moves down (canvas y points up).
+      const Common::Vector2 delta{-static_cast<float>(event.wheel.x) * flip * kWheelStep,
+                                  -static_cast<float>(event.wheel.y) * flip * kWheelStep};
+      (void)ui_->Events().Scroll(ui_->ScreenToCanvas(pointer_), delta);
+      return;
+    }
+    case SDL_FINGERDOWN:
+      // Only the first finger points; the others are ignored until it is lifted.
+      if (fingerDown_ || pressButton_ != 0) return;
+      fingerDown_ = true;
+      finger_ = static_cast<int64_t>(event.tfinger.fingerId);
+      PressLeft(FingerPixel(event.tfinger.x, event.tfinger.y));
+      return;
+    case SDL_FINGERMOTION:
+      if (!fingerDown_ || static_cast<int64_t>(event.tfinger.fingerId) != finger_) return;
+      MovePointer(FingerPixel(event.tfinger.x, event.tfinger.y));
+      return;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || static_cast<int64_t>(event.tfinger.fingerId) != finger_) return;
+      fingerDown_ = false;
+      if (pressButton_ == SDL_BUTTON_LEFT) ReleaseLeft(FingerPixel(event.tfinger.x, event.tfinger.y));
+      return;
     case SDL_CONTROLLERDEVICEADDED:
       OpenControllers();
       return;
@@ -169,6 +192,34 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
     default:
       return;
   }
+}
+
+void SdlInput::PressLeft(Common::Vector2 pixel) {
+  pointer_ = pixel;
+  // A press on the interface belongs to it; anywhere else it steers.
+  const bool overUi = ui_ && ui_->Events().Raycast(ui_->ScreenToCanvas(pixel)) != nullptr;
+  if (ui_) ui_->Events().PointerDown(ui_->ScreenToCanvas(pixel));
+  pressButton_ = SDL_BUTTON_LEFT;
+  mouseDragging_ = !overUi;
+  dragStart_ = dragNow_ = pixel;
+}
+
+void SdlInput::MovePointer(Common::Vector2 pixel) {
+  pointer_ = pixel;
+  if (ui_) ui_->Events().PointerMove(ui_->ScreenToCanvas(pixel));
+  dragNow_ = pixel;
+}
+
+void SdlInput::ReleaseLeft(Common::Vector2 pixel) {
+  pointer_ = pixel;
+  pressButton_ = 0;
+  if (ui_) ui_->Events().PointerUp(ui_->ScreenToCanvas(pixel));
+  mouseDragging_ = false;
+}
+
+Common::Vector2 SdlInput::FingerPixel(float x, float y) const {
+  const Common::Vector2 screen = ui_ ? ui_->ScreenPixels() : Common::Vector2{0.0f};
+  return {x * screen.x, y * screen.y};
 }
 
 Common::Vector2 SdlInput::Joystick() const {

@@ -1,6 +1,8 @@
 // Turns SDL events into the game's input: mouse presses and moves for the interface, a virtual joystick
 // from WASD/arrow keys, a mouse drag that starts off the interface, or a game controller's left stick
 // (also written to the named input axes, when given);
+// the mouse wheel scrolling the scroll area under the pointer; the first finger of a touch screen as the
+// left mouse button (SDL's own mouse events made from touches are ignored, so a touch counts once);
 // Escape (or the controller's B/back) as the back key; typed text and Backspace for the focused text
 // entry; focus changes and window close as the application's focus, pause and quit.
 #pragma once
@@ -29,6 +31,8 @@ class SdlInput {
   static constexpr float kDeadZone = 0.15f;
   // Mouse drag distance in pixels that reaches full deflection.
   static constexpr float kDragRadius = 100.0f;
+  // Canvas units a scroll area's content moves per notch of the mouse wheel.
+  static constexpr float kWheelStep = 60.0f;
 
   // Neither is owned; either may be null.
   SdlInput(Engine::Ui::UiSystem* ui, Engine::Application* application) : ui_(ui), application_(application) {}
@@ -52,6 +56,12 @@ class SdlInput {
   void OpenControllers();
   void HandleEvent(const SDL_Event& event);
   void WriteAxes();
+  // The left button's press, move and release at a window pixel (the mouse or the first finger).
+  void PressLeft(Common::Vector2 pixel);
+  void MovePointer(Common::Vector2 pixel);
+  void ReleaseLeft(Common::Vector2 pixel);
+  // A finger's normalised touch position in window pixels.
+  [[nodiscard]] Common::Vector2 FingerPixel(float x, float y) const;
 
   Engine::Ui::UiSystem* ui_;
   Engine::Application* application_;
@@ -63,6 +73,9 @@ class SdlInput {
   Common::Vector2 dragStart_{0.0f};
   Common::Vector2 dragNow_{0.0f};
   Common::Vector2 stick_{0.0f};
+  Common::Vector2 pointer_{0.0f};  // the last pointer position in window pixels
+  bool fingerDown_ = false;
+  int64_t finger_ = 0;  // the SDL id of the finger that acts as the pointer while fingerDown_
   _SDL_GameController* controller_ = nullptr;
 };
 

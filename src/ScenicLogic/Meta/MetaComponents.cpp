@@ -6,6 +6,9 @@
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
+#include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
+#include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
+#include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
@@ -22,6 +25,8 @@
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
+#include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionWindow.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
@@ -67,6 +72,15 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Inventory::StatInfoSlot>("StatInfoSlot");
   registry.Register<Inventory::InventoryCurrencySlot>("InventoryCurrencySlot");
   registry.Register<Meta::StageReward::StageRewardPanel>("StageRewardPanel");
+  registry.Register<Meta::Inventory::FusionSlot>("FusionSlot");
+  registry.Register<Meta::Inventory::FusionLayoutController>("FusionLayoutController");
+  registry.Register<Meta::Inventory::FusionNotification>("FusionNotification");
+  registry.Register<Meta::Inventory::ItemFusionSlot>("ItemFusionSlot");
+  registry.Register<Meta::Inventory::FusionSlotContent>("FusionSlotContent");
+  registry.Register<Meta::Inventory::FusionSuccessSlot>("FusionSuccessSlot");
+  registry.Register<Meta::Inventory::FusionSuccessSmallSlot>("FusionSuccessSmallSlot");
+  registry.Register<Meta::Inventory::FusionSuccessView>("FusionSuccessView");
+  registry.Register<Meta::UI::Windows::FusionWindow::FusionController>("FusionController");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewsScrollRectController>(
       "ChapterViewsScrollRectController");
@@ -79,6 +93,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Hub::MainMetaScreen>();
   registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
   registry.Register<Meta::ScreenRequestController>();
+  registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -198,3 +198,58 @@ TEST(Carousel, SelectAndStepEmitChangesAndClampAtTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vertical list of ListFixture inside a horizontal pager as wide as the screen, its page 1600 wide.
+struct PagerFixture : ListFixture {
+  Element* page = nullptr;
+  ScrollArea* pager = nullptr;
+
+  PagerFixture() {
+    Element& root = *ui.Find("Hud");
+    Element& pages = root.AddChild("Pages");
+    pages.SetAnchors({0, 0}, {1, 1});
+    pages.SetSizeDelta({0, 0});
+    pages.Add<Image>();
+    pager = &pages.Add<ScrollArea>();
+    pager->SetAxes(true, false);
+    page = &pages.AddChild("Content");
+    page->SetAnchors({0, 0}, {0, 1});
+    page->SetPivot({0, 0.5f});
+    page->SetSizeDelta({1600, 0});
+    std::unique_ptr<Element> list = view->Detach();
+    view = &page->Adopt(std::move(list));
+    view->SetAnchors({0, 0.5f}, {0, 0.5f});
+    view->SetAnchoredPosition({400, 0});
+  }
+};
+
+TEST(ScrollArea, AWheelTurnScrollsTheAreaUnderThePointerAlongItsAxisOrHandsItUp) {
+  const struct {
+    const char* name;
+    Vector2 at;
+    Vector2 delta;
+    bool taken;
+    float listY;   // the list's content offset after the turn
+    float pagesX;  // the pager's content offset after the turn
+  } cases[] = {
+      {"down over the list", {400, 300}, {0, 120}, true, 120, 0},
+      {"across over the list goes to the pager", {400, 300}, {-300, 0}, true, 0, -300},
+      {"down over the pager beside the list is nobody's", {100, 300}, {0, 120}, false, 0, 0},
+      {"past the end stops at the end", {400, 300}, {0, 5000}, true, 1000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PagerFixture f;
+    EXPECT_EQ(f.ui.Events().Scroll(c.at, c.delta), c.taken);
+    EXPECT_NEAR(f.content->AnchoredPosition().y, c.listY, 1e-3f);
+    EXPECT_NEAR(f.page->AnchoredPosition().x, c.pagesX, 1e-3f);
+  }
+  PagerFixture blocked;
+  blocked.ui.Events().Block();
+  EXPECT_FALSE(blocked.ui.Events().Scroll({400, 300}, {0, 120}));
+  EXPECT_EQ(blocked.content->AnchoredPosition().y, 0.0f) << "no turn while input is blocked";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "Engine/Application.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "TempDir.h"
@@ -132,6 +133,71 @@ TEST(SdlInput, MouseClicksTheInterfaceEscapeIsBackAndWindowEventsReachTheApplica
   f.input.Handle(quit);
   EXPECT_TRUE(f.input.QuitRequested());
   EXPECT_TRUE(f.app.IsQuitting());
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+TEST(SdlInput, TheFirstFingerPressesLikeTheMouseAndTouchMadeMouseEventsCountNoMore) {
+  InputFixture f;
+  // (0.05, 0.05) of 800 x 600 is inside the top-left 100 x 100 button.
+  f.input.Handle(Finger(SDL_FINGERDOWN, 7, 0.05f, 0.05f));
+  f.input.Handle(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+  f.input.Handle(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+  EXPECT_EQ(f.clicks, 0) << "a second finger neither presses nor releases";
+  SDL_Event synthetic = Mouse(SDL_MOUSEBUTTONUP, 900, 900);
+  synthetic.button.which = SDL_TOUCH_MOUSEID;
+  f.input.Handle(synthetic);
+  f.input.Handle(Finger(SDL_FINGERMOTION, 7, 0.06f, 0.06f));
+  f.input.Handle(Finger(SDL_FINGERUP, 7, 0.06f, 0.06f));
+  EXPECT_EQ(f.clicks, 1);
+  synthetic = Mouse(SDL_MOUSEBUTTONDOWN, 50, 50);
+  synthetic.button.which = SDL_TOUCH_MOUSEID;
+  f.input.Handle(synthetic);
+  synthetic.type = SDL_MOUSEBUTTONUP;
+  f.input.Handle(synthetic);
+  EXPECT_EQ(f.clicks, 1) << "the mouse events SDL makes from a touch";
+  // A finger off the interface steers, as a mouse drag does.
+  f.input.Handle(Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
+  f.input.Handle(Finger(SDL_FINGERMOTION, 9, 0.5f + 100.0f / 800.0f, 0.5f));
+  EXPECT_NEAR(f.input.Joystick().x, 1.0f, 1e-4f);
+  f.input.Handle(Finger(SDL_FINGERUP, 9, 0.6f, 0.5f));
+  EXPECT_EQ(f.input.Joystick(), Vector2(0.0f));
+}
+
+TEST(SdlInput, TheWheelScrollsTheAreaUnderThePointer) {
+  InputFixture f;
+  Engine::Ui::Element& list = f.ui.Find("Hud")->AddChild("list");
+  list.SetSizeDelta({300, 400});  // centred: pixels 250..550 across, 100..500 down
+  list.Add<Engine::Ui::Image>();
+  auto& scroll = list.Add<Engine::Ui::ScrollArea>();
+  Engine::Ui::Element& content = list.AddChild("Content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 1400});
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -2;  // towards the player: further down the list
+  f.input.Handle(Mouse(SDL_MOUSEMOTION, 700, 300));
+  f.input.Handle(wheel);
+  EXPECT_EQ(content.AnchoredPosition().y, 0.0f) << "not over the list";
+  f.input.Handle(Mouse(SDL_MOUSEMOTION, 400, 300));
+  f.input.Handle(wheel);
+  EXPECT_NEAR(content.AnchoredPosition().y, 2 * Platform::Sdl::SdlInput::kWheelStep, 1e-3f);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  f.input.Handle(wheel);
+  EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 1e-3f) << "a flipped wheel turns the other way";
+  EXPECT_GT(scroll.NormalizedPosition().y, 0.99f);
 }
 
 }  // namespace

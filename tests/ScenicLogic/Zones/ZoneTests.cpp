@@ -266,6 +266,17 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
+    // The fusion window is built for real: its title sits on its sliding panel, and its close button
+    // closes it.
+    if (name == "FusionWindow") {
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/window/description/title"), "Fusion");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/window/bottom/closeButton"));
+      scenic_.loop.Step();
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||

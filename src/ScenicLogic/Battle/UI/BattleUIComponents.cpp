@@ -48,6 +48,7 @@ void RegisterBattleUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::TalentDealerController>();
   registry.Register<Battle::UI::Triggers::GameModesWindowTrigger>();
   registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  registry.Register<Battle::UI::Triggers::FusionWindowTrigger>();
   registry.Register<Battle::UI::Triggers::ShopSpawnWindowTrigger>();
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();

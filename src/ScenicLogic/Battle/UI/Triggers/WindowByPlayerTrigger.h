@@ -28,6 +28,12 @@ class GameModesWindowTrigger final : public WindowByPlayerTrigger<Types::GameMod
       "TW.RH.ScenicLogic.Battle.UI.Triggers.GameModesWindowTrigger";
 };
 
+// The fusion apparatus.
+class FusionWindowTrigger final : public WindowByPlayerTrigger<Types::FusionWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.FusionWindowTrigger";
+};
+
 // The equipment wheel.
 class EquipmentRouletteWindowTrigger final
     : public WindowByPlayerTrigger<Types::EquipmentRouletteWindowData> {

@@ -1,0 +1,134 @@
+// The fusion window's grid of mergeable items: a cell per item, made from the template cell on demand and
+// reused across refills (surplus cells are hidden, never destroyed), five square cells a row sized once
+// from the grid's width. A cell shows whether it is chosen, blocked by another chosen definition, or may
+// still be chosen (it pulses), and a badge while three or more of its definition are held.
+//
+// Template fields: FusionSlotContent: "columnCount" (5), "slotTemplate" (an inactive ItemFusionSlot cell),
+// "parentContent" (the element with the GridLayoutGroup the cells go under), "scrollView" (its
+// ScrollArea). ItemFusionSlot (an ItemSlot): "select", "block" (the marks), "fusionNotification" (the
+// FusionNotification's element). FusionNotification: "notification" (the badge).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+
+namespace TW::RH::CoreLogic::Inventory {
+class InventoryManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+using CoreLogic::Equipment::EquipmentItemInfo;
+
+class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification> {
+ public:
+  void Read(const nlohmann::json& fields) override;
+
+  void Inject();
+  void Set(const EquipmentItemInfo& item) { itemInfo_ = item; }
+  void Hide() const;
+  // Shown while the inventory holds three or more items of the stored item's definition; true then.
+  bool UpdateNotification() const;
+
+ private:
+  std::string notification_ = "notification";
+  std::optional<EquipmentItemInfo> itemInfo_;
+  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventoryManager_;
+};
+
+// What a cell of the grid shows, given the items chosen so far.
+enum class FusionMark { None, Selected, Blocked, Pulse };
+
+class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
+ public:
+  static constexpr float AnimationScale = 1.05f;
+  static constexpr double AnimationDuration = 0.5;
+
+  ItemFusionSlot() = default;
+  // A copy runs no pulse of the original's.
+  ItemFusionSlot(const ItemFusionSlot& other);
+  ItemFusionSlot& operator=(const ItemFusionSlot&) = delete;
+  ~ItemFusionSlot() override;
+
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<ItemFusionSlot>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+
+  void Inject() override;
+  using ItemSlot::Set;
+  // Only equipment entries.
+  void Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas);
+  // Badge, marks, pulse and whether the cell takes taps, for the chosen items.
+  void DisplayState(const std::vector<EquipmentItemInfo>& chosen);
+  // Back to the normal size, not pulsing.
+  void StopPulse();
+
+  // A cell chosen shows its mark; with a choice made, a cell of another definition is blocked and one
+  // of the same definition not yet chosen pulses.
+  [[nodiscard]] static FusionMark MarkOf(const EquipmentItemInfo& item, const std::vector<EquipmentItemInfo>& chosen);
+
+  [[nodiscard]] const std::optional<EquipmentItemInfo>& Child() const { return child_; }
+  [[nodiscard]] FusionMark Mark() const { return mark_; }
+  [[nodiscard]] FusionNotification* Badge() const;
+
+ private:
+  std::string select_ = "select";
+  std::string block_ = "block";
+  std::string fusionNotification_ = "fusionNotification";
+  std::optional<EquipmentItemInfo> child_;
+  int32_t shownLevel_ = 0;
+  FusionMark mark_ = FusionMark::None;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Tween::Tween tween_;
+};
+
+class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
+ public:
+  FusionSlotContent() = default;
+  // A copy keeps the template's settings and none of the cells.
+  FusionSlotContent(const FusionSlotContent& other)
+      : WidgetOf(other),
+        columnCount_(other.columnCount_),
+        slotTemplate_(other.slotTemplate_),
+        parentContent_(other.parentContent_),
+        scrollView_(other.scrollView_) {}
+  FusionSlotContent& operator=(const FusionSlotContent&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+
+  // `atlas` may be none (no pictures).
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
+  // Fills the grid with `items` in their order and scrolls it to the top.
+  void DisplayItems(const std::vector<EquipmentItemInfo>& items);
+  void DisplayState(const std::vector<EquipmentItemInfo>& chosen);
+
+  // Raised with the tapped cell.
+  [[nodiscard]] Engine::Ui::Stream<ItemFusionSlot*>& ItemSelected() { return itemSelected_; }
+  // The cells ever made, shown or hidden, in grid order.
+  [[nodiscard]] const std::vector<ItemFusionSlot*>& Slots() const { return slots_; }
+  [[nodiscard]] size_t ShownCount() const { return shown_; }
+
+ private:
+  void SetCellSize();
+  ItemFusionSlot* CreateSlot();
+  void OnSlotClicked(const UI::Screens::InventoryScreen::InventoryItemInfo& info);
+
+  int columnCount_ = 5;
+  std::string slotTemplate_ = "template";
+  std::string parentContent_ = "Viewport/Content";
+  std::string scrollView_;
+  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
+  std::vector<ItemFusionSlot*> slots_;
+  std::vector<Engine::Ui::Subscription> clicks_;
+  size_t shown_ = 0;
+  bool cellSizeIsSet_ = false;
+  Engine::Ui::Stream<ItemFusionSlot*> itemSelected_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory

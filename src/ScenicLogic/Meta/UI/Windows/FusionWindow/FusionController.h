@@ -1,0 +1,98 @@
+// The merge flow of the fusion window: fills the grid with the items that can be merged and the three
+// merge slots with the player's picks, lets the merge button be pressed at exactly three, plays a one
+// second transition (the panel slides its apparatus onto the success view's), asks the rules to merge,
+// and hands the new item to the success view. While the transition runs taps on items, slots and the
+// button are ignored. Shows itself on every Meta_InventoryFusionEvent once injected.
+//
+// Template fields: "closeButton", "mergeButton" (Buttons), "layoutController" (FusionLayoutController),
+// "slotContent" (FusionSlotContent), "successView" (FusionSuccessView), "fuseLaboratory", "window"
+// (elements), "headerFake", "description", "center", "bottom" (elements with CanvasGroups).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Events/Receiver.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Fusion {
+class FusionManager;
+}
+namespace TW::RH::ScenicLogic::GameResources {
+class AtlasSpritesResource;
+}
+namespace TW::RH::ScenicLogic::Meta {
+struct Meta_InventoryFusionEvent;
+}
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+class FusionLayoutController;
+class FusionSlotContent;
+class FusionSuccessView;
+class ItemFusionSlot;
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
+
+class FusionController final : public Engine::Ui::WidgetOf<FusionController>, public CoreLogic::Events::Receiver {
+ public:
+  static constexpr double kTransitionSeconds = 1.0;
+
+  FusionController() = default;
+  // A copy keeps the template's settings only.
+  FusionController(const FusionController& other);
+  FusionController& operator=(const FusionController&) = delete;
+  ~FusionController() override;
+
+  void Read(const nlohmann::json& fields) override;
+
+  // `atlas` may be none (no pictures).
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
+  void Show();
+  // Refills the grid, keeping the merge slots.
+  void DisplayEquipment();
+  void Hide();
+  void DisplayEquipmentState();
+
+  void OnInventoryFusion(const Meta_InventoryFusionEvent& event);
+
+  [[nodiscard]] bool IsFusionInProcess() const { return isFusionInProcess_; }
+  [[nodiscard]] Inventory::FusionLayoutController* Layout() const;
+  [[nodiscard]] Inventory::FusionSlotContent* Content() const;
+  [[nodiscard]] Inventory::FusionSuccessView* SuccessView() const;
+
+ private:
+  void OnCloseButtonClicked();
+  void OnMergeButtonClicked();
+  void OnItemContentSelected(Inventory::ItemFusionSlot* slot);
+  void OnItemLayoutSelected(const Screens::InventoryScreen::InventoryItemInfo& info);
+  void OnMergeTransitionEnd();
+  void RestorePanel();
+
+  std::string closeButton_ = "closeButton";
+  std::string mergeButton_ = "mergeButton";
+  std::string layoutController_ = "layout";
+  std::string slotContent_ = "grid";
+  std::string successView_ = "success";
+  std::string fuseLaboratory_ = "laboratory";
+  std::string window_;
+  std::string headerFake_ = "headerFake";
+  std::string description_ = "description";
+  std::string center_ = "center";
+  std::string bottom_ = "bottom";
+
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Fusion::FusionManager> fusionManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::vector<Engine::Ui::Subscription> subscriptions_;
+  TW::RH::Common::Vector2 windowStart_{0.0f};
+  bool isFusionInProcess_ = false;
+  Engine::Tween::Sequence mergeSequence_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow

@@ -1,0 +1,281 @@
+// The packed game in its 1280 x 720 window, as a player meets the fusion apparatus: he walks under the
+// keys into the talent dealer's zone and then the apparatus's, drags the grid by mouse and by finger and
+// turns it with the wheel, picks three revolvers by mouse, merges them and sees the result.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "Engine/Application.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/ScrollArea.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
+#include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
+#include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
+#include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
+#include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
+#include "SdlEvents.h"
+#include "TempDir.h"
+#include "TestPaths.h"
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+
+const std::string kWindow = "BattleWindows/FusionWindow";
+const std::string kPanel = kWindow + "/Panel";
+const std::string kGrid = kPanel + "/window/bottom/grid";
+
+class FusionWindowWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
+        Platform::Sdl::WindowDef{"RH fusion", kGameWidth, kGameHeight, false, false});
+    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef def;
+    def.content = Tests::ContentDir();
+    def.application = application_.get();
+    def.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    auto& ui = host_->Ui();
+    ui.SetFontMetrics(&renderer_->Ui());
+    ui.SetScreen(renderer_->ScreenPixels());
+    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
+    input_->SetAxes(&host_->InputAxes());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    loop_->SetPlatformEvents(
+        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+    for (const char* sheet : {"Inline", "Items"})
+      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+  }
+  void TearDown() override {
+    host_.reset();
+    application_.reset();
+    input_.reset();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  void LoadStage() {
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+    if (auto* levelUps = host_->World()
+                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+      results->Destroy();
+    loop_->Step(120);
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
+  }
+  [[nodiscard]] Vector3 HeroPosition() {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
+  }
+  // Steers with the arrow keys towards `target` on the ground until `arrived` holds.
+  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
+    SDL_Keycode held[2] = {0, 0};
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (arrived()) {
+        for (SDL_Keycode key : held)
+          if (key != 0) Tests::PushKey(key, false);
+        loop_->Step(2);
+        return ::testing::AssertionSuccess();
+      }
+      const Vector3 to = target - HeroPosition();
+      const SDL_Keycode want[2] = {std::abs(to.x) < 0.3f ? 0 : (to.x > 0 ? SDLK_RIGHT : SDLK_LEFT),
+                                   std::abs(to.z) < 0.3f ? 0 : (to.z > 0 ? SDLK_UP : SDLK_DOWN)};
+      for (int axis = 0; axis < 2; ++axis) {
+        if (want[axis] == held[axis]) continue;
+        if (held[axis] != 0) Tests::PushKey(held[axis], false);
+        if (want[axis] != 0) Tests::PushKey(want[axis], true);
+        held[axis] = want[axis];
+      }
+      loop_->Step();
+    }
+    return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
+  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const {
+    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
+  }
+  void ClickAt(Vector2 pixel) {
+    Tests::PushMouse(SDL_MOUSEMOTION, pixel);
+    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+    loop_->Step();
+    Tests::PushMouse(SDL_MOUSEBUTTONUP, pixel);
+    loop_->Step();
+  }
+  [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
+    return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController>();
+  }
+  [[nodiscard]] float GridPosition() const {
+    return host_->Ui().Find(kGrid)->Get<Engine::Ui::ScrollArea>()->NormalizedPosition().y;
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    Engine::Rendering::SceneDrawList scene;
+    Engine::Rendering::UiDrawList ui;
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    if (main != nullptr) {
+      camera_ = main->ToCamera();
+      Engine::Rendering::CollectScene(host_->World(), scene, &camera_);
+    }
+    Engine::Ui::PaintUi(host_->Ui(), &icons_, ui);
+    renderer_->Draw({&camera_, &scene, &ui});
+    auto pixels = renderer_->ReadPixels();
+    EXPECT_TRUE(Tests::SaveShot(pixels, "fusion-window", name));
+    return pixels;
+  }
+  [[nodiscard]] std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) const {
+    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+
+  Tests::TempDir dir_;
+  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
+  std::unique_ptr<Engine::Application> application_;
+  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Rendering::Camera camera_;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThreeRevolversAndSeesTheResult) {
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  const auto inventory =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Inventory::InventoryManager>();
+  for (int i = 0; i < 3; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("revolvers_1", 1), true);
+  // Rings enough for three rows, more than the grid shows at once.
+  for (int i = 0; i < 12; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 1), true);
+
+  auto* dealer = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::TalentDealerController>();
+  auto* apparatus = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::FusionWindowTrigger>();
+  ASSERT_TRUE(dealer && apparatus);
+  const std::string talents = "BattleWindows/TalentsWindow";
+  // Set down east of the dealer's stand, past the gate, the chain saw and the rocks of the way there; the
+  // last steps into each zone are his own.
+  auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  hero.SetPosition(dealer->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  loop_->Step(2);
+  ASSERT_TRUE(WalkTo(dealer->GetTransform().Position(), [&] { return Up(talents); })) << "the dealer's zone";
+  loop_->Step(30);
+  Tests::PushKey(SDLK_ESCAPE, true);
+  Tests::PushKey(SDLK_ESCAPE, false);
+  loop_->Step(30);
+  ASSERT_FALSE(Up(talents)) << "Escape closes it";
+  hero.SetPosition(apparatus->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  loop_->Step(2);
+  ASSERT_TRUE(WalkTo(apparatus->GetTransform().Position(), [&] { return Up(kWindow); })) << "the apparatus's zone";
+  loop_->Step(30);
+  ASSERT_EQ(Controller().Content()->ShownCount(), 15u);
+
+  // Dragged up by the mouse, down by a finger, and turned by the wheel.
+  const Vector2 grid = PixelOf(kGrid);
+  ASSERT_GT(GridPosition(), 0.99f) << "it starts at the top";
+  Tests::PushMouse(SDL_MOUSEMOTION, grid);
+  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, grid);
+  loop_->Step();
+  for (int step = 1; step <= 8; ++step) {
+    Tests::PushMouse(SDL_MOUSEMOTION, grid + Vector2(0, -15.0f * static_cast<float>(step)));
+    loop_->Step();
+  }
+  Tests::PushMouse(SDL_MOUSEBUTTONUP, grid + Vector2(0, -120));
+  loop_->Step(60);
+  const float afterMouse = GridPosition();
+  EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
+  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+  Tests::PushFinger(SDL_FINGERDOWN, 1, grid, screen);
+  loop_->Step();
+  for (int step = 1; step <= 8; ++step) {
+    Tests::PushFinger(SDL_FINGERMOTION, 1, grid + Vector2(0, 15.0f * static_cast<float>(step)), screen);
+    loop_->Step();
+  }
+  Tests::PushFinger(SDL_FINGERUP, 1, grid + Vector2(0, 120), screen);
+  loop_->Step(60);
+  const float afterFinger = GridPosition();
+  EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
+  Tests::PushMouse(SDL_MOUSEMOTION, grid);
+  Tests::PushWheel(-2);
+  loop_->Step(2);
+  EXPECT_LT(GridPosition(), afterFinger - 0.1f) << "the wheel turned it";
+  Tests::PushWheel(20);
+  loop_->Step(2);
+  EXPECT_GT(GridPosition(), 0.99f) << "back at the top";
+
+  // The revolvers are held three times: the first row's first three cells.
+  const std::string cells = kGrid + "/Viewport/Content/slot";
+  for (int i = 0; i < 3; ++i) {
+    ClickAt(PixelOf(cells + std::to_string(i)));
+    loop_->Step(30);
+  }
+  ASSERT_EQ(Controller().Layout()->GetInfo().size(), 3u) << "three picked by mouse";
+  const auto chosen = Shot("fusion-chosen.png");
+  const Vector2 merge = PixelOf(kPanel + "/window/bottom/mergeButton");
+  EXPECT_TRUE(Tests::Near(PixelAt(chosen, merge + Vector2(0, 20)), {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 14))
+      << "the green merge button: " << Tests::Describe(PixelAt(chosen, merge + Vector2(0, 20)));
+  // A chosen revolver under its green mark, and a ring of another definition under the dark veil of a
+  // blocked cell.
+  const auto revolver = PixelAt(chosen, PixelOf(cells + "0") + Vector2(-60, -60));
+  EXPECT_GT(revolver[1], 150) << "a chosen revolver: " << Tests::Describe(revolver);
+  const auto ring = PixelAt(chosen, PixelOf(cells + "3") + Vector2(-60, -60));
+  EXPECT_LT(ring[0] + ring[1] + ring[2], 3 * 60) << "a blocked ring: " << Tests::Describe(ring);
+  // The apparatus behind the merge slots, violet.
+  const auto lab = PixelAt(chosen, PixelOf(kPanel + "/window/center/laboratory") + Vector2(200, 0));
+  EXPECT_TRUE(Tests::Near(lab, {0x5B / 255.0f, 0x3F / 255.0f, 0x8C / 255.0f, 1.0f}, 14)) << Tests::Describe(lab);
+
+  ClickAt(merge);
+  auto& success = *Controller().SuccessView();
+  for (int frame = 0; frame < 900 && !(success.IsShown() && !success.IsPlaying()); ++frame) loop_->Step();
+  ASSERT_TRUE(success.IsShown() && !success.IsPlaying()) << "the success view never finished";
+  loop_->Step(10);
+  const auto result = Shot("fusion-success.png");
+  EXPECT_EQ(inventory->ItemCount("heavy_revolvers_1"), 1);
+  EXPECT_EQ(inventory->ItemCount("revolvers_1"), 0);
+  const Vector2 close = PixelOf(kPanel + "/success/closeButton");
+  EXPECT_TRUE(Tests::Near(PixelAt(result, close + Vector2(-90, 0)), {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 14))
+      << "the blue close button: " << Tests::Describe(PixelAt(result, close + Vector2(-90, 0)));
+  // Beside the new item the shine shows where the apparatus was.
+  const auto shine = PixelAt(result, PixelOf(kPanel + "/success/item") + Vector2(0, -130));
+  EXPECT_GT(shine[0], shine[2] + 20) << "a warm shine: " << Tests::Describe(shine);
+  ClickAt(close);
+  loop_->Step(5);
+  EXPECT_FALSE(success.IsShown());
+}
+
+}  // namespace
