@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/Projectiles.h"
@@ -53,6 +54,14 @@ inline const std::vector<std::vector<int64_t>>& Sizes() {
                                                           {3000, 2000}, {300, 6000},  {300, 20000},
                                                           {3000, 20000}};
   return sizes;
+}
+
+// The cost of a frame per enemy and per projectile, from the CPU time of the measured frames: on a shared
+// machine a pinned benchmark still waits while others run on its core, which the wall clock would count.
+inline void ReportPerItem(benchmark::State& state, const Size& size) {
+  const auto perItem = benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert;
+  state.counters["per_enemy"] = benchmark::Counter(size.enemies, perItem);
+  state.counters["per_projectile"] = benchmark::Counter(size.projectiles, perItem);
 }
 
 class CountingReceiver final : public BattleLogic::IProjectileDamageReceiver {

@@ -312,9 +312,7 @@ void BattleFrame(benchmark::State& state) {
     state.SkipWithError("a projectile ended");
   if (battle.director->inPlay != static_cast<size_t>(size.Effects()))
     state.SkipWithError("the effects are not all in play");
-  const double perFrame = total / static_cast<double>(frames);
-  state.counters["ns/enemy"] = perFrame / size.enemies;
-  state.counters["ns/projectile"] = perFrame / size.projectiles;
+  BattleBench::ReportPerItem(state, size);
   state.counters["physics%"] = 100.0 * static_cast<double>(shares.physics) / total;
   state.counters["targeting%"] = 100.0 * static_cast<double>(shares.targeting) / total;
   state.counters["projectiles%"] = 100.0 * static_cast<double>(shares.projectiles) / total;

@@ -6,7 +6,6 @@
 // the same number of bare rays through the physics facade: what the queries alone cost.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -145,15 +144,6 @@ BattleBench::Size SizeOf(const benchmark::State& state) {
   return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-void ReportPerItem(benchmark::State& state, const BattleBench::Size& size, double perFrameNs) {
-  state.counters["ns/projectile"] = perFrameNs / size.projectiles;
-  state.counters["ns/enemy"] = perFrameNs / size.enemies;
-}
-
-int64_t NanosecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The measured step, apart from the warm-up's, so that a profiler can be told to count it alone
 // (callgrind's --toggle-collect, perf report's --parent).
 [[gnu::noinline]] void MeasuredStep(Sh::ProjectileManager& manager) {
@@ -169,14 +159,13 @@ void ManagerStep(benchmark::State& state) {
   const int64_t hitsBefore = arena.Hits();
   const int64_t allocationsBefore = allocations;
   int64_t frames = 0;
-  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
     MeasuredStep(*arena.manager);
     ++frames;
   }
   // Read before the counters below, whose entries allocate.
   const int64_t allocated = allocations - allocationsBefore;
-  ReportPerItem(state, size, static_cast<double>(NanosecondsSince(started)) / static_cast<double>(frames));
+  BattleBench::ReportPerItem(state, size);
   state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   if (arena.manager->AllProjectiles().size() != static_cast<size_t>(size.projectiles))
     state.SkipWithError("a projectile ended");
@@ -201,17 +190,14 @@ void RaysOnly(benchmark::State& state) {
   const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
   const uint32_t mask = Layers::EnemyMask();
   int64_t hits = 0;
-  int64_t frames = 0;
-  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    ++frames;
     for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
       const Engine::Transform& transform = projectile->GetTransform();
       Physics::RaycastHit hit;
       if (physics.Raycast(transform.Position(), transform.Forward(), hit, length, mask)) ++hits;
     }
   }
-  ReportPerItem(state, size, static_cast<double>(NanosecondsSince(started)) / static_cast<double>(frames));
+  BattleBench::ReportPerItem(state, size);
   benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(RaysOnly)
