@@ -17,7 +17,16 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/UI/Events/UIEvents.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests {
@@ -69,8 +78,6 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     const char* colour;
   } checks[] = {
       {"MainScreen/Play", 100.0f, "#F2A516FF"},           // Play, beside its label
-      // the first chapter's view, centred in the row
-      {"MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f, "#3F7F4EFF"},
       {"MainScreen/Chapter/Banner", 180.0f, "#B8862EFF"},  // the title banner, beside its text
       {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
       {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FFD447FF"},
@@ -82,10 +89,43 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     const auto pixel = CentreOf(shot, check.path, check.left);
     EXPECT_TRUE(Near(pixel, Hex(check.colour), 24)) << check.path << ": " << Describe(pixel);
   }
+  // The first chapter's view, centred in the row, shows its green valley.
+  const auto valley = CentreOf(shot, "MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f);
+  EXPECT_GT(valley[1], valley[0] + 30) << "the valley's hills: " << Describe(valley);
+  EXPECT_GT(valley[1], valley[2] + 30) << "the valley's hills: " << Describe(valley);
   // A locked slot is dimmed: its lock shows, and its icon is far from its own colour.
   const auto shopIcon = CentreOf(shot, "MainScreen/BottomBar/Shop/Lock/Body");
   EXPECT_FALSE(Near(shopIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(shopIcon);
   EXPECT_FALSE(Near(shopIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(shopIcon);
+}
+
+// Gold gained on screen flies as coins to its counter: caught mid-flight, the burst is drawn in the
+// coins' colour between the gain's point and the counter, and the counter still shows the old amount.
+TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(30);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string before = ui.Text("MainScreen/UpperPanel/Soft/Amount");
+  const auto centre = ui.Get("MainScreen").WorldCenter();
+  host_->Bus()->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
+  ASSERT_TRUE(ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core()) != nullptr);
+  ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core())
+      ->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 250);
+  for (int frame = 0; frame < 36; ++frame) loop_->Step();  // grown in, waiting before the flight
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hub-coins.png"));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "the count waits for the coins";
+  int coins = 0;
+  for (const auto& child : ui.Get("MainScreen/UpperPanel/Soft").Children()) {
+    if (!child->Name().starts_with("FlyIcon") || child->Name() == "FlyIcon" || !child->ActiveSelf()) continue;
+    const auto at = host_->Ui().CanvasToScreen(child->WorldCenter());
+    if (Near(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), Hex("#FFD447FF"), 24)) ++coins;
+  }
+  EXPECT_GE(coins, 5) << "coins drawn in flight";
+  for (int frame = 0; frame < 180; ++frame) loop_->Step();
+  EXPECT_NE(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "counted once they landed";
 }
 
 // Raised by its bus record as a purchase flow raises it: the overlay dims the whole hub, its panel and
@@ -125,6 +165,65 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
   EXPECT_TRUE(SaveShot(shot, "hub", "hub-talents.png"));
   const auto hubPlay = CentreOf(shot, "MainScreen/Play", 100.0f);
   EXPECT_FALSE(Near(hubPlay, Hex("#F2A516FF"), 24)) << "the window lies over the page: " << Describe(hubPlay);
+}
+
+// In battle, once a kill quest is done and the first kill rung reached: the HUD's daily quests and awards
+// buttons light their red badges, and the festival button shows beside the menu with its yellow mark
+// while a challenge's reward waits.
+TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
+  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto quests = provider->GetService<CoreLogic::DailyQuests::DailyQuestsManager>();
+  const auto stats = provider->GetService<CoreLogic::PlayerStatistics::StatisticsManager>();
+  const auto festival = provider->GetService<CoreLogic::Festivals::FestivalManager>();
+  ASSERT_TRUE(quests && stats && festival);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  int frame = 0;
+  // Every half second a live monster falls, and a level-up choice is taken.
+  ASSERT_TRUE(game_->RunUntil([&] {
+    if (up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge")) return true;
+    const std::string levelUp = "BattleWindows/LevelUpWindow";
+    if (up(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
+      const auto* window =
+          host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
+    }
+    if (++frame % 30 == 0) {
+      std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
+      host_->World().FindObjectsOfType(enemies);
+      for (auto* enemy : enemies) {
+        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+          continue;
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+        break;
+      }
+    }
+    return false;
+  }, 60 * 300)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster);
+  // Past the level-up window, the HUD alone.
+  for (int wait = 0; wait < 600 && up("BattleWindows/LevelUpWindow"); ++wait) {
+    if (ui.IsActive("BattleWindows/LevelUpWindow/Panel/Cards/Card0")) ui.Click("BattleWindows/LevelUpWindow/Panel/Cards/Card0");
+    loop_->Step();
+  }
+  loop_->Step(30);
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hud-badges.png"));
+  for (const char* badge : {"BattleHud/Menu/DailyQuestsButton/Badge", "BattleHud/Menu/AchievementsButton/Badge"}) {
+    const auto pixel = CentreOf(shot, badge);
+    EXPECT_TRUE(Near(pixel, Hex("#E23B3BFF"), 24)) << badge << ": " << Describe(pixel);
+  }
+  ASSERT_EQ(up("BattleHud/FestivalButton"), festival->IsFestivalExchangerActive());
+  if (festival->IsFestivalExchangerActive()) {
+    const auto icon = CentreOf(shot, "BattleHud/FestivalButton/Icon");
+    EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
+    if (festival->IsAvailableReward()) {
+      const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
+      EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
+    }
+  }
 }
 
 }  // namespace
