@@ -163,7 +163,11 @@ TEST_F(PlayedUpperPanel, TheSideButtonsCountWhatCanBeUpgradedNow) {
   const int64_t price = talents->CurrencyCost();
   const auto currency = talents->CurrencyType();
   const int64_t held = wallet->GetCurrencyAmount(currency);
-  if (held >= price) ASSERT_TRUE(wallet->TryToSpendCurrency(currency, held - price + 1));
+  ASSERT_GT(price, 0);
+  if (held >= price)
+    ASSERT_TRUE(wallet->TryToSpendCurrency(currency, held - price + 1));
+  else if (held < price - 1)
+    wallet->AddCurrencyAmount(currency, price - 1 - held);
   loop_->Advance(0.5);
   EXPECT_FALSE(ui.IsActive("MainScreen/SideButtons/Talents/Badge")) << "one coin short of the next talent";
   wallet->AddCurrencyAmount(currency, 1);

@@ -1,7 +1,8 @@
 // The battle HUD's badges in the packed game, headless, as they follow the dated goals: the daily quests
-// badge lights when a kill quest is done and goes out once its experience and the bar's reward are taken;
-// the achievements badge lights when the kill counter reaches its first rung and goes out once that rung
-// is claimed as the achievements window claims it; the festival button follows the festival's exchanger.
+// badge lights when a kill quest is done and goes out once its experience and the bar's reward are taken
+// (the claimed quest fills the season's pass); the achievements badge lights when the kill counter
+// reaches its first rung and goes out once that rung is claimed as the achievements window claims it;
+// a restart from the saves keeps it all. The festival button follows the festival's exchanger.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "CoreLogic/Achievements/AchievementManager.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/BattlePass/BattlePassProcessor.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -99,7 +103,12 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   EXPECT_TRUE(Up(kAchievementsBadge)) << "the first kill rung is reached";
 
   // Claimed as the quests window claims: the quest's experience, then the bar's reward it opened.
+  auto pass = Rules<CL::BattlePass::BattlePassManager>();
+  ASSERT_NE(pass, nullptr);
+  ASSERT_TRUE(pass->IsActive()) << "a season covers the game's clock";
+  const int32_t passExperience = pass->Processor().CurrentExperience();
   quests->TakeQuestReward(kill);
+  EXPECT_GT(pass->Processor().CurrentExperience(), passExperience) << "the claimed quest fills the pass";
   std::shared_ptr<CL::Rewards::RewardItems> items;
   for (const auto& reward : quests->Rewards())
     if (reward->Status() == CL::DailyQuests::Progress::RewardStatus::Opened)
@@ -122,6 +131,19 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
                        stats->GetCount(GameStatistics::KillBoss) >=
                            achievements->GetCurrentAchievement(GameStatistics::KillBoss).RequiredAmount;
   EXPECT_EQ(Up(kAchievementsBadge), another) << "recomputed once the rung is claimed";
+
+  // The player quits; the next start reads the same goals.
+  const int32_t experienceAtQuit = pass->Processor().CurrentExperience();
+  const int64_t softAtQuit = Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  game_.Restart();
+  host_ = &game_.Host();
+  loop_ = &game_.Loop();
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  EXPECT_EQ(Rules<CL::BattlePass::BattlePassManager>()->Processor().CurrentExperience(), experienceAtQuit);
+  EXPECT_EQ(Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softAtQuit);
+  const auto reloaded = Rules<CL::Achievements::AchievementManager>();
+  EXPECT_TRUE(reloaded->GetAchievementsProgress().size() == achievements->GetAchievementsProgress().size());
+  EXPECT_EQ(Rules<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken(), true);
 }
 
 TEST_F(PlayedHudBadges, TheFestivalButtonFollowsTheExchangerAndItsMarkAWaitingChallenge) {

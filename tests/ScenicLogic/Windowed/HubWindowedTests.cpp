@@ -10,6 +10,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
@@ -22,8 +23,8 @@
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
@@ -48,6 +49,9 @@ class HubWindowed : public ::testing::Test {
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
+    // The game's icon sheets, as the executable loads them.
+    for (const char* sheet : {"Chapters", "Items", "Talents"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
   }
   void TearDown() override { game_.reset(); }
 
@@ -62,6 +66,7 @@ class HubWindowed : public ::testing::Test {
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
   Platform::Sdl::GlRenderer* renderer_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
@@ -69,7 +74,7 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
   loop_->Step(30);  // the title banner grows in
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr) << "the hub has its camera";
-  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera(), &icons_);
   EXPECT_TRUE(SaveShot(shot, "hub", "hub.png"));
 
   const struct {
@@ -107,10 +112,11 @@ TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
   Engine::Ui::UiTestDriver ui(host_->Ui());
   const std::string before = ui.Text("MainScreen/UpperPanel/Soft/Amount");
   const auto centre = ui.Get("MainScreen").WorldCenter();
-  host_->Bus()->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
+  // Credited first, then shown flying, as the reward displays do.
   ASSERT_TRUE(ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core()) != nullptr);
   ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core())
       ->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 250);
+  host_->Bus()->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
   for (int frame = 0; frame < 36; ++frame) loop_->Step();  // grown in, waiting before the flight
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);
@@ -169,7 +175,8 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
 
 // In battle, once a kill quest is done and the first kill rung reached: the HUD's daily quests and awards
 // buttons light their red badges, and the festival button shows beside the menu with its yellow mark
-// while a challenge's reward waits.
+// while a challenge's reward waits. The kills are reported as the battle reports them, and the two
+// buttons are shown from level 1 (they open at levels 3 and 4).
 TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
   ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
@@ -179,33 +186,21 @@ TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
   ASSERT_TRUE(quests && stats && festival);
   Engine::Ui::UiTestDriver ui(host_->Ui());
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-  int frame = 0;
-  // Every half second a live monster falls, and a level-up choice is taken.
-  ASSERT_TRUE(game_->RunUntil([&] {
-    if (up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge")) return true;
-    const std::string levelUp = "BattleWindows/LevelUpWindow";
-    if (up(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
-      const auto* window =
-          host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
-      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
-    }
-    if (++frame % 30 == 0) {
-      std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
-      host_->World().FindObjectsOfType(enemies);
-      for (auto* enemy : enemies) {
-        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-          continue;
-        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
-        break;
-      }
-    }
-    return false;
-  }, 60 * 300)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster);
-  // Past the level-up window, the HUD alone.
-  for (int wait = 0; wait < 600 && up("BattleWindows/LevelUpWindow"); ++wait) {
-    if (ui.IsActive("BattleWindows/LevelUpWindow/Panel/Cards/Card0")) ui.Click("BattleWindows/LevelUpWindow/Panel/Cards/Card0");
+  for (const char* button : {"BattleHud/Menu/DailyQuestsButton", "BattleHud/Menu/AchievementsButton"}) {
+    auto* gate = ui.Get(button).Get<ScenicLogic::Battle::UI::Controllers::Utils::ActiveByLevelController>();
+    ASSERT_NE(gate, nullptr) << button;
+    gate->SetLevelToUnlock(1);
+  }
+  EXPECT_FALSE(up("BattleHud/Menu/DailyQuestsButton/Badge")) << "nothing waits at the start";
+  for (int kill = 0; kill < 10; ++kill) {
+    host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
     loop_->Step();
   }
+  ASSERT_TRUE(game_->RunUntil([&] {
+    return up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge");
+  }, 120)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster)
+           << ", quests button " << up("BattleHud/Menu/DailyQuestsButton");
+  for (int frame = 0; frame < 120; ++frame) loop_->Step();  // the loading screen fades away
   loop_->Step(30);
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);

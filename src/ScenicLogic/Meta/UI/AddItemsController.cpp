@@ -14,18 +14,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
-namespace {
-
-TW::RH::Common::Vector3 ReadScale(const nlohmann::json& fields, const char* key, TW::RH::Common::Vector3 fallback) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() != 3) return fallback;
-  for (const auto& part : *it)
-    if (!part.is_number()) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-}  // namespace
-
 AddItemsAnimation::~AddItemsAnimation() {
   sequence_.Kill(false);
 }

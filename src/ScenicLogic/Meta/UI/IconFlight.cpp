@@ -1,6 +1,7 @@
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
@@ -27,6 +28,14 @@ const Engine::Ui::Element& RootOf(const Engine::Ui::Element& element) {
   const Engine::Ui::Element* root = &element;
   while (root->Parent() != nullptr) root = root->Parent();
   return *root;
+}
+
+Vector3 ReadScale(const nlohmann::json& fields, const char* key, Vector3 fallback) {
+  const auto it = fields.find(key);
+  if (it == fields.end() || !it->is_array() || it->size() != 3) return fallback;
+  for (const auto& part : *it)
+    if (!part.is_number()) return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
 Vector2 SpreadAround(Engine::Random& random, Vector2 centre, float spread) {

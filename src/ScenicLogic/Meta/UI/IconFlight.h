@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Common/Math/Vector.h"
 #include "Engine/Tasks/TimeKind.h"
 #include "Engine/Tween/Tween.h"
@@ -44,6 +46,10 @@ Engine::Tween::Sequence FlyIcon(Engine::Tween::TweenManager& tweens, Engine::Ui:
                                 Engine::Ui::Graphic* image, TW::RH::Common::Vector2 start, TW::RH::Common::Vector2 finish,
                                 TW::RH::Common::Vector3 startScale, double appearSeconds, Engine::Tasks::TimeKind clock,
                                 std::function<void()> complete);
+
+// The three numbers under `key` as a scale, or `fallback` when they are not three numbers.
+[[nodiscard]] TW::RH::Common::Vector3 ReadScale(const nlohmann::json& fields, const char* key,
+                                                TW::RH::Common::Vector3 fallback);
 
 // A point drawn uniformly in the square of half-side `spread` around `centre`, x first.
 [[nodiscard]] TW::RH::Common::Vector2 SpreadAround(Engine::Random& random, TW::RH::Common::Vector2 centre, float spread);

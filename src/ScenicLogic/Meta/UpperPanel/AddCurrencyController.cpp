@@ -16,16 +16,8 @@ namespace TW::RH::ScenicLogic::Meta::UpperPanel {
 
 namespace {
 
-TW::RH::Common::Vector3 ReadScale(const nlohmann::json& fields, const char* key, TW::RH::Common::Vector3 fallback) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() != 3) return fallback;
-  for (const auto& part : *it)
-    if (!part.is_number()) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
 template <class T>
-std::shared_ptr<T> FromRoot(std::shared_ptr<T> given) {
+std::shared_ptr<T> ServiceOrRoot(std::shared_ptr<T> given) {
   if (given) return given;
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
     return provider->GetService<T>();
@@ -42,7 +34,7 @@ AddCurrencyAnimation::~AddCurrencyAnimation() {
 
 void AddCurrencyAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  startLocalScale = ReadScale(fields, "startLocalScale", startLocalScale);
+  startLocalScale = Meta::UI::ReadScale(fields, "startLocalScale", startLocalScale);
   appearTime = TW::RH::Common::Json::ValueOr(fields, "appearTime", appearTime);
 }
 
@@ -98,9 +90,9 @@ void AddCurrencyController::Start(std::shared_ptr<CoreLogic::Events::EventManage
                                   std::shared_ptr<Engine::Random> random) {
   if (started_) return;
   started_ = true;
-  bus_ = FromRoot(std::move(bus));
-  tweens_ = FromRoot(std::move(tweens));
-  random_ = FromRoot(std::move(random));
+  bus_ = ServiceOrRoot(std::move(bus));
+  tweens_ = ServiceOrRoot(std::move(tweens));
+  random_ = ServiceOrRoot(std::move(random));
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (Engine::Ui::Element* icon = Owner().Find(templatePath_)) icon->SetActive(false);
   if (!bus_) return;
