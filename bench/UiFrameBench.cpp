@@ -1,8 +1,10 @@
-// links: Engine Platform
+// links: Engine Platform ScenicLogic
 // CPU cost of building one frame: 2,000 primitives into the batched scene list and 500 widgets laid
 // out and painted into the interface draw list, headless; and the same frame drawn through OpenGL when
 // a display is available (run under xvfb-run). The per-frame sort of a flat object list is the usual
-// alternative to bucketing by mesh and material as objects are added.
+// alternative to bucketing by mesh and material as objects are added. Also the hub's main page from its
+// window template, with 30 chapter views in its row while the row scrolls and the counters count
+// (goal: under 0.5 ms a frame headless).
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -19,7 +21,11 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Engine/Resources.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
+#include "ScenicLogic/ScenicComponents.h"
 
 namespace {
 
@@ -129,6 +135,41 @@ void BM_HeadlessFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeadlessFrame);
+
+// The hub's main page as the game builds it, its row holding 30 chapters: each frame the row moves a
+// little (rescaling every view), the wallet's counters show a new amount, and the page is laid out and
+// painted.
+void BM_HubFrame(benchmark::State& state) {
+  Engine::Ui::UiSystem ui;
+  ui.SetScreen({1280, 720});
+  const Engine::Resources resources(RH_BENCH_CONTENT_DIR);
+  const Engine::Ui::WidgetRegistry widgets = ScenicLogic::WidgetTypes();
+  Engine::Ui::Element& page = ui.AddRoot(Engine::Ui::LoadWindowTemplate(resources, "MainScreen", widgets));
+  auto* row = page.Find("Chapter/Row")->Get<ScenicLogic::Meta::ChapterSelectWindow::ChapterViewsScrollRectController>();
+  row->Start();
+  std::vector<std::string> ids;
+  for (int i = 0; i < 30; ++i) ids.push_back("chapter_" + std::to_string(i + 1));
+  row->SetupChapterViews(ids);
+  row->SelectChapterViewInstantly(ids.front());
+  auto* soft = page.Find("UpperPanel/Soft/Amount")->Get<Engine::Ui::Text>();
+  auto* hard = page.Find("UpperPanel/Hard/Amount")->Get<Engine::Ui::Text>();
+  Engine::Rendering::UiDrawList list;
+  int64_t frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    const float t = static_cast<float>(frame % 600) / 600.0f;
+    row->ScrollRect()->SetHorizontalNormalizedPosition(t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t);
+    soft->SetValue(std::to_string(1000 + frame % 5000));
+    hard->SetValue(std::to_string(50 + frame % 300));
+    ui.Tick(1.0f / 60.0f);
+    list.Clear();
+    Engine::Ui::PaintUi(ui, nullptr, list);
+    benchmark::DoNotOptimize(list.commands.data());
+  }
+  state.counters["views"] = static_cast<double>(row->ChapterViews().size());
+  state.counters["commands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn by OpenGL (software rendering under Xvfb), waiting for the GPU to finish.
 void BM_WindowedFrame(benchmark::State& state) {

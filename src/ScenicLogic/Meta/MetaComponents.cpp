@@ -4,7 +4,9 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+#include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
+#include "ScenicLogic/Meta/Festival/FestivalAchievementButtonController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
@@ -33,6 +35,11 @@
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
+#include "ScenicLogic/Meta/UI/AddItemsController.h"
+#include "ScenicLogic/Meta/UI/AnimationTimer.h"
+#include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
+#include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
+#include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -86,6 +93,16 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
       "ChapterViewsScrollRectController");
   registry.Register<Meta::ChapterSelectWindow::SelectButtonController>("SelectButtonController");
   registry.Register<Meta::ChapterSelectWindow::TitleBannerController>("TitleBannerController");
+  registry.Register<Meta::ChapterBannerViewController>("ChapterBannerViewController");
+  registry.Register<Meta::Festival::FestivalAchievementButtonController>("FestivalAchievementButtonController");
+  registry.Register<Meta::UI::AddItemsController>("AddItemsController");
+  registry.Register<Meta::UI::AddItemsAnimation>("AddItemsAnimation");
+  registry.Register<Meta::UI::AnimationTimer>("AnimationTimer");
+  registry.Register<Meta::UpperPanel::AddCurrencyController>("AddCurrencyController");
+  registry.Register<Meta::UpperPanel::AddCurrencyAnimation>("AddCurrencyAnimation");
+  registry.Register<Meta::UpperPanel::AddEnergyController>("AddEnergyController");
+  registry.Register<Meta::UpperPanel::AddEnergyAnimation>("AddEnergyAnimation");
+  registry.Register<Meta::UpperPanel::SpendEnergyAnimation>("SpendEnergyAnimation");
 }
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
@@ -94,6 +111,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
   registry.Register<Meta::ScreenRequestController>();
   registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();
+  registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -3,6 +3,8 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/TamberWorks/AchievementsNotification.h"
+#include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
 #include "ScenicLogic/TamberWorks/EnemyAttackEnvironmentEffectController.h"
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
@@ -20,6 +22,8 @@ void RegisterTamberWorksComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterTamberWorksWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<::TamberWorks::Notification>(::TamberWorks::Notification::kTypeName);
+  registry.Register<::TamberWorks::AchievementsNotification>(::TamberWorks::AchievementsNotification::kTypeName);
+  registry.Register<::TamberWorks::DailyQuestNotification>(::TamberWorks::DailyQuestNotification::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

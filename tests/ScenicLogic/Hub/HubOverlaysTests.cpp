@@ -1,6 +1,6 @@
 // The pieces every hub window builds on: the pop-up base and its back key, the window fade, the
 // interface animations, the tooltips and the purchase loader, each on real time where a paused game
-// must not hold it.
+// must not hold it; and the shared flying icons and the animated countdown.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +24,13 @@
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicLogic/UI/Common/BaseInfoController.h"
+#include "../Widgets/WidgetFixture.h"
+#include "CoreLogic/Debug.h"
+#include "Engine/Tasks/Task.h"
+#include "ScenicLogic/Meta/UI/AddItemsController.h"
+#include "ScenicLogic/Meta/UI/AnimationTimer.h"
+#include "ScenicLogic/Meta/UI/IconFlight.h"
+#include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 
@@ -386,6 +393,120 @@ TEST_F(Loader, ASecondShowReplacesTheTextAndRestartsTheTwoPointSevenSecondPulse)
   scene.loop.Advance(2.7 - 1.65 + 0.05);
   EXPECT_NEAR(Caption().GetColor().a, 1.0f, 0.02f) << "back at full after one 2.7 s cycle";
   EXPECT_TRUE(overlay->ActiveSelf());
+}
+
+// --- flying icons and the animated countdown ---
+
+namespace Meta = TW::RH::ScenicLogic::Meta;
+namespace Engine = TW::RH::Engine;
+namespace CoreLogic = TW::RH::CoreLogic;
+
+int ActiveIcons(const Engine::Ui::Element& parent) {
+  int active = 0;
+  for (const auto& child : parent.Children())
+    if (child->Name().starts_with("Fly") && child->ActiveSelf()) ++active;
+  return active;
+}
+
+std::string Icons(const char* widget, int count) {
+  std::string children;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) children += ",";
+    children += R"({"name": "Fly)" + std::to_string(i) + R"(", "active": false, "rect": {"position": [)" +
+                std::to_string(20 * i) + R"(, 0], "size": [10, 10]}, "widgets": [{"type": "Image"}, {"type": ")" +
+                widget + R"("}]})";
+  }
+  return children;
+}
+
+class HubAnimations : public Tests::WidgetTest {};
+
+TEST_F(HubAnimations, AddedItemsFlyAsManyIconsAsAskedUpToTheAuthoredOnesAndLandOnTheTarget) {
+  BuildInScreen(R"({"name": "Panel", "rect": {"size": [300, 100]},
+                    "widgets": [{"type": "AddItemsController", "target": "Target", "allAnimations": ["Fly0", "Fly1", "Fly2"]}],
+                    "children": [{"name": "Target", "rect": {"position": [100, 30], "size": [10, 10]}}, )" +
+                Icons("AddItemsAnimation", 3) + "]}");
+  auto& items = Widget<Meta::UI::AddItemsController>("Screen/Panel");
+  const auto& panel = scenic_.driver.Get("Screen/Panel");
+  struct Case {
+    int amount;
+    int flying;
+  };
+  for (const Case c : {Case{25, 3}, Case{2, 2}, Case{0, 0}, Case{-4, 0}}) {
+    SCOPED_TRACE(c.amount);
+    items.Show(c.amount);
+    scenic_.loop.Step();
+    EXPECT_EQ(ActiveIcons(panel), c.flying);
+    EXPECT_EQ(items.IsShowing(), c.flying > 0);
+    scenic_.loop.Advance(2.0);  // at most 0.5 + 0.5 + 0.4 + 0.5 s
+    EXPECT_EQ(ActiveIcons(panel), 0);
+    EXPECT_FALSE(items.IsShowing());
+  }
+  const auto target = Meta::UI::WorldPosition(scenic_.driver.Get("Screen/Panel/Target"));
+  const auto landed = Meta::UI::WorldPosition(scenic_.driver.Get("Screen/Panel/Fly1"));
+  EXPECT_NEAR(landed.x, target.x, 1e-3f);
+  EXPECT_NEAR(landed.y, target.y, 1e-3f);
+}
+
+TEST_F(HubAnimations, EnergyIconsFlyOnGameTimeAndLandWhereTheyRestEvenWhenCutShort) {
+  BuildInScreen(R"({"name": "Energy", "rect": {"size": [300, 100]},
+                    "widgets": [{"type": "AddEnergyController", "allAddEnergyAnimations": ["Fly0", "Fly1"]}],
+                    "children": [)" +
+                Icons("AddEnergyAnimation", 2) + "]}");
+  auto& energy = Widget<Meta::UpperPanel::AddEnergyController>("Screen/Energy");
+  const auto rest = Meta::UI::WorldPosition(scenic_.driver.Get("Screen/Energy/Fly0"));
+  energy.Show(5);
+  scenic_.loop.Step();
+  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 2) << "no more than authored";
+  scenic_.loop.GetTime().SetTimeScale(0.0f);
+  scenic_.loop.Advance(3.0);
+  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 2) << "a paused game holds them";
+  scenic_.loop.GetTime().SetTimeScale(1.0f);
+  scenic_.loop.Advance(0.8);
+  energy.Show(1);  // a new flight of the first icon, mid-air
+  scenic_.loop.Advance(2.0);
+  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 0);
+  const auto landed = Meta::UI::WorldPosition(scenic_.driver.Get("Screen/Energy/Fly0"));
+  EXPECT_NEAR(landed.x, rest.x, 1e-3f) << "back at its resting place";
+  EXPECT_NEAR(landed.y, rest.y, 1e-3f);
+}
+
+TEST_F(HubAnimations, TheAnimatedTimerPlaysTheClipOfItsSecondsOrLogsWhenThereIsNone) {
+  BuildInScreen(R"({"name": "Timer", "rect": {"size": [100, 100]},
+                    "widgets": [{"type": "AnimationTimer", "animation": "Clips", "container": "",
+                                 "animationData": [{"TimerDuration": 5, "TimerAnimationClip": "Five"},
+                                                   {"TimerDuration": 10, "TimerAnimationClip": "Ten"}]}],
+                    "children": [{"name": "Clips", "children": [{"name": "Five", "active": false},
+                                                                {"name": "Ten", "active": false}]}]})");
+  auto& timer = Widget<Meta::UI::AnimationTimer>("Screen/Timer");
+  timer.Use(scenic_.scheduler);
+  bool done = false;
+  auto run = [](Meta::UI::AnimationTimer& t, double seconds, bool& finished) -> Engine::Tasks::Task<void> {
+    co_await t.AsyncSet(seconds);
+    finished = true;
+  };
+  Engine::Tasks::Forget(run(timer, 5.0, done));
+  scenic_.loop.Step();
+  EXPECT_EQ(timer.PlayingClip(), "Five");
+  EXPECT_TRUE(scenic_.driver.IsActive("Screen/Timer/Clips/Five"));
+  EXPECT_FALSE(scenic_.driver.IsActive("Screen/Timer/Clips/Ten"));
+  scenic_.loop.Advance(4.9);
+  EXPECT_FALSE(done);
+  scenic_.loop.Advance(0.2);
+  EXPECT_TRUE(done) << "after 5 s of game time";
+  timer.ClearTimer();
+  EXPECT_FALSE(scenic_.driver.Get("Screen/Timer").ActiveSelf()) << "the container hides";
+
+  std::vector<std::string> errors;
+  auto old = CoreLogic::Debug::SetSink([&](CoreLogic::LogType type, std::string_view message) {
+    if (type == CoreLogic::LogType::Error) errors.emplace_back(message);
+  });
+  bool missing = false;
+  Engine::Tasks::Forget(run(timer, 7.5, missing));
+  CoreLogic::Debug::SetSink(old);
+  EXPECT_TRUE(missing) << "completes at once";
+  EXPECT_EQ(errors, (std::vector<std::string>{"No timer animation for duration 00:00:07 sec"}));
+  EXPECT_TRUE(timer.PlayingClip().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
@@ -17,7 +18,16 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
+#include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/UI/Events/UIEvents.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests {
@@ -39,6 +49,9 @@ class HubWindowed : public ::testing::Test {
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
+    // The game's icon sheets, as the executable loads them.
+    for (const char* sheet : {"Chapters", "Items", "Talents"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
   }
   void TearDown() override { game_.reset(); }
 
@@ -53,6 +66,7 @@ class HubWindowed : public ::testing::Test {
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
   Platform::Sdl::GlRenderer* renderer_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
@@ -60,7 +74,7 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
   loop_->Step(30);  // the title banner grows in
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr) << "the hub has its camera";
-  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera(), &icons_);
   EXPECT_TRUE(SaveShot(shot, "hub", "hub.png"));
 
   const struct {
@@ -69,8 +83,6 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     const char* colour;
   } checks[] = {
       {"MainScreen/Play", 100.0f, "#F2A516FF"},           // Play, beside its label
-      // the first chapter's view, centred in the row
-      {"MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f, "#3F7F4EFF"},
       {"MainScreen/Chapter/Banner", 180.0f, "#B8862EFF"},  // the title banner, beside its text
       {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
       {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FFD447FF"},
@@ -82,10 +94,44 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     const auto pixel = CentreOf(shot, check.path, check.left);
     EXPECT_TRUE(Near(pixel, Hex(check.colour), 24)) << check.path << ": " << Describe(pixel);
   }
+  // The first chapter's view, centred in the row, shows its green valley.
+  const auto valley = CentreOf(shot, "MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f);
+  EXPECT_GT(valley[1], valley[0] + 30) << "the valley's hills: " << Describe(valley);
+  EXPECT_GT(valley[1], valley[2] + 30) << "the valley's hills: " << Describe(valley);
   // A locked slot is dimmed: its lock shows, and its icon is far from its own colour.
   const auto shopIcon = CentreOf(shot, "MainScreen/BottomBar/Shop/Lock/Body");
   EXPECT_FALSE(Near(shopIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(shopIcon);
   EXPECT_FALSE(Near(shopIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(shopIcon);
+}
+
+// Gold gained on screen flies as coins to its counter: caught mid-flight, the burst is drawn in the
+// coins' colour between the gain's point and the counter, and the counter still shows the old amount.
+TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(30);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string before = ui.Text("MainScreen/UpperPanel/Soft/Amount");
+  const auto centre = ui.Get("MainScreen").WorldCenter();
+  // Credited first, then shown flying, as the reward displays do.
+  ASSERT_TRUE(ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core()) != nullptr);
+  ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core())
+      ->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 250);
+  host_->Bus()->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
+  for (int frame = 0; frame < 36; ++frame) loop_->Step();  // grown in, waiting before the flight
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hub-coins.png"));
+  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "the count waits for the coins";
+  int coins = 0;
+  for (const auto& child : ui.Get("MainScreen/UpperPanel/Soft").Children()) {
+    if (!child->Name().starts_with("FlyIcon") || child->Name() == "FlyIcon" || !child->ActiveSelf()) continue;
+    const auto at = host_->Ui().CanvasToScreen(child->WorldCenter());
+    if (Near(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), Hex("#FFD447FF"), 24)) ++coins;
+  }
+  EXPECT_GE(coins, 5) << "coins drawn in flight";
+  for (int frame = 0; frame < 180; ++frame) loop_->Step();
+  EXPECT_NE(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "counted once they landed";
 }
 
 // Raised by its bus record as a purchase flow raises it: the overlay dims the whole hub, its panel and
@@ -125,6 +171,54 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
   EXPECT_TRUE(SaveShot(shot, "hub", "hub-talents.png"));
   const auto hubPlay = CentreOf(shot, "MainScreen/Play", 100.0f);
   EXPECT_FALSE(Near(hubPlay, Hex("#F2A516FF"), 24)) << "the window lies over the page: " << Describe(hubPlay);
+}
+
+// In battle, once a kill quest is done and the first kill rung reached: the HUD's daily quests and awards
+// buttons light their red badges, and the festival button shows beside the menu with its yellow mark
+// while a challenge's reward waits. The kills are reported as the battle reports them, and the two
+// buttons are shown from level 1 (they open at levels 3 and 4).
+TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
+  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto quests = provider->GetService<CoreLogic::DailyQuests::DailyQuestsManager>();
+  const auto stats = provider->GetService<CoreLogic::PlayerStatistics::StatisticsManager>();
+  const auto festival = provider->GetService<CoreLogic::Festivals::FestivalManager>();
+  ASSERT_TRUE(quests && stats && festival);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  for (const char* button : {"BattleHud/Menu/DailyQuestsButton", "BattleHud/Menu/AchievementsButton"}) {
+    auto* gate = ui.Get(button).Get<ScenicLogic::Battle::UI::Controllers::Utils::ActiveByLevelController>();
+    ASSERT_NE(gate, nullptr) << button;
+    gate->SetLevelToUnlock(1);
+  }
+  EXPECT_FALSE(up("BattleHud/Menu/DailyQuestsButton/Badge")) << "nothing waits at the start";
+  for (int kill = 0; kill < 10; ++kill) {
+    host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
+    loop_->Step();
+  }
+  ASSERT_TRUE(game_->RunUntil([&] {
+    return up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge");
+  }, 120)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster)
+           << ", quests button " << up("BattleHud/Menu/DailyQuestsButton");
+  for (int frame = 0; frame < 120; ++frame) loop_->Step();  // the loading screen fades away
+  loop_->Step(30);
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  EXPECT_TRUE(SaveShot(shot, "hub", "hud-badges.png"));
+  for (const char* badge : {"BattleHud/Menu/DailyQuestsButton/Badge", "BattleHud/Menu/AchievementsButton/Badge"}) {
+    const auto pixel = CentreOf(shot, badge);
+    EXPECT_TRUE(Near(pixel, Hex("#E23B3BFF"), 24)) << badge << ": " << Describe(pixel);
+  }
+  ASSERT_EQ(up("BattleHud/FestivalButton"), festival->IsFestivalExchangerActive());
+  if (festival->IsFestivalExchangerActive()) {
+    const auto icon = CentreOf(shot, "BattleHud/FestivalButton/Icon");
+    EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
+    if (festival->IsAvailableReward()) {
+      const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
+      EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
+    }
+  }
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, 
   return renderer.ReadPixels();
 }
 
-// The world as `camera` sees it, with the interface over it.
+// The world as `camera` sees it, with the interface over it; `icons` as for DrawInterface.
 inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engine::World& world,
-                                       Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera) {
+                                       Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera,
+                                       const Engine::Ui::SpriteAtlas* icons = nullptr) {
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::CollectScene(world, scene, &camera);
   Engine::Rendering::UiDrawList uiList;
-  Engine::Ui::PaintUi(ui, nullptr, uiList);
+  Engine::Ui::PaintUi(ui, icons, uiList);
   renderer.Draw({&camera, &scene, &uiList});
   return renderer.ReadPixels();
 }

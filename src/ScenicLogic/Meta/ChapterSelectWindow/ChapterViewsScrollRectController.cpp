@@ -10,12 +10,15 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
@@ -33,8 +36,13 @@ std::shared_ptr<T> FromRoot(std::shared_ptr<T> given) {
   return nullptr;
 }
 
-void SetLabel(const Engine::Ui::Element& owner, std::string_view path, std::string value) {
-  if (auto* text = Common::UI::WidgetAt<Engine::Ui::Text>(owner, path)) text->SetValue(std::move(value));
+// A translated text, in the current language's font.
+void SetTranslatedLabel(const Engine::Ui::Element& owner, std::string_view path, std::string value,
+                        const Localization::LocalizationManager* localization) {
+  auto* text = Common::UI::WidgetAt<Engine::Ui::Text>(owner, path);
+  if (text == nullptr) return;
+  if (localization != nullptr) text->SetFont(localization->CurrentFontName());
+  text->SetValue(std::move(value));
 }
 
 void Show(const Engine::Ui::Element& owner, std::string_view path, bool on) {
@@ -59,12 +67,16 @@ void ChapterViewController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   chapterLengthTextLocalizeKey_ =
       TW::RH::Common::Json::ValueOr(fields, "chapterLengthTextLocalizeKey", chapterLengthTextLocalizeKey_);
+  iconsResource_ = TW::RH::Common::Json::ValueOr(fields, "iconsResource", iconsResource_);
 }
 
-void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters,
-                                   std::shared_ptr<Localizer> localization) {
+void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters, std::shared_ptr<Localizer> localization,
+                                   std::shared_ptr<GameResources::AtlasSpritesResource> icons) {
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
+  icons_ = std::move(icons);
+  if (localization_)
+    languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { ActualizeChapterLengthText(); });
 }
 
 void ChapterViewController::SetChapterId(const std::string& id) {
@@ -97,23 +109,27 @@ void ChapterViewController::UpdateBlockedView() {
 }
 
 void ChapterViewController::UpdateLocationImage() {
-  // The location picture and the locked one are both the chapter's picture (the lock dims it).
-  const std::string sprite = "chapter_" + chapterId_;
+  // The location picture and the locked one are both the chapter's picture (the lock dims it); a chapter
+  // the table lacks shows none.
+  std::string sprite;
+  if (icons_) (void)icons_->TryGetSpriteById(chapterId_, sprite);
   for (const char* path : {"Available/Location", "Available/Locked"})
     if (auto* image = Common::UI::WidgetAt<Engine::Ui::Image>(Owner(), path)) image->SetSprite(sprite);
 }
 
 void ChapterViewController::ActualizeChapterLengthText() {
   if (chapterId_.empty() || chapterLengthTextLocalizeKey_.empty() || !chapters_) return;
-  SetLabel(Owner(), "Available/Length",
-           fmt::format("{} {}", Translate(localization_.get(), chapterLengthTextLocalizeKey_),
-                       chapters_->GetChapterStagesCount(chapterId_)));
+  SetTranslatedLabel(Owner(), "Available/Length",
+                     fmt::format("{} {}", Translate(localization_.get(), chapterLengthTextLocalizeKey_),
+                                 chapters_->GetChapterStagesCount(chapterId_)),
+                     localization_.get());
 }
 
 void ChapterViewController::ActualizeChapterDescriptionText() {
   const auto* description = chapters_ ? chapters_->GetChapterDescriptionData(chapterId_) : nullptr;
   if (description == nullptr) return;
-  SetLabel(Owner(), "Available/Description", Translate(localization_.get(), description->Description));
+  SetTranslatedLabel(Owner(), "Available/Description", Translate(localization_.get(), description->Description),
+                     localization_.get());
 }
 
 // --- ChapterViewsScrollRectController ---
@@ -133,6 +149,13 @@ void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
   template_ = Owner().Find(templatePath_);
   auto* notifier = Owner().Get<Common::UI::UiActionsNotifier>();
   if (template_ != nullptr) template_->SetActive(false);
+  // One picture table for every view.
+  if (const auto* model = template_ != nullptr ? template_->Get<ChapterViewController>() : nullptr;
+      model != nullptr && !model->IconsResource().empty())
+    if (const auto resources = FromRoot<Engine::Resources>(nullptr)) {
+      const auto log = FromRoot<Engine::Log>(nullptr);
+      icons_ = GameResources::AtlasSpritesResource::Load(*resources, model->IconsResource(), log.get());
+    }
   if (scrollRect_ == nullptr || template_ == nullptr || notifier == nullptr) return;
   valueChanged_ = scrollRect_->OnValueChanged().Subscribe([this](const auto&) { OnScrollPositionChanged(); });
   dragEnd_ = notifier->OnDragEnd.Subscribe([this](const auto&) { OnDragEnd(); });
@@ -155,7 +178,7 @@ void ChapterViewsScrollRectController::SetupChapterViews(const std::vector<std::
       copy->SetName("Chapter" + std::to_string(i));
       Engine::Ui::Element& view = content->Adopt(std::move(copy));
       if (auto* controller = view.Get<ChapterViewController>()) {
-        controller->Inject(chapters_, localization_);
+        controller->Inject(chapters_, localization_, icons_);
         controller->SetHighlightScale(0.0f);
       }
       chapterViews_.push_back(&view);
@@ -308,6 +331,7 @@ void SelectButtonController::Start(std::shared_ptr<Chapters> chapters,
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });
+  if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateMessage(); });
 }
 
 void SelectButtonController::Tick(float) {
@@ -322,7 +346,11 @@ void SelectButtonController::OnSelectionChanged(const std::optional<std::string>
   const bool locked = chapters_->IsChapterLocked(chapterId_);
   Show(Owner(), buttonPath_, available && !locked);
   Show(Owner(), messagePath_, available && locked);
-  if (messagePath_.empty() || cantSelectTextLocalizeKey_.empty()) return;
+  UpdateMessage();
+}
+
+void SelectButtonController::UpdateMessage() {
+  if (chapterId_.empty() || !chapters_ || messagePath_.empty() || cantSelectTextLocalizeKey_.empty()) return;
   std::string message;
   try {
     message = fmt::format(fmt::runtime(Translate(localization_.get(), cantSelectTextLocalizeKey_)),
@@ -330,7 +358,7 @@ void SelectButtonController::OnSelectionChanged(const std::optional<std::string>
   } catch (const fmt::format_error&) {
     message.clear();  // a faulty format shows nothing
   }
-  SetLabel(Owner(), messagePath_, std::move(message));
+  SetTranslatedLabel(Owner(), messagePath_, std::move(message), localization_.get());
 }
 
 // --- TitleBannerController ---
@@ -352,6 +380,11 @@ void TitleBannerController::Start(std::shared_ptr<Chapters> chapters,
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });
+  if (localization_)
+    languageChanged_ = localization_->OnLocalizationChanged.Connect([this] {
+      if (prevChapterId_ && chapters_ && chapters_->GetChapterDescriptionData(*prevChapterId_) != nullptr)
+        SetText(*prevChapterId_);
+    });
 }
 
 float TitleBannerController::BannerScale() const {
@@ -381,11 +414,13 @@ void TitleBannerController::OnSelectionChanged(const std::optional<std::string>&
 void TitleBannerController::SetText(const std::string& chapterId) {
   const auto* description = chapters_ ? chapters_->GetChapterDescriptionData(chapterId) : nullptr;
   if (description != nullptr && description->IsAvailable())
-    SetLabel(Owner(), textPath_,
-             fmt::format("{}. {}", chapters_->GetChapterSerialNumber(chapterId),
-                         Translate(localization_.get(), description->Title)));
+    SetTranslatedLabel(Owner(), textPath_,
+                       fmt::format("{}. {}", chapters_->GetChapterSerialNumber(chapterId),
+                                   Translate(localization_.get(), description->Title)),
+                       localization_.get());
   else
-    SetLabel(Owner(), textPath_, Translate(localization_.get(), "Window_chapter_comming_soon"));
+    SetTranslatedLabel(Owner(), textPath_, Translate(localization_.get(), "Window_chapter_comming_soon"),
+                       localization_.get());
 }
 
 void TitleBannerController::Tick(float seconds) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -20,6 +21,9 @@ class ChaptersManager;
 }
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
+}
+namespace TW::RH::ScenicLogic::GameResources {
+class AtlasSpritesResource;
 }
 namespace TW::RH::Engine::Ui {
 class Element;
@@ -30,14 +34,26 @@ namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
 
 // One chapter's view; its scale grows towards the row's middle.
 // Paths below it: "Available", "ComingSoon" (panels), "Available/Location", "Available/Locked"
-// (pictures), "Available/Length" (a text) and "Available/Description" (a localised text).
+// (pictures), "Available/Length" (a text) and "Available/Description" (a localised text). Its
+// "iconsResource" names the picture table (an icon table under content/) looked up by chapter id.
+// The length label follows language changes.
 class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewController> {
  public:
   static constexpr float MinScale = 0.7f;
   static constexpr float MaxScale = 1.0f;
 
+  ChapterViewController() = default;
+  // A copy listens to language changes once it is injected.
+  ChapterViewController(const ChapterViewController& other)
+      : WidgetOf(other),
+        chapterLengthTextLocalizeKey_(other.chapterLengthTextLocalizeKey_),
+        iconsResource_(other.iconsResource_) {}
+
+  // `icons` is the picture table (none: no pictures).
   void Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
-              std::shared_ptr<Localization::LocalizationManager> localization);
+              std::shared_ptr<Localization::LocalizationManager> localization,
+              std::shared_ptr<GameResources::AtlasSpritesResource> icons = nullptr);
+  [[nodiscard]] const std::string& IconsResource() const { return iconsResource_; }
   [[nodiscard]] const std::string& ChapterId() const { return chapterId_; }
   void SetChapterId(const std::string& id);
   void SetHighlightScale(float t);
@@ -50,9 +66,12 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
 
  private:
   std::string chapterLengthTextLocalizeKey_ = "Window_chapter_length";
+  std::string iconsResource_;
   std::string chapterId_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
+  TW::RH::Common::Connection languageChanged_;
 };
 
 class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController> {
@@ -123,6 +142,7 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   std::optional<std::string> selectedViewChapterId_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
   Engine::Ui::Subscription valueChanged_;
   Engine::Ui::Subscription dragEnd_;
   Engine::Ui::Stream<std::optional<std::string>> onViewSelectionChanged_;
@@ -145,6 +165,8 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
   void OnSelectionChanged(const std::optional<std::string>& chapterId);
   [[nodiscard]] const std::string& ChapterId() const { return chapterId_; }
+  // The locked message of the remembered chapter, in the current language.
+  void UpdateMessage();
   void Tick(float seconds) override;
   void Read(const nlohmann::json& fields) override;
 
@@ -156,6 +178,7 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Ui::Subscription selection_;
+  TW::RH::Common::Connection languageChanged_;
 };
 
 // The selected chapter's title, growing in when a chapter is selected and shrinking away when the
@@ -190,6 +213,7 @@ class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerContr
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Ui::Subscription selection_;
+  TW::RH::Common::Connection languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow

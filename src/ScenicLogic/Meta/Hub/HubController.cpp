@@ -11,9 +11,12 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/SharedTime.h"
-#include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -23,10 +26,16 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/UI/AddItemsController.h"
+#include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
+#include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
@@ -75,20 +84,26 @@ const IMetaScreenData& DefaultPreset(ScreenType screen) {
 }
 
 // The request that opens a built window from the hub; none for a window the hub does not open itself
-// (the screen request opens the shop, the inventory and the talents).
+// (the screen request opens the shop, with its unlocked sections, the inventory and the talents).
 std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
   if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
-  // The bar's windows, each as the bar's rule maps it to its slot.
-  if (window == Battle::Types::LootBoxWindowData::kWindowName)
-    return std::make_shared<Battle::Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{
-        CoreLogic::Shop::ShopType::ChestPack, CoreLogic::Shop::ShopType::PremiumChestPack,
-        CoreLogic::Shop::ShopType::CrystalPack, CoreLogic::Shop::ShopType::CoinPack});
+  // The bar's other windows, each as the bar's rule maps it to its slot.
   if (window == Battle::Types::DailyQuestsWindowData::kWindowName)
     return std::make_shared<Battle::Types::DailyQuestsWindowData>();
   if (window == Battle::Types::AchievementsWindowData::kWindowName)
     return std::make_shared<Battle::Types::AchievementsWindowData>();
   if (window == Battle::Types::BattlePassWindowData::kWindowName)
     return std::make_shared<Battle::Types::BattlePassWindowData>();
+  return nullptr;
+}
+
+// The first widget of type T at or below `element`.
+template <class T>
+T* WidgetIn(Engine::Ui::Element* element) {
+  if (element == nullptr) return nullptr;
+  if (auto* found = element->Get<T>()) return found;
+  for (const auto& child : element->Children())
+    if (auto* found = WidgetIn<T>(child.get())) return found;
   return nullptr;
 }
 
@@ -110,6 +125,10 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   energy_ = provider.GetService<CoreLogic::Energy::EnergyManager>();
   account_ = provider.GetService<CoreLogic::Account::AccountManager>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  inventory_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  equipment_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  talents_ = provider.GetService<CoreLogic::Talents::TalentManager>();
   localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
@@ -139,15 +158,24 @@ void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::
     if (button != nullptr) button->SetInteractable(built);
     // A bar cell raises its screen request itself, and only while the bar lets the player choose.
     auto* cell = element.Get<ScrollPanel::ScrollPanelButton>();
-    if (cell != nullptr) cell->SetLocked(!built);
+    // The slot's request opens a window of its own for the shop, the inventory and the talents: a cell
+    // standing for another window must not open that one beside its own.
+    bool requestOpensWindow = false;
+    if (cell != nullptr) {
+      cell->SetLocked(!built);
+      const auto opened = ScreenRequestController::WindowDataFor(cell->GenerateScreenData(), {});
+      requestOpensWindow = opened != nullptr && opened->WindowName() == windowButton->Window();
+      cell->SetRaisesScreenRequest(opened == nullptr || requestOpensWindow);
+    }
     if (!built) {
       lockedButtons_.push_back(path);
     } else if (button != nullptr && bus_) {
       const IMetaScreenData* preset = cell != nullptr ? nullptr : &DefaultPreset(windowButton->Screen());
       windowButtonClicks_.push_back(
-          button->OnClick().Subscribe([bus = bus_, preset, cell, window = windowButton->Window()] {
+          button->OnClick().Subscribe([bus = bus_, preset, cell, requestOpensWindow, window = windowButton->Window()] {
             if (cell != nullptr && !cell->MayInteractWithUser()) return;
             if (preset != nullptr) bus->PushEvent(Meta_ScreenRequestedEvent{preset});
+            if (requestOpensWindow) return;
             if (auto data = HubWindowData(window))
               bus->PushEvent(Battle::BattleShowWindowEvent(std::move(data)));
           }));
@@ -170,7 +198,12 @@ void HubController::Start() {
     main->Enable(MainMetaScreenData::Default());
     main->MakeSelected();
   }
+  StartUpperPanel();
   if (ScrollPanel::ScrollPanelController* bar = BottomBar()) {
+    if (auto* cell = WidgetIn<ScrollPanel::InventoryButton>(Page()->Find(kBottomBar)))
+      cell->InjectBadge(inventory_, equipment_, currency_);
+    if (auto* cell = WidgetIn<ScrollPanel::TalentsButton>(Page()->Find(kBottomBar)))
+      cell->InjectBadge(talents_, account_, currency_);
     bar->Start(bus_);
     ShowBottomBarOnMain();
   }
@@ -179,6 +212,44 @@ void HubController::Start() {
     bus_->SubscribeTo<&HubController::OnCloseAllWindows>(this);
     subscribed_ = true;
   }
+}
+
+void HubController::StartUpperPanel() {
+  Engine::Ui::Element* page = Page();
+  if (page == nullptr) return;
+  std::vector<ScenicLogic::UI::Currency::CurrencyPanel*> counters;
+  GetGameObject().GetComponents(counters);
+  std::vector<Engine::Ui::Element*> pending{page};
+  while (!pending.empty()) {
+    Engine::Ui::Element* element = pending.back();
+    pending.pop_back();
+    if (auto* flights = element->Get<UpperPanel::AddCurrencyController>()) {
+      flights->Start(bus_);
+      for (ScenicLogic::UI::Currency::CurrencyPanel* counter : counters)
+        if (counter->currencyType == flights->currencyType)
+          flights->SetCurrencyPanel(std::dynamic_pointer_cast<ScenicLogic::UI::Currency::CurrencyPanel>(counter->shared_from_this()));
+    }
+    for (const auto& child : element->Children()) pending.push_back(child.get());
+  }
+  if (!energy_) return;
+  spendEnergy_ = energy_->OnSpendEnergy().Connect([this](std::function<void()> completed) {
+    ShowSpendEnergy(std::move(completed));
+  });
+  boughtForHard_ = energy_->OnBoughtEnergyForHard().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
+  boughtForAds_ = energy_->OnBoughtEnergyForAds().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
+}
+
+void HubController::ShowSpendEnergy(std::function<void()> completed) {
+  Engine::Ui::Element* page = Page();
+  Engine::Ui::Element* element = page != nullptr ? page->Find("UpperPanel/Energy/Spend") : nullptr;
+  if (auto* spend = element != nullptr ? element->Get<UpperPanel::SpendEnergyAnimation>() : nullptr)
+    spend->Show(std::move(completed));
+}
+
+void HubController::ShowBoughtEnergy(int32_t amount) {
+  Engine::Ui::Element* page = Page();
+  Engine::Ui::Element* element = page != nullptr ? page->Find("UpperPanel/Energy") : nullptr;
+  if (auto* icons = element != nullptr ? element->Get<Meta::UI::AddItemsController>() : nullptr) icons->Show(amount);
 }
 
 ScrollPanel::ScrollPanelController* HubController::BottomBar() const {
@@ -234,6 +305,10 @@ void HubController::StartFollowers(Engine::Ui::Element& element) {
     button->Start(chapters_, localization_);
   if (auto* banner = element.Get<ChapterSelectWindow::TitleBannerController>())
     banner->Start(chapters_, localization_);
+  if (auto* banner = element.Get<ChapterBannerViewController>()) {
+    banner->Inject(chapters_, localization_);
+    if (chapters_) banner->Setup(chapters_->CurrentChapter());
+  }
   for (const auto& child : element.Children()) StartFollowers(*child);
 }
 
@@ -291,19 +366,6 @@ void HubController::SetText(std::string_view path, const std::string& value) {
 void HubController::Refresh() {
   Engine::Ui::Element* page = Page();
   if (page == nullptr) return;
-  if (chapters_) {
-    const std::string chapter = chapters_->CurrentChapter();
-    const auto* description = chapters_->GetChapterDescriptionData(chapter);
-    if (description != nullptr && description->IsAvailable()) {
-      const std::string passed =
-          localization_ ? localization_->GetTranslation("Window_world_passed") : "Window_world_passed";
-      SetText("Chapter/Stages",
-              fmt::format("{}: {}/{}", passed, chapters_->GetChapterCompletedStages(chapter),
-                          chapters_->GetChapterStagesCount(chapter)));
-    } else {
-      SetText("Chapter/Stages", "");
-    }
-  }
   if (energy_) {
     // The points that came due while the hub is shown are credited here: nothing else renews the meter
     // between stages. A premium pass that raised the cap is read on the way.
@@ -318,6 +380,14 @@ void HubController::Refresh() {
         SetText("UpperPanel/Energy/Timer", MinutesSeconds(due - CoreLogic::SharedTime::GetTimestamp()));
     }
   }
+  if (Engine::Ui::Element* badge = page->Find("SideButtons/Inventory/Badge")) {
+    const int32_t count =
+        inventory_ && equipment_ ? ScrollPanel::InventoryButton::UpgradableCount(*inventory_, *equipment_) : 0;
+    badge->SetActive(count > 0);
+    SetText("SideButtons/Inventory/Badge/count", std::to_string(count));
+  }
+  if (Engine::Ui::Element* badge = page->Find("SideButtons/Talents/Badge"))
+    badge->SetActive(ScrollPanel::TalentsButton::CheckAvailable(talents_.get()));
   if (account_) {
     SetText("UpperPanel/Level/Value", std::to_string(account_->ReachedLevel()));
     if (Engine::Ui::Element* bar = page->Find("UpperPanel/Level/Bar"))
@@ -341,6 +411,9 @@ void HubController::OnDestroy() {
   }
   playClick_.Dispose();
   windowButtonClicks_.clear();
+  spendEnergy_ = {};
+  boughtForHard_ = {};
+  boughtForAds_ = {};
   if (Engine::Ui::Element* page = Page()) page->Destroy();
 }
 

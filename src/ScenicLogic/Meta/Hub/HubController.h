@@ -13,12 +13,21 @@
 // Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
 // built; an open one raises the request for its hub screen when pressed.
 //
+// The upper panel's animations: currency flies to its counters on the gain events, the energy counter's
+// spend animation ("UpperPanel/Energy/Spend") follows EnergyManager::OnSpendEnergy and its flying icons
+// ("UpperPanel/Energy", an AddItemsController) the energy bought.
+//
+// The side buttons carry the bar's own count badges: "SideButtons/Inventory/Badge" (with "count") shows the
+// equipment items whose next level can be bought now, "SideButtons/Talents/Badge" that a talent upgrade can
+// be bought.
+//
 // Fields: "window" (the main page's window template; its root element is named after it).
 // Paths inside the page: "Play" (the button), "Chapter/Row" (the chapter row), "Chapter/Stages",
 // "UpperPanel/Energy/Amount", "UpperPanel/Energy/Timer", "UpperPanel/Level/Value", "UpperPanel/Level/Bar" (a
 // slider).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +35,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
@@ -48,6 +58,18 @@ class ChaptersManager;
 }
 namespace TW::RH::CoreLogic::Energy {
 class EnergyManager;
+}
+namespace TW::RH::CoreLogic::Currency {
+class CurrencyManager;
+}
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
+}
+namespace TW::RH::CoreLogic::Inventory {
+class InventoryManager;
+}
+namespace TW::RH::CoreLogic::Talents {
+class TalentManager;
 }
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
@@ -106,6 +128,10 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // Shows the chapters of the mode in use with the session's chapter selected (the main page enabled).
   void SetupChapterRow();
 
+  // The energy counter's animations; the callback runs when the spend animation ends (never without it).
+  void ShowSpendEnergy(std::function<void()> completed);
+  void ShowBoughtEnergy(int32_t amount);
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -120,6 +146,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   void LoadStage();
   void StartFollowers(Engine::Ui::Element& element);
   void SetupWindowButtons(Engine::Ui::Element& element, const std::string& path);
+  void StartUpperPanel();
 
   std::string window_ = "MainScreen";
   Engine::Ui::Element* page_ = nullptr;
@@ -128,6 +155,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::vector<Engine::Ui::Subscription> windowButtonClicks_;
   std::vector<std::string> lockedButtons_;
   std::vector<MetaScreen*> pages_;
+  TW::RH::Common::Connection spendEnergy_, boughtForHard_, boughtForAds_;
   bool subscribed_ = false;
   bool playing_ = false;
   double refreshIn_ = 0.0;
@@ -142,6 +170,10 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   std::shared_ptr<CoreLogic::Energy::EnergyManager> energy_;
   std::shared_ptr<CoreLogic::Account::AccountManager> account_;
+  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;
+  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
+  std::shared_ptr<CoreLogic::Talents::TalentManager> talents_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 

@@ -6,6 +6,11 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
@@ -101,7 +106,7 @@ void ScrollPanelButton::OnClick() {
   if (!mayInteract_ || locked_) return;
   RefreshIcon();
   RefreshTitle();
-  ChangeScreenViaEvent();
+  if (raisesScreenRequest_) ChangeScreenViaEvent();
 }
 
 void ScrollPanelButton::ChangeScreenViaEvent() {
@@ -146,14 +151,14 @@ void ShopButton::UpdateBadge() {
 
 namespace {
 
+void ShowAt(const Engine::Ui::Element& owner, const std::string& path, bool on) {
+  if (Engine::Ui::Element* element = path.empty() ? nullptr : owner.Find(path)) element->SetActive(on);
+}
+
 template <ScreenType Screen>
 const IMetaScreenData& PresetOf() {
-  if constexpr (Screen == ScreenType::Inventory) {
-    return InventoryMetaScreenData::Default();
-  } else if constexpr (Screen == ScreenType::Main) {
+  if constexpr (Screen == ScreenType::Main) {
     return MainMetaScreenData::Default();
-  } else if constexpr (Screen == ScreenType::Talents) {
-    return TalentsMetaScreenData::Default();
   } else {
     return DummyMetaScreenData::Default();
   }
@@ -161,14 +166,97 @@ const IMetaScreenData& PresetOf() {
 
 }  // namespace
 
+// --- InventoryButton ---
+
+void InventoryButton::Read(const nlohmann::json& fields) {
+  ScrollPanelButton::Read(fields);
+  notificationObject_ = ValueOr(fields, "notificationObject", notificationObject_);
+  notificationText_ = ValueOr(fields, "notificationText", notificationText_);
+}
+
+const IMetaScreenData& InventoryButton::GenerateScreenData() const {
+  return InventoryMetaScreenData::Default();
+}
+
+void InventoryButton::Init() {
+  ScrollPanelButton::Init();
+  UpdateBadge();
+}
+
+void InventoryButton::InjectBadge(std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory,
+                                  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment,
+                                  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency) {
+  inventory_ = std::move(inventory);
+  equipment_ = std::move(equipment);
+  changes_.clear();
+  const auto refresh = [this] { UpdateBadge(); };
+  if (equipment_)
+    changes_.push_back(equipment_->ItemUpgraded.Connect([this](const auto&) { UpdateBadge(); }));
+  if (currency) changes_.push_back(currency->CurrencyAmountChanged().Connect(refresh));
+  if (inventory_) {
+    changes_.push_back(inventory_->OnItemsAdd.Connect(refresh));
+    changes_.push_back(inventory_->OnItemsRemove.Connect(refresh));
+  }
+  UpdateBadge();
+}
+
+int32_t InventoryButton::UpgradableCount(const CoreLogic::Inventory::InventoryManager& inventory,
+                                         const CoreLogic::Equipment::EquipmentManager& equipment) {
+  const auto& items = inventory.GetEquipment();
+  return static_cast<int32_t>(
+      std::count_if(items.begin(), items.end(), [&](const auto& item) { return equipment.ConditionAll(item); }));
+}
+
+void InventoryButton::UpdateBadge() {
+  const int32_t count = inventory_ && equipment_ ? UpgradableCount(*inventory_, *equipment_) : 0;
+  ShowAt(Owner(), notificationObject_, count > 0);
+  if (Engine::Ui::Element* text = notificationText_.empty() ? nullptr : Owner().Find(notificationText_))
+    if (auto* label = text->Get<Engine::Ui::Text>()) label->SetValue(std::to_string(count));
+}
+
+// --- TalentsButton ---
+
+void TalentsButton::Read(const nlohmann::json& fields) {
+  ScrollPanelButton::Read(fields);
+  notificationObject_ = ValueOr(fields, "notificationObject", notificationObject_);
+}
+
+const IMetaScreenData& TalentsButton::GenerateScreenData() const {
+  return TalentsMetaScreenData::Default();
+}
+
+void TalentsButton::Init() {
+  ScrollPanelButton::Init();
+  // Before its managers are known the badge stays hidden until the first refresh.
+  if (talents_) UpdateBadge();
+}
+
+void TalentsButton::InjectBadge(std::shared_ptr<CoreLogic::Talents::TalentManager> talents,
+                                std::shared_ptr<CoreLogic::Account::AccountManager> account,
+                                std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency) {
+  talents_ = std::move(talents);
+  changes_.clear();
+  const auto refresh = [this] { UpdateBadge(); };
+  if (account) changes_.push_back(account->OnLevelChanged().Connect([this](int32_t) { UpdateBadge(); }));
+  if (currency) changes_.push_back(currency->CurrencyAmountChanged().Connect(refresh));
+  if (talents_) changes_.push_back(talents_->OnTalentUpgraded().Connect([this](auto) { UpdateBadge(); }));
+  UpdateBadge();
+}
+
+bool TalentsButton::CheckAvailable(const CoreLogic::Talents::TalentManager* talents) {
+  return talents != nullptr && !talents->ConditionMaxLevel() && !talents->ConditionCost();
+}
+
+void TalentsButton::UpdateBadge() {
+  ShowAt(Owner(), notificationObject_, CheckAvailable());
+}
+
 template <ScreenType Screen>
 const IMetaScreenData& PlainScrollPanelButton<Screen>::GenerateScreenData() const {
   return PresetOf<Screen>();
 }
 
-template class PlainScrollPanelButton<ScreenType::Inventory>;
 template class PlainScrollPanelButton<ScreenType::Main>;
-template class PlainScrollPanelButton<ScreenType::Talents>;
 template class PlainScrollPanelButton<ScreenType::Dummy>;
 
 }  // namespace TW::RH::ScenicLogic::Meta::ScrollPanel

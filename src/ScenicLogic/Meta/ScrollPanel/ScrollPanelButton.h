@@ -13,15 +13,32 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ScreenType.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
+}
+namespace TW::RH::CoreLogic::Account {
+class AccountManager;
+}
+namespace TW::RH::CoreLogic::Currency {
+class CurrencyManager;
+}
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
+}
+namespace TW::RH::CoreLogic::Inventory {
+class InventoryManager;
+}
+namespace TW::RH::CoreLogic::Talents {
+class TalentManager;
 }
 namespace TW::RH::Engine::Ui {
 class Button;
@@ -61,6 +78,10 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   // A locked button (its window is not built) stays non-interactable and raises nothing.
   void SetLocked(bool locked);
   [[nodiscard]] bool Locked() const { return locked_; }
+  // Off for a cell that opens a window of its own, other than the one its slot's request opens: its
+  // click then selects nothing through the bus, and the hub opens the cell's window instead.
+  void SetRaisesScreenRequest(bool on) { raisesScreenRequest_ = on; }
+  [[nodiscard]] bool RaisesScreenRequest() const { return raisesScreenRequest_; }
 
   void ToggleInteractable(bool on);
   // Icon and title as the degree has them.
@@ -81,6 +102,7 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   float degree_ = 0.0f;
   bool mayInteract_ = false;
   bool locked_ = false;
+  bool raisesScreenRequest_ = true;
   bool initialized_ = false;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   Engine::Ui::Subscription click_;
@@ -117,7 +139,71 @@ class ShopButton final : public ScrollPanelButton {
   float sinceRefresh_ = 0.0f;
 };
 
-// The other four slots: no badge of their own.
+// The inventory's slot: its badge counts the equipment items whose next level can be bought now
+// ("notificationObject" shown while the count is above 0, "notificationText" the count), refreshed at
+// set-up and on every upgrade, wallet change and inventory change.
+class InventoryButton final : public ScrollPanelButton {
+ public:
+  InventoryButton() = default;
+  InventoryButton(const InventoryButton& other)
+      : ScrollPanelButton(other),
+        notificationObject_(other.notificationObject_),
+        notificationText_(other.notificationText_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<InventoryButton>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  [[nodiscard]] ScreenType RepresentingScreen() const override { return ScreenType::Inventory; }
+  [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
+  void Init() override;
+
+  // Takes the managers and follows their changes (an absent one: the badge stays hidden).
+  void InjectBadge(std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory,
+                   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment,
+                   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency);
+  void UpdateBadge();
+  // The equipment items held whose next level can be bought now.
+  [[nodiscard]] static int32_t UpgradableCount(const CoreLogic::Inventory::InventoryManager& inventory,
+                                               const CoreLogic::Equipment::EquipmentManager& equipment);
+
+ private:
+  std::string notificationObject_;
+  std::string notificationText_;
+  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
+  std::vector<TW::RH::Common::Connection> changes_;
+};
+
+// The talents' slot: its badge ("notificationObject", no number) shows while a talent upgrade can be
+// bought, refreshed at set-up and on level-ups, wallet changes and bought upgrades.
+class TalentsButton final : public ScrollPanelButton {
+ public:
+  TalentsButton() = default;
+  TalentsButton(const TalentsButton& other)
+      : ScrollPanelButton(other), notificationObject_(other.notificationObject_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<TalentsButton>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  [[nodiscard]] ScreenType RepresentingScreen() const override { return ScreenType::Talents; }
+  [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
+  void Init() override;
+
+  void InjectBadge(std::shared_ptr<CoreLogic::Talents::TalentManager> talents,
+                   std::shared_ptr<CoreLogic::Account::AccountManager> account,
+                   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency);
+  void UpdateBadge();
+  [[nodiscard]] bool CheckAvailable() const { return CheckAvailable(talents_.get()); }
+  // The talent track is below its last level and the wallet pays the next upgrade.
+  [[nodiscard]] static bool CheckAvailable(const CoreLogic::Talents::TalentManager* talents);
+
+ private:
+  std::string notificationObject_;
+  std::shared_ptr<CoreLogic::Talents::TalentManager> talents_;
+  std::vector<TW::RH::Common::Connection> changes_;
+};
+
+// The other two slots: no badge of their own.
 template <ScreenType Screen>
 class PlainScrollPanelButton final : public ScrollPanelButton {
  public:
@@ -128,9 +214,7 @@ class PlainScrollPanelButton final : public ScrollPanelButton {
   [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
 };
 
-using InventoryButton = PlainScrollPanelButton<ScreenType::Inventory>;
 using MainScreenButton = PlainScrollPanelButton<ScreenType::Main>;
-using TalentsButton = PlainScrollPanelButton<ScreenType::Talents>;
 using DummyButton = PlainScrollPanelButton<ScreenType::Dummy>;
 
 }  // namespace TW::RH::ScenicLogic::Meta::ScrollPanel

@@ -1,0 +1,56 @@
+// One chapter's banner: its serial number, its title and the stages passed ("Window_world_passed: 2/5").
+// The stages follow language changes. Paths below the banner's element (empty: none):
+//   {"type": "ChapterBannerViewController", "chapterTitleText": "Title", "chapterSerialNumberText": "Number",
+//    "chapterCompletedStagesText": "Stages"}
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Signal.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::CoreLogic::Chapters {
+class ChaptersManager;
+struct ChapterDescriptionData;
+}  // namespace TW::RH::CoreLogic::Chapters
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta {
+
+class ChapterBannerViewController final : public Engine::Ui::WidgetOf<ChapterBannerViewController> {
+ public:
+  ChapterBannerViewController() = default;
+  // A copy is bound to no chapter until it is set up.
+  ChapterBannerViewController(const ChapterBannerViewController& other)
+      : WidgetOf(other),
+        chapterTitleText_(other.chapterTitleText_),
+        chapterSerialNumberText_(other.chapterSerialNumberText_),
+        chapterCompletedStagesText_(other.chapterCompletedStagesText_) {}
+
+  void Read(const nlohmann::json& fields) override;
+  // Takes the managers and follows language changes.
+  void Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
+              std::shared_ptr<Localization::LocalizationManager> localization);
+  // Binds the banner to a chapter and fills it.
+  void Setup(const std::string& chapterId);
+  void UpdateViews();
+  void UpdateTitle();
+  void UpdateSerialNumber();
+  void UpdateStages();
+  [[nodiscard]] const std::string& ChapterId() const { return chapterId_; }
+
+ private:
+  std::string chapterTitleText_;
+  std::string chapterSerialNumberText_;
+  std::string chapterCompletedStagesText_;
+  std::string chapterId_;
+  const CoreLogic::Chapters::ChapterDescriptionData* chapterDescription_ = nullptr;
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  TW::RH::Common::Connection languageChanged_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta

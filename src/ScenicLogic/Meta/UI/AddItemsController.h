@@ -1,0 +1,70 @@
+// Up to N icons that pop up near a point, swing back and fly to a target, to show that something was
+// added (energy bought in the upper panel, experience gained in a window). Each authored icon flies at
+// most once at a time; icons are reused, never made or destroyed.
+//   {"type": "AddItemsController", "target": "../Icon", "allAnimations": ["Fly0", "Fly1"]}
+//   {"type": "AddItemsAnimation"} on each icon.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine {
+class Random;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI {
+
+class AddItemsAnimation final : public Engine::Ui::WidgetOf<AddItemsAnimation> {
+ public:
+  AddItemsAnimation() = default;
+  AddItemsAnimation(const AddItemsAnimation& other)
+      : WidgetOf(other),
+        startEnergyRangeByHeightValue(other.startEnergyRangeByHeightValue),
+        startEnergyLocalScale(other.startEnergyLocalScale),
+        appearTime(other.appearTime) {}
+  ~AddItemsAnimation() override;
+
+  void Read(const nlohmann::json& fields) override;
+  // From around `start` (the screen's centre when none) to `end` (the icon's own place when none).
+  void Show(std::optional<TW::RH::Common::Vector2> start, std::optional<TW::RH::Common::Vector2> end,
+            Engine::Tween::TweenManager& tweens, Engine::Random& random);
+  void Complete();
+  [[nodiscard]] bool IsShowing() const { return sequence_.IsActive(); }
+
+  float startEnergyRangeByHeightValue = 0.05f;
+  TW::RH::Common::Vector3 startEnergyLocalScale{0.2f, 0.2f, 0.2f};
+  float appearTime = 0.5f;
+
+ private:
+  Engine::Tween::Sequence sequence_;
+};
+
+class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController> {
+ public:
+  AddItemsController() = default;
+  AddItemsController(const AddItemsController& other)
+      : WidgetOf(other), targetPath_(other.targetPath_), paths_(other.paths_) {}
+
+  void Read(const nlohmann::json& fields) override;
+  // Services instead of the application root's (tests).
+  void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
+  void Show(int32_t amount) { Show(std::nullopt, amount); }
+  // The first min(amount, icons) icons fly from around `start` to the target.
+  void Show(std::optional<TW::RH::Common::Vector2> start, int32_t amount);
+  [[nodiscard]] bool IsShowing() const;
+  [[nodiscard]] std::vector<AddItemsAnimation*> AllAnimations() const;
+
+ private:
+  std::string targetPath_;
+  std::vector<std::string> paths_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Random> random_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI

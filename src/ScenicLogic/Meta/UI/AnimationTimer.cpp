@@ -1,0 +1,85 @@
+#include "ScenicLogic/Meta/UI/AnimationTimer.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Debug.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Ui/Element.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI {
+
+namespace {
+
+// A time span's standard text: hh:mm:ss, with the days in front when there are any.
+std::string SpanText(double seconds) {
+  const auto whole = static_cast<int64_t>(std::floor(std::abs(seconds)));
+  const int64_t days = whole / 86400;
+  std::string text = fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+  if (days > 0) text = fmt::format("{}.{}", days, text);
+  return seconds < 0 ? "-" + text : text;
+}
+
+}  // namespace
+
+void AnimationTimer::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  animation_ = ValueOr(fields, "animation", animation_);
+  container_ = ValueOr(fields, "container", container_);
+  if (const auto it = fields.find("animationData"); it != fields.end() && it->is_array()) {
+    data_.clear();
+    for (const auto& row : *it) {
+      if (!row.is_object()) continue;
+      data_.push_back({ValueOr(row, "TimerDuration", int32_t{0}), ValueOr(row, "TimerAnimationClip", std::string())});
+    }
+  }
+}
+
+Engine::Ui::Element* AnimationTimer::At(const std::string& path) const {
+  return path.empty() ? &Owner() : Owner().Find(path);
+}
+
+Engine::Tasks::Task<void> AnimationTimer::AsyncSet(double seconds, Engine::Tasks::CancellationToken token) {
+  const auto whole = static_cast<int64_t>(seconds);
+  const AnimationData* clip = nullptr;
+  for (const AnimationData& row : data_)
+    if (row.TimerDuration == whole) {
+      clip = &row;
+      break;
+    }
+  if (clip == nullptr) {
+    const std::string message = fmt::format("No timer animation for duration {} sec", SpanText(seconds));
+    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    if (const auto log = provider ? provider->GetService<Engine::Log>() : nullptr)
+      log->Error(message);
+    else
+      CoreLogic::Debug::LogError(message);
+    co_return;
+  }
+  if (!scheduler_)
+    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+      scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+  if (Engine::Ui::Element* container = At(container_)) container->SetActive(true);
+  if (Engine::Ui::Element* player = At(animation_))
+    for (const auto& child : player->Children()) child->SetActive(child->Name() == clip->TimerAnimationClip);
+  playing_ = clip->TimerAnimationClip;
+  if (!scheduler_) co_return;
+  // The scheduler outlives every wait it runs; the timer may not, so the wait holds only what it needs.
+  const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler = scheduler_;
+  co_await scheduler->Delay(seconds, Engine::Tasks::TimeKind::Game, token);
+}
+
+void AnimationTimer::ClearTimer() {
+  if (Engine::Ui::Element* player = At(animation_))
+    for (const auto& child : player->Children()) child->SetActive(false);
+  playing_.clear();
+  if (Engine::Ui::Element* container = At(container_)) container->SetActive(false);
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI

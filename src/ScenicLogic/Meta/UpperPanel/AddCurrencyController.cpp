@@ -1,0 +1,144 @@
+#include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Random.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Meta/UI/IconFlight.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "ScenicLogic/UI/Events/UIEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::UpperPanel {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> ServiceOrRoot(std::shared_ptr<T> given) {
+  if (given) return given;
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+    return provider->GetService<T>();
+  return nullptr;
+}
+
+}  // namespace
+
+// --- AddCurrencyAnimation ---
+
+AddCurrencyAnimation::~AddCurrencyAnimation() {
+  sequence_.Kill(false);
+}
+
+void AddCurrencyAnimation::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  startLocalScale = Meta::UI::ReadScale(fields, "startLocalScale", startLocalScale);
+  appearTime = TW::RH::Common::Json::ValueOr(fields, "appearTime", appearTime);
+}
+
+TW::RH::Common::Vector2 AddCurrencyAnimation::CachedFinishPosition() {
+  if (finishPosition_ == TW::RH::Common::Vector2{0.0f}) finishPosition_ = Meta::UI::WorldPosition(Owner());
+  return finishPosition_;
+}
+
+void AddCurrencyAnimation::Show(TW::RH::Common::Vector3 position, float range, Engine::Tween::TweenManager& tweens,
+                                Engine::Random& random) {
+  isAnimated_ = true;
+  Owner().SetActive(true);
+  const TW::RH::Common::Vector2 finish = CachedFinishPosition();
+  const TW::RH::Common::Vector2 start = Meta::UI::SpreadAround(random, {position.x, position.y}, range);
+  const double appear = random.Range(0.1f, appearTime);
+  sequence_.Kill(false);
+  sequence_ = Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish, startLocalScale,
+                          appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
+}
+
+void AddCurrencyAnimation::Complete() {
+  Owner().SetActive(false);
+  sequence_.Kill(false);
+  sequence_ = {};
+  isAnimated_ = false;
+}
+
+// --- AddCurrencyController ---
+
+AddCurrencyController::~AddCurrencyController() {
+  if (!subscribed_) return;
+  if (IsSoftCurrency())
+    bus_->UnSubscribeFrom<&AddCurrencyController::OnAddSoft>(this);
+  else
+    bus_->UnSubscribeFrom<&AddCurrencyController::OnAddHard>(this);
+}
+
+void AddCurrencyController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  range = ValueOr(fields, "range", range);
+  countMin = ValueOr(fields, "countMin", countMin);
+  countMax = ValueOr(fields, "countMax", countMax);
+  delayToUpdate = ValueOr(fields, "delayToUpdate", delayToUpdate);
+  templatePath_ = ValueOr(fields, "template", templatePath_);
+  if (const auto it = fields.find("currencyType"); it != fields.end() && it->is_string())
+    for (const auto& entry : TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)
+      if (entry.name == it->get<std::string>()) currencyType = entry.value;
+}
+
+void AddCurrencyController::Start(std::shared_ptr<CoreLogic::Events::EventManager> bus,
+                                  std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                                  std::shared_ptr<Engine::Random> random) {
+  if (started_) return;
+  started_ = true;
+  bus_ = ServiceOrRoot(std::move(bus));
+  tweens_ = ServiceOrRoot(std::move(tweens));
+  random_ = ServiceOrRoot(std::move(random));
+  if (!random_) random_ = std::make_shared<Engine::Random>();
+  if (Engine::Ui::Element* icon = Owner().Find(templatePath_)) icon->SetActive(false);
+  if (!bus_) return;
+  if (IsSoftCurrency())
+    bus_->SubscribeTo<&AddCurrencyController::OnAddSoft>(this);
+  else
+    bus_->SubscribeTo<&AddCurrencyController::OnAddHard>(this);
+  subscribed_ = true;
+}
+
+void AddCurrencyController::OnAddSoft(const ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent& event) {
+  OnAddCurrencyAnimation(event.Position);
+}
+
+void AddCurrencyController::OnAddHard(const ScenicLogic::UI::Events::Currency_AddHardAnimationEvent& event) {
+  OnAddCurrencyAnimation(event.Position);
+}
+
+void AddCurrencyController::OnAddCurrencyAnimation(TW::RH::Common::Vector3 position) {
+  if (!random_) return;
+  Show(position, random_->Range(countMin, countMax));
+}
+
+void AddCurrencyController::Show(TW::RH::Common::Vector3 position, int32_t amount) {
+  if (!tweens_ || !random_) return;
+  if (const auto panel = currencyPanel_.lock()) panel->SetDelay(delayToUpdate);
+  for (int32_t i = 0; i < amount; ++i)
+    if (AddCurrencyAnimation* icon = GetCurrencyAnimation()) icon->Show(position, range, *tweens_, *random_);
+}
+
+AddCurrencyAnimation* AddCurrencyController::GetCurrencyAnimation() {
+  for (AddCurrencyAnimation* icon : animations_)
+    if (!icon->IsAnimated()) return icon;
+  Engine::Ui::Element* model = Owner().Find(templatePath_);
+  if (model == nullptr || model->Parent() == nullptr || model->Get<AddCurrencyAnimation>() == nullptr)
+    return nullptr;
+  auto copy = model->Clone();
+  copy->SetName(model->Name() + std::to_string(animations_.size()));
+  Engine::Ui::Element& element = model->Parent()->Adopt(std::move(copy));
+  // The copy stands where the template stands, so every icon lands there.
+  Meta::UI::PlaceAt(element, Meta::UI::WorldPosition(*model));
+  element.SetRotation(model->Rotation());
+  element.SetLocalScale(model->LocalScale());
+  auto* icon = element.Get<AddCurrencyAnimation>();
+  animations_.push_back(icon);
+  return icon;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

@@ -1,0 +1,87 @@
+// The upper panel's energy animations: icons that fly from near the screen's centre to the energy counter
+// (on the game's scaled time), and the spend animation that drops its object by a tenth of the screen's
+// height (on real time).
+//   {"type": "AddEnergyController", "allAddEnergyAnimations": ["Fly0", "Fly1", "Fly2"]}
+//   {"type": "AddEnergyAnimation"} on each icon, {"type": "SpendEnergyAnimation"} on the spend object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine {
+class Random;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UpperPanel {
+
+// One flying energy icon; its authored place is where it lands, and it is back there after each flight.
+class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation> {
+ public:
+  AddEnergyAnimation() = default;
+  AddEnergyAnimation(const AddEnergyAnimation& other)
+      : WidgetOf(other),
+        startEnergyRangeByHeightValue(other.startEnergyRangeByHeightValue),
+        startEnergyLocalScale(other.startEnergyLocalScale),
+        appearTime(other.appearTime) {}
+  ~AddEnergyAnimation() override;
+
+  void Read(const nlohmann::json& fields) override;
+  void Show(Engine::Tween::TweenManager& tweens, Engine::Random& random);
+  void Complete();
+  [[nodiscard]] bool IsShowing() const { return sequence_.IsActive(); }
+
+  float startEnergyRangeByHeightValue = 0.05f;
+  TW::RH::Common::Vector3 startEnergyLocalScale{0.2f, 0.2f, 0.2f};
+  float appearTime = 0.5f;
+
+ private:
+  Engine::Tween::Sequence sequence_;
+  std::optional<TW::RH::Common::Vector2> restingPlace_;
+};
+
+class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyController> {
+ public:
+  AddEnergyController() = default;
+  AddEnergyController(const AddEnergyController& other) : WidgetOf(other), paths_(other.paths_) {}
+
+  void Read(const nlohmann::json& fields) override;
+  // Services instead of the application root's (tests).
+  void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
+  // The first min(amount, authored icons) icons fly, in order.
+  void Show(int32_t amount);
+  [[nodiscard]] std::vector<AddEnergyAnimation*> AllAddEnergyAnimations() const;
+
+ private:
+  void TakeServices();
+  std::vector<std::string> paths_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Random> random_;
+};
+
+// Drops its object by a tenth of the screen's height over `tweenDuration` (real time), then calls back.
+// The object stays where it ended.
+class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimation> {
+ public:
+  SpendEnergyAnimation() = default;
+  SpendEnergyAnimation(const SpendEnergyAnimation& other) : WidgetOf(other), tweenDuration(other.tweenDuration) {}
+  ~SpendEnergyAnimation() override;
+
+  void Read(const nlohmann::json& fields) override;
+  void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
+  void Show(std::function<void()> completed);
+
+  float tweenDuration = 0.5f;
+
+ private:
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Tween::Tween showTween_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

@@ -1,0 +1,100 @@
+#include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "Engine/Resources.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
+
+namespace TamberWorks {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+
+DailyQuestNotification::~DailyQuestNotification() {
+  Unsubscribe();
+}
+
+void DailyQuestNotification::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  if (const auto it = fields.find("button"); it != fields.end() && it->is_string()) button_ = it->get<std::string>();
+  if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean()) openWindow_ = it->get<bool>();
+}
+
+void DailyQuestNotification::OnAttached() {
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  Use(provider->GetService<CL::DailyQuests::DailyQuestsManager>(), provider->GetService<CL::Events::EventManager>(),
+      provider->GetService<TW::RH::Engine::Resources>());
+}
+
+void DailyQuestNotification::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  bus_->UnSubscribeFrom<&DailyQuestNotification::OnQuestCompleted>(this);
+  bus_->UnSubscribeFrom<&DailyQuestNotification::OnQuestReady>(this);
+  bus_->UnSubscribeFrom<&DailyQuestNotification::OnQuestTaken>(this);
+  bus_->UnSubscribeFrom<&DailyQuestNotification::OnRewardReady>(this);
+  bus_->UnSubscribeFrom<&DailyQuestNotification::OnRewardReceived>(this);
+}
+
+void DailyQuestNotification::Use(std::shared_ptr<CL::DailyQuests::DailyQuestsManager> quests,
+                                 std::shared_ptr<CL::Events::EventManager> bus,
+                                 std::shared_ptr<TW::RH::Engine::Resources> resources) {
+  Unsubscribe();
+  click_.Dispose();
+  quests_ = std::move(quests);
+  bus_ = std::move(bus);
+  resources_ = std::move(resources);
+  if (!quests_) return;
+  TW::RH::Engine::Ui::Element* parent = Owner().Parent();
+  TW::RH::Engine::Ui::Element* button =
+      !button_ || parent == nullptr ? nullptr : (button_->empty() ? parent : parent->Find(*button_));
+  if (button != nullptr) {
+    if (auto* control = button->Get<TW::RH::Engine::Ui::Button>())
+      click_ = control->OnClick().Subscribe([this] { OnClick(); });
+    else if (auto* opener = button->Get<SL::Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>())
+      click_ = opener->OnButtonClicked().Subscribe([this] { OnClick(); });
+  }
+  UpdateNotification();
+  quests_->OnGameOpened();
+  if (!bus_) return;
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestCompleted>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestReady>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestTaken>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReady>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReceived>(this);
+  subscribed_ = true;
+}
+
+bool DailyQuestNotification::ShowTest() const {
+  return quests_ && (quests_->HasNotTakenExperienceForQuests() || quests_->HasNotCollectedProgressReward());
+}
+
+void DailyQuestNotification::UpdateNotification() {
+  const bool shown = ShowTest();
+  if (auto* badge = Owner().Get<Notification>())
+    badge->SetActive(shown);
+  else
+    Owner().SetActive(shown);
+}
+
+void DailyQuestNotification::OnClick() {
+  if (!quests_) return;
+  quests_->OnGameOpened();
+  if (!openWindow_ || !bus_ || !resources_) return;
+  if (!SL::Meta::Hub::HubWindowButton::IsWindowBuilt(*resources_, SL::Battle::Types::DailyQuestsWindowData::kWindowName))
+    return;
+  bus_->PushEvent(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), true));
+}
+
+}  // namespace TamberWorks

@@ -1,0 +1,84 @@
+// The daily quests badge with its button: shows while a quest's experience or a bar reward waits, and is
+// recomputed on each of the daily quests' five events. When attached, and on every press of its button,
+// it tells the quests the game was opened; a press also opens the daily quests window, once that window
+// is built (a stand-in opens nothing). Put it after the badge's Notification:
+//   {"type": "DailyQuestNotification", "button": ".."}
+// "button" is a path from the badge's parent ("" the parent itself; unset: no button); "openWindow" false
+// leaves the opening to the button's owner (the hub's bar opens its cells' windows itself).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Common/Events/Receiver.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::CoreLogic::DailyQuests {
+class DailyQuestsManager;
+}
+namespace TW::RH::CoreLogic::DailyQuests::Events {
+struct DailyQuestCompletedEvent;
+struct DailyQuestReadyForCompleteEvent;
+struct DailyQuestTakenEvent;
+struct RewardForDailyQuestReadyForReceiveEvent;
+struct RewardForDailyQuestReceivedEvent;
+}  // namespace TW::RH::CoreLogic::DailyQuests::Events
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::Engine {
+class Resources;
+}
+
+namespace TamberWorks {
+
+class DailyQuestNotification final : public TW::RH::Engine::Ui::WidgetOf<DailyQuestNotification>,
+                                     public TW::RH::CoreLogic::Events::Receiver {
+ public:
+  static constexpr const char* kTypeName = "DailyQuestNotification";
+
+  DailyQuestNotification() = default;
+  // A copy takes its own services when attached.
+  DailyQuestNotification(const DailyQuestNotification& other)
+      : WidgetOf(other), Receiver(other), button_(other.button_), openWindow_(other.openWindow_) {}
+  ~DailyQuestNotification() override;
+
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+  // Services instead of the application root's (tests).
+  void Use(std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests,
+           std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus,
+           std::shared_ptr<TW::RH::Engine::Resources> resources);
+
+  // A quest's experience or a bar reward waits.
+  [[nodiscard]] bool ShowTest() const;
+  void UpdateNotification();
+  void OnClick();
+
+  void OnQuestCompleted(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent&) { UpdateNotification(); }
+  void OnQuestReady(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestReadyForCompleteEvent&) {
+    UpdateNotification();
+  }
+  void OnQuestTaken(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestTakenEvent&) { UpdateNotification(); }
+  void OnRewardReady(const TW::RH::CoreLogic::DailyQuests::Events::RewardForDailyQuestReadyForReceiveEvent&) {
+    UpdateNotification();
+  }
+  void OnRewardReceived(const TW::RH::CoreLogic::DailyQuests::Events::RewardForDailyQuestReceivedEvent&) {
+    UpdateNotification();
+  }
+
+ private:
+  void Unsubscribe();
+
+  std::optional<std::string> button_;
+  bool openWindow_ = true;
+  bool subscribed_ = false;
+  std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests_;
+  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<TW::RH::Engine::Resources> resources_;
+  TW::RH::Engine::Ui::Subscription click_;
+};
+
+}  // namespace TamberWorks

@@ -1,0 +1,164 @@
+// The battle HUD's badges in the packed game, headless, as they follow the dated goals: the daily quests
+// badge lights when a kill quest is done and goes out once its experience and the bar's reward are taken
+// (the claimed quest fills the season's pass); the achievements badge lights when the kill counter
+// reaches its first rung and goes out once that rung is claimed as the achievements window claims it;
+// a restart from the saves keeps it all. The festival button follows the festival's exchanger.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Achievements/AchievementManager.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/BattlePass/BattlePassProcessor.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/Festivals/FestivalsEvents.h"
+#include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "Engine/World.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/QuestEvents.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/GameHost.h"
+
+namespace TW::RH::Tests::HudBadges {
+namespace {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+using CL::PlayerStatistics::GameStatistics;
+using TW::RH::Engine::Ui::UiTestDriver;
+
+constexpr const char* kQuestsBadge = "BattleHud/Menu/DailyQuestsButton/Badge";
+constexpr const char* kAchievementsBadge = "BattleHud/Menu/AchievementsButton/Badge";
+constexpr const char* kFestival = "BattleHud/FestivalButton";
+
+class PlayedHudBadges : public ::testing::Test {
+ protected:
+  PlayedHudBadges() : game_(777), host_(&game_.Host()), loop_(&game_.Loop()) {}
+
+  template <class T>
+  static std::shared_ptr<T> Rules() {
+    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    const UiTestDriver ui(host_->Ui());
+    return ui.Exists(path) && ui.IsActive(path);
+  }
+  // One frame of play: a level-up choice is taken and every half second a live monster falls.
+  void PlayFrame(int frame) {
+    UiTestDriver ui(host_->Ui());
+    const std::string levelUp = "BattleWindows/LevelUpWindow";
+    if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
+      const auto* window = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
+    }
+    if (frame % 30 == 0) {
+      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+      host_->World().FindObjectsOfType(enemies);
+      for (auto* enemy : enemies) {
+        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+          continue;
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+        break;
+      }
+    }
+    loop_->Step();
+  }
+
+  HeadlessGame game_;
+  SL::GameHost* host_;
+  TW::RH::Engine::TestLoop* loop_;
+};
+
+TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThemOut) {
+  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(5);
+  EXPECT_FALSE(Up(kQuestsBadge)) << "nothing waits at the start";
+  EXPECT_FALSE(Up(kAchievementsBadge));
+  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  auto stats = Rules<CL::PlayerStatistics::StatisticsManager>();
+  auto achievements = Rules<CL::Achievements::AchievementManager>();
+  ASSERT_TRUE(quests && stats && achievements);
+  const auto& kill = *quests->Quests()[0];
+
+  int frame = 0;
+  ASSERT_TRUE(game_.RunUntil([&] {
+    // The menu shows the quests' and the awards' buttons from hero levels 3 and 4.
+    if (kill.IsCompleted() && stats->GetCount(GameStatistics::KillMonster) >= 10 &&
+        Up("BattleHud/Menu/DailyQuestsButton") && Up("BattleHud/Menu/AchievementsButton"))
+      return true;
+    PlayFrame(frame++);
+    return false;
+  }, 60 * 240));
+  loop_->Step();
+  EXPECT_TRUE(Up(kQuestsBadge)) << "the kill quest's experience waits";
+  EXPECT_TRUE(Up(kAchievementsBadge)) << "the first kill rung is reached";
+
+  // Claimed as the quests window claims: the quest's experience, then the bar's reward it opened.
+  auto pass = Rules<CL::BattlePass::BattlePassManager>();
+  ASSERT_NE(pass, nullptr);
+  ASSERT_TRUE(pass->IsActive()) << "a season covers the game's clock";
+  const int32_t passExperience = pass->Processor().CurrentExperience();
+  quests->TakeQuestReward(kill);
+  EXPECT_GT(pass->Processor().CurrentExperience(), passExperience) << "the claimed quest fills the pass";
+  std::shared_ptr<CL::Rewards::RewardItems> items;
+  for (const auto& reward : quests->Rewards())
+    if (reward->Status() == CL::DailyQuests::Progress::RewardStatus::Opened)
+      (void)quests->TryTakeProgressReward(*reward, items);
+  loop_->Step();
+  EXPECT_EQ(Up(kQuestsBadge), quests->HasNotTakenExperienceForQuests() || quests->HasNotCollectedProgressReward());
+
+  // Claimed as the achievements window claims a permanent achievement.
+  auto& rung = achievements->GetCurrentAchievement(GameStatistics::KillMonster);
+  ASSERT_GE(stats->GetCount(GameStatistics::KillMonster), rung.RequiredAmount);
+  Rules<CL::Currency::CurrencyManager>()->AddCurrencyAmount(rung.RewardType, rung.RewardAmount);
+  achievements->CompleteAchievement(GameStatistics::KillMonster);
+  host_->Bus()->PushEvent(SL::Battle::AchieveCompletedEvent{});
+  CL::Achievements::AchievementHolder* next = nullptr;
+  (void)achievements->UpdateAchievement(GameStatistics::KillMonster, next);
+  achievements->OnCompleteAchievement(GameStatistics::KillMonster);
+  loop_->Step();
+  const bool another = stats->GetCount(GameStatistics::KillMonster) >=
+                           achievements->GetCurrentAchievement(GameStatistics::KillMonster).RequiredAmount ||
+                       stats->GetCount(GameStatistics::KillBoss) >=
+                           achievements->GetCurrentAchievement(GameStatistics::KillBoss).RequiredAmount;
+  EXPECT_EQ(Up(kAchievementsBadge), another) << "recomputed once the rung is claimed";
+
+  // The player quits; the next start reads the same goals.
+  const int32_t experienceAtQuit = pass->Processor().CurrentExperience();
+  const int64_t softAtQuit = Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  game_.Restart();
+  host_ = &game_.Host();
+  loop_ = &game_.Loop();
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  EXPECT_EQ(Rules<CL::BattlePass::BattlePassManager>()->Processor().CurrentExperience(), experienceAtQuit);
+  EXPECT_EQ(Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softAtQuit);
+  const auto reloaded = Rules<CL::Achievements::AchievementManager>();
+  EXPECT_TRUE(reloaded->GetAchievementsProgress().size() == achievements->GetAchievementsProgress().size());
+  EXPECT_EQ(Rules<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken(), true);
+}
+
+TEST_F(PlayedHudBadges, TheFestivalButtonFollowsTheExchangerAndItsMarkAWaitingChallenge) {
+  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(5);
+  auto festival = Rules<CL::Festivals::FestivalManager>();
+  ASSERT_NE(festival, nullptr);
+  EXPECT_EQ(Up(kFestival), festival->IsFestivalExchangerActive());
+  if (!festival->IsFestivalExchangerActive()) return;
+  EXPECT_EQ(Up(std::string(kFestival) + "/Mark"), festival->IsAvailableReward());
+  host_->Bus()->PushEvent(CL::Festivals::FinishFestivalEvent{});
+  EXPECT_FALSE(Up(kFestival)) << "hidden at the festival's finish";
+  host_->Bus()->PushEvent(CL::Festivals::StartFestivalEvent{});
+  EXPECT_TRUE(Up(kFestival)) << "shown at its start";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::HudBadges
