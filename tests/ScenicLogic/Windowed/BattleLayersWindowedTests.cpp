@@ -441,7 +441,11 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   Battle()->CompleteStage();
   Root()->GoToNextStage();
   ASSERT_TRUE(RunUntil([&] { return !Battle()->IsChapterLoaded(); }));
-  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+  // A boss the battle killed meanwhile brings the rating prompt, also over the hub.
+  ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] {
+    HideAnyWindow();
+    loop_->Step();
+  }));
   ASSERT_TRUE(Battle()->IsChapterLoaded());
   loop_->Step(60);
   EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
