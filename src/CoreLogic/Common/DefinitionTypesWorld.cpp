@@ -3,6 +3,7 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
+#include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
@@ -26,6 +27,7 @@ Entries WorldTypes() {
       Registry::EntryOf<BattlePass::BattlePassDataContainer>(),
       Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
       Registry::EntryOf<Festivals::Data::FestivalDataContainer>(),
+      Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
   };
 }
 
