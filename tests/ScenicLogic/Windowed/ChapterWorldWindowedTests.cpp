@@ -237,19 +237,20 @@ TEST_F(ChapterWorldWindowed, ACrateBreaksIntoPiecesThatGoWhenTheHeroWalksIn) {
     const auto centre = camera_.WorldToScreen(at + Vector3(0.0f, 0.4f, 0.0f), {kPortraitWidth, kPortraitHeight});
     if (!centre) return -1;
     const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
-    const int x0 = std::max(0, x - 90), y0 = std::max(0, y - 90);
-    const int x1 = std::min(kPortraitWidth, x + 90), y1 = std::min(kPortraitHeight, y + 90);
+    // Tight around the crate: a brown pad lies a little below it on screen.
+    const int x0 = std::max(0, x - 40), y0 = std::max(0, y - 40);
+    const int x1 = std::min(kPortraitWidth, x + 40), y1 = std::min(kPortraitHeight, y + 28);
     return Matching(pixels, plank, 14, x0, y0, x1, y1) + Matching(pixels, darkPlank, 14, x0, y0, x1, y1);
   };
   Hero().SetPosition(at + Vector3(2.2f, 0.0f, -1.2f));
   loop_->Step(30);
   const int standing = box(Shot("crate-standing.png"));
-  EXPECT_GT(standing, 400) << "the crate's brown planks";
+  EXPECT_GT(standing, 300) << "the crate's brown planks";
   Hero().SetPosition(at);
   loop_->Step(12);
   ASSERT_TRUE(crate->Controller()->IsBroken());
   const int breaking = box(Shot("crate-breaking.png"));
-  EXPECT_GT(breaking, 60) << "the pieces in the air";
+  EXPECT_GT(breaking, 40) << "the pieces in the air";
   loop_->Step(60);
   const int broken = box(Shot("crate-broken.png"));
   EXPECT_LT(broken, standing / 10) << "the pieces are gone";

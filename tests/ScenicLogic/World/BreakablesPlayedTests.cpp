@@ -112,7 +112,7 @@ TEST_F(Breakables, ACrateBreaksOnceWhenTheHeroWalksInAndItsPiecesGoAtTheEndOfThe
   EXPECT_TRUE(crate->Controller()->GetComponent<SL::BreakableObjects::BreakableObjectAnimation>()->IsPlaying());
   Run(40);
   EXPECT_TRUE(PiecesHidden(*crate));
-  Place(crate->GetTransform().Position() + Vector3(0.0f, 0.0f, 2.5f));
+  Place(crate->GetTransform().Position() + Vector3(3.0f, 0.0f, 0.0f));
   Place(crate->GetTransform().Position());
   EXPECT_FALSE(crate->BreakObject()) << "a broken crate does not break again";
   Run(30);
@@ -126,7 +126,7 @@ TEST_F(Breakables, ABrokenCrateIsStillBrokenAfterARestartFiveMinutesLaterAndBack
   ASSERT_NE(Spawner(kCrate), nullptr);
   Place(Spawner(kCrate)->GetTransform().Position());
   ASSERT_FALSE(Rules().IsActive(kCrate));
-  Place(Spawner(kCrate)->GetTransform().Position() + Vector3(0.0f, 0.0f, 3.0f));
+  Place(Spawner(kCrate)->GetTransform().Position() + Vector3(3.0f, 0.0f, 0.0f));
   const int64_t paid = Soft();
   Stop();
   StartLater(300'000);

@@ -97,7 +97,7 @@ TEST_F(ChapterWorldScenario, FromANewSaveTheArrowLeadsThroughTheGatesWhichStayVi
   Place(crate->GetTransform().Position());
   EXPECT_TRUE(crate->Controller()->IsBroken());
   EXPECT_GT(Wallet(CurrencyType::Soft), softBefore);
-  Place(crate->GetTransform().Position() + Vector3(0.0f, 0.0f, 3.0f));
+  Place(crate->GetTransform().Position() + Vector3(3.0f, 0.0f, 0.0f));
 
   // The blacksmith's spot, bought once: its price spent, the merchant there.
   Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::Soft, 150);
