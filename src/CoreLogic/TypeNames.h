@@ -153,6 +153,9 @@ inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringI
 inline constexpr std::string_view FestivalManager = "CoreLogic.Festivals.FestivalManager";
 inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
+// The breakable objects of the chapter world, broken and standing.
+inline constexpr std::string_view BreakableObjectManager = "CoreLogic.BreakableObjects.BreakableObjectManager";
+
 // The tutorial's record: the characters visited and the gates opened in the chapter world.
 inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
 
@@ -165,7 +168,8 @@ inline constexpr std::array kStateManagers = {
     FortuneTellerManager, RouletteManager, TimeRewardManager, StageRewardManager, LootSystem,
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
-    TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager};
+    TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
+    BreakableObjectManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -1,5 +1,8 @@
-// The component types of the chapter world's gates, home base and merchant spots that content may name.
+// The component types of the chapter world's gates, home base, merchant spots and breakable objects that content may name.
 #include "Engine/ComponentRegistry.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectAnimation.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
 #include "ScenicLogic/FeatureComponents.h"
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/GateRoot.h"
@@ -11,6 +14,9 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<BreakableObjects::BreakableObjectAnimation>();
+  registry.Register<BreakableObjects::BreakableObjectController>();
+  registry.Register<BreakableObjects::BreakableObjectSpawner>();
   registry.Register<Gate>();
   registry.Register<GateRoot>();
   registry.Register<HomeExchangeZone>();

@@ -216,8 +216,9 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
 
 class ProgressionRules {
  public:
+  // `extra`: more managers of a test, registered after the progression's.
   ProgressionRules(std::string_view definitions, std::shared_ptr<Rules::StateLoading::IStateProvider> store,
-                   ProgressionDevice& device)
+                   ProgressionDevice& device, const Rules::Container::Assembly* extra = nullptr)
       : definitions_(std::make_shared<const Rules::Common::Definitions>(
             Rules::Common::Definitions::FromJson(definitions))) {
     using namespace TW::RH::CoreLogic;
@@ -225,6 +226,7 @@ class ProgressionRules {
     bus = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
     Container::CoreLogicSettings settings;
     settings.Assemblies = {&kAssembly};
+    if (extra != nullptr) settings.Assemblies.push_back(extra);
     settings.StateProvider = store;
     settings.AllData = definitions_;
     settings.Config = std::make_shared<Configurations::MainConfig>();
@@ -271,7 +273,7 @@ class ProgressionRulesTest : public ::testing::Test {
  protected:
   ProgressionRules& Start(std::string_view definitions = kProgressionRulesDefinitions) {
     rules_.reset();
-    rules_ = std::make_unique<ProgressionRules>(definitions, store, device);
+    rules_ = std::make_unique<ProgressionRules>(definitions, store, device, extra_);
     return *rules_;
   }
   ProgressionRules& Restart(std::string_view definitions = kProgressionRulesDefinitions) {
@@ -283,6 +285,8 @@ class ProgressionRulesTest : public ::testing::Test {
 
   ProgressionDevice device;
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
+  // More managers for every start of the test; none by default.
+  const Rules::Container::Assembly* extra_ = nullptr;
 
  private:
   std::unique_ptr<ProgressionRules> rules_;

@@ -13,7 +13,7 @@ using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::I
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();
-// Rewarded adverts, the location map and the chapters.
+// Rewarded adverts, the location map, the chapters and the breakable objects.
 [[nodiscard]] Entries WorldTypes();
 // The daily quests and rewards, and the battle pass.
 [[nodiscard]] Entries GoalTypes();

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
+#include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
@@ -16,6 +17,7 @@ Entries WorldTypes() {
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
+      Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
   };
 }
 

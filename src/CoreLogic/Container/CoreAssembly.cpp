@@ -13,6 +13,8 @@
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+#include "CoreLogic/BreakableObjects/BreakableObjectManager.h"
+#include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
@@ -128,6 +130,16 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
+  // Without its definitions record no breakable object ever shows.
+  services.AddSingleton<BreakableObjects::BreakableObjectManager>([](ServiceProvider& provider) {
+    return std::make_shared<BreakableObjects::BreakableObjectManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const BreakableObjects::Data::BreakableObjectsDataContainer>(),
+        Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Loot::LootSystem>(provider.weak_from_this()));
   });
   // Without its definitions record both kinds of app-open advert stay off.
   services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {

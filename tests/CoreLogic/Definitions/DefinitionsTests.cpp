@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -208,7 +209,7 @@ TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
   for (const auto& entry : Definitions::Registry().Entries()) {
     EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
   }
-  EXPECT_EQ(Definitions::Registry().Entries().size(), 24u);
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 25u);
 }
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
@@ -229,6 +230,12 @@ TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
   EXPECT_NE(defs.AdaptiveRvDataContainer(), nullptr);
   EXPECT_NE(defs.LocationMapDataContainer(), nullptr);
   EXPECT_NE(definitions.Find<Data::DungeonsDataContainer>(), nullptr);
+  // The world's two breakable kinds, every drop readable.
+  const auto breakables = definitions.Find<BreakableObjects::Data::BreakableObjectsDataContainer>();
+  ASSERT_NE(breakables, nullptr);
+  EXPECT_TRUE(breakables->Issues.empty());
+  EXPECT_NE(breakables->Find("crate"), nullptr);
+  EXPECT_NE(breakables->Find("pot"), nullptr);
   EXPECT_FALSE(defs.CommonData()->Equipment.empty());
   EXPECT_EQ(SetupOrderOf<Defaults::DefsManager>(), 10000);
 }

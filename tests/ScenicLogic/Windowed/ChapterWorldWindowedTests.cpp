@@ -1,5 +1,6 @@
 // The chapter world in the packed game's window: the require-level popup at a closed gate, the yellow
-// arrow beside the hero, and chapter_2's sand after the teleport, each found by its colours on screen.
+// arrow beside the hero, a merchant spot, a crate breaking, and chapter_2's sand after the teleport, each
+// found by its colours on screen.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -28,6 +29,8 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
@@ -216,6 +219,41 @@ TEST_F(ChapterWorldWindowed, TheBlacksmithsSpotShowsItsPriceTagAndThenItsMerchan
   EXPECT_GT(box(bought, forge, 12), 150) << "the blacksmith's forge";
   EXPECT_LT(box(bought, coin, 30), 10) << "no price any more";
   EXPECT_LT(box(bought, stand, 12), 50);
+}
+
+// The crate's planks stand brown beside the hero, fly apart when he walks in, and are gone at the end.
+TEST_F(ChapterWorldWindowed, ACrateBreaksIntoPiecesThatGoWhenTheHeroWalksIn) {
+  std::vector<ScenicLogic::BreakableObjects::BreakableObjectSpawner*> spawners;
+  host_->World().FindObjectsOfType(spawners);
+  ScenicLogic::BreakableObjects::BreakableObjectSpawner* crate = nullptr;
+  for (auto* spawner : spawners)
+    if (spawner->objectContainerId == "crate") crate = spawner;
+  ASSERT_NE(crate, nullptr);
+  ASSERT_NE(crate->Controller(), nullptr);
+  const Vector3 at = crate->GetTransform().Position();
+  const Color plank{0.66f, 0.44f, 0.22f, 1.0f};
+  const Color darkPlank{0.52f, 0.33f, 0.16f, 1.0f};
+  const auto box = [&](const Platform::Sdl::Pixels& pixels) {
+    const auto centre = camera_.WorldToScreen(at + Vector3(0.0f, 0.4f, 0.0f), {kPortraitWidth, kPortraitHeight});
+    if (!centre) return -1;
+    const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
+    // Tight around the crate: a brown pad lies a little below it on screen.
+    const int x0 = std::max(0, x - 40), y0 = std::max(0, y - 40);
+    const int x1 = std::min(kPortraitWidth, x + 40), y1 = std::min(kPortraitHeight, y + 28);
+    return Matching(pixels, plank, 14, x0, y0, x1, y1) + Matching(pixels, darkPlank, 14, x0, y0, x1, y1);
+  };
+  Hero().SetPosition(at + Vector3(2.2f, 0.0f, -1.2f));
+  loop_->Step(30);
+  const int standing = box(Shot("crate-standing.png"));
+  EXPECT_GT(standing, 300) << "the crate's brown planks";
+  Hero().SetPosition(at);
+  loop_->Step(12);
+  ASSERT_TRUE(crate->Controller()->IsBroken());
+  const int breaking = box(Shot("crate-breaking.png"));
+  EXPECT_GT(breaking, 40) << "the pieces in the air";
+  loop_->Step(60);
+  const int broken = box(Shot("crate-broken.png"));
+  EXPECT_LT(broken, standing / 10) << "the pieces are gone";
 }
 
 }  // namespace

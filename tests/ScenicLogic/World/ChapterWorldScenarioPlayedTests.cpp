@@ -1,14 +1,23 @@
 // A new save through the test loop: the hero leaves the home base, the arrow leads him to the gates,
-// which open by his level, and after a restart from the save files the arrow skips the opened ones.
+// which open by his level; he breaks a crate and buys the blacksmith's spot. After a restart from the save
+// files five minutes later the arrow skips the opened gates, the spot shows its merchant, and the crate is
+// still broken until the clock passes its cooldown.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/BreakableObjects/BreakableObjectManager.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
+#include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
 
@@ -19,7 +28,26 @@ using SL::Battle::LeaveFromBaseEvent;
 using SL::Battle::OpenGate;
 using SL::Battle::ReturnToBaseEvent;
 
-using ChapterWorldScenario = PlayedWorldBed;
+class ChapterWorldScenario : public PlayedWorldBed {
+ protected:
+  [[nodiscard]] SL::BreakableObjects::BreakableObjectSpawner* Crate() const {
+    std::vector<SL::BreakableObjects::BreakableObjectSpawner*> spawners;
+    host_->World().FindObjectsOfType(spawners);
+    for (auto* spawner : spawners)
+      if (spawner->objectContainerId == "crate") return spawner;
+    return nullptr;
+  }
+  [[nodiscard]] SL::ShopSpawn::ShopSpawnController* Smith() const {
+    std::vector<SL::ShopSpawn::ShopSpawnController*> spots;
+    host_->World().FindObjectsOfType(spots, true);
+    for (auto* spot : spots)
+      if (spot->ShopSpawnType() == "blacksmith") return spot;
+    return nullptr;
+  }
+  [[nodiscard]] int64_t Wallet(CL::Currency::CurrencyType type) const {
+    return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
+  }
+};
 
 TEST_F(ChapterWorldScenario, FromANewSaveTheArrowLeadsThroughTheGatesWhichStayVisitedAfterARestart) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
@@ -59,11 +87,49 @@ TEST_F(ChapterWorldScenario, FromANewSaveTheArrowLeadsThroughTheGatesWhichStayVi
   ASSERT_EQ(bus.Of<OpenGate>().size(), 2u);
   EXPECT_EQ(bus.Of<OpenGate>()[1].Name, "GateRoot_1_2");
 
-  // After a restart the gates stand closed again, and the arrow points at neither.
+  // A crate beyond the first gate breaks as he walks in and pays its crystals.
+  using CL::Currency::CurrencyType;
+  auto* crate = Crate();
+  ASSERT_NE(crate, nullptr);
+  const std::string crateId = crate->SpawnerId();
+  ASSERT_NE(crate->Controller(), nullptr) << "shown on the new save";
+  const int64_t softBefore = Wallet(CurrencyType::Soft);
+  Place(crate->GetTransform().Position());
+  EXPECT_TRUE(crate->Controller()->IsBroken());
+  EXPECT_GT(Wallet(CurrencyType::Soft), softBefore);
+  Place(crate->GetTransform().Position() + Vector3(3.0f, 0.0f, 0.0f));
+
+  // The blacksmith's spot, bought once: its price spent, the merchant there.
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::Soft, 150);
+  const int64_t softBeforeSpot = Wallet(CurrencyType::Soft);
+  ASSERT_TRUE(Service<CL::ShopSpawn::ShopSpawnsManager>()->TryToBuy("blacksmith"));
+  EXPECT_FALSE(Service<CL::ShopSpawn::ShopSpawnsManager>()->TryToBuy("blacksmith"));
+  Run(60);
+  EXPECT_EQ(Wallet(CurrencyType::Soft), softBeforeSpot - 150);
+  ASSERT_NE(Smith(), nullptr);
+  ASSERT_NE(Smith()->Merchant(), nullptr);
+  const int64_t softAtQuit = Wallet(CurrencyType::Soft);
+
+  // Five minutes later the gates stand closed again and the arrow points at neither; the spot shows its
+  // merchant, and the crate is still broken until its ten minutes have passed.
   recorder.reset();
   Stop();
-  Start();
+  StartLater(300'000);
   ASSERT_TRUE(EnterStage());
+  EXPECT_EQ(Wallet(CurrencyType::Soft), softAtQuit) << "the crate and the spot were credited and paid once";
+  ASSERT_NE(Smith(), nullptr);
+  EXPECT_NE(Smith()->Merchant(), nullptr);
+  EXPECT_FALSE(Smith()->GetGameObject().ActiveSelf());
+  auto* brokenCrate = Crate();
+  ASSERT_NE(brokenCrate, nullptr);
+  ASSERT_EQ(brokenCrate->SpawnerId(), crateId);
+  EXPECT_EQ(brokenCrate->Controller(), nullptr);
+  EXPECT_FALSE(Service<CL::BreakableObjects::BreakableObjectManager>()->IsActive(crateId));
+  loop_->WallClock().AdvanceSeconds(301.0);
+  Run(2);
+  ASSERT_NE(brokenCrate->Controller(), nullptr) << "back once the clock passed its cooldown";
+  EXPECT_FALSE(brokenCrate->Controller()->IsBroken());
+  EXPECT_TRUE(Service<CL::BreakableObjects::BreakableObjectManager>()->IsActive(crateId));
   ASSERT_NE(FindGate("GateRoot_1_1"), nullptr) << "closed again after the load";
   const auto* again = host_->World().FindObjectOfType<SL::UI::NavigationArrow>();
   ASSERT_NE(again, nullptr);

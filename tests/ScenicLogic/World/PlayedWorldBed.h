@@ -58,6 +58,11 @@ class PlayedWorldBed : public ::testing::Test {
     };
     host_ = std::make_unique<SL::GameHost>(std::move(def));
   }
+  // The next start of the game `milliseconds` after the bed's first one, on the device's clock.
+  void StartLater(int64_t milliseconds) {
+    clock_ = LoopClock(kWorldStartMilliseconds + milliseconds);
+    Start();
+  }
   // Quits as the player does (the game is saved), and lets the last spawns finish first.
   void Stop() {
     if (host_ && loop_ != nullptr) Run(60);

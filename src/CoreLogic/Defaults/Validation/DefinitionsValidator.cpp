@@ -1,5 +1,6 @@
 #include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
 
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "CoreLogic/Achievements/AchievementData.h"
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
+#include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -241,6 +243,40 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(Festivals::Data::Festiv
   }
   if (issues.empty()) data.ParsedDates = Festivals::Data::FestivalDataContainer::Dates{*dates[0], *dates[1], *dates[2]};
   for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(BreakableObjects::Data::BreakableObjectsDataContainer& data) {
+  std::vector<DefinitionIssue> issues;
+  for (auto it = data.ItemsDataMap.begin(); it != data.ItemsDataMap.end();) {
+    auto& row = it->second;
+    row.dropLoot_.clear();
+    bool readable = true;
+    for (const auto& [item, cell] : row.dropLoot) {
+      try {
+        row.dropLoot_.insert_or_assign(item, Loot::LootInfo::Parse(cell));
+      } catch (const Loot::LootFormatError& error) {
+        issues.push_back({"BreakableObjectsData", it->first,
+                          fmt::format("dropLoot of \"{}\": {}; the kind is left out", item, error.what())});
+        readable = false;
+        break;
+      }
+    }
+    it = readable ? std::next(it) : data.ItemsDataMap.erase(it);
+  }
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::CheckBreakableSpawner(
+    const BreakableObjects::Data::BreakableObjectsDataContainer* data, std::string_view spawnerId,
+    std::string_view kind) {
+  if (data != nullptr && data->Find(std::string(kind)) != nullptr) return {};
+  std::vector<DefinitionIssue> issues{{"BreakableObjectSpawner", std::string(spawnerId),
+                                       fmt::format("objectContainerId \"{}\" names no breakable kind; the object "
+                                                   "never shows",
+                                                   kind)}};
+  Debug::LogError(issues.front().Message());
   return issues;
 }
 

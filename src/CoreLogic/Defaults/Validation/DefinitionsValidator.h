@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TW::RH::CoreLogic::DailyQuests::Data {
@@ -23,6 +24,9 @@ class BattlePassDataContainer;
 }
 namespace TW::RH::CoreLogic::DailyRewards::Data {
 class DailyRewardsDataContainer;
+}
+namespace TW::RH::CoreLogic::BreakableObjects::Data {
+class BreakableObjectsDataContainer;
 }
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
@@ -55,6 +59,14 @@ class DefinitionsValidator {
   static std::vector<DefinitionIssue> Check(RecurringInGameEvents::Data::RecurringEventsDataContainer& data);
   // Reads the festival's three dates; one that is not "dd/MM/yyyy HH:mm" leaves the festival out.
   static std::vector<DefinitionIssue> Check(Festivals::Data::FestivalDataContainer& data);
+  // Reads the breakable kinds' drop cells; a kind with a cell that is not "chance|count" is left out (its
+  // objects never show), with the cell's reading error.
+  static std::vector<DefinitionIssue> Check(BreakableObjects::Data::BreakableObjectsDataContainer& data);
+  // A breakable spawner whose kind has no row: such an object never shows. One issue (also logged as an
+  // error), or none when the kind has its row. `data` none: no kind has a row.
+  static std::vector<DefinitionIssue> CheckBreakableSpawner(
+      const BreakableObjects::Data::BreakableObjectsDataContainer* data, std::string_view spawnerId,
+      std::string_view kind);
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults::Validation
