@@ -13,6 +13,7 @@
 #include "../../CoreLogic/Shop/StoreWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
