@@ -169,8 +169,9 @@ TEST(AdPlacement, TheSubscriptionComesAtCountersTwoSevenAndTwelveWhenNoOfferIsDu
   bed.subscribed = true;
   bed.ads->SetOfferCounter(2);
   bed.Wait(121);
+  const size_t before = bed.windows.names.size();
   bed.Moment(OfferTriggers::Base);
-  EXPECT_NE(bed.windows.names.back(), "SubscriptionWindow") << "no promotion to a subscriber";
+  EXPECT_EQ(bed.windows.names.size(), before) << "no promotion to a subscriber";
 }
 
 TEST(AdPlacement, TheBattlePassIsPromotedUntilBoughtThenTheMomentFallsThroughToTheInterstitial) {
@@ -219,15 +220,17 @@ TEST(AdPlacement, TheInterstitialWaitsForTheHeroLevel) {
 
 TEST(AdPlacement, InsideTheOfferCooldownAnEmptyMomentDoesNotCountAfterItOneDoesAndRestartsIt) {
   PlacementBed bed(Definitions(5, 4, 5, 4, /*interstitialLevel=*/99));
-  bed.Wait(60);
   bed.Moment(OfferTriggers::Base);
-  EXPECT_EQ(bed.ads->OfferCounter(), 0) << "the cooldown from the start has not run out";
-  bed.Wait(61);
+  EXPECT_EQ(bed.ads->OfferCounter(), 1) << "no cooldown before the first count";
+  bed.Wait(120);
   bed.Moment(OfferTriggers::Base);
-  EXPECT_EQ(bed.ads->OfferCounter(), 1);
+  EXPECT_EQ(bed.ads->OfferCounter(), 1) << "inside the cooldown, up to its last instant";
+  bed.Wait(1);
+  bed.Moment(OfferTriggers::Death);
+  EXPECT_EQ(bed.ads->OfferCounter(), 2);
   bed.Wait(119);
   bed.Moment(OfferTriggers::InventoryOpen);
-  EXPECT_EQ(bed.ads->OfferCounter(), 1) << "the count restarted the cooldown";
+  EXPECT_EQ(bed.ads->OfferCounter(), 2) << "the count restarted the cooldown";
   EXPECT_TRUE(bed.windows.names.empty());
   EXPECT_TRUE(bed.log->errors.empty());
 }

@@ -59,13 +59,13 @@ class PlayedShop : public ::testing::Test {
 TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
 
-  // The stage has loaded: the start moment's offer (level 1 or more, nothing bought yet) and its timer.
+  // The stage has loaded: the placement put the start moment's offer (level 1 or more, nothing bought yet)
+  // in front of the player and started its timer.
   auto offers = Get<CL::Offer::OfferManager>();
   ASSERT_TRUE(offers);
-  std::string offer;
-  ASSERT_TRUE(offers->CanShowAnyOffer(CL::Offer::OfferTriggers::Start, offer));
-  EXPECT_EQ(offer, "starter_pack");
-  Shop().StartOfferTimer(offer);
+  const std::string offer = "starter_pack";
+  ASSERT_NE(offers->GetOfferState(offer), nullptr);
+  EXPECT_EQ(offers->GetOfferState(offer)->ShowingCount, 1);
   EXPECT_GT(Shop().GetLeftTime(Shop().OfferPacks().GetData(offer)), 0);
 
   // Store purchases: the first coin pack pays twice.

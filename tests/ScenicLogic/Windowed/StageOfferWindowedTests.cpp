@@ -27,7 +27,7 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   def.height = kGameHeight;
   WindowedGame game(def);
   auto& host = game.Host();
-  ASSERT_TRUE(PlayFromHub(host, [&] { game.Loop().Step(); }));
+  ASSERT_TRUE(PlayFromHub(host, [&] { game.Loop().Step(); }, 900, /*closeOffer=*/false));
   const Engine::Ui::UiTestDriver driver(host.Ui());
   ASSERT_TRUE(game.RunUntil([&] {
     return driver.Exists("BattleWindows/StarterPackWindow/Panel") &&
