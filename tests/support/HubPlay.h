@@ -102,7 +102,7 @@ inline bool CloseStageOffer(ScenicLogic::GameHost& host, const std::function<voi
 // Waits for the hub, presses Play by its path and runs frames until the stage is loaded. With
 // `closeOffer` it then closes the offer the stage's load brought (CloseStageOffer).
 inline ::testing::AssertionResult PlayFromHub(ScenicLogic::GameHost& host, const std::function<void()>& step,
-                                              int maxFrames = 900, bool closeOffer = true) {
+                                              int maxFrames = 900, bool closeOffer = false) {
   if (auto hub = WaitForHub(host, step, maxFrames); !hub) return hub;
   int frame = 0;
   // A press that something on top took is tried again on the next frame.

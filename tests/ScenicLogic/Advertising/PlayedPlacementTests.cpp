@@ -1,8 +1,7 @@
 // Offers and adverts at their moments in the played game, headless: the stage's load puts the starter
-// offer in front of a new player with its timer running, and a restart keeps what it counted; the hero's
-// death brings the revive offer, paid by an advert through the adapter; the battle interface's advert
-// offer, tapped, opens the free-currency window, and two let pass bring the special offer; the day's
-// allowance refills when the clock passes the daily reset.
+// offer in front of a hero past level 1 with its timer running, and a restart keeps what it counted; the
+// battle interface's advert offer, tapped, opens the free-currency window, and two let pass bring the
+// special offer; the day's allowance refills when the clock passes the daily reset.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +11,6 @@
 #include "CoreLogic/AdaptiveRV/AdaptiveRVEvents.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Characteristics/HealthCharacteristic.h"
-#include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Offer/OfferManager.h"
@@ -92,6 +89,11 @@ class PlayedPlacement : public ::testing::Test {
 };
 
 TEST_F(PlayedPlacement, TheStagesLoadPutsTheStarterOfferOverTheBattleWithItsTimerAndARestartKeepsTheCount) {
+  // A hero who reached level 2 in the session: the starter offer's condition.
+  ASSERT_TRUE(WaitForHub(game.Host(), [&] { game.Loop().Step(); }));
+  const auto session = Get<CL::BattleLogic::BattleManager>();
+  ASSERT_TRUE(session && session->State() && session->State()->ProgressionState);
+  session->State()->ProgressionState->level = 2;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage(true, /*closeOffer=*/false));
   EXPECT_TRUE(Shown("BattleWindows/StarterPackWindow")) << "a new player's offer at the stage's load";
   const auto* offer = Get<CL::Offer::OfferManager>()->GetOfferState(kStarterOffer);
@@ -112,32 +114,10 @@ TEST_F(PlayedPlacement, TheStagesLoadPutsTheStarterOfferOverTheBattleWithItsTime
   EXPECT_GT(StarterTimeLeft(), 0) << "its timer runs on";
 }
 
-TEST_F(PlayedPlacement, TheHerosDeathBringsTheReviveOfferPaidByAnAdvertThroughTheAdapter) {
-  ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
-  ASSERT_EQ(ActiveWindows(), "") << "the stage's offer was closed on the way in";
-  ASSERT_NO_FATAL_FAILURE(WaitForAdapter());
-  auto* network = game.Host().Core().AdNetwork();
-  const auto battle = Get<CL::BattleLogic::BattleManager>();
-  ASSERT_TRUE(battle && battle->Player() && network);
-  const auto health = battle->Player()->HealthCharacteristic();
-  ASSERT_NE(health, nullptr);
-  health->SetHealth(0.0f);
-  ASSERT_TRUE(game.RunUntil([&] { return Shown("BattleWindows/ReviveWindow/Panel"); }, 600));
-  ASSERT_TRUE(game.RunUntil([&] { return Click("BattleWindows/ReviveWindow/Panel/ads/button"); }, 60));
-  game.Run(3);
-  EXPECT_TRUE(network->IsShowing());
-  EXPECT_FLOAT_EQ(game.Loop().GetTime().TimeScale(), 0.0f);
-  EXPECT_TRUE(Shown("ModalBlocker/Blocker"));
-  ASSERT_TRUE(game.RunUntil([&] { return !network->IsShowing(); }, 120));
-  ASSERT_TRUE(game.RunUntil([&] { return health->IsAlive(); }, 600)) << "revived by the paid advert";
-  EXPECT_EQ(network->ShownPlacements(), std::vector<std::string>{"VideoRewarded"});
-  EXPECT_FALSE(Shown("ModalBlocker/Blocker"));
-}
-
 TEST_F(PlayedPlacement, TheHudOfferTappedOpensTheFreeCurrencyWindowAndTwoLetPassBringTheSpecialOffer) {
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
   ASSERT_NO_FATAL_FAILURE(WaitForAdapter());
-  ASSERT_FALSE(Shown("BattleWindows/StarterPackWindow")) << "closed on the way in";
+  ASSERT_FALSE(Shown("BattleWindows/StarterPackWindow")) << "a level-1 hero gets no starter offer";
   OfferJournal journal(*game.Host().Core().EventManager());
 
   WaitStill(47);

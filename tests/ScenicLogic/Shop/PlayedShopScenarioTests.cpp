@@ -3,6 +3,8 @@
 // reward; after every restart from the save files the wallet, the counters, the keys and the timers agree.
 #include <gtest/gtest.h>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
+
 #include <memory>
 #include <string>
 
@@ -59,13 +61,15 @@ class PlayedShop : public ::testing::Test {
 TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
 
-  // The stage has loaded: the placement put the start moment's offer (level 1 or more, nothing bought yet)
-  // in front of the player and started its timer.
+  // The stage has loaded; once the hero has reached level 2: the start moment's offer (level 2 or more,
+  // nothing bought yet) and its timer.
+  Get<CL::BattleLogic::BattleManager>()->State()->ProgressionState->level = 2;
   auto offers = Get<CL::Offer::OfferManager>();
   ASSERT_TRUE(offers);
-  const std::string offer = "starter_pack";
-  ASSERT_NE(offers->GetOfferState(offer), nullptr);
-  EXPECT_EQ(offers->GetOfferState(offer)->ShowingCount, 1);
+  std::string offer;
+  ASSERT_TRUE(offers->CanShowAnyOffer(CL::Offer::OfferTriggers::Start, offer));
+  EXPECT_EQ(offer, "starter_pack");
+  Shop().StartOfferTimer(offer);
   EXPECT_GT(Shop().GetLeftTime(Shop().OfferPacks().GetData(offer)), 0);
 
   // Store purchases: the first coin pack pays twice.

@@ -1,4 +1,4 @@
-// The packed game in a window (1280 x 720): a new player's first stage loads and the offer of that moment
+// The packed game in a window (1280 x 720): a stage loads for a hero at level 2 and the offer of that moment
 // comes over the running battle, the battle darkened behind its backdrop and the offer's panel in its own
 // colour at the centre.
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -13,6 +14,7 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
 #include "WindowedGame.h"
 
@@ -27,12 +29,18 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   def.height = kGameHeight;
   WindowedGame game(def);
   auto& host = game.Host();
+  // A hero who reached level 2 in the session: the starter offer's condition.
+  ASSERT_TRUE(WaitForHub(host, [&] { game.Loop().Step(); }));
+  const auto session = host.Core().GetManager<CoreLogic::BattleLogic::BattleManager>();
+  ASSERT_TRUE(session && session->State() && session->State()->ProgressionState);
+  session->State()->ProgressionState->level = 2;
   ASSERT_TRUE(PlayFromHub(host, [&] { game.Loop().Step(); }, 900, /*closeOffer=*/false));
   const Engine::Ui::UiTestDriver driver(host.Ui());
   ASSERT_TRUE(game.RunUntil([&] {
     return driver.Exists("BattleWindows/StarterPackWindow/Panel") &&
            driver.IsActive("BattleWindows/StarterPackWindow/Panel");
   }, 300));
+  ASSERT_TRUE(game.RunUntil([&] { return LoadingScreenIsGone(host); }, 600));
   game.Loop().Step(30);  // the window has faded in
 
   const auto* camera = Engine::Rendering::SceneCamera::Main(host.World());
