@@ -37,6 +37,15 @@
 #include "CoreLogic/Shop/StoreReceipt.h"
 #include "CoreLogic/SharedTime.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
+#include "ScenicLogic/AppOpen/AppOpenController.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
+#include "CoreLogic/Offer/OfferManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
@@ -291,7 +300,10 @@ Task<> GameCore::PostInitAsync() {
   RaiseProgress(50);
   RaiseProgress(80);
 
-  SkipStep("the app-open advertisement's controller");
+  appOpen_ = std::make_unique<AppOpen::AppOpenController>();
+  appOpen_->Initialize(GetManager<CoreLogic::Advertisement::AdvertisementManager>(),
+                       GetManager<CoreLogic::AppOpen::AppOpenManager>(), GetManager<CoreLogic::Shop::ShopManager>(),
+                       serviceProvider_->GetService<Engine::Tasks::TaskScheduler>(), logger_);
   if (auto* audio = Audio::AudioController::Instance()) audio->Initialize();
   eventManager_->PushEvent(TamberWorks::GameCoreInitializedEvent{});
   Initialized.Emit();
@@ -539,6 +551,20 @@ void GameCore::InitRateUs() {
             GetWorld().FindObjectOfType<Battle::UI::WindowManagement::BattleWindowManagementController>();
         return windows != nullptr && windows->IsBusy();
       });
+  Advertisement::ShowAdvertisingManager::Placement placement;
+  placement.Offers = GetManager<CoreLogic::Offer::OfferManager>();
+  placement.Shop = GetManager<CoreLogic::Shop::ShopManager>();
+  placement.Ads = GetManager<CoreLogic::Advertisement::AdvertisementManager>();
+  placement.Pause = GetManager<CoreLogic::TimeManagement::PauseManager>();
+  placement.Battle = GetManager<CoreLogic::BattleLogic::BattleManager>();
+  if (const auto pass = GetManager<CoreLogic::BattlePass::BattlePassManager>())
+    placement.HasBoughtBattlePass = [pass] { return pass->HasBoughtBattlePass(); };
+  if (const auto subscription = GetManager<CoreLogic::Subscription::SubscriptionStateManager>())
+    placement.HasSubscription = [subscription] { return subscription->HasSubscription(); };
+  placement.MergeOffers = GetManager<CoreLogic::MergeOfferModule::MergeOfferManager>();
+  placement.Defs = GetManager<CoreLogic::Defaults::DefsManager>();
+  placement.Log = logger_;
+  showAdvertising_->StartPlacement(std::move(placement));
 }
 
 Task<> GameCore::StartChapterAsync() {
@@ -622,6 +648,7 @@ void GameCore::SaveBackup(const SaveCheats::SaveBackupEvent&) {
 
 void GameCore::OnApplicationPause(bool paused) {
   if (!coreLogicManager_) return;
+  if (appOpen_) appOpen_->OnApplicationPause(paused);
   eventManager_->PushEvent(CoreLogic::GameCorePauseEvent{paused});
   WriteTimeRecord();
   if (paused) SaveNow("the application paused");

@@ -71,6 +71,9 @@ class ShowAdvertisingManager;
 class LocalAdNetwork;
 class MediationAdsProvider;
 }
+namespace AppOpen {
+class AppOpenController;
+}
 namespace Localization {
 class LocalizationManager;
 }
@@ -175,6 +178,10 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // The ad provider the settings named, and the local network under it; none when the settings name none.
   [[nodiscard]] Advertisement::MediationAdsProvider* AdsProvider() const { return adsProvider_.get(); }
   [[nodiscard]] Advertisement::LocalAdNetwork* AdNetwork() const { return adNetwork_.get(); }
+  // The placement of offers and adverts at game moments; none before the rules layer is up.
+  [[nodiscard]] Advertisement::ShowAdvertisingManager* ShowAdvertising() const { return showAdvertising_.get(); }
+  // The app-open advert's trigger on return from the background; none before start-up initialised it.
+  [[nodiscard]] AppOpen::AppOpenController* AppOpen() const { return appOpen_.get(); }
   // Whether this install is a tester's; none before start-up has decided.
   [[nodiscard]] const Tester::TesterManager* Testers() const { return testers_.get(); }
   // The memory watch's instance; there even before the rules layer.
@@ -255,8 +262,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   std::shared_ptr<Loader::Saves::PerFileStateProvider> stateProvider_;
   std::unique_ptr<CoreLogic::Container::CoreLogicManager> coreLogicManager_;
   std::vector<std::shared_ptr<CoreLogic::ITickable>> tickables_;
-  // The rating prompt after a boss; made once the rules are up.
+  // The placement at game moments and the rating prompt after a boss; made once the rules are up.
   std::unique_ptr<Advertisement::ShowAdvertisingManager> showAdvertising_;
+  std::unique_ptr<AppOpen::AppOpenController> appOpen_;
   std::shared_ptr<Advertisement::LocalAdNetwork> adNetwork_;
   std::shared_ptr<Advertisement::MediationAdsProvider> adsProvider_;
   CrashReports::CrashReporter crashReporter_;

@@ -65,9 +65,9 @@ class HeadlessGame {
 
   // From the hub, Play pressed, until the stage has loaded and the hero made his entrance; a failed
   // start-up names its reason. With `noLevelUps` the ability choice never opens (it would pause the
-  // battle a test watches).
-  void WaitForStage(bool noLevelUps = true) {
-    ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
+  // battle a test watches). With `closeOffer` the offer the stage's load brought is closed first.
+  void WaitForStage(bool noLevelUps = true, bool closeOffer = false) {
+    ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, closeOffer));
     if (noLevelUps)
       if (auto* levelUps = host_->World().FindObjectOfType<
                            ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))

@@ -71,16 +71,48 @@ inline ::testing::AssertionResult WaitForHub(ScenicLogic::GameHost& host, const 
   return ::testing::AssertionFailure() << host.Core().StartupFailure().value_or("the hub never came");
 }
 
-// Waits for the hub, presses Play by its path and runs frames until the stage is loaded.
+// The windows the placement may put in front of the battle when a stage loads (a new player's starter
+// offer, the promotions, the altar banner), each by its close button.
+inline constexpr std::string_view kStageOfferCloseButtons[] = {
+    "BattleWindows/StarterPackWindow/Panel/closeButton", "BattleWindows/SubscriptionWindow/Panel/closeButton",
+    "BattleWindows/BattlePassWindow/Panel/closeButton", "BattleWindows/MercenaryAltarBannerWindow/Panel/closeButton"};
+
+// As a player who came to play: for up to `frames` frames after a stage loaded, closes the window the
+// stage's moment brought, if any, once a press reaches it, and waits until it has gone. True when one was
+// closed.
+inline bool CloseStageOffer(ScenicLogic::GameHost& host, const std::function<void()>& step, int frames = 240) {
+  const Engine::Ui::UiTestDriver driver(host.Ui());
+  const auto shown = [&driver](std::string_view path) { return driver.Exists(path) && driver.IsActive(path); };
+  // Once one is up, the press waits while the stage's entrance keeps input off.
+  bool up = false;
+  for (int frame = 0; frame < (up ? 900 : frames); ++frame) {
+    for (const std::string_view button : kStageOfferCloseButtons) {
+      if (!shown(button)) continue;
+      up = true;
+      // The loading screen fading out on top would take the press.
+      if (!LoadingScreenIsGone(host) || !Engine::Ui::UiTestDriver(host.Ui()).Click(button)) continue;
+      for (int wait = 0; wait < 120 && shown(button); ++wait) step();
+      if (!shown(button)) return true;
+    }
+    step();
+  }
+  return false;
+}
+
+// Waits for the hub, presses Play by its path and runs frames until the stage is loaded. With
+// `closeOffer` it then closes the offer the stage's load brought (CloseStageOffer).
 inline ::testing::AssertionResult PlayFromHub(ScenicLogic::GameHost& host, const std::function<void()>& step,
-                                              int maxFrames = 900) {
+                                              int maxFrames = 900, bool closeOffer = false) {
   if (auto hub = WaitForHub(host, step, maxFrames); !hub) return hub;
   int frame = 0;
   // A press that something on top took is tried again on the next frame.
   for (; frame < maxFrames && !PressPlayWhenHubIsReady(host); ++frame) step();
   if (frame == maxFrames) return ::testing::AssertionFailure() << "Play was never pressed";
   for (frame = 0; frame < maxFrames; ++frame) {
-    if (StageIsLoaded(host)) return ::testing::AssertionSuccess();
+    if (StageIsLoaded(host)) {
+      if (closeOffer) (void)CloseStageOffer(host, step);
+      return ::testing::AssertionSuccess();
+    }
     step();
   }
   return ::testing::AssertionFailure() << host.Core().StartupFailure().value_or("the stage never loaded");

@@ -64,7 +64,10 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
   [[nodiscard]] BattlePassProcessor& Processor() const { return *processor_; }
   [[nodiscard]] const BattlePassFeaturesContainer& FeaturesContainer() const { return *features_; }
   [[nodiscard]] bool IsActive() const { return processor_ && processor_->IsBattlePassStarted(); }
-  [[nodiscard]] bool HasBoughtBattlePass() const { return state_->ProcessorState->IsPremiumEnabled; }
+  // False until the saved state is read.
+  [[nodiscard]] bool HasBoughtBattlePass() const {
+    return state_ && state_->ProcessorState && state_->ProcessorState->IsPremiumEnabled;
+  }
   [[nodiscard]] bool IsAvailableForPurchase() const { return IsActive() && !HasBoughtBattlePass(); }
   [[nodiscard]] TimeManagement::Timestamp NextCheckTime() const { return _nextCheckTime; }
 

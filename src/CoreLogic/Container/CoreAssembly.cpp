@@ -236,16 +236,10 @@ void RegisterManagers(ServiceCollection& services) {
     offers.Inventory = Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this());
     offers.Shop = Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this());
     offers.Skins = Container::LazyDependency<Heroes::HeroesSkinsManager>(provider.weak_from_this());
-    // Until the battle pass has its manager, a premium pass counts as bought once the store sold one.
-    const auto defs = provider.GetRequiredService<Defaults::DefsManager>();
-    offers.IsPremiumPassBought = [shop = offers.Shop, defs] {
-      const auto manager = shop.Value();
-      const auto iap = defs->IapDataContainer();
-      if (!manager || !iap) return false;
-      for (const auto& [id, pack] : iap->BattlePassPacks) {
-        if (manager->PurchasesCount(pack) > 0) return true;
-      }
-      return false;
+    offers.IsPremiumPassBought = [pass = Container::LazyDependency<BattlePass::BattlePassManager>(
+                                      provider.weak_from_this())] {
+      const auto manager = pass.Value();
+      return manager && manager->HasBoughtBattlePass();
     };
     return std::make_shared<Offer::OfferManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),

@@ -20,7 +20,7 @@ namespace TW::RH::CoreLogic::Inventory {
 class InventoryManager;
 }
 namespace TW::RH::CoreLogic::Equipment {
-class EquipmentData;
+struct EquipmentData;
 }
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;

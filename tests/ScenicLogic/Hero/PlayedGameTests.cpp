@@ -346,7 +346,8 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   }));
   ASSERT_TRUE(RunUntil([&] { return !up(finishWindow); })) << "the results never close";
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
-  ASSERT_TRUE(PlayFromHub());
+  // The hero is past level 1 now: the next stage's load brings the starter offer, which the player closes.
+  ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }, 900, /*closeOffer=*/true));
   ASSERT_TRUE(battle->IsChapterLoaded());
   const auto* stage = battle->CurrentStageData();
   ASSERT_NE(stage, nullptr);

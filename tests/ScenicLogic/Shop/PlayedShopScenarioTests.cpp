@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -73,7 +74,9 @@ class PlayedShop : public ::testing::Test {
 TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
 
-  // The stage has loaded: the start moment's offer (level 1 or more, nothing bought yet) and its timer.
+  // The stage has loaded; once the hero has reached level 2: the start moment's offer (level 2 or more,
+  // nothing bought yet) and its timer.
+  Get<CL::BattleLogic::BattleManager>()->State()->ProgressionState->level = 2;
   auto offers = Get<CL::Offer::OfferManager>();
   ASSERT_TRUE(offers);
   std::string offer;

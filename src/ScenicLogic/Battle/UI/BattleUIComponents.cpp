@@ -12,6 +12,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SubscriptionWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
@@ -90,6 +91,8 @@ void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Battle::UI::PauseButtonsUIController>(Battle::UI::PauseButtonsUIController::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
       Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton>(
+      Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton::kTypeName);
   registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(
       Battle::UI::Triggers::CloseActiveBattleWindowTrigger::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>(

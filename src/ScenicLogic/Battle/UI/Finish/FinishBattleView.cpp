@@ -45,11 +45,11 @@ void FinishBattleView::Init(Engine::Ui::Element& view, Settings settings, Servic
   settings_ = settings;
   services_ = std::move(services);
   if (Engine::Ui::Button* background = ButtonAt(kBackground)) {
-    background_ = background->OnClick().Subscribe([this] { Hide(); });
+    background_ = background->OnClick().Subscribe([this] { OnCloseButtonClick(); });
     background->SetInteractable(false);
   }
   if (Engine::Ui::Button* close = ButtonAt(kClose)) {
-    close_ = close->OnClick().Subscribe([this] { Hide(); });
+    close_ = close->OnClick().Subscribe([this] { OnCloseButtonClick(); });
     close->SetInteractable(false);
   }
   if (Engine::Ui::Button* ads = ButtonAt(kAds)) ads_ = ads->OnClick().Subscribe([this] { clickAds_.Emit(); });
@@ -262,6 +262,11 @@ void FinishBattleView::OnWindowAnimationCompleted() {
 
 void FinishBattleView::OnBack() {
   if (CanClose()) Hide();
+}
+
+void FinishBattleView::OnCloseButtonClick() {
+  Hide();
+  if (services_.showInterstitial) services_.showInterstitial();
 }
 
 void FinishBattleView::Hide() {

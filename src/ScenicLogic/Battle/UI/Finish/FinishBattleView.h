@@ -56,6 +56,8 @@ class FinishBattleView {
     std::shared_ptr<Engine::Tween::TweenManager> tweens;
     std::shared_ptr<Localization::LocalizationManager> localization;  // may be none: keys are shown
     std::function<bool()> canShowRewardedEndGameRun;                  // may be empty: never
+    // Asked after the close buttons (not the back key) start the hiding; may be empty.
+    std::function<void()> showInterstitial;
   };
 
   // What the run reached, read by the window from the rules when it shows the view.
@@ -83,8 +85,10 @@ class FinishBattleView {
   void ShowAccountProgressContinue();
   // Starts hiding; a second call while hiding is ignored.
   void Hide();
-  // The back key: hides the view when its current close button can be pressed.
+  // The back key: hides the view when its current close button can be pressed, with no interstitial.
   void OnBack();
+  // A close button: hides the view, then asks for the interstitial.
+  void OnCloseButtonClick();
 
   [[nodiscard]] bool IsShown() const;
   [[nodiscard]] bool CanClose() const;

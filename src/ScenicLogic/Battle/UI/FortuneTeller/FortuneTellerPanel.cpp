@@ -152,7 +152,14 @@ void FortuneTellerPanel::StartRollRequest() {
 
 void FortuneTellerPanel::OnBackButtonPressed() {
   if (!advert_ || spin_ || finished_) return;
+  ShowInterstitialRequest();
   Finish();
+}
+
+void FortuneTellerPanel::ShowInterstitialRequest() const {
+  // Only the advert launcher asks; the free one does nothing.
+  if (!advert_ || services_.ads == nullptr || !services_.ads->IsAdditionalAdsEnable()) return;
+  (void)services_.ads->TryToShowInterstitial(CoreLogic::Advertisement::AdvertisementManager::Interstitial);
 }
 
 void FortuneTellerPanel::StartRoll() {

@@ -85,6 +85,8 @@ class FortuneTellerPanel {
   void StartRollRequest();
   // The special wheel's back button: ends the panel without a spin.
   void OnBackButtonPressed();
+  // The advert launcher's interstitial at the back button, when additional adverts are on.
+  void ShowInterstitialRequest() const;
   // One frame of real time.
   void Tick(float realSeconds, bool focused);
   // The win effect of a wheel that was spun: an ability is announced, a soft-currency prize credited

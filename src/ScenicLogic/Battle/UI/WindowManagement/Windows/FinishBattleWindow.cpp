@@ -68,7 +68,12 @@ void FinishBattleWindow::OnCreated() {
   Engine::Ui::Element* root = BattleWindow::View();
   if (Engine::Ui::Element* view = root ? root->Find(view_) : nullptr) {
     finishBattleView_.Init(*view, viewSettings_,
-                           {tweens, localization, [this] { return CanShowRewardedEndGameRun(); }});
+                           {tweens, localization, [this] { return CanShowRewardedEndGameRun(); },
+                            [ads = advertisementManager_] {
+                              if (ads && ads->IsAdditionalAdsEnable())
+                                (void)ads->TryToShowInterstitial(
+                                    CoreLogic::Advertisement::AdvertisementManager::Interstitial);
+                            }});
     ads_ = finishBattleView_.OnClickAdsButton().Subscribe([this] { AdsIncreaseLoot(); });
   }
   if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) {
