@@ -71,6 +71,9 @@ class MediationAdsProvider;
 namespace Localization {
 class LocalizationManager;
 }
+namespace PushNotifications {
+class PushNotificationManager;
+}
 namespace GameResources {
 class ChapterDropoutRateManager;
 }
@@ -223,6 +226,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // Builds the analytics' sinks, fan-out and testers before the rules container; the analytics manager
   // starts the fan-out after every manager's set-up.
   void InitAnalytics(bool devToDevEnabled);
+  // Makes the local notifications' manager and sets it up; its start-up report waits for the rules.
+  void SetupPushNotifications();
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
   // Lands in the hub; its Play loads the session's chapter.
@@ -263,6 +268,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   bool subscribedToSaveTriggers_ = false;
   std::optional<std::string> startupFailure_;
   std::vector<TW::RH::Common::Connection> applicationSignals_;
+  // Last, so that its planning loop ends before anything it reads goes.
+  std::unique_ptr<PushNotifications::PushNotificationManager> pushNotifications_;
 };
 
 }  // namespace TW::RH::ScenicLogic
