@@ -61,6 +61,7 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
 #include "ScenicLogic/PushNotifications/PushNotificationManager.h"
+#include "ScenicLogic/PushNotifications/PushProviderMock.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
@@ -233,6 +234,8 @@ void GameCore::SetupPushNotifications() {
   push.engineLog = services_.log;
   push.scheduler = services_.scheduler;
   push.dataFolder = services_.application->DataFolder();
+  // In the editor nothing is scheduled: the provider only logs.
+  if (services_.inEditor) push.provider = std::make_shared<PushNotifications::PushProviderMock>(services_.log);
   // The rules container comes later: the plan asks it only while planning.
   push.sources.leftTimeToNextReward = [this]() -> int64_t {
     const auto rewards = GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();

@@ -13,12 +13,7 @@
 
 namespace TW::RH::CoreLogic::PushNotifications {
 
-namespace {
-
-using TimeManagement::DateTimeText;
-using std::chrono::hours;
-using std::chrono::milliseconds;
-using std::chrono::seconds;
+namespace PushPlannerStored {
 
 // The stored forms: the dates as the texts hold them.
 struct StoredPushData {
@@ -49,9 +44,20 @@ struct StoredPushState {
 
 std::string Describe(const std::exception& e) { return e.what(); }
 
-std::string General(LocalDateTime date) { return DateTimeText::FormatGeneral(date.time_since_epoch().count()); }
+std::string General(LocalDateTime date) {
+  return TimeManagement::DateTimeText::FormatGeneral(date.time_since_epoch().count());
+}
 
-}  // namespace
+}  // namespace PushPlannerStored
+
+using PushPlannerStored::Describe;
+using PushPlannerStored::General;
+using PushPlannerStored::StoredPushData;
+using PushPlannerStored::StoredPushState;
+using TimeManagement::DateTimeText;
+using std::chrono::hours;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
 
 PushPlanner::PushPlanner(std::shared_ptr<IPreferences> preferences,
                          std::shared_ptr<const TimeManagement::LocalClock> clock, std::shared_ptr<ILog> log,
@@ -99,16 +105,16 @@ std::string PushPlanner::WritePushList(const std::vector<PushData>& list) const 
   std::vector<StoredPushData> stored;
   stored.reserve(list.size());
   for (const PushData& push : list) stored.push_back({push.Id, Iso(push.Date), push.Priority});
-  return Common::Json::Write(stored);
+  return TW::RH::Common::Json::Write(stored);
 }
 
 std::vector<PushData> PushPlanner::ReadPushList(std::string_view text) const {
-  const auto stored = Common::Json::ReadText<std::vector<StoredPushData>>(text);
+  const auto stored = TW::RH::Common::Json::ReadText<std::vector<StoredPushData>>(text);
   std::vector<PushData> list;
   list.reserve(stored.size());
   for (const StoredPushData& push : stored) {
     const auto date = FromIso(push.Date);
-    if (!date) throw Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", push.Date));
+    if (!date) throw TW::RH::Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", push.Date));
     list.push_back({push.Id, *date, push.Priority});
   }
   return list;
@@ -117,15 +123,15 @@ std::vector<PushData> PushPlanner::ReadPushList(std::string_view text) const {
 std::string PushPlanner::WriteSentPushes(const std::map<std::string, PushState>& sent) const {
   std::map<std::string, StoredPushState> stored;
   for (const auto& [kind, state] : sent) stored[kind] = {state.Id, Iso(state.Date)};
-  return Common::Json::Write(stored);
+  return TW::RH::Common::Json::Write(stored);
 }
 
 std::map<std::string, PushState> PushPlanner::ReadSentPushes(std::string_view text) const {
-  const auto stored = Common::Json::ReadText<std::map<std::string, StoredPushState>>(text);
+  const auto stored = TW::RH::Common::Json::ReadText<std::map<std::string, StoredPushState>>(text);
   std::map<std::string, PushState> sent;
   for (const auto& [kind, state] : stored) {
     const auto date = FromIso(state.Date);
-    if (!date) throw Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", state.Date));
+    if (!date) throw TW::RH::Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", state.Date));
     sent[kind] = {state.Id, *date};
   }
   return sent;

@@ -7,9 +7,17 @@
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
-namespace {
+namespace DateTimeTextParts {
 
-using namespace std::chrono;
+using std::chrono::day;
+using std::chrono::floor;
+using std::chrono::hh_mm_ss;
+using std::chrono::milliseconds;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::sys_time;
+using std::chrono::year;
+using std::chrono::year_month_day;
 
 struct Parts {
   int year = 0;
@@ -23,7 +31,7 @@ struct Parts {
 
 Parts Split(int64_t wallMilliseconds) {
   const sys_time<milliseconds> time{milliseconds(wallMilliseconds)};
-  const auto days = floor<std::chrono::days>(time);
+  const auto days = std::chrono::floor<std::chrono::days>(time);
   const year_month_day date{days};
   const hh_mm_ss<milliseconds> clock{time - days};
   return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
@@ -35,7 +43,7 @@ std::optional<int64_t> Join(const Parts& p) {
   if (p.year < 1 || p.year > 9999 || !date.ok()) return std::nullopt;
   if (p.hour > 23 || p.minute > 59 || p.second > 59) return std::nullopt;
   const auto days = sys_days(date).time_since_epoch();
-  return duration_cast<milliseconds>(days).count() + ((p.hour * 60 + p.minute) * 60 + p.second) * 1000 +
+  return std::chrono::duration_cast<milliseconds>(days).count() + ((p.hour * 60 + p.minute) * 60 + p.second) * 1000 +
          p.millisecond;
 }
 
@@ -103,47 +111,49 @@ std::optional<DateTimeReading> ParseIsoLike(std::string_view text, size_t minFra
   return reading;
 }
 
-}  // namespace
+}  // namespace DateTimeTextParts
+
+namespace DateParts = DateTimeTextParts;
 
 std::string DateTimeText::FormatGeneral(int64_t wallMilliseconds) {
-  const Parts p = Split(wallMilliseconds);
+  const DateParts::Parts p = DateParts::Split(wallMilliseconds);
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", p.month, p.day, p.year, p.hour, p.minute, p.second);
 }
 
 std::string DateTimeText::FormatRoundTrip(int64_t wallMilliseconds, int64_t offsetMilliseconds) {
-  const Parts p = Split(wallMilliseconds);
+  const DateParts::Parts p = DateParts::Split(wallMilliseconds);
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}0000{}", p.year, p.month, p.day, p.hour, p.minute,
-                     p.second, p.millisecond, Offset(offsetMilliseconds));
+                     p.second, p.millisecond, DateParts::Offset(offsetMilliseconds));
 }
 
 std::string DateTimeText::FormatIso(int64_t wallMilliseconds, int64_t offsetMilliseconds) {
-  const Parts p = Split(wallMilliseconds);
+  const DateParts::Parts p = DateParts::Split(wallMilliseconds);
   std::string fraction;
   if (p.millisecond != 0) {
     fraction = fmt::format(".{:03}", p.millisecond);
     while (fraction.back() == '0') fraction.pop_back();
   }
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", p.year, p.month, p.day, p.hour, p.minute, p.second,
-                     fraction, Offset(offsetMilliseconds));
+                     fraction, DateParts::Offset(offsetMilliseconds));
 }
 
 std::optional<int64_t> DateTimeText::ParseGeneral(std::string_view text) {
   int64_t mo = 0, d = 0, y = 0;
-  Parts p;
-  if (text.size() != 19 || !Digits(text, 0, 2, mo) || !Is(text, 2, '/') || !Digits(text, 3, 2, d) ||
-      !Is(text, 5, '/') || !Digits(text, 6, 4, y) || !Is(text, 10, ' ') || !Digits(text, 11, 2, p.hour) ||
-      !Is(text, 13, ':') || !Digits(text, 14, 2, p.minute) || !Is(text, 16, ':') || !Digits(text, 17, 2, p.second))
+  DateParts::Parts p;
+  if (text.size() != 19 || !DateParts::Digits(text, 0, 2, mo) || !DateParts::Is(text, 2, '/') || !DateParts::Digits(text, 3, 2, d) ||
+      !DateParts::Is(text, 5, '/') || !DateParts::Digits(text, 6, 4, y) || !DateParts::Is(text, 10, ' ') || !DateParts::Digits(text, 11, 2, p.hour) ||
+      !DateParts::Is(text, 13, ':') || !DateParts::Digits(text, 14, 2, p.minute) || !DateParts::Is(text, 16, ':') || !DateParts::Digits(text, 17, 2, p.second))
     return std::nullopt;
   p.year = static_cast<int>(y);
   p.month = static_cast<unsigned>(mo);
   p.day = static_cast<unsigned>(d);
-  return Join(p);
+  return DateParts::Join(p);
 }
 
 std::optional<DateTimeReading> DateTimeText::ParseRoundTrip(std::string_view text) {
-  return ParseIsoLike(text, 7, 7);
+  return DateParts::ParseIsoLike(text, 7, 7);
 }
 
-std::optional<DateTimeReading> DateTimeText::ParseIso(std::string_view text) { return ParseIsoLike(text, 0, 7); }
+std::optional<DateTimeReading> DateTimeText::ParseIso(std::string_view text) { return DateParts::ParseIsoLike(text, 0, 7); }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

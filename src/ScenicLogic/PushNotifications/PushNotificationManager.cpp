@@ -20,9 +20,9 @@ namespace {
 using CoreLogic::PushNotifications::PushData;
 using CoreLogic::TimeManagement::LocalDateTime;
 
-PushNotificationManager* instance_ = nullptr;
+PushNotificationManager* managerInstance = nullptr;
 
-std::shared_ptr<IPushProvider> MakeProvider(const PushNotificationServices& services) {
+std::shared_ptr<IPushProvider> MakePushProvider(const PushNotificationServices& services) {
   if (services.provider) return services.provider;
   if (!services.preferences) throw std::invalid_argument("preferences");
   if (!services.clock) throw std::invalid_argument("clock");
@@ -37,13 +37,13 @@ std::shared_ptr<IPushProvider> MakeProvider(const PushNotificationServices& serv
 
 }  // namespace
 
-PushNotificationManager* PushNotificationManager::Instance() { return instance_; }
+PushNotificationManager* PushNotificationManager::Instance() { return managerInstance; }
 
 PushNotificationManager::PushNotificationManager(PushNotificationServices services)
     : services_(std::move(services)),
-      provider_(MakeProvider(services_)),
+      provider_(MakePushProvider(services_)),
       planner_(services_.preferences, services_.clock, services_.log, services_.sources) {
-  instance_ = this;
+  managerInstance = this;
 }
 
 PushNotificationManager::~PushNotificationManager() {
@@ -51,7 +51,7 @@ PushNotificationManager::~PushNotificationManager() {
   stop_.Cancel();
   if (subscribed_ && eventManager_)
     eventManager_->UnSubscribeFrom<&PushNotificationManager::OnEnemyRespawnTimer>(this);
-  if (instance_ == this) instance_ = nullptr;
+  if (managerInstance == this) managerInstance = nullptr;
 }
 
 std::string PushNotificationManager::PushTime(LocalDateTime date) const {

@@ -18,7 +18,7 @@ namespace {
 using CoreLogic::TimeManagement::DateTimeText;
 using CoreLogic::TimeManagement::LocalDateTime;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitIntentData(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -54,7 +54,7 @@ std::optional<PushNotificationOpenEvent> PushProviderDesktop::Reset(std::string_
   channel_ = std::move(channel);
   Write();
   if (!openedFrom_ || openedFrom_->first == _lastOpenedPushId) return std::nullopt;
-  const auto parts = Split(openedFrom_->second, '&');
+  const auto parts = SplitIntentData(openedFrom_->second, '&');
   if (parts.size() != 2) return std::nullopt;
   _lastOpenedPushId = openedFrom_->first;
   return PushNotificationOpenEvent{std::string(parts[0]), std::string(parts[1])};

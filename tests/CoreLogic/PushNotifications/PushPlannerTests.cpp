@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/ILog.h"
 #include "CoreLogic/IPreferences.h"
 #include "CoreLogic/PushNotifications/PushPlanner.h"
 #include "CoreLogic/TimeManagement/DateTimeText.h"
+#include "TestPaths.h"
 
 namespace PushPlannerTests {
 
@@ -323,6 +326,21 @@ TEST(PushPlan, StoredTextsKeepTheirFormsAndBadOnesReadAsEmpty) {
   // An unreadable first start plans every reminder from now on.
   w.preferences->SetString(PushPlanner::GameStartKey, "03/01/2026 12:00:00");
   EXPECT_EQ(plan->GetGameStarted(), plan->Now());
+}
+
+TEST(PushPlan, ThePackedDefinitionsHoldEveryKind) {
+  const auto definitions = Common::Definitions::FromJson(
+      TW::RH::Tests::ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
+  const auto common = definitions.Find<Defaults::Data::CommonData>();
+  ASSERT_NE(common, nullptr);
+  ASSERT_TRUE(common->PushPriorities);
+  std::map<std::string, std::pair<int32_t, int64_t>> rows;
+  for (const auto& row : *common->PushPriorities) rows[row.Id] = {row.Priority, row.CoolDown};
+  EXPECT_EQ(rows.at("push_enemy_respawn"), std::make_pair(1, int64_t{0}));
+  EXPECT_EQ(rows.at("push_daily_reward"), std::make_pair(2, int64_t{0}));
+  EXPECT_EQ(rows.at("push_mercenary"), std::make_pair(3, int64_t{86400}));
+  for (int d : PushPlanner::_days) EXPECT_EQ(rows.at("push_reminder_d" + std::to_string(d)).first, 5) << d;
+  EXPECT_EQ(rows.size(), 12u);
 }
 
 TEST(DateTimeText, FormsAndStrictReadings) {

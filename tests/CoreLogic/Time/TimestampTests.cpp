@@ -58,11 +58,6 @@ class MemoryPreferences : public TW::RH::CoreLogic::IPreferences {
     return it == values.end() ? defaultValue : it->second;
   }
   void SetInt(std::string_view key, int32_t value) override { values[std::string(key)] = value; }
-  bool HasKey(std::string_view key) const override { return values.contains(std::string(key)); }
-  std::string GetString(std::string_view, std::string_view defaultValue) const override {
-    return std::string(defaultValue);
-  }
-  void SetString(std::string_view, std::string) override {}
   void Save() override { ++saves; }
 
   std::map<std::string, int32_t> values;

@@ -24,6 +24,7 @@
 #include "ScenicLogic/PushNotifications/PushProviderDesktop.h"
 #include "ScenicLogic/ScenicPreferences.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace PushNotificationTests {
 
@@ -318,6 +319,21 @@ TEST(PushNotificationManager, AFailedPassIsReportedAndTheNextRunsAsUsual) {
   EXPECT_EQ(provider->resets, 3);
   manager.reset();
   run.Advance(600.0, 2);  // the loop ended with its manager
+}
+
+TEST(PushNotificationTexts, EveryKindHasATitleAndATextInBothLanguages) {
+  std::vector<std::string> kinds = {"push_enemy_respawn", "push_daily_reward", "push_mercenary"};
+  for (int d : PushPlanner::_days) kinds.push_back("push_reminder_d" + std::to_string(d));
+  for (const char* language : {"English", "Russian"}) {
+    const auto texts = nlohmann::json::parse(Tests::ReadFile(Tests::ContentDir() / "Localization" / (std::string(language) + ".json")));
+    for (const auto& kind : kinds) {
+      for (const char* suffix : {"_title", "_desc"}) {
+        const std::string key = kind + suffix;
+        ASSERT_TRUE(texts.contains(key)) << language << " " << key;
+        EXPECT_FALSE(texts.at(key).get<std::string>().empty()) << language << " " << key;
+      }
+    }
+  }
 }
 
 }  // namespace PushNotificationTests
