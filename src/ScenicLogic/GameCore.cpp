@@ -18,7 +18,10 @@
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/SharedTime.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
@@ -66,6 +69,8 @@
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
+#include "ScenicLogic/PushNotifications/PushNotificationManager.h"
+#include "ScenicLogic/PushNotifications/PushProviderMock.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
@@ -220,9 +225,49 @@ Task<> GameCore::InitAsync() {
   serviceProvider_ = BuildServiceProvider();
   stateProvider_ = serviceProvider_->GetRequiredService<Loader::Saves::PerFileStateProvider>();
   CoreLogic::Container::GlobalServiceProvider::Setup(serviceProvider_);
-  SkipStep("the local notifications' set-up");
+  SetupPushNotifications();
 
   co_await PostInitAsync();
+}
+
+void GameCore::SetupPushNotifications() {
+  PushNotifications::PushNotificationServices push;
+  push.preferences = std::make_shared<ScenicPreferences>(services_.preferences);
+  // The device's clock, as the rules' local clock reads it: the settings' offset or the system zone.
+  const auto source = std::make_shared<CoreLogic::TimeManagement::SharedLogicTime>();
+  push.clock = config_->LocalUtcOffsetMinutes
+                   ? std::make_shared<const CoreLogic::TimeManagement::LocalClock>(
+                         source, std::chrono::minutes(*config_->LocalUtcOffsetMinutes))
+                   : std::make_shared<const CoreLogic::TimeManagement::LocalClock>(source);
+  push.log = logger_;
+  push.engineLog = services_.log;
+  push.scheduler = services_.scheduler;
+  push.dataFolder = services_.application->DataFolder();
+  // In the editor nothing is scheduled: the provider only logs.
+  if (services_.inEditor) push.provider = std::make_shared<PushNotifications::PushProviderMock>(services_.log);
+  // The rules container comes later: the plan asks it only while planning.
+  push.sources.leftTimeToNextReward = [this]() -> int64_t {
+    const auto rewards = GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();
+    return rewards ? rewards->GetLeftTimeToNextReward() : 0;
+  };
+  push.sources.hasAnyMercenary = [this] {
+    const auto mercenaries = GetManager<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+    return mercenaries && mercenaries->HasAnyMercenary();
+  };
+  push.sources.priorities = [this] {
+    const auto defs = GetManager<CoreLogic::Defaults::DefsManager>();
+    if (!defs || !defs->CommonData() || !defs->CommonData()->PushPriorities) {
+      return std::vector<CoreLogic::PushNotifications::PushPriority>{};
+    }
+    return *defs->CommonData()->PushPriorities;
+  };
+  push.translate = [this](std::string_view key) {
+    const auto localization = Localization();
+    return localization ? localization->GetTranslation(key) : std::string(key);
+  };
+  pushNotifications_ = std::make_unique<PushNotifications::PushNotificationManager>(std::move(push));
+  pushNotifications_->Setup(eventManager_, platformSetting_ ? platformSetting_->packageName : std::string(),
+                            DestroyCancellationToken());
 }
 
 Task<> GameCore::SetupMainConfigAsync() {
@@ -333,6 +378,8 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   InitAnalytics(analyticsData && analyticsData->DevToDevCommonData.IsEnabled);
   const ServiceCollection collection = BuildServiceCollection(definitions, std::move(option), version);
   co_await InitCoreLogicManagerAsync(collection, std::move(definitions), version);
+  // Every manager is set up, the analytics manager listens: what the notifications found at start-up goes out.
+  if (pushNotifications_) pushNotifications_->ReleaseStartupReport();
 
   if (const auto analyticsManager = coreLogicManager_->GetManager<Analytics::AnalyticsManager>())
     co_await analyticsManager->InitializeAnalyticsProviders();

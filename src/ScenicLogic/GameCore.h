@@ -77,6 +77,9 @@ class AppOpenController;
 namespace Localization {
 class LocalizationManager;
 }
+namespace PushNotifications {
+class PushNotificationManager;
+}
 namespace GameResources {
 class ChapterDropoutRateManager;
 }
@@ -236,6 +239,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // Builds the analytics' sinks, fan-out and testers before the rules container; the analytics manager
   // starts the fan-out after every manager's set-up.
   void InitAnalytics(bool devToDevEnabled);
+  // Makes the local notifications' manager and sets it up; its start-up report waits for the rules.
+  void SetupPushNotifications();
   Engine::Tasks::Task<> StartChapterAsync();
   void OnSceneLoaderShow();
   // Lands in the hub; its Play loads the session's chapter.
@@ -277,6 +282,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   bool subscribedToSaveTriggers_ = false;
   std::optional<std::string> startupFailure_;
   std::vector<TW::RH::Common::Connection> applicationSignals_;
+  // Last, so that its planning loop ends before anything it reads goes.
+  std::unique_ptr<PushNotifications::PushNotificationManager> pushNotifications_;
 };
 
 }  // namespace TW::RH::ScenicLogic

@@ -18,6 +18,13 @@ class ScenicPreferences final : public CoreLogic::IPreferences {
     return preferences_->GetInt(key, defaultValue);
   }
   void SetInt(std::string_view key, int32_t value) override { preferences_->SetInt(key, value); }
+  [[nodiscard]] bool HasKey(std::string_view key) const override { return preferences_->HasKey(key); }
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+    return preferences_->GetString(key, defaultValue);
+  }
+  void SetString(std::string_view key, std::string value) override {
+    preferences_->SetString(key, std::move(value));
+  }
   void Save() override { (void)preferences_->Save(); }
 
  private:

@@ -1,12 +1,17 @@
 // The analytics of played sessions: from a fresh data folder the start-up and a minute of chapter_1's first
-// stage reach the back-end files in order, with the device parameters; a restart a day later counts the
-// next session and zeroes the day's advert counts.
+// stage reach the back-end files in order, with the device parameters, and the local notifications' plan is
+// written; a restart a day later counts the next session, reports the reminder that fired and zeroes the
+// day's advert counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Preferences.h"
 #include "Engine/TestLoop.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -16,6 +21,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/PushNotifications/PushProviderDesktop.h"
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "LoopClock.h"
@@ -81,7 +87,26 @@ size_t Find(const std::vector<nlohmann::json>& events, std::string_view key, siz
   return std::string::npos;
 }
 
+// The machine's zone as UTC for the test's length, so that the plan's local times are the test's.
+struct UtcZone {
+  UtcZone() {
+    if (const char* tz = std::getenv("TZ")) previous = tz;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+  }
+  ~UtcZone() {
+    if (previous) {
+      ::setenv("TZ", previous->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  std::optional<std::string> previous;
+};
+
 TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
+  const UtcZone zone;
   const Tests::TempDir temp;
   const fs::path appmetrica = temp.Path() / "analytics" / "appmetrica.jsonl";
   {
@@ -144,6 +169,28 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     ASSERT_NE(closed, std::string::npos);
     EXPECT_EQ(Param(events[closed], "window_name"), "LevelUp");
     EXPECT_NE(Param(events[closed], "hero_max_hp"), "0") << "the hero's figures";
+    // The login reward's gold, collected (the monsters' drops are not reported).
+    const size_t collected = Find(events, "crystal_currency_collected", closed);
+    ASSERT_NE(collected, std::string::npos);
+    EXPECT_EQ(Param(events[collected], "source"), "daily_rewards");
+    EXPECT_EQ(Param(events[collected], "amount"), "200");
+
+    // The notification plan, first built 30 s after start-up: the return reminders from the first start.
+    std::vector<nlohmann::json> plan;
+    {
+      std::ifstream in(temp.Path() / ScenicLogic::PushNotifications::PushProviderDesktop::kFileName);
+      for (std::string line; std::getline(in, line);) plan.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_FALSE(plan.empty());
+    const auto reminder = std::find_if(plan.begin(), plan.end(),
+                                       [](const nlohmann::json& line) { return line.at("kind") == "push_reminder_d1"; });
+    ASSERT_NE(reminder, plan.end());
+    // A day after the first start, which came a frame after the clock's start.
+    EXPECT_EQ(reminder->at("fireTimeUtc").get<std::string>().substr(0, 19), "2026-01-02T09:00:00");
+    EXPECT_EQ(reminder->at("title"), "Your hero is waiting");
+    const Engine::Preferences preferences(temp.Path() / Engine::Preferences::kFileName);
+    EXPECT_NE(preferences.GetString("PushListKey").find("\"push_reminder_d1\""), std::string::npos);
+    EXPECT_EQ(preferences.GetString("GameStartKey").substr(0, 19), "2026-01-01T09:00:00");
   }
   {
     PlayedRun run(temp.Path(), kStart + kDay + 3600000);
@@ -166,6 +213,16 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
       if (events[i].value("key", "") == "am_session_start" && Param(events[i], "session_number") == "1") second = i;
     ASSERT_NE(second, std::string::npos);
     EXPECT_NE(Find(events, "second_session_loading_end", second), std::string::npos);
+    // The first reminder's time passed while the game was closed.
+    size_t shown = Find(events, "push_shown");
+    while (shown != std::string::npos && Param(events[shown], "push_id") != "push_reminder_d1")
+      shown = Find(events, "push_shown", shown + 1);
+    ASSERT_NE(shown, std::string::npos);
+    EXPECT_EQ(Param(events[shown], "push_id"), "push_reminder_d1");
+    EXPECT_EQ(Param(events[shown], "push_time"), "01/02/2026 09:00:00");
+    const size_t works = Find(events, "push_work");
+    ASSERT_NE(works, std::string::npos);
+    EXPECT_EQ(Param(events[works], "push_id"), "push_reminder_d1");
   }
 }
 

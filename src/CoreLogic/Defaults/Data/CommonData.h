@@ -37,8 +37,8 @@
 #include "CoreLogic/Loot/LootCommonData.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
-#include "CoreLogic/Notifications/PushPriority.h"
 #include "CoreLogic/ProVersion/ProVersionData.h"
+#include "CoreLogic/PushNotifications/PushPriority.h"
 #include "CoreLogic/RateUs/Data/RateUsData.h"
 #include "CoreLogic/RestorableRewards/RestorablePackData.h"
 #include "CoreLogic/ReturnReward/ReturnRewardData.h"
@@ -101,7 +101,7 @@ class CommonData : public IDefinition {
   std::optional<Currency::CurrencyData> CurrencyData;
   std::optional<std::vector<Roulette::RouletteRewardData>> RouletteRewardData;
   std::optional<Roulette::RouletteCommonData> RouletteCommonData;
-  std::optional<std::vector<Notifications::PushPriority>> PushPriorities;
+  std::optional<std::vector<PushNotifications::PushPriority>> PushPriorities;
   std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
   std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
   std::optional<std::vector<LinearQuests::LinearQuestData>> LinearQuestDatas;
