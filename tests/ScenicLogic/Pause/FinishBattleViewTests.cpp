@@ -46,7 +46,7 @@ class FinishBattleViewTest : public testing::Test {
     AddButton(*root_, "background");
     AddButton(*root_->Find("buttons"), "close");
     AddButton(*root_->Find("buttons"), "ads");
-    view_.Init(*root_, {}, {scenic_.tweens, nullptr, [this] { return roll_; }});
+    view_.Init(*root_, {}, {scenic_.tweens, nullptr, [this] { return roll_; }, {}});
     scenic_.world.GetTime().SetTimeScale(0.0f);
   }
 
