@@ -305,24 +305,24 @@ TEST_F(PlayedShop, RealMoneyPacksNoAdsAndASubscriptionPayWhatTheyShowAndHoldAcro
   EXPECT_TRUE(Get<CL::NoAds::NoAdsManager>()->IsEnable());
   auto subscription = Get<CL::Subscription::SubscriptionStateManager>();
   hard = Hard();
+  soft = Soft();
   subscription->Buy(catalogue.Subscriptions.at("subscription_month"));
   game_.Run(2);
   ASSERT_TRUE(subscription->HasSubscription());
-  EXPECT_EQ(Hard(), hard + 200) << "the instant reward";
+  // The HUD's crown button collects the first daily reward as soon as the subscription is active.
+  EXPECT_EQ(Hard(), hard + 200 + 20) << "the instant reward and the first daily reward";
+  EXPECT_EQ(Soft(), soft + 500);
   hard = Hard();
   soft = Soft();
   subscription->TryGetDailyReward();
-  EXPECT_EQ(Hard(), hard + 20);
-  EXPECT_EQ(Soft(), soft + 500);
-  subscription->TryGetDailyReward();
-  EXPECT_EQ(Hard(), hard + 20) << "not due yet";
+  EXPECT_EQ(Hard(), hard) << "not due yet";
   EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 4);
 
   // The next reward is due a day later; two and a half days past that pay three rewards at once.
   MoveClock(24 * kHour + 60 * kHour);
   subscription->TryGetDailyReward();
-  EXPECT_EQ(Hard(), hard + 20 + 3 * 20);
-  EXPECT_EQ(Soft(), soft + 500 + 3 * 500);
+  EXPECT_EQ(Hard(), hard + 3 * 20);
+  EXPECT_EQ(Soft(), soft + 3 * 500);
 
   const int64_t wallet = Hard();
   const int64_t gold = Soft();
