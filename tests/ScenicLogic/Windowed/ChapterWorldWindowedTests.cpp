@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -14,7 +13,6 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -25,7 +23,6 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
@@ -37,8 +34,8 @@
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
-#include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowedGame.h"
 
 namespace {
 
@@ -51,23 +48,12 @@ using TW::RH::Tests::kPortraitWidth;
 class ChapterWorldWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH chapter world", kPortraitWidth, kPortraitHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    ScenicLogic::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    host_->Ui().SetFontMetrics(&renderer_->Ui());
-    host_->Ui().SetScreen(renderer_->ScreenPixels());
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH chapter world", .width = kPortraitWidth, .height = kPortraitHeight});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
     ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps = host_->World().FindObjectOfType<
                          ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
@@ -75,11 +61,8 @@ class ChapterWorldWindowed : public ::testing::Test {
     loop_->Step(120);
   }
   void TearDown() override {
-    if (loop_ != nullptr && host_) loop_->Step(60);
-    host_.reset();
-    application_.reset();
-    renderer_.reset();
-    window_.reset();
+    if (game_) loop_->Step(60);
+    game_.reset();
   }
   bool RunUntil(const std::function<bool()>& done, int frames = 1200) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -125,11 +108,9 @@ class ChapterWorldWindowed : public ::testing::Test {
     return matching;
   }
 
-  Tests::TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
   Engine::Rendering::Camera camera_;
   Engine::Rendering::SceneDrawList scene_;

@@ -11,7 +11,6 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -26,8 +25,6 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "Platform/Sdl/SdlInput.h"
-#include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
@@ -40,8 +37,8 @@
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
 #include "SdlEvents.h"
-#include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowedGame.h"
 
 namespace {
 
@@ -58,40 +55,17 @@ const std::string kGrid = kPanel + "/window/bottom/grid";
 class FusionWindowWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH fusion", kGameWidth, kGameHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    ScenicLogic::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    auto& ui = host_->Ui();
-    ui.SetFontMetrics(&renderer_->Ui());
-    ui.SetScreen(renderer_->ScreenPixels());
-    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
-    input_->SetAxes(&host_->InputAxes());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
     for (const char* sheet : {"Inline", "Items"})
       icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
     icons_.SetDefaultInlineAsset("Inline");
   }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-    input_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
+  void TearDown() override { game_.reset(); }
 
   void LoadStage() {
     ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
@@ -165,13 +139,10 @@ class FusionWindowWindowed : public ::testing::Test {
     return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
-  Tests::TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
-  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
   Engine::Rendering::Camera camera_;
   Engine::Ui::SpriteAtlas icons_;
 };

@@ -14,6 +14,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
@@ -29,6 +30,8 @@ class WindowedGame {
     int height = 0;
     // The device's safe area; the whole screen when unset.
     decltype(ScenicLogic::GameHostDef::safeArea) safeArea;
+    // SDL's keyboard, mouse, finger and wheel events reach the game, as in the played window.
+    bool input = false;
   };
 
   // A display is there to open a window on.
@@ -54,11 +57,18 @@ class WindowedGame {
     host_ = std::make_unique<ScenicLogic::GameHost>(std::move(host));
     host_->Ui().SetFontMetrics(&renderer_->Ui());
     host_->Ui().SetScreen(renderer_->ScreenPixels());
+    if (def.input) {
+      input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
+      input_->SetAxes(&host_->InputAxes());
+      loop_->SetPlatformEvents(
+          [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+    }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   ~WindowedGame() {
     host_.reset();
     application_.reset();
+    input_.reset();
     renderer_.reset();
     window_.reset();
   }
@@ -84,6 +94,7 @@ class WindowedGame {
   std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<ScenicLogic::GameHost> host_;
+  std::unique_ptr<Platform::Sdl::SdlInput> input_;
   Engine::TestLoop* loop_ = nullptr;
 };
 
