@@ -15,6 +15,8 @@
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
+BreakableObjectController* BreakableObjectSpawner::Controller() const { return controller_.Get(); }
+
 void BreakableObjectSpawner::Awake() {
   const Engine::Transform& own = GetTransform();
   const Engine::Transform* parent = own.Parent();

@@ -57,7 +57,7 @@ class BreakableObjectSpawner final : public Engine::Component {
 
   [[nodiscard]] const std::string& SpawnerId() const { return spawnerId_; }
   // The object made last; none before the first or once destroyed.
-  [[nodiscard]] BreakableObjectController* Controller() const { return controller_.Get(); }
+  [[nodiscard]] BreakableObjectController* Controller() const;
 
  private:
   std::string spawnerId_;

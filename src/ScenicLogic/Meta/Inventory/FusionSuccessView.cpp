@@ -180,6 +180,8 @@ void FusionSuccessView::Show(const EquipmentItemInfo& newItem, const EquipmentDa
   PlayAnimation();
 }
 
+bool FusionSuccessView::IsShown() const { return Owner().ActiveSelf(); }
+
 void FusionSuccessView::Hide() {
   sequence_.Kill(false);
   Owner().SetActive(false);

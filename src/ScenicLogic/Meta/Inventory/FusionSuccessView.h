@@ -96,7 +96,7 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView> {
   void Show(const EquipmentItemInfo& newItem, const CoreLogic::Equipment::EquipmentData& oldData);
   void Hide();
 
-  [[nodiscard]] bool IsShown() const { return Owner().ActiveSelf(); }
+  [[nodiscard]] bool IsShown() const;
   // True from Show until the sequence has ended (or the view was hidden).
   [[nodiscard]] bool IsPlaying() const { return playing_; }
 
