@@ -11,6 +11,7 @@
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "NoSaves.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ using CL::AdaptiveRV::Data::AdaptiveRVDataContainer;
 using TW::RH::CommonModules::ComparerType;
 using TW::RH::CommonModules::CompareType;
 
-class NoSaves final : public CL::StateLoading::IStateProvider {
- public:
-  CL::StateLoading::SaveStatus Save(bool, CL::StateLoading::SaveCompletion) override {
-    return CL::StateLoading::SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view, const CL::StateLoading::StateType&,
-                         std::shared_ptr<CL::StateLoading::IState>&) override {
-    return false;
-  }
-  void RegisterStateRecord(std::string_view, std::shared_ptr<CL::StateLoading::IState>) override {}
-};
+using TW::RH::Bench::NoSaves;
 
 constexpr int kPools = 50;
 constexpr int kRows = 5;

@@ -16,23 +16,13 @@
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "NoSaves.h"
 
 namespace {
 
 namespace CL = TW::RH::CoreLogic;
 
-// Holds nothing: every start is a first start.
-class NoSaves final : public CL::StateLoading::IStateProvider {
- public:
-  CL::StateLoading::SaveStatus Save(bool, CL::StateLoading::SaveCompletion) override {
-    return CL::StateLoading::SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view, const CL::StateLoading::StateType&,
-                         std::shared_ptr<CL::StateLoading::IState>&) override {
-    return false;
-  }
-  void RegisterStateRecord(std::string_view, std::shared_ptr<CL::StateLoading::IState>) override {}
-};
+using TW::RH::Bench::NoSaves;
 
 constexpr int64_t kNow = 1'767'258'000'000;
 constexpr int kStanding = 400;

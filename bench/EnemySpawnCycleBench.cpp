@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "CoreLogic/Configurations/MainConfig.h"
-#include "CoreLogic/StateLoading/IStateProvider.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/GameObject.h"
@@ -18,6 +17,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Transform.h"
 #include "Engine/World.h"
+#include "NoSaves.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 #include "ScenicLogic/TamberWorks/EnemySpawnManager.h"
@@ -27,17 +27,7 @@ namespace {
 using namespace TW::RH;
 using ScenicLogic::SpawnSystem::ISpawnableEnemy;
 
-class NoSaves final : public CoreLogic::StateLoading::IStateProvider {
- public:
-  CoreLogic::StateLoading::SaveStatus Save(bool, CoreLogic::StateLoading::SaveCompletion) override {
-    return CoreLogic::StateLoading::SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view, const CoreLogic::StateLoading::StateType&,
-                         std::shared_ptr<CoreLogic::StateLoading::IState>&) override {
-    return false;
-  }
-  void RegisterStateRecord(std::string_view, std::shared_ptr<CoreLogic::StateLoading::IState>) override {}
-};
+using Bench::NoSaves;
 
 class BenchEnemy final : public Engine::Component, public ISpawnableEnemy {
  public:

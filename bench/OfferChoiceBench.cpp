@@ -10,22 +10,13 @@
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "NoSaves.h"
 
 namespace {
 
 namespace CL = TW::RH::CoreLogic;
 
-class NoSaves final : public CL::StateLoading::IStateProvider {
- public:
-  CL::StateLoading::SaveStatus Save(bool, CL::StateLoading::SaveCompletion) override {
-    return CL::StateLoading::SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view, const CL::StateLoading::StateType&,
-                         std::shared_ptr<CL::StateLoading::IState>&) override {
-    return false;
-  }
-  void RegisterStateRecord(std::string_view, std::shared_ptr<CL::StateLoading::IState>) override {}
-};
+using TW::RH::Bench::NoSaves;
 
 std::shared_ptr<const CL::Offer::Data::OfferDataContainer> Offers(int count) {
   auto data = std::make_shared<CL::Offer::Data::OfferDataContainer>();

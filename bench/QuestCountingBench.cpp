@@ -15,23 +15,13 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Tasks/TaskProcessor.h"
+#include "NoSaves.h"
 
 namespace {
 
 namespace CL = TW::RH::CoreLogic;
 
-// Holds nothing: every start is a first start.
-class NoSaves final : public CL::StateLoading::IStateProvider {
- public:
-  CL::StateLoading::SaveStatus Save(bool, CL::StateLoading::SaveCompletion) override {
-    return CL::StateLoading::SaveStatus::Written;
-  }
-  bool TryGetStateRecord(std::string_view, const CL::StateLoading::StateType&,
-                         std::shared_ptr<CL::StateLoading::IState>&) override {
-    return false;
-  }
-  void RegisterStateRecord(std::string_view, std::shared_ptr<CL::StateLoading::IState>) override {}
-};
+using TW::RH::Bench::NoSaves;
 
 struct QuietListener final : CL::Tasks::ITaskProcessorListener {
   void OnTaskCompleted(CL::Tasks::Task&) override { ++completed; }

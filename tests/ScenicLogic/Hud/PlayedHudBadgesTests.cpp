@@ -23,9 +23,8 @@
 #include "Engine/World.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "KillingPlay.h"
 #include "ScenicLogic/Battle/QuestEvents.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
 
 namespace TW::RH::Tests::HudBadges {
@@ -52,26 +51,7 @@ class PlayedHudBadges : public ::testing::Test {
     const UiTestDriver ui(host_->Ui());
     return ui.Exists(path) && ui.IsActive(path);
   }
-  // One frame of play: a level-up choice is taken and every half second a live monster falls.
-  void PlayFrame(int frame) {
-    UiTestDriver ui(host_->Ui());
-    const std::string levelUp = "BattleWindows/LevelUpWindow";
-    if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
-      const auto* window = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
-      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
-    }
-    if (frame % 30 == 0) {
-      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-      host_->World().FindObjectsOfType(enemies);
-      for (auto* enemy : enemies) {
-        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-          continue;
-        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
-        break;
-      }
-    }
-    loop_->Step();
-  }
+  void PlayFrame(int frame) { Tests::PlayKillingFrame(*host_, *loop_, frame); }
 
   HeadlessGame game_;
   SL::GameHost* host_;

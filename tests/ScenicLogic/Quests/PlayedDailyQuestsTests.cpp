@@ -17,14 +17,12 @@
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/TestLoop.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/BattleController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
+#include "KillingPlay.h"
 
 namespace TW::RH::Tests::PlayedQuests {
 namespace {
@@ -62,27 +60,7 @@ class PlayedDailyQuests : public ::testing::Test {
   }
   bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_.RunUntil(done, frames); }
   void WaitForStage() { ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); })); }
-  // One frame of play: a level-up choice is taken, and every half second the nearest live monster that
-  // his shots have not finished yet falls, so the count does not wait on his aim.
-  void PlayFrame(int frame) {
-    TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-    const std::string levelUp = "BattleWindows/LevelUpWindow";
-    if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
-      const auto* window = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
-      if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
-    }
-    if (frame % 30 == 0) {
-      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-      host_->World().FindObjectsOfType(enemies);
-      for (auto* enemy : enemies) {
-        if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-          continue;
-        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
-        break;
-      }
-    }
-    loop_->Step();
-  }
+  void PlayFrame(int frame) { Tests::PlayKillingFrame(*host_, *loop_, frame); }
   template <class T>
   static std::shared_ptr<T> Rules() {
     return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
