@@ -132,7 +132,12 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   MoveClock(3600 * 1000);
   EXPECT_FALSE(sale->HasActiveSale()) << "ended by time";
 
-  // Two epic pieces held: the merge offer names them.
+  // Two epic pieces held: the merge offer names them. The chests' random contents may have brought
+  // epic pieces of their own; they go first, so that the pair is the only one.
+  std::vector<std::shared_ptr<CL::Equipment::EquipmentState>> chestEpics;
+  for (const auto& item : inventory->GetEquipment())
+    if (item.Data->Rarity == CL::Equipment::Rarity::Epic) chestEpics.push_back(item.State);
+  for (const auto& state : chestEpics) inventory->RemoveEquipment(state);
   inventory->AddItem(CL::Inventory::InventoryItem("red_cloak_armor", 1), true);
   inventory->AddItem(CL::Inventory::InventoryItem("red_cloak_armor", 1), true);
   std::shared_ptr<const CL::Equipment::EquipmentData> piece;
