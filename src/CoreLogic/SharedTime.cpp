@@ -23,6 +23,7 @@ int64_t UtcMilliseconds() {
 
 std::function<int64_t()> SharedTime::SystemTimer::GetTimeMsSinceStartup = SteadyMilliseconds;
 std::function<int64_t()> SharedTime::SystemTimer::GetUtcMilliseconds = UtcMilliseconds;
+std::function<int32_t()> SharedTime::SystemTimer::NewSeed = [] { return GetTickCount(); };
 bool SharedTime::UseSyncedTime = false;
 int64_t SharedTime::diff_ = 0;
 

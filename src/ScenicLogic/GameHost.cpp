@@ -1,5 +1,6 @@
 #include "ScenicLogic/GameHost.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -29,10 +30,29 @@
 
 namespace TW::RH::ScenicLogic {
 
+namespace {
+
+// Seeds drawn one after the other; a generator may be made on a loading thread.
+class SeedSequence {
+ public:
+  explicit SeedSequence(uint32_t seed) : random_(static_cast<int32_t>((seed ^ 0x5EEDu) & 0x7FFFFFFF)) {}
+  int32_t Next() {
+    const std::lock_guard lock(mutex_);
+    return random_.Next();
+  }
+
+ private:
+  std::mutex mutex_;
+  TW::RH::Common::SystemRandom random_;
+};
+
+}  // namespace
+
 GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   previousTicks_ = CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup;
   previousUtc_ = CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds;
   previousGuidWords_ = CoreLogic::Common::Guid::RandomWords;
+  previousNewSeed_ = CoreLogic::SharedTime::SystemTimer::NewSeed;
   if (def_.clock != nullptr) {
     const Engine::IWallClock* clock = def_.clock;
     CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = [clock] { return clock->NowMilliseconds(); };
@@ -47,6 +67,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       const auto high = static_cast<uint32_t>(words->Next()) << 16;
       return high ^ static_cast<uint32_t>(words->Next());
     };
+    // The game's generators take their seeds in turn from the run's seed, not from the clock, so the
+    // frames its loads took change nothing.
+    auto seeds = std::make_shared<SeedSequence>(*def_.seed);
+    CoreLogic::SharedTime::SystemTimer::NewSeed = [seeds] { return seeds->Next(); };
   }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
   // Before anything is loaded, so that every exception logged from here on is forwarded; a component's
@@ -198,6 +222,7 @@ GameHost::~GameHost() {
   CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = previousTicks_;
   CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = previousUtc_;
   CoreLogic::Common::Guid::RandomWords = previousGuidWords_;
+  CoreLogic::SharedTime::SystemTimer::NewSeed = previousNewSeed_;
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -140,6 +140,7 @@ class GameHost {
   std::function<int64_t()> previousTicks_;
   std::function<int64_t()> previousUtc_;
   std::function<uint32_t()> previousGuidWords_;
+  std::function<int32_t()> previousNewSeed_;
   GameCore* core_ = nullptr;
 };
 

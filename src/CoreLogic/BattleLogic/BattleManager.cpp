@@ -79,7 +79,7 @@ void BattleManager::StartNewBattleAsync(const std::string& chapterId, int32_t mo
   auto record = std::make_shared<BattleManagerState>();
   record->HasSavedSession = true;
   record->ResourceRate = 1.0f;
-  record->BattleSeed = SharedTime::GetTickCount();
+  record->BattleSeed = SharedTime::NewSeed();
   record->ChapterId = chapterId;
   state_ = std::move(record);
   RegisterState();

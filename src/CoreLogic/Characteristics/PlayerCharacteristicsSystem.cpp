@@ -6,9 +6,8 @@ namespace TW::RH::CoreLogic::Characteristics {
 
 namespace {
 
-std::shared_ptr<TW::RH::Common::SystemRandom> ClockSeededRandom() {
-  const int64_t milliseconds = SharedTime::SystemTimer::GetUtcMilliseconds() % 1000;
-  return std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(milliseconds));
+std::shared_ptr<TW::RH::Common::SystemRandom> FreshRandom() {
+  return std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed());
 }
 
 }  // namespace
@@ -24,7 +23,7 @@ PlayerCharacteristicsSystem::PlayerCharacteristicsSystem(
       random_(std::move(random)),
       deathProvider_(deathProvider),
       activeEffectsManager_(activeEffectsManager),
-      heroRolls_(heroRolls ? std::move(heroRolls) : RandomSource(ClockSeededRandom)) {}
+      heroRolls_(heroRolls ? std::move(heroRolls) : RandomSource(FreshRandom)) {}
 
 std::shared_ptr<ActiveEffectsCharacteristic> PlayerCharacteristicsSystem::GetActiveEffectsCharacteristic()
     const {

@@ -28,7 +28,7 @@ ItemsManager::ItemsManager(std::shared_ptr<StateLoading::IStateProvider> state, 
       defs_(std::move(defs)),
       items_(std::make_shared<const InventoryItemsTable>()),
       randomItems_(std::make_shared<const RandomItemsTable>()),
-      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 void ItemsManager::Setup() {
   const auto& common = defs_->CommonData();

@@ -50,7 +50,7 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }  // namespace
 
 RewardItems::RewardItems()
-    : random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
+    : random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 RewardItems::RewardItems(std::shared_ptr<const Items::InventoryItemsTable> items,
                          std::shared_ptr<const Items::RandomItemsTable> randomItems,
@@ -59,7 +59,7 @@ RewardItems::RewardItems(std::shared_ptr<const Items::InventoryItemsTable> items
       randomItems_(std::move(randomItems)),
       heroIds_(std::move(heroIds)),
       skinIds_(std::move(skinIds)),
-      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount())) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 const std::shared_ptr<const RewardItems>& RewardItems::Empty() {
   static const std::shared_ptr<const RewardItems> empty = std::make_shared<const RewardItems>();

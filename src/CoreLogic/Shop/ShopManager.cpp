@@ -1,7 +1,6 @@
 #include "CoreLogic/Shop/ShopManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 
@@ -23,8 +23,7 @@ ShopManager::ShopManager(std::shared_ptr<StateLoading::IStateProvider> state, st
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       services_(std::move(services)),
       iap_(services_.Iap),
-      random_(std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff))) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 ShopManager::~ShopManager() = default;
 

@@ -1,13 +1,13 @@
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
@@ -28,8 +28,7 @@ SpecialItemSaleManager::SpecialItemSaleManager(std::shared_ptr<StateLoading::ISt
       inventory_(std::move(inventory)),
       shop_(std::move(shop)),
       items_(std::move(items)),
-      random_(std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff))) {}
+      random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 SpecialItemSaleManager::~SpecialItemSaleManager() = default;
 

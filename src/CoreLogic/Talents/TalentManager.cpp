@@ -14,7 +14,7 @@ void TalentManager::OnStateLoaded() {
   const auto& prices = common && common->TalentsProgression ? *common->TalentsProgression : kNoPrices;
   progression_ = std::make_unique<TalentProgression>(
       EventManager, talents, prices, state_->ProgressionState,
-      std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::GetTickCount()));
+      std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));
 }
 
 bool TalentManager::TryToUpgradeRandomTalent(TalentType& talent, std::vector<TalentType>& availableTalents) {

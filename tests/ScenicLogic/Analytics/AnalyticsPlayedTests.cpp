@@ -169,10 +169,12 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     ASSERT_NE(closed, std::string::npos);
     EXPECT_EQ(Param(events[closed], "window_name"), "LevelUp");
     EXPECT_NE(Param(events[closed], "hero_max_hp"), "0") << "the hero's figures";
-    // The login reward's gold, collected (the monsters' drops are not reported).
-    const size_t collected = Find(events, "crystal_currency_collected", closed);
+    // The login reward's gold, collected (the monsters' drops are not reported; a stage's reward may
+    // come before it).
+    size_t collected = Find(events, "crystal_currency_collected", closed);
+    while (collected != std::string::npos && Param(events[collected], "source") != "daily_rewards")
+      collected = Find(events, "crystal_currency_collected", collected + 1);
     ASSERT_NE(collected, std::string::npos);
-    EXPECT_EQ(Param(events[collected], "source"), "daily_rewards");
     EXPECT_EQ(Param(events[collected], "amount"), "200");
 
     // The notification plan, first built 30 s after start-up: the return reminders from the first start.
