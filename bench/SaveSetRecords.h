@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace SaveSet {
 

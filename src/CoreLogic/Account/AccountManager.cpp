@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Account {
 
@@ -59,3 +60,4 @@ void AccountManager::Dispose() {
 }  // namespace TW::RH::CoreLogic::Account
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;

@@ -6,6 +6,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Achievements {
 
@@ -88,3 +89,5 @@ void AchievementManager::CompleteAchievement(PlayerStatistics::GameStatistics ki
 }
 
 }  // namespace TW::RH::CoreLogic::Achievements
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Achievements::AchievementManagerState>;

@@ -8,6 +8,7 @@
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/WorldEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::AdaptiveRV {
 
@@ -210,3 +211,4 @@ void AdaptiveRVManager::TryResetRvPassesCount() {
 }  // namespace TW::RH::CoreLogic::AdaptiveRV
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;

@@ -22,6 +22,7 @@
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/UserIP/UserIpManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -416,3 +417,4 @@ TypeReward AdvertisementManager::RewardTypeOfPlacement(std::string_view placemen
 }  // namespace TW::RH::CoreLogic::Advertisement
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;

@@ -1,6 +1,7 @@
 #include "CoreLogic/AppOpen/AppOpenManager.h"
 
 #include <chrono>
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::AppOpen {
 
@@ -63,3 +64,4 @@ bool AppOpenManager::CanShowAppOpenOnReOpen() {
 }  // namespace TW::RH::CoreLogic::AppOpen
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;

@@ -1,4 +1,5 @@
 #include "CoreLogic/Audio/AudioManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Audio {
 
@@ -20,3 +21,4 @@ void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, TW::RH::
 }  // namespace TW::RH::CoreLogic::Audio
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;

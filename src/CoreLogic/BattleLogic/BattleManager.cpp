@@ -12,6 +12,7 @@
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/SharedTime.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -673,3 +674,4 @@ void BattleManager::Dispose() {
 }  // namespace TW::RH::CoreLogic::BattleLogic
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;

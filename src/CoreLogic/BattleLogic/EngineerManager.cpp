@@ -4,6 +4,7 @@
 
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -94,3 +95,4 @@ void EngineerManager::OnBattleStarted(const Events::BattleStartedEvent& e) {
 }  // namespace TW::RH::CoreLogic::BattleLogic
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;

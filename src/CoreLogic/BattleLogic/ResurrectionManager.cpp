@@ -1,6 +1,7 @@
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -91,3 +92,4 @@ void ResurrectionManager::Revive() {
 }  // namespace TW::RH::CoreLogic::BattleLogic
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;

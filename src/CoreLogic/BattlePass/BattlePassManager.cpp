@@ -11,6 +11,7 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
 
@@ -197,3 +198,4 @@ bool BattlePassManager::IsBattleMasterAdsDisabled() const {
 }  // namespace TW::RH::CoreLogic::BattlePass
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;

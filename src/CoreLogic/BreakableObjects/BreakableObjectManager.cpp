@@ -5,6 +5,7 @@
 #include "CoreLogic/BreakableObjects/Events/BreakableObjectsEvents.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 
@@ -86,3 +87,4 @@ void BreakableObjectManager::Tick(TimeManagement::Timestamp now) {
 }  // namespace TW::RH::CoreLogic::BreakableObjects
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;

@@ -42,3 +42,5 @@ class ChapterSelectionManager final : public StateManager<ChapterSelectionState>
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChapterSelectionManager::SavedRecord>;

@@ -8,6 +8,7 @@
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Tasks/TaskType.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -227,3 +228,4 @@ const ChapterProgression* ChaptersManager::FindProgression(const std::string& ch
 }  // namespace TW::RH::CoreLogic::Chapters
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;

@@ -9,6 +9,7 @@
 
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -157,3 +158,4 @@ std::pair<CurrencyType, int64_t> CurrencyManagerExtension::Single(
 }  // namespace TW::RH::CoreLogic::Currency
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;

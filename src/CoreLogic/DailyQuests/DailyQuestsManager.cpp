@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <utility>
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::DailyQuests {
 
@@ -189,3 +190,4 @@ void DailyQuestsManager::OnUnlockNewQuest(const Events::UnlockNewQuestEvent& e) 
 }  // namespace TW::RH::CoreLogic::DailyQuests
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;

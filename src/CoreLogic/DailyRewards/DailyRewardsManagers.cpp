@@ -1,5 +1,6 @@
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::DailyRewards {
 
@@ -167,3 +168,6 @@ void DailyRewardsRegularManager::Tick(TimeManagement::Timestamp /*now*/) {
 }
 
 }  // namespace TW::RH::CoreLogic::DailyRewards
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyRewards::DailyRewardsStartState>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyRewards::DailyRewardsRegularState>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Energy {
 
@@ -69,3 +70,4 @@ void EnergyManager::OnStateLoaded() {
 }  // namespace TW::RH::CoreLogic::Energy
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;

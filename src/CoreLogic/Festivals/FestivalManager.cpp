@@ -10,6 +10,7 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Festivals {
 
@@ -220,3 +221,5 @@ float FestivalManager::GetMilestoneFillingPercent() const {
 }
 
 }  // namespace TW::RH::CoreLogic::Festivals
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Festivals::FestivalManagerState>;

@@ -1,6 +1,7 @@
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FortuneTeller {
 
@@ -27,3 +28,4 @@ void FortuneTellerManager::OnStateLoaded() {
 }  // namespace TW::RH::CoreLogic::FortuneTeller
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;

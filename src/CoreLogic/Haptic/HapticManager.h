@@ -52,3 +52,5 @@ class HapticManager final : public StateManager<HapticManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Haptic
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Haptic::HapticManager::SavedRecord>;

@@ -9,6 +9,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -383,3 +384,4 @@ bool HeroesManager::IsDefaultSkin(const Data::SkinData& skinData) const {
 }  // namespace TW::RH::CoreLogic::Heroes
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;

@@ -5,6 +5,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -131,3 +132,4 @@ std::vector<const Data::SkinData*> HeroesSkinsManager::GetStoreEntities() const 
 }  // namespace TW::RH::CoreLogic::Heroes
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;

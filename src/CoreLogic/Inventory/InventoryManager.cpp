@@ -6,6 +6,7 @@
 
 #include "CoreLogic/Common/Guid.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Inventory {
 
@@ -280,3 +281,4 @@ void InventoryManager::SetEquipped(const std::shared_ptr<EquipmentState>& state,
 }  // namespace TW::RH::CoreLogic::Inventory
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Items {
 
@@ -57,3 +58,4 @@ void DefaultInventoryManager::ValidateDefaultItems() {
 }  // namespace TW::RH::CoreLogic::Items
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;

@@ -53,3 +53,5 @@ class FreeResurrectionManager final : public StateManager<FreeResurrectionState>
 };
 
 }  // namespace TW::RH::CoreLogic::Items
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::FreeResurrectionManager::SavedRecord>;

@@ -43,3 +43,5 @@ class LicenseManager final : public StateManager<LicenseState> {
 };
 
 }  // namespace TW::RH::CoreLogic::License
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::License::LicenseManager::SavedRecord>;

@@ -8,6 +8,7 @@
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Loot {
 
@@ -92,3 +93,4 @@ float LootSystem::GetAdditionalLootChanceMultiplier() {
 }  // namespace TW::RH::CoreLogic::Loot
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;

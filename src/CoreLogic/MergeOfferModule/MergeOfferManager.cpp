@@ -8,6 +8,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule {
 
@@ -59,3 +60,4 @@ const Data::MergeOfferStoreEntity& MergeOfferManager::GetPackStoreEntity(Equipme
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;

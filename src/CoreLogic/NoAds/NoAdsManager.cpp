@@ -2,6 +2,7 @@
 
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::NoAds {
 
@@ -51,3 +52,4 @@ void NoAdsManager::Activate() {
 }  // namespace TW::RH::CoreLogic::NoAds
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;

@@ -13,6 +13,7 @@
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Offer {
 
@@ -383,3 +384,4 @@ void OfferManager::DiscardOffer(const Events::DiscardOfferEvent& e) {
 }  // namespace TW::RH::CoreLogic::Offer
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "CoreLogic/HashHelper.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
@@ -89,3 +90,4 @@ void StatisticsManager::TryUpdateLogInStatistic() {
 }  // namespace TW::RH::CoreLogic::PlayerStatistics
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;

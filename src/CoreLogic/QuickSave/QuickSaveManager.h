@@ -45,3 +45,5 @@ class QuickSaveManager final : public StateManager<QuickSaveManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::QuickSave
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::QuickSave::QuickSaveManager::SavedRecord>;

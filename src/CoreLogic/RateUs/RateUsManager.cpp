@@ -1,6 +1,7 @@
 #include "CoreLogic/RateUs/RateUsManager.h"
 
 #include <stdexcept>
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::RateUs {
 
@@ -30,3 +31,4 @@ std::string RateUsManager::CreateStoreUrl(std::string_view storeId) const {
 }  // namespace TW::RH::CoreLogic::RateUs
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;

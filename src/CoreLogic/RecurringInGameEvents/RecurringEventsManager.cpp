@@ -9,6 +9,7 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::RecurringInGameEvents {
 
@@ -296,3 +297,5 @@ bool RecurringEventsManager::IsAvailableReward() const {
 }
 
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RecurringInGameEvents::RecurringEventsManagerState>;

@@ -5,6 +5,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::RestorableRewards {
 
@@ -116,3 +117,4 @@ void RestorableRewardsManager::UpdateTimers() {
 }  // namespace TW::RH::CoreLogic::RestorableRewards
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;

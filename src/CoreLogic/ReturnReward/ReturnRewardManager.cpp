@@ -5,6 +5,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::ReturnReward {
 
@@ -106,3 +107,4 @@ void ReturnRewardManager::PauseStateChanged(bool) {
 }  // namespace TW::RH::CoreLogic::ReturnReward
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;

@@ -5,6 +5,7 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Roulette {
 
@@ -112,3 +113,4 @@ std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
 }  // namespace TW::RH::CoreLogic::Roulette
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;

@@ -13,6 +13,7 @@
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -978,3 +979,4 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
 }  // namespace TW::RH::CoreLogic::Shop
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;

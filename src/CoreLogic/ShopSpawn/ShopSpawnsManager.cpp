@@ -8,6 +8,7 @@
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/ShopSpawn/Events/ShopSpawnEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::ShopSpawn {
 
@@ -77,3 +78,4 @@ void ShopSpawnsManager::OnStateLoaded() {
 }  // namespace TW::RH::CoreLogic::ShopSpawn
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;

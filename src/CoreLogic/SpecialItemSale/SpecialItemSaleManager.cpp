@@ -11,6 +11,7 @@
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
@@ -186,3 +187,4 @@ void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSale
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;

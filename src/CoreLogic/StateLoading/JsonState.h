@@ -9,6 +9,14 @@
 //       return fields;
 //     }
 //   };
+//
+// The reading and writing code is compiled once, in the source file of the record's manager, beside the
+// manager's own saved-record code:
+//
+//   #include "CoreLogic/StateLoading/JsonStateCode.h"
+//   template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Haptic::HapticManagerState>;
+//
+// so that every file that includes the record does not instantiate it again.
 #pragma once
 
 #include <string>
@@ -23,11 +31,9 @@ namespace TW::RH::CoreLogic::StateLoading {
 template <class Derived>
 class JsonState : public IState {
  public:
-  void WriteJson(std::string& out) const final { TW::RH::Common::Json::WriteTo(out, static_cast<const Derived&>(*this)); }
-  void ReadJson(const nlohmann::json& json) final { TW::RH::Common::Json::Read(json, static_cast<Derived&>(*this)); }
-  void ReadOrderedJson(const nlohmann::ordered_json& json) final {
-    TW::RH::Common::Json::Read(json, static_cast<Derived&>(*this));
-  }
+  void WriteJson(std::string& out) const final;
+  void ReadJson(const nlohmann::json& json) final;
+  void ReadOrderedJson(const nlohmann::ordered_json& json) final;
 };
 
 }  // namespace TW::RH::CoreLogic::StateLoading

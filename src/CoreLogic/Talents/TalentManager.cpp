@@ -3,6 +3,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/SharedTime.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Talents {
 
@@ -36,3 +37,4 @@ bool TalentManager::TryToUpgradeRandomTalent(TalentType& talent, std::vector<Tal
 }  // namespace TW::RH::CoreLogic::Talents
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;

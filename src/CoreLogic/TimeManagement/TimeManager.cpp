@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -77,3 +78,4 @@ void TimeManager::SetNextUpdateTime() {
 }  // namespace TW::RH::CoreLogic::TimeManagement
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;

@@ -48,3 +48,5 @@ class UserIpManager final : public StateManager<UserIpManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::UserIP
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::UserIP::UserIpManager::SavedRecord>;

@@ -12,6 +12,7 @@
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "ScenicLogic/Tester/TesterManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::ScenicLogic::Analytics {
 
@@ -199,3 +200,5 @@ std::string AnalyticsManager::CleanPrice(std::string price) {
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Analytics::AnalyticsManagerState>;

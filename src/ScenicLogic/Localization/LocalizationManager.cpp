@@ -8,6 +8,7 @@
 #include "CoreLogic/Debug.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::ScenicLogic::Localization {
 
@@ -153,3 +154,5 @@ void LocalizationManager::Translate(Engine::Ui::Text& label, CoreLogic::Equipmen
 }
 
 }  // namespace TW::RH::ScenicLogic::Localization
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Localization::State::LocalizationManagerState>;

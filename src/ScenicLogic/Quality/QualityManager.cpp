@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Rendering/QualitySettings.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::ScenicLogic::Quality {
 
@@ -58,3 +59,5 @@ void QualityManager::SetQuality(QualitySetting level) {
 }
 
 }  // namespace TW::RH::ScenicLogic::Quality
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Quality::State::QualityState>;

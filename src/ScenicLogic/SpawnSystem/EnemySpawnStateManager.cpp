@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH {
 
@@ -93,3 +94,5 @@ void EnemySpawnStateManager::SaveNow() {
 }
 
 }  // namespace TW::RH
+
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::EnemySpawnState>;

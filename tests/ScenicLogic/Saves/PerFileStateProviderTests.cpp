@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Common/Files/AtomicFile.h"
-#include "CoreLogic/StateLoading/JsonState.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"

@@ -11,6 +11,7 @@
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/MercenariesChangedEvent.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 
@@ -453,3 +454,4 @@ void MercenaryManager::OnStateLoaded() {
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;

@@ -10,6 +10,7 @@
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 
@@ -113,3 +114,4 @@ void UpgradeShopManager::UpgradeStat(std::string_view statId) {
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;

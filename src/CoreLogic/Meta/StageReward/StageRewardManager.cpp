@@ -7,6 +7,7 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Defaults/ConstDefaults.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
 
@@ -40,3 +41,4 @@ std::shared_ptr<Rewards::RewardItems> StageRewardManager::TryToCollectReward(con
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;

@@ -106,3 +106,5 @@ class TimeRewardManager final : public StateManager<TimeRewardState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward
+
+extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::TimeReward::TimeRewardManager::SavedRecord>;
