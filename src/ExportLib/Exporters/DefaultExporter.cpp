@@ -141,6 +141,14 @@ DefCollection DefaultExporter::GetParsedObjectsFromTable(const Table& table, con
   DefCollection collection{std::string(sheet.FullTypeName()), {}};
   for (size_t r = header + 1; r < table.rows.size(); ++r) {
     const Row& row = table.rows[r];
+    if (IsBlankRow(row)) continue;
+    // Every field needs its column before any row is read, so a sheet whose header row is not first
+    // fails here, on its first data row.
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (columns[f] < 0)
+        throw ExportError(fmt::format("Not found property with ID:{} in table {}, data {}", fields[f]->name,
+                                      table.name, fmt::join(mapping.Properties(), "#")));
+    }
     bool used = false;
     for (const int column : columns) used = used || !IsBlankText(cellOf(row, column).AsText());
     if (!used) continue;
@@ -148,9 +156,6 @@ DefCollection DefaultExporter::GetParsedObjectsFromTable(const Table& table, con
     const auto record = sheet.Create();
     for (size_t f = 0; f < fields.size(); ++f) {
       const SheetField& field = *fields[f];
-      if (columns[f] < 0)
-        throw ExportError(fmt::format("Not found property with ID:{} in table {}, data {}", field.name, table.name,
-                                      fmt::join(mapping.Properties(), "#")));
       const CellValue& cell = cellOf(row, columns[f]);
       try {
         if (const auto value = ReadCell(cell, field)) field.set(record.get(), *value);

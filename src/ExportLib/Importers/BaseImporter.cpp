@@ -10,8 +10,8 @@ namespace TW::RH::ExportLib::Importers {
 
 namespace {
 
-// A double's cells hold at most 2^53 exactly; a larger 64-bit integer goes as text.
-constexpr double kExactDoubleLimit = 9007199254740992.0;
+// A number cell (a double) holds integers up to 2^53 exactly; a larger 64-bit integer goes as text.
+constexpr int64_t kExactDoubleLimit = int64_t{1} << 53;
 
 // A single-precision value as the double of its shortest text, so the sheet shows 1.1 and not
 // 1.100000023841858.
@@ -51,7 +51,8 @@ CellValue CellOf(const nlohmann::json& value, const FieldType& type) {
       return CellValue::Number(type.single ? SingleAsDouble(value.get<double>()) : value.get<double>());
     case FieldType::Kind::Integer:
       if (BaseImporter::TypeMapper(type) == ColumnType::Number && value.is_number_integer() &&
-          std::abs(value.get<double>()) <= kExactDoubleLimit)
+          !value.is_number_unsigned() && value.get<int64_t>() >= -kExactDoubleLimit &&
+          value.get<int64_t>() <= kExactDoubleLimit)
         return CellValue::Number(value.get<double>());
       return CellValue::Text(value.dump());
     case FieldType::Kind::List: {
