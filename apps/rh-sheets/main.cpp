@@ -1,6 +1,7 @@
 // rh-sheets: the balance workbook tool. `export` turns a workbook (.xlsx or .ods, a file or a web address)
 // into the collections JSON of the definition records, `import` turns such a file back into an .xlsx
-// workbook that exports to the same records.
+// workbook that exports to the same records, `text-lengths` lists how many characters of every keyed
+// interface text show in each language.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "Common/Files/AtomicFile.h"
+#include "ContentFolder.h"
 #include "ExportLib/DefinitionSheets.h"
 #include "ExportLib/Exporters/DefaultExporter.h"
 #include "ExportLib/Importers/ExcelImporter.h"
 #include "ExportLib/WorkbookReader.h"
 #include "SpreadsheetLoader.h"
+#include "TextLengths.h"
 #include "Version.h"
 
 namespace {
@@ -34,6 +37,12 @@ struct ImportOptions {
   std::filesystem::path collections;
   std::filesystem::path output;
   bool open = false;
+};
+
+struct TextLengthOptions {
+  std::filesystem::path content;
+  std::string language;
+  std::filesystem::path output;
 };
 
 // A usage error, reported as CLI11's are.
@@ -100,6 +109,15 @@ int main(int argc, char** argv) {
   importCommand->add_option("-o,--output", importOptions.output, "Workbook to write (.xlsx)")->required();
   importCommand->add_flag("--open", importOptions.open, "Open the written workbook with the desktop's application");
 
+  TextLengthOptions textOptions;
+  textOptions.content = TW::RH::Apps::FindContent(argv[0]);
+  auto* textCommand =
+      app.add_subcommand("text-lengths", "List the visible length of every keyed interface text as CSV");
+  textCommand->add_option("--content", textOptions.content, "Content folder (by default the game's)")
+      ->check(CLI::ExistingDirectory);
+  textCommand->add_option("--language", textOptions.language, "Only this language (English, Russian, ...)");
+  textCommand->add_option("-o,--output", textOptions.output, "CSV file to write")->required();
+
   try {
     app.parse(argc, argv);
     if (exportCommand->parsed() && exportOptions.workbook.empty() && exportOptions.url.empty())
@@ -122,6 +140,8 @@ int main(int argc, char** argv) {
   try {
     if (exportCommand->parsed()) RunExport(exportOptions);
     if (importCommand->parsed()) RunImport(importOptions);
+    if (textCommand->parsed())
+      Files::WriteFileAtomically(textOptions.output, Sheets::TextLengthsCsv(textOptions.content, textOptions.language));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "rh-sheets: " << OneLine(error.what()) << "\n";

@@ -154,6 +154,41 @@ TEST(SheetsTool, AUsageErrorExitsTwoWithOneLine) {
   }
 }
 
+TEST(SheetsTool, ListsTheVisibleLengthOfEveryKeyedWindowText) {
+  TempDir dir;
+  const ToolRun run = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "-o", (dir / "t.csv").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string csv = ReadFile(dir / "t.csv");
+  EXPECT_EQ(csv.rfind("language,key,path,length,text\r\n", 0), 0u);
+  for (const char* row : {"English,Window_pause_title,PauseWindow->Panel->title,5,Pause\r\n",
+                          "Russian,Window_pause_title,PauseWindow->Panel->title,5,Пауза\r\n",
+                          "English,Window_pause_continue,PauseWindow->Panel->continueButton->label,8,Continue\r\n",
+                          "Russian,Window_pause_continue,PauseWindow->Panel->continueButton->label,10,Продолжить\r\n",
+                          // An inline sprite shows as one character.
+                          "English,Window_engineer_ads,EngineerWindow->Panel->adsButton->label,6,<sprite name=AD> Take\r\n"}) {
+    EXPECT_NE(csv.find(row), std::string::npos) << row;
+  }
+  // Both languages list the same texts.
+  size_t english = 0;
+  size_t russian = 0;
+  for (size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) {
+    english += csv.compare(at + 2, 8, "English,") == 0 ? 1 : 0;
+    russian += csv.compare(at + 2, 8, "Russian,") == 0 ? 1 : 0;
+  }
+  EXPECT_GT(english, 100u);
+  EXPECT_EQ(english, russian);
+
+  const ToolRun one = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language", "Russian", "-o",
+                                  (dir / "ru.csv").string()});
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(ReadFile(dir / "ru.csv").find("English,"), std::string::npos);
+  const ToolRun unknown = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language", "Klingon",
+                                      "-o", (dir / "k.csv").string()});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_EQ(unknown.err, "rh-sheets: the content has no language Klingon\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "k.csv"));
+}
+
 TEST(SheetsTool, HelpAndVersionSucceed) {
   TempDir dir;
   ToolRun run = RunSheets(dir, {"--version"});
