@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include "Common/Json/JsonText.h"
+
 #include <string_view>
 
 namespace TW::RH::ExportLib {
@@ -29,8 +30,7 @@ std::string CellValue::AsText() const {
 bool CellValue::IsBlank() const {
   if (kind == Kind::Empty) return true;
   if (kind != Kind::Text) return false;
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+  return Common::Json::IsBlankText(text);
 }
 
 const Table* FindTable(const TableSet& tables, std::string_view name) {

@@ -183,16 +183,15 @@ void CheckSheetCount(size_t count, const WorkbookLimits& limits) {
 
 // ---- xlsx ----------------------------------------------------------------------------------------
 
-// All text of the node's <t> descendants, in order (a rich-text string is a list of runs).
+// A string item's text: its <t>, or the <t> of each rich-text run <r> in order; phonetic hints (<rPh>)
+// are not part of the text.
 std::string StringItemText(const pugi::xml_node& item) {
   std::string out;
-  for (const auto& node : item.select_nodes(".//*[local-name()='t']")) {
-    // Phonetic hints (<rPh>) are not part of the text.
-    bool phonetic = false;
-    for (auto parent = node.node().parent(); parent && parent != item; parent = parent.parent()) {
-      if (LocalName(parent) == "rPh") phonetic = true;
-    }
-    if (!phonetic) out += node.node().text().get();
+  for (const auto& child : item.children()) {
+    if (child.type() != pugi::node_element) continue;
+    const auto name = LocalName(child);
+    if (name == "t") out += child.text().get();
+    if (name == "r") out += Child(child, "t").text().get();
   }
   return out;
 }
@@ -251,8 +250,8 @@ TableSet ReadXlsx(const ZipReader& zip, const WorkbookLimits& limits) {
   std::vector<std::string> shared;
   if (const auto strings = zip.Read("xl/sharedStrings.xml")) {
     const auto document = ParseXml(*strings, "xl/sharedStrings.xml");
-    for (const auto& node : document.select_nodes("/*[local-name()='sst']/*[local-name()='si']")) {
-      shared.push_back(StringItemText(node.node()));
+    for (const auto& item : document.document_element().children()) {
+      if (item.type() == pugi::node_element && LocalName(item) == "si") shared.push_back(StringItemText(item));
     }
   }
 
@@ -317,7 +316,11 @@ TableSet ReadXlsx(const ZipReader& zip, const WorkbookLimits& limits) {
 
 // ---- OpenDocument --------------------------------------------------------------------------------
 
-void AppendParagraphText(const pugi::xml_node& node, std::string& out) {
+// Spans and row groups nest; each level costs stack, so a file may nest only this deep.
+constexpr int kMaxNesting = 64;
+
+void AppendParagraphText(const pugi::xml_node& node, std::string& out, int depth = 0) {
+  if (depth > kMaxNesting) throw WorkbookError("a cell's text nests too deep");
   for (const auto& child : node.children()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
       out += child.value();
@@ -334,7 +337,7 @@ void AppendParagraphText(const pugi::xml_node& node, std::string& out) {
     } else if (name == "line-break") {
       out += '\n';
     } else if (name != "annotation") {
-      AppendParagraphText(child, out);
+      AppendParagraphText(child, out, depth + 1);
     }
   }
 }
@@ -385,14 +388,15 @@ class OdsSheetReader {
  public:
   OdsSheetReader(Table& table, CellBudget& budget) : table_(table), budget_(budget) {}
 
-  void ReadRows(const pugi::xml_node& parent) {
+  void ReadRows(const pugi::xml_node& parent, int depth = 0) {
+    if (depth > kMaxNesting) throw WorkbookError("the row groups of sheet \"" + table_.name + "\" nest too deep");
     for (const auto& node : parent.children()) {
       if (node.type() != pugi::node_element) continue;
       const auto name = LocalName(node);
       if (name == "table-row") {
         ReadRow(node);
       } else if (name == "table-header-rows" || name == "table-row-group" || name == "table-rows") {
-        ReadRows(node);
+        ReadRows(node, depth + 1);
       }
     }
   }

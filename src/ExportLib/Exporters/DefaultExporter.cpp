@@ -2,15 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "Common/Json/JsonText.h"
 #include "ExportLib/DefinitionSheets.h"
 
 namespace TW::RH::ExportLib::Exporters {
 
 namespace {
-
-bool IsBlankText(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 bool IsBlankRow(const Row& row) {
   for (const auto& cell : row) {
@@ -150,7 +147,7 @@ DefCollection DefaultExporter::GetParsedObjectsFromTable(const Table& table, con
                                       table.name, fmt::join(mapping.Properties(), "#")));
     }
     bool used = false;
-    for (const int column : columns) used = used || !IsBlankText(cellOf(row, column).AsText());
+    for (const int column : columns) used = used || !Common::Json::IsBlankText(cellOf(row, column).AsText());
     if (!used) continue;
 
     const auto record = sheet.Create();
