@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "ContentFolder.h"
 #include "CoreLogic/Settings/PlatformType.h"
 #include "Engine/Application.h"
 #include "Engine/FrameProfiler.h"
@@ -52,15 +53,6 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   std::optional<Settings::PlatformType> platform;
 };
-
-// The packed content next to the build: the nearest "content" folder above the executable.
-std::filesystem::path FindContent(const char* argv0) {
-  std::error_code error;
-  auto dir = std::filesystem::weakly_canonical(std::filesystem::path(argv0), error).parent_path();
-  for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path())
-    if (std::filesystem::is_directory(dir / "content")) return dir / "content";
-  return "content";
-}
 
 // Until the game's own windows take over, the frame shows the boot window with the version.
 void ShowBootWindow(Engine::Ui::UiSystem& ui, const Engine::Resources& resources) {
@@ -232,7 +224,7 @@ int main(int argc, char** argv) {
       "to CrashReporter.jsonl in the data folder. With a file named enablelog.txt in the data folder, every "
       "message also goes to LogFile there (the previous run's to LogFile.old).\n");
   std::string platform;
-  const std::filesystem::path content = FindContent(argv[0]);
+  const std::filesystem::path content = Apps::FindContent(argv[0]);
   app.add_option("--platform", platform,
                  "Run as this platform (GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest), one the "
                  "content has settings for")

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
 
 namespace TW::RH::CoreLogic::Chapters {
@@ -42,3 +43,16 @@ struct StageData {
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters
+
+namespace TW::RH::Common {
+
+// Balance sheets name stage types by member.
+template <>
+struct EnumNameTable<CoreLogic::Chapters::StageType> {
+  using StageType = CoreLogic::Chapters::StageType;
+  static constexpr Json::EnumName<StageType> kNames[] = {
+      {StageType::Start, "Start"},   {StageType::Normal, "Normal"},     {StageType::Arena, "Arena"},
+      {StageType::Angel, "Angel"},   {StageType::MiniBoss, "MiniBoss"}, {StageType::FinalBoss, "FinalBoss"}};
+};
+
+}  // namespace TW::RH::Common
