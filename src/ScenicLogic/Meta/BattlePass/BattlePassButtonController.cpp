@@ -65,6 +65,12 @@ void BattlePassButtonController::Use(std::shared_ptr<CoreLogic::BattlePass::Batt
     bus_->SubscribeTo<&BattlePassButtonController::OnFinished>(this);
     subscribed_ = true;
   }
+  drawn_ = false;
+}
+
+void BattlePassButtonController::Tick(float /*seconds*/) {
+  if (drawn_) return;
+  drawn_ = true;
   Setup();
 }
 

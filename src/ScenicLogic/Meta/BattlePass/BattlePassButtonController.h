@@ -45,6 +45,8 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
+  // The first frame draws the button: its children are not there yet when it is attached.
+  void Tick(float seconds) override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::BattlePass::BattlePassManager> manager,
            std::shared_ptr<CoreLogic::Events::EventManager> bus,
@@ -70,6 +72,7 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
   std::string notification_ = "Badge";
   std::string titleLocalizationKey_ = "Window_battle_pass_button";
   bool subscribed_ = false;
+  bool drawn_ = false;
   std::shared_ptr<CoreLogic::BattlePass::BattlePassManager> manager_;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<Localization::LocalizationManager> localization_;

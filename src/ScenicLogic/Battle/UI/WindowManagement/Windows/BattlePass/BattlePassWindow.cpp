@@ -104,7 +104,7 @@ void BattlePassWindow::OnCreated() {
   rewards_ = std::make_unique<RewardsController>(view->Find(kPremiumRow), view->Find(kFreeRow), rowServices);
   if (Engine::Ui::Element* separator = view->Find(kSeparator))
     separator_ = std::make_unique<RewardSeparatorController>(view->Find(kContent), *separator, view->Find(kMarker),
-                                                             separatorSettings_, localization);
+                                                             view->Find(kMarkerPrice), separatorSettings_, localization);
   if (Engine::Ui::Element* additional = view->Find(kAdditional))
     additional_ = std::make_unique<SpecialRewardsController>(*additional, manager_.get(), localization);
   if (Engine::Ui::Element* notice = view->Find(kNotice)) {
@@ -229,8 +229,10 @@ void BattlePassWindow::SetupTimer() {
 }
 
 void BattlePassWindow::SetupPremiumButton() {
+  // Without the season's store product no purchase could start: the button is not offered.
+  const CoreLogic::BattlePass::BattlePassStoreEntity* entity = nullptr;
   if (Engine::Ui::Element* button = View() ? View()->Find(kBuyPremiumButton) : nullptr)
-    button->SetActive(manager_ && manager_->IsAvailableForPurchase());
+    button->SetActive(manager_ && manager_->IsAvailableForPurchase() && manager_->TryToGetStoreEntity(entity));
 }
 
 void BattlePassWindow::SetupCost() {

@@ -59,6 +59,7 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   static constexpr std::string_view kSeparator = "Panel/track/Viewport/Content/Separator";
   static constexpr std::string_view kMarker = "Panel/track/Viewport/Content/Marker";
   static constexpr std::string_view kBuyLevelButton = "Panel/track/Viewport/Content/Marker/buyLevelButton";
+  static constexpr std::string_view kMarkerPrice = "Panel/track/Viewport/Content/Marker/buyLevelButton/price";
   static constexpr std::string_view kBuyPremiumButton = "Panel/buyPremiumButton";
   static constexpr std::string_view kCost = "Panel/buyPremiumButton/price";
   static constexpr std::string_view kAdditional = "Panel/additional";

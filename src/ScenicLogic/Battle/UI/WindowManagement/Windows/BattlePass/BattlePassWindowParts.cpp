@@ -125,13 +125,13 @@ void VerticalSeparator::Set(int32_t length) {
 }
 
 RewardSeparatorController::RewardSeparatorController(Engine::Ui::Element* rect, Engine::Ui::Element& vertical,
-                                                     Engine::Ui::Element* horizontal, Settings settings,
-                                                     Localization::LocalizationManager* localization)
-    : rect_(rect), vertical_(vertical, localization), horizontal_(horizontal), settings_(settings),
-      localization_(localization) {}
+                                                     Engine::Ui::Element* horizontal, Engine::Ui::Element* priceLabel,
+                                                     Settings settings, Localization::LocalizationManager* localization)
+    : rect_(rect), vertical_(vertical, localization), horizontal_(horizontal), priceLabel_(priceLabel),
+      settings_(settings), localization_(localization) {}
 
 void RewardSeparatorController::Set(const std::string& price, int32_t levels, int32_t currentLevel, bool scroll) {
-  if (horizontal_ != nullptr) Write(horizontal_->Find("price"), price, localization_);
+  if (priceLabel_ != nullptr) Write(priceLabel_, price, localization_);
   vertical_.Set(levels);
   if (horizontal_ != nullptr) {
     horizontal_->SetActive(true);

@@ -129,9 +129,10 @@ class RewardSeparatorController {
     }
   };
 
-  // `horizontal` (the marker, with "price") may be null.
+  // `horizontal` (the marker) and `priceLabel` (its price) may be null.
   RewardSeparatorController(Engine::Ui::Element* rect, Engine::Ui::Element& vertical, Engine::Ui::Element* horizontal,
-                            Settings settings, Localization::LocalizationManager* localization);
+                            Engine::Ui::Element* priceLabel, Settings settings,
+                            Localization::LocalizationManager* localization);
 
   void Set(const std::string& price, int32_t levels, int32_t currentLevel, bool scroll);
   void HideHorizontal();
@@ -143,6 +144,7 @@ class RewardSeparatorController {
   Engine::Ui::Element* rect_;
   VerticalSeparator vertical_;
   Engine::Ui::Element* horizontal_;
+  Engine::Ui::Element* priceLabel_;
   Settings settings_;
   Localization::LocalizationManager* localization_;
 };
