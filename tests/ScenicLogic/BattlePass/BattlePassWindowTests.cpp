@@ -273,6 +273,8 @@ TEST_F(BattlePassWindowTest, TheBundlePopUpSitsOnTheRowsSideAndAnEmptyDescriptio
   }
   bundle->Hide();
 
+  // Warnings are written in development builds.
+  const bool debugBuild = CL::Debug::IsDebugBuild();
   CL::Debug::SetDebugBuild(true);
   std::vector<std::string> warnings;
   const auto previous = CL::Debug::SetSink([&](CL::LogType type, std::string_view message) {
@@ -280,6 +282,7 @@ TEST_F(BattlePassWindowTest, TheBundlePopUpSitsOnTheRowsSideAndAnEmptyDescriptio
   });
   host_->Bus()->PushEvent(BP::BattlePassInfoPopUpShowEvent{"Rewards/Soft", "BattlePass_reward_soft_name", ""});
   CL::Debug::SetSink(previous);
+  CL::Debug::SetDebugBuild(debugBuild);
   EXPECT_FALSE(Up(kWindow + "/InfoPopUp"));
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Hasn't info to show battle pass info"), warnings.end());
 }
