@@ -6,6 +6,7 @@
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
+#include "ScenicLogic/Meta/BattlePass/BattlePassButtonController.h"
 #include "ScenicLogic/Meta/Festival/FestivalAchievementButtonController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
@@ -95,6 +96,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ChapterSelectWindow::TitleBannerController>("TitleBannerController");
   registry.Register<Meta::ChapterBannerViewController>("ChapterBannerViewController");
   registry.Register<Meta::Festival::FestivalAchievementButtonController>("FestivalAchievementButtonController");
+  registry.Register<Meta::BattlePass::BattlePassButtonController>(Meta::BattlePass::BattlePassButtonController::kTypeName);
   registry.Register<Meta::UI::AddItemsController>("AddItemsController");
   registry.Register<Meta::UI::AddItemsAnimation>("AddItemsAnimation");
   registry.Register<Meta::UI::AnimationTimer>("AnimationTimer");

@@ -420,12 +420,12 @@ TEST(PackedBattlePass, ASeasonCoversTheTestClockAndTheWinterWithALaterOneAfterIt
     EXPECT_GT(first.EndDate().value, now);
   }
   EXPECT_EQ(later.StartDate(), first.EndDate());
-  EXPECT_EQ(first.LevelsCount(), 5);
+  EXPECT_EQ(first.LevelsCount(), 10);
   EXPECT_EQ(first.LevelsExperience(), 100);
   EXPECT_EQ(first.AdditionalPassMaxExperience(), 100);
   EXPECT_EQ(first.Features().size(), 2u);
-  EXPECT_EQ(first.FreeRewards().size(), 5u);
-  EXPECT_EQ(first.PremiumRewards().size(), 5u);
+  EXPECT_EQ(first.FreeRewards().size(), 10u);
+  EXPECT_EQ(first.PremiumRewards().size(), 10u);
   EXPECT_TRUE(first.AdditionalReward().IsAdditionalReward());
   EXPECT_TRUE(later.AdditionalReward().IsAdditionalReward());
   const auto iap = definitions.Find<CL::Data::IapDataContainer>();

@@ -115,7 +115,7 @@ TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel
   EXPECT_TRUE(main->ScreenIsSelected());
 }
 
-// The bar's windows (shop, daily quests, achievements, battle pass) and the inventory are stand-ins
+// The bar's windows (shop, daily quests, achievements) and the inventory are stand-ins
 // today: their buttons are locked and a press raises nothing. The talents window is built: its side
 // button opens it over the hub.
 TEST_F(PlayedHub, TheChapterRowShowsBothChaptersSelectsTheSessionsAndShowsTheLockedMessageForTheSecond) {
@@ -162,11 +162,10 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->LockedButtons(),
             (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Shop",
-                                      "MainScreen/BottomBar/Inventory", "MainScreen/BottomBar/Talents",
-                                      "MainScreen/BottomBar/Dummy"}));
+                                      "MainScreen/BottomBar/Inventory", "MainScreen/BottomBar/Talents"}));
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
-  for (const std::string slot : {"Shop", "Inventory", "Talents", "Dummy"}) {
+  for (const std::string slot : {"Shop", "Inventory", "Talents"}) {
     const std::string button = "MainScreen/BottomBar/" + slot;
     EXPECT_FALSE(ui.Interactable(button)) << slot;
     EXPECT_TRUE(ui.IsActive(button + "/Lock")) << slot;

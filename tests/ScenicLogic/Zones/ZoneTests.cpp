@@ -277,6 +277,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
+    // The battle pass window is built for real: without a season here it shows no title, and its close
+    // button closes it.
+    if (name == "BattlePassWindow") {
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
+      scenic_.loop.Step();
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     // The offering characters' windows are built for real (their own buttons, translated titles): they
     // close on request here.
     const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||

@@ -9,6 +9,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppRateUsController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/RateUsBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassComponents.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
@@ -37,6 +38,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
+  Battle::UI::WindowManagement::Windows::BattlePass::RegisterBattlePassWindows(registry);
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsWindow>();
   registry.Register<Battle::UI::WindowManagement::RateUsBattleWindow>();
   registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
@@ -45,6 +47,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::RequireLevelWindow>("RequireLevelWindow");
+  Battle::UI::WindowManagement::Windows::BattlePass::RegisterBattlePassWidgets(registry);
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton>(
       Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton::kTypeName);
   registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton>(

@@ -25,7 +25,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::DailyQuestsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::AchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::BattlePassWindowData, true>>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -1,0 +1,101 @@
+// The battle pass window in the packed game, in a window: opened from its hub button, with the premium
+// offer of its first opening over the track. The pictures go to the screenshot folder; the panels and
+// buttons are checked by their main colours.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Color.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/GameHost.h"
+#include "WindowedGame.h"
+
+namespace TW::RH::Tests {
+namespace {
+
+TW::RH::Common::Color Hex(const char* text) {
+  return *Engine::Ui::ParseColor(text);
+}
+
+class BattlePassWindowed : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    WindowedGame::Def def;
+    def.title = "RH battle pass";
+    def.width = GetParam().first;
+    def.height = GetParam().second;
+    game_ = std::make_unique<WindowedGame>(def);
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    for (const char* sheet : {"Rewards", "Items"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+  }
+  void TearDown() override { game_.reset(); }
+
+  [[nodiscard]] Platform::Sdl::Pixels Shot(const std::string& file) {
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    EXPECT_NE(main, nullptr);
+    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
+    EXPECT_TRUE(SaveShot(shot, "battle-pass", file));
+    return shot;
+  }
+  // The pixel `offset` canvas units from the centre of the element at `path`.
+  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path,
+                            TW::RH::Common::Vector2 offset = {0.0f, 0.0f}) const {
+    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
+    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + offset);
+    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+
+  std::unique_ptr<WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_P(BattlePassWindowed, TheHubButtonOpensTheTrackWithThePremiumOffer) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(30);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+  const auto hub = Shot("hub-" + size + ".png");
+  EXPECT_TRUE(Near(At(hub, "MainScreen/BattlePassButton/Icon"), Hex("#FFD36BFF"), 24)) << "the hub button";
+
+  ASSERT_TRUE(ui.Click("MainScreen/BattlePassButton"));
+  for (int frame = 0; frame < 60; ++frame) loop_->Step();
+  const std::string window = "BattleWindows/BattlePassWindow";
+  ASSERT_TRUE(ui.IsActive(window + "/PremiumPopup/Panel"));
+  const auto offer = Shot("battle-pass-offer-" + size + ".png");
+  EXPECT_TRUE(Near(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}), Hex("#D9A441FF"), 24))
+      << "the offer's header: " << Describe(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}));
+  EXPECT_TRUE(Near(At(offer, window + "/PremiumPopup/Panel/buyButton", {-100.0f, 0.0f}), Hex("#3FAF5FFF"), 24));
+
+  ui.Press(window + "/PremiumPopup/Panel/closeButton");
+  for (int frame = 0; frame < 10; ++frame) loop_->Step();
+  const auto track = Shot("battle-pass-" + size + ".png");
+  const std::string content = window + "/Panel/track/Viewport/Content";
+  EXPECT_TRUE(Near(At(track, content + "/Free/Cell/readyToTakeView/glow"), Hex("#5FE07FFF"), 24))
+      << "the first free reward is ready: " << Describe(At(track, content + "/Free/Cell/readyToTakeView/glow"));
+  EXPECT_TRUE(Near(At(track, content + "/Marker/buyLevelButton", {0.0f, 30.0f}), Hex("#D9A441FF"), 24))
+      << "the next level's marker: " << Describe(At(track, content + "/Marker/buyLevelButton", {0.0f, 30.0f}));
+  EXPECT_TRUE(Near(At(track, window + "/Panel/buyPremiumButton", {-90.0f, 20.0f}), Hex("#D9A441FF"), 24));
+  EXPECT_TRUE(Near(At(track, window + "/Panel/closeButton", {-16.0f, 16.0f}), Hex("#C0443CFF"), 24));
+  // A premium cell is dimmed while premium is not bought.
+  const auto premium = At(track, content + "/Premium/Cell", {60.0f, -40.0f});
+  EXPECT_LT(premium[0] + premium[1] + premium[2], 0x2E + 0x34 + 0x46) << Describe(premium);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlePassWindowed,
+                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight}, std::pair{kGameWidth, kGameHeight}));
+
+}  // namespace
+}  // namespace TW::RH::Tests
