@@ -56,7 +56,7 @@ class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
  private:
   void Place();
 
-  Common::Reactive::Disposable delay_;
+  TW::RH::Common::Reactive::Disposable delay_;
   struct Made {
     Engine::Ui::Element* element;
     std::weak_ptr<const void> life;
@@ -72,8 +72,8 @@ class ActionWorldPointer : public ActionBase<D> {
   ~ActionWorldPointer() override { Stop(); }
   void Run() override;
   void Stop() override;
-  [[nodiscard]] const Common::Vector3& Position() const { return this->data_->position; }
-  [[nodiscard]] const Common::Vector3& Rotation() const { return this->data_->rotation; }
+  [[nodiscard]] const TW::RH::Common::Vector3& Position() const { return this->data_->position; }
+  [[nodiscard]] const TW::RH::Common::Vector3& Rotation() const { return this->data_->rotation; }
   [[nodiscard]] std::vector<Engine::GameObject*> CreatedObjects() const;
 
  private:

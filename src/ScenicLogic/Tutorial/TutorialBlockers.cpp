@@ -72,22 +72,26 @@ Engine::Ui::Image* TutorialBlockerBottomButton::ImageAt(const std::string& path)
   return element != nullptr ? element->Get<Engine::Ui::Image>() : nullptr;
 }
 
+Engine::Ui::Image* TutorialBlockerBottomButton::PictureAt(const std::string& path) const {
+  return path.empty() ? nullptr : ImageAt(path);
+}
+
 void TutorialBlockerBottomButton::OnInit() {
-  if (const auto* icon = ImageAt(iconImage_)) unlockedIconSprite_ = icon->Sprite();
-  if (const auto* background = ImageAt(backgroundImage_)) unlockedBackgroundSprite_ = background->Sprite();
+  if (const auto* icon = PictureAt(iconImage_)) unlockedIconSprite_ = icon->Sprite();
+  if (const auto* background = PictureAt(backgroundImage_)) unlockedBackgroundSprite_ = background->Sprite();
 }
 
 void TutorialBlockerBottomButton::OnLocked() {
   TutorialBlockerBase::OnLocked();
-  if (auto* icon = ImageAt(iconImage_)) icon->SetSprite(lockedSprite_);
-  if (auto* background = ImageAt(backgroundImage_)) background->SetSprite(backgroundLockedSprite_);
+  if (auto* icon = PictureAt(iconImage_)) icon->SetSprite(lockedSprite_);
+  if (auto* background = PictureAt(backgroundImage_)) background->SetSprite(backgroundLockedSprite_);
   if (auto* target = ImageAt(targetImage_)) target->SetPointerHits(false);
 }
 
 void TutorialBlockerBottomButton::OnUnlocked() {
   TutorialBlockerBase::OnUnlocked();
-  if (auto* icon = ImageAt(iconImage_)) icon->SetSprite(unlockedIconSprite_);
-  if (auto* background = ImageAt(backgroundImage_)) background->SetSprite(unlockedBackgroundSprite_);
+  if (auto* icon = PictureAt(iconImage_)) icon->SetSprite(unlockedIconSprite_);
+  if (auto* background = PictureAt(backgroundImage_)) background->SetSprite(unlockedBackgroundSprite_);
   if (auto* target = ImageAt(targetImage_)) target->SetPointerHits(true);
 }
 

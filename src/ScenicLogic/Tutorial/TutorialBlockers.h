@@ -4,6 +4,7 @@
 // element keeps its authored, usable look. There is no input lock beyond the blockers.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -52,8 +53,9 @@ class TutorialBlockerBase : public Engine::Ui::Widget {
 };
 
 // A button's blocker: while locked the icon and the background show their locked pictures and the target
-// image takes no pointer hits. Fields: "stepToUnlock", "targetImage", "iconImage", "backgroundImage" (paths
-// below the element; empty: the element itself), "lockedSprite", "backgroundLockedSprite".
+// image takes no pointer hits. Fields: "stepToUnlock", "targetImage" (a path below the element; empty: the
+// element itself), "iconImage", "backgroundImage" (paths below the element; empty: none), "lockedSprite",
+// "backgroundLockedSprite".
 class TutorialBlockerBottomButton final : public TutorialBlockerBase {
  public:
   static constexpr const char* kTypeName = "TutorialBlockerBottomButton";
@@ -70,6 +72,8 @@ class TutorialBlockerBottomButton final : public TutorialBlockerBase {
 
  private:
   [[nodiscard]] Engine::Ui::Image* ImageAt(const std::string& path) const;
+  // The picture at `path`; none for an empty path.
+  [[nodiscard]] Engine::Ui::Image* PictureAt(const std::string& path) const;
 
   std::string targetImage_, iconImage_, backgroundImage_;
   std::string lockedSprite_, backgroundLockedSprite_;

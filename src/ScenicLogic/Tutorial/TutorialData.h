@@ -171,8 +171,8 @@ struct ConditionBattleStageFinishData final : ConditionBaseData {
 
 // Fields shared by the actions that place a template: where and how it stands (rotation in degrees).
 struct ActionPlacement {
-  Common::Vector3 position{0.0f};
-  Common::Vector3 rotation{0.0f};
+  TW::RH::Common::Vector3 position{0.0f};
+  TW::RH::Common::Vector3 rotation{0.0f};
   // The object template made by the action: a scene template under Templates/ for the world pointers, an
   // interface template under Windows/ for the select arrow.
   std::string objectTemplate;

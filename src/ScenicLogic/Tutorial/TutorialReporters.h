@@ -70,7 +70,7 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
   bool started_ = false;
   bool currentActiveState_ = false;
   std::weak_ptr<TutorialManager> tutorial_;
-  Common::Reactive::Disposable poll_;
+  TW::RH::Common::Reactive::Disposable poll_;
 };
 
 // On a scene object: its name is among the active scene nodes while it is enabled.

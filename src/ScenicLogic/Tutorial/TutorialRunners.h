@@ -86,7 +86,6 @@ class TutorialMetaController final : public Engine::Component {
 
   // Runs the current step's actions again.
   void SetCurrentStep();
-  [[nodiscard]] bool IsRunning() const { return isEnable_; }
   [[nodiscard]] const TutorialActionsRunner& Actions() const { return actions_; }
 
   void OnBlockEventSystem(const BlockEventSystemEvent& event);

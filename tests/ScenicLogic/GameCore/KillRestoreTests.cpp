@@ -27,6 +27,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "HubPlay.h"
+#include "KilledGame.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -35,24 +36,13 @@ namespace {
 using namespace TW::RH;
 namespace fs = std::filesystem;
 
-std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application, Engine::TestLoop*& loop) {
-  ScenicLogic::GameHostDef def;
-  def.content = Tests::ContentDir();
-  def.application = &application;
-  def.makeLoop = [&loop](Engine::World& world) {
-    auto made = std::make_unique<Engine::TestLoop>(world);
-    loop = made.get();
-    return made;
-  };
-  return std::make_unique<ScenicLogic::GameHost>(std::move(def));
-}
-
 // The child: starts the game, switches vibration off, then plays on with a save started every frame,
 // telling the parent of each frame through `out`, until it is killed.
 [[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int out) {
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  TW::RH::Tests::SwitchTutorialOff(dataDir);
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   const auto sessionStarted = [&host] {
     const auto battle = ScenicLogic::GameCoreExtensions::BattleManager(host->Core());
     return host->Core().IsInitialized() && battle && battle->HasSavedSession();
@@ -104,8 +94,9 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
     ASSERT_EQ(seen, frames) << "the child stopped on its own, status " << status;
 
     Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+    TW::RH::Tests::SwitchTutorialOff(dataDir);
     Engine::TestLoop* loop = nullptr;
-    auto host = MakeHost(application, loop);
+    auto host = Tests::MakeGameHost(application, loop);
     ErrorEvents errors;
     host->Bus()->SubscribeTo<&ErrorEvents::OnError>(&errors);
     host->Bus()->SubscribeTo<&ErrorEvents::OnBattleStarted>(&errors);
@@ -126,8 +117,9 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 // with the results still up.
 [[noreturn]] void WatchTheResultsAdvertUntilKilled(const fs::path& dataDir, int out) {
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  TW::RH::Tests::SwitchTutorialOff(dataDir);
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   const auto battle = [&host] { return ScenicLogic::GameCoreExtensions::BattleManager(host->Core()); };
   if (!TW::RH::Tests::PlayFromHub(*host, [loop] { loop->Step(); }) || !host->Core().IsInitialized()) ::_exit(3);
   for (int i = 0; i < 120; ++i) loop->Step();
@@ -186,8 +178,9 @@ TEST(KillRestore, TheResultsAdvertPaidBeforeAKillIsThereOnceAtTheNextStart) {
   ASSERT_TRUE(told) << "the child stopped on its own, status " << WEXITSTATUS(status);
 
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});
+  TW::RH::Tests::SwitchTutorialOff(temp.Path());
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
   ASSERT_TRUE(host->Core().IsInitialized()) << host->Core().StartupFailure().value_or("");
   for (int i = 0; i < 120; ++i) loop->Step();

@@ -94,6 +94,7 @@ class BattleLayersWindowed : public ::testing::Test {
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
     SL::GameHostDef def;
     def.content = ContentDir();
     def.application = application_.get();
