@@ -39,7 +39,8 @@ constexpr std::string_view kPlayArrow = "MainScreen/Play/TutorialSelectArrow";
 constexpr std::string_view kTalentsButton = "MainScreen/SideButtons/Talents";
 constexpr std::string_view kTalentsArrow = "MainScreen/SideButtons/Talents/TutorialSelectArrow";
 constexpr std::string_view kLevelUp = "BattleWindows/LevelUpWindow";
-constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
+// The results close with a tap anywhere on them.
+constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/background";
 constexpr std::string_view kTalentsUpgrade = "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
 
 // What a played test of the tutorial looks at, over any running game.
@@ -175,7 +176,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
   play.RunUntil([&] { return !play.Shown(kLevelUp); });
 
-  // The stage ends; the results carry the arrow on their close button.
+  // The stage ends; the arrow points at the results' "tap to continue".
   ASSERT_TRUE(play.KillBoss());
   ASSERT_TRUE(play.RunUntil([&] {
     if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
@@ -183,6 +184,14 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   }, 1800)) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
+  EXPECT_TRUE(play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
+  // A tap before the results have counted up is one they wait for; the player taps again.
+  int taps = 0;
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
+    if (++taps % 20 == 0) (void)play.ui_.Click(kFinishClose);
+    return false;
+  }, 1800));
 
   // Back in the hub: the arrow on the talents side button, which its blocker opened at the step's start.
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
@@ -201,11 +210,12 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
 
   // The next start: every step loads completed, none starts, no pointer shows.
   game.Restart();
+  TutorialPlay again(game.Host(), [&game] { game.Loop().Step(); });
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }));
   game.Run(120);
-  EXPECT_EQ(play.Current(), "");
-  EXPECT_FALSE(play.Shown(kPlayArrow));
-  EXPECT_FALSE(play.Shown(kTalentsArrow));
+  EXPECT_EQ(again.Current(), "");
+  EXPECT_FALSE(again.Shown(kPlayArrow));
+  EXPECT_FALSE(again.Shown(kTalentsArrow));
   EXPECT_FALSE(game.Host().Ui().Find(kTalentsButton)->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
 }
 
