@@ -149,7 +149,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
   ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Move"; })) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return !play.WorldTexts().empty(); }));
-  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Move with WASD or the stick: your hero shoots on his own"});
+  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Move with WASD or the stick"});
 
   // The first crystals picked up: the arrow to the enemies and its text.
   int frame = 0;
@@ -159,7 +159,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   }, 3600)) << play.Current();
   play.RunUntil([] { return false; }, 2);
   EXPECT_EQ(play.WorldArrows(), 1);
-  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Enemies ahead! Walk into the green ring"});
+  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Enemies ahead! Go to the ring"});
 
   // The first two level-ups offer the dictated cards.
   play.GainLevel();
