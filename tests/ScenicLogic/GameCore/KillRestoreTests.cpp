@@ -73,24 +73,14 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeEnds[0]);
-      PlayUntilKilled(dataDir, pipeEnds[1]);
-    }
-    ::close(pipeEnds[1]);
+    Tests::KilledChild child([&dataDir](int out) { PlayUntilKilled(dataDir, out); });
+    ASSERT_TRUE(child.Started());
     // Kill it after a random number of its frames, each with a save under way.
     const int frames = 1 + static_cast<int>(random() % 120);
     char frame = 0;
     int seen = 0;
-    while (seen < frames && ::read(pipeEnds[0], &frame, 1) == 1) ++seen;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipeEnds[0]);
+    while (seen < frames && ::read(child.In(), &frame, 1) == 1) ++seen;
+    const int status = child.Kill();
     ASSERT_EQ(seen, frames) << "the child stopped on its own, status " << status;
 
     Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
@@ -160,21 +150,11 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 
 TEST(KillRestore, TheResultsAdvertPaidBeforeAKillIsThereOnceAtTheNextStart) {
   const Tests::TempDir temp;
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    WatchTheResultsAdvertUntilKilled(temp.Path(), pipeEnds[1]);
-  }
-  ::close(pipeEnds[1]);
+  Tests::KilledChild child([&temp](int out) { WatchTheResultsAdvertUntilKilled(temp.Path(), out); });
+  ASSERT_TRUE(child.Started());
   int64_t paid = -1;
-  const bool told = ::read(pipeEnds[0], &paid, sizeof paid) == sizeof paid;
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(pipeEnds[0]);
+  const bool told = ::read(child.In(), &paid, sizeof paid) == sizeof paid;
+  const int status = child.Kill();
   ASSERT_TRUE(told) << "the child stopped on its own, status " << WEXITSTATUS(status);
 
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});

@@ -246,22 +246,12 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
 
 TEST(TutorialPlayed, AGameKilledDuringTheBattleStepsResumesAfterItsLastSavingStep) {
   const TempDir temp;
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    PlayPastTheFirstSaveUntilKilled(temp.Path(), pipeEnds[1]);
-  }
-  ::close(pipeEnds[1]);
+  KilledChild child([&temp](int out) { PlayPastTheFirstSaveUntilKilled(temp.Path(), out); });
+  ASSERT_TRUE(child.Started());
   char tick = 0;
   int seen = 0;
-  while (seen < 45 && ::read(pipeEnds[0], &tick, 1) == 1) ++seen;
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(pipeEnds[0]);
+  while (seen < 45 && ::read(child.In(), &tick, 1) == 1) ++seen;
+  const int status = child.Kill();
   ASSERT_EQ(seen, 45) << "the child stopped on its own, status " << WEXITSTATUS(status);
 
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});
