@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Common/Definitions.h"
 #include "TutorialBed.h"
 
 namespace TW::RH::Tests::Tutorial {
@@ -91,6 +92,17 @@ TEST(TutorialLocks, ALockedStepIsNeverLoadedAndDoesNotCountTowardsTheEnd) {
   bed.manager->UpdateStep();
   EXPECT_FALSE(bed.manager->IsEnable()) << "two saved names of two loaded steps end the tutorial";
   EXPECT_FALSE(bed.manager->IsStepCompleted("Locked"));
+}
+
+TEST(TutorialLocks, TheLockTableOfTheDefinitionsKeepsTheLastEntryOfAName) {
+  const auto definitions = CoreLogic::Common::Definitions::FromJson(R"({"container": [
+      {"$type": "TamberWorks.TutorialDefinition", "stepLocksData": [{"id": "A", "is_locked": true},
+        {"id": "B", "is_locked": true}, {"id": "A", "is_locked": false}]}]})");
+  const auto locks = definitions.Find<TamberWorks::TutorialDefinition>();
+  ASSERT_NE(locks, nullptr);
+  ASSERT_EQ(locks->StepLocksData.size(), 2u);
+  EXPECT_FALSE(locks->StepLocksData.at("A").IsLocked);
+  EXPECT_TRUE(locks->StepLocksData.at("B").IsLocked);
 }
 
 TEST(TutorialLocks, TheTutorialEndsWhenTheSavedNamesReachTheLoadedSteps) {
