@@ -47,5 +47,7 @@ void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterTutorialComponents(Engine::ComponentRegistry& registry);
+void RegisterTutorialWidgets(Engine::Ui::WidgetRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic

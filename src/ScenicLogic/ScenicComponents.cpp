@@ -32,6 +32,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterMercenaryComponents(registry);
   RegisterMetaComponents(registry);
   RegisterABTestingComponents(registry);
+  RegisterTutorialComponents(registry);
 }
 
 Engine::Ui::WidgetRegistry WidgetTypes() {
@@ -47,6 +48,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);
   RegisterWindowsWidgets(registry);
+  RegisterTutorialWidgets(registry);
   return registry;
 }
 

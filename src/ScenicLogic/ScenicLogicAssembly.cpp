@@ -5,6 +5,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/TamberWorks/TutorialDefinition.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
@@ -48,7 +49,16 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
         environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
   });
   services.AddSingleton<Quality::QualityManager>();
-  services.AddSingleton<Tutorial::TutorialManager>();
+  services.AddSingleton<Tutorial::TutorialManager, CoreLogic::Tutorial::ITutorialManager>(
+      [](CoreLogic::Container::ServiceProvider& provider) {
+        return std::make_shared<Tutorial::TutorialManager>(
+            provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
+            provider.GetRequiredService<CoreLogic::ILog>(),
+            provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+            CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>(provider.weak_from_this()),
+            provider.weak_from_this(), provider.GetService<const CoreLogic::Configurations::MainConfig>(),
+            provider.GetService<const TamberWorks::TutorialDefinition>());
+      });
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ class HeadlessGame {
   // 2026-01-01 09:00 UTC.
   static constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
 
-  explicit HeadlessGame(uint32_t seed = 12345) : seed_(seed) { Start(); }
+  // With `tutorial` the game starts as a new player's does, the tutorial on; else it is switched off.
+  explicit HeadlessGame(uint32_t seed = 12345, bool tutorial = false) : seed_(seed) {
+    if (!tutorial) SwitchTutorialOff(dir_.Path());
+    Start();
+  }
   ~HeadlessGame() { Stop(); }
 
   // A new process start on the same data folder: the save files are all that carries over.

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace TW::RH::Tests {
 
 std::filesystem::path FixturesDir() { return RH_FIXTURES_DIR; }
@@ -14,6 +16,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+void SwitchTutorialOff(const std::filesystem::path& dataFolder) {
+  auto config = nlohmann::ordered_json::parse(ReadFile(ContentDir() / "Config" / "Main.GoogleFree.json"));
+  config["EnableTutorial"] = false;
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
 
 }  // namespace TW::RH::Tests

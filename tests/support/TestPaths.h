@@ -13,4 +13,8 @@ std::filesystem::path SourceDir();
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
+// Writes the packed start-up configuration with the tutorial switched off as the data folder's main.json, for
+// played tests that do not play the tutorial a new player meets.
+void SwitchTutorialOff(const std::filesystem::path& dataFolder);
+
 }  // namespace TW::RH::Tests

@@ -459,7 +459,14 @@ void BattleManager::DeclineAbility(AbilityHolder holder) {
 std::optional<std::vector<std::string>> BattleManager::GenerateRandomAbilities(AbilityHolder holder) {
   const auto tutorial = services_.Tutorial.Value();
   std::vector<std::string> fixed;
-  if (tutorial && tutorial->IsFirstSession() && tutorial->TryGetAbilities(holder, fixed)) {
+  bool dictated = false;
+  try {
+    dictated = tutorial && tutorial->IsFirstSession() && tutorial->TryGetAbilities(holder, fixed);
+  } catch (const Tutorial::NoSuitableVariantsError& error) {
+    // Content that misses a history: the holder offers its own.
+    Debug::LogError(error.what());
+  }
+  if (dictated) {
     if (holder == AbilityHolder::Demon) state_->DemonState.Stage = 0;
     if (holder == AbilityHolder::Angel) state_->AngelState.Stage = 0;
     Save();

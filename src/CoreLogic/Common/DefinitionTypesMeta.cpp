@@ -8,6 +8,7 @@
 #include "CoreLogic/MergeOfferModule/Data/MergeOfferDataContainer.h"
 #include "CoreLogic/Offer/Data/OfferDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+#include "CoreLogic/TamberWorks/TutorialDefinition.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
@@ -17,6 +18,7 @@ Entries MetaTypes() {
       Registry::EntryOf<Defaults::Data::CommonData>(),
       Registry::EntryOf<CoreLogic::Data::IapDataContainer>(),
       Registry::EntryOf<CoreLogic::Data::DungeonsDataContainer>(),
+      Registry::EntryOf<TamberWorks::TutorialDefinition>(),
       Registry::EntryOf<ShopSpawn::Data::SpecialPacksDataContainer>(),
       Registry::EntryOf<Analytics::Data::AnalyticsDataContainer>(),
       Registry::EntryOf<AppOpen::Data::AppOpenDataContainer>(),

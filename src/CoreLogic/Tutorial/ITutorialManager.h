@@ -2,12 +2,23 @@
 // lists it hands out there.
 #pragma once
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/AbilityHolder.h"
 
 namespace TW::RH::CoreLogic::Tutorial {
+
+// A dictated pool none of whose variants applies to the player's history.
+class NoSuitableVariantsError : public std::runtime_error {
+ public:
+  explicit NoSuitableVariantsError(int32_t poolId)
+      : std::runtime_error(fmt::format("No suitable variants in pool {0}", poolId)) {}
+};
 
 class ITutorialManager {
  public:
@@ -16,10 +27,10 @@ class ITutorialManager {
   [[nodiscard]] virtual bool IsFirstSession() const = 0;
   // True in the first session while the current stage is below 21.
   [[nodiscard]] virtual bool CanReceiveTutorialAbilities() const = 0;
-  // The tutorial's fixed list for the holder at its current step, if it has one.
-  virtual bool TryGetAbilities(BattleLogic::AbilityHolder holder,
-                               std::vector<std::string>& abilities) const = 0;
-  // Records the chosen ability for the tutorial's current pool.
+  // The tutorial's fixed list for the holder, if it dictates one now. Throws NoSuitableVariantsError
+  // when the holder's pool has no variant for the player's history.
+  virtual bool TryGetAbilities(BattleLogic::AbilityHolder holder, std::vector<std::string>& abilities) const = 0;
+  // Records the chosen ability for the pool dictated last.
   virtual void AbilitySelected(const std::string& abilityId) = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic::Battle {
 
@@ -158,7 +159,23 @@ void BattleController::LoadLevel() {
   if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(stageId);
   if (battleManager_) battleManager_->OnStageLoaded();
   stageLoaded_ = true;
+  if (const auto tutorial = Tutorial::RunningTutorialManager()) tutorial->OnStageStarted();
 }
+
+namespace {
+
+// The current stage's place among its chapter's stages (0 for the first); -1 without a session.
+int32_t StageIndexInChapter(const CoreLogic::BattleLogic::BattleManager& battle) {
+  const auto* stage = battle.CurrentStageData();
+  const auto& data = battle.ActualBattleData();
+  if (stage == nullptr || !data || !data->ChapterData) return -1;
+  const auto& stages = data->ChapterData->Stages();
+  for (size_t index = 0; index < stages.size(); ++index)
+    if (stages[index].ID == stage->StageData.ID) return static_cast<int32_t>(index);
+  return -1;
+}
+
+}  // namespace
 
 void BattleController::OnBattleComplete(const BattleCompletedEvent& /*event*/) {
   // A defeat on the stage ends the run as leaving does; the player is taken back to the hub.
@@ -171,7 +188,13 @@ void BattleController::OnHeroChangedEvent_Handle(
 }
 
 void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
-  if (event.IsBoss && battleManager_) battleManager_->CompleteStage();
+  if (!event.IsBoss || !battleManager_) return;
+  const int32_t stage = StageIndexInChapter(*battleManager_);
+  battleManager_->CompleteStage();
+  if (const auto tutorial = Tutorial::RunningTutorialManager(); tutorial && stage >= 0) {
+    tutorial->SetStageCompleted(stage);
+    tutorial->UpdateStep();
+  }
 }
 
 void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {

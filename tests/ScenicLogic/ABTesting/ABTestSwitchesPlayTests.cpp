@@ -49,6 +49,7 @@ class ABTestSwitchesPlayTest : public ::testing::Test {
   bool Start(bool flipped) {
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "1.0.0", .dataFolder = tempDir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(tempDir_.Path());
     GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();

@@ -68,6 +68,7 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
     host_.reset();
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "1.0.5", .dataFolder = dataDir_});
+    TW::RH::Tests::SwitchTutorialOff(dataDir_);
     GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();

@@ -39,6 +39,7 @@ constexpr int64_t kDay = 86400000;
 struct PlayedRun {
   PlayedRun(const fs::path& dataDir, int64_t startMs)
       : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}), clock(startMs) {
+    TW::RH::Tests::SwitchTutorialOff(dataDir);
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = &application;

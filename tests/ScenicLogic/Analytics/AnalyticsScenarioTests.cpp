@@ -56,6 +56,7 @@ class ThrowingComponent final : public Engine::Component {
 struct GameRun {
   GameRun(const fs::path& dataDir, FailingHttp& http)
       : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}) {
+    TW::RH::Tests::SwitchTutorialOff(dataDir);
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = &application;

@@ -27,6 +27,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "HubPlay.h"
+#include "KilledGame.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -35,24 +36,13 @@ namespace {
 using namespace TW::RH;
 namespace fs = std::filesystem;
 
-std::unique_ptr<ScenicLogic::GameHost> MakeHost(Engine::Application& application, Engine::TestLoop*& loop) {
-  ScenicLogic::GameHostDef def;
-  def.content = Tests::ContentDir();
-  def.application = &application;
-  def.makeLoop = [&loop](Engine::World& world) {
-    auto made = std::make_unique<Engine::TestLoop>(world);
-    loop = made.get();
-    return made;
-  };
-  return std::make_unique<ScenicLogic::GameHost>(std::move(def));
-}
-
 // The child: starts the game, switches vibration off, then plays on with a save started every frame,
 // telling the parent of each frame through `out`, until it is killed.
 [[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int out) {
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  TW::RH::Tests::SwitchTutorialOff(dataDir);
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   const auto sessionStarted = [&host] {
     const auto battle = ScenicLogic::GameCoreExtensions::BattleManager(host->Core());
     return host->Core().IsInitialized() && battle && battle->HasSavedSession();
@@ -83,29 +73,20 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeEnds[0]);
-      PlayUntilKilled(dataDir, pipeEnds[1]);
-    }
-    ::close(pipeEnds[1]);
+    Tests::KilledChild child([&dataDir](int out) { PlayUntilKilled(dataDir, out); });
+    ASSERT_TRUE(child.Started());
     // Kill it after a random number of its frames, each with a save under way.
     const int frames = 1 + static_cast<int>(random() % 120);
     char frame = 0;
     int seen = 0;
-    while (seen < frames && ::read(pipeEnds[0], &frame, 1) == 1) ++seen;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipeEnds[0]);
+    while (seen < frames && ::read(child.In(), &frame, 1) == 1) ++seen;
+    const int status = child.Kill();
     ASSERT_EQ(seen, frames) << "the child stopped on its own, status " << status;
 
     Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+    TW::RH::Tests::SwitchTutorialOff(dataDir);
     Engine::TestLoop* loop = nullptr;
-    auto host = MakeHost(application, loop);
+    auto host = Tests::MakeGameHost(application, loop);
     ErrorEvents errors;
     host->Bus()->SubscribeTo<&ErrorEvents::OnError>(&errors);
     host->Bus()->SubscribeTo<&ErrorEvents::OnBattleStarted>(&errors);
@@ -126,8 +107,9 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 // with the results still up.
 [[noreturn]] void WatchTheResultsAdvertUntilKilled(const fs::path& dataDir, int out) {
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  TW::RH::Tests::SwitchTutorialOff(dataDir);
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   const auto battle = [&host] { return ScenicLogic::GameCoreExtensions::BattleManager(host->Core()); };
   if (!TW::RH::Tests::PlayFromHub(*host, [loop] { loop->Step(); }) || !host->Core().IsInitialized()) ::_exit(3);
   for (int i = 0; i < 120; ++i) loop->Step();
@@ -168,26 +150,17 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
 
 TEST(KillRestore, TheResultsAdvertPaidBeforeAKillIsThereOnceAtTheNextStart) {
   const Tests::TempDir temp;
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    WatchTheResultsAdvertUntilKilled(temp.Path(), pipeEnds[1]);
-  }
-  ::close(pipeEnds[1]);
+  Tests::KilledChild child([&temp](int out) { WatchTheResultsAdvertUntilKilled(temp.Path(), out); });
+  ASSERT_TRUE(child.Started());
   int64_t paid = -1;
-  const bool told = ::read(pipeEnds[0], &paid, sizeof paid) == sizeof paid;
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(pipeEnds[0]);
+  const bool told = ::read(child.In(), &paid, sizeof paid) == sizeof paid;
+  const int status = child.Kill();
   ASSERT_TRUE(told) << "the child stopped on its own, status " << WEXITSTATUS(status);
 
   Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});
+  TW::RH::Tests::SwitchTutorialOff(temp.Path());
   Engine::TestLoop* loop = nullptr;
-  auto host = MakeHost(application, loop);
+  auto host = Tests::MakeGameHost(application, loop);
   for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
   ASSERT_TRUE(host->Core().IsInitialized()) << host->Core().StartupFailure().value_or("");
   for (int i = 0; i < 120; ++i) loop->Step();

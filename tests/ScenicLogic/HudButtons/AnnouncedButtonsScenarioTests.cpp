@@ -45,6 +45,7 @@ class AnnouncedButtonsScenario : public ::testing::Test {
     clock_ = LoopClock(now);
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
     SL::GameHostDef def;
     def.content = ContentDir();
     def.application = application_.get();

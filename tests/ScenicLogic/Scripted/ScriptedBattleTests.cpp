@@ -57,6 +57,7 @@ struct BattleRun {
 // goes to `dataDir`/events.jsonl. False when the stage never loaded.
 bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  TW::RH::Tests::SwitchTutorialOff(dataDir);
   LoopClock clock(kStartMilliseconds);
   SL::GameHostDef def;
   def.content = ContentDir();

@@ -106,6 +106,7 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
   const uint32_t seed = GetParam();
   TempDir data("soak");
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = data});
+  TW::RH::Tests::SwitchTutorialOff(data);
   LoopClock clock(kStartMilliseconds + static_cast<int64_t>(seed % 16) * 86'400'000);
   SL::GameHostDef def;
   def.content = ContentDir();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "SdlEvents.h"
 #include "HubPlay.h"
@@ -94,6 +97,13 @@ class BattleLayersWindowed : public ::testing::Test {
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
+    // A returning player's: the level-ups' advert is never offered in the first session.
+    const auto saves = dir_.Path() / std::string(SL::Loader::Saves::PerFileStateProvider::kSaveDirName);
+    std::filesystem::create_directories(saves);
+    std::ofstream(saves / SL::Loader::Saves::PerFileStateProvider::StateFileName(
+                              SL::Tutorial::TutorialManager::kFullTypeName))
+        << R"({"IsFirstSession": false})";
     SL::GameHostDef def;
     def.content = ContentDir();
     def.application = application_.get();

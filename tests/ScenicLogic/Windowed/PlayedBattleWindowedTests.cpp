@@ -104,6 +104,7 @@ class PlayedBattleWindowed : public ::testing::Test {
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();

@@ -32,6 +32,8 @@ class WindowedGame {
     decltype(ScenicLogic::GameHostDef::safeArea) safeArea;
     // SDL's keyboard, mouse, finger and wheel events reach the game, as in the played window.
     bool input = false;
+    // A new player's start, with the tutorial on; else it is switched off.
+    bool tutorial = false;
   };
 
   // A display is there to open a window on.
@@ -45,6 +47,7 @@ class WindowedGame {
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    if (!def.tutorial) SwitchTutorialOff(dir_.Path());
     ScenicLogic::GameHostDef host;
     host.content = ContentDir();
     host.application = application_.get();

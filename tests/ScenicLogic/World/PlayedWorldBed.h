@@ -45,6 +45,7 @@ class PlayedWorldBed : public ::testing::Test {
   void Start() {
     application_ = std::make_unique<TW::RH::Engine::Application>(
         TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
     SL::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = application_.get();

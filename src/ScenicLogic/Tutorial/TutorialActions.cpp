@@ -1,0 +1,156 @@
+#include "ScenicLogic/Tutorial/TutorialActions.h"
+
+#include <functional>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/ScenicComponents.h"
+#include "ScenicLogic/Tutorial/TutorialPointers.h"
+#include "ScenicLogic/Tutorial/TutorialReporters.h"
+
+namespace TW::RH::ScenicLogic::Tutorial {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> SceneService() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  return provider ? provider->GetService<T>() : nullptr;
+}
+
+// The first element, depth first over every interface root, whose enabled click reporter is named `name`.
+Engine::Ui::Element* FindClickTarget(Engine::Ui::Element& element, const std::string& name) {
+  if (!element.ActiveSelf()) return nullptr;
+  if (const auto* reporter = element.Get<TutorialHelperClicking>();
+      reporter != nullptr && reporter->Enabled() && reporter->ObjectName() == name)
+    return &element;
+  for (const auto& child : element.Children())
+    if (auto* found = FindClickTarget(*child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- select arrow ---------------------------------------------------------------------------------
+
+void ActionSelectObject::Run() {
+  ActionBase::Run();
+  const auto timers = SceneService<Engine::Timers::TimerService>();
+  if (!timers) return;
+  delay_ = timers->After(data_->delay, Engine::Tasks::TimeKind::Real, [this] { Place(); });
+}
+
+void ActionSelectObject::Place() {
+  delay_.Dispose();
+  const auto ui = SceneService<Engine::Ui::UiSystem>();
+  const auto resources = SceneService<Engine::Resources>();
+  if (!ui || !resources) return;
+  Engine::Ui::Element* target = nullptr;
+  for (const auto& root : ui->Roots())
+    if ((target = FindClickTarget(*root, data_->objectName)) != nullptr) break;
+  if (target == nullptr) return;
+  auto widgets = SceneService<Engine::Ui::WidgetRegistry>();
+  if (!widgets) widgets = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
+  Engine::Ui::Element& arrow =
+      target->Adopt(Engine::Ui::LoadWindowTemplate(*resources, data_->objectTemplate, *widgets));
+  arrow.SetAnchoredPosition({data_->position.x, data_->position.y});
+  arrow.SetRotation(data_->rotation.z);
+  created_.push_back({&arrow, arrow.LifeToken()});
+}
+
+void ActionSelectObject::Stop() {
+  delay_.Dispose();
+  for (const Made& made : created_)
+    if (!made.life.expired()) made.element->Destroy();
+  created_.clear();
+}
+
+std::vector<Engine::Ui::Element*> ActionSelectObject::CreatedObjects() const {
+  std::vector<Engine::Ui::Element*> alive;
+  for (const Made& made : created_)
+    if (!made.life.expired() && !made.element->IsDestroyed()) alive.push_back(made.element);
+  return alive;
+}
+
+// ---- world pointers -------------------------------------------------------------------------------
+
+namespace {
+
+template <class D>
+struct PointerOf;
+template <>
+struct PointerOf<ActionWorldArrowData> {
+  using Component = TutorialWorldArrow;
+  using Action = ActionWorldArrow;
+};
+template <>
+struct PointerOf<ActionWorldTextData> {
+  using Component = TutorialWorldText;
+  using Action = ActionWorldText;
+};
+
+}  // namespace
+
+template <class D>
+void ActionWorldPointer<D>::Run() {
+  ActionBase<D>::Run();
+  const auto loader = SceneService<Engine::SceneLoader>();
+  if (!loader) return;
+  Engine::GameObject* made = loader->Instantiate(this->data_->objectTemplate);
+  if (made == nullptr) return;
+  created_.emplace_back(made);
+  if (auto* pointer = made->GetComponent<typename PointerOf<D>::Component>())
+    pointer->SetTutorialAction(static_cast<const typename PointerOf<D>::Action&>(*this));
+}
+
+template <class D>
+void ActionWorldPointer<D>::Stop() {
+  for (const auto& handle : created_)
+    if (Engine::GameObject* object = handle.Get()) object->Destroy();
+  created_.clear();
+}
+
+template <class D>
+std::vector<Engine::GameObject*> ActionWorldPointer<D>::CreatedObjects() const {
+  std::vector<Engine::GameObject*> alive;
+  for (const auto& handle : created_)
+    if (Engine::GameObject* object = handle.Get()) alive.push_back(object);
+  return alive;
+}
+
+template class ActionWorldPointer<ActionWorldArrowData>;
+template class ActionWorldPointer<ActionWorldTextData>;
+
+// ---- factory --------------------------------------------------------------------------------------
+
+namespace {
+
+template <class Action, class D>
+std::unique_ptr<IActionBase> TryMake(const std::shared_ptr<const ActionBaseData>& data) {
+  auto typed = std::dynamic_pointer_cast<const D>(data);
+  if (!typed) return nullptr;
+  return std::make_unique<Action>(std::move(typed));
+}
+
+}  // namespace
+
+std::unique_ptr<IActionBase> CreateAction(const std::shared_ptr<const ActionBaseData>& data) {
+  if (!data) throw TutorialConfigError();
+  if (data->IsNullOrEmpty()) return nullptr;
+  using Maker = std::unique_ptr<IActionBase> (*)(const std::shared_ptr<const ActionBaseData>&);
+  static constexpr Maker kKinds[] = {
+      &TryMake<ActionSelectObject, ActionSelectObjectData>,
+      &TryMake<ActionForceChapter, ActionForceChapterData>,
+      &TryMake<ActionWorldArrow, ActionWorldArrowData>,
+      &TryMake<ActionWorldText, ActionWorldTextData>,
+  };
+  for (const Maker make : kKinds)
+    if (auto action = make(data)) return action;
+  throw TutorialConfigError();
+}
+
+}  // namespace TW::RH::ScenicLogic::Tutorial

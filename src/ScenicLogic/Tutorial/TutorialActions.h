@@ -1,0 +1,107 @@
+// The run-time actions of tutorial steps. Running an action first stops it, so a second run removes what
+// the first one made; Stop destroys everything the action made (and cancels a pending delay).
+//   ActionSelectObject  after `delay` seconds of real time, the select arrow's interface template under
+//                       the first active TutorialHelperClicking named `objectName`; nothing when none is
+//                       there then (no retry)
+//   ActionWorldArrow    the world arrow's scene template at the scene root, handed the action
+//   ActionWorldText     the world text's scene template at the scene root, handed the action
+//   ActionForceChapter  nothing
+// The scene services (scene loader, interface, timers) are looked up in the global provider at each run;
+// without them an action makes nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Common/Math/Vector.h"
+#include "Common/Reactive/Disposable.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+#include "ScenicLogic/Tutorial/TutorialData.h"
+
+namespace TW::RH::Engine::Ui {
+class Element;
+}
+
+namespace TW::RH::ScenicLogic::Tutorial {
+
+class IActionBase {
+ public:
+  virtual ~IActionBase() = default;
+  virtual void Run() = 0;
+  virtual void Stop() = 0;
+};
+
+template <class D>
+class ActionBase : public IActionBase {
+ public:
+  explicit ActionBase(std::shared_ptr<const D> data) : data_(std::move(data)) {}
+  void Run() override { Stop(); }
+  void Stop() override {}
+  [[nodiscard]] const D& Data() const { return *data_; }
+
+ protected:
+  std::shared_ptr<const D> data_;
+};
+
+class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
+ public:
+  using ActionBase::ActionBase;
+  ~ActionSelectObject() override { Stop(); }
+  void Run() override;
+  void Stop() override;
+  // The arrows this action made that still exist.
+  [[nodiscard]] std::vector<Engine::Ui::Element*> CreatedObjects() const;
+
+ private:
+  void Place();
+
+  TW::RH::Common::Reactive::Disposable delay_;
+  struct Made {
+    Engine::Ui::Element* element;
+    std::weak_ptr<const void> life;
+  };
+  std::vector<Made> created_;
+};
+
+// The world arrow and the world text: a scene template at the scene root that the action hands itself to.
+template <class D>
+class ActionWorldPointer : public ActionBase<D> {
+ public:
+  using ActionBase<D>::ActionBase;
+  ~ActionWorldPointer() override { Stop(); }
+  void Run() override;
+  void Stop() override;
+  [[nodiscard]] const TW::RH::Common::Vector3& Position() const { return this->data_->position; }
+  [[nodiscard]] const TW::RH::Common::Vector3& Rotation() const { return this->data_->rotation; }
+  [[nodiscard]] std::vector<Engine::GameObject*> CreatedObjects() const;
+
+ private:
+  std::vector<Engine::Handle<Engine::GameObject>> created_;
+};
+
+class ActionWorldArrow final : public ActionWorldPointer<ActionWorldArrowData> {
+ public:
+  using ActionWorldPointer::ActionWorldPointer;
+};
+
+class ActionWorldText final : public ActionWorldPointer<ActionWorldTextData> {
+ public:
+  using ActionWorldPointer::ActionWorldPointer;
+  [[nodiscard]] const std::string& Text() const { return data_->text; }
+};
+
+extern template class ActionWorldPointer<ActionWorldArrowData>;
+extern template class ActionWorldPointer<ActionWorldTextData>;
+
+class ActionForceChapter final : public ActionBase<ActionForceChapterData> {
+ public:
+  using ActionBase::ActionBase;
+  [[nodiscard]] const std::string& ChapterName() const { return data_->chapterName; }
+};
+
+// The run-time action of `data`; none for an absent record. Throws TutorialConfigError for a null record
+// or a kind outside the table.
+[[nodiscard]] std::unique_ptr<IActionBase> CreateAction(const std::shared_ptr<const ActionBaseData>& data);
+
+}  // namespace TW::RH::ScenicLogic::Tutorial

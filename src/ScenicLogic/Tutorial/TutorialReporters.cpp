@@ -1,0 +1,112 @@
+#include "ScenicLogic/Tutorial/TutorialReporters.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/GameObject.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
+
+namespace TW::RH::ScenicLogic::Tutorial {
+
+namespace {
+
+std::shared_ptr<TutorialManager> EnabledTutorial() {
+  auto tutorial = RunningTutorialManager();
+  return tutorial && tutorial->IsEnable() ? tutorial : nullptr;
+}
+
+}  // namespace
+
+// ---- clicks ---------------------------------------------------------------------------------------
+
+void TutorialHelperClicking::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  objectName_ = TW::RH::Common::Json::ValueOr(fields, "objectName", objectName_);
+}
+
+bool TutorialHelperClicking::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
+  PushObjectName();
+  return false;
+}
+
+void TutorialHelperClicking::PushObjectName() const {
+  const auto tutorial = EnabledTutorial();
+  if (!tutorial) return;
+  tutorial->SetClickedObjectSilently(objectName_);
+  tutorial->UpdateStep();
+}
+
+// ---- windows --------------------------------------------------------------------------------------
+
+TutorialHelperWindow::~TutorialHelperWindow() {
+  poll_.Dispose();
+  if (const auto tutorial = tutorial_.lock()) tutorial->SetCloseWindow(windowName_);
+}
+
+void TutorialHelperWindow::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  windowName_ = TW::RH::Common::Json::ValueOr(fields, "windowName", windowName_);
+}
+
+bool TutorialHelperWindow::IsShown() const {
+  if (!Owner().ActiveInHierarchy()) return false;
+  const auto* canvas = Owner().Get<Engine::Ui::Canvas>();
+  return canvas == nullptr || canvas->Enabled();
+}
+
+void TutorialHelperWindow::Tick(float /*seconds*/) {
+  if (started_) return;
+  started_ = true;
+  const auto tutorial = RunningTutorialManager();
+  // Kept also while the tutorial is off: the window's end is reported in every case.
+  tutorial_ = tutorial;
+  if (!Init()) return;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto timers = provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
+  if (!timers) return;
+  poll_ = timers->Every(kPollSeconds, Engine::Tasks::TimeKind::Real, [this] { Poll(); });
+}
+
+bool TutorialHelperWindow::Init() {
+  const auto tutorial = tutorial_.lock();
+  if (!tutorial || !tutorial->IsEnable()) return false;
+  currentActiveState_ = IsShown();
+  if (currentActiveState_) tutorial->SetOpenWindow(windowName_);
+  return true;
+}
+
+void TutorialHelperWindow::Poll() {
+  const bool shown = IsShown();
+  if (shown == currentActiveState_) return;
+  currentActiveState_ = shown;
+  PushWindowName();
+}
+
+void TutorialHelperWindow::PushWindowName() {
+  const auto tutorial = tutorial_.lock();
+  if (!tutorial) return;
+  if (currentActiveState_)
+    tutorial->SetOpenWindow(windowName_);
+  else
+    tutorial->SetCloseWindow(windowName_);
+}
+
+void TutorialHelperWindow::ForceOpen() {
+  if (const auto tutorial = tutorial_.lock()) tutorial->SetOpenWindow(windowName_);
+}
+
+// ---- active scene objects -------------------------------------------------------------------------
+
+void TutorialHelperActiveSceneNode::OnEnable() {
+  if (const auto tutorial = EnabledTutorial()) tutorial->AddActiveSceneNode(GetGameObject().Name());
+}
+
+void TutorialHelperActiveSceneNode::OnDisable() {
+  if (const auto tutorial = EnabledTutorial()) tutorial->RemoveActiveSceneNode(GetGameObject().Name());
+}
+
+}  // namespace TW::RH::ScenicLogic::Tutorial

@@ -1,0 +1,129 @@
+// The components that load the tutorial and run the current step's actions.
+//   TutorialAppStartController  loads the steps once the application root has started (on the first scene)
+//   TutorialMetaController      the hub's runner: runs the actions of each step that starts, stops them at
+//                               its break or completion, re-evaluates when a currency changes; it pauses
+//                               between BlockEventSystemEvent and UnblockEventSystemEvent (a step started
+//                               meanwhile runs its actions at the unblock, which also runs the current
+//                               step's actions again)
+//   TutorialBattleController    the battle's runner: the same without the pause; it hands the dictated
+//                               ability pools to the manager and re-evaluates on new items, currency and
+//                               level-ups
+// All three read the same tutorial data ("tutorialData", a content path). A file that does not read
+// (a foreign kind, an empty entry) is logged with its step, reported as an exception, and the tutorial is
+// off for the rest of this start.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Component.h"
+#include "ScenicLogic/ApplicationEvents.h"
+
+namespace TW::RH::ScenicLogic::Tutorial {
+
+class TutorialManager;
+class TutorialStep;
+class IActionBase;
+class TutorialData;
+
+// The actions a runner has run and not yet stopped.
+class TutorialActionsRunner {
+ public:
+  // Runs each action of the step in order and keeps it.
+  void Run(const TutorialStep& step);
+  // Stops every kept action in order and forgets them.
+  void Stop();
+  [[nodiscard]] size_t RunningCount() const { return running_.size(); }
+
+ private:
+  std::vector<IActionBase*> running_;
+};
+
+// Reads the tutorial data at `path`; none (logged, reported, the tutorial switched off) when it does not read.
+[[nodiscard]] std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path, TutorialManager& tutorial);
+
+class TutorialAppStartController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialAppStartController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<TutorialAppStartController>(Field("tutorialData", &TutorialAppStartController::tutorialData));
+    return fields;
+  }
+
+  std::string tutorialData = "Tutorial/TutorialData";
+
+  void Start() override;
+  void OnDestroy() override { initialized_ = {}; }
+
+ private:
+  void OnInitialized();
+
+  TW::RH::Common::Connection initialized_;
+};
+
+class TutorialMetaController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialMetaController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<TutorialMetaController>(Field("tutorialData", &TutorialMetaController::tutorialData));
+    return fields;
+  }
+
+  std::string tutorialData = "Tutorial/TutorialData";
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Runs the current step's actions again.
+  void SetCurrentStep();
+  [[nodiscard]] const TutorialActionsRunner& Actions() const { return actions_; }
+
+  void OnBlockEventSystem(const BlockEventSystemEvent& event);
+  void OnUnblockEventSystem(const UnblockEventSystemEvent& event);
+
+ private:
+  void RunStep(const TutorialStep& step);
+
+  bool isEnable_ = false;
+  std::weak_ptr<TutorialManager> tutorial_;
+  TutorialActionsRunner actions_;
+  std::vector<TW::RH::Common::Connection> connections_;
+  bool subscribed_ = false;
+};
+
+class TutorialBattleController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialBattleController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using T = TutorialBattleController;
+    static const auto fields = MakeFields<T>(Field("tutorialData", &T::tutorialData),
+                                             Field("tutorialAbilities", &T::tutorialAbilities));
+    return fields;
+  }
+
+  std::string tutorialData = "Tutorial/TutorialData";
+  std::string tutorialAbilities = "Tutorial/TutorialAbilities";
+
+  void Start() override;
+  void OnDestroy() override { connections_.clear(); }
+
+  [[nodiscard]] const TutorialActionsRunner& Actions() const { return actions_; }
+
+ private:
+  TutorialActionsRunner actions_;
+  std::vector<TW::RH::Common::Connection> connections_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Tutorial

@@ -1,0 +1,281 @@
+// A new player's tutorial in the played game, from a fresh data folder, pressed by path: the arrow on
+// Play, the first stage's texts and world arrow, the dictated level-up cards, the results, then the hub's
+// talents button and the talents window's upgrade; after that, and after a restart, nothing more. A game
+// killed during the battle's steps resumes after its last saving step.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+#include "KilledGame.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/Tutorial/TutorialBlockers.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
+#include "ScenicLogic/Tutorial/TutorialPointers.h"
+#include "ScenicLogic/Tutorial/TutorialStep.h"
+#include "TempDir.h"
+
+namespace TW::RH::Tests::Tutorial {
+namespace {
+
+namespace SL = TW::RH::ScenicLogic;
+namespace SLT = TW::RH::ScenicLogic::Tutorial;
+namespace CL = TW::RH::CoreLogic;
+using LevelUpWindow = SL::Battle::UI::WindowManagement::Windows::LevelUpWindow;
+
+constexpr std::string_view kPlayArrow = "MainScreen/Play/TutorialSelectArrow";
+constexpr std::string_view kTalentsButton = "MainScreen/SideButtons/Talents";
+constexpr std::string_view kTalentsArrow = "MainScreen/SideButtons/Talents/TutorialSelectArrow";
+constexpr std::string_view kLevelUp = "BattleWindows/LevelUpWindow";
+// The results close with a tap anywhere on them.
+constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/background";
+constexpr std::string_view kTalentsUpgrade = "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
+
+// What a played test of the tutorial looks at, over any running game.
+class TutorialPlay {
+ public:
+  TutorialPlay(SL::GameHost& host, std::function<void()> step) : host_(host), step_(std::move(step)), ui_(host.Ui()) {}
+
+  bool RunUntil(const std::function<bool()>& done, int frames = 900) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      step_();
+    }
+    return done();
+  }
+  template <class T>
+  std::shared_ptr<T> Service() const {
+    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+  }
+  std::string Current() const {
+    const auto tutorial = Service<SLT::TutorialManager>();
+    return tutorial && tutorial->CurrentStep() != nullptr ? tutorial->CurrentStep()->StepName() : std::string();
+  }
+  bool Shown(std::string_view path) const { return ui_.Exists(path) && ui_.IsActive(path); }
+  // The texts of the tutorial's world texts standing now.
+  std::vector<std::string> WorldTexts() const {
+    std::vector<SLT::TutorialWorldText*> texts;
+    host_.World().FindObjectsOfType(texts);
+    std::vector<std::string> shown;
+    for (auto* text : texts)
+      if (auto* label = text->textMesh.Get()) shown.push_back(label->text);
+    return shown;
+  }
+  int WorldArrows() const {
+    std::vector<SLT::TutorialWorldArrow*> arrows;
+    host_.World().FindObjectsOfType(arrows);
+    return static_cast<int>(arrows.size());
+  }
+  // The ids on the level-up cards, once the window is up and its cards settled.
+  std::vector<std::string> LevelUpOffer() {
+    LevelUpWindow* window = nullptr;
+    if (!RunUntil([&] {
+          window = host_.World().FindObjectOfType<LevelUpWindow>();
+          return Shown(kLevelUp) && window != nullptr && !window->IsWaitingForSpin() && window->Interactable();
+        }))
+      return {};
+    std::vector<std::string> ids;
+    for (const auto& card : window->Cards())
+      if (card->Card().ActiveInHierarchy()) ids.push_back(card->AbilityId());
+    return ids;
+  }
+  // Raises the hero by one level.
+  void GainLevel() const {
+    auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) - progression.Experience());
+  }
+  // Fells one enemy that is not the boss; false when none stands.
+  bool KillOne() const {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_.World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies) {
+      if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        continue;
+      enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+      return true;
+    }
+    return false;
+  }
+  bool KillBoss() {
+    SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+    if (!RunUntil([&] {
+          std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+          host_.World().FindObjectsOfType(enemies);
+          for (auto* enemy : enemies)
+            if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+              boss = enemy;
+          return boss != nullptr;
+        }))
+      return false;
+    boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+    return true;
+  }
+  // Clicks `path` once a click reaches it.
+  bool ClickWhenShown(std::string_view path) {
+    return RunUntil([&] { return Shown(path) && ui_.Click(path); });
+  }
+
+  SL::GameHost& host_;
+  std::function<void()> step_;
+  Engine::Ui::UiTestDriver ui_;
+};
+
+TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
+  HeadlessGame game(12345, true);
+  TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }));
+
+  // The hub: the arrow on Play; the talents button kept locked by its blocker.
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(kPlayArrow); })) << "no arrow on Play";
+  EXPECT_EQ(play.Current(), "Step_Play");
+  auto* talents = game.Host().Ui().Find(kTalentsButton);
+  ASSERT_NE(talents, nullptr);
+  EXPECT_TRUE(talents->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
+  EXPECT_FALSE(talents->Get<Engine::Ui::Image>()->PointerHits());
+
+  // Play loads the first stage: the movement text.
+  ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Move"; })) << play.Current();
+  ASSERT_TRUE(play.RunUntil([&] { return !play.WorldTexts().empty(); }));
+  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Move with WASD or the stick"});
+
+  // The first crystals picked up: the arrow to the enemies and its text.
+  int frame = 0;
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (++frame % 30 == 0) (void)play.KillOne();
+    return play.Current() == "Step_Enemies";
+  }, 3600)) << play.Current();
+  play.RunUntil([] { return false; }, 2);
+  EXPECT_EQ(play.WorldArrows(), 1);
+  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Enemies ahead! Go to the ring"});
+
+  // The first two level-ups offer the dictated cards.
+  play.GainLevel();
+  EXPECT_EQ(play.LevelUpOffer(), (std::vector<std::string>{"front_arrow", "strength", "multishot"}));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_LevelUp"; }));
+  EXPECT_EQ(play.WorldArrows(), 0) << "the arrow went with its step";
+  ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
+  play.RunUntil([&] { return !play.Shown(kLevelUp); });
+  const auto tutorial = play.Service<SLT::TutorialManager>();
+  EXPECT_EQ(tutorial->ReceivedAbilities().at(1).AbilityId, "front_arrow");
+  EXPECT_TRUE(tutorial->IsStepCompleted("Step_LevelUp"));
+  play.GainLevel();
+  EXPECT_EQ(play.LevelUpOffer(), (std::vector<std::string>{"multishot", "ricochet", "swiftness"}));
+  ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
+  play.RunUntil([&] { return !play.Shown(kLevelUp); });
+
+  // The stage ends; the arrow points at the results' "tap to continue".
+  ASSERT_TRUE(play.KillBoss());
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
+    return play.Current() == "Step_Finish";
+  }, 1800)) << play.Current();
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
+  ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
+  EXPECT_TRUE(play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
+  // A tap before the results have counted up is one they wait for; the player taps again.
+  int taps = 0;
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
+    if (++taps % 20 == 0) (void)play.ui_.Click(kFinishClose);
+    return false;
+  }, 1800));
+
+  // Back in the hub: the arrow on the talents side button, which its blocker opened at the step's start.
+  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(kTalentsArrow); })) << play.Current();
+  EXPECT_EQ(play.Current(), "Step_Talent_1");
+  talents = game.Host().Ui().Find(kTalentsButton);
+  EXPECT_FALSE(talents->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
+  EXPECT_FALSE(play.Shown(kPlayArrow));
+  ASSERT_TRUE(play.ClickWhenShown(kTalentsButton));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kTalentsUpgrade) + "/TutorialSelectArrow"); }))
+      << play.Current();
+  EXPECT_EQ(play.Current(), "Step_Talent_2");
+  ASSERT_TRUE(play.ClickWhenShown(kTalentsUpgrade));
+  ASSERT_TRUE(play.RunUntil([&] { return !play.Service<SLT::TutorialManager>()->IsEnable(); }));
+  EXPECT_EQ(play.Current(), "");
+
+  // The next start: every step loads completed, none starts, no pointer shows.
+  game.Restart();
+  TutorialPlay again(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }));
+  game.Run(120);
+  EXPECT_EQ(again.Current(), "");
+  EXPECT_FALSE(again.Shown(kPlayArrow));
+  EXPECT_FALSE(again.Shown(kTalentsArrow));
+  EXPECT_FALSE(game.Host().Ui().Find(kTalentsButton)->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
+}
+
+// The child: plays a new player's first stage up to the first level-up's pick (the first saving step), then
+// goes on fighting and tells the parent once per frame, until it is killed.
+[[noreturn]] void PlayPastTheFirstSaveUntilKilled(const std::filesystem::path& dataDir, int out) {
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
+  Engine::TestLoop* loop = nullptr;
+  auto host = MakeGameHost(application, loop);
+  TutorialPlay play(*host, [&loop] { loop->Step(); });
+  if (!PlayFromHub(*host, [&loop] { loop->Step(); })) ::_exit(3);
+  int frame = 0;
+  if (!play.RunUntil([&] {
+        if (++frame % 30 == 0) (void)play.KillOne();
+        return play.Current() == "Step_Enemies";
+      }, 3600))
+    ::_exit(4);
+  play.GainLevel();
+  if (play.LevelUpOffer().empty() || !play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0")) ::_exit(5);
+  if (!play.RunUntil([&] { return play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); })) ::_exit(6);
+  for (;;) {
+    if (++frame % 30 == 0) (void)play.KillOne();
+    loop->Step();
+    const char tick = 'f';
+    if (::write(out, &tick, 1) != 1) ::_exit(7);
+  }
+}
+
+TEST(TutorialPlayed, AGameKilledDuringTheBattleStepsResumesAfterItsLastSavingStep) {
+  const TempDir temp;
+  KilledChild child([&temp](int out) { PlayPastTheFirstSaveUntilKilled(temp.Path(), out); });
+  ASSERT_TRUE(child.Started());
+  char tick = 0;
+  int seen = 0;
+  while (seen < 45 && ::read(child.In(), &tick, 1) == 1) ++seen;
+  const int status = child.Kill();
+  ASSERT_EQ(seen, 45) << "the child stopped on its own, status " << WEXITSTATUS(status);
+
+  Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = temp.Path()});
+  Engine::TestLoop* loop = nullptr;
+  auto host = MakeGameHost(application, loop);
+  TutorialPlay play(*host, [&loop] { loop->Step(); });
+  ASSERT_TRUE(WaitForHub(*host, [&loop] { loop->Step(); }));
+  const auto tutorial = play.Service<SLT::TutorialManager>();
+  for (const char* saved : {"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp"})
+    EXPECT_TRUE(tutorial->IsStepCompleted(saved)) << saved;
+  EXPECT_FALSE(tutorial->IsStepCompleted("Step_Finish"));
+  EXPECT_EQ(play.Current(), "") << "no step of the hub before the results";
+  EXPECT_FALSE(play.Shown(kPlayArrow));
+  ASSERT_TRUE(PlayFromHub(*host, [&loop] { loop->Step(); }));
+  // The first pool was picked: the next level-up offers the second.
+  play.GainLevel();
+  EXPECT_EQ(play.LevelUpOffer(), (std::vector<std::string>{"multishot", "ricochet", "swiftness"}));
+  ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
+  ASSERT_TRUE(play.KillBoss());
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
+    return play.Current() == "Step_Finish";
+  }, 1800)) << play.Current();
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Tutorial

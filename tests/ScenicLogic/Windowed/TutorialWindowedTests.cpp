@@ -1,0 +1,134 @@
+// A new player's tutorial in a window: the hub with the yellow arrow over Play, and the first stage with the
+// movement text, then the green ring of the world arrow and its text. The pictures go to the screenshot
+// folder; the pointers are checked by their colours where they stand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Rendering/WorldLabel.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Color.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
+#include "ScenicLogic/Tutorial/TutorialPointers.h"
+#include "ScenicLogic/Tutorial/TutorialStep.h"
+#include "WindowedGame.h"
+
+namespace TW::RH::Tests {
+namespace {
+
+namespace SLT = TW::RH::ScenicLogic::Tutorial;
+
+// Pixels near `colour` in the square of `half` pixels around `centre`.
+int Around(const Platform::Sdl::Pixels& shot, TW::RH::Common::Vector2 centre, int half, const char* colour) {
+  const auto expected = *Engine::Ui::ParseColor(colour);
+  int matching = 0;
+  for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
+    for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
+      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) matching += Near(shot.At(x, y), expected, 40) ? 1 : 0;
+  return matching;
+}
+
+std::string CurrentStep() {
+  const auto tutorial = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<SLT::TutorialManager>();
+  return tutorial && tutorial->CurrentStep() ? tutorial->CurrentStep()->StepName() : std::string();
+}
+
+TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
+  if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+  WindowedGame::Def def;
+  def.title = "RH tutorial";
+  def.width = kPortraitWidth;
+  def.height = kPortraitHeight;
+  def.tutorial = true;
+  WindowedGame game(def);
+  auto& host = game.Host();
+  auto& loop = game.Loop();
+  const auto step = [&loop] { loop.Step(); };
+  ASSERT_TRUE(WaitForHub(host, step));
+  Engine::Ui::UiTestDriver ui(host.Ui());
+  const std::string arrow = "MainScreen/Play/TutorialSelectArrow/Arrow";
+  ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(arrow); }));
+  loop.Step(30);
+  const auto* hubCamera = Engine::Rendering::SceneCamera::Main(host.World());
+  ASSERT_NE(hubCamera, nullptr);
+  const auto hub = DrawWorld(game.Renderer(), host.World(), host.Ui(), hubCamera->ToCamera());
+  EXPECT_TRUE(SaveShot(hub, "tutorial", "tutorial-hub.png"));
+  const auto arrowAt = host.Ui().CanvasToScreen(ui.Get(arrow).WorldCenter());
+  EXPECT_GT(Around(hub, arrowAt, 30, "#FFE233FF"), 40) << "the yellow arrow over Play";
+  const auto playAt = host.Ui().CanvasToScreen(ui.Get("MainScreen/Play").WorldCenter());
+  EXPECT_LT(arrowAt.y, playAt.y) << "above the button";
+
+  ASSERT_TRUE(PlayFromHub(host, step));
+  ASSERT_TRUE(game.RunUntil([&] { return CurrentStep() == "Step_Move"; }));
+  loop.Step(60);
+  const auto* camera = Engine::Rendering::SceneCamera::Main(host.World());
+  ASSERT_NE(camera, nullptr);
+  Engine::Rendering::SceneDrawList scene;
+  Engine::Rendering::UiDrawList labels;
+  const auto shoot = [&](const char* file) {
+    scene.Clear();
+    labels.Clear();
+    const auto view = camera->ToCamera();
+    Engine::Rendering::CollectScene(host.World(), scene, &view);
+    Engine::Rendering::CollectWorldLabels(host.World(), view, game.Renderer().ScreenPixels(), &game.Renderer().Ui(),
+                                          labels);
+    Engine::Ui::PaintUi(host.Ui(), nullptr, labels);
+    game.Renderer().Draw({&view, &scene, &labels});
+    auto pixels = game.Renderer().ReadPixels();
+    EXPECT_TRUE(SaveShot(pixels, "tutorial", file));
+    return pixels;
+  };
+  const auto textAt = [&](const char* key) -> std::optional<TW::RH::Common::Vector2> {
+    std::vector<SLT::TutorialWorldText*> texts;
+    host.World().FindObjectsOfType(texts);
+    for (auto* text : texts)
+      if (text->textMesh && text->textMesh->text.find(key) != std::string::npos)
+        return camera->WorldToScreenPoint(text->GetTransform().Position() + text->textMesh->offset,
+                                          game.Renderer().ScreenPixels());
+    return std::nullopt;
+  };
+  const auto moving = shoot("tutorial-move.png");
+  const auto moveAt = textAt("Move");
+  ASSERT_TRUE(moveAt.has_value());
+  EXPECT_GT(Around(moving, *moveAt, 40, "#FFE633FF"), 20) << "the yellow movement text";
+
+  // The first crystals: the arrow to the enemies.
+  int frame = 0;
+  ASSERT_TRUE(game.RunUntil([&] {
+    if (++frame % 30 == 0) {
+      std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
+      host.World().FindObjectsOfType(enemies);
+      for (auto* enemy : enemies)
+        if (!enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive()) {
+          enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+          break;
+        }
+    }
+    return CurrentStep() == "Step_Enemies";
+  }, 3600));
+  loop.Step(30);
+  auto* worldArrow = host.World().FindObjectOfType<SLT::TutorialWorldArrow>();
+  ASSERT_NE(worldArrow, nullptr);
+  const auto enemies = shoot("tutorial-enemies.png");
+  const auto ringAt = camera->WorldToScreenPoint(worldArrow->arrowRenderer->GetTransform().Position(),
+                                                 game.Renderer().ScreenPixels());
+  ASSERT_TRUE(ringAt.has_value());
+  EXPECT_GT(Around(enemies, *ringAt, 40, "#33FF59FF"), 20) << "the green ring of the world arrow";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests
