@@ -12,6 +12,7 @@
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
+#include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic {
@@ -49,6 +50,7 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
   });
   services.AddSingleton<Quality::QualityManager>();
   services.AddSingleton<Tutorial::TutorialManager>();
+  services.AddSingleton<::TamberWorks::NotificationsManager>();
 }
 
 }  // namespace
