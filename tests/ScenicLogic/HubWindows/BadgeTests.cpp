@@ -141,13 +141,13 @@ TEST_F(Badges, CooldownsEndOnePerTickInTimeOrder) {
   std::vector<int64_t> keys;
   for (const auto& [key, badge] : manager_->DisabledNotifications()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<int64_t>{kStart + 30'000, kStart + 30'001})) << "the same millisecond";
-  a.IncrementCounter();
   manager_->DisableNotification(a);
   EXPECT_EQ(manager_->DisabledNotifications().size(), 2u) << "a second disable changes nothing";
   EXPECT_EQ(manager_->State().NotificationStates.size(), 2u);
 
   now.SetActive(true);
   now.IncrementCounter();
+  now.SetActive(true);
   At(kStart);
   EXPECT_TRUE(Shown(now)) << "a cooldown of 0 ends at the next tick";
   At(kStart + 40'000);

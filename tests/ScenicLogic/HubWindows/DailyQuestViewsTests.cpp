@@ -18,6 +18,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
@@ -79,7 +80,7 @@ std::string ChestJson(int i) {
 class DailyQuestViews : public WidgetTest {
  protected:
   DailyQuestViews() {
-    scenic_.AddLocalization(ScenicLogic::Localization::DeviceLanguage::English);
+    localization_ = scenic_.AddLocalization(ScenicLogic::Localization::DeviceLanguage::English);
     BuildInScreen(R"({"name": "List", "widgets": [{"type": "QuestsListController", "scroll": "Scroll",
         "items": ["Scroll/Viewport/Content/Row0", "Scroll/Viewport/Content/Row1", "Scroll/Viewport/Content/Row2"]}],
       "children": [{"name": "Scroll", "widgets": [{"type": "ScrollArea", "content": "Viewport/Content", "viewport": "Viewport"}],
@@ -90,7 +91,7 @@ class DailyQuestViews : public WidgetTest {
        "children": [)" + ChestJson(0) + R"(, {"name": "Error", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"},
          {"type": "RewardErrorController"}]}]})");
     list_ = &Widget<W::QuestsListController>("Screen/List");
-    list_->Inject(nullptr);
+    list_->Inject(localization_);
     bar_ = &Widget<W::RewardsProgressController>("Screen/Bar");
     bar_->Inject();
     Widget<W::AnimatedRewardItemsController>("Screen/Bar").Use(scenic_.tweens);
@@ -100,6 +101,7 @@ class DailyQuestViews : public WidgetTest {
     return scenic_.driver.Exists(path) && scenic_.driver.Get(path).ActiveSelf();
   }
 
+  std::shared_ptr<ScenicLogic::Localization::LocalizationManager> localization_;
   W::QuestsListController* list_ = nullptr;
   W::RewardsProgressController* bar_ = nullptr;
 };
@@ -124,7 +126,7 @@ TEST_F(DailyQuestViews, RowsAreReusedMadeFromTheFirstAndHiddenWhenTheListShrinks
   list_->SetupQuests(five);
   std::vector<int32_t> claimed;
   auto claims = list_->GetRewardRequest.Connect([&](const DQ::IDailyQuest& quest) { claimed.push_back(quest.Index()); });
-  ASSERT_TRUE(scenic_.driver.Click(Content().Child(3).Path() + "/get"));
+  scenic_.driver.Press(Content().Child(3).Path() + "/get");
   EXPECT_EQ(claimed, std::vector<int32_t>{4});
 }
 

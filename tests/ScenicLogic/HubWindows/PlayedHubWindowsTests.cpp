@@ -17,6 +17,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
@@ -68,10 +69,18 @@ class PlayedHubWindows : public ::testing::Test {
       return false;
     }, 900);
   }
-  bool Open(const char* button, const char* window) {
-    if (!game_.RunUntil([&] { return Ui().Interactable(button); }, 300)) return false;
-    if (!Ui().Click(button)) return false;
-    return game_.RunUntil([&] { return Up(window); }, 300);
+  ::testing::AssertionResult Open(const char* button, const char* window) {
+    if (!game_.RunUntil([&] { return Up(button) && Ui().Interactable(button); }, 300))
+      return ::testing::AssertionFailure() << button << " never took a press (shown " << Up(button) << ")";
+    // A press while the bar still slides its selection is not taken: the player taps again.
+    int frame = 0;
+    const bool came = game_.RunUntil([&] {
+      if (Up(window)) return true;
+      if (frame++ % 20 == 0) (void)Ui().Click(button);
+      return false;
+    }, 300);
+    if (!came) return ::testing::AssertionFailure() << window << " never came";
+    return ::testing::AssertionSuccess();
   }
   SL::Meta::UI::RewardPopup* Popup() {
     auto* factory = Host().World().FindObjectOfType<SL::Meta::UI::RewardPopupFactory>(true);
@@ -172,6 +181,19 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   Step(3);
   EXPECT_TRUE(reborn->Owner().ActiveSelf()) << "back at its time";
   EXPECT_EQ(reborn->Counter(), 0);
+}
+
+TEST_F(PlayedHubWindows, TheWindowCountsDownToTheResetAndANewQuestDayClosesIt) {
+  ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
+  const auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
+  // The game starts at 09:00 UTC; the quests restart at midnight.
+  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(0, 14), "New quests in ");
+  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(14, 3), "14h");
+  game_.Loop().WallClock().Set(quests->NextRestartDate().value + 1000);
+  EXPECT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120)) << "the new day closes the window";
+  ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/progress/text"), "0/10") << "it opens on the new day";
 }
 
 }  // namespace

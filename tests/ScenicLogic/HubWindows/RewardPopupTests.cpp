@@ -162,7 +162,7 @@ TEST_F(RewardPopupTest, TheGridTakesThePaddingOfItsRowCountOrItsOwnWithoutAnEntr
   const std::string panel = R"({"name": "Panel", "widgets": [{"type": "StageRewardPanel", "lootViewTemplate": "template",
       "parentContent": "grid"}], "children": [
     {"name": "grid", "widgets": [{"type": "GridLayoutGroup", "padding": [0, 0, 7, 0], "constraint": "FixedColumnCount",
-      "constraintCount": 3}, {"type": "RewardWindowScrollPanelOffset", "stageRewardPanel": "..",
+      "constraintCount": 3}, {"type": "RewardWindowScrollPanelOffset",
       "topPaddingOffset": PADDING}]},
     {"name": "template", "active": false, "widgets": [{"type": "LootView"}], "children": [
       {"name": "frameIcon", "children": [{"name": "background", "widgets": [{"type": "Image"}]},

@@ -22,7 +22,7 @@ using ::TamberWorks::Notification;
 using ::TamberWorks::NotificationIconColor;
 
 // A badge with an entry for each colour its owners set.
-nlohmann::json Badge() {
+nlohmann::json SectionBadge() {
   return {{"type", "Notification"},
           {"settings", {{{"color", "Red"}}, {{"color", "Green"}}, {{"color", "None"}}}}};
 }
@@ -34,7 +34,7 @@ nlohmann::json Shop() {
                           {"children",
                            {{{"name", "Badge"},
                              {"active", false},
-                             {"widgets", {{{"type", "Image"}}, Badge()}}}}}};
+                             {"widgets", {{{"type", "Image"}}, SectionBadge()}}}}}};
   };
   return {{"name", "Shop"},
           {"widgets",

@@ -30,7 +30,7 @@ using ::TamberWorks::Notification;
 using ::TamberWorks::NotificationIconColor;
 
 // A badge with an entry for each colour its owners set.
-nlohmann::json Badge() {
+nlohmann::json MenuBadge() {
   return {{"type", "Notification"},
           {"settings", {{{"color", "Red"}}, {{"color", "Green"}}, {{"color", "None"}}}}};
 }
@@ -43,7 +43,7 @@ nlohmann::json GroupedMenu() {
                           {"children",
                            {{{"name", "Badge"},
                              {"active", false},
-                             {"widgets", {{{"type", "Image"}}, Badge()}}}}}};
+                             {"widgets", {{{"type", "Image"}}, MenuBadge()}}}}}};
   };
   return {{"name", "Menu"},
           {"widgets",

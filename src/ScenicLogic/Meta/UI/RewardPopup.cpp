@@ -17,6 +17,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/TweenExtensions.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
@@ -48,8 +49,10 @@ void RewardWindowScrollPanelOffset::Initialize() {
 void RewardWindowScrollPanelOffset::ChangeTopPaddingOffset() {
   if (grid_ == nullptr) Initialize();
   if (grid_ == nullptr) return;
-  Engine::Ui::Element* panelElement = stageRewardPanel_.empty() ? &Owner() : Owner().Find(stageRewardPanel_);
-  const auto* panel = panelElement ? panelElement->Get<StageReward::StageRewardPanel>() : nullptr;
+  // Without a path, the panel whose content the grid is.
+  const auto* panel = stageRewardPanel_.empty() ? Owner().GetInParent<StageReward::StageRewardPanel>()
+                                                : ScenicLogic::Common::UI::WidgetAt<StageReward::StageRewardPanel>(
+                                                      Owner(), stageRewardPanel_);
   const int views = panel ? panel->ViewCount() : 0;
   const auto rows = static_cast<size_t>(std::ceil(static_cast<float>(views) / static_cast<float>(constraintCount_)));
   Engine::Ui::Padding padding = grid_->GetPadding();

@@ -13,8 +13,9 @@
 // A bundle without a title key shows the template's title.
 //
 // RewardWindowScrollPanelOffset, on the reward grid (a GridLayoutGroup of a fixed column count), sets the
-// grid's top padding by the number of rows the bundle fills:
-//   {"type": "RewardWindowScrollPanelOffset", "stageRewardPanel": "..", "topPaddingOffset": [60, 30, 0]}
+// grid's top padding by the number of rows the bundle fills ("stageRewardPanel": a path below the grid;
+// unset, the panel the grid is inside):
+//   {"type": "RewardWindowScrollPanelOffset", "topPaddingOffset": [60, 30, 0]}
 #pragma once
 
 #include <deque>

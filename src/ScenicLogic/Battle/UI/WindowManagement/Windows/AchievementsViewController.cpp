@@ -38,22 +38,6 @@ using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Json::ValueOr;
 
-namespace {
-
-void SetLabel(const Engine::Ui::Element& owner, const std::string& path, const std::string& value,
-              const std::string& font) {
-  auto* text = path.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(owner, path);
-  if (text == nullptr) return;
-  if (!font.empty()) text->SetFont(font);
-  text->SetValue(value);
-}
-
-void SetElementActive(const Engine::Ui::Element& owner, const std::string& path, bool active) {
-  if (path.empty()) return;
-  if (Engine::Ui::Element* element = owner.Find(path)) element->SetActive(active);
-}
-
-}  // namespace
 
 // ---- AchievementView
 
@@ -208,8 +192,7 @@ void AchievementsViewController::Fill(const std::vector<AchievementViewHolder>& 
   for (size_t i = 0; i < holders.size(); ++i) {
     if (i >= items_.size()) {
       if (items_.empty() || content == nullptr) return;
-      Engine::Ui::Element& made = content->Adopt(items_.front()->Owner().Clone());
-      auto* row = made.Get<AchievementView>();
+      auto* row = CloneRow(items_.front()->Owner(), *content, i).Get<AchievementView>();
       if (row == nullptr) return;
       SubscribeOn(*row, variant);
       items_.push_back(row);
@@ -392,10 +375,7 @@ void AchievementsViewController::GetRecurringEventAchievement(AchievementView& v
 }
 
 void AchievementsViewController::ResetScroll() {
-  if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scroll_)) {
-    scroll->SetNormalizedPosition({0.0f, 1.0f});
-    scroll->SetVelocity({0.0f, 0.0f});
-  }
+  Windows::ResetScroll(Owner(), scroll_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -36,6 +36,32 @@ std::string FontOf(const std::shared_ptr<Localization::LocalizationManager>& loc
   return localization ? localization->CurrentFontName() : std::string();
 }
 
+Engine::Ui::Subscription OnClickOf(const Engine::Ui::Element& owner, const std::string& path,
+                                   std::function<void()> handler) {
+  auto* button = WidgetAt<Engine::Ui::Button>(owner, path);
+  return button ? button->OnClick().Subscribe(std::move(handler)) : Engine::Ui::Subscription{};
+}
+
+}  // namespace
+
+Engine::Ui::Element& CloneRow(const Engine::Ui::Element& first, Engine::Ui::Element& parent, size_t index) {
+  Engine::Ui::Element& made = parent.Adopt(first.Clone());
+  // Named by its place, so that each row can be found by its path.
+  made.SetName(first.Name() + "_" + std::to_string(index));
+  made.SetActive(true);
+  return made;
+}
+
+void SetAlpha(const Engine::Ui::Element& owner, const std::vector<std::string>& graphics, float alpha) {
+  for (const std::string& path : graphics)
+    if (auto* graphic = WidgetAt<Engine::Ui::Graphic>(owner, path)) graphic->SetAlpha(alpha);
+}
+
+void SetActive(const Engine::Ui::Element& owner, const std::vector<std::string>& objects, bool active) {
+  for (const std::string& path : objects)
+    if (Engine::Ui::Element* element = ElementAt(owner, path)) element->SetActive(active);
+}
+
 void SetLabel(const Engine::Ui::Element& owner, const std::string& path, const std::string& value,
               const std::string& font) {
   auto* text = path.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(owner, path);
@@ -49,30 +75,11 @@ void SetElementActive(const Engine::Ui::Element& owner, const std::string& path,
   if (Engine::Ui::Element* element = owner.Find(path)) element->SetActive(active);
 }
 
-Engine::Ui::Subscription OnClickOf(const Engine::Ui::Element& owner, const std::string& path,
-                                   std::function<void()> handler) {
-  auto* button = WidgetAt<Engine::Ui::Button>(owner, path);
-  return button ? button->OnClick().Subscribe(std::move(handler)) : Engine::Ui::Subscription{};
-}
-
-// A copy of the first row made the last child of `parent`.
-template <class T>
-T* CloneRow(const T& first, Engine::Ui::Element& parent) {
-  Engine::Ui::Element& made = parent.Adopt(first.Owner().Clone());
-  made.SetActive(true);
-  return made.Get<T>();
-}
-
-}  // namespace
-
-void SetAlpha(const Engine::Ui::Element& owner, const std::vector<std::string>& graphics, float alpha) {
-  for (const std::string& path : graphics)
-    if (auto* graphic = WidgetAt<Engine::Ui::Graphic>(owner, path)) graphic->SetAlpha(alpha);
-}
-
-void SetActive(const Engine::Ui::Element& owner, const std::vector<std::string>& objects, bool active) {
-  for (const std::string& path : objects)
-    if (Engine::Ui::Element* element = ElementAt(owner, path)) element->SetActive(active);
+void ResetScroll(const Engine::Ui::Element& owner, const std::string& path) {
+  if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(owner, path)) {
+    scroll->SetNormalizedPosition({0.0f, 1.0f});
+    scroll->SetVelocity({0.0f, 0.0f});
+  }
 }
 
 // ---- QuestItem
@@ -175,7 +182,7 @@ void QuestsListController::SetupQuests(const std::vector<const DQ::IDailyQuest*>
   for (size_t i = 0; i < quests.size(); ++i) {
     if (i >= items_.size()) {
       if (items_.empty() || content == nullptr) return;
-      QuestItem* row = CloneRow(*items_.front(), *content);
+      QuestItem* row = CloneRow(items_.front()->Owner(), *content, i).Get<QuestItem>();
       if (row == nullptr) return;
       row->Inject(localization_, this);
       items_.push_back(row);
@@ -186,10 +193,7 @@ void QuestsListController::SetupQuests(const std::vector<const DQ::IDailyQuest*>
 }
 
 void QuestsListController::ResetScroll() {
-  if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scroll_)) {
-    scroll->SetNormalizedPosition({0.0f, 1.0f});
-    scroll->SetVelocity({0.0f, 0.0f});
-  }
+  Windows::ResetScroll(Owner(), scroll_);
 }
 
 // ---- DailyQuestExpProgressionController
@@ -368,7 +372,7 @@ void RewardsProgressController::SetupRewards(const std::vector<const DQ::Progres
     if (i >= items_.size()) {
       if (items_.empty()) break;
       Engine::Ui::Element* bar = items_.front()->Owner().Parent();
-      RewardItem* chest = bar ? CloneRow(*items_.front(), *bar) : nullptr;
+      RewardItem* chest = bar ? CloneRow(items_.front()->Owner(), *bar, i).Get<RewardItem>() : nullptr;
       if (chest == nullptr) break;
       chest->Inject(this);
       items_.push_back(chest);

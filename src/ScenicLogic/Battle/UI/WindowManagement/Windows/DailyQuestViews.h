@@ -16,6 +16,7 @@
 //    AnimatedRewardItemsController.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,10 +43,19 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
+// Helpers the hub windows' rows share; paths are relative to `owner` (empty: nothing, for the singles).
 // The alpha of every listed graphic, its colour kept.
 void SetAlpha(const Engine::Ui::Element& owner, const std::vector<std::string>& graphics, float alpha);
 // Every listed element on or off.
 void SetActive(const Engine::Ui::Element& owner, const std::vector<std::string>& objects, bool active);
+void SetElementActive(const Engine::Ui::Element& owner, const std::string& path, bool active);
+// The text of the Text at `path`, in `font` unless it is empty.
+void SetLabel(const Engine::Ui::Element& owner, const std::string& path, const std::string& value,
+              const std::string& font);
+// The scroll view at `path` back at its top, its movement stopped.
+void ResetScroll(const Engine::Ui::Element& owner, const std::string& path);
+// A pooled row made from `first` as the last child of `parent`, shown and named "<first>_<index>".
+Engine::Ui::Element& CloneRow(const Engine::Ui::Element& first, Engine::Ui::Element& parent, size_t index);
 
 class QuestItem final : public Engine::Ui::WidgetOf<QuestItem> {
  public:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
