@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Slider.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsViewController.h"
@@ -44,7 +45,7 @@ class AchievementViews : public WidgetTest {
         "inactiveAchievementObjects": ["done"], "completionColorizingObjects": [""]}],
         "children": [{"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "reward", "widgets": [{"type": "Text"}]},
           {"name": "title", "widgets": [{"type": "Text"}]}, {"name": "doneTitle", "widgets": [{"type": "Text"}]},
-          {"name": "done"}, {"name": "get", "widgets": [{"type": "Image"}, {"type": "Button"}]},
+          {"name": "done"}, {"name": "get", "widgets": [{"type": "Image"}, {"type": "CanvasGroup"}, {"type": "Button"}]},
           {"name": "progress", "widgets": [{"type": "Slider"}], "children": [{"name": "text", "widgets": [{"type": "Text"}]}]}]}]})");
     list_ = &Widget<W::AchievementsViewController>("Screen/List");
     list_->Use({});
@@ -63,11 +64,13 @@ TEST_F(AchievementViews, ARowShowsItsTierInProgressReachedOrCompleted) {
   row_->UpdateState(Holder(30, 100));
   EXPECT_EQ(Text(row + "/progress/text"), "30/100");
   EXPECT_FALSE(Widget<Engine::Ui::Button>(row + "/get").IsInteractable());
+  EXPECT_FLOAT_EQ(Widget<Engine::Ui::CanvasGroup>(row + "/get").Alpha(), W::AchievementView::kUnavailableClaimAlpha);
 
   row_->UpdateState(Holder(150, 100));
   EXPECT_EQ(Text(row + "/progress/text"), "150/100");
   EXPECT_FLOAT_EQ(Widget<Engine::Ui::Slider>(row + "/progress").NormalizedValue(), 1.0f) << "a full bar";
   EXPECT_TRUE(Widget<Engine::Ui::Button>(row + "/get").IsInteractable());
+  EXPECT_FLOAT_EQ(Widget<Engine::Ui::CanvasGroup>(row + "/get").Alpha(), 1.0f);
   EXPECT_EQ(Text(row + "/reward"), "x20");
   EXPECT_EQ(Text(row + "/title"), "Defeat 100 monsters");
   EXPECT_FLOAT_EQ(Widget<Engine::Ui::Image>(row).GetColor().a, 1.0f);

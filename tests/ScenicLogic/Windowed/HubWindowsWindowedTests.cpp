@@ -9,6 +9,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
@@ -35,6 +36,10 @@ class HubWindowsWindowed : public ::testing::Test {
     game_ = std::make_unique<WindowedGame>(def);
     host_ = &game_->Host();
     loop_ = &game_->Loop();
+    // The icon sheets, as the executable loads them.
+    for (const char* sheet : {"Items", "Inline"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away
   }
@@ -51,7 +56,7 @@ class HubWindowsWindowed : public ::testing::Test {
   }
   Platform::Sdl::Pixels Shot(const std::string& file) {
     const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera());
+    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
     EXPECT_TRUE(SaveShot(shot, "hub-windows", file));
     return shot;
   }
@@ -65,6 +70,7 @@ class HubWindowsWindowed : public ::testing::Test {
   std::unique_ptr<WindowedGame> game_;
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRewardShowsInThePopup) {
@@ -77,8 +83,8 @@ TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRe
   loop_->Step(40);
   const auto quests = Shot("daily-quests.png");
   const std::string row = window + "/Panel/Quests/Scroll/Viewport/Content/Row0";
-  EXPECT_TRUE(Near(At(quests, window + "/Panel", -425.0f), Hex("#262A36FF"), 16)) << "the panel";
-  EXPECT_TRUE(Near(At(quests, row + "/getButton", -70.0f), Hex("#3FAF5FFF"), 24)) << "the claim button";
+  EXPECT_TRUE(Near(At(quests, window + "/Panel/title", -180.0f), Hex("#262A36FF"), 16)) << "the panel";
+  EXPECT_TRUE(Near(At(quests, row + "/getButton", -42.0f), Hex("#3FAF5FFF"), 24)) << "the claim button";
   EXPECT_TRUE(Near(At(quests, window + "/Panel/Bar/Chests/Chest0/box/closed/lid"), Hex("#A8743CFF"), 24))
       << "the closed chest";
 
@@ -89,8 +95,8 @@ TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRe
   ASSERT_TRUE(game_->RunUntil([&] { return Up("RewardPopup/Content"); }, 120));
   loop_->Step(60);
   const auto popup = Shot("reward-popup.png");
-  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Header", -150.0f), Hex("#F2A516FF"), 24)) << "the header";
-  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Back", -300.0f), Hex("#262A36FF"), 16)) << "the popup";
+  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Header", -125.0f), Hex("#F2A516FF"), 24)) << "the header";
+  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Back", -190.0f), Hex("#262A36FF"), 16)) << "the popup";
 }
 
 TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
@@ -99,8 +105,8 @@ TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
   loop_->Step(40);
   const auto shot = Shot("achievements.png");
   const std::string row = window + "/Panel/List/Scroll/Viewport/Content/Row0";
-  EXPECT_TRUE(Near(At(shot, row, -100.0f), Hex("#323A4CFF"), 16)) << "the first row";
-  EXPECT_TRUE(Near(At(shot, row + "/progress", -120.0f), Hex("#141A26FF"), 16)) << "its empty bar";
+  EXPECT_TRUE(Near(At(shot, row, 150.0f, 40.0f), Hex("#323A4CFF"), 16)) << "the first row";
+  EXPECT_TRUE(Near(At(shot, row + "/progress", -60.0f), Hex("#141A26FF"), 16)) << "its empty bar";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/ScrollArea.h"
@@ -98,8 +99,12 @@ void AchievementView::UpdateState(std::optional<AchievementViewHolder> holder) {
   SetActive(Owner(), activeAchievementObjects_, !completed);
   SetActive(Owner(), inactiveAchievementObjects_, completed);
   SetAlpha(Owner(), completionColorizingObjects_, completed ? completedAlpha : notCompletedAlpha);
-  if (auto* button = getButton_.empty() ? nullptr : WidgetAt<Engine::Ui::Button>(Owner(), getButton_))
+  if (auto* button = getButton_.empty() ? nullptr : WidgetAt<Engine::Ui::Button>(Owner(), getButton_)) {
     button->SetInteractable(shown.IsRewardAvailable);
+    // A claim that takes no press is drawn dimmed, so that it does not look like an offer.
+    if (auto* group = button->Owner().Get<Engine::Ui::CanvasGroup>())
+      group->SetAlpha(shown.IsRewardAvailable ? 1.0f : kUnavailableClaimAlpha);
+  }
   if (completed) return;
   if (auto* slider = progressSlider_.empty() ? nullptr : WidgetAt<Engine::Ui::Slider>(Owner(), progressSlider_)) {
     slider->SetRange(0.0f, static_cast<float>(shown.RequiredAmount));

@@ -15,7 +15,8 @@
 //    "progressSlider": "progress", "progressText": "progress/text", "activeAchievementObjects": [...],
 //    "inactiveAchievementObjects": [...], "completionColorizingObjects": [...], "notCompletedAlpha": 1,
 //    "completedAlpha": 0.8}
-// The claim button belongs among the objects shown only while the row is not completed.
+// The claim button belongs among the objects shown only while the row is not completed; a CanvasGroup on it
+// dims it while the goal is not reached.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,7 @@ struct SpriteByCurrencyType {
 class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
  public:
   static constexpr const char* kTypeName = "AchievementView";
+  static constexpr float kUnavailableClaimAlpha = 0.4f;
 
   AchievementView() = default;
   // A copy keeps the authored paths and alphas; it shows nothing until given a holder.
