@@ -13,6 +13,7 @@
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
+#include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic {
@@ -59,6 +60,7 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
             provider.weak_from_this(), provider.GetService<const CoreLogic::Configurations::MainConfig>(),
             provider.GetService<const TamberWorks::TutorialDefinition>());
       });
+  services.AddSingleton<::TamberWorks::NotificationsManager>();
 }
 
 }  // namespace

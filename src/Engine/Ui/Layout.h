@@ -99,6 +99,8 @@ class GridLayoutGroup : public LayoutGroup {
   [[nodiscard]] Common::Vector2 Spacing() const { return spacing_; }
   void SetSpacing(Common::Vector2 spacing) { spacing_ = spacing; }
   void SetConstraint(GridConstraint constraint, int count);
+  // The fixed column or row count (1 for a flexible grid).
+  [[nodiscard]] int ConstraintCount() const { return constraintCount_; }
   // Columns the group uses for its current width and child count.
   [[nodiscard]] int ColumnCount() const;
 

@@ -26,6 +26,7 @@ void RegisterCommonWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Common::Animation::PositionMoverAnimation>("PositionMoverAnimation");
   registry.Register<Common::Animation::UIRotationMaskAnimation>("UIRotationMaskAnimation");
   registry.Register<Common::UI::ErrorController>("ErrorController");
+  registry.Register<Common::UI::RewardErrorController>(Common::UI::RewardErrorController::kTypeName);
   registry.Register<Common::UI::ControlledScrollRect>("ControlledScrollRect");
   registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
   registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");

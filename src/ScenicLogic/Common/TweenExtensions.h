@@ -18,13 +18,13 @@ struct TweenExtensions {
   }
 
   // From `minValue` to `maxValue` over `period` seconds and back, for ever; the tween ends with the text's
-  // element.
-  static void BeginGlowTween(Engine::Tween::TweenManager& tweens, Engine::Ui::Text& text, double period,
+  // element. The caller kills the returned tween before it glows the text again.
+  static Engine::Tween::Tween BeginGlowTween(Engine::Tween::TweenManager& tweens, Engine::Ui::Text& text, double period,
                              float minValue, float maxValue) {
     text.SetAlpha(minValue);
-    Engine::Ui::Fade(tweens, text, maxValue, period)
-        .SetLoops(-1, Engine::Tween::LoopType::Yoyo)
-        .SetUpdate(Engine::Tasks::TimeKind::Real);
+    Engine::Tween::Tween glow = Engine::Ui::Fade(tweens, text, maxValue, period);
+    glow.SetLoops(-1, Engine::Tween::LoopType::Yoyo).SetUpdate(Engine::Tasks::TimeKind::Real);
+    return glow;
   }
 };
 

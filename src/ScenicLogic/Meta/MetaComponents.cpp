@@ -38,6 +38,9 @@
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
 #include "ScenicLogic/Meta/UI/AddItemsController.h"
 #include "ScenicLogic/Meta/UI/AnimationTimer.h"
+#include "ScenicLogic/Meta/UI/RewardPopup.h"
+#include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/Meta/UI/TimerText.h"
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
 #include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
@@ -100,6 +103,9 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::AddItemsController>("AddItemsController");
   registry.Register<Meta::UI::AddItemsAnimation>("AddItemsAnimation");
   registry.Register<Meta::UI::AnimationTimer>("AnimationTimer");
+  registry.Register<Meta::UI::TimerText>(Meta::UI::TimerText::kTypeName);
+  registry.Register<Meta::UI::RewardPopup>(Meta::UI::RewardPopup::kTypeName);
+  registry.Register<Meta::UI::RewardWindowScrollPanelOffset>(Meta::UI::RewardWindowScrollPanelOffset::kTypeName);
   registry.Register<Meta::UpperPanel::AddCurrencyController>("AddCurrencyController");
   registry.Register<Meta::UpperPanel::AddCurrencyAnimation>("AddCurrencyAnimation");
   registry.Register<Meta::UpperPanel::AddEnergyController>("AddEnergyController");
@@ -114,6 +120,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::ScreenRequestController>();
   registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
+  registry.Register<Meta::UI::RewardPopupFactory>();
 }
 
 }  // namespace TW::RH::ScenicLogic

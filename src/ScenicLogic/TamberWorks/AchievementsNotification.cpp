@@ -3,28 +3,35 @@
 #include "CoreLogic/Achievements/AchievementManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
-#include "Engine/Ui/Element.h"
-#include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TamberWorks {
 
 namespace CL = TW::RH::CoreLogic;
 
-void AchievementsNotification::OnAttached() {
+void AchievementsNotification::Inject() {
+  Notification::Inject();
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   if (!provider) return;
-  Use(provider->GetService<CL::PlayerStatistics::StatisticsManager>(),
-      provider->GetService<CL::Achievements::AchievementManager>());
+  statistics_ = provider->GetService<CL::PlayerStatistics::StatisticsManager>();
+  achievements_ = provider->GetService<CL::Achievements::AchievementManager>();
+}
+
+void AchievementsNotification::OnAttached() {
+  Notification::OnAttached();
+  SetActive(HasUnclaimedAchievement());
 }
 
 void AchievementsNotification::Use(std::shared_ptr<CL::PlayerStatistics::StatisticsManager> statistics,
                                    std::shared_ptr<CL::Achievements::AchievementManager> achievements) {
+  Unsubscribe();
   statistics_ = std::move(statistics);
   achievements_ = std::move(achievements);
-  counterChanged_ = {};
-  completed_ = {};
-  if (!statistics_ || !achievements_) return;
+  Subscribe();
   SetActive(HasUnclaimedAchievement());
+}
+
+void AchievementsNotification::Subscribe() {
+  if (!statistics_ || !achievements_) return;
   counterChanged_ = statistics_->GetStatisticsObserver().OnChange.Connect(
       [this](CL::PlayerStatistics::GameStatistics kind, std::optional<std::string_view>, int32_t) {
         for (const auto& holder : achievements_->GetAchievementsProgress()) {
@@ -39,19 +46,17 @@ void AchievementsNotification::Use(std::shared_ptr<CL::PlayerStatistics::Statist
       [this](CL::PlayerStatistics::GameStatistics) { SetActive(HasUnclaimedAchievement()); });
 }
 
+void AchievementsNotification::Unsubscribe() {
+  counterChanged_ = {};
+  completed_ = {};
+}
+
 bool AchievementsNotification::HasUnclaimedAchievement() const {
   if (!statistics_ || !achievements_) return false;
   for (const auto& holder : achievements_->GetAchievementsProgress())
     if (holder && !holder->IsRewardTaken && statistics_->GetCount(holder->Achievement) >= holder->RequiredAmount)
       return true;
   return false;
-}
-
-void AchievementsNotification::SetActive(bool active) {
-  if (auto* badge = Owner().Get<Notification>())
-    badge->SetActive(active);
-  else
-    Owner().SetActive(active);
 }
 
 }  // namespace TamberWorks

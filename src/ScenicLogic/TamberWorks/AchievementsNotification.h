@@ -1,12 +1,12 @@
-// The achievements badge: shows while an achievement's counter has reached its goal and its reward waits.
-// Put it after the badge's Notification on the badge element: {"type": "AchievementsNotification"}.
-// A counter change only ever shows it; a claimed achievement recomputes it.
+// The achievements badge: shows while an achievement's counter (read without a parameter) has reached its
+// goal and its reward waits. A counter change only ever shows it; a claim recomputes it.
+//   {"type": "AchievementsNotification", ...the Notification fields}
 #pragma once
 
 #include <memory>
 
 #include "Common/Signal.h"
-#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::CoreLogic::Achievements {
 class AchievementManager;
@@ -17,24 +17,31 @@ class StatisticsManager;
 
 namespace TamberWorks {
 
-class AchievementsNotification final : public TW::RH::Engine::Ui::WidgetOf<AchievementsNotification> {
+class AchievementsNotification final : public Notification {
  public:
   static constexpr const char* kTypeName = "AchievementsNotification";
 
   AchievementsNotification() = default;
   // A copy takes its own services when attached.
-  AchievementsNotification(const AchievementsNotification& other) : WidgetOf(other) {}
+  AchievementsNotification(const AchievementsNotification& other) : Notification(other) {}
+  ~AchievementsNotification() override { Unsubscribe(); }
+  [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<AchievementsNotification>(*this);
+  }
 
   void OnAttached() override;
   // Services instead of the application root's (tests); recomputes the badge.
   void Use(std::shared_ptr<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager> statistics,
            std::shared_ptr<TW::RH::CoreLogic::Achievements::AchievementManager> achievements);
-  // Some achievement is not yet rewarded and its counter (no parameter) has reached its goal.
+  // Some achievement is not yet rewarded and its counter has reached its goal.
   [[nodiscard]] bool HasUnclaimedAchievement() const;
 
- private:
-  void SetActive(bool active);
+ protected:
+  void Inject() override;
+  void Subscribe() override;
+  void Unsubscribe() override;
 
+ private:
   std::shared_ptr<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager> statistics_;
   std::shared_ptr<TW::RH::CoreLogic::Achievements::AchievementManager> achievements_;
   TW::RH::Common::Connection counterChanged_;

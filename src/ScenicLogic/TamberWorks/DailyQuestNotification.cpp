@@ -13,7 +13,6 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
-#include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TamberWorks {
 
@@ -22,19 +21,37 @@ namespace SL = TW::RH::ScenicLogic;
 
 DailyQuestNotification::~DailyQuestNotification() {
   Unsubscribe();
+  click_.Dispose();
 }
 
 void DailyQuestNotification::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
+  Notification::Read(fields);
   if (const auto it = fields.find("button"); it != fields.end() && it->is_string()) button_ = it->get<std::string>();
   if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean()) openWindow_ = it->get<bool>();
 }
 
-void DailyQuestNotification::OnAttached() {
+void DailyQuestNotification::Inject() {
+  Notification::Inject();
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   if (!provider) return;
-  Use(provider->GetService<CL::DailyQuests::DailyQuestsManager>(), provider->GetService<CL::Events::EventManager>(),
-      provider->GetService<TW::RH::Engine::Resources>());
+  quests_ = provider->GetService<CL::DailyQuests::DailyQuestsManager>();
+  bus_ = provider->GetService<CL::Events::EventManager>();
+  resources_ = provider->GetService<TW::RH::Engine::Resources>();
+}
+
+void DailyQuestNotification::OnAttached() {
+  Notification::OnAttached();
+  Connect();
+}
+
+void DailyQuestNotification::Subscribe() {
+  if (!bus_ || subscribed_) return;
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestCompleted>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestReady>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnQuestTaken>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReady>(this);
+  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReceived>(this);
+  subscribed_ = true;
 }
 
 void DailyQuestNotification::Unsubscribe() {
@@ -51,10 +68,16 @@ void DailyQuestNotification::Use(std::shared_ptr<CL::DailyQuests::DailyQuestsMan
                                  std::shared_ptr<CL::Events::EventManager> bus,
                                  std::shared_ptr<TW::RH::Engine::Resources> resources) {
   Unsubscribe();
-  click_.Dispose();
   quests_ = std::move(quests);
   bus_ = std::move(bus);
   resources_ = std::move(resources);
+  Subscribe();
+  Connect();
+}
+
+// After the creation step: the button's press, the badge's state and the game's opening.
+void DailyQuestNotification::Connect() {
+  click_.Dispose();
   if (!quests_) return;
   TW::RH::Engine::Ui::Element* parent = Owner().Parent();
   TW::RH::Engine::Ui::Element* button =
@@ -67,13 +90,6 @@ void DailyQuestNotification::Use(std::shared_ptr<CL::DailyQuests::DailyQuestsMan
   }
   UpdateNotification();
   quests_->OnGameOpened();
-  if (!bus_) return;
-  bus_->SubscribeTo<&DailyQuestNotification::OnQuestCompleted>(this);
-  bus_->SubscribeTo<&DailyQuestNotification::OnQuestReady>(this);
-  bus_->SubscribeTo<&DailyQuestNotification::OnQuestTaken>(this);
-  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReady>(this);
-  bus_->SubscribeTo<&DailyQuestNotification::OnRewardReceived>(this);
-  subscribed_ = true;
 }
 
 bool DailyQuestNotification::ShowTest() const {
@@ -81,11 +97,7 @@ bool DailyQuestNotification::ShowTest() const {
 }
 
 void DailyQuestNotification::UpdateNotification() {
-  const bool shown = ShowTest();
-  if (auto* badge = Owner().Get<Notification>())
-    badge->SetActive(shown);
-  else
-    Owner().SetActive(shown);
+  SetActive(ShowTest());
 }
 
 void DailyQuestNotification::OnClick() {

@@ -1,8 +1,8 @@
 // The daily quests badge with its button: shows while a quest's experience or a bar reward waits, and is
 // recomputed on each of the daily quests' five events. When attached, and on every press of its button,
 // it tells the quests the game was opened; a press also opens the daily quests window, once that window
-// is built (a stand-in opens nothing). Put it after the badge's Notification:
-//   {"type": "DailyQuestNotification", "button": ".."}
+// is built (a stand-in opens nothing).
+//   {"type": "DailyQuestNotification", "button": "..", ...the Notification fields}
 // "button" is a path from the badge's parent ("" the parent itself; unset: no button); "openWindow" false
 // leaves the opening to the button's owner (the hub's bar opens its cells' windows itself).
 #pragma once
@@ -13,7 +13,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Stream.h"
-#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::CoreLogic::DailyQuests {
 class DailyQuestsManager;
@@ -34,16 +34,18 @@ class Resources;
 
 namespace TamberWorks {
 
-class DailyQuestNotification final : public TW::RH::Engine::Ui::WidgetOf<DailyQuestNotification>,
-                                     public TW::RH::CoreLogic::Events::Receiver {
+class DailyQuestNotification final : public Notification, public TW::RH::CoreLogic::Events::Receiver {
  public:
   static constexpr const char* kTypeName = "DailyQuestNotification";
 
   DailyQuestNotification() = default;
   // A copy takes its own services when attached.
   DailyQuestNotification(const DailyQuestNotification& other)
-      : WidgetOf(other), Receiver(other), button_(other.button_), openWindow_(other.openWindow_) {}
+      : Notification(other), Receiver(other), button_(other.button_), openWindow_(other.openWindow_) {}
   ~DailyQuestNotification() override;
+  [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<DailyQuestNotification>(*this);
+  }
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
@@ -69,8 +71,13 @@ class DailyQuestNotification final : public TW::RH::Engine::Ui::WidgetOf<DailyQu
     UpdateNotification();
   }
 
+ protected:
+  void Inject() override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+
  private:
-  void Unsubscribe();
+  void Connect();
 
   std::optional<std::string> button_;
   bool openWindow_ = true;

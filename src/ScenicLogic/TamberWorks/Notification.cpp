@@ -1,85 +1,179 @@
 #include "ScenicLogic/TamberWorks/Notification.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Common/EnumNames.h"
+#include "Common/Events/EventManager.h"
+#include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "Engine/Timers/TimerService.h"
+#include "CoreLogic/Debug.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/TamberWorks/NotificationsManager.h"
 
 namespace TamberWorks {
 
 namespace {
-NotificationIconColor ColorNamed(const std::string& name, NotificationIconColor fallback) {
-  if (name == "Red") return NotificationIconColor::Red;
-  if (name == "Green") return NotificationIconColor::Green;
-  if (name == "None") return NotificationIconColor::None;
-  return fallback;
+template <class E>
+E EnumNamed(const nlohmann::json& fields, const char* key, E fallback) {
+  const auto it = fields.find(key);
+  if (it == fields.end() || !it->is_string()) return fallback;
+  return TW::RH::Common::EnumFromString<E>(it->get<std::string>()).value_or(fallback);
 }
 }  // namespace
 
 Notification::Notification(const Notification& other)
     : Widget(),
-      color_(other.color_),
-      counterLimit_(other.counterLimit_),
-      cooldown_(other.cooldown_),
-      redColor_(other.redColor_),
-      greenColor_(other.greenColor_) {}
+      settings_(other.settings_),
+      disableCooldown_(other.disableCooldown_),
+      placement_(other.placement_),
+      startUpColor_(other.startUpColor_),
+      startState_(other.startState_) {}
+
+Notification::~Notification() {
+  if (!registered_) return;
+  Unsubscribe();
+  if (notificationsManager_) notificationsManager_->RemoveNotification(*this);
+}
 
 void Notification::Read(const nlohmann::json& fields) {
-  color_ = ColorNamed(fields.value("color", std::string()), color_);
-  counterLimit_ = fields.value("counterLimit", counterLimit_);
-  cooldown_ = fields.value("cooldown", cooldown_);
-  TW::RH::Engine::Ui::ReadColor(fields, "redColor", redColor_);
-  TW::RH::Engine::Ui::ReadColor(fields, "greenColor", greenColor_);
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array()) {
+    settings_.clear();
+    for (const auto& entry : *it) {
+      if (!entry.is_object()) continue;
+      NotificationViewSettings view;
+      view.Color = EnumNamed(entry, "color", view.Color);
+      view.Sprite = ValueOr(entry, "sprite", view.Sprite);
+      TW::RH::Engine::Ui::ReadColor(entry, "tint", view.Tint);
+      view.CounterBeforeDisable = ValueOr(entry, "countBeforeDisable", view.CounterBeforeDisable);
+      settings_.push_back(std::move(view));
+    }
+  }
+  disableCooldown_ = ValueOr(fields, "disableCooldown", disableCooldown_);
+  placement_ = EnumNamed(fields, "placement", placement_);
+  startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
+  startState_ = ValueOr(fields, "startState", startState_);
 }
 
-bool Notification::IsActive() const {
-  return Owner().ActiveSelf();
+void Notification::Inject() {
+  const auto provider = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  EventManager = provider->GetService<TW::RH::CoreLogic::Events::EventManager>();
+  notificationsManager_ = provider->GetService<NotificationsManager>();
 }
 
-void Notification::SetActive(bool active) {
-  Apply(active, true);
+void Notification::OnAttached() {
+  Inject();
+  Subscribe();
+  if (startUpSettingRequired_) {
+    SetActiveSilently(startState_);
+    startUpSettingRequired_ = false;
+  }
+  if (startUpColorSettingRequired_) {
+    SetViewColorSilently(startUpColor_);
+    startUpColorSettingRequired_ = false;
+  }
+  registered_ = true;
+  Register();
+  onAwaken_.Emit();
 }
 
-void Notification::SetActiveSilently(bool active) {
-  Apply(active, false);
+void Notification::Use(std::shared_ptr<NotificationsManager> manager) {
+  if (notificationsManager_) notificationsManager_->RemoveNotification(*this);
+  notificationsManager_ = std::move(manager);
+  registered_ = true;
+  Register();
 }
 
-void Notification::Apply(bool active, bool announce) {
-  const bool shown = active && !countedOut_;
-  const bool changed = shown != IsActive();
-  Owner().SetActive(shown);
-  if (changed && announce) hasChanges_.Emit();
+void Notification::Register() {
+  if (!notificationsManager_) return;
+  notificationsManager_->AddNotification(*this);
+  // A cooldown taken up again keeps the badge hidden whatever its start state said.
+  if (LimitReached()) Owner().SetActive(false);
 }
 
-void Notification::SetViewColorSilently(NotificationIconColor color) {
-  color_ = color;
-  if (auto* image = Owner().Get<TW::RH::Engine::Ui::Graphic>())
-    image->SetColor(color == NotificationIconColor::Green ? greenColor_ : redColor_);
+void Notification::SetActiveOnAwake(bool active) {
+  if (!startUpSettingRequired_) return;
+  SetActiveSilently(active);
+  startUpSettingRequired_ = false;
 }
 
-void Notification::SetViewColor(NotificationIconColor color) {
-  const bool changed = color != color_;
+void Notification::SetColorOnAwake(NotificationIconColor color) {
+  if (!startUpColorSettingRequired_) return;
   SetViewColorSilently(color);
-  if (changed && IsActive()) hasChanges_.Emit();
+  startUpColorSettingRequired_ = false;
+}
+
+void Notification::ApplyActive(bool active, bool silent) {
+  cachedIsActive_ = active;
+  if (active && LimitReached()) {
+    Owner().SetActive(false);
+    return;
+  }
+  Owner().SetActive(active);
+  if (silent) {
+    isActive_ = active;
+    return;
+  }
+  SetIsActive(active);
+}
+
+void Notification::SetIsActive(bool active) {
+  startUpSettingRequired_ = false;
+  if (active == isActive_) return;
+  isActive_ = active;
+  hasChanges_.Emit();
+}
+
+void Notification::ApplyColor(NotificationIconColor color, bool silent) {
+  const auto entry = std::find_if(settings_.begin(), settings_.end(),
+                                  [color](const NotificationViewSettings& view) { return view.Color == color; });
+  if (entry == settings_.end()) {
+    // Told once per colour: the owner keeps asking, and the badge stays as it was.
+    if (std::find(missingReported_.begin(), missingReported_.end(), color) == missingReported_.end()) {
+      missingReported_.push_back(color);
+      TW::RH::CoreLogic::Debug::LogError("The badge " + Owner().Path() + " has no entry for the colour " +
+                                         std::to_string(static_cast<int32_t>(color)));
+    }
+    return;
+  }
+  counterBeforeDisable_ = entry->CounterBeforeDisable;
+  if (auto* image = Owner().Get<TW::RH::Engine::Ui::Image>()) {
+    if (!entry->Sprite.empty()) image->SetSprite(entry->Sprite);
+    image->SetColor(entry->Tint);
+  }
+  if (silent) {
+    color_ = color;
+    return;
+  }
+  SetColor(color);
+}
+
+void Notification::SetColor(NotificationIconColor color) {
+  startUpColorSettingRequired_ = false;
+  if (color == color_) return;
+  color_ = color;
+  hasChanges_.Emit();
 }
 
 void Notification::IncrementCounter() {
-  if (counterLimit_ <= 0 || countedOut_) return;
-  if (++counter_ < counterLimit_) return;
-  SetActive(false);
-  countedOut_ = true;
-  const auto provider = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto timers = provider ? provider->GetService<TW::RH::Engine::Timers::TimerService>() : nullptr;
-  if (!timers) return;
-  cooldownTimer_ =
-      timers->After(cooldown_, TW::RH::Engine::Tasks::TimeKind::Real, [this, life = Owner().LifeToken()] {
-        if (life.expired()) return;
-        countedOut_ = false;
-        counter_ = 0;
-      });
+  if (counterBeforeDisable_ == -1) return;
+  ++counter_;
+  if (counter_ < counterBeforeDisable_) return;
+  if (notificationsManager_) notificationsManager_->DisableNotification(*this);
+  cachedIsActive_ = false;
+  Owner().SetActive(false);
+  SetIsActive(false);
+}
+
+void Notification::ResetCounter() {
+  if (counterBeforeDisable_ == -1) return;
+  counter_ = 0;
+  SetActiveSilently(cachedIsActive_);
 }
 
 }  // namespace TamberWorks

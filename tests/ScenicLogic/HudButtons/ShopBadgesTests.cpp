@@ -21,6 +21,12 @@ namespace {
 using ::TamberWorks::Notification;
 using ::TamberWorks::NotificationIconColor;
 
+// A badge with an entry for each colour its owners set.
+nlohmann::json SectionBadge() {
+  return {{"type", "Notification"},
+          {"settings", {{{"color", "Red"}}, {{"color", "Green"}}, {{"color", "None"}}}}};
+}
+
 // Three sections with a badge each, summed up by the handler on the shop's root.
 nlohmann::json Shop() {
   const auto section = [](const char* name) {
@@ -28,7 +34,7 @@ nlohmann::json Shop() {
                           {"children",
                            {{{"name", "Badge"},
                              {"active", false},
-                             {"widgets", {{{"type", "Image"}}, {{"type", "Notification"}}}}}}}};
+                             {"widgets", {{{"type", "Image"}}, SectionBadge()}}}}}};
   };
   return {{"name", "Shop"},
           {"widgets",

@@ -29,6 +29,12 @@ using ScenicLogic::UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotificat
 using ::TamberWorks::Notification;
 using ::TamberWorks::NotificationIconColor;
 
+// A badge with an entry for each colour its owners set.
+nlohmann::json MenuBadge() {
+  return {{"type", "Notification"},
+          {"settings", {{{"color", "Red"}}, {{"color", "Green"}}, {{"color", "None"}}}}};
+}
+
 // A menu of three window buttons with badges, summed up by a group raising the shop's event.
 nlohmann::json GroupedMenu() {
   const auto member = [](const char* name, const char* kind) {
@@ -37,7 +43,7 @@ nlohmann::json GroupedMenu() {
                           {"children",
                            {{{"name", "Badge"},
                              {"active", false},
-                             {"widgets", {{{"type", "Image"}}, {{"type", "Notification"}}}}}}}};
+                             {"widgets", {{{"type", "Image"}}, MenuBadge()}}}}}};
   };
   return {{"name", "Menu"},
           {"widgets",
@@ -148,7 +154,10 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
       std::dynamic_pointer_cast<ScenicLogic::Battle::Types::LootBoxWindowData>(request.windowData);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::CoinPack}));
-  EXPECT_FALSE(Badge().IsActive()) << "its counter limit of one is reached";
+  EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
+  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
+  EXPECT_FALSE(Badge().IsActive()) << "its press limit of three is reached";
 
   bed.progression->RiseTo(5);
   EXPECT_EQ(Opener().ActiveShopTypes().size(), 3u);

@@ -37,6 +37,7 @@ void ErrorController::ShowError() {
     tween_.Insert(errorTime - fadeTime, Engine::Ui::Fade(*tweens, *group, 0.0f, fadeTime));
     tween_.OnComplete([this] { CleanUpAfterAnimation(); });
     tween_.SetAutoKill(false);
+    tween_.SetUpdate(Clock());
     tween_.Rewind();
   }
   if (IsPlaying()) return;

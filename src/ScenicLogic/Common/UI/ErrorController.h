@@ -45,12 +45,29 @@ class ErrorController : public Engine::Ui::Widget {
   float fadeTime = 0.2f;
   float moveDistance = 200.0f;
 
+ protected:
+  // The clock the toast plays on.
+  [[nodiscard]] virtual Engine::Tasks::TimeKind Clock() const { return Engine::Tasks::TimeKind::Game; }
+
  private:
   [[nodiscard]] Engine::Ui::Canvas* Canvas() const;
   [[nodiscard]] Engine::Ui::CanvasGroup* CanvasGroup() const;
 
   Engine::Tween::Sequence tween_;
   TW::RH::Common::Vector2 defaultAnchoredPos_{0.0f};
+};
+
+// The error hint of a window that pauses the game: the same toast, on real time, so that it plays.
+//   {"type": "RewardErrorController", "errorTime": 0.8, "fadeTime": 0.2, "moveDistance": 60}
+class RewardErrorController final : public ErrorController {
+ public:
+  static constexpr const char* kTypeName = "RewardErrorController";
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<RewardErrorController>(*this);
+  }
+
+ protected:
+  [[nodiscard]] Engine::Tasks::TimeKind Clock() const override { return Engine::Tasks::TimeKind::Real; }
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::UI

@@ -10,6 +10,11 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/RateUsBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassComponents.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsViewController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
@@ -43,6 +48,8 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::RateUsBattleWindow>();
   registry.Register<Battle::UI::WindowManagement::InAppRateUsController>();
   registry.Register<Battle::UI::WindowManagement::RequireLevelWindowFactory>();
+  registry.Register<Battle::UI::WindowManagement::Windows::DailyQuestsWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::AchievementsWindow>();
 }
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
@@ -58,6 +65,15 @@ void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
       Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController::kTypeName);
   registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
       Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);
+  namespace Windows = Battle::UI::WindowManagement::Windows;
+  registry.Register<Windows::QuestItem>(Windows::QuestItem::kTypeName);
+  registry.Register<Windows::QuestsListController>(Windows::QuestsListController::kTypeName);
+  registry.Register<Windows::DailyQuestExpProgressionController>(Windows::DailyQuestExpProgressionController::kTypeName);
+  registry.Register<Windows::RewardItem>(Windows::RewardItem::kTypeName);
+  registry.Register<Windows::RewardsProgressController>(Windows::RewardsProgressController::kTypeName);
+  registry.Register<Windows::AnimatedRewardItemsController>(Windows::AnimatedRewardItemsController::kTypeName);
+  registry.Register<Windows::AchievementView>(Windows::AchievementView::kTypeName);
+  registry.Register<Windows::AchievementsViewController>(Windows::AchievementsViewController::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

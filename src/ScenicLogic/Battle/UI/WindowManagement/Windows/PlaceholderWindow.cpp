@@ -22,8 +22,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DailyQuestsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::AchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();
 }
 

@@ -1,0 +1,239 @@
+#include "ScenicLogic/Meta/UI/RewardPopup.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonRead.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/Text.h"
+#include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Common/TweenExtensions.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
+#include "ScenicLogic/Meta/UI/IconFlight.h"
+#include "ScenicLogic/Meta/WindowShowHideAnimation.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI {
+
+using TW::RH::Common::Json::ValueOr;
+
+void RewardWindowScrollPanelOffset::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  stageRewardPanel_ = ValueOr(fields, "stageRewardPanel", stageRewardPanel_);
+  if (const auto it = fields.find("topPaddingOffset"); it != fields.end() && it->is_array()) {
+    topPaddingOffset_.clear();
+    for (const auto& value : *it)
+      if (value.is_number()) topPaddingOffset_.push_back(value.get<int32_t>());
+  }
+}
+
+void RewardWindowScrollPanelOffset::Initialize() {
+  grid_ = Owner().Get<Engine::Ui::GridLayoutGroup>();
+  if (grid_ == nullptr) return;
+  // A grid of no columns would divide by zero.
+  constraintCount_ = std::max(grid_->ConstraintCount(), 1);
+  defaultPaddingOffset_ = grid_->GetPadding().top;
+}
+
+void RewardWindowScrollPanelOffset::ChangeTopPaddingOffset() {
+  if (grid_ == nullptr) Initialize();
+  if (grid_ == nullptr) return;
+  // Without a path, the panel whose content the grid is.
+  const auto* panel = stageRewardPanel_.empty() ? Owner().GetInParent<StageReward::StageRewardPanel>()
+                                                : ScenicLogic::Common::UI::WidgetAt<StageReward::StageRewardPanel>(
+                                                      Owner(), stageRewardPanel_);
+  const int views = panel ? panel->ViewCount() : 0;
+  const auto rows = static_cast<size_t>(std::ceil(static_cast<float>(views) / static_cast<float>(constraintCount_)));
+  Engine::Ui::Padding padding = grid_->GetPadding();
+  padding.top = rows != 0 && topPaddingOffset_.size() >= rows ? static_cast<float>(topPaddingOffset_[rows - 1])
+                                                              : defaultPaddingOffset_;
+  grid_->SetPadding(padding);
+}
+
+RewardPopup::RewardPopup() = default;
+
+RewardPopup::RewardPopup(const RewardPopup& other)
+    : WidgetOf(other),
+      closeButton_(other.closeButton_),
+      contentTransform_(other.contentTransform_),
+      rewardPanel_(other.rewardPanel_),
+      titleLocalization_(other.titleLocalization_),
+      headerSizeFitter_(other.headerSizeFitter_),
+      clickToContinueText_(other.clickToContinueText_),
+      iconItems_(other.iconItems_),
+      rewardGrid_(other.rewardGrid_),
+      delayToShow_(other.delayToShow_),
+      glowPeriod_(other.glowPeriod_),
+      minAlpha_(other.minAlpha_),
+      maxAlpha_(other.maxAlpha_),
+      hideAtStart_(other.hideAtStart_),
+      showHideDuration_(other.showHideDuration_),
+      showHideScale_(other.showHideScale_) {}
+
+RewardPopup::~RewardPopup() {
+  lifetime_->Cancel();
+  close_.Dispose();
+  glow_.Kill();
+  if (showHideAnimation_) showHideAnimation_->Stop();
+}
+
+void RewardPopup::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  closeButton_ = ValueOr(fields, "closeButton", closeButton_);
+  contentTransform_ = ValueOr(fields, "contentTransform", contentTransform_);
+  rewardPanel_ = ValueOr(fields, "rewardPanel", rewardPanel_);
+  titleLocalization_ = ValueOr(fields, "titleLocalization", titleLocalization_);
+  headerSizeFitter_ = ValueOr(fields, "headerSizeFitter", headerSizeFitter_);
+  clickToContinueText_ = ValueOr(fields, "clickToContinueText", clickToContinueText_);
+  iconItems_ = ValueOr(fields, "iconItems", iconItems_);
+  rewardGrid_ = ValueOr(fields, "rewardGrid", rewardGrid_);
+  delayToShow_ = ValueOr(fields, "delayToShow", delayToShow_);
+  glowPeriod_ = ValueOr(fields, "glowPeriod", glowPeriod_);
+  minAlpha_ = ValueOr(fields, "minAlpha", minAlpha_);
+  maxAlpha_ = ValueOr(fields, "maxAlpha", maxAlpha_);
+  hideAtStart_ = ValueOr(fields, "hideAtStart", hideAtStart_);
+  if (const auto it = fields.find("showHideSettings"); it != fields.end() && it->is_object()) {
+    showHideDuration_ = ValueOr(*it, "duration", showHideDuration_);
+    showHideScale_ = ReadScale(*it, "scale", showHideScale_);
+  }
+}
+
+void RewardPopup::Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                      std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) {
+  tweens_ = std::move(tweens);
+  scheduler_ = std::move(scheduler);
+}
+
+Engine::Ui::Element* RewardPopup::At(const std::string& path) const {
+  return path.empty() ? nullptr : Owner().Find(path);
+}
+
+StageReward::StageRewardPanel* RewardPopup::RewardPanel() const {
+  Engine::Ui::Element* element = At(rewardPanel_);
+  return element ? element->Get<StageReward::StageRewardPanel>() : nullptr;
+}
+
+void RewardPopup::Tick(float /*seconds*/) {
+  if (!isInitialized_) Initialize();
+}
+
+void RewardPopup::Initialize() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!tweens_ && provider) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  if (!scheduler_ && provider) scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+  auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
+  Engine::Ui::Element* content = At(contentTransform_);
+  if (tweens_ && scheduler_ && group != nullptr) {
+    ImmersionShowHideAnimation::Settings settings;
+    settings.duration = showHideDuration_;
+    settings.scale = showHideScale_;
+    showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(*tweens_, *scheduler_,
+                                                                      content ? *content : Owner(), *group, &settings);
+  }
+  if (StageReward::StageRewardPanel* panel = RewardPanel()) {
+    std::shared_ptr<GameResources::AtlasSpritesResource> icons;
+    const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+    if (resources && !iconItems_.empty())
+      icons = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
+                                                        provider->GetService<Engine::Log>().get());
+    panel->Initialize(std::move(icons));
+    if (tweens_) panel->Inject(tweens_);
+  }
+  if (Engine::Ui::Element* grid = At(rewardGrid_))
+    if (auto* offset = grid->Get<RewardWindowScrollPanelOffset>()) offset->Initialize();
+  if (hideAtStart_) DisableWholeView();
+  if (Engine::Ui::Element* close = At(closeButton_))
+    if (auto* button = close->Get<Engine::Ui::Button>()) close_ = button->OnClick().Subscribe([this] { Hide(); });
+  isInitialized_ = true;
+  TryToShowNextReward();
+}
+
+void RewardPopup::SetupAndShow(CoreLogic::Rewards::RewardPopupEvent event) {
+  popupQueue_.push_back(std::move(event));
+  TryToShowNextReward();
+}
+
+void RewardPopup::TryToShowNextReward() {
+  if (!isInitialized_ || isShowing_) return;
+  if (popupQueue_.empty()) {
+    OnAllRewardsProcessed.Emit();
+    return;
+  }
+  CoreLogic::Rewards::RewardPopupEvent event = std::move(popupQueue_.front());
+  popupQueue_.pop_front();
+  UpdateTitle(event.LocalizationKey);
+  Engine::Tasks::Forget(ShowAsync(std::move(event)));
+}
+
+void RewardPopup::UpdateTitle(const std::string& key) {
+  Engine::Ui::Element* element = At(titleLocalization_);
+  auto* title = element ? element->Get<Localization::UI::LocalizationText>() : nullptr;
+  if (title == nullptr) return;
+  if (!templateTitleKey_) templateTitleKey_ = title->Key();
+  // A bundle without a key of its own goes back to the template's title.
+  const std::string& wanted = key.empty() ? *templateTitleKey_ : key;
+  if (title->Key() != wanted) title->ChangeLocalizationKey(wanted);
+}
+
+Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEvent event) {
+  const auto lifetime = lifetime_;
+  StageReward::StageRewardPanel* panel = RewardPanel();
+  if (panel != nullptr) panel->ShowReward(event.Items, event.ShowExperience);
+  if (Engine::Ui::Element* grid = At(rewardGrid_))
+    if (auto* offset = grid->Get<RewardWindowScrollPanelOffset>()) offset->ChangeTopPaddingOffset();
+  isShowing_ = true;
+  if (scheduler_) co_await scheduler_->Delay(delayToShow_, Engine::Tasks::TimeKind::Real, lifetime->Token());
+  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  EnableWholeView();
+  Engine::Ui::Element* continueElement = At(clickToContinueText_);
+  auto* continueText = continueElement ? continueElement->Get<Engine::Ui::Text>() : nullptr;
+  glow_.Kill();
+  if (continueText != nullptr) continueText->SetAlpha(0.0f);
+  if (event.OnShownCallback) event.OnShownCallback();
+  if (lifetime->IsCancellationRequested()) co_return;
+  if (Engine::Ui::Element* header = At(headerSizeFitter_)) Engine::Ui::ForceRebuild(*header);
+  if (panel != nullptr) panel->PlayShowAnimation(showHideDuration_);
+  if (showHideAnimation_) co_await showHideAnimation_->PlayShowAnimationAsync();
+  if (lifetime->IsCancellationRequested() || isHidingNow_) co_return;
+  glow_.Kill();
+  if (continueText != nullptr && tweens_)
+    glow_ = ScenicLogic::Common::TweenExtensions::BeginGlowTween(*tweens_, *continueText, glowPeriod_, minAlpha_, maxAlpha_);
+}
+
+void RewardPopup::Hide() {
+  Engine::Tasks::Forget(HideAsync());
+}
+
+Engine::Tasks::Task<> RewardPopup::HideAsync() {
+  if (isHidingNow_) co_return;
+  const auto lifetime = lifetime_;
+  isHidingNow_ = true;
+  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::MetaScroll);
+  if (showHideAnimation_) co_await showHideAnimation_->PlayHideAnimationAsync();
+  if (lifetime->IsCancellationRequested()) co_return;
+  DisableWholeView();
+  isHidingNow_ = false;
+  isShowing_ = false;
+  TryToShowNextReward();
+}
+
+void RewardPopup::EnableWholeView() {
+  Owner().SetActive(true);
+}
+
+void RewardPopup::DisableWholeView() {
+  Owner().SetActive(false);
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI

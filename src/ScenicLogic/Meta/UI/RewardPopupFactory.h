@@ -1,0 +1,61 @@
+// Makes the reward popup on the first RewardPopupEvent after an idle time, queues every bundle in it, and
+// destroys it once each queued bundle has been shown and closed. The next event then makes a new popup.
+//
+// A scene component on an object that outlasts scene loads. Fields: "template" (the popup's window
+// template, whose root carries a RewardPopup) and "_container" (the interface path of its parent; empty:
+// the popup is a root of its own, in the layer its template names).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Component.h"
+#include "Engine/Ui/Stream.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Rewards {
+struct RewardPopupEvent;
+}
+namespace TW::RH::Engine::Ui {
+class Element;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI {
+
+class RewardPopup;
+
+class RewardPopupFactory final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.RewardPopupFactory";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<RewardPopupFactory>(Field("template", &RewardPopupFactory::template_),
+                                                              Field("_container", &RewardPopupFactory::container_));
+    return fields;
+  }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void OnRewardPopupEvent(const CoreLogic::Rewards::RewardPopupEvent& event);
+  void DestroyPopup();
+  // The live popup; none between bundles' batches.
+  [[nodiscard]] RewardPopup* Popup() const;
+
+ private:
+  [[nodiscard]] Engine::Ui::Element* PopupElement() const;
+
+  std::string template_ = "RewardPopup";
+  std::string container_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  Engine::Ui::Element* popup_ = nullptr;
+  std::weak_ptr<const void> popupLife_;
+  Engine::Ui::Subscription processed_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI

@@ -1,0 +1,200 @@
+// The hub's daily quests and achievements windows, the reward popup and a badge's cooldown in the packed
+// game, headless: a quest done in battle lights the badge, the bar's button opens the window, a claim
+// fills the bar, the reached chest's reward shows in the popup over the paused window, the achievements
+// window pays a reached tier once, and a restart keeps the claims and the badge's cooldown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/Achievements/AchievementManager.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "Engine/World.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
+#include "ScenicLogic/Meta/UI/RewardPopup.h"
+#include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/TamberWorks/NotificationsManager.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+
+namespace TW::RH::Tests::HubWindows {
+namespace {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+using CL::Currency::CurrencyType;
+using CL::DailyQuests::Progress::RewardStatus;
+
+constexpr const char* kQuestsButton = "MainScreen/BottomBar/Inventory";
+constexpr const char* kQuestsBadge = "MainScreen/BottomBar/Inventory/Badge";
+constexpr const char* kAchievementsButton = "MainScreen/BottomBar/Talents";
+constexpr const char* kQuestsWindow = "BattleWindows/DailyQuestsWindow";
+constexpr const char* kAchievementsWindow = "BattleWindows/AchievementsWindow";
+constexpr const char* kFirstQuest = "BattleWindows/DailyQuestsWindow/Panel/Quests/Scroll/Viewport/Content/Row0";
+constexpr const char* kFirstAchievement = "BattleWindows/AchievementsWindow/Panel/List/Scroll/Viewport/Content/Row0";
+constexpr const char* kShopBadge = "BattleHud/Menu/ShopButton/Badge";
+
+class PlayedHubWindows : public ::testing::Test {
+ protected:
+  PlayedHubWindows() : game_(4242) {}
+  SL::GameHost& Host() { return game_.Host(); }
+  Engine::Ui::UiTestDriver Ui() { return Engine::Ui::UiTestDriver(Host().Ui()); }
+  [[nodiscard]] bool Up(const std::string& path) {
+    const auto ui = Ui();
+    return ui.Exists(path) && ui.IsActive(path);
+  }
+  template <class T>
+  static std::shared_ptr<T> Rules() {
+    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+  }
+  void Step(int frames = 1) { game_.Loop().Step(frames); }
+  // Closes the stage's results as a player would.
+  bool CloseResults() {
+    const std::string window = "BattleWindows/FinishBattleWindow";
+    if (!game_.RunUntil([&] { return Up(window); }, 900)) return false;
+    return game_.RunUntil([&] {
+      for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+        if (!Ui().IsActive(window + control) || !Ui().Interactable(window + control)) continue;
+        Ui().Press(window + control);
+        return true;
+      }
+      return false;
+    }, 900);
+  }
+  ::testing::AssertionResult Open(const char* button, const char* window) {
+    if (!game_.RunUntil([&] { return Up(button) && Ui().Interactable(button); }, 300))
+      return ::testing::AssertionFailure() << button << " never took a press (shown " << Up(button) << ")";
+    // A press while the bar still slides its selection is not taken: the player taps again.
+    int frame = 0;
+    const bool came = game_.RunUntil([&] {
+      if (Up(window)) return true;
+      if (frame++ % 20 == 0) (void)Ui().Click(button);
+      return false;
+    }, 300);
+    if (!came) return ::testing::AssertionFailure() << window << " never came";
+    return ::testing::AssertionSuccess();
+  }
+  SL::Meta::UI::RewardPopup* Popup() {
+    auto* factory = Host().World().FindObjectOfType<SL::Meta::UI::RewardPopupFactory>(true);
+    return factory ? factory->Popup() : nullptr;
+  }
+
+  HeadlessGame game_;
+};
+
+TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOnceAndARestartKeepsThem) {
+  ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
+  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  auto wallet = Rules<CL::Currency::CurrencyManager>();
+  ASSERT_TRUE(quests && wallet);
+  for (int kill = 0; kill < 10; ++kill) {
+    Host().Bus()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
+    Step();
+  }
+  ASSERT_TRUE(quests->Quests()[0]->IsRewardAvailable()) << "the kill quest is done";
+
+  // The HUD's shop badge counts three presses, then hides for its cooldown.
+  auto* shopBadge = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
+  ASSERT_NE(shopBadge, nullptr);
+  shopBadge->SetActive(true);
+  for (int press = 0; press < 3; ++press) shopBadge->IncrementCounter();
+  EXPECT_FALSE(shopBadge->Owner().ActiveSelf());
+  const auto badges = Rules<::TamberWorks::NotificationsManager>();
+  ASSERT_EQ(badges->State().NotificationStates.size(), 1u);
+  const int64_t respawn = badges->State().NotificationStates[0].RespawnTime;
+
+  Rules<CL::BattleLogic::BattleManager>()->CompleteStage();
+  ASSERT_TRUE(CloseResults());
+  ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
+  EXPECT_TRUE(game_.RunUntil([&] { return Up(kQuestsBadge); }, 60)) << "the daily quests badge shows";
+
+  ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/title"), "Defeat 10 monsters") << "the claimable quest on top";
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/progress/text"), "10/10");
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/reward/text"), "x30");
+  ASSERT_TRUE(Ui().Click(std::string(kFirstQuest) + "/getButton"));
+  EXPECT_TRUE(quests->Quests()[0]->IsRewardTaken());
+  EXPECT_EQ(quests->CurrentExperience(), 30);
+  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/Bar/Exp/text"), "30");
+  int flying = 0;
+  for (int i = 0; i < 10; ++i) flying += Up("BattleWindows/DailyQuestsWindow/Panel/Bar/Fly/Fly" + std::to_string(i)) ? 1 : 0;
+  EXPECT_EQ(flying, 10) << "min(30, ten icons)";
+  ASSERT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Opened);
+
+  const int64_t hard = wallet->GetCurrencyAmount(CurrencyType::Hard);
+  ASSERT_TRUE(Ui().Click("BattleWindows/DailyQuestsWindow/Panel/Bar/Chests/Chest0"));
+  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), hard + 10) << "paid once, by the rules";
+  EXPECT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Collected);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_TRUE(game_.RunUntil([&] { return Popup()->Owner().ActiveSelf() && !Popup()->IsHidingNow(); }, 120))
+      << "the popup shows over the paused window";
+  Step(60);
+  EXPECT_GE(Popup()->RewardPanel()->ViewCount(), 1);
+  ASSERT_TRUE(Ui().Click("RewardPopup/Close"));
+  EXPECT_TRUE(game_.RunUntil([&] { return Popup() == nullptr; }, 120)) << "it hides and goes";
+  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), hard + 10);
+  EXPECT_TRUE(Up(kQuestsWindow)) << "the window is still there under it";
+
+  ASSERT_TRUE(Ui().Click("BattleWindows/DailyQuestsWindow/Panel/closeButton"));
+  ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
+  ASSERT_TRUE(Open(kAchievementsButton, kAchievementsWindow));
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat 10 monsters");
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x5");
+  const int64_t beforeClaim = wallet->GetCurrencyAmount(CurrencyType::Hard);
+  ASSERT_TRUE(Ui().Click(std::string(kFirstAchievement) + "/getButton"));
+  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5);
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat 50 monsters") << "on to the next tier";
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x20");
+  (void)Ui().Click(std::string(kFirstAchievement) + "/getButton");
+  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5) << "paid once";
+  ASSERT_TRUE(Ui().Click("BattleWindows/AchievementsWindow/Panel/closeButton"));
+  ASSERT_TRUE(game_.RunUntil([&] { return !Up(kAchievementsWindow); }, 120));
+  Step(30);
+  const int64_t afterAll = wallet->GetCurrencyAmount(CurrencyType::Hard);
+
+  quests.reset();
+  wallet.reset();
+  game_.Restart();
+  ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
+  quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  EXPECT_TRUE(quests->Quests()[0]->IsRewardTaken()) << "the claimed quest stays claimed";
+  EXPECT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Collected);
+  EXPECT_EQ(Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard), afterAll);
+  const auto achievements = Rules<CL::Achievements::AchievementManager>();
+  EXPECT_EQ(achievements->GetCurrentAchievement(CL::PlayerStatistics::GameStatistics::KillMonster).RequiredAmount, 50)
+      << "the paid tier stays paid";
+
+  ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
+  auto* reborn = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
+  ASSERT_NE(reborn, nullptr);
+  reborn->SetActive(true);
+  EXPECT_FALSE(reborn->Owner().ActiveSelf()) << "hidden until its time";
+  game_.Loop().WallClock().Set(respawn + 1000);
+  Step(3);
+  EXPECT_TRUE(reborn->Owner().ActiveSelf()) << "back at its time";
+  EXPECT_EQ(reborn->Counter(), 0);
+}
+
+TEST_F(PlayedHubWindows, TheWindowCountsDownToTheResetAndANewQuestDayClosesIt) {
+  ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
+  const auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
+  // The game starts at 09:00 UTC; the quests restart at midnight.
+  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(0, 14), "New quests in ");
+  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(14, 3), "14h");
+  game_.Loop().WallClock().Set(quests->NextRestartDate().value + 1000);
+  EXPECT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120)) << "the new day closes the window";
+  ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/progress/text"), "0/10") << "it opens on the new day";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::HubWindows

@@ -1,0 +1,113 @@
+// The hub's daily quests and achievements windows and the reward popup, in the played game in a window:
+// each opened as a player opens it, pictured, and checked by its main colours.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Color.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/GameHost.h"
+#include "WindowedGame.h"
+
+namespace TW::RH::Tests::HubWindowShots {
+namespace {
+
+TW::RH::Common::Color Hex(const char* text) {
+  return *Engine::Ui::ParseColor(text);
+}
+
+class HubWindowsWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    WindowedGame::Def def;
+    def.title = "RH hub windows";
+    def.width = kPortraitWidth;
+    def.height = kPortraitHeight;
+    game_ = std::make_unique<WindowedGame>(def);
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    // The icon sheets, as the executable loads them.
+    for (const char* sheet : {"Items", "Inline"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+    ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+    loop_->Step(60);  // the loading screen fades away
+  }
+  void TearDown() override { game_.reset(); }
+
+  [[nodiscard]] bool Up(const std::string& path) const {
+    const Engine::Ui::UiTestDriver ui(host_->Ui());
+    return ui.Exists(path) && ui.IsActive(path);
+  }
+  bool Open(const std::string& button, const std::string& window) {
+    Engine::Ui::UiTestDriver ui(host_->Ui());
+    if (!ui.Click(button)) return false;
+    return game_->RunUntil([&] { return Up(window); });
+  }
+  Platform::Sdl::Pixels Shot(const std::string& file) {
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
+    EXPECT_TRUE(SaveShot(shot, "hub-windows", file));
+    return shot;
+  }
+  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path, float dx = 0.0f,
+                            float dy = 0.0f) const {
+    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
+    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + TW::RH::Common::Vector2{dx, dy});
+    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+
+  std::unique_ptr<WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRewardShowsInThePopup) {
+  for (int kill = 0; kill < 10; ++kill) {
+    host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
+    loop_->Step();
+  }
+  const std::string window = "BattleWindows/DailyQuestsWindow";
+  ASSERT_TRUE(Open("MainScreen/BottomBar/Inventory", window));
+  loop_->Step(40);
+  const auto quests = Shot("daily-quests.png");
+  const std::string row = window + "/Panel/Quests/Scroll/Viewport/Content/Row0";
+  EXPECT_TRUE(Near(At(quests, window + "/Panel/title", -180.0f), Hex("#262A36FF"), 16)) << "the panel";
+  EXPECT_TRUE(Near(At(quests, row + "/getButton", -42.0f), Hex("#3FAF5FFF"), 24)) << "the claim button";
+  EXPECT_TRUE(Near(At(quests, window + "/Panel/Bar/Chests/Chest0/box/closed/lid"), Hex("#A8743CFF"), 24))
+      << "the closed chest";
+
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click(row + "/getButton"));
+  loop_->Step(60);
+  ASSERT_TRUE(ui.Click(window + "/Panel/Bar/Chests/Chest0"));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up("RewardPopup/Content"); }, 120));
+  loop_->Step(60);
+  const auto popup = Shot("reward-popup.png");
+  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Header", -125.0f), Hex("#F2A516FF"), 24)) << "the header";
+  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Back", -190.0f), Hex("#262A36FF"), 16)) << "the popup";
+}
+
+TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
+  const std::string window = "BattleWindows/AchievementsWindow";
+  ASSERT_TRUE(Open("MainScreen/BottomBar/Talents", window));
+  loop_->Step(40);
+  const auto shot = Shot("achievements.png");
+  const std::string row = window + "/Panel/List/Scroll/Viewport/Content/Row0";
+  EXPECT_TRUE(Near(At(shot, row, 150.0f, 40.0f), Hex("#323A4CFF"), 16)) << "the first row";
+  EXPECT_TRUE(Near(At(shot, row + "/progress", -60.0f), Hex("#141A26FF"), 16)) << "its empty bar";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::HubWindowShots
