@@ -179,25 +179,12 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
   const Vector2 grid = PixelOf(kGrid);
   ASSERT_GT(GridPosition(), 0.99f) << "it starts at the top";
-  Tests::PushMouse(SDL_MOUSEMOTION, grid);
-  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, grid);
-  loop_->Step();
-  for (int step = 1; step <= 8; ++step) {
-    Tests::PushMouse(SDL_MOUSEMOTION, grid + Vector2(0, -15.0f * static_cast<float>(step)));
-    loop_->Step();
-  }
-  Tests::PushMouse(SDL_MOUSEBUTTONUP, grid + Vector2(0, -120));
+  Tests::MouseDrag([this] { loop_->Step(); }, grid, Vector2(0, -120));
   loop_->Step(60);
   const float afterMouse = GridPosition();
   EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
   const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-  Tests::PushFinger(SDL_FINGERDOWN, 1, grid, screen);
-  loop_->Step();
-  for (int step = 1; step <= 8; ++step) {
-    Tests::PushFinger(SDL_FINGERMOTION, 1, grid + Vector2(0, 15.0f * static_cast<float>(step)), screen);
-    loop_->Step();
-  }
-  Tests::PushFinger(SDL_FINGERUP, 1, grid + Vector2(0, 120), screen);
+  Tests::FingerDrag([this] { loop_->Step(); }, grid, Vector2(0, 120), screen);
   loop_->Step(60);
   const float afterFinger = GridPosition();
   EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
