@@ -192,9 +192,14 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
       break;
     }
   ASSERT_FALSE(ringCell.empty());
-  const auto upgradeBadge = PixelAt(window, PixelOf(ringCell + "/upgradeBadge/badge"));
+  // The worn armour's next level can be bought: its green badge. A ring not worn shows the blue badge of
+  // a free place instead.
+  const auto upgradeBadge = PixelAt(window, PixelOf(kPanel + "/equipmentLayout/slotArmor/upgradeBadge/badge") + Vector2(-6, 6));
   EXPECT_TRUE(Tests::Near(upgradeBadge, {0x3C / 255.0f, 0xC8 / 255.0f, 0x5A / 255.0f, 1.0f}, 30))
       << "the green can-upgrade badge: " << Tests::Describe(upgradeBadge);
+  const auto equipBadge = PixelAt(window, PixelOf(ringCell + "/equipBadge/badge") + Vector2(-6, 6));
+  EXPECT_TRUE(Tests::Near(equipBadge, {0x3F / 255.0f, 0x8C / 255.0f, 0xFF / 255.0f, 1.0f}, 30))
+      << "the blue free-place badge: " << Tests::Describe(equipBadge);
   ClickAt(PixelOf(ringCell));
   loop_->Step(10);
   ASSERT_TRUE(Up(kInfo)) << "a click on the ring opened no pop-up";
@@ -219,7 +224,7 @@ TEST_F(InventoryWindowWindowed, AFingerTapOnTheHudButtonOpensIt) {
 }
 
 TEST_F(InventoryWindowWindowed, TheHubsSideButtonOpensTheSameWindow) {
-  Start(Tests::kPortraitWidth, Tests::kPortraitHeight);
+  Start(kGameWidth, kGameHeight);
   if (!game_) return;
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(2);
