@@ -161,9 +161,8 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   const auto* hub = FindHub(*host_);
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->LockedButtons(),
-            (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Shop",
-                                      "MainScreen/BottomBar/Inventory", "MainScreen/BottomBar/Talents",
-                                      "MainScreen/BottomBar/Dummy"}));
+            (std::vector<std::string>{"MainScreen/BottomBar/Shop", "MainScreen/BottomBar/Inventory",
+                                      "MainScreen/BottomBar/Talents", "MainScreen/BottomBar/Dummy"}));
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
   for (const std::string slot : {"Shop", "Inventory", "Talents", "Dummy"}) {
