@@ -7,6 +7,7 @@
 #include "CoreLogic/Fusion/DeconstructManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
@@ -43,6 +44,14 @@ void DeconstructWindow::Initialize(std::shared_ptr<GameResources::AtlasSpritesRe
     localizationManager_ = provider->GetService<Localization::LocalizationManager>();
   }
   Hide();
+}
+
+void DeconstructWindow::Hide() {
+  Owner().SetActive(false);
+}
+
+bool DeconstructWindow::IsShown() const {
+  return Owner().ActiveSelf();
 }
 
 void DeconstructWindow::Show(const CoreLogic::Equipment::EquipmentItemInfo& item) {

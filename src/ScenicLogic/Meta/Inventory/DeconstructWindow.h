@@ -47,9 +47,9 @@ class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
   // Takes the services and wires the buttons; the panel starts hidden.
   void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   void Show(const CoreLogic::Equipment::EquipmentItemInfo& item);
-  void Hide() { Owner().SetActive(false); }
+  void Hide();
   void Deconstruct();
-  [[nodiscard]] bool IsShown() const { return Owner().ActiveSelf(); }
+  [[nodiscard]] bool IsShown() const;
 
  private:
   std::string closeButton_ = "closeButton";

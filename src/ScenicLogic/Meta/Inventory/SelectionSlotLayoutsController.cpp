@@ -4,6 +4,7 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
@@ -44,6 +45,14 @@ void SelectionSlotLayoutsController::Inject(std::shared_ptr<GameResources::Atlas
     localization_ = provider->GetService<Localization::LocalizationManager>();
     tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   }
+}
+
+Vector2 SelectionSlotLayoutsController::Position() const {
+  return Owner().WorldCenter();
+}
+
+void SelectionSlotLayoutsController::SetActive(bool on) {
+  Owner().SetActive(on);
 }
 
 void SelectionSlotLayoutsController::Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info) {

@@ -40,8 +40,8 @@ class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<Selecti
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   void Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info);
   // The panel's centre in the interface root's space.
-  [[nodiscard]] TW::RH::Common::Vector2 Position() const { return Owner().WorldCenter(); }
-  void SetActive(bool on) { Owner().SetActive(on); }
+  [[nodiscard]] TW::RH::Common::Vector2 Position() const;
+  void SetActive(bool on);
 
  private:
   void PlayAnimatiom();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Ui/Element.h"
 #include "Engine/Ui/Layout.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
@@ -39,6 +40,10 @@ ItemSlot* SlotContent::CreateSlot() {
   slots_.push_back(slot);
   clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   return slot;
+}
+
+void SlotContent::Toggle(bool on) {
+  Owner().SetActive(on);
 }
 
 void SlotContent::DisplayItems(const std::vector<InventoryItemInfo>& items) {

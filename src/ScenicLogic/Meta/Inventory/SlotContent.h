@@ -40,7 +40,7 @@ class SlotContent final : public Engine::Ui::WidgetOf<SlotContent> {
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   // Shows `items` in their order, leaving worn equipment out, and lays the section out at once.
   void DisplayItems(const std::vector<InventoryItemInfo>& items);
-  void Toggle(bool on) { Owner().SetActive(on); }
+  void Toggle(bool on);
 
   // Raised with the tapped slot's entry.
   [[nodiscard]] Engine::Ui::Stream<InventoryItemInfo>& ItemSelected() { return itemSelected_; }
