@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "EquipmentStock.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
@@ -44,22 +45,7 @@ constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]}
 
 struct Stock {
   Stock() {
-    std::vector<std::shared_ptr<const CoreLogic::Equipment::EquipmentData>> kinds;
-    for (int k = 0; k < 5; ++k) {
-      auto data = std::make_shared<CoreLogic::Equipment::EquipmentData>();
-      data->id_ = "item_" + std::to_string(k);
-      data->name_ = data->id_;
-      data->Rarity = static_cast<CoreLogic::Equipment::Rarity>(k);
-      kinds.push_back(std::move(data));
-    }
-    for (int i = 0; i < 500; ++i) {
-      auto state = std::make_shared<CoreLogic::Equipment::EquipmentState>();
-      const auto& data = kinds[static_cast<size_t>(i % 5)];
-      state->ID = data->id_;
-      state->UniqueID = "u" + std::to_string(i);
-      state->Level = 1 + i % 9;
-      equipment.emplace_back(CoreLogic::Equipment::EquipmentItemInfo{data, std::move(state)});
-    }
+    for (auto& item : Bench::EquipmentStock(500)) equipment.emplace_back(std::move(item));
     for (int i = 0; i < 50; ++i) {
       auto data = std::make_shared<CoreLogic::Items::MaterialData>("material_" + std::to_string(i), "");
       auto state = std::make_shared<CoreLogic::Inventory::MaterialState>();

@@ -67,15 +67,7 @@ class FusionWindowWindowed : public ::testing::Test {
   }
   void TearDown() override { game_.reset(); }
 
-  void LoadStage() {
-    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World()
-                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
-      results->Destroy();
-    loop_->Step(120);
-  }
+  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
   [[nodiscard]] bool Up(const std::string& path) const {
     return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
   }
@@ -105,16 +97,8 @@ class FusionWindowWindowed : public ::testing::Test {
     }
     return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
   }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const {
-    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
-  }
-  void ClickAt(Vector2 pixel) {
-    Tests::PushMouse(SDL_MOUSEMOTION, pixel);
-    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-    loop_->Step();
-    Tests::PushMouse(SDL_MOUSEBUTTONUP, pixel);
-    loop_->Step();
-  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
     return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController>();
   }

@@ -66,15 +66,7 @@ class InventoryWindowWindowed : public ::testing::Test {
   }
   void TearDown() override { game_.reset(); }
 
-  void LoadStage() {
-    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World()
-                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
-      results->Destroy();
-    loop_->Step(120);
-  }
+  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
   // Enough items for the lists to scroll, a ring that can be upgraded now, and crystals.
   void Stock() {
     const auto inventory = Service<CoreLogic::Inventory::InventoryManager>();
@@ -88,16 +80,8 @@ class InventoryWindowWindowed : public ::testing::Test {
   [[nodiscard]] bool Up(const std::string& path) const {
     return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
   }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const {
-    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
-  }
-  void ClickAt(Vector2 pixel) {
-    Tests::PushMouse(SDL_MOUSEMOTION, pixel);
-    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-    loop_->Step();
-    Tests::PushMouse(SDL_MOUSEBUTTONUP, pixel);
-    loop_->Step();
-  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
   void TapAt(Vector2 pixel) {
     const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
     Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
