@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "EquipmentStock.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -42,24 +43,7 @@ constexpr const char* kGrid = R"({"name": "grid", "rect": {"size": [880, 300]}, 
                   "constraint": "FixedColumnCount", "constraintCount": 5}]}]}]})";
 
 std::vector<EquipmentItemInfo> Items() {
-  std::vector<EquipmentItemInfo> items;
-  std::vector<std::shared_ptr<const CoreLogic::Equipment::EquipmentData>> kinds;
-  for (int k = 0; k < 5; ++k) {
-    auto data = std::make_shared<CoreLogic::Equipment::EquipmentData>();
-    data->id_ = "item_" + std::to_string(k);
-    data->name_ = data->id_;
-    data->Rarity = static_cast<CoreLogic::Equipment::Rarity>(k);
-    kinds.push_back(std::move(data));
-  }
-  for (int i = 0; i < 500; ++i) {
-    auto state = std::make_shared<CoreLogic::Equipment::EquipmentState>();
-    const auto& data = kinds[static_cast<size_t>(i % 5)];
-    state->ID = data->id_;
-    state->UniqueID = "u" + std::to_string(i);
-    state->Level = 1 + i % 9;
-    items.push_back({data, std::move(state)});
-  }
-  return items;
+  return Bench::EquipmentStock(500);
 }
 
 // The tween manager the pulses run on, for the grid's life.

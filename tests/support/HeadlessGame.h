@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
@@ -21,6 +22,12 @@
 #include "TestPaths.h"
 
 namespace TW::RH::Tests {
+
+// The running game's service of type T: a manager of the rules or a service of the presentation layer.
+template <class T>
+std::shared_ptr<T> Service() {
+  return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+}
 
 class HeadlessGame {
  public:

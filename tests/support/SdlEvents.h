@@ -50,6 +50,32 @@ inline void PushWheel(int notches) {
   SDL_PushEvent(&event);
 }
 
+// A drag of the left mouse button from `from` by `delta` pixels in eight moves; `step` runs a frame after
+// the press and after each move.
+template <class Step>
+void MouseDrag(Step&& step, TW::RH::Common::Vector2 from, TW::RH::Common::Vector2 delta) {
+  PushMouse(SDL_MOUSEMOTION, from);
+  PushMouse(SDL_MOUSEBUTTONDOWN, from);
+  step();
+  for (int move = 1; move <= 8; ++move) {
+    PushMouse(SDL_MOUSEMOTION, from + delta * (static_cast<float>(move) / 8.0f));
+    step();
+  }
+  PushMouse(SDL_MOUSEBUTTONUP, from + delta);
+}
+
+// The same drag by finger 1 on a window `screen` pixels large.
+template <class Step>
+void FingerDrag(Step&& step, TW::RH::Common::Vector2 from, TW::RH::Common::Vector2 delta, TW::RH::Common::Vector2 screen) {
+  PushFinger(SDL_FINGERDOWN, 1, from, screen);
+  step();
+  for (int move = 1; move <= 8; ++move) {
+    PushFinger(SDL_FINGERMOTION, 1, from + delta * (static_cast<float>(move) / 8.0f), screen);
+    step();
+  }
+  PushFinger(SDL_FINGERUP, 1, from + delta, screen);
+}
+
 inline void PushControllerAxis(Uint8 axis, Sint16 value) {
   SDL_Event event{};
   event.type = SDL_CONTROLLERAXISMOTION;

@@ -7,11 +7,20 @@
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/BattlePass/BattlePassButtonController.h"
+#include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
 #include "ScenicLogic/Meta/Festival/FestivalAchievementButtonController.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
+#include "ScenicLogic/Meta/Inventory/CharacteristicController.h"
+#include "ScenicLogic/Meta/Inventory/DeconstructWindow.h"
+#include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
+#include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
+#include "ScenicLogic/Meta/Inventory/HeroesButton.h"
+#include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
+#include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
+#include "ScenicLogic/Meta/Inventory/SlotContent.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
@@ -28,8 +37,11 @@
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/InventoryWindow/InventoryWindow.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/EquipmentInfoButtons.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
@@ -92,6 +104,18 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Inventory::FusionSuccessSmallSlot>("FusionSuccessSmallSlot");
   registry.Register<Meta::Inventory::FusionSuccessView>("FusionSuccessView");
   registry.Register<Meta::UI::Windows::FusionWindow::FusionController>("FusionController");
+  registry.Register<Meta::Inventory::SlotContent>("SlotContent");
+  registry.Register<Meta::Inventory::SelectionSlotLayoutsController>("SelectionSlotLayoutsController");
+  registry.Register<Meta::Inventory::InventoryLayoutsController>("InventoryLayoutsController");
+  registry.Register<Meta::Inventory::EquipmentSlot>("EquipmentSlot");
+  registry.Register<Meta::Inventory::EquipmentLayoutController>("EquipmentLayoutController");
+  registry.Register<Meta::Inventory::EquipmentInfoView>("EquipmentInfoView");
+  registry.Register<Inventory::EquipmentInfoButtons>("EquipmentInfoButtons");
+  registry.Register<Meta::Inventory::DeconstructWindow>("DeconstructWindow");
+  registry.Register<Meta::Inventory::CharacteristicController>("CharacteristicController");
+  registry.Register<Meta::Inventory::HeroesButton>("HeroesButton");
+  registry.Register<Meta::EquipmentInfoWindow::ShopEquipmentInfoView>("ShopEquipmentInfoView");
+  registry.Register<Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>("EquipmentInfoWindowFactory");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewsScrollRectController>(
       "ChapterViewsScrollRectController");
@@ -119,6 +143,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
   registry.Register<Meta::ScreenRequestController>();
   registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();
+  registry.Register<Meta::UI::Windows::InventoryWindow::InventoryWindow>();
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
   registry.Register<Meta::UI::RewardPopupFactory>();
 }

@@ -53,11 +53,6 @@ const std::string kHeader = kPanel + "/window/center/layout/header";
 const std::string kMerge = kPanel + "/window/bottom/mergeButton";
 const std::string kSuccess = kPanel + "/success";
 
-template <class T>
-std::shared_ptr<T> Service() {
-  return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-}
-
 class FusionWindow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(game_->WaitForStage()); }

@@ -161,7 +161,7 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   const auto* hub = FindHub(*host_);
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->LockedButtons(),
-            (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Shop"}));
+            (std::vector<std::string>{"MainScreen/BottomBar/Shop"}));
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
   for (const std::string slot : {"Shop"}) {

@@ -67,15 +67,7 @@ class FusionWindowWindowed : public ::testing::Test {
   }
   void TearDown() override { game_.reset(); }
 
-  void LoadStage() {
-    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World()
-                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
-      results->Destroy();
-    loop_->Step(120);
-  }
+  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
   [[nodiscard]] bool Up(const std::string& path) const {
     return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
   }
@@ -105,16 +97,8 @@ class FusionWindowWindowed : public ::testing::Test {
     }
     return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
   }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const {
-    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
-  }
-  void ClickAt(Vector2 pixel) {
-    Tests::PushMouse(SDL_MOUSEMOTION, pixel);
-    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-    loop_->Step();
-    Tests::PushMouse(SDL_MOUSEBUTTONUP, pixel);
-    loop_->Step();
-  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
     return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController>();
   }
@@ -179,25 +163,12 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
   const Vector2 grid = PixelOf(kGrid);
   ASSERT_GT(GridPosition(), 0.99f) << "it starts at the top";
-  Tests::PushMouse(SDL_MOUSEMOTION, grid);
-  Tests::PushMouse(SDL_MOUSEBUTTONDOWN, grid);
-  loop_->Step();
-  for (int step = 1; step <= 8; ++step) {
-    Tests::PushMouse(SDL_MOUSEMOTION, grid + Vector2(0, -15.0f * static_cast<float>(step)));
-    loop_->Step();
-  }
-  Tests::PushMouse(SDL_MOUSEBUTTONUP, grid + Vector2(0, -120));
+  Tests::MouseDrag([this] { loop_->Step(); }, grid, Vector2(0, -120));
   loop_->Step(60);
   const float afterMouse = GridPosition();
   EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
   const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-  Tests::PushFinger(SDL_FINGERDOWN, 1, grid, screen);
-  loop_->Step();
-  for (int step = 1; step <= 8; ++step) {
-    Tests::PushFinger(SDL_FINGERMOTION, 1, grid + Vector2(0, 15.0f * static_cast<float>(step)), screen);
-    loop_->Step();
-  }
-  Tests::PushFinger(SDL_FINGERUP, 1, grid + Vector2(0, 120), screen);
+  Tests::FingerDrag([this] { loop_->Step(); }, grid, Vector2(0, 120), screen);
   loop_->Step(60);
   const float afterFinger = GridPosition();
   EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";

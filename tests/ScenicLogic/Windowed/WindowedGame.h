@@ -12,11 +12,16 @@
 
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
 #include "Engine/World.h"
+#include "HubPlay.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -85,6 +90,31 @@ class WindowedGame {
       loop_->Step();
     }
     return done();
+  }
+
+  // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
+  // off the stage, so that neither covers what the test looks at.
+  [[nodiscard]] bool LoadStage() {
+    if (!PlayFromHub(*host_, [this] { loop_->Step(); })) return false;
+    if (auto* levelUps =
+            host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+      results->Destroy();
+    loop_->Step(120);
+    return true;
+  }
+  // The window pixel at the centre of the element at `path` (which must exist).
+  [[nodiscard]] TW::RH::Common::Vector2 PixelOf(const std::string& path) const {
+    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
+  }
+  // A left click at `pixel`: a frame for the press, one for the release.
+  void ClickAt(TW::RH::Common::Vector2 pixel) {
+    PushMouse(SDL_MOUSEMOTION, pixel);
+    PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+    loop_->Step();
+    PushMouse(SDL_MOUSEBUTTONUP, pixel);
+    loop_->Step();
   }
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }

@@ -25,13 +25,6 @@ namespace TW::RH::ScenicLogic::Battle::Loot {
 using CoreLogic::Equipment::EquipmentType;
 using TW::RH::Common::Vector3;
 
-InventoryItemsLockSettings InventoryItemsLevelLockSettings::GetItem(
-    EquipmentType equipmentType, CoreLogic::Items::LootType lootType) const {
-  for (const InventoryItemsLockSettings& item : items)
-    if (item.equipmentType == equipmentType && item.lootType == lootType) return item;
-  return {};
-}
-
 void LootSpawnController::Inject() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (!provider) return;

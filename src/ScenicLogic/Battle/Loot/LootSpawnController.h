@@ -23,6 +23,7 @@
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
+#include "ScenicLogic/Battle/Loot/InventoryItemsLevelLockSettings.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
@@ -45,38 +46,6 @@ class PlayerController;
 }
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
-
-// One level lock: items of this loot type and equipment kind appear from the level of `lockLevelKey` on.
-struct InventoryItemsLockSettings {
-  std::string lockLevelKey;
-  CoreLogic::Items::LootType lootType = CoreLogic::Items::LootType::Equipment;
-  CoreLogic::Equipment::EquipmentType equipmentType = CoreLogic::Equipment::EquipmentType::None;
-
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = InventoryItemsLockSettings;
-    static const auto fields = MakeFields<S>(
-        Field("lockLevelKey", &S::lockLevelKey), Field("lootType", &S::lootType),
-        Field("equipmentType", &S::equipmentType,
-              EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::EquipmentType>::kNames)));
-    return fields;
-  }
-};
-
-struct InventoryItemsLevelLockSettings {
-  std::vector<InventoryItemsLockSettings> items;
-
-  // The first entry matching both; an empty one (no key) when none does.
-  [[nodiscard]] InventoryItemsLockSettings GetItem(CoreLogic::Equipment::EquipmentType equipmentType,
-                                                   CoreLogic::Items::LootType lootType) const;
-
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<InventoryItemsLevelLockSettings>(Field("items", &InventoryItemsLevelLockSettings::items));
-    return fields;
-  }
-};
 
 class LootSpawnController final : public Injection::SceneSingletone<LootSpawnController>,
                                   public Entities::Enemies::ILootSpawnController {

@@ -17,6 +17,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/ItemCollecting/AnimateCollectedItem.h"
+#include "ScenicLogic/Battle/UI/Controllers/OpenInventoryController.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/SubMenu/SortSubMenuButtons.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
@@ -89,6 +90,8 @@ void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Battle::UI::Controllers::RedirectButton>(
       Battle::UI::Controllers::RedirectButton::kTypeName);
   registry.Register<Battle::UI::PauseButtonsUIController>(Battle::UI::PauseButtonsUIController::kTypeName);
+  registry.Register<Battle::UI::Controllers::OpenInventoryController>(
+      Battle::UI::Controllers::OpenInventoryController::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
       Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton>(

@@ -14,7 +14,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::InventoryData, true>>();
   registry.Register<PlaceholderWindow<Types::EquipmentRouletteWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();

@@ -27,13 +27,6 @@ void InfoView::Read(const nlohmann::json& fields) {
   itemSlotBase_ = fields.value("itemSlotBase", itemSlotBase_);
 }
 
-void InfoView::OnAttached() {
-  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
-    close_ = close->OnClick().Subscribe([this] { Hide(); });
-  if (auto* back = WidgetAt<Engine::Ui::Button>(Owner(), backCloseButton_))
-    backClose_ = back->OnClick().Subscribe([this] { Hide(); });
-}
-
 ItemSlotBase* InfoView::Slot() const {
   Engine::Ui::Element* element = ScenicLogic::Common::UI::ElementAt(Owner(), itemSlotBase_);
   if (element == nullptr) return nullptr;
@@ -44,6 +37,11 @@ ItemSlotBase* InfoView::Slot() const {
 
 void InfoView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
+  // Wired here rather than when the widget is attached: a template attaches it before its children.
+  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
+    close_ = close->OnClick().Subscribe([this] { Hide(); });
+  if (auto* back = WidgetAt<Engine::Ui::Button>(Owner(), backCloseButton_))
+    backClose_ = back->OnClick().Subscribe([this] { Hide(); });
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     localizationManager_ = provider->GetService<Localization::LocalizationManager>();
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();

@@ -33,8 +33,8 @@ class InfoView : public Engine::Ui::Widget {
  public:
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<InfoView>(*this); }
   void Read(const nlohmann::json& fields) override;
-  void OnAttached() override;
 
+  // Takes the services and wires the close buttons; call once the view's tree is built.
   virtual void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   virtual void Display(const InventoryItemInfo& info);
   virtual void Hide();

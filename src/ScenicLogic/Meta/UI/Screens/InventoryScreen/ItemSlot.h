@@ -69,7 +69,7 @@ class ItemSlot : public ItemSlotBase {
   using ItemSlotBase::Set;
   virtual void Set(const InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas);
   virtual void SetTutorialId(const std::string&) {}
-  void OnClicked();
+  virtual void OnClicked();
   // Rewrites the caption in the current language.
   void OnLocalizationChanged();
 

@@ -1,0 +1,108 @@
+// links: ScenicLogic Engine CoreLogic Common
+// The inventory's lists filled with 500 pieces of equipment and 50 materials: the first filling, which
+// makes the slots, and a refill of slots that exist (what every later opening does), with the allocations
+// a refill makes. Goals: the first filling under 16 ms, a refill under 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "EquipmentStock.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Equipment/EquipmentItemInfo.h"
+#include "CoreLogic/Inventory/InventoryItem.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Meta/Inventory/SlotContent.h"
+#include "ScenicLogic/ScenicComponents.h"
+
+namespace {
+
+using namespace TW::RH;
+using ScenicLogic::Meta::UI::Screens::InventoryScreen::InventoryItemInfo;
+
+constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]}, "children": [
+  {"name": "equipment", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
+   "children": [
+    {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
+      {"type": "ItemEquipmentSlot", "button": "", "badges": "", "notificationEquip": "", "notificationUpgrade": ""}],
+     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
+                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
+    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
+      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5}]}]},
+  {"name": "materials", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
+   "children": [
+    {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
+      {"type": "ItemSlot", "button": "", "badges": ""}],
+     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
+                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
+    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
+      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5}]}]}]})";
+
+struct Stock {
+  Stock() {
+    for (auto& item : Bench::EquipmentStock(500)) equipment.emplace_back(std::move(item));
+    for (int i = 0; i < 50; ++i) {
+      auto data = std::make_shared<CoreLogic::Items::MaterialData>("material_" + std::to_string(i), "");
+      auto state = std::make_shared<CoreLogic::Inventory::MaterialState>();
+      state->Quantity = 1 + i;
+      materials.emplace_back(CoreLogic::Inventory::MaterialItemInfo{std::move(data), std::move(state)});
+    }
+  }
+  std::vector<InventoryItemInfo> equipment;
+  std::vector<InventoryItemInfo> materials;
+};
+
+struct Lists {
+  Lists() : root(Engine::Ui::BuildElement(nlohmann::json::parse(kLists), ScenicLogic::WidgetTypes())) {
+    equipment = root->Find("equipment")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
+    materials = root->Find("materials")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
+    const auto atlas = std::make_shared<ScenicLogic::GameResources::AtlasSpritesResource>();
+    equipment->Inject(atlas);
+    materials->Inject(atlas);
+  }
+  void Fill(const Stock& stock) const {
+    equipment->DisplayItems(stock.equipment);
+    materials->DisplayItems(stock.materials);
+  }
+  std::unique_ptr<Engine::Ui::Element> root;
+  ScenicLogic::Meta::Inventory::SlotContent* equipment = nullptr;
+  ScenicLogic::Meta::Inventory::SlotContent* materials = nullptr;
+};
+
+void BM_InventoryListsFirstFill(benchmark::State& state) {
+  const Stock stock;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = std::make_unique<Lists>();
+    state.ResumeTiming();
+    fresh->Fill(stock);
+    state.PauseTiming();
+    fresh.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InventoryListsFirstFill)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryListsRefill(benchmark::State& state) {
+  const Stock stock;
+  Lists lists;
+  lists.Fill(stock);
+  lists.Fill(stock);
+  int64_t allocated = 0;
+  int64_t refills = 0;
+  for (auto _ : state) {
+    const int64_t before = allocations;
+    lists.Fill(stock);
+    allocated += allocations - before;
+    ++refills;
+  }
+  state.counters["allocations_per_refill"] = refills ? static_cast<double>(allocated) / refills : 0.0;
+}
+BENCHMARK(BM_InventoryListsRefill)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The dismantle confirmation inside the item pop-up: the item, its level and its refund (crystals and the
+// scroll of its kind). The confirm button works once per showing: the rules remove the item and credit
+// the refund in one step, the lists refresh at once, and the reward pop-up only displays the refund.
+//
+// Template fields: "closeButton", "deconstructButton" (Buttons), "itemSlotBase" (element with an
+// ItemSlotBase), "levelLabel", "scrollCountLabel", "softCurrencyCountLabel" (Texts), "scrollImage" (Image).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Fusion {
+class DeconstructManager;
+}
+namespace TW::RH::ScenicLogic::GameResources {
+class AtlasSpritesResource;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
+ public:
+  DeconstructWindow() = default;
+  // A copy keeps the template's settings only.
+  DeconstructWindow(const DeconstructWindow& other)
+      : WidgetOf(other),
+        closeButton_(other.closeButton_),
+        deconstructButton_(other.deconstructButton_),
+        itemSlotBase_(other.itemSlotBase_),
+        levelLabel_(other.levelLabel_),
+        scrollImage_(other.scrollImage_),
+        scrollCountLabel_(other.scrollCountLabel_),
+        softCurrencyCountLabel_(other.softCurrencyCountLabel_) {}
+  DeconstructWindow& operator=(const DeconstructWindow&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+
+  // Takes the services and wires the buttons; the panel starts hidden.
+  void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
+  void Show(const CoreLogic::Equipment::EquipmentItemInfo& item);
+  void Hide();
+  void Deconstruct();
+  [[nodiscard]] bool IsShown() const;
+
+ private:
+  std::string closeButton_ = "closeButton";
+  std::string deconstructButton_ = "deconstructButton";
+  std::string itemSlotBase_ = "itemSlotBase";
+  std::string levelLabel_ = "levelLabel";
+  std::string scrollImage_ = "scrollImage";
+  std::string scrollCountLabel_ = "scrollCountLabel";
+  std::string softCurrencyCountLabel_ = "softCurrencyCountLabel";
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Fusion::DeconstructManager> deconstructManager_;
+  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
+  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  // The confirm button still works for the item shown.
+  bool armed_ = false;
+  UI::Screens::InventoryScreen::ViewSubscription close_;
+  UI::Screens::InventoryScreen::ViewSubscription confirm_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -1,0 +1,57 @@
+// The heroes button of the inventory's worn equipment: a tap asks the window for the hero selection; its
+// badge shows while some hero can buy a level or some hero has a skin not yet seen.
+//
+// Template fields: "notification" (the badge's element). The element carries a Button.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Events/Receiver.h"
+#include "Common/Signal.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Heroes {
+class HeroesManager;
+class HeroesSkinsManager;
+}  // namespace TW::RH::CoreLogic::Heroes
+namespace TW::RH::CoreLogic::Heroes::Events {
+struct HeroUpgradedEvent;
+struct SkinDiscoveredEvent;
+}  // namespace TW::RH::CoreLogic::Heroes::Events
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>, public CoreLogic::Events::Receiver {
+ public:
+  HeroesButton() = default;
+  // A copy keeps the template's settings only.
+  HeroesButton(const HeroesButton& other) : WidgetOf(other), Receiver(other), notification_(other.notification_) {}
+  HeroesButton& operator=(const HeroesButton&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+
+  void Inject();
+  void Setup() { SetupNotification(); }
+  void SetupNotification();
+  [[nodiscard]] bool NotificationShown() const;
+
+  void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
+  void OnHeroDiscovered(const CoreLogic::Heroes::Events::SkinDiscoveredEvent& event);
+
+  TW::RH::Common::Signal<> OnClicked;
+
+ private:
+  std::string notification_ = "notification";
+  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
+  UI::Screens::InventoryScreen::ViewSubscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory

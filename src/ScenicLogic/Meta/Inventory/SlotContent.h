@@ -1,0 +1,64 @@
+// One section of the inventory's lists: a pool of item slots filled from a list of entries. Slots are made
+// from the section's template on demand and reused on every refill (surplus ones are hidden, never
+// destroyed). Worn equipment gets no slot, and the shown slots carry consecutive tutorial ids.
+//
+// Template fields: "slotTemplate" (an inactive element with an ItemSlot or ItemEquipmentSlot),
+// "parentContent" (the element the slots go under, laid out by its layout group).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::ScenicLogic::GameResources {
+class AtlasSpritesResource;
+}
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
+class ItemSlot;
+}
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+using UI::Screens::InventoryScreen::InventoryItemInfo;
+
+class SlotContent final : public Engine::Ui::WidgetOf<SlotContent> {
+ public:
+  static constexpr const char* InventoryEquipmentSlotText = "Inventory_Equipment_Slot_";
+
+  SlotContent() = default;
+  // A copy keeps the template's settings and none of the slots.
+  SlotContent(const SlotContent& other)
+      : WidgetOf(other), slotTemplate_(other.slotTemplate_), parentContent_(other.parentContent_) {}
+  SlotContent& operator=(const SlotContent&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
+  // Shows `items` in their order, leaving worn equipment out, and lays the section out at once.
+  void DisplayItems(const std::vector<InventoryItemInfo>& items);
+  void Toggle(bool on);
+
+  // Raised with the tapped slot's entry.
+  [[nodiscard]] Engine::Ui::Stream<InventoryItemInfo>& ItemSelected() { return itemSelected_; }
+  // Every slot made, shown or hidden, in list order.
+  [[nodiscard]] const std::vector<UI::Screens::InventoryScreen::ItemSlot*>& Slots() const { return slots_; }
+  [[nodiscard]] size_t ShownCount() const { return shown_; }
+
+ private:
+  UI::Screens::InventoryScreen::ItemSlot* CreateSlot();
+
+  std::string slotTemplate_ = "template";
+  std::string parentContent_ = "content";
+  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
+  std::vector<UI::Screens::InventoryScreen::ItemSlot*> slots_;
+  std::vector<Engine::Ui::Subscription> clicks_;
+  size_t shown_ = 0;
+  std::string tutorialId_;
+  Engine::Ui::Stream<InventoryItemInfo> itemSelected_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -1,0 +1,66 @@
+#include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow {
+
+using ScenicLogic::Common::UI::ElementAt;
+
+EquipmentInfoWindowFactory::~EquipmentInfoWindowFactory() {
+  if (eventManager_) eventManager_->UnSubscribeFrom<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
+}
+
+void EquipmentInfoWindowFactory::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  viewTemplate_ = fields.value("viewTemplate", viewTemplate_);
+  container_ = fields.value("container", container_);
+}
+
+void EquipmentInfoWindowFactory::OnAttached() {
+  Subscribe();
+}
+
+void EquipmentInfoWindowFactory::Tick(float) {
+  if (!eventManager_) Subscribe();
+}
+
+void EquipmentInfoWindowFactory::Subscribe() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  if (eventManager_ && !eventManager_->IsSubscribed<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this))
+    eventManager_->SubscribeTo<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
+}
+
+void EquipmentInfoWindowFactory::OnShopEquipmentInfoView(const ShopEquipmentInfoViewEvent& event) {
+  if (event.InventoryData == nullptr) return;
+  if (view_ == nullptr) {
+    Engine::Ui::Element* parent = ElementAt(Owner(), container_);
+    const Engine::Ui::Element* prototype = ElementAt(Owner(), viewTemplate_);
+    if (parent == nullptr || prototype == nullptr) return;
+    Engine::Ui::Element& copy = parent->Adopt(prototype->Clone());
+    copy.SetName("view");
+    view_ = copy.Get<Meta::EquipmentInfoWindow::ShopEquipmentInfoView>();
+    if (view_ == nullptr) {
+      copy.Destroy();
+      return;
+    }
+    view_->Inject();
+    closed_ = view_->OnClosed.Connect([this] { DestroyView(); });
+  }
+  view_->SetupAndShow(*event.InventoryData);
+}
+
+void EquipmentInfoWindowFactory::DestroyView() {
+  if (view_ == nullptr) return;
+  closed_.Disconnect();
+  view_->Owner().Destroy();
+  view_ = nullptr;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow

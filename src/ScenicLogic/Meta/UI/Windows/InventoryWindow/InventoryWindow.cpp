@@ -1,0 +1,94 @@
+#include "ScenicLogic/Meta/UI/Windows/InventoryWindow/InventoryWindow.h"
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Meta/Inventory/CharacteristicController.h"
+#include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
+#include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
+
+using ScenicLogic::Common::UI::WidgetAt;
+
+Inventory::InventoryLayoutsController* InventoryWindow::Layouts() const {
+  return View() ? WidgetAt<Inventory::InventoryLayoutsController>(*View(), inventoryLayoutsController_) : nullptr;
+}
+
+Inventory::CharacteristicController* InventoryWindow::Characteristics() const {
+  return View() ? WidgetAt<Inventory::CharacteristicController>(*View(), characteristicController_) : nullptr;
+}
+
+void InventoryWindow::OnCreated() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
+  if (provider)
+    if (const auto resources = provider->GetService<Engine::Resources>())
+      atlas = GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
+  if (Inventory::InventoryLayoutsController* layouts = Layouts()) {
+    layouts->Inject(atlas);
+    fusion_ = layouts->FusionRequested.Connect([this] { OnFusionRequested(); });
+  }
+  if (Inventory::CharacteristicController* characteristics = Characteristics()) characteristics->Inject();
+  if (auto* decline = View() ? WidgetAt<Engine::Ui::Button>(*View(), declineButton_) : nullptr)
+    decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });
+  // The choice of a place takes the back key before the window's own close.
+  if (const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr)
+    back_ = ui->Events().TakeBack(
+        [this]() -> Engine::Ui::Element* {
+          Inventory::InventoryLayoutsController* layouts = IsShown() ? Layouts() : nullptr;
+          Inventory::EquipmentLayoutController* layout = layouts ? layouts->EquipmentLayout() : nullptr;
+          return layout && layout->InSelection() ? &layout->Owner() : nullptr;
+        },
+        [this] {
+          Inventory::InventoryLayoutsController* layouts = Layouts();
+          Inventory::EquipmentLayoutController* layout = layouts ? layouts->EquipmentLayout() : nullptr;
+          return layout != nullptr && layout->CancelSelection();
+        });
+}
+
+void InventoryWindow::PrepareForShowing() {
+  BattleWindowOf::PrepareForShowing();
+  if (Inventory::InventoryLayoutsController* layouts = Layouts()) {
+    layouts->DisplayInventoryItems();
+    if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout())
+      layout->SetupButtonsAndUpdateNotification();
+  }
+  if (Inventory::CharacteristicController* characteristics = Characteristics())
+    characteristics->DisplayCharacteristics();
+}
+
+void InventoryWindow::PushCamera(bool active) const {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
+    bus->PushEvent(Meta_InventoryCameraEvent{active});
+}
+
+void InventoryWindow::ProcessShow() {
+  PushCamera(true);
+}
+
+void InventoryWindow::PrepareForHiding() {
+  BattleWindowOf::PrepareForHiding();
+  if (Inventory::InventoryLayoutsController* layouts = Layouts())
+    if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout()) layout->CancelSelection();
+}
+
+void InventoryWindow::ProcessHide() {
+  PushCamera(false);
+}
+
+void InventoryWindow::OnFusionRequested() const {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
+    bus->PushEvent(Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::FusionWindowData>(), false));
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow

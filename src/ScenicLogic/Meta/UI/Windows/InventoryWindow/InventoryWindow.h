@@ -1,0 +1,66 @@
+// The inventory, over the paused battle or the hub: the worn equipment, the item lists and their
+// pop-ups, and the hero's attack and health. Every showing refreshes all of them and turns the inventory
+// camera on (hiding turns it off); the back key first leaves the choice of a place, and hiding leaves it
+// too. Its fusion button opens the fusion window over it.
+//
+// Template fields ("window": {"fields": {...}}): "declineButton", "inventoryLayoutsController",
+// "characteristicController" (paths in the window's view), "resources" (the item icon table).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+class CharacteristicController;
+class InventoryLayoutsController;
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
+
+class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::InventoryData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Meta.UI.Windows.InventoryWindow.InventoryWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using W = InventoryWindow;
+    static const auto fields = MakeFields<W>(Field("declineButton", &W::declineButton_),
+                                             Field("inventoryLayoutsController", &W::inventoryLayoutsController_),
+                                             Field("characteristicController", &W::characteristicController_),
+                                             Field("resources", &W::resources_));
+    return fields;
+  }
+
+  [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  [[nodiscard]] Inventory::InventoryLayoutsController* Layouts() const;
+  [[nodiscard]] Inventory::CharacteristicController* Characteristics() const;
+
+ protected:
+  void OnCreated() override;
+  void PrepareForShowing() override;
+  void ProcessShow() override;
+  void PrepareForHiding() override;
+  void ProcessHide() override;
+
+ private:
+  void PushCamera(bool active) const;
+  void OnFusionRequested() const;
+
+  std::string declineButton_ = "Panel/closeButton";
+  std::string inventoryLayoutsController_ = "Panel";
+  std::string characteristicController_ = "Panel/characteristics";
+  std::string resources_ = "Settings/ItemIcons";
+  Engine::Ui::Subscription decline_;
+  Engine::Ui::Subscription back_;
+  TW::RH::Common::Connection fusion_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow

@@ -1,0 +1,223 @@
+// The packed game in its 1280 x 720 window, as a player opens the inventory from the battle HUD: by a
+// mouse click and, in a second run, by a finger tap; the lists dragged by the mouse and a finger and
+// turned by the wheel; the window and an item's pop-up drawn, checked for their main colours; and the
+// same window from the hub's side button.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/ScrollArea.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
+#include "ScenicLogic/Meta/Inventory/SlotContent.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+#include "SdlEvents.h"
+#include "TestPaths.h"
+#include "WindowedGame.h"
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+
+const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kPanel = kWindow + "/Panel";
+const std::string kScroll = kPanel + "/lists/scroll";
+const std::string kInfo = kPanel + "/equipmentLayout/equipmentInfo";
+
+template <class T>
+std::shared_ptr<T> Service() {
+  return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+}
+
+class InventoryWindowWindowed : public ::testing::Test {
+ protected:
+  void Start(int width, int height) {
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH inventory", .width = width, .height = height, .input = true});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
+    for (const char* sheet : {"Inline", "Items"})
+      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+  }
+  void TearDown() override { game_.reset(); }
+
+  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
+  // Enough items for the lists to scroll, a ring that can be upgraded now, and crystals.
+  void Stock() {
+    const auto inventory = Service<CoreLogic::Inventory::InventoryManager>();
+    for (const char* id : {"red_cloak_armor", "flame_bow", "revolvers_1", "leather_armor"})
+      inventory->AddItem(CoreLogic::Inventory::InventoryItem(id, 1), true);
+    for (int i = 0; i < 14; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 2), true);
+    inventory->AddItem(CoreLogic::Inventory::InventoryItem("scroll_ring", 10), true);
+    inventory->AddItem(CoreLogic::Inventory::InventoryItem("scroll_armor", 3), true);
+    Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 4000);
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
+  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
+  void TapAt(Vector2 pixel) {
+    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
+    loop_->Step();
+    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
+    loop_->Step();
+  }
+  [[nodiscard]] float ScrollPosition() const {
+    return host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>()->NormalizedPosition().y;
+  }
+  [[nodiscard]] ScenicLogic::Meta::Inventory::InventoryLayoutsController& Layouts() const {
+    return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::Inventory::InventoryLayoutsController>();
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    EXPECT_NE(main, nullptr);
+    auto pixels = Tests::DrawWorld(*renderer_, host_->World(), host_->Ui(),
+                                   main ? main->ToCamera() : Engine::Rendering::Camera{}, &icons_);
+    EXPECT_TRUE(Tests::SaveShot(pixels, "inventory-window", name));
+    return pixels;
+  }
+  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) {
+    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+  // Every level caption of the list equals the item's level; every currency slot shown its amount.
+  void ExpectCaptionsMatchTheRules() {
+    Engine::Ui::UiTestDriver ui(host_->Ui());
+    for (const auto* slot : Layouts().Equipment()->Slots()) {
+      if (!slot->Owner().ActiveSelf() || !slot->Info()) continue;
+      const auto& item = std::get<CoreLogic::Equipment::EquipmentItemInfo>(*slot->Info());
+      EXPECT_EQ(ui.Text(slot->Owner().Path() + "/descriptionLabel"), "Lvl " + std::to_string(item.State->Level));
+    }
+    const std::string soft = kScroll + "/Viewport/Content/materials/content/currencySoft";
+    EXPECT_EQ(ui.Text(soft + "/descriptionLabel"),
+              "X" + std::to_string(Service<CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(
+                        CoreLogic::Currency::CurrencyType::Soft)));
+  }
+
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnItemsPopUp) {
+  Start(kGameWidth, kGameHeight);
+  if (!game_) return;
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  Stock();
+  ClickAt(PixelOf("BattleHud/InventoryButton"));
+  for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
+  ASSERT_TRUE(Up(kPanel)) << "a click on the HUD button opened nothing";
+  loop_->Step(30);
+  ExpectCaptionsMatchTheRules();
+  const auto window = Shot("inventory-window.png");
+  // The Epic armour sorts first: its violet ground; the hero stands blue in his view.
+  const std::string first = kScroll + "/Viewport/Content/equipment/content/slot0";
+  const auto epic = PixelAt(window, PixelOf(first + "/background") + Vector2(-40, -40));
+  EXPECT_GT(epic[2], epic[1] + 30) << "the Epic ground: " << Tests::Describe(epic);
+  const auto hero = PixelAt(window, PixelOf(kPanel + "/equipmentLayout/heroView/body"));
+  EXPECT_TRUE(Tests::Near(hero, {0x3F / 255.0f, 0x7F / 255.0f, 0xE0 / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+  const auto close = PixelAt(window, PixelOf(kPanel + "/closeButton") + Vector2(-60, 0));
+  EXPECT_TRUE(Tests::Near(close, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16)) << Tests::Describe(close);
+
+  // Dragged up by the mouse, down by a finger, and turned by the wheel.
+  const Vector2 lists = PixelOf(kScroll);
+  ASSERT_GT(ScrollPosition(), 0.99f) << "it starts at the top";
+  Tests::MouseDrag([this] { loop_->Step(); }, lists, Vector2(0, -120));
+  loop_->Step(60);
+  const float afterMouse = ScrollPosition();
+  EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
+  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+  Tests::FingerDrag([this] { loop_->Step(); }, lists, Vector2(0, 120), screen);
+  loop_->Step(60);
+  const float afterFinger = ScrollPosition();
+  EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
+  Tests::PushMouse(SDL_MOUSEMOTION, lists);
+  Tests::PushWheel(-2);
+  loop_->Step(2);
+  EXPECT_LT(ScrollPosition(), afterFinger - 0.05f) << "the wheel turned it";
+  Tests::PushWheel(20);
+  loop_->Step(30);
+  EXPECT_GT(ScrollPosition(), 0.99f) << "back at the top";
+
+  // A ring of level 2 with scrolls and crystals enough: its pop-up offers the green upgrade.
+  std::string ringCell;
+  for (const auto* slot : Layouts().Equipment()->Slots())
+    if (slot->Owner().ActiveSelf() && slot->Info() &&
+        ScenicLogic::Meta::UI::Screens::InventoryScreen::DataOf(*slot->Info())->ID() == "copper_ring") {
+      ringCell = slot->Owner().Path();
+      break;
+    }
+  ASSERT_FALSE(ringCell.empty());
+  // The worn armour's next level can be bought: its green badge. A ring not worn shows the blue badge of
+  // a free place instead.
+  const auto upgradeBadge = PixelAt(window, PixelOf(kPanel + "/equipmentLayout/slotArmor/upgradeBadge/badge") + Vector2(-6, 6));
+  EXPECT_TRUE(Tests::Near(upgradeBadge, {0x3C / 255.0f, 0xC8 / 255.0f, 0x5A / 255.0f, 1.0f}, 30))
+      << "the green can-upgrade badge: " << Tests::Describe(upgradeBadge);
+  const auto equipBadge = PixelAt(window, PixelOf(ringCell + "/equipBadge/badge") + Vector2(-6, 6));
+  EXPECT_TRUE(Tests::Near(equipBadge, {0x3F / 255.0f, 0x8C / 255.0f, 0xFF / 255.0f, 1.0f}, 30))
+      << "the blue free-place badge: " << Tests::Describe(equipBadge);
+  ClickAt(PixelOf(ringCell));
+  loop_->Step(10);
+  ASSERT_TRUE(Up(kInfo)) << "a click on the ring opened no pop-up";
+  const auto details = Shot("inventory-item-details.png");
+  const auto upgrade = PixelAt(details, PixelOf(kInfo + "/box/buttons/upgradeButton") + Vector2(-80, 0));
+  EXPECT_TRUE(Tests::Near(upgrade, {0x3C / 255.0f, 0xA0 / 255.0f, 0x4E / 255.0f, 1.0f}, 16))
+      << "the bright upgrade button: " << Tests::Describe(upgrade);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  EXPECT_EQ(ui.Text(kInfo + "/box/levelLabel"), "Level 2/10");
+  ClickAt(PixelOf(kInfo + "/box/buttons/upgradeButton"));
+  loop_->Step(5);
+  EXPECT_EQ(ui.Text(kInfo + "/box/levelLabel"), "Level 3/10");
+}
+
+TEST_F(InventoryWindowWindowed, AFingerTapOnTheHudButtonOpensIt) {
+  Start(kGameWidth, kGameHeight);
+  if (!game_) return;
+  ASSERT_NO_FATAL_FAILURE(LoadStage());
+  TapAt(PixelOf("BattleHud/InventoryButton"));
+  for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
+  EXPECT_TRUE(Up(kPanel)) << "a tap on the HUD button opened nothing";
+}
+
+TEST_F(InventoryWindowWindowed, TheHubsSideButtonOpensTheSameWindow) {
+  Start(kGameWidth, kGameHeight);
+  if (!game_) return;
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(2);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Inventory"));
+  for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
+  ASSERT_TRUE(Up(kPanel)) << "the side button opened nothing";
+  loop_->Step(30);
+  Shot("inventory-hub.png");
+}
+
+}  // namespace
