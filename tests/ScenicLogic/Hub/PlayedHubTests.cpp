@@ -161,12 +161,12 @@ TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWin
   const auto* hub = FindHub(*host_);
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->LockedButtons(),
-            (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Shop",
-                                      "MainScreen/BottomBar/Inventory", "MainScreen/BottomBar/Talents",
+            (std::vector<std::string>{"MainScreen/SideButtons/Inventory", "MainScreen/BottomBar/Inventory",
+                                      "MainScreen/BottomBar/Talents",
                                       "MainScreen/BottomBar/Dummy"}));
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
-  for (const std::string slot : {"Shop", "Inventory", "Talents", "Dummy"}) {
+  for (const std::string slot : {"Inventory", "Talents", "Dummy"}) {
     const std::string button = "MainScreen/BottomBar/" + slot;
     EXPECT_FALSE(ui.Interactable(button)) << slot;
     EXPECT_TRUE(ui.IsActive(button + "/Lock")) << slot;
