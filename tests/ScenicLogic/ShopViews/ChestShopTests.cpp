@@ -18,7 +18,9 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Views/LootBoxes/LootBoxesView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -49,7 +51,7 @@ std::shared_ptr<T> Service() {
   return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
 }
 
-class PlayedShop : public ::testing::Test {
+class PlayedChestShop : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(game_->WaitForStage());
@@ -104,7 +106,7 @@ class PlayedShop : public ::testing::Test {
   Engine::Ui::UiTestDriver ui_{game_->Host().Ui()};
 };
 
-TEST_F(PlayedShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFaceUntilItIsUsed) {
+TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFaceUntilItIsUsed) {
   EventRecorder<LootBoxOpenedEvent, SL::Meta::Meta_SystemMessageEvent, SL::Meta::Meta_ShopSpecialWindowEvent> events(
       *game_->Host().Bus());
   const auto shop = Service<CL::Shop::ShopManager>();
@@ -183,7 +185,7 @@ TEST_F(PlayedShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFaceUnti
   EXPECT_EQ(again->GetGuaranteedCount(again->ChestPacks().GetData("chest_1")), counter);
 }
 
-TEST_F(PlayedShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichBuysItAgainInPlace) {
+TEST_F(PlayedChestShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichBuysItAgainInPlace) {
   EventRecorder<LootBoxOpenedEvent> events(*game_->Host().Bus());
   const auto shop = Service<CL::Shop::ShopManager>();
   const auto wallet = Service<CL::Currency::CurrencyManager>();
@@ -222,8 +224,18 @@ TEST_F(PlayedShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichBuysIt
   EXPECT_EQ(Face(kRich + "/button"), "price") << "the discount is gone";
 }
 
-TEST_F(PlayedShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsItCanFill) {
-  ASSERT_NO_FATAL_FAILURE(OpenFromHud());
+TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsItCanFill) {
+  EventRecorder<SL::Battle::BattleShowWindowEvent> requests(*game_->Host().Bus());
+  auto* zone = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::LootBoxWindowTrigger>();
+  ASSERT_NE(zone, nullptr) << "the shop's zone stands on the first stage";
+  game_->Root()->PlayerController()->GetTransform().SetPosition(zone->GetTransform().Position());
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Window() != nullptr && Window()->IsShown(); }));
+  ASSERT_FALSE(requests.Of<SL::Battle::BattleShowWindowEvent>().empty());
+  const auto* data = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(
+      requests.Of<SL::Battle::BattleShowWindowEvent>().front().windowData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->ShopTypes, std::vector<ShopType>{ShopType::ChestPack});
+  EXPECT_TRUE(Up(kOld));
   auto* view = Window()->LootBoxes();
   ASSERT_NE(view, nullptr);
   const struct {
@@ -239,6 +251,7 @@ TEST_F(PlayedShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsItCanFi
   for (const auto& c : cases) {
     view->SetShopTypes(c.types);
     EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/chestsRect"), c.chests) << c.name;
+    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), !c.chests) << c.name;
     for (const char* rect : {"offersRect", "noAdsRect", "coinRect", "cristalRect", "premiumChestsRect", "specialPackRect",
                              "battlePassRect"})
       EXPECT_FALSE(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect)) << c.name << " " << rect;

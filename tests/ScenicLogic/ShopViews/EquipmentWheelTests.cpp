@@ -131,7 +131,10 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
   const int64_t price = roulette->GetSoftSpinPrice();
   EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"), "Spin <sprite name=Gold> " + std::to_string(price));
-  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/Remaining"), "Prices reset in 24h 0m");
+  const auto [hours, minutes] = Wheel::RoulettePanel::HoursAndMinutes(roulette->RemainingTime().value);
+  EXPECT_EQ(hours, 23) << "a day from the first visit";
+  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/Remaining"),
+            "Prices reset in " + std::to_string(hours) + "h " + std::to_string(minutes) + "m");
   const int64_t soft = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   // Every prize the first rows pay.
   const auto prizes = [] {

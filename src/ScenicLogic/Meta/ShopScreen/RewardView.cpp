@@ -12,6 +12,7 @@
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
@@ -47,15 +48,17 @@ void RewardViewBase::Set(const std::string& frame, const std::string& background
   currentCount_ = count;
   font_ = localization ? localization->CurrentFontName() : std::string();
   SetPartActive("unknown", icon.empty());
+  // A picture without a sprite is left out rather than drawn as a plain square.
   const auto picture = [this](const char* path, const std::string& sprite) {
     Engine::Ui::Element* part = Part(path);
-    if (auto* image = part ? part->Get<Engine::Ui::Image>() : nullptr) image->SetSprite(sprite);
-    return part ? part->Get<Engine::Ui::Image>() : nullptr;
+    auto* image = part ? part->Get<Engine::Ui::Image>() : nullptr;
+    Meta::UI::Screens::InventoryScreen::ItemSlotBase::SetSprtieToImage(image, sprite);
+    return image;
   };
   picture("panel/background", background);
   picture("panel/frame", frame);
   if (auto* image = picture("panel/icon", icon)) image->SetPreserveAspect(true);
-  if (auto* image = picture("panel/badge", badge)) image->SetEnabled(!badge.empty());
+  picture("panel/badge", badge);
   if (Engine::Ui::Element* part = Part("panel/description"))
     if (auto* text = part->Get<Engine::Ui::Text>()) {
       text->SetFont(font_);

@@ -73,8 +73,14 @@ void LootBoxesView::SetView(ShopType type, bool active) {
 
 void LootBoxesView::SetShopTypes(const std::vector<ShopType>& shopTypes) {
   DisableAllRects();
+  bool any = false;
   for (const ShopType type : shopTypes)
-    if (HasController(type)) SetView(type, true);
+    if (HasController(type)) {
+      SetView(type, true);
+      any = true;
+    }
+  // Before the first section unlocks the list would be blank: it says so instead.
+  if (Engine::Ui::Element* empty = root_->Find("empty")) empty->SetActive(!any);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes

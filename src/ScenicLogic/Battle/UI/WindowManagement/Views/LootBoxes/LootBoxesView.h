@@ -3,7 +3,7 @@
 //
 // Elements: the section rectangles "offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
 // "premiumChestsRect", "specialPackRect", "battlePassRect" below the list; the chest controller's section
-// is "chestsRect/Chests".
+// is "chestsRect/Chests"; "empty" (a text, may be missing) shows while no section does.
 #pragma once
 
 #include <memory>

@@ -48,6 +48,13 @@ const char* KindKey(EquipmentType kind) {
   }
 }
 
+// The id of the bundle's item, empty when it pays none (scrolls, coins).
+std::string ItemIdOf(const std::shared_ptr<CoreLogic::Rewards::RewardItems>& reward) {
+  if (!reward || (reward->Equipment.empty() && reward->RandomEquipment.empty())) return {};
+  const auto item = CoreLogic::Rewards::RewardItemsExtension::GetAnyEquipment(*reward);
+  return item ? item->ID() : std::string();
+}
+
 }  // namespace
 
 RoulettePanel::RoulettePanel(Engine::Ui::Element& view, std::vector<RouletteSlotData> slots, RouletteSettings settings,
@@ -175,11 +182,9 @@ std::optional<RouletteChain> RoulettePanel::PlanPaidChain() {
 }
 
 void RoulettePanel::Credit(const RouletteChain& chain, int64_t cost) {
-  reward_ = services_.roulette->GetReward(chain.kind, chain.rarity);
-  CoreLogic::RouletteRolledEvent rolled{cost, std::string()};
-  if (reward_)
-    if (const auto item = CoreLogic::Rewards::RewardItemsExtension::GetAnyEquipment(*reward_)) rolled.ItemId = item->ID();
-  if (services_.bus) services_.bus->PushEvent(rolled);
+  auto reward = services_.roulette->GetReward(chain.kind, chain.rarity);
+  if (services_.bus) services_.bus->PushEvent(CoreLogic::RouletteRolledEvent{cost, ItemIdOf(reward)});
+  reward_ = std::move(reward);
 }
 
 void RoulettePanel::OnSoftClick() {
@@ -200,11 +205,8 @@ void RoulettePanel::OnAdsClick() {
   std::weak_ptr<bool> alive = alive_;
   roulette->AdSpin([this, alive, roulette, bus, planned = *chain] {
     if (alive.expired()) {
-      auto reward = roulette->GetReward(planned.kind, planned.rarity);
-      CoreLogic::RouletteRolledEvent rolled{-1, std::string()};
-      if (const auto item = reward ? CoreLogic::Rewards::RewardItemsExtension::GetAnyEquipment(*reward) : nullptr)
-        rolled.ItemId = item->ID();
-      if (bus) bus->PushEvent(rolled);
+      const auto reward = roulette->GetReward(planned.kind, planned.rarity);
+      if (bus) bus->PushEvent(CoreLogic::RouletteRolledEvent{-1, ItemIdOf(reward)});
       return;
     }
     Credit(planned, -1);
