@@ -86,44 +86,11 @@ class ShopWindowWindowed : public ::testing::Test {
   [[nodiscard]] bool Up(const std::string& path) const {
     return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
   }
-  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames && !done(); ++frame) loop_->Step();
-    return done();
-  }
-  [[nodiscard]] Vector3 HeroPosition() {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
-  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_->RunUntil(done, frames); }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
   ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
-    SDL_Keycode held[2] = {0, 0};
-    for (int frame = 0; frame < 1200; ++frame) {
-      if (arrived()) {
-        for (SDL_Keycode key : held)
-          if (key != 0) Tests::PushKey(key, false);
-        loop_->Step(2);
-        return ::testing::AssertionSuccess();
-      }
-      const Vector3 to = target - HeroPosition();
-      const SDL_Keycode want[2] = {std::abs(to.x) < 0.3f ? 0 : (to.x > 0 ? SDLK_RIGHT : SDLK_LEFT),
-                                   std::abs(to.z) < 0.3f ? 0 : (to.z > 0 ? SDLK_UP : SDLK_DOWN)};
-      for (int axis = 0; axis < 2; ++axis) {
-        if (want[axis] == held[axis]) continue;
-        if (held[axis] != 0) Tests::PushKey(held[axis], false);
-        if (want[axis] != 0) Tests::PushKey(want[axis], true);
-        held[axis] = want[axis];
-      }
-      loop_->Step();
-    }
-    return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
-  }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const {
-    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
-  }
-  void ClickAt(Vector2 pixel) {
-    Tests::PushMouse(SDL_MOUSEMOTION, pixel);
-    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-    loop_->Step();
-    Tests::PushMouse(SDL_MOUSEBUTTONUP, pixel);
-    loop_->Step();
+    return game_->WalkTo(target, arrived);
   }
   void TapAt(Vector2 pixel) {
     const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
@@ -133,15 +100,9 @@ class ShopWindowWindowed : public ::testing::Test {
     loop_->Step();
   }
   Platform::Sdl::Pixels Shot(const std::string& name) {
-    Engine::Rendering::SceneDrawList scene;
-    Engine::Rendering::UiDrawList ui;
-    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) {
-      camera_ = main->ToCamera();
-      Engine::Rendering::CollectScene(host_->World(), scene, &camera_);
-    }
-    Engine::Ui::PaintUi(host_->Ui(), &icons_, ui);
-    renderer_->Draw({&camera_, &scene, &ui});
-    auto pixels = renderer_->ReadPixels();
+    Engine::Rendering::Camera camera;
+    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) camera = main->ToCamera();
+    auto pixels = Tests::DrawWorld(*renderer_, host_->World(), host_->Ui(), camera, &icons_);
     EXPECT_TRUE(Tests::SaveShot(pixels, "shop-window", name));
     return pixels;
   }
@@ -154,7 +115,6 @@ class ShopWindowWindowed : public ::testing::Test {
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
   Platform::Sdl::GlRenderer* renderer_ = nullptr;
-  Engine::Rendering::Camera camera_;
   Engine::Ui::SpriteAtlas icons_;
 };
 

@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -16,7 +19,10 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -82,6 +88,46 @@ class WindowedGame {
       loop_->Step();
     }
     return done();
+  }
+
+  // The screen pixel at the centre of the element at `path` (which must exist).
+  [[nodiscard]] Common::Vector2 PixelOf(const std::string& path) const {
+    return host_->Ui().CanvasToScreen(host_->Ui().Find(path)->WorldCenter());
+  }
+  // A left click of SDL's mouse at `pixel`, a frame for the press and one for the release.
+  void ClickAt(Common::Vector2 pixel) {
+    PushMouse(SDL_MOUSEMOTION, pixel);
+    PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+    loop_->Step();
+    PushMouse(SDL_MOUSEBUTTONUP, pixel);
+    loop_->Step();
+  }
+  // Steers the hero with the arrow keys towards `target` on the ground until `arrived` holds (at most
+  // 1200 frames), then lets the keys go.
+  ::testing::AssertionResult WalkTo(Common::Vector3 target, const std::function<bool()>& arrived) {
+    SDL_Keycode held[2] = {0, 0};
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (arrived()) {
+        for (SDL_Keycode key : held)
+          if (key != 0) PushKey(key, false);
+        loop_->Step(2);
+        return ::testing::AssertionSuccess();
+      }
+      const Common::Vector3 to = target - HeroPosition();
+      const SDL_Keycode want[2] = {std::abs(to.x) < 0.3f ? 0 : (to.x > 0 ? SDLK_RIGHT : SDLK_LEFT),
+                                   std::abs(to.z) < 0.3f ? 0 : (to.z > 0 ? SDLK_UP : SDLK_DOWN)};
+      for (int axis = 0; axis < 2; ++axis) {
+        if (want[axis] == held[axis]) continue;
+        if (held[axis] != 0) PushKey(held[axis], false);
+        if (want[axis] != 0) PushKey(want[axis], true);
+        held[axis] = want[axis];
+      }
+      loop_->Step();
+    }
+    return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
+  }
+  [[nodiscard]] Common::Vector3 HeroPosition() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
   }
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }

@@ -14,6 +14,7 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
+#include "ScenicLogic/Windows/LootPanelBase.h"
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
@@ -182,14 +183,7 @@ void RewardPanel::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> at
 }
 
 int32_t RewardPanel::GetPriority(CoreLogic::Equipment::EquipmentType type) {
-  switch (type) {
-    case CoreLogic::Equipment::EquipmentType::Ring:
-      return 2;
-    case CoreLogic::Equipment::EquipmentType::Armor:
-      return 1;
-    default:
-      return 0;
-  }
+  return ScenicLogic::Windows::LootPanelBase::GetPriority(type);
 }
 
 Engine::Ui::Color RewardPanel::TextColor(Rarity rarity) {
