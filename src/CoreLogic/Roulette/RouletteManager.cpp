@@ -1,5 +1,6 @@
 #include "CoreLogic/Roulette/RouletteManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -78,32 +79,42 @@ void RouletteManager::AdSpin(std::function<void()> onSuccess) {
       Advertisement::AdvertisingPlacementType::Roulette, Advertisement::TypeReward::RouletteSpin, 1);
 }
 
-std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
-    Equipment::EquipmentType rouletteSlotEquipmentType, Equipment::Rarity currentRarity) {
+const Rewards::RewardTable* RouletteManager::FindRewardTable(Equipment::EquipmentType type,
+                                                             Equipment::Rarity rarity) const {
   const RouletteRewardData* row = nullptr;
   for (const auto& candidate : rewardRows_) {
-    if (candidate.Rarity == currentRarity) {
+    if (candidate.Rarity == rarity) {
       row = &candidate;
       break;
     }
   }
-  if (row == nullptr) throw std::out_of_range("rarity");
-  const Rewards::RewardTable* table = nullptr;
-  switch (rouletteSlotEquipmentType) {
+  if (row == nullptr) return nullptr;
+  switch (type) {
     case Equipment::EquipmentType::Weapon:
-      table = &row->Weapon;
-      break;
+      return &row->Weapon;
     case Equipment::EquipmentType::Armor:
-      table = &row->Armor;
-      break;
+      return &row->Armor;
     case Equipment::EquipmentType::Ring:
-      table = &row->Ring;
-      break;
+      return &row->Ring;
     case Equipment::EquipmentType::Pet:
-      table = &row->Pet;
-      break;
+      return &row->Pet;
     default:
-      throw std::out_of_range("equipmentType");
+      return nullptr;
+  }
+}
+
+bool RouletteManager::HasReward(Equipment::EquipmentType rouletteSlotEquipmentType,
+                                Equipment::Rarity currentRarity) const {
+  return FindRewardTable(rouletteSlotEquipmentType, currentRarity) != nullptr;
+}
+
+std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
+    Equipment::EquipmentType rouletteSlotEquipmentType, Equipment::Rarity currentRarity) {
+  const Rewards::RewardTable* table = FindRewardTable(rouletteSlotEquipmentType, currentRarity);
+  if (table == nullptr) {
+    const bool hasRow = std::any_of(rewardRows_.begin(), rewardRows_.end(),
+                                    [&](const auto& row) { return row.Rarity == currentRarity; });
+    throw std::out_of_range(hasRow ? "equipmentType" : "rarity");
   }
   auto reward = rewards_->ConvertToReward(*table);
   rewards_->ApplyReward(*reward, std::string(kRewardSource));

@@ -78,6 +78,9 @@ class RouletteManager final : public StateManager<RouletteState> {
   // naming "rarity"; a type other than weapon, armour, ring or pet names "equipmentType".
   std::shared_ptr<Rewards::RewardItems> GetReward(Equipment::EquipmentType rouletteSlotEquipmentType,
                                                   Equipment::Rarity currentRarity);
+  // Whether GetReward has a prize for the slot's type at the rarity (it throws otherwise).
+  [[nodiscard]] bool HasReward(Equipment::EquipmentType rouletteSlotEquipmentType,
+                               Equipment::Rarity currentRarity) const;
 
   void Dispose() override {}
 
@@ -86,6 +89,8 @@ class RouletteManager final : public StateManager<RouletteState> {
 
  private:
   void Reset();
+  [[nodiscard]] const Rewards::RewardTable* FindRewardTable(Equipment::EquipmentType type,
+                                                            Equipment::Rarity rarity) const;
 
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::shared_ptr<Rewards::RewardsManager> rewards_;

@@ -27,8 +27,10 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/RewardView.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
@@ -77,6 +79,10 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
+  registry.Register<Meta::ShopScreen::ChestAnimationByFrame>("ChestAnimationByFrame");
+  registry.Register<Meta::ShopScreen::ChestAnimation>("ChestAnimation");
+  registry.Register<Meta::ShopScreen::CardAnimation>("CardAnimation");
+  registry.Register<Meta::ShopScreen::RewardView>("RewardView");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");

@@ -155,23 +155,14 @@ TEST_F(PlayedHub, TheChapterRowShowsBothChaptersSelectsTheSessionsAndShowsTheLoc
   EXPECT_GT(ui.Get("MainScreen/Chapter/Banner").LocalScale().x, 0.99f) << "reselected: the banner is back";
 }
 
-TEST_F(PlayedHub, ButtonsOfStandInWindowsAreLockedAndTheTalentsButtonOpensItsWindow) {
+TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(10);
   const auto* hub = FindHub(*host_);
   ASSERT_NE(hub, nullptr);
-  EXPECT_EQ(hub->LockedButtons(),
-            (std::vector<std::string>{"MainScreen/BottomBar/Shop"}));
+  EXPECT_EQ(hub->LockedButtons(), std::vector<std::string>{}) << "every window the hub leads to is built";
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
-  for (const std::string slot : {"Shop"}) {
-    const std::string button = "MainScreen/BottomBar/" + slot;
-    EXPECT_FALSE(ui.Interactable(button)) << slot;
-    EXPECT_TRUE(ui.IsActive(button + "/Lock")) << slot;
-    (void)ui.Click(button);
-    loop_->Step();
-  }
-  EXPECT_EQ(requests.Count(), 0u) << "a locked button raises nothing";
   EXPECT_FALSE(ui.Interactable("MainScreen/BottomBar/Main")) << "the open slot takes no click";
   EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Main/Lock")) << "but it is not locked";
 

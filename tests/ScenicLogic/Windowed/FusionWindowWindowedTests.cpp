@@ -71,34 +71,11 @@ class FusionWindowWindowed : public ::testing::Test {
   [[nodiscard]] bool Up(const std::string& path) const {
     return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
   }
-  [[nodiscard]] Vector3 HeroPosition() {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
-  }
-  // Steers with the arrow keys towards `target` on the ground until `arrived` holds.
-  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
-    SDL_Keycode held[2] = {0, 0};
-    for (int frame = 0; frame < 1200; ++frame) {
-      if (arrived()) {
-        for (SDL_Keycode key : held)
-          if (key != 0) Tests::PushKey(key, false);
-        loop_->Step(2);
-        return ::testing::AssertionSuccess();
-      }
-      const Vector3 to = target - HeroPosition();
-      const SDL_Keycode want[2] = {std::abs(to.x) < 0.3f ? 0 : (to.x > 0 ? SDLK_RIGHT : SDLK_LEFT),
-                                   std::abs(to.z) < 0.3f ? 0 : (to.z > 0 ? SDLK_UP : SDLK_DOWN)};
-      for (int axis = 0; axis < 2; ++axis) {
-        if (want[axis] == held[axis]) continue;
-        if (held[axis] != 0) Tests::PushKey(held[axis], false);
-        if (want[axis] != 0) Tests::PushKey(want[axis], true);
-        held[axis] = want[axis];
-      }
-      loop_->Step();
-    }
-    return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
-  }
   [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
   void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
+  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
+    return game_->WalkTo(target, arrived);
+  }
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
     return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController>();
   }

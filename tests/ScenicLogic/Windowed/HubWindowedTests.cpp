@@ -99,9 +99,9 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
   EXPECT_GT(valley[1], valley[0] + 30) << "the valley's hills: " << Describe(valley);
   EXPECT_GT(valley[1], valley[2] + 30) << "the valley's hills: " << Describe(valley);
   // A locked slot is dimmed: its lock shows, and its icon is far from its own colour.
-  const auto shopIcon = CentreOf(shot, "MainScreen/BottomBar/Shop/Lock/Body");
-  EXPECT_FALSE(Near(shopIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(shopIcon);
-  EXPECT_FALSE(Near(shopIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(shopIcon);
+  const auto lockIcon = CentreOf(shot, "MainScreen/BottomBar/Inventory/Lock/Body");
+  EXPECT_FALSE(Near(lockIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(lockIcon);
+  EXPECT_FALSE(Near(lockIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(lockIcon);
 }
 
 // Gold gained on screen flies as coins to its counter: caught mid-flight, the burst is drawn in the

@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,6 +23,8 @@
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "TempDir.h"
@@ -115,6 +120,33 @@ class WindowedGame {
     loop_->Step();
     PushMouse(SDL_MOUSEBUTTONUP, pixel);
     loop_->Step();
+  }
+  // Steers the hero with the arrow keys towards `target` on the ground until `arrived` holds (at most
+  // 1200 frames), then lets the keys go.
+  ::testing::AssertionResult WalkTo(Common::Vector3 target, const std::function<bool()>& arrived) {
+    SDL_Keycode held[2] = {0, 0};
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (arrived()) {
+        for (SDL_Keycode key : held)
+          if (key != 0) PushKey(key, false);
+        loop_->Step(2);
+        return ::testing::AssertionSuccess();
+      }
+      const Common::Vector3 to = target - HeroPosition();
+      const SDL_Keycode want[2] = {std::abs(to.x) < 0.3f ? 0 : (to.x > 0 ? SDLK_RIGHT : SDLK_LEFT),
+                                   std::abs(to.z) < 0.3f ? 0 : (to.z > 0 ? SDLK_UP : SDLK_DOWN)};
+      for (int axis = 0; axis < 2; ++axis) {
+        if (want[axis] == held[axis]) continue;
+        if (held[axis] != 0) PushKey(held[axis], false);
+        if (want[axis] != 0) PushKey(want[axis], true);
+        held[axis] = want[axis];
+      }
+      loop_->Step();
+    }
+    return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
+  }
+  [[nodiscard]] Common::Vector3 HeroPosition() const {
+    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
   }
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }

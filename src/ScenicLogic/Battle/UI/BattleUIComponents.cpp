@@ -36,6 +36,7 @@
 #include "ScenicLogic/Battle/UI/TopBar/BattleTopBarController.h"
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
@@ -52,6 +53,7 @@ void RegisterBattleUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   registry.Register<Battle::UI::Triggers::FusionWindowTrigger>();
   registry.Register<Battle::UI::Triggers::ShopSpawnWindowTrigger>();
+  registry.Register<Battle::UI::Triggers::LootBoxWindowTrigger>();
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::UI::Pause::PauseController>();

@@ -23,6 +23,8 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsWindow.h"
@@ -40,6 +42,8 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::ReviveWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::ShopWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::EquipmentRoulette::EquipmentRouletteWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);

@@ -14,10 +14,8 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::EquipmentRouletteWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::LootBoxWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();

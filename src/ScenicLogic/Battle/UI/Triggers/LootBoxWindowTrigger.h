@@ -1,0 +1,28 @@
+// A shop zone: the hero walking in opens the shop on its one section, closing the active window.
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Shop/ShopType.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
+
+class LootBoxWindowTrigger final : public PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.LootBoxWindowTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<LootBoxWindowTrigger>(Field("shopType", &LootBoxWindowTrigger::shopType));
+    return fields;
+  }
+
+  CoreLogic::Shop::ShopType shopType = CoreLogic::Shop::ShopType::ChestPack;
+
+ protected:
+  void OnPlayerInTrigger() override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -1,0 +1,50 @@
+// The shop window's list of sections: one rectangle per shop section, shown when the window data names
+// the section and the window holds a controller for it. The chest section is its controller.
+//
+// Elements: the section rectangles "offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
+// "premiumChestsRect", "specialPackRect", "battlePassRect" below the list; the chest controller's section
+// is "chestsRect/Chests"; "empty" (a text, may be missing) shows while no section does.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CoreLogic/Shop/ShopType.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
+
+namespace TW::RH::Engine {
+class Random;
+}
+namespace TW::RH::Engine::Ui {
+class Element;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
+
+class LootBoxesView {
+ public:
+  explicit LootBoxesView(Engine::Ui::Element& root);
+
+  void Inject(const Meta::ShopScreen::ChestShopServices& services);
+  void Initialize();
+  void OnAfterEnabled(Engine::Random& random);
+  void OnBeforeDisabled();
+  // The chest sections again, after an opening or a store purchase.
+  void UpdateViews();
+
+  // Every section hidden, then those of `shopTypes` shown that the window can fill.
+  void SetShopTypes(const std::vector<CoreLogic::Shop::ShopType>& shopTypes);
+  void DisableAllRects();
+  void SetView(CoreLogic::Shop::ShopType type, bool active);
+  // The section's rectangle; an unknown value logs and gives the offers' one.
+  [[nodiscard]] Engine::Ui::Element* GetRect(CoreLogic::Shop::ShopType type) const;
+  [[nodiscard]] Meta::ShopScreen::ChestPackController* ChestPacks() const { return chestPackController_.get(); }
+
+ private:
+  [[nodiscard]] bool HasController(CoreLogic::Shop::ShopType type) const;
+
+  Engine::Ui::Element* root_;
+  std::unique_ptr<Meta::ShopScreen::ChestPackController> chestPackController_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes

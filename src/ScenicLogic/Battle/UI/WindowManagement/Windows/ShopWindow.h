@@ -1,0 +1,90 @@
+// The shop, "LootBoxShopWindow": the sections its window data names (those the window can fill), the
+// chest openings over them, and the decline button. It pauses the game. Every chest opening, from the
+// section or from a one-prize view, is shown by the opening view that fits its bundle (one prize entry:
+// the one-prize view); closing an opening and every store purchase refresh the chest section. The window
+// is kept alive, so an opening that ends while it is hidden still finds its views.
+//
+// Template fields ("window": {"fields": {...}}): "declineButton", "lootBoxesView", "chestOpenView",
+// "chestOpenManyView" (paths in the view), "resources" (the item icon table).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "Common/Signal.h"
+#include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::ScenicLogic::Meta {
+struct Meta_ShopChestWindowEvent;
+}
+namespace TW::RH::ScenicLogic::Meta::ShopScreen {
+class ChestOpenBase;
+class ChestOpenView;
+class ChestOpenManyView;
+}  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
+class LootBoxesView;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using W = ShopWindow;
+    static const auto fields = MakeFields<W>(
+        Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
+        Field("chestOpenView", &W::chestOpenViewPath_), Field("chestOpenManyView", &W::chestOpenManyViewPath_),
+        Field("resources", &W::resources_));
+    return fields;
+  }
+
+  ShopWindow();
+  ~ShopWindow() override;
+
+  [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void Update() override;
+
+  void OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event);
+  void OnChestOpenClose();
+
+  // Exist once the window has been shown.
+  [[nodiscard]] Views::LootBoxes::LootBoxesView* LootBoxes() const { return lootBoxes_.get(); }
+  [[nodiscard]] Meta::ShopScreen::ChestOpenView* OneView() const { return chestOpenView_.get(); }
+  [[nodiscard]] Meta::ShopScreen::ChestOpenManyView* ManyView() const { return chestOpenManyView_.get(); }
+
+ protected:
+  void OnCreated() override;
+  void PrepareForShowing() override;
+  void FinalizeShowing() override;
+  void FinalizeHiding() override;
+  void OnDestroy() override;
+
+ private:
+  void OnInit();
+  void SubscribeToEvents();
+  void UnSubscribeFromEvents();
+
+  std::string declineButton_ = "Panel/closeButton";
+  std::string lootBoxesView_ = "Panel/Scroll/Viewport/Content";
+  std::string chestOpenViewPath_ = "ChestOpen";
+  std::string chestOpenManyViewPath_ = "ChestOpenMany";
+  std::string resources_ = "Settings/ItemIcons";
+
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::unique_ptr<Views::LootBoxes::LootBoxesView> lootBoxes_;
+  std::unique_ptr<Meta::ShopScreen::ChestOpenView> chestOpenView_;
+  std::unique_ptr<Meta::ShopScreen::ChestOpenManyView> chestOpenManyView_;
+  TW::RH::Common::Reactive::Disposable decline_;
+  TW::RH::Common::Reactive::Disposable back_;
+  TW::RH::Common::Connection purchased_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -1,0 +1,207 @@
+// The packed game in its 1280 x 720 window, as a player meets the shop and the equipment wheel: the HUD's
+// shop button pressed by the mouse (and, in a second run, tapped by a finger) opens the chests, a free
+// chest opens with its cards flying out; the hero walks under the keys into the wheel's zone and spins
+// it for crystals. From the hub, the bottom bar's shop button opens the same window.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Rendering/SceneCollector.h"
+#include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Rendering/UiDrawList.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
+#include "TestPaths.h"
+#include "WindowedGame.h"
+
+namespace {
+
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Common::Vector3;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+
+const std::string kShop = "BattleWindows/LootBoxShopWindow";
+const std::string kSlots = kShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
+const std::string kWheel = "BattleWindows/EquipmentRouletteWindow";
+
+template <class T>
+std::shared_ptr<T> Service() {
+  return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+}
+
+class ShopWindowWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
+    for (const char* sheet : {"Inline", "Items", "Chests"})
+      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+  }
+  void TearDown() override { game_.reset(); }
+
+  void LoadStageAtLevel2() {
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+    if (auto* levelUps = host_->World()
+                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+      results->Destroy();
+    auto& progression = *Service<CoreLogic::BattleLogic::BattleManager>()->Progression();
+    progression.AddExperience(progression.GetExperienceForLevel(2) - progression.Experience());
+    loop_->Step(120);
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_->RunUntil(done, frames); }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
+  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
+    return game_->WalkTo(target, arrived);
+  }
+  void TapAt(Vector2 pixel) {
+    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
+    loop_->Step();
+    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
+    loop_->Step();
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    Engine::Rendering::Camera camera;
+    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) camera = main->ToCamera();
+    auto pixels = Tests::DrawWorld(*renderer_, host_->World(), host_->Ui(), camera, &icons_);
+    EXPECT_TRUE(Tests::SaveShot(pixels, "shop-window", name));
+    return pixels;
+  }
+  [[nodiscard]] std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) const {
+    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
+
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWheelAtItsZone) {
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel2());
+  const auto shop = Service<CoreLogic::Shop::ShopManager>();
+  shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Rich, 2);
+  ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
+  ClickAt(PixelOf("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(RunUntil([&] { return Up(kShop); })) << "the mouse's click opened nothing";
+  loop_->Step(30);
+  const auto chests = Shot("shop-chests.png");
+  // The numbers on screen are the rules' own.
+  EXPECT_EQ(Text(kSlots + "chest_2/button/badge/text"), std::to_string(shop->PackAvailableForPurchase(shop->ChestPacks().GetData("chest_2"))));
+  EXPECT_EQ(Text(kSlots + "chest_1/button/free/text"), "Open free");
+  const auto panel = PixelAt(chests, PixelOf(kShop + "/Panel/title") + Vector2(0, -30));
+  EXPECT_TRUE(Tests::Near(panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1.0f}, 16)) << Tests::Describe(panel);
+  const auto buy = PixelAt(chests, PixelOf(kSlots + "chest_1/button") + Vector2(-120, 0));
+  EXPECT_TRUE(Tests::Near(buy, {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 16)) << "the green buy button: " << Tests::Describe(buy);
+  const auto slot = PixelAt(chests, PixelOf(kSlots + "chest_1") + Vector2(-200, 150));
+  EXPECT_TRUE(Tests::Near(slot, {0x2F / 255.0f, 0x34 / 255.0f, 0x44 / 255.0f, 1.0f}, 16)) << Tests::Describe(slot);
+
+  ClickAt(PixelOf(kSlots + "chest_1/button"));
+  ASSERT_TRUE(Up(kShop + "/ChestOpenMany")) << "the free chest opened";
+  loop_->Step(84);  // 1.4 s: the chest is open, its cards on their way
+  const auto opening = Shot("shop-opening.png");
+  const auto backdrop = PixelAt(opening, Vector2(40, 360));
+  EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 3 * 40) << "the dark opening view: " << Tests::Describe(backdrop);
+  const auto shine = PixelAt(opening, PixelOf(kShop + "/ChestOpenMany/oldChest") + Vector2(0, -150));
+  EXPECT_GT(shine[0], shine[2] + 20) << "the warm shine of the opened chest: " << Tests::Describe(shine);
+  ASSERT_TRUE(RunUntil([&] { return Engine::Ui::UiTestDriver(host_->Ui()).Interactable(kShop + "/ChestOpenMany/closeButton"); }));
+  ClickAt(PixelOf(kShop + "/ChestOpenMany/closeButton"));
+  loop_->Step(5);
+  ClickAt(PixelOf(kShop + "/Panel/closeButton"));
+  ASSERT_TRUE(RunUntil([&] { return !Up(kShop); }));
+
+  // The wheel's zone, the last steps under the keys.
+  const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
+  wallet->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 1000);
+  auto* zone = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  ASSERT_NE(zone, nullptr);
+  auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  hero.SetPosition(zone->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  loop_->Step(2);
+  ASSERT_TRUE(WalkTo(zone->GetTransform().Position(), [&] { return Up(kWheel); })) << "the wheel's zone";
+  loop_->Step(30);
+  const auto roulette = Service<CoreLogic::Roulette::RouletteManager>();
+  EXPECT_EQ(Text(kWheel + "/Panel/Bottom/SoftButton/label"),
+            "Spin <sprite name=Gold> " + std::to_string(roulette->GetSoftSpinPrice()));
+  ClickAt(PixelOf(kWheel + "/Panel/Bottom/SoftButton"));
+  loop_->Step(45);
+  const auto spinning = Shot("wheel-spinning.png");
+  auto* window = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette::EquipmentRouletteWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Panel()->IsBusy());
+  const auto pointer = PixelAt(spinning, PixelOf(kWheel + "/Panel/Wheel/Pointer"));
+  EXPECT_TRUE(Tests::Near(pointer, {0xE2 / 255.0f, 0x3B / 255.0f, 0x3B / 255.0f, 1.0f}, 16)) << "the red pointer: " << Tests::Describe(pointer);
+  const auto hub = PixelAt(spinning, PixelOf(kWheel + "/Panel/Wheel/Root/hub"));
+  EXPECT_TRUE(Tests::Near(hub, {0xFF / 255.0f, 0xD8 / 255.0f, 0x66 / 255.0f, 1.0f}, 16)) << "the wheel's hub: " << Tests::Describe(hub);
+  ASSERT_TRUE(RunUntil([&] { return window->RewardView()->IsShown(); }, 2400)) << "the wheel never paid";
+  loop_->Step(120);
+  const auto prize = Shot("wheel-prize.png");
+  const auto header = PixelAt(prize, PixelOf(kWheel + "/Reward/closeButton") + Vector2(-90, 0));
+  EXPECT_TRUE(Tests::Near(header, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16)) << Tests::Describe(header);
+  const auto card = PixelAt(prize, PixelOf(kWheel + "/Reward/cards/Card0/panel/background") + Vector2(-40, 40));
+  EXPECT_GT(card[0] + card[1] + card[2], 3 * 90) << "the prize's ground is drawn: " << Tests::Describe(card);
+}
+
+TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel2());
+  ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
+  TapAt(PixelOf("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(RunUntil([&] { return Up(kShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";
+}
+
+TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShop) {
+  ASSERT_TRUE(TW::RH::Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(30);
+  ASSERT_FALSE(Up("MainScreen/BottomBar/Shop/Lock")) << "the shop is built: its slot is open";
+  ClickAt(PixelOf("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(RunUntil([&] { return Up(kShop); })) << "the bottom bar's shop opened nothing";
+  loop_->Step(30);
+  Shot("hub-shop.png");
+  // A new account has no section yet: the list says when the chests come.
+  ASSERT_TRUE(Up(kShop + "/Panel/Scroll/Viewport/Content/empty"));
+  EXPECT_FALSE(Up(kShop + "/Panel/Scroll/Viewport/Content/chestsRect"));
+  EXPECT_EQ(Text(kShop + "/Panel/Scroll/Viewport/Content/empty"), "Nothing on sale yet: the chests open at level 2");
+}
+
+}  // namespace
