@@ -11,6 +11,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/RateUsProblemFeedbackWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/GameModes/GameModesWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
@@ -34,6 +35,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>();
   registry.Register<Battle::UI::WindowManagement::Windows::ReviveWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::GameModes::GameModesWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);
