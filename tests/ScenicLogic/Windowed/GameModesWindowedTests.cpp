@@ -9,6 +9,8 @@
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "StageWindowedBed.h"
@@ -86,10 +88,17 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   const auto fighting = Shot("mob-wave-kill-bar.png");
   EXPECT_GT(Matching(fighting, Hex(0x141A26), 10), 2000) << "the kill bar";
 
-  // The fifth wave: the continue view. The hero's health is topped up while he fights by himself.
+  // On to the fifth wave's continue view: every half second one of the arena's enemies falls.
+  int frame = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (HeroController().BaseHealthCharacteristic()->IsAlive()) HeroController().SetFullHealth();
+        if (++frame % 30 == 0)
+          if (auto* arena = host_->World().FindObjectOfType<ScenicLogic::Battle::GameModes::MobsWave::ArenaMobsWaveController>())
+            for (auto* enemy : arena->Enemies())
+              if (enemy != nullptr && enemy->IsAlive() && enemy->Model() != nullptr) {
+                enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+                break;
+              }
         return Shown(std::string(kDisplay) + "/ContinueView");
       },
       60 * 240));

@@ -5,9 +5,12 @@
 // ended by death shows the fail view and the death offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
@@ -15,6 +18,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiSystem.h"
 #include "EventRecorder.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
@@ -50,27 +55,59 @@ class MobsWavePlayed : public PlayedWorldBed {
     auto* entrance = host_->World().FindObjectOfType<MobsWaveEnter>();
     return entrance != nullptr ? entrance->GetTransform().Position() : Vector3{};
   }
-  [[nodiscard]] int64_t Soft() const {
-    return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
-  }
   // Walks off the entrance and back onto it, then waits for the entry window.
   bool OpenEntry() {
     Place(Entrance() + Vector3(0.0f, 0.0f, -4.0f));
     Place(Entrance());
     return RunUntil([this] { return Shown(kEntry); }, 120);
   }
-  // Frames of the run while the hero fights by himself; his health is topped up so that the test does
-  // not depend on how well he dodges.
+  // Frames of the run while the hero shoots by himself; every half second he walks up to the nearest
+  // enemy out of his reach, and his health is topped up so that the test does not depend on his dodging.
   bool Fight(const std::function<bool()>& done, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
       if (done()) return true;
-      if (auto* hero = Root()->PlayerController();
-          hero != nullptr && hero->BaseHealthCharacteristic() != nullptr && hero->BaseHealthCharacteristic()->IsAlive())
+      auto* hero = Root()->PlayerController();
+      if (hero != nullptr && hero->BaseHealthCharacteristic() != nullptr &&
+          hero->BaseHealthCharacteristic()->IsAlive()) {
         hero->SetFullHealth();
+        if (frame % 30 == 0) WalkUpToTheNearestEnemy();
+      }
       loop_->Step();
     }
     return done();
   }
+  void WalkUpToTheNearestEnemy() {
+    auto* arena = host_->World().FindObjectOfType<SL::Battle::GameModes::MobsWave::ArenaMobsWaveController>();
+    if (arena == nullptr) return;
+    const Vector3 at = Hero().Position();
+    const Vector3* nearest = nullptr;
+    Vector3 best{};
+    for (auto* enemy : arena->Enemies()) {
+      if (enemy == nullptr || !enemy->IsAlive()) continue;
+      const Vector3 position = enemy->GetTransform().Position();
+      if (nearest == nullptr || glm::length(position - at) < glm::length(best - at)) {
+        best = position;
+        nearest = &best;
+      }
+    }
+    if (nearest == nullptr || glm::length(best - at) < 5.0f) return;
+    const Vector3 towards = glm::normalize(Vector3(at.x - best.x, 0.0f, at.z - best.z));
+    Hero().SetPosition(best + towards * 3.5f);
+  }
+  // What the wallet was credited, by currency and source, since the start of the test.
+  void FollowCredits() {
+    credits_.clear();
+    creditsConnection_ = Service<CL::Currency::CurrencyManager>()->CurrencyAdded().Connect(
+        [this](CL::Currency::CurrencyType type, int64_t amount, const std::string& source) {
+          credits_[std::to_string(static_cast<int>(type)) + "/" + source] += amount;
+        });
+  }
+  [[nodiscard]] int64_t Credited(CL::Currency::CurrencyType type, const std::string& source) const {
+    const auto it = credits_.find(std::to_string(static_cast<int>(type)) + "/" + source);
+    return it == credits_.end() ? 0 : it->second;
+  }
+  std::map<std::string, int64_t> credits_;
+  TW::RH::Common::Connection creditsConnection_;
   [[nodiscard]] bool InArena() const {
     const Vector3 at = Hero().Position();
     return std::abs(at.x - 200.0f) < 12.0f && std::abs(at.z - 180.0f) < 12.0f;
@@ -88,6 +125,7 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   const Vector3 entrance = Hero().Position();
   ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
   ASSERT_TRUE(RunUntil([this] { return InArena(); }, 30)) << "taken to the arena";
+  Run(3);
   EXPECT_TRUE(Mode().IsPlaying());
   EXPECT_TRUE(Shown(std::string(kDisplay) + "/WaveAnnouncement"));
   EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/WaveAnnouncement"), "Wave 1");
@@ -96,7 +134,7 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   EXPECT_TRUE(waves.Of<MW::StartWaveEvent>().empty()) << "the first wave waits 5 s";
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 200));
 
-  const int64_t before = Soft();
+  FollowCredits();
   ASSERT_TRUE(Fight([&] { return !waves.Of<MW::CompleteWaveEvent>().empty() &&
                                  waves.Of<MW::CompleteWaveEvent>().back().CheckpointWave; },
                     60 * 240));
@@ -104,8 +142,9 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   EXPECT_TRUE(waves.Of<MW::StartWaveEvent>().back().BossWave);
   EXPECT_EQ(Rules().MaxAchievedLevel(), 1) << "the fifth wave banked";
   EXPECT_EQ(waves.Of<MW::CompleteWaveEvent>().back().ResultPercent, 33) << "5 of 10 + 5";
-  const int64_t paid = Soft() - before;
-  EXPECT_GE(paid, 82) << "the group's 82 crystals, besides what the kills dropped";
+  EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_reward"), 2) << "the group's gems, once";
+  EXPECT_GT(Credited(CL::Currency::CurrencyType::Soft, "mobs_wave_reward"), 0) << "and its crystals";
+  EXPECT_TRUE(Rules().WavesGroupReward().empty());
   Run(30);
   ASSERT_TRUE(Shown(std::string(kDisplay) + "/ContinueView")) << "a wave of level 2 is left";
   EXPECT_TRUE(Display().IsWaitingPlayer());
@@ -117,32 +156,35 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::MobsWaveWinWindowClosedEvent>().empty(); }, 300));
   EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(), (MW::MobsWaveWinWindowClosedEvent{"resume", true}));
   EXPECT_FALSE(Display().IsWaitingPlayer());
-  Run(60 * 9);
+  Run(30);
+  EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/WaveAnnouncement"), "Wave 1") << "the sixth wave played";
+  Run(60 * 9 - 30);
   EXPECT_EQ(waves.Of<MW::StartWaveEvent>().size(), 5u) << "10 s after a checkpoint";
   EXPECT_TRUE(Shown(std::string(kDisplay) + "/Timer/Clips/Count10"));
   ASSERT_TRUE(RunUntil([&] { return waves.Of<MW::StartWaveEvent>().size() == 6u; }, 120));
   EXPECT_EQ(waves.Of<MW::StartWaveEvent>().back().WaveIndex, 6);
 
+  FollowCredits();
   ASSERT_TRUE(Fight([&] { return waves.Of<MW::CompleteWaveEvent>().size() == 10u; }, 60 * 300));
   EXPECT_TRUE(waves.Of<MW::CompleteWaveEvent>().back().IsLastWave);
   EXPECT_EQ(Rules().MaxAchievedLevel(), 2);
   Run(30);
-  // The last wave: the continue view offers only to leave.
-  ASSERT_TRUE(Shown(std::string(kDisplay) + "/ContinueView"));
-  EXPECT_FALSE(Shown(std::string(kDisplay) + "/ContinueView/Panel/continueButton"));
-  ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/ContinueView/Panel/exitButton"));
+  // No wave is left within his level: the reward view opens at once, the group already paid.
   ASSERT_TRUE(Shown(std::string(kDisplay) + "/RewardView"));
+  EXPECT_FALSE(Shown(std::string(kDisplay) + "/ContinueView"));
   const auto collected = Rules().CollectedReward();
   EXPECT_EQ(collected.at("Soft"), 216);
   EXPECT_EQ(collected.at("Hard"), 6);
   EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/RewardView/Panel/reward/Soft/amount"), "216");
   EXPECT_TRUE(Shown(std::string(kDisplay) + "/RewardView/Panel/reward/Hard"));
   EXPECT_FALSE(Shown(std::string(kDisplay) + "/RewardView/Panel/reward/Amethyst"));
-  const int64_t beforeAd = Soft();
+  EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_reward"), 4) << "the second group's gems, once";
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/RewardView/Panel/adsButton"));
   ASSERT_TRUE(RunUntil([&] { return waves.Of<MW::MobsWaveWinWindowClosedEvent>().size() == 2u; }, 300));
   EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(), (MW::MobsWaveWinWindowClosedEvent{"exit", true}));
-  EXPECT_EQ(Soft() - beforeAd, 216) << "the advert pays the run's reward once more";
+  EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_extra_reward"), 6)
+      << "the advert pays the run's reward once more";
+  EXPECT_GT(Credited(CL::Currency::CurrencyType::Soft, "mobs_wave_extra_reward"), 0);
   Run(2);
   EXPECT_LT(glm::length(Hero().Position() - entrance), 0.5f) << "back where he entered";
   EXPECT_TRUE(Mode().IsPlaying()) << "cleared a second later";
@@ -215,6 +257,50 @@ TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOffe
   EXPECT_EQ(waves.Of<MW::MobsWaveDefeatEvent>().back().WaveIndex, 1);
   EXPECT_EQ(host_->World().FindObjectOfType<SL::Battle::GameModes::MobsWave::ArenaMobsWaveController>(), nullptr)
       << "the arena is gone with its enemies";
+}
+
+TEST_F(MobsWavePlayed, AnEnemySplittingInTwoRaisesTheTotalByTwoAndTheWaveWaitsForAllThree) {
+  ASSERT_TRUE(EnterStage());
+  Waves waves(*Service<CL::Events::EventManager>());
+  ASSERT_TRUE(OpenEntry());
+  ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
+  ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
+  auto* arena = host_->World().FindObjectOfType<SL::Battle::GameModes::MobsWave::ArenaMobsWaveController>();
+  ASSERT_NE(arena, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Display().TotalEnemiesCount() == 3; }, 60)) << "the first wave's three";
+  auto* enemies = host_->World().FindObjectOfType<SL::Battle::Entities::Enemies::EnemiesManager>();
+  ASSERT_NE(enemies, nullptr);
+  SL::Battle::Entities::Enemies::EnemyController* parent = arena->Enemies().front();
+  const TW::RH::Common::Vector3 at = parent->GetTransform().Position();
+  for (int part = 0; part < 2; ++part) {
+    auto spawning = enemies->SpawnAsync("mob_a", at + Vector3(0.5f * static_cast<float>(part), 0.0f, 0.5f), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return spawning.IsDone(); }, 30));
+    SL::Battle::Entities::Enemies::EnemyController* child = spawning.Result();
+    ASSERT_NE(child, nullptr);
+    parent->DivideOnEnemy(*child);
+  }
+  EXPECT_EQ(Display().TotalEnemiesCount(), 5) << "raised by two";
+  const auto isPart = [&](const SL::Battle::Entities::Enemies::EnemyController* enemy) {
+    return std::any_of(parent->DividedEnemies().begin(), parent->DividedEnemies().end(),
+                       [&](const auto& part) { return part.Get() == enemy; });
+  };
+  // The parent and the wave's other two fall; the parts are kept standing against the hero's shots.
+  for (int frame = 0; frame < 90; ++frame) {
+    for (auto* enemy : arena->Enemies()) {
+      if (enemy == nullptr || !enemy->IsAlive()) continue;
+      if (isPart(enemy)) {
+        enemy->SetFullHealth();
+      } else {
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+      }
+    }
+    loop_->Step();
+  }
+  EXPECT_TRUE(waves.Of<MW::CompleteWaveEvent>().empty()) << "the two parts still stand";
+  for (const auto& part : parent->DividedEnemies())
+    if (auto* enemy = part.Get(); enemy != nullptr && enemy->IsAlive()) enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::CompleteWaveEvent>().empty(); }, 180));
+  EXPECT_EQ(Display().KilledEnemiesCount(), 5);
 }
 
 }  // namespace

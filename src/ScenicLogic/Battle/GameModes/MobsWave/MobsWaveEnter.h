@@ -8,7 +8,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 
-class MobsWaveEnter final : public UI::Triggers::PlayerTrigger {
+class MobsWaveEnter final : public Battle::UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.MobsWaveEnter";
 

@@ -18,6 +18,7 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/UI/MobsWaveWindow.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
+#include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::GameLoop {
@@ -71,6 +72,8 @@ void MobsWaveGameLoop::MoveHero(const Vector3& position) const {
   } else {
     hero->GetTransform().SetPosition(position);
   }
+  // The camera jumps with him rather than sweeping across the chapter.
+  if (auto* camera = world_.FindObjectOfType<Player::ICameraMovingController>(true)) camera->SetTarget(hero->GetGameObject());
 }
 
 void MobsWaveGameLoop::StartGameLoop() {
