@@ -171,7 +171,12 @@ void BattleController::OnHeroChangedEvent_Handle(
 }
 
 void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
-  if (event.IsBoss && battleManager_) battleManager_->CompleteStage();
+  if (!event.IsBoss || !battleManager_) return;
+  // A boss of the mob-wave arena is the side mode's; the stage's own boss ends the stage.
+  if (const auto* mobsWave = GetWorld().FindObjectOfType<Player::IMobsWaveController>(true);
+      mobsWave != nullptr && mobsWave->IsPlaying())
+    return;
+  battleManager_->CompleteStage();
 }
 
 void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
