@@ -109,7 +109,13 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
 
   ASSERT_TRUE(ui.Click(std::string(kDisplay) + "/ContinueView/Panel/continueButton"));
   ASSERT_TRUE(ui.Click(std::string(kDisplay) + "/HealingView/Panel/exitButton"));
-  ASSERT_TRUE(RunUntil([&] { return waves.Of<MW::StartWaveEvent>().size() == 6u; }, 60 * 12));
+  // The first boss of the day brings the rating prompt, answered "later".
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown("BattleWindows/RateUsWindow/Panel/laterButton")) (void)ui.Click("BattleWindows/RateUsWindow/Panel/laterButton");
+        return waves.Of<MW::StartWaveEvent>().size() == 6u;
+      },
+      60 * 12));
   HeroController().Kill();
   ASSERT_TRUE(RunUntil([this] { return Shown(std::string(kDisplay) + "/FailView"); }, 240));
   loop_->Step(5);

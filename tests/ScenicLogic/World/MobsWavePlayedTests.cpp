@@ -170,7 +170,7 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   Run(30);
   ASSERT_TRUE(Shown(std::string(kDisplay) + "/ContinueView")) << "a wave of level 2 is left";
   EXPECT_TRUE(Display().IsWaitingPlayer());
-  EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/ContinueView/Panel/title"), "Checkpoint! You beat 33% of the players");
+  EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/ContinueView/Panel/title"), "You beat 33% of the players");
 
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/ContinueView/Panel/continueButton"));
   ASSERT_TRUE(Shown(std::string(kDisplay) + "/HealingView"));
