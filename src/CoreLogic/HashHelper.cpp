@@ -53,21 +53,34 @@ uint32_t FnvUnit(uint32_t h, char16_t unit) noexcept {
   return FnvStep(h, static_cast<uint8_t>(unit & 0xFF));
 }
 
+// Calls `unit` with each UTF-16 code unit of the UTF-8 text.
+template <class F>
+void ForEachUtf16Unit(std::string_view str, F&& unit) {
+  for (size_t i = 0; i < str.size();) {
+    const char32_t cp = NextCodePoint(str, i);
+    if (cp < 0x10000) {
+      unit(static_cast<char16_t>(cp));
+      continue;
+    }
+    const char32_t v = cp - 0x10000;
+    unit(static_cast<char16_t>(0xD800 + (v >> 10)));
+    unit(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+  }
+}
+
 }  // namespace
 
 int32_t HashHelper::ComputeHash(std::string_view str) {
   uint32_t h = kFnvOffset;
-  for (size_t i = 0; i < str.size();) {
-    const char32_t cp = NextCodePoint(str, i);
-    if (cp < 0x10000) {
-      h = FnvUnit(h, static_cast<char16_t>(cp));
-      continue;
-    }
-    const char32_t v = cp - 0x10000;
-    h = FnvUnit(h, static_cast<char16_t>(0xD800 + (v >> 10)));
-    h = FnvUnit(h, static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-  }
+  ForEachUtf16Unit(str, [&h](char16_t unit) { h = FnvUnit(h, unit); });
   return Mix(h);
+}
+
+std::u16string HashHelper::ToUtf16(std::string_view str) {
+  std::u16string units;
+  units.reserve(str.size());
+  ForEachUtf16Unit(str, [&units](char16_t unit) { units.push_back(unit); });
+  return units;
 }
 
 int32_t HashHelper::ComputeHash(std::span<const uint8_t> data) noexcept {

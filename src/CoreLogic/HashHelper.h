@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace TW::RH::CoreLogic {
@@ -16,6 +17,9 @@ class HashHelper {
 
   // Hash of raw bytes (no text encoding applied); pass a subspan for a range.
   [[nodiscard]] static int32_t ComputeHash(std::span<const uint8_t> data) noexcept;
+
+  // The UTF-16 code units of `str` (UTF-8); a malformed sequence gives U+FFFD.
+  [[nodiscard]] static std::u16string ToUtf16(std::string_view str);
 };
 
 }  // namespace TW::RH::CoreLogic

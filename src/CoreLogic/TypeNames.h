@@ -156,6 +156,13 @@ inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePas
 // The breakable objects of the chapter world, broken and standing.
 inline constexpr std::string_view BreakableObjectManager = "CoreLogic.BreakableObjects.BreakableObjectManager";
 
+// The simulated arena's rating and its fake leaderboard.
+inline constexpr std::string_view FakeMultiplayerManager = "CoreLogic.FakeMultiplayer.FakeMultiplayerManager";
+inline constexpr std::string_view FakeLeaderboardManager = "CoreLogic.FakeMultiplayer.FakeLeaderboardManager";
+
+// The mob-wave arena's banked level and last result.
+inline constexpr std::string_view MobsWavesManager = "CoreLogic.GameModes.MobsWave.MobsWavesManager";
+
 // The tutorial's record: the characters visited and the gates opened in the chapter world.
 inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
 
@@ -169,7 +176,7 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    BreakableObjectManager};
+    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

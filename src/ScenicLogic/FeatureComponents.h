@@ -46,6 +46,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
+void RegisterGameModesComponents(Engine::ComponentRegistry& registry);
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterTutorialComponents(Engine::ComponentRegistry& registry);
 void RegisterTutorialWidgets(Engine::Ui::WidgetRegistry& registry);

@@ -5,6 +5,8 @@
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
+#include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
+#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -18,6 +20,8 @@ Entries WorldTypes() {
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
       Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
+      Registry::EntryOf<GameModes::MobsWave::Data::MobsWavesDataContainer>(),
+      Registry::EntryOf<FakeMultiplayer::Data::MultiplayerDataContainer>(),
   };
 }
 

@@ -34,7 +34,12 @@
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+#include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
+#include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
+#include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
+#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "CoreLogic/Fusion/FusionManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
@@ -121,6 +126,15 @@ void RegisterManagers(ServiceCollection& services) {
   });
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
+  // Without its definitions record the mob-wave arena has no wave.
+  services.AddSingleton<GameModes::MobsWave::MobsWavesManager>([](ServiceProvider& provider) {
+    return std::make_shared<GameModes::MobsWave::MobsWavesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const GameModes::MobsWave::Data::MobsWavesDataContainer>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()));
+  });
   // Definitions without the festival give none.
   services.AddSingleton<Festivals::FestivalManager>([](ServiceProvider& provider) {
     return std::make_shared<Festivals::FestivalManager>(
@@ -130,6 +144,25 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
+  // Without their definitions record the arena has no fake player, no reward and no bot.
+  services.AddSingleton<FakeMultiplayer::FakeLeaderboardManager>([](ServiceProvider& provider) {
+    const auto time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    return std::make_shared<FakeMultiplayer::FakeLeaderboardManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
+        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(time->GetTimestamp().value)));
+  });
+  services.AddSingleton<FakeMultiplayer::FakeMultiplayerManager>([](ServiceProvider& provider) {
+    const auto time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    return std::make_shared<FakeMultiplayer::FakeMultiplayerManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        Container::LazyDependency<Characteristics::CharacteristicsManager>(provider.weak_from_this()),
+        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(time->GetTimestamp().value >> 3)));
   });
   // Without its definitions record no breakable object ever shows.
   services.AddSingleton<BreakableObjects::BreakableObjectManager>([](ServiceProvider& provider) {

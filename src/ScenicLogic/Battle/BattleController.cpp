@@ -189,6 +189,10 @@ void BattleController::OnHeroChangedEvent_Handle(
 
 void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
   if (!event.IsBoss || !battleManager_) return;
+  // A boss of the mob-wave arena is the side mode's; the stage's own boss ends the stage.
+  if (const auto* mobsWave = GetWorld().FindObjectOfType<Player::IMobsWaveController>(true);
+      mobsWave != nullptr && mobsWave->IsPlaying())
+    return;
   const int32_t stage = StageIndexInChapter(*battleManager_);
   battleManager_->CompleteStage();
   if (const auto tutorial = Tutorial::RunningTutorialManager(); tutorial && stage >= 0) {

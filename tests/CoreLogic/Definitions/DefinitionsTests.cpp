@@ -209,7 +209,7 @@ TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
   for (const auto& entry : Definitions::Registry().Entries()) {
     EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
   }
-  EXPECT_EQ(Definitions::Registry().Entries().size(), 26u);
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 28u);
 }
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {

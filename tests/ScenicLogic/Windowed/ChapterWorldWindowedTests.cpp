@@ -35,7 +35,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "StageWindowedBed.h"
 
 namespace {
 
@@ -45,35 +45,9 @@ using TW::RH::Common::Vector3;
 using TW::RH::Tests::kPortraitHeight;
 using TW::RH::Tests::kPortraitWidth;
 
-class ChapterWorldWindowed : public ::testing::Test {
+class ChapterWorldWindowed : public Tests::StageWindowedBed {
  protected:
-  void SetUp() override {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH chapter world", .width = kPortraitWidth, .height = kPortraitHeight});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    renderer_ = &game_->Renderer();
-    ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World().FindObjectOfType<
-                         ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    loop_->Step(120);
-  }
-  void TearDown() override {
-    if (game_) loop_->Step(60);
-    game_.reset();
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 1200) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      loop_->Step();
-    }
-    return done();
-  }
-  [[nodiscard]] Engine::Transform& Hero() const {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
-  }
+  ChapterWorldWindowed() : StageWindowedBed("RH chapter world", "chapter-world") {}
   [[nodiscard]] ScenicLogic::Gate* FindGate(const std::string& name) const {
     std::vector<ScenicLogic::Gate*> gates;
     host_->World().FindObjectsOfType(gates);
@@ -81,40 +55,6 @@ class ChapterWorldWindowed : public ::testing::Test {
       if (gate->GateName() == name) return gate;
     return nullptr;
   }
-  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
-    return CoreLogic::Container::GlobalServiceProvider::GetProvider()
-        ->GetService<CoreLogic::BattleLogic::BattleManager>();
-  }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    scene_.Clear();
-    uiList_.Clear();
-    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) {
-      camera_ = main->ToCamera();
-      Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
-      Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(), &renderer_->Ui(),
-                                            uiList_);
-    }
-    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
-    renderer_->Draw({&camera_, &scene_, &uiList_});
-    auto pixels = renderer_->ReadPixels();
-    EXPECT_TRUE(Tests::SaveShot(pixels, "chapter-world", name));
-    return pixels;
-  }
-  static int Matching(const Platform::Sdl::Pixels& pixels, Color colour, int tolerance, int x0 = 0, int y0 = 0,
-                      int x1 = kPortraitWidth, int y1 = kPortraitHeight) {
-    int matching = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) matching += Tests::Near(pixels.At(x, y), colour, tolerance) ? 1 : 0;
-    return matching;
-  }
-
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Platform::Sdl::GlRenderer* renderer_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Rendering::Camera camera_;
-  Engine::Rendering::SceneDrawList scene_;
-  Engine::Rendering::UiDrawList uiList_;
 };
 
 TEST_F(ChapterWorldWindowed, AClosedGateShowsItsPopupAndTheYellowArrowPointsTheWay) {

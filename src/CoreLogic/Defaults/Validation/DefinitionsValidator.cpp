@@ -11,6 +11,7 @@
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
+#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/Debug.h"
@@ -263,6 +264,22 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(BreakableObjects::Data:
       }
     }
     it = readable ? std::next(it) : data.ItemsDataMap.erase(it);
+  }
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(GameModes::MobsWave::Data::MobsWavesDataContainer& data) {
+  std::vector<DefinitionIssue> issues;
+  const size_t count = data.WavesData.size();
+  if (count % 5 != 0)
+    issues.push_back({"MobsWavesDataContainer", "wavesData",
+                      fmt::format("{} waves, not a multiple of five: the last checkpoint is the list's last wave, not a boss wave", count)});
+  for (size_t i = 4; i < count; i += 5) {
+    const auto& wave = data.WavesData[i];
+    if (wave.Mobs.size() != 1)
+      issues.push_back({"MobsWaveData", std::to_string(wave.WaveNumber),
+                        fmt::format("the boss wave holds {} enemy ids instead of one", wave.Mobs.size())});
   }
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;

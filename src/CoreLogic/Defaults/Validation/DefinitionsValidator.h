@@ -28,6 +28,9 @@ class DailyRewardsDataContainer;
 namespace TW::RH::CoreLogic::BreakableObjects::Data {
 class BreakableObjectsDataContainer;
 }
+namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
+class MobsWavesDataContainer;
+}
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
@@ -61,6 +64,9 @@ class DefinitionsValidator {
   static std::vector<DefinitionIssue> Check(Festivals::Data::FestivalDataContainer& data);
   // Reads the breakable kinds' drop cells; a kind with a cell that is not "chance|count" is left out (its
   // objects never show), with the cell's reading error.
+  // Reports (and keeps) a wave list whose length is not a multiple of five, and every fifth wave, the
+  // boss wave of a run from the start, that does not hold exactly one enemy id.
+  static std::vector<DefinitionIssue> Check(GameModes::MobsWave::Data::MobsWavesDataContainer& data);
   static std::vector<DefinitionIssue> Check(BreakableObjects::Data::BreakableObjectsDataContainer& data);
   // A breakable spawner whose kind has no row: such an object never shows. One issue (also logged as an
   // error), or none when the kind has its row. `data` none: no kind has a row.

@@ -17,6 +17,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/GameModes/GameModesWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
@@ -44,6 +45,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::FortuneTellerWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::ShopWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::EquipmentRoulette::EquipmentRouletteWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::GameModes::GameModesWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::AngelWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::DemonWindow>();
   Battle::UI::WindowManagement::Windows::Offers::RegisterOfferWindows(registry);

@@ -8,8 +8,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   // One line per window still to be built; a window built for real takes its line out.
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::MobsWaveEnterWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::GameModesWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FakeMultiplayerWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();

@@ -1,0 +1,86 @@
+#include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
+#include "Engine/Timers/TimerService.h"
+#include "ScenicLogic/Battle/GameModes/MobsWave/GameLoop/MobsWaveGameLoop.h"
+#include "ScenicLogic/Battle/WorldEvents.h"
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
+
+MobsWaveController::MobsWaveController() = default;
+MobsWaveController::~MobsWaveController() = default;
+
+void MobsWaveController::Inject() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  manager_ = provider->GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
+  timers_ = provider->GetService<Engine::Timers::TimerService>();
+}
+
+void MobsWaveController::Start() {
+  if (!manager_) return;
+  loop_ = std::make_unique<GameLoop::MobsWaveGameLoop>(
+      GetWorld(), SpawnerMobsWaveArena(ArenaResources{arenaResources_}, ArenaSpawnPosition), manager_, eventManager_,
+      GameLoop::MobsWaveGameLoopDelay(DelayOnStartGame, DelayBetweenClosestWaves, DelayBetweenGroupWaves,
+                                      DelayBetweenGroupAfterCheckpoint),
+      [this] { ExitPlayModeWithDelay(); });
+}
+
+void MobsWaveController::Subscribe() {
+  if (eventManager_) eventManager_->SubscribeTo<&MobsWaveController::OnPlayerRiseStarted>(this);
+}
+
+void MobsWaveController::Unsubscribe() {
+  if (eventManager_) eventManager_->UnSubscribeFrom<&MobsWaveController::OnPlayerRiseStarted>(this);
+  UnsubscribeDeath();
+  exit_.Dispose();
+  loop_.reset();
+}
+
+void MobsWaveController::UnsubscribeDeath() {
+  if (deathSubscribed_ && eventManager_) eventManager_->UnSubscribeFrom<&MobsWaveController::OnPlayerDeath>(this);
+  deathSubscribed_ = false;
+}
+
+void MobsWaveController::StartBattle() {
+  if (isPlaying_ || !loop_) return;
+  exit_.Dispose();
+  if (eventManager_ && !deathSubscribed_) {
+    eventManager_->SubscribeTo<&MobsWaveController::OnPlayerDeath>(this);
+    deathSubscribed_ = true;
+  }
+  isPlaying_ = true;
+  loop_->StartGameLoop();
+}
+
+void MobsWaveController::ExitBattleOnModeQuit() {
+  if (loop_) loop_->StopGameLoop(true);
+  ExitPlayModeWithDelay();
+}
+
+void MobsWaveController::OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath& /*event*/) {
+  if (!isPlaying_ || !loop_) return;
+  UnsubscribeDeath();
+  Engine::Tasks::Forget(loop_->BreakGameLoopOnPlayerDeath());
+  ExitPlayModeWithDelay();
+}
+
+void MobsWaveController::OnPlayerRiseStarted(const PlayerRiseStarted& /*event*/) {
+  if (loop_) loop_->ReturnHeroAfterDeath();
+}
+
+void MobsWaveController::ExitPlayModeWithDelay() {
+  UnsubscribeDeath();
+  exit_.Dispose();
+  if (!timers_) {
+    isPlaying_ = false;
+    return;
+  }
+  exit_ = timers_->After(ExitDelay, Engine::Tasks::TimeKind::Game, [this] { isPlaying_ = false; });
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave

@@ -1,0 +1,67 @@
+// Places the arena of a mob-wave run far from the chapter: one of the waves' arena ids chosen at random,
+// its template from the keyed list, built a frame later and put at the arena position.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/Task.h"
+
+namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
+struct MobsWaveData;
+}
+namespace TW::RH::Engine {
+class World;
+}
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
+
+class ArenaMobsWaveController;
+
+// One pair of the keyed list: an arena id and its template path.
+struct ArenaResource {
+  std::string key;
+  std::string value;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<ArenaResource>(Field("key", &ArenaResource::key), Field("value", &ArenaResource::value));
+    return fields;
+  }
+};
+
+// Arena id to the template of its arena; the first pair with the id counts.
+struct ArenaResources {
+  std::vector<ArenaResource> pairs;
+
+  [[nodiscard]] std::optional<std::string> Get(const std::string& id) const {
+    for (const auto& pair : pairs)
+      if (pair.key == id) return pair.value;
+    return std::nullopt;
+  }
+};
+
+class SpawnerMobsWaveArena {
+ public:
+  SpawnerMobsWaveArena(ArenaResources arenaResources, const TW::RH::Common::Vector3& arenaSpawnPosition)
+      : arenaResources_(std::move(arenaResources)), arenaSpawnPosition_(arenaSpawnPosition) {}
+
+  // An arena of one of the waves' ids, chosen uniformly. Fails (std::runtime_error) without waves, for an
+  // id without a template or a template without the arena component; TaskCanceled when `token` cancels.
+  Engine::Tasks::Task<ArenaMobsWaveController*> SpawnArena(
+      Engine::World& world, const std::vector<CoreLogic::GameModes::MobsWave::Data::MobsWaveData>& waves,
+      Engine::Tasks::CancellationToken token);
+  Engine::Tasks::Task<ArenaMobsWaveController*> SpawnArena(std::string arenaId,
+                                                           Engine::Tasks::CancellationToken token);
+
+ private:
+  ArenaResources arenaResources_;
+  TW::RH::Common::Vector3 arenaSpawnPosition_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave
