@@ -156,6 +156,9 @@ inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePas
 // The breakable objects of the chapter world, broken and standing.
 inline constexpr std::string_view BreakableObjectManager = "CoreLogic.BreakableObjects.BreakableObjectManager";
 
+// The dungeons' cooldowns, difficulties and the dungeon the hero is in.
+inline constexpr std::string_view DungeonsManager = "CoreLogic.Dungeons.DungeonsManager";
+
 // The tutorial's record: the characters visited and the gates opened in the chapter world.
 inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
 
@@ -169,7 +172,7 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    BreakableObjectManager};
+    BreakableObjectManager, DungeonsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -22,6 +22,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterWorldComponents(registry);
+  RegisterDungeonsComponents(registry);
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);

@@ -16,6 +16,8 @@
 #include "CoreLogic/BreakableObjects/BreakableObjectManager.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "CoreLogic/Characters/CharactersManager.h"
@@ -130,6 +132,14 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
+  // Without its definitions record no dungeon is ever available.
+  services.AddSingleton<Dungeons::DungeonsManager>([](ServiceProvider& provider) {
+    return std::make_shared<Dungeons::DungeonsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Data::DungeonsDataContainer>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>());
   });
   // Without its definitions record no breakable object ever shows.
   services.AddSingleton<BreakableObjects::BreakableObjectManager>([](ServiceProvider& provider) {

@@ -12,6 +12,7 @@
 #include "Engine/World.h"
 #include "ResourceSystem/Operation.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -47,6 +48,7 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
     eventManager_->SubscribeTo<&BattleController::OnHeroChangedEvent_Handle>(this);
     eventManager_->SubscribeTo<&BattleController::OnMonsterKilled>(this);
     eventManager_->SubscribeTo<&BattleController::OnBattleExit>(this);
+    eventManager_->SubscribeTo<&BattleController::OnPlayerRiseStarted>(this);
     eventManager_->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
   }
 }
@@ -171,7 +173,16 @@ void BattleController::OnHeroChangedEvent_Handle(
 }
 
 void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
-  if (event.IsBoss && battleManager_) battleManager_->CompleteStage();
+  if (!event.IsBoss || !battleManager_) return;
+  // A dungeon's boss is that dungeon's goal, not the stage's.
+  const auto* dungeons = Dungeons::DungeonsController::Instance();
+  if (dungeons != nullptr && dungeons->CurrentDungeon() != nullptr) return;
+  battleManager_->CompleteStage();
+}
+
+void BattleController::OnPlayerRiseStarted(const PlayerRiseStarted& /*event*/) {
+  auto* dungeons = Dungeons::DungeonsController::Instance();
+  if (dungeons != nullptr && dungeons->IsRisingOnDungeon()) dungeons->ResetPlayerOnDungeon();
 }
 
 void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
@@ -323,6 +334,7 @@ void BattleController::Unsubscribe() {
   eventManager_->UnSubscribeFrom<&BattleController::OnHeroChangedEvent_Handle>(this);
   eventManager_->UnSubscribeFrom<&BattleController::OnMonsterKilled>(this);
   eventManager_->UnSubscribeFrom<&BattleController::OnBattleExit>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnPlayerRiseStarted>(this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle

@@ -11,8 +11,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::MobsWaveEnterWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::GameModesWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FakeMultiplayerWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::InventoryData, true>>();
   registry.Register<PlaceholderWindow<Types::EquipmentRouletteWindowData, true>>();
