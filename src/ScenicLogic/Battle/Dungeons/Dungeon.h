@@ -18,15 +18,11 @@
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Dungeons/IDungeon.h"
+#include "ScenicLogic/Gate.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
 class DungeonsManager;
-}
-namespace TW::RH::ScenicLogic {
-class Gate;
-}
-namespace TW::RH::ScenicLogic::SpawnSystem {
-class EnemySpawnPoint;
 }
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {

@@ -10,11 +10,10 @@
 #include "Common/Signal.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
-
-class Dungeon;
 
 class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
  public:

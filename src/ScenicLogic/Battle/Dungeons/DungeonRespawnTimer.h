@@ -12,10 +12,8 @@
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Rendering/WorldLabel.h"
 
-namespace TW::RH::Engine::Rendering {
-class WorldLabel;
-}
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
 }

@@ -17,6 +17,9 @@
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Transform.h"
+#include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
 class DungeonsManager;
@@ -24,20 +27,11 @@ class DungeonsManager;
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
-namespace TW::RH::Engine {
-class Transform;
-}
 namespace TW::RH::Engine::Timers {
 class TimerService;
 }
 namespace TW::RH::ScenicLogic {
 struct GameLoaded;
-}
-namespace TW::RH::ScenicLogic::Battle::Dungeons {
-class DungeonRespawnTimer;
-}
-namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
-class PlayerTrigger;
 }
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
