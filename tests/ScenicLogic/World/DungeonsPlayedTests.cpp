@@ -23,6 +23,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/UI/NavigationArrow.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -125,6 +126,9 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   EXPECT_NEAR(Hero().Position().x, 300.0f, 0.5f);
   EXPECT_NEAR(Hero().Position().z, -7.0f, 0.5f);
   Health()->SetIsDamageEnabled(false);
+  auto* guide = host_->World().FindObjectOfType<SL::UI::NavigationArrow>(true);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_FALSE(guide->GetGameObject().ActiveSelf()) << "the chapter's arrow hides in the dungeon";
 
   ASSERT_TRUE(KillUntil([&] { return crypt->IsCompleted(); }));
   Place(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, 11.5f));
@@ -136,6 +140,7 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   EXPECT_NEAR(std::abs(glm::dot(Hero().Rotation(), exit.Rotation())), 1.0f, 1e-3f) << "facing the exit's way";
   EXPECT_FLOAT_EQ(Rules().GetDungeonStatsMultiplier("crypt"), 1.2f);
   EXPECT_EQ(Rules().CurrentDungeon(), "");
+  EXPECT_TRUE(guide->GetGameObject().ActiveSelf()) << "and shows again outside";
   EXPECT_EQ(events.Of<CL::Dungeons::Events::CompleteDungeonBattleEvent>().size(), 1u);
   ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200));
 

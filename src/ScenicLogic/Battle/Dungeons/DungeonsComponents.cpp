@@ -6,6 +6,7 @@
 #include "ScenicLogic/Battle/Dungeons/DungeonLogic/BossDungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
+#include "ScenicLogic/Battle/Dungeons/UI/InDungeonVisibility.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonEnterWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonRestartWindow.h"
@@ -19,6 +20,7 @@ void RegisterDungeonsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Dungeons::DungeonExitTrigger>();
   registry.Register<Battle::Dungeons::DungeonRespawnTimer>();
   registry.Register<Battle::Dungeons::DungeonsController>();
+  registry.Register<Battle::Dungeons::UI::InDungeonVisibility>();
   registry.Register<Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>();
   registry.Register<Battle::UI::WindowManagement::Windows::Dungeons::DungeonEnterWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::Dungeons::DungeonRestartWindow>();
