@@ -153,16 +153,34 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   ASSERT_TRUE(RunUntil([&] { return Shown(kEnter); }, 120));
   EXPECT_FALSE(Interactable(std::string(kEnter) + "/enterButton"));
   EXPECT_EQ(Text(std::string(kEnter) + "/timer").substr(0, 5), "00:29");
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step0/item")) << "one completion shows";
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/start")) << "the next step opens";
+  EXPECT_FALSE(Shown(std::string(kEnter) + "/Difficulty/step1/item"));
   loop_->WallClock().AdvanceSeconds(1800.0);
   Run(90);
   EXPECT_TRUE(Interactable(std::string(kEnter) + "/enterButton")) << "on when the countdown ends, in the window";
   EXPECT_EQ(Text(std::string(kEnter) + "/timer"), "");
-  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step0/item")) << "one completion shows";
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/item")) << "revealed a second later";
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/flame"));
   Click(std::string(kEnter) + "/closeButton");
   Run(90);
   EXPECT_TRUE(place->IsDungeonAvailable());
   EXPECT_EQ(place->Timer()->Text(), "");
   EXPECT_EQ(events.Of<CL::Dungeons::Events::StartDungeonBattleEvent>().size(), 1u);
+
+  StepAside(*place);
+  WalkIn(*place);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kEnter); }, 120));
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/item")) << "at once the next time";
+  EXPECT_FALSE(Shown(std::string(kEnter) + "/Difficulty/step1/start"));
+  Click(std::string(kEnter) + "/closeButton");
+  Run(30);
+  for (int win = 0; win < 4; ++win) Rules().IncreaseDungeonMonstersStatsMultiplier("crypt");
+  StepAside(*place);
+  WalkIn(*place);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kEnter); }, 120));
+  EXPECT_TRUE(Shown(std::string(kEnter) + "/BossDifficulty")) << "five wins: every step is behind";
+  EXPECT_FALSE(Shown(std::string(kEnter) + "/Difficulty"));
 }
 
 TEST_F(PlayedDungeons, InTheLairTheHeroDiesRestartsForAnAdvertAtItsStartDiesAgainAndLosesTheRun) {
