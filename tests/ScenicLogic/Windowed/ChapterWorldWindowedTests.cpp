@@ -248,7 +248,7 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
   for (auto* place : places)
     if (place->DungeonId() == "crypt") crypt = place;
   ASSERT_NE(crypt, nullptr);
-  Hero().SetPosition(crypt->GetTransform().Position() + Vector3(2.0f, 0.0f, 0.0f));
+  Hero().SetPosition(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
   loop_->Step(3);
   Hero().SetPosition(crypt->Entrance()->GetTransform().Position());
   loop_->Step(40);

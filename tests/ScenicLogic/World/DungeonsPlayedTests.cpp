@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ constexpr const char* kEnter = "BattleWindows/DungeonEnterWindow/Panel";
 constexpr const char* kRestart = "BattleWindows/DungeonRestartWindow/Panel";
 constexpr const char* kRevive = "BattleWindows/ReviveWindow/Panel";
 
+// Where the hero stands and faces at the moment a run is won, after the controller has moved him (it
+// hears the event first); his aim may turn him towards an enemy on the next frame.
+struct ExitWatch : TW::RH::CoreLogic::Events::Receiver {
+  explicit ExitWatch(std::function<TW::RH::Engine::Transform&()> hero) : hero(std::move(hero)) {}
+  void OnComplete(const CL::Dungeons::Events::CompleteDungeonBattleEvent& /*event*/) {
+    position = hero().Position();
+    rotation = hero().Rotation();
+  }
+  std::function<TW::RH::Engine::Transform&()> hero;
+  Vector3 position{0.0f};
+  TW::RH::Common::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 class PlayedDungeons : public PlayedWorldBed {
  protected:
   [[nodiscard]] DungeonPlace* Entrance(const std::string& id) const {
@@ -64,10 +78,10 @@ class PlayedDungeons : public PlayedWorldBed {
   [[nodiscard]] bool Alive() const { return Health()->IsAlive(); }
   // The hero walks through the preload trigger (beside the entrance) and into the entrance.
   void WalkIn(DungeonPlace& place) {
-    Place(place.GetTransform().Position() + Vector3(2.0f, 0.0f, 0.0f));
+    Place(place.GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
     Place(place.Entrance()->GetTransform().Position());
   }
-  // The hero steps off the entrance, onto its exit point's side.
+  // The hero steps off the entrance, to its side.
   void StepAside(DungeonPlace& place) { Place(place.GetTransform().Position() + Vector3(0.0f, 0.0f, -3.0f)); }
   // Opens the entry window at the entrance and enters; true once the hero stands in the dungeon.
   ::testing::AssertionResult EnterDungeon(DungeonPlace& place) {
@@ -98,6 +112,25 @@ class PlayedDungeons : public PlayedWorldBed {
         },
         frames);
   }
+  // The battle windows up, by name, for failure messages.
+  [[nodiscard]] std::string ActiveWindows() const {
+    std::string names;
+    if (const auto* root = host_->Ui().Find("BattleWindows"))
+      for (const auto& child : root->Children())
+        if (child->ActiveInHierarchy()) names += child->Name() + " ";
+    return names;
+  }
+  // After a lost run the death goes on as anywhere in the chapter: the revive offer (taken here, for an
+  // advert), or, as the session's first death offers none, the end of the run and a new one from the hub.
+  ::testing::AssertionResult RiseAgain() {
+    if (!RunUntil([&] { return Shown(kRevive) || !Battle()->IsChapterLoaded(); }, 600))
+      return ::testing::AssertionFailure() << "neither the revive offer nor the end of the run; " << ActiveWindows();
+    if (!Shown(kRevive)) return EnterStage();
+    Click(std::string(kRevive) + "/ads/button");
+    if (!RunUntil([&] { return Alive() && !Shown(kRevive); }, 600))
+      return ::testing::AssertionFailure() << "the revive advert did not bring him back";
+    return ::testing::AssertionSuccess();
+  }
   void SetAdverts(SL::Advertisement::LocalAdOutcome outcome) { host_->Core().AdNetwork()->SetOutcome(outcome); }
 };
 
@@ -107,7 +140,7 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   ASSERT_NE(place, nullptr);
   EventRecorder<CL::Dungeons::Events::StartDungeonBattleEvent, CL::Dungeons::Events::CompleteDungeonBattleEvent>
       events(*host_->Core().EventManager());
-  Place(place->GetTransform().Position() + Vector3(2.0f, 0.0f, 0.0f));
+  Place(place->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
   EXPECT_TRUE(place->IsDungeonPreloaded()) << "the wider trigger loads the template ahead";
   ASSERT_TRUE(RunUntil([&] { return Controller().Cache().IsLoaded("crypt"); }, 60));
 
@@ -130,23 +163,27 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   ASSERT_NE(guide, nullptr);
   EXPECT_FALSE(guide->GetGameObject().ActiveSelf()) << "the chapter's arrow hides in the dungeon";
 
+  ExitWatch watch([this]() -> TW::RH::Engine::Transform& { return Hero(); });
+  host_->Core().EventManager()->SubscribeTo<&ExitWatch::OnComplete>(&watch);
   ASSERT_TRUE(KillUntil([&] { return crypt->IsCompleted(); }));
   Place(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, 11.5f));
   ASSERT_TRUE(RunUntil([&] { return Rules().GetDungeonCompletingCount("crypt") == 1; }, 30));
   Run(2);
   const auto& exit = *place->ExitPoint();
-  EXPECT_NEAR(Hero().Position().x, exit.Position().x, 0.3f);
+  EXPECT_NEAR(watch.position.x, exit.Position().x, 1e-3f);
+  EXPECT_NEAR(watch.position.z, exit.Position().z, 1e-3f);
+  EXPECT_NEAR(std::abs(glm::dot(watch.rotation, exit.Rotation())), 1.0f, 1e-3f) << "facing the exit's way";
   EXPECT_NEAR(Hero().Position().z, exit.Position().z, 0.3f);
-  EXPECT_NEAR(std::abs(glm::dot(Hero().Rotation(), exit.Rotation())), 1.0f, 1e-3f) << "facing the exit's way";
   EXPECT_FLOAT_EQ(Rules().GetDungeonStatsMultiplier("crypt"), 1.2f);
   EXPECT_EQ(Rules().CurrentDungeon(), "");
   EXPECT_TRUE(guide->GetGameObject().ActiveSelf()) << "and shows again outside";
   EXPECT_EQ(events.Of<CL::Dungeons::Events::CompleteDungeonBattleEvent>().size(), 1u);
-  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200));
+  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200))
+      << ActiveWindows() << " scale " << loop_->GetTime().TimeScale() << " at " << Hero().Position().x << "," << Hero().Position().z << " exit " << place->ExitPoint()->Position().x << "," << place->ExitPoint()->Position().z << " watched " << watch.position.z;
 
   // The countdown over the entrance, and the window's, while the cooldown runs.
   Run(240);
-  EXPECT_FALSE(place->Timer()->Text().empty());
+  EXPECT_FALSE(place->Timer()->Text().empty()) << ActiveWindows() << Hero().Position().x << "," << Hero().Position().z;
   EXPECT_EQ(place->Timer()->Text().substr(0, 5), "00:29");
   StepAside(*place);
   WalkIn(*place);
@@ -217,8 +254,8 @@ TEST_F(PlayedDungeons, InTheLairTheHeroDiesRestartsForAnAdvertAtItsStartDiesAgai
   EXPECT_FLOAT_EQ(Rules().GetDungeonStatsMultiplier("lair"), 1.0f) << "the lair's difficulty never falls";
   Run(90);
   EXPECT_FALSE(Shown(kRestart)) << "no second offer";
-  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200));
-  ASSERT_TRUE(RunUntil([&] { return Shown(kRevive); }, 300)) << "then the death goes on as anywhere";
+  ASSERT_TRUE(RiseAgain());
+  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200)) << "removed in game time";
 }
 
 TEST_F(PlayedDungeons, ADeclinedOrFailedRestartLosesTheRunAndLowersTheCrypt) {
@@ -230,11 +267,11 @@ TEST_F(PlayedDungeons, ADeclinedOrFailedRestartLosesTheRunAndLowersTheCrypt) {
   } cases[] = {{"declined", false, SL::Advertisement::LocalAdOutcome::RewardThenHidden, false},
                {"failed advert", true, SL::Advertisement::LocalAdOutcome::DisplayFailure, true}};
   ASSERT_TRUE(EnterStage());
-  DungeonPlace* place = Entrance("crypt");
-  ASSERT_NE(place, nullptr);
   float expected = 1.0f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    DungeonPlace* place = Entrance("crypt");
+    ASSERT_NE(place, nullptr);
     EventRecorder<CL::Dungeons::Events::FailDungeonBattleEvent, SL::Meta::Meta_SystemMessageEvent> events(
         *host_->Core().EventManager());
     SetAdverts(c.advert);
@@ -242,18 +279,18 @@ TEST_F(PlayedDungeons, ADeclinedOrFailedRestartLosesTheRunAndLowersTheCrypt) {
     loop_->WallClock().AdvanceSeconds(1800.0);
     Run(70);
     ASSERT_TRUE(EnterDungeon(*place));
+    ASSERT_TRUE(RunUntil([&] { return !Health()->IsRising(); }, 300));
     Health()->SetHealth(0.0f);
-    ASSERT_TRUE(RunUntil([&] { return Shown(kRestart); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kRestart); }, 120))
+        << ActiveWindows() << " alive " << Alive() << " offering " << Controller().IsOfferingRestart();
     Click(std::string(kRestart) + (c.accept ? "/acceptButton" : "/rejectButton"));
     ASSERT_TRUE(RunUntil([&] { return events.Of<CL::Dungeons::Events::FailDungeonBattleEvent>().size() == 1u; }, 300));
     expected -= 0.1f;
     EXPECT_NEAR(Rules().GetDungeonStatsMultiplier("crypt"), expected, 1e-5f);
     const auto& messages = events.Of<SL::Meta::Meta_SystemMessageEvent>();
     EXPECT_EQ(!messages.empty() && messages.back().message == "Window_shop_system_connection", c.message);
-    ASSERT_TRUE(RunUntil([&] { return Shown(kRevive); }, 300));
-    Click(std::string(kRevive) + "/free/button");
-    Click(std::string(kRevive) + "/ads/button");
-    ASSERT_TRUE(RunUntil([&] { return Alive() && !Shown(kRevive); }, 600));
+    SetAdverts(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
+    ASSERT_TRUE(RiseAgain());
     SetAdverts(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
   }
 }
@@ -265,7 +302,9 @@ TEST_F(PlayedDungeons, AQuitInsideTheCryptRestartsItAfterTheNextLoad) {
   Stop();
   StartLater(60'000);
   ASSERT_TRUE(EnterStage());
-  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() != nullptr; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() != nullptr; }, 120))
+      << "saved " << Rules().CurrentDungeon() << " windows " << ActiveWindows()
+      << " place " << (Entrance("crypt") != nullptr);
   Run(5);
   EXPECT_EQ(Controller().CurrentDungeon()->Id(), "crypt");
   EXPECT_NEAR(Hero().Position().x, 300.0f, 0.5f);

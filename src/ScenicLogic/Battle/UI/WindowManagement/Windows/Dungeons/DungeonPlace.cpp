@@ -9,6 +9,8 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
+#include "ScenicLogic/Battle/Levels/Mover.h"
+#include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -49,6 +51,7 @@ void DungeonPlace::OnEnable() {
 void DungeonPlace::OnDisable() {
   interval_.Dispose();
   availableReset_.Dispose();
+  resume_.Dispose();
   entered_ = {};
   preloaded_ = {};
   if (eventManager_ && subscribed_) eventManager_->UnSubscribeFrom<&DungeonPlace::PreloadAndStartDungeon>(this);
@@ -101,7 +104,24 @@ void DungeonPlace::PreloadAndStartDungeon(const GameLoaded& /*event*/) {
   if (!manager_ || dungeonId.empty() || manager_->CurrentDungeon() != dungeonId) return;
   isDungeonAvailable_ = true;
   if (Battle::Dungeons::DungeonRespawnTimer* timer = timer_.Get()) timer->Clear();
-  StartDungeonAction();
+  if (!timers_) {
+    StartDungeonAction();
+    return;
+  }
+  // The hero's entrance run-in places him until it ends; the run starts right after.
+  const Engine::Handle<DungeonPlace> self(*this);
+  resume_ = timers_->EveryUpdate([self] {
+    DungeonPlace* place = self.Get();
+    if (place == nullptr || place->HeroRunsIn()) return;
+    place->resume_.Dispose();
+    place->StartDungeonAction();
+  });
+}
+
+bool DungeonPlace::HeroRunsIn() const {
+  const auto* spawner = GetWorld().FindObjectOfType<Levels::PlayerSpawner>();
+  const Levels::Mover* mover = spawner != nullptr ? spawner->CurrentMover() : nullptr;
+  return mover != nullptr && mover->IsMoving();
 }
 
 void DungeonPlace::OpenEnterWindow() {

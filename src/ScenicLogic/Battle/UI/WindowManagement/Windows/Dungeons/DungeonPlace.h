@@ -1,7 +1,8 @@
 // A dungeon entrance of the chapter world. Walking through its wider preloader trigger loads the
 // dungeon's template ahead; walking into the entrance opens the entry window, whose enter button starts
 // the run here. While the dungeon is on cooldown its countdown shows over the entrance, refreshed every
-// second. After a stage load, the entrance of the dungeon the save says the hero is in starts it again.
+// second. After a stage load, the entrance of the dungeon the save says the hero is in starts it again, once
+// the hero's entrance run-in has ended.
 //
 // A scene component. Scene values: "dungeonId", "timer" (a DungeonRespawnTimer), "entrance" and
 // "preloader" (hero triggers), "exitDungeonSpawnPoint" (where the hero comes out, facing its way).
@@ -77,6 +78,8 @@ class DungeonPlace final : public Engine::Component {
  private:
   void OpenEnterWindow();
   void BeginRun();
+  // The hero's entrance into the stage is still running him in.
+  [[nodiscard]] bool HeroRunsIn() const;
 
   Engine::Handle<Battle::Dungeons::DungeonRespawnTimer> timer_;
   Engine::Handle<UI::Triggers::PlayerTrigger> entrance_;
@@ -89,6 +92,7 @@ class DungeonPlace final : public Engine::Component {
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   TW::RH::Common::Reactive::Disposable interval_;
   TW::RH::Common::Reactive::Disposable availableReset_;
+  TW::RH::Common::Reactive::Disposable resume_;
   TW::RH::Common::Connection entered_;
   TW::RH::Common::Connection preloaded_;
   bool subscribed_ = false;
