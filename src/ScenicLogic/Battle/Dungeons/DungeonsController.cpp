@@ -17,6 +17,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsCache.h"
+#include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -96,6 +97,9 @@ void DungeonsController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vecto
   std::vector<Engine::GameObject*> pets;
   GetWorld().FindGameObjectsWithTag(PetTag, pets);
   for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition(hero->Position());
+  // The camera is there at once, not after a glide across the empty ground between.
+  if (auto* camera = GetWorld().FindObjectOfType<Player::ICameraMovingController>(true))
+    camera->SetTarget(hero->GetGameObject());
 }
 
 void DungeonsController::ResetPlayerOnDungeon() {
