@@ -163,6 +163,9 @@ inline constexpr std::string_view FakeLeaderboardManager = "CoreLogic.FakeMultip
 // The mob-wave arena's banked level and last result.
 inline constexpr std::string_view MobsWavesManager = "CoreLogic.GameModes.MobsWave.MobsWavesManager";
 
+// The dungeons' cooldowns, difficulties and the dungeon the hero is in.
+inline constexpr std::string_view DungeonsManager = "CoreLogic.Dungeons.DungeonsManager";
+
 // The tutorial's record: the characters visited and the gates opened in the chapter world.
 inline constexpr std::string_view TutorialManager = "TW.RH.ScenicLogic.Tutorial.TutorialManager";
 
@@ -176,7 +179,7 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager};
+    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager, DungeonsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -45,6 +45,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterDungeonsComponents(Engine::ComponentRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
 void RegisterGameModesComponents(Engine::ComponentRegistry& registry);
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);

@@ -23,6 +23,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterLevelsComponents(registry);
   RegisterWorldComponents(registry);
   RegisterGameModesComponents(registry);
+  RegisterDungeonsComponents(registry);
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);

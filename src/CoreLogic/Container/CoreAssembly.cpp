@@ -16,6 +16,8 @@
 #include "CoreLogic/BreakableObjects/BreakableObjectManager.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
+#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "CoreLogic/Characters/CharactersManager.h"
@@ -163,6 +165,14 @@ void RegisterManagers(ServiceCollection& services) {
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
         Container::LazyDependency<Characteristics::CharacteristicsManager>(provider.weak_from_this()),
         std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(time->GetTimestamp().value >> 3)));
+  });
+  // Without its definitions record no dungeon is ever available.
+  services.AddSingleton<Dungeons::DungeonsManager>([](ServiceProvider& provider) {
+    return std::make_shared<Dungeons::DungeonsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Data::DungeonsDataContainer>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>());
   });
   // Without its definitions record no breakable object ever shows.
   services.AddSingleton<BreakableObjects::BreakableObjectManager>([](ServiceProvider& provider) {

@@ -12,6 +12,7 @@
 #include "Engine/World.h"
 #include "ResourceSystem/Operation.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -48,6 +49,7 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
     eventManager_->SubscribeTo<&BattleController::OnHeroChangedEvent_Handle>(this);
     eventManager_->SubscribeTo<&BattleController::OnMonsterKilled>(this);
     eventManager_->SubscribeTo<&BattleController::OnBattleExit>(this);
+    eventManager_->SubscribeTo<&BattleController::OnPlayerRiseStarted>(this);
     eventManager_->PushEvent(CoreLogic::Characters::ReloadCharacterEvent{});
   }
 }
@@ -189,16 +191,24 @@ void BattleController::OnHeroChangedEvent_Handle(
 
 void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event) {
   if (!event.IsBoss || !battleManager_) return;
-  // A boss of the mob-wave arena is the side mode's; the stage's own boss ends the stage.
+  // A boss of the mob-wave arena is the side mode's, and a dungeon's boss is that dungeon's goal; the
+  // stage's own boss ends the stage.
   if (const auto* mobsWave = GetWorld().FindObjectOfType<Player::IMobsWaveController>(true);
       mobsWave != nullptr && mobsWave->IsPlaying())
     return;
+  const auto* dungeons = Dungeons::DungeonsController::Instance();
+  if (dungeons != nullptr && dungeons->CurrentDungeon() != nullptr) return;
   const int32_t stage = StageIndexInChapter(*battleManager_);
   battleManager_->CompleteStage();
   if (const auto tutorial = Tutorial::RunningTutorialManager(); tutorial && stage >= 0) {
     tutorial->SetStageCompleted(stage);
     tutorial->UpdateStep();
   }
+}
+
+void BattleController::OnPlayerRiseStarted(const PlayerRiseStarted& /*event*/) {
+  auto* dungeons = Dungeons::DungeonsController::Instance();
+  if (dungeons != nullptr && dungeons->IsRisingOnDungeon()) dungeons->ResetPlayerOnDungeon();
 }
 
 void BattleController::OnBattleExit(const BattleExitEvent& /*event*/) {
@@ -350,6 +360,7 @@ void BattleController::Unsubscribe() {
   eventManager_->UnSubscribeFrom<&BattleController::OnHeroChangedEvent_Handle>(this);
   eventManager_->UnSubscribeFrom<&BattleController::OnMonsterKilled>(this);
   eventManager_->UnSubscribeFrom<&BattleController::OnBattleExit>(this);
+  eventManager_->UnSubscribeFrom<&BattleController::OnPlayerRiseStarted>(this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle

@@ -29,6 +29,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
@@ -70,8 +71,10 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   void OnBattleComplete(const BattleCompletedEvent& event);
   void OnHeroChangedEvent_Handle(
       const Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent& event);
-  // A boss fell: the stage is completed.
+  // A boss fell outside a dungeon: the stage is completed.
   void OnMonsterKilled(const CoreLogic::BattleLogic::Events::MonsterKilledEvent& event);
+  // The hero rises: a dungeon's restart puts him back at the dungeon's start.
+  void OnPlayerRiseStarted(const PlayerRiseStarted& event);
   // The player left from the pause menu: the run's results, then a new run (LeaveBattle).
   void OnBattleExit(const BattleExitEvent& event);
   // Ends the run: behind the loading screen a new session starts in the session's chapter, on the stage

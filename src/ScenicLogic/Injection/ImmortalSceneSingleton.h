@@ -18,12 +18,18 @@ class ImmortalSceneSingleton : public Engine::Component {
  public:
   // None once the application is quitting; otherwise as SceneSingletone::Instance.
   [[nodiscard]] static T* Instance() {
-    if (applicationIsQuitting_) return nullptr;
+    if (IsApplicationQuitting()) return nullptr;
     return Detail::LiveOrFindOrMake(instance_, Detail::SingletonKind::Immortal);
   }
 
-  // For the rest of the process.
+  // For the rest of the process, unless a later application runs in it.
   static void EnableApplicationIsQuitting() { applicationIsQuitting_ = true; }
+  // The running application asks its own state: a later start in the same process (a test's restart
+  // from the saves) has its singletons again. Without one, whether any application has quit.
+  [[nodiscard]] static bool IsApplicationQuitting() {
+    const Engine::Application* application = SingletonHost::Current().application;
+    return application != nullptr ? application->IsQuitting() : applicationIsQuitting_;
+  }
 
   // Keeps the slot (or destroys this duplicate), survives scene loads and starts OnAwake unawaited.
   void Awake() override {

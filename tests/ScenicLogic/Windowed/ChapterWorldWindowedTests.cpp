@@ -19,11 +19,15 @@
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
@@ -175,6 +179,42 @@ TEST_F(ChapterWorldWindowed, ACrateBreaksIntoPiecesThatGoWhenTheHeroWalksIn) {
   loop_->Step(60);
   const int broken = box(Shot("crate-broken.png"));
   EXPECT_LT(broken, standing / 10) << "the pieces are gone";
+}
+
+TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnScreen) {
+  std::vector<ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace*> places;
+  host_->World().FindObjectsOfType(places);
+  auto* crypt = places.empty() ? nullptr : places.front();
+  for (auto* place : places)
+    if (place->DungeonId() == "crypt") crypt = place;
+  ASSERT_NE(crypt, nullptr);
+  Hero().SetPosition(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
+  loop_->Step(3);
+  Hero().SetPosition(crypt->Entrance()->GetTransform().Position());
+  loop_->Step(40);
+  const auto entry = Shot("dungeon-enter.png");
+  const Color panel{0x24 / 255.0f, 0x1E / 255.0f, 0x2E / 255.0f, 1.0f};
+  const Color enter{0x3F / 255.0f, 0x9C / 255.0f, 0x5A / 255.0f, 1.0f};
+  const Color flame{1.0f, 0x8A / 255.0f, 0x1E / 255.0f, 1.0f};
+  EXPECT_GT(Matching(entry, panel, 6), 20000) << "the entry window's panel";
+  EXPECT_GT(Matching(entry, enter, 6), 2000) << "its enter button";
+  EXPECT_GT(Matching(entry, flame, 8), 100) << "the flame over the current step";
+
+  Engine::Ui::UiTestDriver(host_->Ui()).Click("BattleWindows/DungeonEnterWindow/Panel/enterButton");
+  auto* dungeons = ScenicLogic::Battle::Dungeons::DungeonsController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return dungeons->CurrentDungeon() != nullptr; }, 120));
+  loop_->Step(30);
+  const Color floor{0.28f, 0.27f, 0.33f, 1.0f};
+  EXPECT_GT(Matching(Shot("dungeon-crypt.png"), floor, 8), 40000) << "the crypt's stone floor";
+
+  Battle()->Player()->HealthCharacteristic()->SetHealth(0.0f);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string restart = "BattleWindows/DungeonRestartWindow/Panel";
+  ASSERT_TRUE(RunUntil([&] { return ui.Exists(restart) && ui.IsActive(restart); }, 180));
+  loop_->Step(10);
+  const auto offer = Shot("dungeon-restart.png");
+  const Color accept{0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f};
+  EXPECT_GT(Matching(offer, accept, 6), 3000) << "the advert's restart button";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ScenicLogic/Battle/Player/AnimationEvents.h"
 
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 #include "ScenicLogic/Battle/Player/WeaponViewController.h"
@@ -50,7 +51,10 @@ void AnimationEvents::Fall() {
 }
 
 void AnimationEvents::DeathComplete() {
-  // The revive window offers a way back; it ends the death itself when none is taken.
+  // The revive window offers a way back; it ends the death itself when none is taken. A death in a
+  // dungeon first waits for the dungeon's own restart offer, which brings the revive window when refused.
+  const auto* dungeons = Dungeons::DungeonsController::Instance();
+  if (dungeons != nullptr && dungeons->IsOfferingRestart()) return;
   if (eventManager_)
     eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::ReviveWindowData>(), true));
 }

@@ -9,8 +9,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FakeMultiplayerWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DungeonEnterWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DungeonRestartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();

@@ -1,0 +1,42 @@
+// The way out of a dungeon: walking in once the dungeon's goal is met ends the run as won (the current
+// dungeon is cleared in the save and CompleteDungeonBattleEvent is raised); before that it does nothing.
+//
+// A hero trigger. Scene values: "_dungeon".
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Dungeons/Dungeon.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::ScenicLogic::Battle::Dungeons {
+
+class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.DungeonExitTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<DungeonExitTrigger>(Field("_dungeon", &DungeonExitTrigger::dungeon_));
+    return fields;
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  [[nodiscard]] bool IsActive() const { return isActive_; }
+
+ protected:
+  void OnPlayerInTrigger() override;
+
+ private:
+  Engine::Handle<Dungeon> dungeon_;
+  bool isActive_ = false;
+  TW::RH::Common::Connection completed_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Dungeons

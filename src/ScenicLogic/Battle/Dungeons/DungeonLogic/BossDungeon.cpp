@@ -1,0 +1,34 @@
+#include "ScenicLogic/Battle/Dungeons/DungeonLogic/BossDungeon.h"
+
+#include "CoreLogic/Dungeons/DungeonsManager.h"
+#include "Engine/GameObject.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
+#include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
+#include "ScenicLogic/SpawnSystem/IEnemySpawnRegistry.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+
+namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
+
+void BossDungeon::OnEnable() {
+  Dungeon::OnEnable();
+  SpawnSystem::EnemySpawnPoint* boss = boss_.Get();
+  if (boss == nullptr) return;
+  const auto manager = Manager();
+  boss->InitStatsMultiplier(manager ? manager->GetDungeonStatsMultiplier(Id()) : 1.0f);
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto spawns = provider ? provider->GetService<TW::RH::EnemySpawnStateManager>() : nullptr;
+  if (spawns && spawns->IsEnemyDied(boss->PointName(), boss->RespawnTimeInSec())) CompleteDungeon();
+  if (SpawnSystem::IEnemySpawnRegistry* registry = SpawnSystem::IEnemySpawnRegistry::Current())
+    registry->AddSpawnPoint(*boss);
+  bossDied_ = boss->OnEnemyDied.Connect([this] { CompleteDungeon(); });
+}
+
+void BossDungeon::OnDisable() {
+  Dungeon::OnDisable();
+  bossDied_ = {};
+  if (SpawnSystem::EnemySpawnPoint* boss = boss_.Get())
+    if (SpawnSystem::IEnemySpawnRegistry* registry = SpawnSystem::IEnemySpawnRegistry::Current())
+      registry->RemoveSpawnPoint(*boss);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic

@@ -1,0 +1,38 @@
+// A dungeon won by killing its boss. The boss point spawns at the dungeon's multiplier; a boss recorded
+// dead within its respawn time (a run left and entered again) completes the dungeon as it is placed.
+//
+// Scene values: those of Dungeon, and "boss" (the boss's EnemySpawnPoint).
+#pragma once
+
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Dungeons/Dungeon.h"
+
+namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
+
+class BossDungeon final : public Dungeon {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Dungeons.DungeonLogic.BossDungeon";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<BossDungeon>(Dungeon::JsonFields(), Field("boss", &BossDungeon::boss_));
+    return fields;
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  [[nodiscard]] SpawnSystem::EnemySpawnPoint* Boss() const { return boss_.Get(); }
+
+ protected:
+  [[nodiscard]] bool CompletesWhenCleared() const override { return false; }
+
+ private:
+  Engine::Handle<SpawnSystem::EnemySpawnPoint> boss_;
+  TW::RH::Common::Connection bossDied_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic

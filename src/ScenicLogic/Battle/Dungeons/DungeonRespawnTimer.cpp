@@ -1,0 +1,40 @@
+#include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Rendering/WorldLabel.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+
+namespace TW::RH::ScenicLogic::Battle::Dungeons {
+
+std::string DungeonRespawnTimer::Format(const Localization::LocalizationManager* localization,
+                                        std::string_view key, int64_t millisecondsLeft) {
+  const int64_t seconds = millisecondsLeft > 0 ? millisecondsLeft / 1000 : 0;
+  const std::vector<std::string> parts{fmt::format("{:02}", (seconds / 3600) % 24),
+                                       fmt::format("{:02}", (seconds / 60) % 60),
+                                       fmt::format("{:02}", seconds % 60)};
+  if (localization == nullptr) return fmt::format("{}:{}:{}", parts[0], parts[1], parts[2]);
+  return localization->GetTranslation(key, parts);
+}
+
+void DungeonRespawnTimer::Show(int64_t millisecondsLeft) {
+  Engine::Rendering::WorldLabel* label = timerText_.Get();
+  if (label == nullptr) return;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
+  label->text = Format(localization.get(), prefixLocalizationKey, millisecondsLeft);
+}
+
+void DungeonRespawnTimer::Clear() {
+  if (Engine::Rendering::WorldLabel* label = timerText_.Get()) label->text.clear();
+}
+
+std::string DungeonRespawnTimer::Text() const {
+  const Engine::Rendering::WorldLabel* label = timerText_.Get();
+  return label != nullptr ? label->text : std::string();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Dungeons
