@@ -67,6 +67,7 @@
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
@@ -154,17 +155,16 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),
         provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
-        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(time->GetTimestamp().value)));
+        std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));
   });
   services.AddSingleton<FakeMultiplayer::FakeMultiplayerManager>([](ServiceProvider& provider) {
-    const auto time = provider.GetRequiredService<TimeManagement::TimeTool>();
     return std::make_shared<FakeMultiplayer::FakeMultiplayerManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),
         provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(),
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
         Container::LazyDependency<Characteristics::CharacteristicsManager>(provider.weak_from_this()),
-        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(time->GetTimestamp().value >> 3)));
+        std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));
   });
   // Without its definitions record no dungeon is ever available.
   services.AddSingleton<Dungeons::DungeonsManager>([](ServiceProvider& provider) {
