@@ -5,6 +5,7 @@
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
 
@@ -120,3 +121,4 @@ void DungeonsManager::ResetCurrentDungeon() {
 }  // namespace TW::RH::CoreLogic::Dungeons
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;

@@ -8,6 +8,7 @@
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
 
@@ -100,3 +101,4 @@ std::string FakeLeaderboardManager::GetRandomNickname() const {
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;

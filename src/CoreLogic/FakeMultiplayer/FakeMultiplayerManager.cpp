@@ -8,6 +8,7 @@
 #include "CoreLogic/QuestEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
 
@@ -84,3 +85,4 @@ const Data::FakePlayerData* FakeMultiplayerManager::GetRandomFakePlayerData() co
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;

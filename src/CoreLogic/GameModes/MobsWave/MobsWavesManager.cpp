@@ -4,6 +4,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave {
 
@@ -160,3 +161,4 @@ std::shared_ptr<Rewards::RewardItems> MobsWavesManager::ApplyLoserOfferReward() 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
+template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
