@@ -7,28 +7,76 @@
 
 #include <memory>
 
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/AppOpen/AppOpenManager.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Fusion/DeconstructManager.h"
+#include "CoreLogic/Fusion/FusionManager.h"
 #include "CoreLogic/Haptic/HapticManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic::GameCoreExtensions {
 
+inline std::shared_ptr<CoreLogic::Equipment::EquipmentManager> EquipmentManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Equipment::EquipmentManager>();
+}
+inline std::shared_ptr<CoreLogic::Fusion::FusionManager> FusionManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Fusion::FusionManager>();
+}
+inline std::shared_ptr<CoreLogic::Fusion::DeconstructManager> DeconstructManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Fusion::DeconstructManager>();
+}
+inline std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager> TaroCardsManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::TaroCards::TaroCardsManager>();
+}
+inline std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> AbilitiesManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+}
+inline std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> CharacteristicsManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Characteristics::CharacteristicsManager>();
+}
+inline std::shared_ptr<CoreLogic::Talents::TalentManager> TalentManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Talents::TalentManager>();
+}
+inline std::shared_ptr<CoreLogic::Roulette::RouletteManager> RouletteManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Roulette::RouletteManager>();
+}
+inline std::shared_ptr<CoreLogic::Heroes::HeroesManager> HeroesManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Heroes::HeroesManager>();
+}
+inline std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> HeroesSkinsManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Heroes::HeroesSkinsManager>();
+}
+inline std::shared_ptr<CoreLogic::Chapters::ChaptersManager> ChaptersManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Chapters::ChaptersManager>();
+}
+inline std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> AdvertisementManager(const GameCore& core) {
+  return core.GetManager<CoreLogic::Advertisement::AdvertisementManager>();
+}
 inline std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> SubscriptionStateManager(
     const GameCore& core) {
   return core.GetManager<CoreLogic::Subscription::SubscriptionStateManager>();

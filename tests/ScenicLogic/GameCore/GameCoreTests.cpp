@@ -267,6 +267,23 @@ TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderLandsInTheHubAndHides
   const auto rateUs = ScenicLogic::GameCoreExtensions::RateUsManager(Core());
   ASSERT_NE(rateUs, nullptr);
   EXPECT_TRUE(rateUs->StoreUrl().has_value());
+  // The windows' accessors each reach their manager.
+  namespace Ext = ScenicLogic::GameCoreExtensions;
+  const std::pair<const char*, bool> accessors[] = {
+      {"EquipmentManager", Ext::EquipmentManager(Core()) != nullptr},
+      {"FusionManager", Ext::FusionManager(Core()) != nullptr},
+      {"DeconstructManager", Ext::DeconstructManager(Core()) != nullptr},
+      {"TaroCardsManager", Ext::TaroCardsManager(Core()) != nullptr},
+      {"AbilitiesManager", Ext::AbilitiesManager(Core()) != nullptr},
+      {"CharacteristicsManager", Ext::CharacteristicsManager(Core()) != nullptr},
+      {"TalentManager", Ext::TalentManager(Core()) != nullptr},
+      {"RouletteManager", Ext::RouletteManager(Core()) != nullptr},
+      {"HeroesManager", Ext::HeroesManager(Core()) != nullptr},
+      {"HeroesSkinsManager", Ext::HeroesSkinsManager(Core()) != nullptr},
+      {"ChaptersManager", Ext::ChaptersManager(Core()) != nullptr},
+      {"SubscriptionStateManager", Ext::SubscriptionStateManager(Core()) != nullptr},
+      {"AdvertisementManager", Ext::AdvertisementManager(Core()) != nullptr}};
+  for (const auto& [name, reached] : accessors) EXPECT_TRUE(reached) << name;
   EXPECT_FALSE(fs::is_empty(dataDir_ / "SaveData"));
   EXPECT_EQ(Core().CoreLogicManager()->BundlesLoader() != nullptr, true);
   EXPECT_TRUE(Core().StartupFailure() == std::nullopt);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ void LiteralTexts(const nlohmann::json& element, const std::string& path,
     if (widget.value("type", std::string()) == "Text" && widget.contains("text"))
       out.emplace_back(here, widget["text"].get<std::string>());
   for (const auto& child : element.value("children", nlohmann::json::array())) LiteralTexts(child, here, out);
+}
+
+// The analytics' window stack names the window the player looks at (the quit hint reads it): every
+// battle window's template reports its opening, under a name of its own.
+TEST(WindowTemplates, EveryBattleWindowReportsItsOpeningUnderANameOfItsOwn) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(ContentDir() / "Windows")) {
+    if (entry.path().extension() != ".json") continue;
+    const auto window = ReadJson(entry.path());
+    if (!window.contains("window")) continue;
+    const std::string name = entry.path().stem().string();
+    int reports = 0;
+    for (const auto& widget : window.value("widgets", nlohmann::json::array()))
+      if (widget.value("type", std::string()) == "AnalyticsWindow") {
+        ++reports;
+        const std::string reported = widget.value("windowName", std::string());
+        EXPECT_FALSE(reported.empty()) << name;
+        EXPECT_TRUE(names.insert(reported).second) << name << " reports as another window: " << reported;
+      }
+    EXPECT_EQ(reports, 1) << name;
+  }
 }
 
 TEST(WindowTemplates, NoLabelShowsItsWindowsName) {
