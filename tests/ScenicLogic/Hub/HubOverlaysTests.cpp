@@ -448,7 +448,8 @@ TEST_F(HubAnimations, AddedItemsFlyAsManyIconsAsAskedUpToTheAuthoredOnesAndLandO
   EXPECT_NEAR(landed.y, target.y, 1e-3f);
 }
 
-TEST_F(HubAnimations, EnergyIconsFlyOnGameTimeAndLandWhereTheyRestEvenWhenCutShort) {
+// The energy's icons fly on the real clock, so that a window pausing the game never holds them mid-air.
+TEST_F(HubAnimations, EnergyIconsFlyWhileTheGameIsPausedAndLandWhereTheyRestEvenWhenCutShort) {
   BuildInScreen(R"({"name": "Energy", "rect": {"size": [300, 100]},
                     "widgets": [{"type": "AddEnergyController", "allAddEnergyAnimations": ["Fly0", "Fly1"]}],
                     "children": [)" +
@@ -459,13 +460,11 @@ TEST_F(HubAnimations, EnergyIconsFlyOnGameTimeAndLandWhereTheyRestEvenWhenCutSho
   scenic_.loop.Step();
   EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 2) << "no more than authored";
   scenic_.loop.GetTime().SetTimeScale(0.0f);
-  scenic_.loop.Advance(3.0);
-  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 2) << "a paused game holds them";
-  scenic_.loop.GetTime().SetTimeScale(1.0f);
   scenic_.loop.Advance(0.8);
   energy.Show(1);  // a new flight of the first icon, mid-air
   scenic_.loop.Advance(2.0);
-  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 0);
+  EXPECT_EQ(ActiveIcons(scenic_.driver.Get("Screen/Energy")), 0) << "a paused game does not hold them";
+  scenic_.loop.GetTime().SetTimeScale(1.0f);
   const auto landed = Meta::UI::WorldPosition(scenic_.driver.Get("Screen/Energy/Fly0"));
   EXPECT_NEAR(landed.x, rest.x, 1e-3f) << "back at its resting place";
   EXPECT_NEAR(landed.y, rest.y, 1e-3f);

@@ -39,7 +39,7 @@ void AddEnergyAnimation::Show(Engine::Tween::TweenManager& tweens, Engine::Rando
   const TW::RH::Common::Vector2 start = Meta::UI::SpreadAround(random, screen.WorldCenter(), spread);
   const double appear = random.Range(0.1f, appearTime);
   sequence_ = Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish, startEnergyLocalScale,
-                          appear, Engine::Tasks::TimeKind::Game, [this] { Complete(); });
+                          appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
 }
 
 void AddEnergyAnimation::Complete() {
