@@ -1,6 +1,6 @@
 // Badges and their saved cooldowns: the announcing and silent setters, the press limit and its
-// cooldown on the game clock, the one-per-tick returns in time order, and the cooldowns that outlive
-// the badge and the game.
+// cooldown on the game clock, the one-per-tick returns in time order, the cooldowns that outlive the
+// badge and the game, and the badges hidden by their windows, the shop's following its flags.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
+#include "ScenicLogic/TamberWorks/ShopNotification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "../Widgets/WidgetFixture.h"
 
@@ -189,6 +194,53 @@ TEST_F(Badges, ACooldownOutlivesItsBadgeAndTheGame) {
   At(kStart + 130'000);
   EXPECT_TRUE(Shown(reborn)) << "its time passed while the game was closed";
   EXPECT_EQ(reborn.Counter(), 0);
+}
+
+void AskFor(CoreLogic::Events::EventManager& bus, std::shared_ptr<ScenicLogic::Battle::Types::IWindowData> data) {
+  bus.PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(std::move(data), true));
+}
+
+TEST_F(Badges, AWindowNameBadgeHidesWhenItsWindowIsAskedForAndOnlyItsOwnerShowsItAgain) {
+  Build(R"({"name": "ByName", "widgets": [{"type": "Image"}, {"type": "NotificationByWindowName",
+            "windowNames": ["DailyQuestsWindow"], "settings": [{"color": "Red"}]}]})");
+  auto& badge = Widget<::TamberWorks::NotificationByWindowName>("ByName");
+  badge.SetActive(true);
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::AchievementsWindowData>());
+  EXPECT_TRUE(Shown(badge)) << "another window";
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::DailyQuestsWindowData>());
+  EXPECT_FALSE(Shown(badge));
+  EXPECT_FALSE(badge.IsActive());
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::AchievementsWindowData>());
+  EXPECT_FALSE(Shown(badge)) << "nothing shows it again by itself";
+}
+
+TEST_F(Badges, TheShopBadgeFollowsTheShopsFlagsAndComesBackInTheSameStepWhileTheShopHasSomethingToShow) {
+  auto shopView = std::make_shared<CoreLogic::Shop::ShopViewManager>(nullptr, nullptr, scenic_.bus);
+  scenic_.services.AddInstance(shopView);
+  shopView->HasAnyNotificationEnabled.SetValue(true);
+  shopView->HasRedNotifications.SetValue(false);
+  Build(R"({"name": "Shop", "widgets": [{"type": "Image"}, {"type": "ShopNotification",
+            "windowNames": ["LootBoxShopWindow"], "startUpColor": "Red",
+            "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", "tint": "#00FF00FF"}]}]})");
+  auto& badge = Widget<::TamberWorks::ShopNotification>("Shop");
+  EXPECT_TRUE(Shown(badge)) << "the flag at once";
+
+  int changes = 0;
+  auto listen = badge.HasChanges().Subscribe([&changes] { ++changes; });
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>());
+  EXPECT_EQ(changes, 2) << "hidden, then shown again by its own listener";
+  EXPECT_TRUE(Shown(badge));
+  EXPECT_TRUE(badge.IsActive());
+
+  shopView->HasRedNotifications.SetValue(false);
+  EXPECT_EQ(badge.Color(), NotificationIconColor::Green);
+  shopView->HasRedNotifications.SetValue(true);
+  EXPECT_EQ(badge.Color(), NotificationIconColor::Red);
+  EXPECT_EQ(changes, 2) << "the colour is applied silently";
+  shopView->HasAnyNotificationEnabled.SetValue(false);
+  EXPECT_FALSE(Shown(badge));
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>());
+  EXPECT_FALSE(Shown(badge)) << "with the flag off it stays hidden";
 }
 
 }  // namespace
