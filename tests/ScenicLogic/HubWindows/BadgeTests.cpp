@@ -3,6 +3,7 @@
 // badge and the game, and the badges hidden by their windows, the shop's following its flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ScenicLogic/TamberWorks/ShopNotification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "../Widgets/WidgetFixture.h"
+#include "PackedWidgets.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
@@ -241,6 +243,25 @@ TEST_F(Badges, TheShopBadgeFollowsTheShopsFlagsAndComesBackInTheSameStepWhileThe
   EXPECT_FALSE(Shown(badge));
   AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>());
   EXPECT_FALSE(Shown(badge)) << "with the flag off it stays hidden";
+}
+
+TEST(PackedBadges, EveryBadgeHasAnEntryForEachColourItsOwnersSet) {
+  const std::vector<std::string> kinds = {"Notification", "NotificationByWindowName", "ShopNotification",
+                                          "AchievementsNotification", "DailyQuestNotification"};
+  int badges = 0;
+  for (const char* window : {"MainScreen", "BattleHud", "LootBoxShopWindow"}) {
+    SCOPED_TRACE(window);
+    ForEachPackedWidget(
+        window, [&](const std::string& type) { return std::find(kinds.begin(), kinds.end(), type) != kinds.end(); },
+        [&](const nlohmann::json& badge) {
+          ++badges;
+          std::vector<std::string> colours;
+          for (const auto& entry : badge.value("settings", nlohmann::json::array())) colours.push_back(entry.at("color"));
+          std::sort(colours.begin(), colours.end());
+          EXPECT_EQ(colours, (std::vector<std::string>{"Green", "None", "Red"})) << badge.dump();
+        });
+  }
+  EXPECT_GE(badges, 10);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "../../CoreLogic/Shop/StoreWorld.h"
 #include "../HudButtons/GatedButtonsBed.h"
 #include "../Widgets/WidgetFixture.h"
+#include "PackedWidgets.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
@@ -170,11 +171,10 @@ TEST_F(ShopBadgeColour, ThePackedTablesNameOnlyPacksTheShopKnows) {
   int tables = 0;
   for (const char* window : {"MainScreen", "BattleHud"}) {
     SCOPED_TRACE(window);
-    const auto text = ReadFile(ContentDir() / "Windows" / (std::string(window) + ".json"));
-    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
-      if (node.is_object()) {
-        if (node.value("type", "") == ShopNotificationsCollector::kTypeName) {
-          for (const auto& table : node.at("packs")) {
+    ForEachPackedWidget(
+        window, [](const std::string& type) { return type == ShopNotificationsCollector::kTypeName; },
+        [&](const nlohmann::json& collector) {
+          for (const auto& table : collector.at("packs")) {
             ++tables;
             const std::string type = table.at("packType");
             for (const std::string id : table.at("packIds")) {
@@ -184,13 +184,7 @@ TEST_F(ShopBadgeColour, ThePackedTablesNameOnlyPacksTheShopKnows) {
               EXPECT_TRUE(known) << type << " " << id;
             }
           }
-        }
-        for (const auto& [key, value] : node.items()) visit(value);
-      } else if (node.is_array()) {
-        for (const auto& value : node) visit(value);
-      }
-    };
-    visit(nlohmann::json::parse(text));
+        });
   }
   EXPECT_EQ(tables, 6) << "three groups on the hub's bar and on the HUD";
 }
