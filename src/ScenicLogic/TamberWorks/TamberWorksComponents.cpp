@@ -10,6 +10,9 @@
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
 #include "ScenicLogic/TamberWorks/EnemyShootingController.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
+#include "ScenicLogic/TamberWorks/ShopNotification.h"
+#include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -24,6 +27,9 @@ void RegisterTamberWorksWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<::TamberWorks::Notification>(::TamberWorks::Notification::kTypeName);
   registry.Register<::TamberWorks::AchievementsNotification>(::TamberWorks::AchievementsNotification::kTypeName);
   registry.Register<::TamberWorks::DailyQuestNotification>(::TamberWorks::DailyQuestNotification::kTypeName);
+  registry.Register<::TamberWorks::NotificationByWindowName>(::TamberWorks::NotificationByWindowName::kTypeName);
+  registry.Register<::TamberWorks::ShopNotification>(::TamberWorks::ShopNotification::kTypeName);
+  registry.Register<::TamberWorks::ShopNotificationsCollector>(::TamberWorks::ShopNotificationsCollector::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -1,20 +1,27 @@
 // Badges and their saved cooldowns: the announcing and silent setters, the press limit and its
-// cooldown on the game clock, the one-per-tick returns in time order, and the cooldowns that outlive
-// the badge and the game.
+// cooldown on the game clock, the one-per-tick returns in time order, the cooldowns that outlive the
+// badge and the game, and the badges hidden by their windows, the shop's following its flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
+#include "ScenicLogic/TamberWorks/ShopNotification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "../Widgets/WidgetFixture.h"
+#include "PackedWidgets.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
@@ -189,6 +196,72 @@ TEST_F(Badges, ACooldownOutlivesItsBadgeAndTheGame) {
   At(kStart + 130'000);
   EXPECT_TRUE(Shown(reborn)) << "its time passed while the game was closed";
   EXPECT_EQ(reborn.Counter(), 0);
+}
+
+void AskFor(CoreLogic::Events::EventManager& bus, std::shared_ptr<ScenicLogic::Battle::Types::IWindowData> data) {
+  bus.PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(std::move(data), true));
+}
+
+TEST_F(Badges, AWindowNameBadgeHidesWhenItsWindowIsAskedForAndOnlyItsOwnerShowsItAgain) {
+  Build(R"({"name": "ByName", "widgets": [{"type": "Image"}, {"type": "NotificationByWindowName",
+            "windowNames": ["DailyQuestsWindow"], "settings": [{"color": "Red"}]}]})");
+  auto& badge = Widget<::TamberWorks::NotificationByWindowName>("ByName");
+  badge.SetActive(true);
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::AchievementsWindowData>());
+  EXPECT_TRUE(Shown(badge)) << "another window";
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::DailyQuestsWindowData>());
+  EXPECT_FALSE(Shown(badge));
+  EXPECT_FALSE(badge.IsActive());
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::AchievementsWindowData>());
+  EXPECT_FALSE(Shown(badge)) << "nothing shows it again by itself";
+}
+
+TEST_F(Badges, TheShopBadgeFollowsTheShopsFlagsAndComesBackInTheSameStepWhileTheShopHasSomethingToShow) {
+  auto shopView = std::make_shared<CoreLogic::Shop::ShopViewManager>(nullptr, nullptr, scenic_.bus);
+  scenic_.services.AddInstance(shopView);
+  shopView->HasAnyNotificationEnabled.SetValue(true);
+  shopView->HasRedNotifications.SetValue(false);
+  Build(R"({"name": "Shop", "widgets": [{"type": "Image"}, {"type": "ShopNotification",
+            "windowNames": ["LootBoxShopWindow"], "startUpColor": "Red",
+            "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", "tint": "#00FF00FF"}]}]})");
+  auto& badge = Widget<::TamberWorks::ShopNotification>("Shop");
+  EXPECT_TRUE(Shown(badge)) << "the flag at once";
+
+  int changes = 0;
+  auto listen = badge.HasChanges().Subscribe([&changes] { ++changes; });
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>());
+  EXPECT_EQ(changes, 2) << "hidden, then shown again by its own listener";
+  EXPECT_TRUE(Shown(badge));
+  EXPECT_TRUE(badge.IsActive());
+
+  shopView->HasRedNotifications.SetValue(false);
+  EXPECT_EQ(badge.Color(), NotificationIconColor::Green);
+  shopView->HasRedNotifications.SetValue(true);
+  EXPECT_EQ(badge.Color(), NotificationIconColor::Red);
+  EXPECT_EQ(changes, 2) << "the colour is applied silently";
+  shopView->HasAnyNotificationEnabled.SetValue(false);
+  EXPECT_FALSE(Shown(badge));
+  AskFor(*scenic_.bus, std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>());
+  EXPECT_FALSE(Shown(badge)) << "with the flag off it stays hidden";
+}
+
+TEST(PackedBadges, EveryBadgeHasAnEntryForEachColourItsOwnersSet) {
+  const std::vector<std::string> kinds = {"Notification", "NotificationByWindowName", "ShopNotification",
+                                          "AchievementsNotification", "DailyQuestNotification"};
+  int badges = 0;
+  for (const char* window : {"MainScreen", "BattleHud", "LootBoxShopWindow"}) {
+    SCOPED_TRACE(window);
+    ForEachPackedWidget(
+        window, [&](const std::string& type) { return std::find(kinds.begin(), kinds.end(), type) != kinds.end(); },
+        [&](const nlohmann::json& badge) {
+          ++badges;
+          std::vector<std::string> colours;
+          for (const auto& entry : badge.value("settings", nlohmann::json::array())) colours.push_back(entry.at("color"));
+          std::sort(colours.begin(), colours.end());
+          EXPECT_EQ(colours, (std::vector<std::string>{"Green", "None", "Red"})) << badge.dump();
+        });
+  }
+  EXPECT_GE(badges, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // window pays a reached tier once, and a restart keeps the claims and the badge's cooldown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/Achievements/AchievementManager.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -20,6 +22,8 @@
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "HeadlessGame.h"
@@ -41,6 +45,8 @@ constexpr const char* kAchievementsWindow = "BattleWindows/AchievementsWindow";
 constexpr const char* kFirstQuest = "BattleWindows/DailyQuestsWindow/Panel/Quests/Scroll/Viewport/Content/Row0";
 constexpr const char* kFirstAchievement = "BattleWindows/AchievementsWindow/Panel/List/Scroll/Viewport/Content/Row0";
 constexpr const char* kShopBadge = "BattleHud/Menu/ShopButton/Badge";
+constexpr const char* kHudQuestsBadge = "BattleHud/Menu/DailyQuestsButton/Badge";
+constexpr const char* kAchievementsBadge = "MainScreen/BottomBar/Talents/Badge";
 
 class PlayedHubWindows : public ::testing::Test {
  protected:
@@ -87,6 +93,29 @@ class PlayedHubWindows : public ::testing::Test {
     return factory ? factory->Popup() : nullptr;
   }
 
+  // Each of the daily quests' five events recomputes the badge, whichever way it was left before.
+  void ExpectEachQuestEventRecomputes(const char* path) {
+    namespace E = CL::DailyQuests::Events;
+    auto* badge = Ui().Get(path).Get<::TamberWorks::DailyQuestNotification>();
+    ASSERT_NE(badge, nullptr);
+    const auto bus = Host().Bus();
+    const std::function<void()> events[] = {
+        [&] { bus->PushEvent(E::DailyQuestCompletedEvent{}); },
+        [&] { bus->PushEvent(E::DailyQuestReadyForCompleteEvent{}); },
+        [&] { bus->PushEvent(E::DailyQuestTakenEvent{}); },
+        [&] { bus->PushEvent(E::RewardForDailyQuestReadyForReceiveEvent{}); },
+        [&] { bus->PushEvent(E::RewardForDailyQuestReceivedEvent{}); },
+    };
+    int index = 0;
+    for (const auto& push : events) {
+      SCOPED_TRACE("event " + std::to_string(index++));
+      const bool show = badge->ShowTest();
+      badge->SetActiveSilently(!show);
+      push();
+      EXPECT_EQ(badge->Owner().ActiveSelf(), show);
+    }
+  }
+
   HeadlessGame game_;
 };
 
@@ -95,11 +124,15 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
   auto wallet = Rules<CL::Currency::CurrencyManager>();
   ASSERT_TRUE(quests && wallet);
+  ASSERT_FALSE(Ui().Get(kHudQuestsBadge).Get<::TamberWorks::DailyQuestNotification>()->ShowTest());
+  ExpectEachQuestEventRecomputes(kHudQuestsBadge);
   for (int kill = 0; kill < 10; ++kill) {
     Host().Bus()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
     Step();
   }
   ASSERT_TRUE(quests->Quests()[0]->IsRewardAvailable()) << "the kill quest is done";
+  ASSERT_TRUE(Ui().Get(kHudQuestsBadge).Get<::TamberWorks::DailyQuestNotification>()->ShowTest());
+  ExpectEachQuestEventRecomputes(kHudQuestsBadge);
 
   // The HUD's shop badge counts three presses, then hides for its cooldown.
   auto* shopBadge = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
@@ -145,6 +178,8 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
 
   ASSERT_TRUE(Ui().Click("BattleWindows/DailyQuestsWindow/Panel/closeButton"));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
+  EXPECT_FALSE(Up(kQuestsBadge)) << "nothing left to take";
+  EXPECT_TRUE(Up(kAchievementsBadge)) << "ten kills reached the first tier's goal";
   ASSERT_TRUE(Open(kAchievementsButton, kAchievementsWindow));
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat 10 monsters");
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x5");
@@ -157,6 +192,7 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5) << "paid once";
   ASSERT_TRUE(Ui().Click("BattleWindows/AchievementsWindow/Panel/closeButton"));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kAchievementsWindow); }, 120));
+  EXPECT_FALSE(Up(kAchievementsBadge)) << "the last reached tier is claimed";
   Step(30);
   const int64_t afterAll = wallet->GetCurrencyAmount(CurrencyType::Hard);
 
@@ -175,7 +211,8 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
   auto* reborn = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
   ASSERT_NE(reborn, nullptr);
-  reborn->SetActive(true);
+  // The shop has something to show: its badge is asked to show.
+  Rules<CL::Shop::ShopViewManager>()->HasAnyNotificationEnabled.SetValue(true);
   EXPECT_FALSE(reborn->Owner().ActiveSelf()) << "hidden until its time";
   game_.Loop().WallClock().Set(respawn + 1000);
   Step(3);

@@ -1,5 +1,6 @@
 // A HUD bed for the level-gated buttons: the packed HUD template as a root over a scripted hero level,
-// an unlock table of four window buttons, an in-memory quick-save map and English texts.
+// an unlock table of four window buttons, an in-memory quick-save map, the shop's badge flags and English
+// texts.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicTestWorld.h"
@@ -47,6 +49,7 @@ class GatedButtonsBed {
     tw.services.AddInstance<CL::BattleLogic::IBattleProgression>(progression);
     tw.services.AddInstance(defs);
     tw.services.AddInstance(quickSave);
+    tw.services.AddInstance(shopView);
     tw.AddLocalization();
     tw.Install();
   }
@@ -68,6 +71,7 @@ class GatedButtonsBed {
   std::shared_ptr<ScriptedProgression> progression = std::make_shared<ScriptedProgression>();
   std::shared_ptr<CL::Defaults::DefsManager> defs;
   std::shared_ptr<CL::QuickSave::QuickSaveManager> quickSave;
+  std::shared_ptr<CL::Shop::ShopViewManager> shopView = std::make_shared<CL::Shop::ShopViewManager>(nullptr, nullptr, tw.bus);
 };
 
 }  // namespace TW::RH::Tests::HudButtons

@@ -138,6 +138,8 @@ class ShopButton : public ::testing::Test {
 };
 
 TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlockedSections) {
+  // The shop has badges of its own on: asking for the shop window does not put the badge out.
+  bed.shopView->HasAnyNotificationEnabled.SetValue(true);
   EXPECT_FALSE(Button().ActiveSelf()) << "no section is open at level 1";
   bed.progression->RiseTo(2);
   ASSERT_TRUE(Button().ActiveSelf());

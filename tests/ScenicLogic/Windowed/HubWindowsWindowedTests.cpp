@@ -1,11 +1,14 @@
-// The hub's daily quests and achievements windows and the reward popup, in the played game in a window:
-// each opened as a player opens it, pictured, and checked by its main colours.
+// The hub's daily quests and achievements windows, the reward popup and the shop cell's colour badge, in
+// the played game in a window: each opened as a player opens it, pictured, and checked by its main colours.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "../HudButtons/GatedButtonsBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
@@ -16,6 +19,7 @@
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests::HubWindowShots {
@@ -107,6 +111,23 @@ TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
   const std::string row = window + "/Panel/List/Scroll/Viewport/Content/Row0";
   EXPECT_TRUE(Near(At(shot, row, 150.0f, 40.0f), Hex("#323A4CFF"), 16)) << "the first row";
   EXPECT_TRUE(Near(At(shot, row + "/progress", -60.0f), Hex("#141A26FF"), 16)) << "its empty bar";
+}
+
+TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing) {
+  const std::string badge = "MainScreen/BottomBar/Shop/ColourBadge";
+  EXPECT_FALSE(Up(badge)) << "nothing is unlocked before the hero has a level";
+  // The hero's level as a battle leaves it: the chests unlock at 2, and the first opens for free.
+  auto* collector = Engine::Ui::UiTestDriver(host_->Ui()).Get(badge).Get<::TamberWorks::ShopNotificationsCollector>();
+  ASSERT_NE(collector, nullptr);
+  auto progression = std::make_shared<HudButtons::ScriptedProgression>();
+  collector->Use(CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>(),
+                 progression);
+  progression->RiseTo(2);
+  loop_->Step(2);
+  ASSERT_TRUE(Up(badge));
+  const auto shot = Shot("shop-colour-badge.png");
+  EXPECT_TRUE(Near(At(shot, badge), Hex("#E0443CFF"), 24)) << "red";
+  EXPECT_TRUE(Near(At(shot, "MainScreen/BottomBar/Shop/Icon"), Hex("#FFC233FF"), 24)) << "beside the cell's icon";
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "ScenicLogic/Battle/Types/IWindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+
+namespace TamberWorks {
+
+void NotificationByWindowName::Read(const nlohmann::json& fields) {
+  Notification::Read(fields);
+  if (const auto it = fields.find("windowNames"); it != fields.end() && it->is_array()) {
+    windowNames_.clear();
+    for (const auto& name : *it)
+      if (name.is_string()) windowNames_.push_back(name.get<std::string>());
+  }
+}
+
+void NotificationByWindowName::Subscribe() {
+  if (!EventManager || subscribedBus_) return;
+  subscribedBus_ = EventManager;
+  subscribedBus_->SubscribeTo<&NotificationByWindowName::OnShowWindow>(this);
+}
+
+void NotificationByWindowName::UnsubscribeWindows() {
+  if (!subscribedBus_) return;
+  subscribedBus_->UnSubscribeFrom<&NotificationByWindowName::OnShowWindow>(this);
+  subscribedBus_.reset();
+}
+
+void NotificationByWindowName::OnShowWindow(const TW::RH::ScenicLogic::Battle::BattleShowWindowEvent& e) {
+  if (!e.windowData) return;
+  if (std::find(windowNames_.begin(), windowNames_.end(), e.windowData->WindowName()) == windowNames_.end())
+    return;
+  SetActive(false);
+}
+
+}  // namespace TamberWorks

@@ -1,0 +1,130 @@
+// Colours a shop badge from what the shop offers without payment: each table lists the packs of one group
+// (special packs, safes, crystal packs) and the colour for each way of opening one for nothing (free, or
+// for an advert). A red special pack or safe wins; otherwise the crystals' colour, then the safes', then
+// the special packs'. Nothing on offer hides the badge. Recomputed when the badge wakes and on level-ups.
+//   {"type": "ShopNotificationsCollector", "notification": "",
+//    "packs": [{"packType": "Safes", "packIds": ["chest_1"],
+//               "notificationsSettings": [{"buyType": "Free", "color": "Red"}, {"buyType": "Ads", "color": "Green"}]}]}
+// "notification" is the badge's path from this element ("" this element). Every pack id must be one the
+// shop knows: an unknown id fails the recompute, which is logged and leaves the badge as it was.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/TamberWorks/NotificationIconColor.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class IBattleProgression;
+}
+namespace TW::RH::CoreLogic::Shop {
+class ShopManager;
+}
+
+namespace TamberWorks {
+
+class Notification;
+
+enum class ShopPackType : int32_t { None = 0, SpecialPacks = 1, Crystals = 2, Safes = 3 };
+enum class PackBuyType : int32_t { None = 0, Ads = 1, Free = 2 };
+
+}  // namespace TamberWorks
+
+namespace TW::RH::Common {
+template <>
+struct EnumNameTable<::TamberWorks::ShopPackType> {
+  using E = ::TamberWorks::ShopPackType;
+  static constexpr Json::EnumName<E> kNames[] = {
+      {E::None, "None"}, {E::SpecialPacks, "SpecialPacks"}, {E::Crystals, "Crystals"}, {E::Safes, "Safes"}};
+};
+template <>
+struct EnumNameTable<::TamberWorks::PackBuyType> {
+  using E = ::TamberWorks::PackBuyType;
+  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"}, {E::Ads, "Ads"}, {E::Free, "Free"}};
+};
+}  // namespace TW::RH::Common
+
+namespace TamberWorks {
+
+struct ShopPackNotificationsSettings {
+  PackBuyType BuyType = PackBuyType::None;
+  NotificationIconColor Color = NotificationIconColor::None;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = ShopPackNotificationsSettings;
+    static const auto fields = MakeFields<S>(
+        Field("buyType", &S::BuyType, EnumByName(TW::RH::Common::EnumNameTable<PackBuyType>::kNames)),
+        Field("color", &S::Color, EnumByName(TW::RH::Common::EnumNameTable<NotificationIconColor>::kNames)));
+    return fields;
+  }
+};
+
+struct ShopPacksTable {
+  ShopPackType PackType = ShopPackType::None;
+  std::vector<std::string> PackIds;
+  std::vector<ShopPackNotificationsSettings> NotificationsSettings;
+
+  // The colour of the first entry for that way of opening; None without one.
+  [[nodiscard]] NotificationIconColor ColorFor(PackBuyType buyType) const;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = ShopPacksTable;
+    static const auto fields = MakeFields<S>(
+        Field("packType", &S::PackType, EnumByName(TW::RH::Common::EnumNameTable<ShopPackType>::kNames)),
+        Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
+    return fields;
+  }
+};
+
+class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget {
+ public:
+  static constexpr const char* kTypeName = "ShopNotificationsCollector";
+
+  ShopNotificationsCollector() = default;
+  // A copy keeps the authored tables and takes its services when attached.
+  ShopNotificationsCollector(const ShopNotificationsCollector& other)
+      : Widget(), notificationPath_(other.notificationPath_), packs_(other.packs_) {}
+  ShopNotificationsCollector& operator=(const ShopNotificationsCollector&) = delete;
+  [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<ShopNotificationsCollector>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+  // Services instead of the application root's (tests); recomputes.
+  void Use(std::shared_ptr<TW::RH::CoreLogic::Shop::ShopManager> shop,
+           std::shared_ptr<TW::RH::CoreLogic::BattleLogic::IBattleProgression> progression);
+
+  [[nodiscard]] const std::vector<ShopPacksTable>& Packs() const { return packs_; }
+  // Gives the badge its colour and shows it silently unless the colour is None. Throws
+  // std::out_of_range for a pack id the shop does not know.
+  void UpdateRootNotification();
+  [[nodiscard]] NotificationIconColor GetSpecialPacksNotificationIconColor() const;
+  [[nodiscard]] NotificationIconColor GetSafesNotificationIconColor() const;
+  [[nodiscard]] NotificationIconColor GetCrystalsNotificationColor() const;
+
+ private:
+  void Connect();
+  // The recompute of the badge's wake-up and of level-ups: a failure is logged, not passed on.
+  void Recompute();
+  [[nodiscard]] Notification* Badge() const;
+  [[nodiscard]] const ShopPacksTable* TableOf(ShopPackType type) const;
+  [[nodiscard]] int32_t Level() const;
+
+  std::string notificationPath_;
+  std::vector<ShopPacksTable> packs_;
+  std::shared_ptr<TW::RH::CoreLogic::Shop::ShopManager> shop_;
+  std::shared_ptr<TW::RH::CoreLogic::BattleLogic::IBattleProgression> progression_;
+  TW::RH::Engine::Ui::Subscription awaken_;
+  TW::RH::Common::Connection levelUp_;
+};
+
+}  // namespace TamberWorks
