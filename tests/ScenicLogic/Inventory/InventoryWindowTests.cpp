@@ -21,6 +21,7 @@
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Rendering/Renderer.h"
@@ -273,6 +274,34 @@ TEST_F(InventoryShowcase, OneModelShowsTheHeroInTheSkinLookedAt) {
     step.push(*game_->Host().Bus());
     EXPECT_EQ(ModelsShown(), step.shown) << step.what;
   }
+}
+
+TEST_F(InventoryWindow, TheHeroesBadgeShowsWhileASkinIsUnseenOrAHeroLevelCanBeBought) {
+  SetCrystals(0);
+  const std::string badge = kLayout + "/heroesButton/notification";
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(Up(badge)) << "skins not yet seen";
+  const auto skins = Service<CL::Heroes::HeroesSkinsManager>();
+  for (const char* skin : {"hero_1_default", "hero_1_gold", "hero_2_default"}) skins->OnSkinDiscovered(skin);
+  EXPECT_FALSE(Up(badge)) << "every skin seen and no level affordable";
+
+  // Enough for the current hero's next level, at a battle level above his.
+  const auto heroes = Service<CL::Heroes::HeroesManager>();
+  const std::string hero = heroes->CurrentHero();
+  const auto* next = heroes->GetNextLevelData(hero);
+  ASSERT_NE(next, nullptr);
+  SetCrystals(next->SoftCurrencyPrice);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::HeroProgress, next->ProgressCurrencyPrice);
+  auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(heroes->GetHeroState(hero)->Level + 1) -
+                            progression.Experience());
+  ASSERT_NO_FATAL_FAILURE(Close());
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(heroes->CanUpgradeAnyHero());
+  EXPECT_TRUE(Up(badge)) << "each showing asks again";
+  heroes->BuyLevel(hero);
+  ASSERT_FALSE(heroes->CanUpgradeAnyHero()) << "the level took all he held";
+  EXPECT_FALSE(Up(badge)) << "the bought level hides it at once";
 }
 
 TEST_F(InventoryWindow, TheHudButtonIsOffFromTheHerosDeathUntilHisRiseHasFinished) {
