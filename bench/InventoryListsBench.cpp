@@ -1,7 +1,8 @@
 // links: ScenicLogic Engine CoreLogic Common
 // The inventory's lists filled with 500 pieces of equipment and 50 materials: the first filling, which
 // makes the slots, and a refill of slots that exist (what every later opening does), with the allocations
-// a refill makes. Goals: the first filling under 16 ms, a refill under 4 ms.
+// a refill makes; and a frame of the filled lists scrolling in their masked view, laid out and painted.
+// Goals: the first filling under 16 ms, a refill under 4 ms, a scrolling frame under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,7 +15,11 @@
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
+#include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/ScrollArea.h"
+#include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
@@ -25,7 +30,16 @@ namespace {
 using namespace TW::RH;
 using ScenicLogic::Meta::UI::Screens::InventoryScreen::InventoryItemInfo;
 
-constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]}, "children": [
+// The sections as the window stacks them in its scroll view: a grid each, as tall as its cells.
+constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]},
+ "widgets": [{"type": "NestedScrollView", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": false,
+              "vertical": true}],
+ "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+  "widgets": [{"type": "Mask"}],
+  "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
+   "widgets": [{"type": "VerticalLayoutGroup", "spacing": 18, "controlWidth": true, "controlHeight": true,
+                "expandWidth": true}, {"type": "ContentSizeFitter", "fitHeight": true}],
+   "children": [
   {"name": "equipment", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
    "children": [
     {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
@@ -33,7 +47,8 @@ constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]}
      "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
                   {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
     {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
-      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5}]}]},
+      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
+      {"type": "ContentSizeFitter", "fitHeight": true}]}]},
   {"name": "materials", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
    "children": [
     {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
@@ -41,7 +56,8 @@ constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]}
      "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
                   {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
     {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
-      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5}]}]}]})";
+      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
+      {"type": "ContentSizeFitter", "fitHeight": true}]}]}]}]}]})";
 
 struct Stock {
   Stock() {
@@ -59,8 +75,8 @@ struct Stock {
 
 struct Lists {
   Lists() : root(Engine::Ui::BuildElement(nlohmann::json::parse(kLists), ScenicLogic::WidgetTypes())) {
-    equipment = root->Find("equipment")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
-    materials = root->Find("materials")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
+    equipment = root->Find("Viewport/Content/equipment")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
+    materials = root->Find("Viewport/Content/materials")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
     const auto atlas = std::make_shared<ScenicLogic::GameResources::AtlasSpritesResource>();
     equipment->Inject(atlas);
     materials->Inject(atlas);
@@ -104,5 +120,28 @@ void BM_InventoryListsRefill(benchmark::State& state) {
   state.counters["allocations_per_refill"] = refills ? static_cast<double>(allocated) / refills : 0.0;
 }
 BENCHMARK(BM_InventoryListsRefill)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryListsScrollFrame(benchmark::State& state) {
+  const Stock stock;
+  Engine::Ui::UiSystem ui;
+  ui.SetScreen({1280, 720});
+  Lists lists;
+  lists.Fill(stock);
+  Engine::Ui::Element& root = ui.AddRoot(std::move(lists.root));
+  auto* scroll = root.Get<Engine::Ui::ScrollArea>();
+  Engine::Rendering::UiDrawList paint;
+  int64_t frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    const float t = static_cast<float>(frame % 600) / 600.0f;
+    scroll->SetVerticalNormalizedPosition(t < 0.5f ? 1.0f - 2.0f * t : 2.0f * t - 1.0f);
+    ui.Tick(1.0f / 60.0f);
+    paint.Clear();
+    Engine::Ui::PaintUi(ui, nullptr, paint);
+    benchmark::DoNotOptimize(paint.commands.data());
+  }
+  state.counters["commands"] = static_cast<double>(paint.commands.size());
+}
+BENCHMARK(BM_InventoryListsScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -145,6 +145,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
   Engine::Rendering::Camera camera;
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::UiDrawList uiList;
+  std::vector<Engine::Rendering::ShowcaseView> showcases;
   Engine::Ui::SpriteAtlas icons;
   LoadIconSheets(icons, content / "Textures" / "UI", host.Log());
   icons.SetDefaultInlineAsset("Inline");
@@ -159,8 +160,9 @@ int Run(const Options& options, const std::filesystem::path& content) {
       Engine::Rendering::CollectWorldLabels(host.World(), camera, renderer->ScreenPixels(),
                                             gl ? &gl->Ui() : nullptr, uiList);
     }
+    Engine::Rendering::CollectShowcases(host.World(), showcases);
     Engine::Ui::PaintUi(ui, &icons, uiList);
-    renderer->Render({&camera, &scene, &uiList});
+    renderer->Render({&camera, &scene, &uiList, &showcases});
   });
 
   using Clock = std::chrono::steady_clock;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/Camera.h"
@@ -11,10 +13,20 @@
 
 namespace TW::RH::Engine::Rendering {
 
+// What a showcase camera sees, drawn into the offscreen texture named `texture` before the frame.
+struct ShowcaseView {
+  std::string texture;
+  Camera camera;
+  SceneDrawList scene;
+};
+
 struct FrameView {
   const Camera* camera = nullptr;  // no scene when null
   const SceneDrawList* scene = nullptr;
   const UiDrawList* ui = nullptr;
+  // Drawn first, each at the pixel size of the interface images that show its texture; one no image
+  // shows is not drawn.
+  const std::vector<ShowcaseView>* showcases = nullptr;
 };
 
 class IRenderer {

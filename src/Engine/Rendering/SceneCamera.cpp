@@ -15,6 +15,15 @@ SceneCamera* SceneCamera::Main(const World& world) {
   return main;
 }
 
+uint32_t SceneCamera::CullingMask() const {
+  if (layers.empty()) return ~0u;
+  const LayerTable& table = GetWorld().Layers();
+  uint32_t mask = 0;
+  for (const std::string& name : layers)
+    if (const int layer = table.NameToLayer(name); layer >= 0) mask |= 1u << layer;
+  return mask;
+}
+
 Camera SceneCamera::ToCamera() const {
   Camera camera = lens;
   camera.position = GetTransform().Position();

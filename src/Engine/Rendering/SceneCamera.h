@@ -1,10 +1,17 @@
 // The camera as a component: its object's transform places it (looking along +z), its `lens` does the rest.
 // The main camera is the first enabled one on an active object tagged "MainCamera". The game eases the
 // field of view and the orthographic size by setting them each step.
+//
+// A camera may draw only some layers ("layers": names; none means every layer), and a camera with a
+// "targetTexture" is a showcase: while it is live it draws into the offscreen texture of that name, at
+// the size of the interface image that shows the texture, instead of onto the screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Json/JsonFields.h"
 #include "Common/Math/Vector.h"
@@ -23,12 +30,22 @@ class SceneCamera final : public Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields = MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens));
+    static const auto fields =
+        MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens), Field("layers", &SceneCamera::layers),
+                                Field("targetTexture", &SceneCamera::targetTexture));
     return fields;
   }
 
   // Its position and rotation are replaced by the transform's.
   Camera lens;
+  // The names of the layers it draws; empty for all of them.
+  std::vector<std::string> layers;
+  // Empty for a camera that draws onto the screen.
+  std::string targetTexture;
+
+  // One bit per layer of `layers` in the world's layer table (unknown names add none); every bit when
+  // `layers` is empty.
+  [[nodiscard]] uint32_t CullingMask() const;
 
   // None when the world has no main camera.
   [[nodiscard]] static SceneCamera* Main(const World& world);

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "Engine/GameObject.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/StaticBatchRoot.h"
@@ -69,24 +72,30 @@ void AddPolyline(SceneDrawList& list, const std::vector<Vector3>& points, float 
 
 }  // namespace
 
-void CollectScene(const World& world, SceneDrawList& list, const Camera* camera) {
+void CollectScene(const World& world, SceneDrawList& list, const Camera* camera, uint32_t layerMask) {
   const Facing facing = FacingOf(camera);
+  const auto hidden = [layerMask](const Component& component) {
+    return ((layerMask >> component.GetGameObject().Layer()) & 1u) == 0;
+  };
   // The world's live lists, not a walk of the scenes: the frame costs what is drawn.
   world.ForEachLive<MeshRenderer>([&](const MeshRenderer& renderer) {
-    if (renderer.IsBatched()) return;
+    if (renderer.IsBatched() || hidden(renderer)) return;
     const auto* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
     if (filter == nullptr || !filter->SharedMesh() || !filter->SharedMesh()->Kind()) return;
     list.AddMesh(*filter->SharedMesh()->Kind(), list.AddMaterial(renderer.material),
                  renderer.GetTransform().LocalToWorldMatrix(), renderer.color, renderer.values);
   });
   world.ForEachLive<StaticBatchRoot>([&](const StaticBatchRoot& batch) {
+    if (hidden(batch)) return;
     for (const StaticMesh& mesh : batch.Meshes()) list.AddStaticMesh(mesh, list.AddMaterial(mesh.material));
   });
 
   world.ForEachLive<LineRenderer>([&](const LineRenderer& line) {
+    if (hidden(line)) return;
     AddPolyline(list, line.WorldPositions(), line.width, line.startColor, line.endColor, facing);
   });
   world.ForEachLive<TrailRenderer>([&](const TrailRenderer& trail) {
+    if (hidden(trail)) return;
     std::vector<Vector3> points;
     points.reserve(trail.Points().size() + 1);
     // The head stays on the object between recorded points.
@@ -95,6 +104,7 @@ void CollectScene(const World& world, SceneDrawList& list, const Camera* camera)
     AddPolyline(list, points, trail.width, trail.startColor, trail.endColor, facing);
   });
   world.ForEachLive<Particles::ParticleSystem>([&](const Particles::ParticleSystem& system) {
+    if (hidden(system)) return;
     for (const Particles::LiveParticle& particle : system.LiveParticles()) {
       Color color = system.StartColor();
       color.a *= 1.0f - particle.age / particle.lifetime;
@@ -102,6 +112,7 @@ void CollectScene(const World& world, SceneDrawList& list, const Camera* camera)
     }
   });
   world.ForEachLive<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    if (hidden(sprite)) return;
     const Transform& transform = sprite.GetTransform();
     const Vector3 scale = transform.LossyScale();
     const Vector3 right = sprite.billboard ? facing.right : transform.Right();
@@ -112,6 +123,7 @@ void CollectScene(const World& world, SceneDrawList& list, const Camera* camera)
     list.AddQuad(std::move(quad));
   });
   world.ForEachLive<WorldBar>([&](const WorldBar& bar) {
+    if (hidden(bar)) return;
     const Vector3 center = bar.GetTransform().Position() + bar.offset;
     const Vector3 halfUp = facing.up * (bar.size.y * 0.5f);
     list.AddQuad(Rectangle(center, facing.right * (bar.size.x * 0.5f), halfUp, bar.backColor));
@@ -122,6 +134,20 @@ void CollectScene(const World& world, SceneDrawList& list, const Camera* camera)
         center + facing.right * ((fillWidth - bar.size.x) * 0.5f) - facing.forward * 0.01f;
     list.AddQuad(Rectangle(fillCenter, facing.right * (fillWidth * 0.5f), halfUp, bar.fillColor));
   });
+}
+
+void CollectShowcases(const World& world, std::vector<ShowcaseView>& views) {
+  size_t used = 0;
+  world.ForEachLive<SceneCamera>([&](const SceneCamera& showcase) {
+    if (showcase.targetTexture.empty()) return;
+    if (used == views.size()) views.emplace_back();
+    ShowcaseView& view = views[used++];
+    view.texture = showcase.targetTexture;
+    view.camera = showcase.ToCamera();
+    view.scene.Clear();
+    CollectScene(world, view.scene, &view.camera, showcase.CullingMask());
+  });
+  views.resize(used);
 }
 
 void CollectWorldLabels(const World& world, const Camera& camera, Common::Vector2 screenPixels,

@@ -24,6 +24,7 @@ void Image::SetFillAmount(float amount) {
 void Image::Read(const nlohmann::json& fields) {
   Graphic::Read(fields);
   sprite_ = Common::Json::ValueOr(fields, "sprite", sprite_);
+  texture_ = Common::Json::ValueOr(fields, "texture", texture_);
   SetFillAmount(Common::Json::ValueOr(fields, "fillAmount", fillAmount_));
   filled_ = Common::Json::ValueOr(fields, "filled", filled_ || fields.contains("fillAmount"));
   const std::string method = Common::Json::ValueOr(fields, "fillMethod", std::string{});

@@ -37,7 +37,8 @@ class Graphic : public Widget {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A sprite from an atlas (by id), tinted, optionally cut by a fill amount or kept at the sprite's aspect.
-// Without a sprite it draws a plain quad of its colour.
+// Without a sprite it draws its texture whole (an offscreen camera's, by name), or else a plain quad of
+// its colour.
 class Image : public Graphic {
  public:
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Image>(*this); }
@@ -45,6 +46,9 @@ class Image : public Graphic {
   [[nodiscard]] const std::string& Sprite() const { return sprite_; }
   // Assigned in place, so an image given a new sprite each refresh keeps its storage.
   void SetSprite(std::string_view id) { sprite_.assign(id); }
+  // "texture": drawn whole when there is no sprite; the name an offscreen camera draws into.
+  [[nodiscard]] const std::string& Texture() const { return texture_; }
+  void SetTexture(std::string_view name) { texture_.assign(name); }
   // 0..1; only used when the fill method is set.
   [[nodiscard]] float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
@@ -65,6 +69,7 @@ class Image : public Graphic {
 
  private:
   std::string sprite_;
+  std::string texture_;
   std::shared_ptr<Rendering::Material> material_;
   float fillAmount_ = 1.0f;
   bool filled_ = false;

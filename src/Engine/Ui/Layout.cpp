@@ -14,14 +14,25 @@ using Common::Vector2;
 
 namespace {
 
+bool IsLaidOut(const Element& child) {
+  if (!child.ActiveSelf()) return false;
+  const auto* element = child.Get<LayoutElement>();
+  return element == nullptr || !element->ignoreLayout;
+}
+
 std::vector<Element*> LaidOutChildren(const Element& owner) {
   std::vector<Element*> children;
-  for (const auto& child : owner.Children()) {
-    if (!child->ActiveSelf()) continue;
-    if (const auto* element = child->Get<LayoutElement>(); element && element->ignoreLayout) continue;
-    children.push_back(child.get());
-  }
+  for (const auto& child : owner.Children())
+    if (IsLaidOut(*child)) children.push_back(child.get());
   return children;
+}
+
+// Counted without a list: a grid of pooled cells is laid out every refill.
+int LaidOutCount(const Element& owner) {
+  int count = 0;
+  for (const auto& child : owner.Children())
+    if (IsLaidOut(*child)) ++count;
+  return count;
 }
 
 Vector2 ReadVector2(const nlohmann::json& fields, const char* key, Vector2 fallback) {
@@ -121,7 +132,7 @@ void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
 }
 
 int GridLayoutGroup::ColumnCount() const {
-  const int count = static_cast<int>(LaidOutChildren(Owner()).size());
+  const int count = LaidOutCount(Owner());
   if (constraint_ == GridConstraint::FixedColumnCount) return constraintCount_;
   if (constraint_ == GridConstraint::FixedRowCount)
     return std::max(1, (count + constraintCount_ - 1) / constraintCount_);
@@ -132,25 +143,28 @@ int GridLayoutGroup::ColumnCount() const {
 }
 
 void GridLayoutGroup::Arrange() {
-  const auto children = LaidOutChildren(Owner());
+  const int count = LaidOutCount(Owner());
   const int columns = ColumnCount();
-  const int rows = children.empty() ? 0 : (static_cast<int>(children.size()) + columns - 1) / columns;
-  const int usedColumns = std::min(columns, static_cast<int>(children.size()));
+  const int rows = count == 0 ? 0 : (count + columns - 1) / columns;
+  const int usedColumns = std::min(columns, count);
   const Padding& pad = GetPadding();
   const Vector2 inner = Owner().Size() - Vector2{pad.left + pad.right, pad.top + pad.bottom};
   const Vector2 block{usedColumns * cellSize_.x + std::max(0, usedColumns - 1) * spacing_.x,
                       rows * cellSize_.y + std::max(0, rows - 1) * spacing_.y};
   const Vector2 start =
       Vector2{pad.left, pad.top} + glm::max(inner - block, Vector2{0.0f}) * ChildAlignment();
-  for (size_t i = 0; i < children.size(); ++i) {
-    const int column = static_cast<int>(i) % columns;
-    const int row = static_cast<int>(i) / columns;
-    Place(*children[i], start + Vector2{column, row} * (cellSize_ + spacing_), cellSize_);
+  int i = 0;
+  for (const auto& child : Owner().Children()) {
+    if (!IsLaidOut(*child)) continue;
+    const int column = i % columns;
+    const int row = i / columns;
+    Place(*child, start + Vector2{column, row} * (cellSize_ + spacing_), cellSize_);
+    ++i;
   }
 }
 
 Vector2 GridLayoutGroup::PreferredSize() const {
-  const auto count = static_cast<int>(LaidOutChildren(Owner()).size());
+  const int count = LaidOutCount(Owner());
   const int columns = ColumnCount();
   const int usedColumns = std::min(columns, count);
   const int rows = count == 0 ? 0 : (count + columns - 1) / columns;

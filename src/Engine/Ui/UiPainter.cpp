@@ -93,7 +93,7 @@ class Painter {
     const Vector2 uvMax = sprite ? sprite->uvMax : Vector2{1.0f};
     Color color = image.GetColor();
     color.a *= state.alpha;
-    const std::string texture = sprite ? sprite->texture : std::string{};
+    const std::string& texture = sprite ? sprite->texture : image.Texture();
 
     if (image.Filled() && image.GetFillMethod() == FillMethod::Radial360) {
       EmitRadial(rect, uvMin, uvMax, image.FillAmount(), color, texture, state);

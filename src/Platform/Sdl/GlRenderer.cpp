@@ -260,6 +260,7 @@ GlRenderer::~GlRenderer() {
   ui_.reset();
   for (auto& mesh : meshes_) FreeMesh(mesh);
   for (auto& [id, upload] : staticMeshes_) FreeMesh(upload.mesh);
+  for (auto& [name, showcase] : showcases_) FreeShowcase(showcase);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
@@ -291,12 +292,77 @@ void GlRenderer::Draw(const FrameView& view) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   sceneDrawCalls_ = 0;
   ++draws_;
-  if (view.camera && view.scene) DrawScene(*view.camera, *view.scene);
+  static const std::vector<ShowcaseView> kNoShowcases;
+  DrawShowcases(view.showcases ? *view.showcases : kNoShowcases, view.ui);
+  glViewport(0, 0, size.x, size.y);
+  if (view.camera && view.scene) DrawScene(*view.camera, *view.scene, ScreenPixels());
   if (view.ui) ui_->Draw(*view.ui);
 }
 
-void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene) {
-  const Common::Vector2 screen = ScreenPixels();
+void GlRenderer::DrawShowcases(const std::vector<ShowcaseView>& views, const UiDrawList* ui) {
+  for (const ShowcaseView& view : views) {
+    // The texture takes the size at which the interface shows it, so it is drawn pixel for pixel.
+    Common::Vector2 low{1e9f}, high{-1e9f};
+    if (ui)
+      for (const auto& command : ui->commands)
+        if (const auto* polygon = std::get_if<Engine::Rendering::UiPolygon>(&command);
+            polygon && polygon->texture == view.texture)
+          for (int i = 0; i < polygon->count; ++i) {
+            low = glm::min(low, polygon->points[static_cast<size_t>(i)]);
+            high = glm::max(high, polygon->points[static_cast<size_t>(i)]);
+          }
+    const Common::Vector2Int size{static_cast<int>(high.x - low.x + 0.5f), static_cast<int>(high.y - low.y + 0.5f)};
+    if (size.x <= 0 || size.y <= 0) continue;
+    Showcase& showcase = showcases_[view.texture];
+    if (showcase.size != size) {
+      FreeShowcase(showcase);
+      showcase.size = size;
+      glGenTextures(1, &showcase.texture);
+      glBindTexture(GL_TEXTURE_2D, showcase.texture);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glGenRenderbuffers(1, &showcase.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, showcase.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+      glGenFramebuffers(1, &showcase.framebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, showcase.framebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, showcase.texture, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, showcase.depth);
+    }
+    showcase.lastDraw = draws_;
+    glBindFramebuffer(GL_FRAMEBUFFER, showcase.framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    const Common::Color clear = view.camera.background;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawScene(view.camera, view.scene, Common::Vector2(size));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ui_->SetRenderTexture(view.texture, showcase.texture);
+  }
+  // A showcase no longer drawn gives its texture back, and the interface shows it no more.
+  for (auto it = showcases_.begin(); it != showcases_.end();) {
+    if (it->second.lastDraw == draws_) {
+      ++it;
+      continue;
+    }
+    ui_->SetRenderTexture(it->first, 0);
+    FreeShowcase(it->second);
+    it = showcases_.erase(it);
+  }
+}
+
+void GlRenderer::FreeShowcase(Showcase& showcase) {
+  if (showcase.framebuffer) glDeleteFramebuffers(1, &showcase.framebuffer);
+  if (showcase.depth) glDeleteRenderbuffers(1, &showcase.depth);
+  if (showcase.texture) glDeleteTextures(1, &showcase.texture);
+  showcase = {};
+}
+
+void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene, Common::Vector2 screen) {
   const glm::mat4 projection = camera.Projection(screen.y > 0 ? screen.x / screen.y : 1.0f);
   const glm::mat4 viewProjection = projection * camera.View();
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -55,7 +56,17 @@ class GlRenderer : public Engine::Rendering::IRenderer {
     Mesh mesh;
     int64_t lastDraw = 0;
   };
-  void DrawScene(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene);
+  // An offscreen colour texture with its depth buffer, kept while frames draw into it.
+  struct Showcase {
+    unsigned framebuffer = 0, texture = 0, depth = 0;
+    Common::Vector2Int size{0, 0};
+    int64_t lastDraw = 0;
+  };
+  void DrawShowcases(const std::vector<Engine::Rendering::ShowcaseView>& views,
+                     const Engine::Rendering::UiDrawList* ui);
+  static void FreeShowcase(Showcase& showcase);
+  void DrawScene(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene,
+                 Common::Vector2 viewPixels);
   void DrawStaticMeshes(const Engine::Rendering::SceneDrawList& scene, int litLocation, int emissionLocation);
   static void FreeMesh(Mesh& mesh);
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
@@ -74,6 +85,7 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   int64_t frames_ = 0;
   int sceneDrawCalls_ = 0;
   std::unordered_map<uint64_t, StaticUpload> staticMeshes_;
+  std::unordered_map<std::string, Showcase> showcases_;
   int64_t draws_ = 0;
 };
 

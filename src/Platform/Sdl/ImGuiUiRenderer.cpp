@@ -106,7 +106,16 @@ float ImGuiUiRenderer::LineHeight(const std::string& font, float size) {
   return size;
 }
 
+void ImGuiUiRenderer::SetRenderTexture(const std::string& name, unsigned texture) {
+  if (texture == 0) {
+    renderTextures_.erase(name);
+    return;
+  }
+  renderTextures_[name] = texture;
+}
+
 unsigned ImGuiUiRenderer::TextureFor(const std::string& path) {
+  if (const auto it = renderTextures_.find(path); it != renderTextures_.end()) return it->second;
   if (const auto it = textures_.find(path); it != textures_.end()) return it->second;
   unsigned texture = 0;
   int w = 0;
@@ -143,13 +152,17 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list) {
         draw->PushClipRect({polygon->clip.min.x, polygon->clip.min.y},
                            {polygon->clip.max.x, polygon->clip.max.y}, true);
       const unsigned texture = polygon->texture.empty() ? 0 : TextureFor(polygon->texture);
+      // Offscreen textures hold their rows bottom up.
+      const bool flipped = texture && renderTextures_.contains(polygon->texture);
       if (texture) draw->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)));
       const ImU32 color = ToImColor(polygon->color);
       const int n = polygon->count;
       draw->PrimReserve((n - 2) * 3, n);
       const auto base = static_cast<ImDrawIdx>(draw->_VtxCurrentIdx);
       for (int i = 0; i < n; ++i) {
-        const ImVec2 uv = texture ? ImVec2{polygon->uvs[i].x, polygon->uvs[i].y} : white;
+        const ImVec2 uv = !texture ? white
+                          : flipped ? ImVec2{polygon->uvs[i].x, 1.0f - polygon->uvs[i].y}
+                                    : ImVec2{polygon->uvs[i].x, polygon->uvs[i].y};
         draw->PrimWriteVtx({polygon->points[i].x, polygon->points[i].y}, uv, color);
       }
       for (int i = 2; i < n; ++i) {

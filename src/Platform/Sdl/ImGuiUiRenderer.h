@@ -35,7 +35,11 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   [[nodiscard]] float LineHeight(const std::string& font, float size) override;
 
   // The GL texture of an image file under the content folder, loaded once; 0 when it cannot be loaded.
+  // A render texture of that name comes first.
   unsigned TextureFor(const std::string& path);
+  // Polygons naming `name` draw the offscreen texture `texture` (owned by the caller; rows bottom up);
+  // 0 forgets it.
+  void SetRenderTexture(const std::string& name, unsigned texture);
 
  private:
   ImFont* FontFor(const std::string& name, bool bold);
@@ -46,6 +50,7 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   std::unordered_map<std::string, ImFont*> fonts_;
   std::set<std::string> pendingFonts_;
   std::unordered_map<std::string, unsigned> textures_;
+  std::unordered_map<std::string, unsigned> renderTextures_;
 };
 
 }  // namespace TW::RH::Platform::Sdl

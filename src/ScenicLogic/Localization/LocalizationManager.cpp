@@ -119,10 +119,23 @@ std::string LocalizationManager::Format(const std::string& format, const std::ve
                     format, kMaxFieldSize));
     return format;
   }
-  fmt::dynamic_format_arg_store<fmt::format_context> store;
-  for (const auto& arg : args) store.push_back(arg);
   try {
-    return fmt::vformat(format, store);
+    // The usual one to three arguments are passed in place; a dynamic store allocates for each.
+    switch (args.size()) {
+      case 0:
+        return fmt::vformat(format, fmt::make_format_args());
+      case 1:
+        return fmt::vformat(format, fmt::make_format_args(args[0]));
+      case 2:
+        return fmt::vformat(format, fmt::make_format_args(args[0], args[1]));
+      case 3:
+        return fmt::vformat(format, fmt::make_format_args(args[0], args[1], args[2]));
+      default: {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        for (const auto& arg : args) store.push_back(arg);
+        return fmt::vformat(format, store);
+      }
+    }
   } catch (const fmt::format_error& error) {
     CoreLogic::Debug::LogWarning(
         fmt::format("[LocalizationManager]: cannot format '{}': {}", format, error.what()));

@@ -4,6 +4,8 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+#include "ScenicLogic/Meta/Characters/MetaHeroController.h"
+#include "ScenicLogic/Meta/CharactersSwitchController.h"
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
 #include "ScenicLogic/Meta/BattlePass/BattlePassButtonController.h"
@@ -18,6 +20,7 @@
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/Inventory/HeroesButton.h"
+#include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
@@ -152,6 +155,9 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::UI::Windows::InventoryWindow::InventoryWindow>();
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
   registry.Register<Meta::UI::RewardPopupFactory>();
+  registry.Register<Meta::Inventory::InventoryCameraController>();
+  registry.Register<Meta::Characters::MetaHeroController>();
+  registry.Register<Meta::CharactersSwitchController>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <vector>
+
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"
@@ -10,6 +13,7 @@
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -167,6 +171,54 @@ TEST_F(CollectorTest, TheMainCameraIsTheEnabledOneTaggedSo) {
   EXPECT_NEAR(right->x - 800.0f, 450.0f / camera.lens.orthographicSize, 1e-2f);
   camera.SetEnabled(false);
   EXPECT_EQ(SceneCamera::Main(world), nullptr);
+}
+
+size_t MeshInstances(const SceneDrawList& list) {
+  size_t count = 0;
+  for (const MeshBatch& batch : list.Batches()) count += batch.instances.size();
+  return count;
+}
+
+TEST_F(CollectorTest, AShowcaseCameraDrawsOnlyItsLayersIntoItsTextureWhileItIsLive) {
+  world.Layers().SetName(8, "Player");
+  world.Layers().SetName(22, "Pet");
+  const auto shape = [&](const char* name, int layer) -> GameObject& {
+    GameObject& object = world.CreateGameObject(name);
+    object.SetLayer(layer);
+    object.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Capsule)));
+    object.AddComponent<MeshRenderer>();
+    return object;
+  };
+  shape("hero", 8);
+  shape("wolf", 22);
+  shape("stage", 0);
+
+  CollectScene(world, list, nullptr, 1u << 8);
+  EXPECT_EQ(MeshInstances(list), 1u) << "the hero alone";
+  list.Clear();
+  CollectScene(world, list);
+  EXPECT_EQ(MeshInstances(list), 3u) << "every layer by default";
+
+  std::vector<ShowcaseView> views;
+  CollectShowcases(world, views);
+  EXPECT_TRUE(views.empty()) << "no showcase camera";
+  GameObject& rig = world.CreateGameObject("showcase");
+  auto& camera = rig.AddComponent<SceneCamera>();
+  camera.targetTexture = "Showcases/HeroView";
+  camera.layers = {"Player", "Pet", "Nowhere"};
+  EXPECT_EQ(camera.CullingMask(), (1u << 8) | (1u << 22)) << "an unknown name adds no layer";
+  CollectShowcases(world, views);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0].texture, "Showcases/HeroView");
+  EXPECT_EQ(MeshInstances(views[0].scene), 2u);
+  camera.layers = {"Player"};
+  CollectShowcases(world, views);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(MeshInstances(views[0].scene), 1u) << "the same view, refilled";
+  EXPECT_EQ(SceneCamera::Main(world), nullptr) << "a showcase is no main camera";
+  rig.SetActive(false);
+  CollectShowcases(world, views);
+  EXPECT_TRUE(views.empty()) << "an inactive showcase draws nothing";
 }
 
 TEST_F(CollectorTest, TemplatesDeclareMeshesMaterialsAndEffects) {

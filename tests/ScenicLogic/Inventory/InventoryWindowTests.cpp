@@ -1,36 +1,55 @@
-// The inventory in the played game, headless: the HUD button, the worn equipment and its choice of a
-// place, the item lists with their sorting, sections, badges and tutorial ids, the item pop-up's texts and
-// buttons, both upgrades, dismantling, and a played round that a restart keeps.
+// The inventory in the played game, headless: the HUD button, the hero view's showcase camera and hero
+// model, the worn equipment and its choice of a place, the item lists with their sorting, sections,
+// badges and tutorial ids, the item pop-up's texts and buttons with the equip lock, both upgrades,
+// dismantling, the read-only prize pop-up, and a played round that a restart keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Heroes/Events/HeroesEvents.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/Player/Events/PlayerEvents.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
+#include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/Events/InventoryScreenEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::Tests::Inventory {
@@ -158,6 +177,131 @@ TEST_F(InventoryWindow, TheHudButtonOpensItPausedWithTheCameraOnAndClosingUndoes
   EXPECT_FALSE(pause->IsPaused());
   ASSERT_EQ(camera.Of<SL::Meta::Meta_InventoryCameraEvent>().size(), 2u);
   EXPECT_FALSE(camera.Of<SL::Meta::Meta_InventoryCameraEvent>()[1].Active);
+}
+
+// The showcase behind the hero view, and the hero model it shows.
+class InventoryShowcase : public InventoryWindow {
+ protected:
+  template <class T>
+  [[nodiscard]] T& Only() const {
+    std::vector<T*> found;
+    game_->Host().World().FindObjectsOfType(found, true);
+    EXPECT_EQ(found.size(), 1u);
+    return *found.at(0);
+  }
+  [[nodiscard]] SL::Meta::Inventory::InventoryCameraController& Controller() const {
+    return Only<SL::Meta::Inventory::InventoryCameraController>();
+  }
+  [[nodiscard]] Engine::Rendering::SceneCamera& Camera() const { return *Controller().inventoryCamera.Get(); }
+  [[nodiscard]] uint32_t Bit(const char* layer) const {
+    return 1u << game_->Host().World().Layers().NameToLayer(layer);
+  }
+  // "hero-skin" of every hero model shown now.
+  [[nodiscard]] std::vector<std::string> ModelsShown() const {
+    std::vector<SL::Meta::Characters::MetaHeroController*> models;
+    game_->Host().World().FindObjectsOfType(models, true);
+    std::vector<std::string> shown;
+    for (const auto* model : models)
+      if (model->GetGameObject().ActiveSelf())
+        shown.push_back(model->Id() + "-" + model->SkinId());
+    return shown;
+  }
+};
+
+TEST_F(InventoryShowcase, TheWindowTurnsTheCameraOnWithItsBackdropAndOffAgain) {
+  std::vector<Engine::Rendering::ShowcaseView> views;
+  ASSERT_FALSE(Controller().GetGameObject().ActiveSelf()) << "off until the inventory shows";
+  Engine::Rendering::CollectShowcases(game_->Host().World(), views);
+  EXPECT_TRUE(views.empty());
+  // The upgrade layout hid the backdrop while the window was closed.
+  game_->Host().Bus()->PushEvent(SL::Meta::Meta_InventoryCameraBackgroundVisibilityRequest{false});
+  EXPECT_FALSE(Controller().background.Get()->ActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(Controller().GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(Controller().background.Get()->ActiveSelf()) << "turning the camera on brings the backdrop back";
+  Engine::Rendering::CollectShowcases(game_->Host().World(), views);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0].texture, "Showcases/HeroView");
+  ASSERT_TRUE(Ui().Exists(kLayout + "/heroView"));
+  const auto* image = Ui().Get(kLayout + "/heroView").Get<Engine::Ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Texture(), views[0].texture) << "the hero view shows what the camera draws";
+
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(Controller().GetGameObject().ActiveSelf());
+  Engine::Rendering::CollectShowcases(game_->Host().World(), views);
+  EXPECT_TRUE(views.empty()) << "nothing is drawn behind a closed window";
+}
+
+TEST_F(InventoryShowcase, HiddenPetsLeaveThePlayerLayerAlone) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player") | Bit("Pet"));
+  game_->Host().Bus()->PushEvent(SL::Battle::Player::Events::SetPetVisibilityEvent{false});
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player"));
+  std::vector<Engine::Rendering::ShowcaseView> views;
+  Engine::Rendering::CollectShowcases(game_->Host().World(), views);
+  ASSERT_EQ(views.size(), 1u);
+  size_t withoutPets = 0;
+  for (const auto& batch : views[0].scene.Batches()) withoutPets += batch.instances.size();
+  game_->Host().Bus()->PushEvent(SL::Battle::Player::Events::SetPetVisibilityEvent{true});
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player") | Bit("Pet"));
+  Engine::Rendering::CollectShowcases(game_->Host().World(), views);
+  size_t withPets = 0;
+  for (const auto& batch : views[0].scene.Batches()) withPets += batch.instances.size();
+  EXPECT_GT(withPets, withoutPets) << "the wolf is drawn again";
+}
+
+TEST_F(InventoryShowcase, OneModelShowsTheHeroInTheSkinLookedAt) {
+  namespace Screen = SL::Meta::UI::Screens::InventoryScreen::Events;
+  const auto heroes = Service<CL::Heroes::HeroesManager>();
+  EXPECT_EQ(ModelsShown(), std::vector<std::string>{heroes->CurrentHero() + "-" + heroes->GetCurrentHeroSkin()});
+  struct Step {
+    const char* what;
+    std::function<void(CL::Events::EventManager&)> push;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Step> steps = {
+      {"a previewed skin", [](auto& bus) { bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_1", "hero_1_gold"}); },
+       {"hero_1-hero_1_gold"}},
+      {"another hero, in his selected skin",
+       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_2"}); }, {"hero_2-hero_2_default"}},
+      {"the first hero again, in his selected skin, not the previewed one",
+       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_1"}); }, {"hero_1-hero_1_default"}},
+      {"a pair without a model", [](auto& bus) { bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_2", "hero_2_gold"}); },
+       {}},
+  };
+  for (const Step& step : steps) {
+    step.push(*game_->Host().Bus());
+    EXPECT_EQ(ModelsShown(), step.shown) << step.what;
+  }
+}
+
+TEST_F(InventoryWindow, TheHeroesBadgeShowsWhileASkinIsUnseenOrAHeroLevelCanBeBought) {
+  SetCrystals(0);
+  const std::string badge = kLayout + "/heroesButton/notification";
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(Up(badge)) << "skins not yet seen";
+  const auto skins = Service<CL::Heroes::HeroesSkinsManager>();
+  for (const char* skin : {"hero_1_default", "hero_1_gold", "hero_2_default"}) skins->OnSkinDiscovered(skin);
+  EXPECT_FALSE(Up(badge)) << "every skin seen and no level affordable";
+
+  // Enough for the current hero's next level, at a battle level above his.
+  const auto heroes = Service<CL::Heroes::HeroesManager>();
+  const std::string hero = heroes->CurrentHero();
+  const auto* next = heroes->GetNextLevelData(hero);
+  ASSERT_NE(next, nullptr);
+  SetCrystals(next->SoftCurrencyPrice);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::HeroProgress, next->ProgressCurrencyPrice);
+  auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(heroes->GetHeroState(hero)->Level + 1) -
+                            progression.Experience());
+  ASSERT_NO_FATAL_FAILURE(Close());
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(heroes->CanUpgradeAnyHero());
+  EXPECT_TRUE(Up(badge)) << "each showing asks again";
+  heroes->BuyLevel(hero);
+  ASSERT_FALSE(heroes->CanUpgradeAnyHero()) << "the level took all he held";
+  EXPECT_FALSE(Up(badge)) << "the bought level hides it at once";
 }
 
 TEST_F(InventoryWindow, TheHudButtonIsOffFromTheHerosDeathUntilHisRiseHasFinished) {
@@ -358,6 +502,73 @@ TEST_F(InventoryWindow, ThePopUpShowsLevelStatsScrollCountAndTheButtonItsMoneyAl
   EXPECT_NE(Ui().Text(kBox + "/stat0").find("<color=#5CE065FF>+"), std::string::npos);
   EXPECT_NE(Ui().Text(kBox + "/stat1").find("<color=#5CE065FF></color>"), std::string::npos) << "no gain off the key stat";
   EXPECT_FALSE(Up(kBox + "/stat2"));
+}
+
+TEST_F(InventoryWindow, TheEquipButtonWaitsForTheUnlockLevelOfItsKindOnly) {
+  const auto wolf = Give("wolf_pet");  // pets unlock at the hero's level 3
+  const auto ring = Give("copper_ring");  // rings have no lock entry
+  ASSERT_NO_FATAL_FAILURE(Open());
+  auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
+  ASSERT_LT(progression.Level(), 3);
+  const auto equipable = [&](const EquipmentItemInfo& item) {
+    EXPECT_TRUE(Ui().Click(CellOf(item)));
+    const bool free = Ui().Get(kButtons + "/equipButton").Get<Engine::Ui::Button>()->Interactable();
+    EXPECT_TRUE(Ui().Click(kBox + "/buttons/closeButton"));
+    return free;
+  };
+  EXPECT_FALSE(equipable(wolf)) << "a pet below level 3";
+  EXPECT_TRUE(equipable(ring)) << "a kind without a lock entry";
+  progression.AddExperience(progression.GetExperienceForLevel(3) - progression.Experience());
+  game_->Run(1);
+  ASSERT_GE(progression.Level(), 3);
+  EXPECT_TRUE(equipable(wolf)) << "a pet from level 3 on";
+}
+
+TEST_F(InventoryWindow, TheReadOnlyPopUpShowsANewCopyOfOnePrizeAtATime) {
+  Give("copper_ring", 7);  // an owned copy of a higher level changes nothing
+  auto& factory = *Ui().Get("EquipmentInfoPopups").Get<SL::Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>();
+  const auto inventory = Service<CL::Inventory::InventoryManager>();
+  const auto localization = Service<SL::Localization::LocalizationManager>();
+  const auto show = [&](const std::string& id) {
+    game_->Host().Bus()->PushEvent(SL::Meta::ShopEquipmentInfoViewEvent{inventory->GetInventoryItemData(id).get()});
+    game_->Run(1);
+    EXPECT_NE(factory.View(), nullptr) << id;
+    return factory.View() ? factory.View()->Owner().Path() + "/box" : std::string("none");
+  };
+  const auto close = [&](const std::string& box) {
+    ASSERT_TRUE(Ui().Click(box + "/closeButton"));
+    game_->Run(2);
+    ASSERT_EQ(factory.View(), nullptr) << "closing destroys the pop-up";
+  };
+
+  std::string box = show("scroll_ring");
+  const std::string scrollName = localization->GetTranslation(inventory->GetInventoryItemData("scroll_ring")->Name());
+  EXPECT_EQ(Ui().Text(box + "/title"), scrollName);
+  EXPECT_FALSE(Up(box + "/statsTitle")) << "a material has no stats heading";
+  EXPECT_EQ(Ui().Text(box + "/rarityLabel"), "");
+  EXPECT_EQ(Ui().Text(box + "/levelLabel"), "");
+  EXPECT_FALSE(Up(box + "/stat0"));
+  show("copper_ring");
+  EXPECT_EQ(Ui().Text(box + "/title"), scrollName) << "a second request while it shows changes nothing";
+  ASSERT_NO_FATAL_FAILURE(close(box));
+
+  box = show("copper_ring");
+  const auto ring = inventory->GetInventoryItemData("copper_ring");
+  const auto& ringData = dynamic_cast<const CL::Equipment::EquipmentData&>(*ring);
+  EXPECT_EQ(Ui().Text(box + "/levelLabel"), "Level 1");
+  EXPECT_TRUE(Up(box + "/statsTitle"));
+  const float first = Service<CL::Equipment::EquipmentManager>()->GetStatValue(ringData, CL::Stats::Stat::HP, 1);
+  EXPECT_EQ(Ui().Text(box + "/stat0"),
+            "Health " + CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, first))
+      << "the level-1 key stat, with no gain";
+  ASSERT_NO_FATAL_FAILURE(close(box));
+
+  box = show("card_of_flames");  // no stats, one ability
+  EXPECT_FALSE(Up(box + "/statsTitle")) << "no stats: the heading hides";
+  EXPECT_TRUE(Up(box + "/stat0")) << "its ability is still listed";
+  EXPECT_FALSE(Ui().Text(box + "/stat0").empty());
+  EXPECT_FALSE(Up(box + "/stat1"));
+  ASSERT_NO_FATAL_FAILURE(close(box));
 }
 
 TEST_F(InventoryWindow, AtTheMaximumLevelThePopUpShowsTheMaxPanelAndNoUpgradeButton) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -35,15 +36,18 @@ inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, 
   return renderer.ReadPixels();
 }
 
-// The world as `camera` sees it, with the interface over it; `icons` as for DrawInterface.
+// The world as `camera` sees it, with the interface over it and the showcase cameras' textures in its
+// images; `icons` as for DrawInterface.
 inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engine::World& world,
                                        Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera,
                                        const Engine::Ui::SpriteAtlas* icons = nullptr) {
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::CollectScene(world, scene, &camera);
+  std::vector<Engine::Rendering::ShowcaseView> showcases;
+  Engine::Rendering::CollectShowcases(world, showcases);
   Engine::Rendering::UiDrawList uiList;
   Engine::Ui::PaintUi(ui, icons, uiList);
-  renderer.Draw({&camera, &scene, &uiList});
+  renderer.Draw({&camera, &scene, &uiList, &showcases});
   return renderer.ReadPixels();
 }
 

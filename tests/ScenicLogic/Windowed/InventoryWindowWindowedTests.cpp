@@ -138,12 +138,16 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
   loop_->Step(30);
   ExpectCaptionsMatchTheRules();
   const auto window = Shot("inventory-window.png");
-  // The Epic armour sorts first: its violet ground; the hero stands blue in his view.
+  // The Epic armour sorts first: its violet ground. The showcase camera draws the hero in his default
+  // blue skin into his view, before its dark backdrop.
   const std::string first = kScroll + "/Viewport/Content/equipment/content/slot0";
   const auto epic = PixelAt(window, PixelOf(first + "/background") + Vector2(-40, -40));
   EXPECT_GT(epic[2], epic[1] + 30) << "the Epic ground: " << Tests::Describe(epic);
-  const auto hero = PixelAt(window, PixelOf(kPanel + "/equipmentLayout/heroView/body"));
-  EXPECT_TRUE(Tests::Near(hero, {0x3F / 255.0f, 0x7F / 255.0f, 0xE0 / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+  const Vector2 view = PixelOf(kPanel + "/equipmentLayout/heroView");
+  const auto hero = PixelAt(window, view);
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+  const auto backdrop = PixelAt(window, view + Vector2(0, -150));
+  EXPECT_TRUE(Tests::Near(backdrop, {0x1E / 255.0f, 0x24 / 255.0f, 0x33 / 255.0f, 1.0f}, 16)) << Tests::Describe(backdrop);
   const auto close = PixelAt(window, PixelOf(kPanel + "/closeButton") + Vector2(-60, 0));
   EXPECT_TRUE(Tests::Near(close, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16)) << Tests::Describe(close);
 
@@ -217,7 +221,10 @@ TEST_F(InventoryWindowWindowed, TheHubsSideButtonOpensTheSameWindow) {
   for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
   ASSERT_TRUE(Up(kPanel)) << "the side button opened nothing";
   loop_->Step(30);
-  Shot("inventory-hub.png");
+  const auto hub = Shot("inventory-hub.png");
+  const auto hero = PixelAt(hub, PixelOf(kPanel + "/equipmentLayout/heroView"));
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
+      << "the hub's showcase draws the hero too: " << Tests::Describe(hero);
 }
 
 }  // namespace

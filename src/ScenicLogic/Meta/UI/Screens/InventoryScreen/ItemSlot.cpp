@@ -74,7 +74,8 @@ std::string ItemSlot::GetDescription(const InventoryItemInfo& info) const {
     const int32_t level = equipment && equipment->State ? equipment->State->Level : 0;
     const std::string format = localizationManager_ ? localizationManager_->GetTranslation("Item_level_sort")
                                                     : std::string("Item_level_sort");
-    return Localization::LocalizationManager::Format(format, {std::to_string(level)});
+    levelArgument_[0] = std::to_string(level);
+    return Localization::LocalizationManager::Format(format, levelArgument_);
   }
   const auto* material = std::get_if<CoreLogic::Inventory::MaterialItemInfo>(&info);
   const int32_t quantity = material && material->State ? material->State->Quantity : 0;

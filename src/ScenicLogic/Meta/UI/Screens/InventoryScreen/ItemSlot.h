@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
@@ -89,6 +90,8 @@ class ItemSlot : public ItemSlotBase {
   std::optional<InventoryItemInfo> info_;
   Engine::Ui::Stream<InventoryItemInfo> clicked_;
   ViewSubscription click_;
+  // The level's argument, kept so that a refill of the lists formats its captions without allocating.
+  mutable std::vector<std::string> levelArgument_ = std::vector<std::string>(1);
 };
 
 class ItemEquipmentSlot final : public ItemSlot {

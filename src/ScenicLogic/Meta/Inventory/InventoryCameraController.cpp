@@ -1,0 +1,58 @@
+#include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
+
+#include <string>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/IServiceProvider.h"
+#include "Engine/GameObject.h"
+#include "ScenicLogic/Battle/Player/Events/PlayerEvents.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+void InventoryCameraController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
+void InventoryCameraController::OnAwake() {
+  if (eventManager_) {
+    eventManager_->SubscribeTo<&InventoryCameraController::OnInventoryCamera>(this);
+    eventManager_->SubscribeTo<&InventoryCameraController::OnPetsVisibilityChanged>(this);
+    eventManager_->SubscribeTo<&InventoryCameraController::OnBackgroundVisibilityRequest>(this);
+  }
+  SetActive(false);
+}
+
+void InventoryCameraController::OnDestroy() {
+  if (!eventManager_) return;
+  eventManager_->UnSubscribeFrom<&InventoryCameraController::OnInventoryCamera>(this);
+  eventManager_->UnSubscribeFrom<&InventoryCameraController::OnPetsVisibilityChanged>(this);
+  eventManager_->UnSubscribeFrom<&InventoryCameraController::OnBackgroundVisibilityRequest>(this);
+}
+
+void InventoryCameraController::OnInventoryCamera(const Meta_InventoryCameraEvent& event) {
+  SetActive(event.Active);
+  if (Engine::GameObject* backdrop = background.Get()) backdrop->SetActive(true);
+}
+
+void InventoryCameraController::OnBackgroundVisibilityRequest(
+    const Meta_InventoryCameraBackgroundVisibilityRequest& request) {
+  if (Engine::GameObject* backdrop = background.Get()) backdrop->SetActive(request.IsVisible);
+}
+
+void InventoryCameraController::OnPetsVisibilityChanged(const Battle::Player::Events::SetPetVisibilityEvent& event) {
+  SetPetsVisibilty(event.IsVisible);
+}
+
+void InventoryCameraController::SetPetsVisibilty(bool visible) {
+  Engine::Rendering::SceneCamera* camera = inventoryCamera.Get();
+  if (camera == nullptr) return;
+  camera->layers = {std::string(kPlayerLayer)};
+  if (visible) camera->layers.emplace_back(kPetLayer);
+}
+
+void InventoryCameraController::SetActive(bool active) {
+  GetGameObject().SetActive(active);
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory

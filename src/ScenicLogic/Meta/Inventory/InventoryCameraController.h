@@ -1,0 +1,63 @@
+// The showcase camera behind the inventory: it draws the hero (and, unless they are hidden, his pets)
+// into the inventory's hero view while the window is shown. It starts off; each turning on brings the
+// backdrop back, which the hero upgrade layout may hide meanwhile.
+//
+// Scene fields: "inventoryCamera" (the scene camera, on this object or below it), "background" (the
+// backdrop's object).
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Engine/ObjectReference.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::ScenicLogic::Battle::Player::Events {
+struct SetPetVisibilityEvent;
+}
+namespace TW::RH::ScenicLogic::Meta {
+struct Meta_InventoryCameraEvent;
+struct Meta_InventoryCameraBackgroundVisibilityRequest;
+}  // namespace TW::RH::ScenicLogic::Meta
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+class InventoryCameraController final : public Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Inventory.InventoryCameraController";
+  static constexpr std::string_view kPlayerLayer = "Player";
+  static constexpr std::string_view kPetLayer = "Pet";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = InventoryCameraController;
+    static const auto fields =
+        MakeFields<C>(Field("inventoryCamera", &C::inventoryCamera), Field("background", &C::background));
+    return fields;
+  }
+
+  Engine::Handle<Engine::Rendering::SceneCamera> inventoryCamera;
+  Engine::Handle<Engine::GameObject> background;
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnDestroy() override;
+
+  void OnInventoryCamera(const Meta_InventoryCameraEvent& event);
+  void OnBackgroundVisibilityRequest(const Meta_InventoryCameraBackgroundVisibilityRequest& request);
+  void OnPetsVisibilityChanged(const Battle::Player::Events::SetPetVisibilityEvent& event);
+  // The camera draws the layer "Player", and "Pet" too while pets are visible.
+  void SetPetsVisibilty(bool visible);
+  void SetActive(bool active);
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory
