@@ -157,6 +157,28 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   auto* zone = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   ASSERT_NE(zone, nullptr);
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  // The camp's pads read apart: the shop's pink one, the wheel's cyan one and the game-modes board's orange one.
+  hero.SetPosition(Vector3(-2.1f, 0.0f, 9.0f));
+  loop_->Step(30);
+  ASSERT_FALSE(Up(kShop));
+  const auto camp = Shot("camp-pads.png");
+  const auto* camera = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(camera, nullptr);
+  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+  const struct {
+    const char* name;
+    Vector3 at;
+    TW::RH::Common::Color colour;
+  } pads[] = {{"the shop's pink pad", {-4.6f, 0.11f, 9.6f}, {0.95f, 0.45f, 0.7f, 1.0f}},
+              {"the wheel's cyan pad", {0.6f, 0.11f, 8.0f}, {0.3f, 0.75f, 0.85f, 1.0f}},
+              {"the board's orange pad", {4.2f, 0.11f, 8.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
+  for (const auto& pad : pads) {
+    const auto pixel = camera->WorldToScreenPoint(pad.at, screen);
+    ASSERT_TRUE(pixel) << pad.name;
+    const auto seen = PixelAt(camp, *pixel);
+    EXPECT_TRUE(Tests::Near(seen, pad.colour, 40))
+        << pad.name << ": " << Tests::Describe(seen);
+  }
   hero.SetPosition(zone->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
   loop_->Step(2);
   ASSERT_TRUE(WalkTo(zone->GetTransform().Position(), [&] { return Up(kWheel); })) << "the wheel's zone";
