@@ -158,7 +158,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   ASSERT_NE(zone, nullptr);
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
   // The camp's pads read apart: the shop's pink one, the wheel's cyan one and the game-modes board's orange one.
-  hero.SetPosition(Vector3(-2.1f, 0.0f, 9.0f));
+  hero.SetPosition(Vector3(1.7f, 0.0f, 10.2f));
   loop_->Step(30);
   ASSERT_FALSE(Up(kShop));
   const auto camp = Shot("camp-pads.png");
@@ -169,9 +169,9 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
     const char* name;
     Vector3 at;
     TW::RH::Common::Color colour;
-  } pads[] = {{"the shop's pink pad", {-4.6f, 0.11f, 9.6f}, {0.95f, 0.45f, 0.7f, 1.0f}},
-              {"the wheel's cyan pad", {0.6f, 0.11f, 8.0f}, {0.3f, 0.75f, 0.85f, 1.0f}},
-              {"the board's orange pad", {4.2f, 0.11f, 8.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
+  } pads[] = {{"the shop's pink pad", {-3.3f, 0.11f, 10.5f}, {0.95f, 0.45f, 0.7f, 1.0f}},
+              {"the wheel's cyan pad", {-0.8f, 0.11f, 8.6f}, {0.3f, 0.75f, 0.85f, 1.0f}},
+              {"the board's orange pad", {4.9f, 0.11f, 8.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
   for (const auto& pad : pads) {
     const auto pixel = camera->WorldToScreenPoint(pad.at, screen);
     ASSERT_TRUE(pixel) << pad.name;
@@ -179,7 +179,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
     EXPECT_TRUE(Tests::Near(seen, pad.colour, 40))
         << pad.name << ": " << Tests::Describe(seen);
   }
-  hero.SetPosition(zone->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  hero.SetPosition(zone->GetTransform().Position() + Vector3(-2.0f, 0.0f, 0.0f));
   loop_->Step(2);
   ASSERT_TRUE(WalkTo(zone->GetTransform().Position(), [&] { return Up(kWheel); })) << "the wheel's zone";
   loop_->Step(30);
