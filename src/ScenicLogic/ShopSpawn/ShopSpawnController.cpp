@@ -50,17 +50,6 @@ void ShopSpawnController::OnLevelUp(int32_t /*level*/) {
   }
 }
 
-void ShopSpawnController::SwitchOffWindowTrigger() {
-  auto* trigger = shopSpawnWindowTrigger.Get();
-  if (trigger == nullptr) return;
-  // A zone on the spot's own object goes with it; one of its own object goes off at once.
-  if (&trigger->GetGameObject() == &GetGameObject()) {
-    trigger->SetEnabled(false);
-  } else {
-    trigger->GetGameObject().SetActive(false);
-  }
-}
-
 void ShopSpawnController::OnStageLoaded() {
   if (!shopSpawns_) return;
   bool bought = false;
@@ -70,13 +59,13 @@ void ShopSpawnController::OnStageLoaded() {
     return;
   }
   if (!bought) return;
-  SwitchOffWindowTrigger();
+  if (auto* trigger = shopSpawnWindowTrigger.Get()) trigger->Disable();
   GetGameObject().SetActive(false);
   (void)SpawnShop();
 }
 
 void ShopSpawnController::OnBought() {
-  SwitchOffWindowTrigger();
+  if (auto* trigger = shopSpawnWindowTrigger.Get()) trigger->Disable();
   HideShopSpawn();
   (void)SpawnShopWithAnimation();
 }

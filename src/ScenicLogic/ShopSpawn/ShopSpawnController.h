@@ -82,8 +82,6 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] Engine::GameObject* Merchant() const { return merchant_.Get(); }
 
  private:
-  void SwitchOffWindowTrigger();
-
   std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawns_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   TW::RH::Common::Connection levelUp_;

@@ -636,7 +636,7 @@ TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotO
   ASSERT_NE(spots, nullptr);
   auto* zone = host_->World().FindObjectOfType<SL::Battle::UI::Triggers::ShopSpawnWindowTrigger>();
   ASSERT_NE(zone, nullptr);
-  EXPECT_EQ(zone->GetGameObject().Name(), "ShopSpawn_blacksmith");
+  EXPECT_EQ(zone->GetTransform().Parent()->GetGameObject().Name(), "ShopSpawn_blacksmith");
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   const std::string window = "BattleWindows/ShopSpawnWindow";
   const auto up = [&] { return ui.Exists(window) && ui.IsActive(window); };
@@ -667,6 +667,7 @@ TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotO
   ASSERT_TRUE(ui.Click(window + "/Panel/Cards/Card0/BuyButton"));
   ASSERT_TRUE(RunUntil([&] { return !up(); }));
   EXPECT_TRUE(spots->GetShopSpawnStateByType("blacksmith").IsBought);
+  EXPECT_FALSE(zone->GetGameObject().ActiveInHierarchy()) << "the bought spot's zone is off";
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft - 150);
 }
 

@@ -13,6 +13,9 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Time.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -121,6 +124,7 @@ TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFac
   EXPECT_EQ(Badge(kOld + "/button"), "2");
   EXPECT_EQ(Face(kRich + "/button"), "ads");
   EXPECT_EQ(ui_.Text(kRich + "/button/ads/text"), "<sprite name=AD> Open");
+  EXPECT_EQ(ui_.Text(kRich + "/guaranteed"), "") << "a chest without a guaranteed reward keeps its line as authored";
   EXPECT_FALSE(Up(kOld + "/timer"));
 
   // The free opening: two random prizes, so the several-prize view; the countdown starts.
@@ -201,6 +205,7 @@ TEST_F(PlayedChestShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichB
   // The rich key is offered again in place; the view stays the one-prize view.
   ASSERT_TRUE(game_->RunUntil([&] { return ui_.Interactable(kOne + "/buyButton"); }, 600));
   EXPECT_EQ(Face(kOne + "/buyButton"), "key");
+  EXPECT_EQ(ui_.Text(kOne + "/buyButton/key/text"), "<sprite name=rich_key>1/1");
   ASSERT_TRUE(ui_.Click(kOne + "/buyButton"));
   game_->Run(1);
   EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back().OpenedType, BuyButtonType::Key);
@@ -222,6 +227,47 @@ TEST_F(PlayedChestShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichB
   EXPECT_EQ(Face(kRich + "/button"), "sale");
   ASSERT_NO_FATAL_FAILURE(WaitAndClose(kOne));
   EXPECT_EQ(Face(kRich + "/button"), "price") << "the discount is gone";
+}
+
+// The chest opens about 1.1 s after its view shows; then, with t = 0.5 s a card, the several-prize view's
+// close button fades in over [t + 1, t + 1.5], and the one-prize view shrinks its chest over [1.5, 2],
+// grows its buy button over [2, 2.5] and fades its close button in over [2.5, 3]. All on the real clock.
+TEST_F(PlayedChestShop, TheOpeningViewsRunTheirTimelinesOnTheRealClock) {
+  const Engine::Time& time = game_->Loop().GetTime();
+  ASSERT_NO_FATAL_FAILURE(OpenFromHud());
+  const auto closeWorks = [&](const std::string& view) {
+    EXPECT_TRUE(game_->RunUntil([&] { return ui_.Interactable(view + "/closeButton"); }, 900));
+    return time.RealtimeSinceStartup();
+  };
+  const double clicked = time.RealtimeSinceStartup();
+  ASSERT_NO_FATAL_FAILURE(Buy(kOld));
+  ASSERT_TRUE(Up(kMany));
+  const double manyDone = closeWorks(kMany) - clicked;
+  const int cards = Cards(kMany);
+  ASSERT_GT(cards, 0);
+  EXPECT_NEAR(manyDone, 1.1 + 0.5 * cards + 1.5, 0.1) << cards << " cards";
+  ASSERT_NO_FATAL_FAILURE(WaitAndClose(kMany));
+
+  ASSERT_NO_FATAL_FAILURE(Buy(kRich));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kOne); }, 300));
+  const double shown = time.RealtimeSinceStartup();
+  const auto at = [&](double seconds) { game_->Run(static_cast<int>((shown + seconds - time.RealtimeSinceStartup()) * 60.0)); };
+  const auto scale = [&](const std::string& path) { return ui_.Get(path).LocalScale().x; };
+  at(1.1 + 1.4);
+  EXPECT_NEAR(scale(kOne + "/richChest"), 1.0f, 0.05f) << "the chest still stands";
+  EXPECT_EQ(scale(kOne + "/buyButton"), 0.0f);
+  at(1.1 + 2.25);
+  EXPECT_EQ(scale(kOne + "/richChest"), 0.0f) << "the chest is gone";
+  EXPECT_GT(scale(kOne + "/buyButton"), 0.0f) << "the buy button grows";
+  EXPECT_LT(scale(kOne + "/buyButton"), 1.0f);
+  EXPECT_FALSE(ui_.Interactable(kOne + "/closeButton"));
+  EXPECT_NEAR(closeWorks(kOne) - shown, 1.1 + 3.0, 0.1);
+  EXPECT_TRUE(ui_.Interactable(kOne + "/buyButton")) << "both buttons work together";
+  // The back key closes the view once and runs its close action once: the section refreshes to the advert's wait.
+  ui_.PressBack();
+  game_->Run(2);
+  EXPECT_FALSE(Up(kOne));
+  EXPECT_EQ(Face(kRich + "/button"), "price");
 }
 
 TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsItCanFill) {
@@ -256,7 +302,14 @@ TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsIt
                              "battlePassRect"})
       EXPECT_FALSE(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect)) << c.name << " " << rect;
   }
-  // The back key closes the shop while its decline button works.
+  // The back key does nothing while the decline button is off, and closes the shop once it works.
+  auto* decline = game_->Host().Ui().Find(kWindow + "/Panel/closeButton")->Get<Engine::Ui::Button>();
+  ASSERT_NE(decline, nullptr);
+  decline->SetInteractable(false);
+  ui_.PressBack();
+  game_->Run(3);
+  EXPECT_TRUE(Window()->IsShown());
+  decline->SetInteractable(true);
   ui_.PressBack();
   game_->Run(3);
   EXPECT_FALSE(Window() != nullptr && Window()->IsShown());

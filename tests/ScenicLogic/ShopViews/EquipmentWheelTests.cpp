@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -187,6 +188,46 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   EXPECT_EQ(again->GetSoftSpinPrice(), nextPrice);
   EXPECT_EQ(again->HasAdSpin(), adverts < 3);
   EXPECT_EQ(prizes(), after);
+}
+
+// The crystal button works only while the wallet holds the price, the advert button only until the day's
+// adverts are spent, and the reset brings the adverts back.
+TEST_F(PlayedWheel, TheButtonsFollowTheWalletAndTheAdvertsLeftUntilTheReset) {
+  const auto wallet = Service<CL::Currency::CurrencyManager>();
+  const auto roulette = Service<CL::Roulette::RouletteManager>();
+  const int64_t soft = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  if (soft > 0) ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, soft));
+  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, roulette->GetSoftSpinPrice() - 1);
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
+  const std::string softButton = kWindow + "/Panel/Bottom/SoftButton";
+  const std::string adsButton = kWindow + "/Panel/Bottom/AdsButton";
+  EXPECT_FALSE(ui_.Interactable(softButton)) << "one coin short";
+  const auto ads = Service<CL::Advertisement::AdvertisementManager>();
+  int adverts = 0;
+  while (roulette->HasAdSpin() && adverts < 10) {
+    SCOPED_TRACE(adverts);
+    // The advert stand-in loads each advert a few seconds before it can show it.
+    ASSERT_TRUE(game_->RunUntil([&] { return ads->IsRewardedAdsAvailable("VideoRewarded"); }, 1200));
+    ASSERT_TRUE(ui_.Interactable(adsButton));
+    ASSERT_TRUE(ui_.Click(adsButton));
+    ASSERT_NO_FATAL_FAILURE(WaitForPrize());
+    ASSERT_TRUE(ui_.Click(kWindow + "/Reward/closeButton"));
+    game_->Run(2);
+    ++adverts;
+  }
+  EXPECT_GT(adverts, 0);
+  EXPECT_FALSE(ui_.Interactable(adsButton)) << "the day's adverts are spent";
+  ASSERT_TRUE(ui_.Click(kWindow + "/Panel/backButton"));
+  game_->Run(3);
+
+  game_->Loop().WallClock().AdvanceSeconds(25.0 * 3600.0);
+  game_->Run(2);
+  auto* zone = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  game_->Root()->PlayerController()->GetTransform().SetPosition(zone->GetTransform().Position() +
+                                                                TW::RH::Common::Vector3(0.0f, 0.0f, -4.0f));
+  game_->Run(2);
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
+  EXPECT_TRUE(ui_.Interactable(adsButton)) << "the reset brings the adverts back";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The chest countdown's texts, progress and end, and the routing of screen requests to the windows that
-// serve them.
+// The chest countdown's texts, progress and end, the routing of screen requests to the windows that
+// serve them, and the throttled HUD opener of the shop.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,10 @@
 #include "CoreLogic/Shop/Data/ChestPackData.h"
 #include "CoreLogic/Shop/IShopManager.h"
 #include "Engine/Ui/Graphic.h"
+#include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -107,6 +110,47 @@ TEST_F(TimerToOpenTest, TheEndOfTheWaitIsToldOnceAndHidesTheCountdown) {
   scenic_.loop.Advance(1.0);
   EXPECT_TRUE(scenic_.driver.IsActive("Screen/Timer"));
   EXPECT_EQ(Text(), "0h 5m");
+}
+
+// A double click on the throttled opener opens the shop once; the clock of its second is real time
+// unless it says otherwise, so a paused game neither holds nor frees a game-time throttle.
+TEST_F(WidgetTest, TheThrottledOpenerPassesOneClickASecondOnItsClock) {
+  struct Case {
+    const char* name;
+    bool scaledTime;
+    float timeScale;
+    double gap;
+    size_t opened;
+  };
+  const Case cases[] = {
+      {"real time, 0.5 s apart", false, 1.0f, 0.5, 1},
+      {"real time, 1.1 s apart", false, 1.0f, 1.1, 2},
+      {"real time while paused, 1.1 s apart", false, 0.0f, 1.1, 2},
+      {"game time while paused, 1.1 s apart", true, 0.0f, 1.1, 1},
+      {"game time, 1.1 s apart", true, 1.0f, 1.1, 2},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "Opener" + std::to_string(index++);
+    BuildInScreen(R"({"name": ")" + name + R"(", "rect": {"size": [80, 80]}, "widgets": [{"type": "Image"},
+        {"type": "Button"}, {"type": "LootBoxWindowOpenerWithThrottle", "shopTypes": [0, 2],
+         "hasScaledTime": )" + (c.scaledTime ? std::string("true") : std::string("false")) + "}]}");
+    scenic_.world.GetTime().SetTimeScale(c.timeScale);
+    EventRecorder<SL::Battle::BattleShowWindowEvent> requests(*scenic_.bus);
+    ASSERT_TRUE(scenic_.driver.Click("Screen/" + name));
+    scenic_.loop.Advance(c.gap);
+    ASSERT_TRUE(scenic_.driver.Click("Screen/" + name));
+    scenic_.loop.Step();
+    const auto& opened = requests.Of<SL::Battle::BattleShowWindowEvent>();
+    ASSERT_EQ(opened.size(), c.opened);
+    const auto* data = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(opened[0].windowData.get());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::CoinPack}));
+    EXPECT_TRUE(opened[0].CloseActive);
+    scenic_.world.GetTime().SetTimeScale(1.0f);
+    scenic_.loop.Advance(1.5);
+  }
 }
 
 TEST(ScreenRequests, EachPresetOpensTheWindowThatServesIt) {

@@ -157,7 +157,29 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   auto* zone = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   ASSERT_NE(zone, nullptr);
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
-  hero.SetPosition(zone->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  // The camp's pads read apart: the shop's pink one, the wheel's cyan one and the game-modes board's orange one.
+  hero.SetPosition(Vector3(1.9f, 0.0f, 9.1f));
+  loop_->Step(30);
+  ASSERT_FALSE(Up(kShop));
+  const auto camp = Shot("camp-pads.png");
+  const auto* camera = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(camera, nullptr);
+  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+  const struct {
+    const char* name;
+    Vector3 at;
+    TW::RH::Common::Color colour;
+  } pads[] = {{"the shop's pink pad", {4.9f, 0.11f, 3.4f}, {0.95f, 0.45f, 0.7f, 1.0f}},
+              {"the wheel's cyan pad", {-0.8f, 0.11f, 8.6f}, {0.3f, 0.75f, 0.85f, 1.0f}},
+              {"the board's orange pad", {4.9f, 0.11f, 8.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
+  for (const auto& pad : pads) {
+    const auto pixel = camera->WorldToScreenPoint(pad.at, screen);
+    ASSERT_TRUE(pixel) << pad.name;
+    const auto seen = PixelAt(camp, *pixel);
+    EXPECT_TRUE(Tests::Near(seen, pad.colour, 40))
+        << pad.name << ": " << Tests::Describe(seen);
+  }
+  hero.SetPosition(zone->GetTransform().Position() + Vector3(-2.0f, 0.0f, 0.0f));
   loop_->Step(2);
   ASSERT_TRUE(WalkTo(zone->GetTransform().Position(), [&] { return Up(kWheel); })) << "the wheel's zone";
   loop_->Step(30);
@@ -174,7 +196,17 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   EXPECT_TRUE(Tests::Near(pointer, {0xE2 / 255.0f, 0x3B / 255.0f, 0x3B / 255.0f, 1.0f}, 16)) << "the red pointer: " << Tests::Describe(pointer);
   const auto hub = PixelAt(spinning, PixelOf(kWheel + "/Panel/Wheel/Root/hub"));
   EXPECT_TRUE(Tests::Near(hub, {0xFF / 255.0f, 0xD8 / 255.0f, 0x66 / 255.0f, 1.0f}, 16)) << "the wheel's hub: " << Tests::Describe(hub);
-  ASSERT_TRUE(RunUntil([&] { return window->RewardView()->IsShown(); }, 2400)) << "the wheel never paid";
+  // Other windows on a shared X server may take the focus, and the wheel stands still without it.
+  const auto keepFocus = [] {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    keepFocus();
+    return window->RewardView()->IsShown();
+  }, 2400)) << "the wheel never paid";
   loop_->Step(120);
   const auto prize = Shot("wheel-prize.png");
   const auto header = PixelAt(prize, PixelOf(kWheel + "/Reward/closeButton") + Vector2(-90, 0));

@@ -15,10 +15,13 @@
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/Triggers/ShopController.h"
+#include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "EventRecorder.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 
@@ -87,7 +90,7 @@ class ZoneTest : public testing::Test {
   }
 
   static constexpr Vector3 kDealer{-4, 0, 3};
-  static constexpr Vector3 kBoard{4, 0, 3};
+  static constexpr Vector3 kBoard{4.55f, 0, 8.45f};
   static constexpr Vector3 kAway{0, 0, -6};
 
   Tests::ScenicTestWorld scenic_;
@@ -190,6 +193,93 @@ TEST_F(ZoneTest, AWindowZoneOpensItsWindowAndDropsARepeatWhileItIsShown) {
   EXPECT_EQ(ActiveWindow(), "TalentsWindow") << "another zone's window replaces the active one";
 }
 
+// The pads of the first stage (its zones and the mercenaries' posts and altar) never overlap, so a
+// hero on one pad asks for that pad's window alone.
+TEST_F(ZoneTest, TheFirstStagesPadsStandApartAndEachOpensItsOwnWindow) {
+  Engine::GameObject* mercenaries = loader_->Instantiate("Chapters/chapter_1/Stage1Mercenaries");
+  ASSERT_NE(mercenaries, nullptr);
+  scenic_.loop.Step();
+  struct Pad {
+    std::string name;
+    float minX, maxX, minZ, maxZ;
+  };
+  std::vector<Pad> pads;
+  std::vector<Engine::Physics::BoxCollider*> boxes;
+  scenic_.world.FindObjectsOfType(boxes);
+  for (const auto* box : boxes) {
+    if (!box->IsTrigger() || box->GetGameObject().CompareTag("Player")) continue;
+    const Vector3 at = box->GetTransform().Position() + box->Center();
+    pads.push_back({box->GetGameObject().Name(), at.x - box->Size().x / 2, at.x + box->Size().x / 2,
+                    at.z - box->Size().z / 2, at.z + box->Size().z / 2});
+  }
+  ASSERT_GE(pads.size(), 8u);
+  for (size_t i = 0; i < pads.size(); ++i)
+    for (size_t j = i + 1; j < pads.size(); ++j) {
+      const Pad& a = pads[i];
+      const Pad& b = pads[j];
+      const bool overlap = a.minX < b.maxX && b.minX < a.maxX && a.minZ < b.maxZ && b.minZ < a.maxZ;
+      EXPECT_FALSE(overlap) << a.name << " and " << b.name;
+    }
+
+  const struct {
+    const char* pad;
+    const char* window;
+  } cases[] = {{"ShopChests", "LootBoxShopWindow"},
+               {"EquipmentWheel", "EquipmentRouletteWindow"},
+               {"GameModesBoard", "GameModesWindow"},
+               {"FusionApparatus", "FusionWindow"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pad);
+    auto* pad = zones_->GetTransform().Find(c.pad);
+    ASSERT_NE(pad, nullptr);
+    RequestLog requests(*scenic_.bus);
+    WalkTo(*hero_, kAway);
+    WalkTo(*hero_, pad->Position(), 3);
+    ASSERT_EQ(requests.names, std::vector<std::string>{c.window});
+    scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
+    scenic_.loop.Step(3);
+  }
+}
+
+// A bought merchant spot switches its zone off: walking there asks for nothing.
+TEST_F(ZoneTest, AMerchantSpotsZoneSwitchedOffOpensNothing) {
+  auto* zone = scenic_.world.FindObjectOfType<UI::Triggers::ShopSpawnWindowTrigger>();
+  ASSERT_NE(zone, nullptr);
+  RequestLog requests(*scenic_.bus);
+  const Vector3 spot = zone->GetTransform().Position();
+  WalkTo(*hero_, spot, 3);
+  EXPECT_EQ(requests.Count("ShopSpawnWindow"), 1);
+  scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
+  WalkTo(*hero_, kAway, 3);
+  zone->Disable();
+  EXPECT_FALSE(zone->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(zone->GetTransform().Parent()->GetGameObject().ActiveSelf()) << "the spot itself stays";
+  WalkTo(*hero_, spot, 3);
+  EXPECT_EQ(requests.Count("ShopSpawnWindow"), 1);
+}
+
+// A stat shop's zone opens the in-battle stat shop on its own stats, not the shop window.
+TEST_F(ZoneTest, AStatShopZoneOpensTheStatShopOnItsStats) {
+  using CoreLogic::BattleLogic::UpgradeStats::UpgradeType;
+  Engine::GameObject& zone = scenic_.world.CreateGameObject("StatShop");
+  zone.GetTransform().SetPosition({0, 0, 12});
+  auto& box = zone.AddComponent<Engine::Physics::BoxCollider>();
+  box.SetIsTrigger(true);
+  box.SetSize({2, 2, 2});
+  box.SetCenter({0, 1, 0});
+  const std::vector<UpgradeType> stats = {static_cast<UpgradeType>(1), static_cast<UpgradeType>(0)};
+  zone.AddComponent<UI::Triggers::ShopController>().upgradeTypes = stats;
+  scenic_.loop.Step();
+  Tests::EventRecorder<BattleShowWindowEvent> requests(*scenic_.bus);
+  WalkTo(*hero_, {0, 0, 12}, 3);
+  ASSERT_EQ(requests.Of<BattleShowWindowEvent>().size(), 1u);
+  const auto& request = requests.Of<BattleShowWindowEvent>()[0];
+  const auto* data = dynamic_cast<const Types::CommonShopWindowData*>(request.windowData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->UpgradeTypes, stats);
+  EXPECT_TRUE(request.CloseActive);
+}
+
 TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
   using namespace ScenicLogic::Battle::Types;
   const std::vector<std::shared_ptr<IWindowData>> requests = {
@@ -280,6 +370,15 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     if (name == "FusionWindow") {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/window/description/title"), "Fusion");
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/window/bottom/closeButton"));
+      scenic_.loop.Step();
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
+    // The equipment wheel is built for real: its back button closes it.
+    if (name == "EquipmentRouletteWindow") {
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/backButton"));
       scenic_.loop.Step();
       EXPECT_EQ(ActiveWindow(), "");
       EXPECT_FALSE(scenic_.pause->IsPaused());

@@ -39,6 +39,8 @@
 #include "ScenicLogic/Battle/UI/Triggers/CloseActiveBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowOpener/LootBoxWindowOpenerWithThrottle.h"
+#include "ScenicLogic/Battle/UI/Triggers/ShopController.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
@@ -56,6 +58,7 @@ void RegisterBattleUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::Triggers::FusionWindowTrigger>();
   registry.Register<Battle::UI::Triggers::ShopSpawnWindowTrigger>();
   registry.Register<Battle::UI::Triggers::LootBoxWindowTrigger>();
+  registry.Register<Battle::UI::Triggers::ShopController>();
   registry.Register<Battle::UI::BattleUIController>();
   registry.Register<Battle::UI::JoystickEventListener>();
   registry.Register<Battle::UI::Pause::PauseController>();
@@ -76,6 +79,8 @@ void RegisterBattleUIComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle>(
+      Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle::kTypeName);
   registry.Register<Battle::UI::Controllers::AnimatedSlider>("AnimatedSlider");
   registry.Register<Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("AnimateCollectedItem");
   registry.Register<Battle::UI::Common::Active::ActiveUI>("ActiveUI");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
@@ -11,6 +12,10 @@ void ShopSpawnWindowTrigger::OnPlayerInTrigger() {
   if (EventManager)
     EventManager->PushEvent(
         BattleShowWindowEvent(std::make_shared<Types::ShopSpawnWindowData>(shopSpawnType), true));
+}
+
+void ShopSpawnWindowTrigger::Disable() {
+  GetGameObject().SetActive(false);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -1,5 +1,6 @@
 // A merchant spot's zone: the hero walking in opens the spot's window (closing the active window
-// first). The zone reacts only while its object is active.
+// first). The zone reacts only while its object is active, so it stands on an object of its own below
+// the spot.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ class ShopSpawnWindowTrigger final : public PlayerTrigger {
 
   // The spot's type, the key of its definitions row.
   std::string shopSpawnType;
+
+  // Deactivates the zone's object: the spot is bought and its window opens no more.
+  void Disable();
 
  protected:
   // Requests "ShopSpawnWindow" for this spot.

@@ -1,0 +1,61 @@
+#include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowOpener/LootBoxWindowOpenerWithThrottle.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Timers/TimerService.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
+
+LootBoxWindowOpenerWithThrottle::LootBoxWindowOpenerWithThrottle(const LootBoxWindowOpenerWithThrottle& other)
+    : Widget(),
+      buttonToOpenWindow_(other.buttonToOpenWindow_),
+      shopTypes_(other.shopTypes_),
+      hasScaledTime_(other.hasScaledTime_) {}
+
+void LootBoxWindowOpenerWithThrottle::Read(const nlohmann::json& fields) {
+  buttonToOpenWindow_ = fields.value("buttonToOpenWindow", buttonToOpenWindow_);
+  hasScaledTime_ = fields.value("hasScaledTime", hasScaledTime_);
+  if (const auto it = fields.find("shopTypes"); it != fields.end()) {
+    shopTypes_.clear();
+    for (const auto& value : *it) shopTypes_.push_back(static_cast<CoreLogic::Shop::ShopType>(value.get<int32_t>()));
+  }
+}
+
+void LootBoxWindowOpenerWithThrottle::Tick(float) {
+  if (!started_) Start();
+}
+
+void LootBoxWindowOpenerWithThrottle::Start() {
+  started_ = true;
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
+    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+    timers_ = provider->GetService<Engine::Timers::TimerService>();
+  }
+  Engine::Ui::Element* target = buttonToOpenWindow_.empty() ? &Owner() : Owner().Find(buttonToOpenWindow_);
+  auto* button = target ? target->Get<Engine::Ui::Button>() : nullptr;
+  if (button != nullptr) click_ = button->OnClick().Subscribe([this] { OnClick(); });
+}
+
+void LootBoxWindowOpenerWithThrottle::OnClick() {
+  if (throttled_) return;
+  if (timers_) {
+    throttled_ = true;
+    const auto clock = hasScaledTime_ ? Engine::Tasks::TimeKind::Game : Engine::Tasks::TimeKind::Real;
+    release_ = timers_->After(Defaults::ConstDefaults::Throttle::Click, clock, [this] { throttled_ = false; });
+  }
+  OpenWindow(shopTypes_);
+}
+
+void LootBoxWindowOpenerWithThrottle::OpenWindow(const std::vector<CoreLogic::Shop::ShopType>& shopTypes) const {
+  if (eventManager_)
+    eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::LootBoxWindowData>(shopTypes), true));
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener

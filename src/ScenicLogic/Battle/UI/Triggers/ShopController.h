@@ -1,0 +1,31 @@
+// An in-battle stat shop's zone: the hero walking in opens "CommonShopWindow" on the zone's stats,
+// closing the active window.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeType.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
+
+class ShopController final : public PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopController";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<ShopController>(Field("upgradeTypes", &ShopController::upgradeTypes));
+    return fields;
+  }
+
+  // The stats on sale, in the order the window shows them.
+  std::vector<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> upgradeTypes;
+
+ protected:
+  void OnPlayerInTrigger() override;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers
