@@ -48,6 +48,7 @@ void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterDungeonsComponents(Engine::ComponentRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
 void RegisterGameModesComponents(Engine::ComponentRegistry& registry);
+void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterTutorialComponents(Engine::ComponentRegistry& registry);
 void RegisterTutorialWidgets(Engine::Ui::WidgetRegistry& registry);

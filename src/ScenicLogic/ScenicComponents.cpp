@@ -50,6 +50,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);
   RegisterWindowsWidgets(registry);
+  RegisterGameModesWidgets(registry);
   RegisterTutorialWidgets(registry);
   return registry;
 }

@@ -1,6 +1,7 @@
 // The side modes in the packed game's window, each reached by walking in: the game-modes board's window,
-// the mob-wave entry window, the run's display with its countdown and kill bar in the arena, and the
-// continue and fail views, each found by its colours on screen.
+// the mob-wave entry window, the run's display with its countdown and kill bar in the arena, the
+// continue and fail views, and the arena window's main view and leaderboard with the banner of a won
+// duel, each found by its colours on screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
@@ -121,6 +124,44 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   loop_->Step(5);
   const auto fail = Shot("mob-wave-fail.png");
   EXPECT_GT(Matching(fail, Hex(0x361E22), 6), 40000) << "the fail view";
+}
+
+TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlance) {
+  namespace Arena = ScenicLogic::Battle::GameModes::FakeMultiplayer;
+  auto* pad = host_->World().FindObjectOfType<Arena::UI::FakeMultiplayerTrigger>();
+  ASSERT_NE(pad, nullptr);
+  const std::string window = "BattleWindows/FakeMultiplayerWindow";
+  WalkOnto(pad->GetTransform().Position());
+  ASSERT_TRUE(RunUntil([&] { return Shown(window); }, 60));
+  loop_->Step(5);
+  const auto main = Shot("arena-main.png");
+  EXPECT_GT(Matching(main, Hex(0x1C2838), 6), 40000) << "the panel";
+  EXPECT_GT(Matching(main, Hex(0x3F6FC4), 6), 4000) << "the fight button";
+  EXPECT_GT(Matching(main, Hex(0x5A4A8C), 6), 4000) << "the leaderboard button";
+  EXPECT_GT(Matching(main, Hex(0x2E3646), 6), 4000) << "the reward slot, not yet reached";
+
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click(window + "/Panel/MainView/leaderboardButton"));
+  loop_->Step(5);
+  const auto board = Shot("arena-leaderboard.png");
+  EXPECT_GT(Matching(board, Hex(0x243044), 6), 8000) << "its four rows";
+  EXPECT_LT(Matching(board, Hex(0x3F6FC4), 6), 400) << "the main view hidden";
+
+  ASSERT_TRUE(ui.Click(window + "/Panel/closeButton"));
+  ASSERT_TRUE(ui.Click(window + "/Panel/MainView/startBattleButton"));
+  auto* arena = Arena::ArenaController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return arena->State() == Arena::DuelState::Armed; }, 120));
+  loop_->Step(30);
+  const auto duel = Shot("arena-duel.png");
+  EXPECT_GT(Matching(duel, Hex(0x293852), 12), 4000) << "the arena's floor";
+  EXPECT_GT(Matching(duel, Hex(0xF28026), 40), 200) << "the bot";
+  auto* fake = arena->LastRandomFakePlayer();
+  ASSERT_NE(fake, nullptr);
+  fake->Enemy()->Kill();
+  loop_->Step(5);
+  const auto banner = Shot("arena-win.png");
+  EXPECT_GT(Matching(banner, Hex(0x2F8F4E), 6), 15000) << "the win banner";
+  EXPECT_LT(Matching(banner, Hex(0x8F2F36), 6), 400) << "not the lost one";
 }
 
 }  // namespace

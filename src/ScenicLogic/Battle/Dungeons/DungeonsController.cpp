@@ -1,7 +1,5 @@
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
 
-#include <vector>
-
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
@@ -17,7 +15,7 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsCache.h"
-#include "ScenicLogic/Battle/Player/PlayerCompanions.h"
+#include "ScenicLogic/Battle/Player/HeroTeleport.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -91,15 +89,9 @@ void DungeonsController::ResetCurrentDungeon() {
 }
 
 void DungeonsController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position) {
-  Engine::Transform* hero = Hero();
-  if (hero == nullptr) return;
-  hero->SetPosition(position);
-  std::vector<Engine::GameObject*> pets;
-  GetWorld().FindGameObjectsWithTag(PetTag, pets);
-  for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition(hero->Position());
-  // The camera is there at once, not after a glide across the empty ground between.
-  if (auto* camera = GetWorld().FindObjectOfType<Player::ICameraMovingController>(true))
-    camera->SetTarget(hero->GetGameObject());
+  const auto* root = GetWorld().FindObjectOfType<BattleController>();
+  if (Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr)
+    Player::MoveHeroAndPets(GetWorld(), *hero, position);
 }
 
 void DungeonsController::ResetPlayerOnDungeon() {

@@ -1,4 +1,12 @@
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerAnimationEvents.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/ArenaResultView.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/InArenaVisibility.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
@@ -10,11 +18,23 @@ namespace TW::RH::ScenicLogic {
 
 void RegisterGameModesComponents(Engine::ComponentRegistry& registry) {
   namespace MobsWave = Battle::GameModes::MobsWave;
+  namespace FakeMultiplayer = Battle::GameModes::FakeMultiplayer;
   registry.Register<MobsWave::MobsWaveController>();
   registry.Register<MobsWave::ArenaMobsWaveController>();
   registry.Register<MobsWave::MobsWaveEnter>();
   registry.Register<MobsWave::UI::MobsWaveWindow>();
   registry.Register<MobsWave::UI::Views::MobsWaveEnterWindow>();
+  registry.Register<FakeMultiplayer::ArenaController>();
+  registry.Register<FakeMultiplayer::FakePlayerController>();
+  registry.Register<FakeMultiplayer::FakePlayerAnimationEvents>();
+  registry.Register<FakeMultiplayer::UI::FakeMultiplayerTrigger>();
+  registry.Register<FakeMultiplayer::UI::FakeMultiplayerWindow>();
+}
+
+void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry) {
+  namespace FakeMultiplayer = Battle::GameModes::FakeMultiplayer;
+  registry.Register<FakeMultiplayer::UI::ArenaResultView>(FakeMultiplayer::UI::ArenaResultView::kTypeName);
+  registry.Register<FakeMultiplayer::UI::InArenaVisibility>(FakeMultiplayer::UI::InArenaVisibility::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -137,6 +137,14 @@ void EnemyController::StartAI() {
   if (aiController_) aiController_->StartAI();
 }
 
+void EnemyController::StopAI() {
+  if (aiController_) aiController_->Stop();
+  if (IEnemyAttackController* attack = attackController_.Get()) attack->Stop();
+  StopMovement();
+  if (Engine::Physics::Rigidbody* body = rigidbody_.Get()) body->SetIsKinematic(true);
+  if (EnemyAnimationController* animation = animationController_.Get()) animation->SetAnimationSpeed(0.0f);
+}
+
 void EnemyController::FixedUpdate() {
   if (isAlive_ && aiController_) aiController_->Tick(AI::BehaviorUpdateType::Fixed);
 }

@@ -79,6 +79,8 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   // hero. The enemy stands frozen (animation speed 0, kinematic body) until StartAI.
   void Init(std::shared_ptr<CoreLogic::Characters::ICharacter> model) override;
   void StartAI();
+  // Stands the enemy frozen again, as before StartAI, until the next StartAI.
+  void StopAI();
   void Select();
   void Deselect();
   // Clears the blackboard's motion and stops the body.

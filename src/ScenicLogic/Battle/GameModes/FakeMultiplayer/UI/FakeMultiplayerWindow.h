@@ -1,0 +1,59 @@
+// The arena window, opened at the arena's pad: its main view (rating, next reward, claim, start) and
+// its leaderboard view, one shown at a time. Start begins a duel and hides the window; close goes back
+// from the leaderboard to the main view, and from the main view hides the window. It pauses the game.
+//
+// Template fields: the paths of "fakeMultiplayerMainView", "fakeMultiplayerLeaderboardView" and
+// "closeButton".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerViews.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
+
+class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayerWindowData> {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.UI.FakeMultiplayerWindow";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using W = FakeMultiplayerWindow;
+    static const auto fields = MakeFields<W>(Field("fakeMultiplayerMainView", &W::mainViewPath_),
+                                             Field("fakeMultiplayerLeaderboardView", &W::leaderboardViewPath_),
+                                             Field("closeButton", &W::closeButton_));
+    return fields;
+  }
+
+  [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void Inject() override;
+
+  void ShowMainView();
+  void ShowLeaderboard();
+  void StartBattle();
+  void CloseView();
+
+  [[nodiscard]] const FakeMultiplayerMainView& MainView() const { return mainView_; }
+  [[nodiscard]] const FakeMultiplayerLeaderboardView& LeaderboardView() const { return leaderboardView_; }
+
+ protected:
+  void OnCreated() override;
+  void PrepareForShowing() override;
+
+ private:
+  std::string mainViewPath_ = "Panel/MainView";
+  std::string leaderboardViewPath_ = "Panel/LeaderboardView";
+  std::string closeButton_ = "Panel/closeButton";
+  FakeMultiplayerServices services_;
+  FakeMultiplayerMainView mainView_;
+  FakeMultiplayerLeaderboardView leaderboardView_;
+  TW::RH::Common::Reactive::Disposable close_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

@@ -1,0 +1,44 @@
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/InArenaVisibility.h"
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
+#include "Engine/Ui/Element.h"
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
+
+InArenaVisibility::~InArenaVisibility() {
+  Unsubscribe();
+}
+
+void InArenaVisibility::OnAttached() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (provider) Use(provider->GetService<CoreLogic::Events::EventManager>());
+}
+
+void InArenaVisibility::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+  Unsubscribe();
+  bus_ = std::move(bus);
+  if (!bus_) return;
+  bus_->SubscribeTo<&InArenaVisibility::OnStartArenaBattle>(this);
+  bus_->SubscribeTo<&InArenaVisibility::OnFinishArenaBattle>(this);
+  subscribed_ = true;
+}
+
+void InArenaVisibility::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  bus_->UnSubscribeFrom<&InArenaVisibility::OnStartArenaBattle>(this);
+  bus_->UnSubscribeFrom<&InArenaVisibility::OnFinishArenaBattle>(this);
+}
+
+void InArenaVisibility::OnStartArenaBattle(const CoreLogic::FakeMultiplayer::StartArenaBattle&) {
+  lastActiveState_ = Owner().ActiveSelf();
+  Owner().SetActive(false);
+}
+
+void InArenaVisibility::OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle&) {
+  Owner().SetActive(lastActiveState_);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

@@ -1,0 +1,45 @@
+// Put on an interface element that a duel should not show: it is hidden when a duel starts and takes
+// back the state it had when the duel ends.
+//   {"type": "InArenaVisibility"}
+#pragma once
+
+#include <memory>
+
+#include "Common/Events/Receiver.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::FakeMultiplayer {
+struct StartArenaBattle;
+struct FinishArenaBattle;
+}  // namespace TW::RH::CoreLogic::FakeMultiplayer
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
+
+class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>, public CoreLogic::Events::Receiver {
+ public:
+  static constexpr const char* kTypeName = "InArenaVisibility";
+
+  InArenaVisibility() = default;
+  // A copy takes its own services when attached.
+  InArenaVisibility(const InArenaVisibility& other) : WidgetOf(other), Receiver(other) {}
+  ~InArenaVisibility() override;
+
+  void OnAttached() override;
+  // A bus instead of the application root's (tests).
+  void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus);
+
+  void OnStartArenaBattle(const CoreLogic::FakeMultiplayer::StartArenaBattle& event);
+  void OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle& event);
+
+ private:
+  void Unsubscribe();
+
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  bool lastActiveState_ = true;
+  bool subscribed_ = false;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI
