@@ -44,9 +44,14 @@ class RandomPlayer {
     }
     ScenicLogic::Battle::BattleWindow* window = ActiveWindow();
     if (window != nullptr && window->IsShown()) {
+      if (window != windowAnswered_) {
+        windowAnswered_ = window;
+        windowSince_ = now;
+      }
       AnswerWindow(*window, now);
       return;
     }
+    windowAnswered_ = nullptr;
     answerAt_ = -1.0;
     if (now - lastMoved_ > kStillBeforeOverlayPress) {
       PressAnywhere(now);
@@ -88,6 +93,7 @@ class RandomPlayer {
   static constexpr double kLeaveEvery[2] = {90.0, 200.0};
   static constexpr double kStillBeforeOverlayPress = 4.0;
   static constexpr double kQuietBeforeLeaving = 20.0;
+  static constexpr double kMostSecondsInAWindow = 15.0;
 
   ScenicLogic::Battle::BattleWindow* ActiveWindow() {
     WindowManager* manager = manager_.Get();
@@ -113,6 +119,13 @@ class RandomPlayer {
     answerAt_ = now + Between(0.2, 1.0);
     Engine::Ui::Element* view = window.View();
     if (view == nullptr) return;
+    // A window of many controls could hold him for minutes: after a while he backs out of it.
+    if (now - windowSince_ > kMostSecondsInAWindow) {
+      driver_.PressBack();
+      lastPress_ = "back";
+      ++presses_;
+      return;
+    }
     if (leaving_ && view->Name() == "PauseWindow") {
       if (ClickIfLive("BattleWindows/PauseWindow/Panel/ExitPanel/okButton")) {
         leaving_ = false;
@@ -194,6 +207,9 @@ class RandomPlayer {
   double lastMoved_ = 0.0;
   double lastFight_ = 0.0;
   double answerAt_ = -1.0;
+  // The window he is answering and since when.
+  const ScenicLogic::Battle::BattleWindow* windowAnswered_ = nullptr;
+  double windowSince_ = 0.0;
   double nextStick_ = 0.0;
   double nextUltimate_ = 10.0;
   double nextLeave_ = 0.0;
