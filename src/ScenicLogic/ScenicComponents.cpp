@@ -24,6 +24,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterWorldComponents(registry);
   RegisterGameModesComponents(registry);
   RegisterDungeonsComponents(registry);
+  RegisterLocationMapComponents(registry);
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);
@@ -51,6 +52,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterAnalyticsWidgets(registry);
   RegisterWindowsWidgets(registry);
   RegisterTutorialWidgets(registry);
+  RegisterLocationMapWidgets(registry);
   return registry;
 }
 

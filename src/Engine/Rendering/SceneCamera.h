@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "Common/Json/JsonFields.h"
 #include "Common/Math/Vector.h"
@@ -23,15 +24,21 @@ class SceneCamera final : public Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields = MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens));
+    static const auto fields =
+        MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens), Field("depth", &SceneCamera::depth));
     return fields;
   }
 
   // Its position and rotation are replaced by the transform's.
   Camera lens;
+  // Of the enabled cameras, the one of the highest depth draws the frame.
+  float depth = 0.0f;
 
   // None when the world has no main camera.
   [[nodiscard]] static SceneCamera* Main(const World& world);
+  // The camera the frame is drawn with: the enabled one of the highest depth, the main camera among
+  // equals (else the first to go live); none without cameras.
+  [[nodiscard]] static SceneCamera* Drawn(const World& world);
   // The lens where the transform stands now.
   [[nodiscard]] Camera ToCamera() const;
   // Pixel position (origin top-left) on a screen of `screenPixels`; none behind the camera.
@@ -39,6 +46,10 @@ class SceneCamera final : public Component {
                                                                   Common::Vector2 screenPixels) const {
     return ToCamera().WorldToScreen(world, screenPixels);
   }
+  // The ray from the near plane through the pixel `pixel` (origin top-left) of a screen of `screenPixels`:
+  // its origin and its unit direction.
+  [[nodiscard]] std::pair<Common::Vector3, Common::Vector3> ScreenPointToRay(Common::Vector2 pixel,
+                                                                           Common::Vector2 screenPixels) const;
 };
 
 }  // namespace TW::RH::Engine::Rendering

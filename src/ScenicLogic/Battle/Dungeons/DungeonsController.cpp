@@ -91,15 +91,9 @@ void DungeonsController::ResetCurrentDungeon() {
 }
 
 void DungeonsController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position) {
-  Engine::Transform* hero = Hero();
-  if (hero == nullptr) return;
-  hero->SetPosition(position);
-  std::vector<Engine::GameObject*> pets;
-  GetWorld().FindGameObjectsWithTag(PetTag, pets);
-  for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition(hero->Position());
-  // The camera is there at once, not after a glide across the empty ground between.
-  if (auto* camera = GetWorld().FindObjectOfType<Player::ICameraMovingController>(true))
-    camera->SetTarget(hero->GetGameObject());
+  const auto* root = GetWorld().FindObjectOfType<BattleController>();
+  if (Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr)
+    hero->TeleportWithPets(position);
 }
 
 void DungeonsController::ResetPlayerOnDungeon() {

@@ -49,7 +49,6 @@ class DungeonsController final : public Injection::ImmortalSceneSingleton<Dungeo
   static constexpr double DelayToTeleportPlayerOnDeath = 2.5;
   // Game seconds from a death to the restart offer.
   static constexpr double DelayToRisePlayer = 1.0;
-  static constexpr std::string_view PetTag = "Pet";
 
   DungeonsController();
   ~DungeonsController() override;
