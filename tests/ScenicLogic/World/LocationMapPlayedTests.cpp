@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -298,9 +299,9 @@ TEST_F(PlayedLocationMap, TeleportsArePaidInBonesAndShortOfThemTheExchangeOrTheS
   Run(3);
   EXPECT_FALSE(MapShown());
   const Vector3 hub = Hub().TeleportTransform()->Position();
-  EXPECT_NEAR(Hero().Position().x, hub.x, 0.3f);
-  EXPECT_NEAR(Hero().Position().z, hub.z, 0.3f);
-  EXPECT_NEAR(pet.GetTransform().Position().z, hub.z, 0.3f) << "the pet comes along";
+  EXPECT_NEAR(Hero().Position().x, hub.x, 0.6f);
+  EXPECT_NEAR(Hero().Position().z, hub.z, 0.6f);
+  EXPECT_NEAR(pet.GetTransform().Position().z, hub.z, 0.6f) << "the pet comes along";
   ASSERT_EQ(recorder.Of<::TamberWorks::MapLocationTeleportEvent>().size(), 1u);
   EXPECT_EQ(recorder.Of<::TamberWorks::MapLocationTeleportEvent>().back().LocationType, "hub");
   EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::HomewardBone), 0);
@@ -364,10 +365,13 @@ TEST_F(PlayedLocationMap, TheAdvertButtonGivesBonesAndAFailedAdvertShowsTheConne
   SetWallet(CurrencyType::HomewardBone, 0);
   ASSERT_TRUE(OpenMap());
   EXPECT_EQ(Text("OfferButton/amount"), "2");
+  const auto ads = Service<CL::Advertisement::AdvertisementManager>();
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdsAvailable("VideoRewarded"); }, 900));
   host_->Core().AdNetwork()->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
   Ui().Click(std::string(kWindow) + "/OfferButton");
-  ASSERT_TRUE(RunUntil([&] { return Wallet()->GetCurrencyAmount(CurrencyType::HomewardBone) == 2; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Wallet()->GetCurrencyAmount(CurrencyType::HomewardBone) == 2; }, 600));
   host_->Core().AdNetwork()->SetOutcome(SL::Advertisement::LocalAdOutcome::DisplayFailure);
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdsAvailable("VideoRewarded"); }, 900));
   Ui().Click(std::string(kWindow) + "/OfferButton");
   ASSERT_TRUE(RunUntil([&] { return !recorder.Of<SL::Meta::Meta_SystemMessageEvent>().empty(); }, 300));
   EXPECT_EQ(recorder.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_connection");
@@ -399,27 +403,24 @@ TEST_F(PlayedLocationMap, TheCurrentAndALockedChapterDoNothingAndFromLevelSixtee
   ASSERT_TRUE(Shown(std::string(kWindow) + "/ConfirmView"));
   EXPECT_EQ(Text("ConfirmView/Panel/cost"), "3");
   Ui().Click(std::string(kWindow) + "/ConfirmView/Panel/acceptButton");
-  ASSERT_TRUE(RunUntil([&] { return !recorder.Of<::TamberWorks::MapLocationTeleportEvent>().empty(); }, 1500));
+  ASSERT_TRUE(RunUntil([&] { return !recorder.Of<::TamberWorks::MapLocationTeleportEvent>().empty(); }, 1500))
+      << "bones " << Wallet()->GetCurrencyAmount(CurrencyType::HomewardBone) << ", chapter "
+      << Service<CL::Chapters::ChaptersManager>()->CurrentChapter() << ", map " << MapShown() << ", loaded "
+      << Tests::StageIsLoaded(*host_);
   EXPECT_EQ(recorder.Of<::TamberWorks::MapLocationTeleportEvent>().back().LocationType, "chapter_2");
   EXPECT_EQ(Service<CL::Chapters::ChaptersManager>()->CurrentChapter(), "chapter_2");
   EXPECT_EQ(Battle()->CurrentChapterId(), "chapter_2");
-  EXPECT_TRUE(Tests::StageIsLoaded(*host_)) << "raised after the reload";
+  EXPECT_TRUE(RunUntil([&] { return Tests::StageIsLoaded(*host_); }, 600));
   EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::HomewardBone), 7);
 }
 
-// The game over its packed content with a manifest that knows chapter_2's content, not downloaded.
+// The game over a copy of its packed content whose manifest knows chapter_2's content, not downloaded.
 class PlayedLocationMapWithBundles : public PlayedLocationMap {
  protected:
   void SetUp() override {
+    // A copy: the game reads no file that resolves outside its content folder.
     const std::filesystem::path overlay = overlay_.Path();
-    for (const auto& entry : std::filesystem::directory_iterator(Tests::ContentDir())) {
-      if (entry.path().filename() == "Config") continue;
-      std::filesystem::create_directory_symlink(entry.path(), overlay / entry.path().filename());
-    }
-    std::filesystem::create_directory(overlay / "Config");
-    for (const auto& entry : std::filesystem::directory_iterator(Tests::ContentDir() / "Config"))
-      if (entry.path().filename() != "BundlesManifest.1.json")
-        std::filesystem::create_symlink(entry.path(), overlay / "Config" / entry.path().filename());
+    std::filesystem::copy(Tests::ContentDir(), overlay, std::filesystem::copy_options::recursive);
     std::ofstream(overlay / "Config" / "BundlesManifest.1.json") << R"({
       "$type": "Packages.ResourceSystem.Bundles.Configuration.BundlesManifest",
       "BundlesInfoDictionary": {

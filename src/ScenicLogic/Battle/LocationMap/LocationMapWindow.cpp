@@ -32,7 +32,10 @@ void LocationMapWindow::Inject() {
   chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
   scenes_ = provider->GetService<SceneManagement::GameSceneManager>();
   battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  bundles_ = provider->GetService<CoreLogic::AssetBundles::AssetBundlesLoader>();
+  // The content loader is made during start-up; the scene services hand it out once it is.
+  if (const auto sceneServices = provider->GetService<const SceneManagement::GameSceneServices>();
+      sceneServices && sceneServices->bundlesLoader)
+    bundles_ = sceneServices->bundlesLoader();
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
 }
 

@@ -1,20 +1,13 @@
 #include "ScenicLogic/Battle/LocationMap/LocationsBar.h"
 
-#include <cctype>
-
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "ScenicLogic/Battle/LocationMap/LocationMapWindow.h"
 #include "ScenicLogic/Battle/LocationMap/ViewElements.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::LocationMap {
-
-std::string LocationMapChapterSlot::BundleName(const std::string& chapterId) {
-  std::string name = chapterId;
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
 
 std::string LocationMapChapterSlot::ChapterIndex(const std::string& chapterId) {
   constexpr std::string_view prefix = "chapter_";
@@ -46,7 +39,7 @@ void LocationMapChapterSlot::Unbind() {
 
 void LocationMapChapterSlot::OnClick() {
   if (window_ == nullptr || !IsTeleportAvailable() || window_->Chapters()->CurrentChapter() == chapterId) return;
-  const std::string bundle = BundleName(chapterId);
+  const std::string bundle = SceneManagement::GameSceneManager::ChapterObjectName(chapterId);
   const auto& bundles = window_->Bundles();
   if (!bundles || !bundles->Exist(bundle) || bundles->IsDownloaded(bundle)) {
     window_->ShowConfirmToTeleport(chapterId, teleportCost_, chapterId);

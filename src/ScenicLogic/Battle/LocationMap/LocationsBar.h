@@ -49,8 +49,6 @@ class LocationMapChapterSlot {
   void Unbind();
   void OnClick();
   [[nodiscard]] int64_t TeleportCost() const { return teleportCost_; }
-  // "chapter_2" gives "Chapter_2".
-  [[nodiscard]] static std::string BundleName(const std::string& chapterId);
   // "chapter_2" gives "2".
   [[nodiscard]] static std::string ChapterIndex(const std::string& chapterId);
 
