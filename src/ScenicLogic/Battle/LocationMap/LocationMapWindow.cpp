@@ -11,6 +11,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Battle/LocationMap/LocationMapEvents.h"
 #include "ScenicLogic/Battle/LocationMap/ViewElements.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
@@ -37,6 +38,7 @@ void LocationMapWindow::Inject() {
       sceneServices && sceneServices->bundlesLoader)
     bundles_ = sceneServices->bundlesLoader();
   tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  ui_ = provider->GetService<Engine::Ui::UiSystem>();
 }
 
 void LocationMapWindow::OnCreated() {
@@ -68,6 +70,11 @@ void LocationMapWindow::PrepareForShowing() {
 
 void LocationMapWindow::ProcessShow() {
   if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance()) controller->ShowMap();
+  // The map is the scene under the whole interface: the battle HUD steps aside while it shows.
+  if (Engine::Ui::Element* hud = ui_ ? ui_->Find(kHud) : nullptr; hud != nullptr && hud->ActiveSelf()) {
+    hud->SetActive(false);
+    hudHidden_ = true;
+  }
 }
 
 void LocationMapWindow::PrepareForHiding() {
@@ -81,10 +88,18 @@ void LocationMapWindow::PrepareForHiding() {
 
 void LocationMapWindow::ProcessHide() {
   if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance()) controller->HideMap();
+  RestoreHud();
+}
+
+void LocationMapWindow::RestoreHud() {
+  if (!hudHidden_) return;
+  hudHidden_ = false;
+  if (Engine::Ui::Element* hud = ui_ ? ui_->Find(kHud) : nullptr) hud->SetActive(true);
 }
 
 void LocationMapWindow::OnDestroy() {
   PrepareForHiding();
+  RestoreHud();
   for (LocationMapChapterSlot& slot : bar_._chapterSlots) slot.Unbind();
   confirmView_.Unbind();
   offerView_.Unbind();

@@ -6,7 +6,8 @@
 //
 // Template fields: "_bar" (LocationsBar), "_confirmView", "_offerView", "_bundleNotLoadedWindow",
 // "_offerRewardAmountText", "_offerButton", "_offerIconImage", "_closeButton", "_currencyIcons" (paths
-// under the view; the icons a CurrencyIcons table).
+// under the view; the icons a CurrencyIcons table). The battle HUD is hidden while it shows: the map is
+// the scene, drawn under the whole interface.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,9 @@ struct LocationMapDataContainer;
 namespace TW::RH::Engine::Tween {
 class TweenManager;
 }
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
 namespace TW::RH::ScenicLogic::SceneManagement {
 class GameSceneManager;
 }
@@ -59,6 +63,8 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.LocationMap.LocationMapWindow";
   static constexpr std::string_view kPlacement = "VideoRewarded";
   static constexpr std::string_view kConnectionMessage = "Window_shop_system_connection";
+  // The battle HUD's interface root, hidden while the map shows.
+  static constexpr std::string_view kHud = "BattleHud";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -115,6 +121,7 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
 
  private:
   void OnTryTeleport(const TryTeleportEvent& event);
+  void RestoreHud();
 
   LocationsBar bar_;
   MapTeleportConfirmView confirmView_;
@@ -135,6 +142,8 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   std::shared_ptr<CoreLogic::AssetBundles::AssetBundlesLoader> bundles_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  bool hudHidden_ = false;
   Engine::Ui::Subscription offer_;
   Engine::Ui::Subscription close_;
   bool subscribed_ = false;

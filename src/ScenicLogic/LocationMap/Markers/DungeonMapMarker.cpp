@@ -10,8 +10,8 @@
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
 void DungeonMapMarker::Show() {
-  LocationMapMarker::Show();
   UpdateGlow();
+  LocationMapMarker::Show();
   MapTeleportButton* button = teleportButton_.Get();
   if (button == nullptr) return;
   button->GetGameObject().SetActive(true);

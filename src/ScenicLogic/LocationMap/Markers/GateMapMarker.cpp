@@ -11,9 +11,9 @@ namespace TW::RH::ScenicLogic::LocationMap::Markers {
 void GateMapMarker::Show() {
   const Gate* gate = gate_.Get();
   if (gate == nullptr || LocationMapController::IsNpcVisited(gate->GateName())) return;
-  LocationMapMarker::Show();
   const bool glowing = IsGlowActive();
   UpdateGlow();
+  LocationMapMarker::Show();
   if (Engine::Rendering::WorldLabel* text = requireLevelText_.Get()) {
     text->GetGameObject().SetActive(true);
     text->text = glowing ? std::string() : std::to_string(gate->RequireLevelForOpen());

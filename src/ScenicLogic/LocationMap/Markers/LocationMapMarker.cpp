@@ -66,8 +66,9 @@ void LocationMapMarker::StopListening() {
 }
 
 void GlowLocationMapMarker::Show() {
-  LocationMapMarker::Show();
+  // The glow first: the map's sprites draw in the order they come on, so the icon lies over it.
   UpdateGlow();
+  LocationMapMarker::Show();
 }
 
 void GlowLocationMapMarker::Hide() {

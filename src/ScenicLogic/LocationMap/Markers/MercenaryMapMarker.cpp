@@ -6,8 +6,8 @@
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
 void MercenaryMapMarker::Show() {
-  LocationMapMarker::Show();
   UpdateGlow();
+  LocationMapMarker::Show();
   const auto* mercenary = mercenary_.Get();
   if (Engine::Rendering::SpriteRenderer* sprite = Sprite(); sprite != nullptr && mercenary != nullptr)
     sprite->GetGameObject().SetActive(!mercenary->IsAltarPlaced());
