@@ -3,7 +3,7 @@
 // picks a teleport button with a ray from the picking camera and presses it; the release lets it go,
 // and the click fires it unless the hero stands near it.
 //
-// Template: {"type": "LocationMap", "_mapMask": ["MapButton"]} (the layers of the teleport buttons).
+// Template: {"type": "LocationMap", "_mapMask": ["UI"]} (the layers of the teleport buttons).
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,7 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
   [[nodiscard]] MapTeleportButton* CurrentTeleportButton() const { return currentTeleportButton_.Get(); }
 
  private:
-  std::vector<std::string> mapMask_{"MapButton"};
+  std::vector<std::string> mapMask_{"UI"};
   Engine::Handle<MapTeleportButton> currentTeleportButton_;
 };
 
