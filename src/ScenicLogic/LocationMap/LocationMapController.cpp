@@ -42,6 +42,14 @@ Engine::Transform* LocationMapController::Hero(const Engine::World& world) {
   return hero != nullptr ? &hero->GetTransform() : nullptr;
 }
 
+void LocationMapController::OnEnable() {
+  ImmortalSceneSingleton::OnEnable();
+  std::vector<Markers::LocationMapMarker*> markers;
+  GetWorld().FindObjectsOfType(markers);
+  for (Markers::LocationMapMarker* marker : markers)
+    if (marker->Enabled()) AddMarker(*marker);
+}
+
 void LocationMapController::ShowMap() {
   const bool openAll = OpenAllMap();
   for (const auto& handle : activeMarkers_) {

@@ -5,8 +5,9 @@
 // and the definitions' OpenAllMap.
 //
 // The chapter maps (ChapterMapData) stand in the chapter scenes and are found there when the map shows;
-// the markers register themselves while enabled. The first hub marker registered is the hub marker
-// until it leaves.
+// the markers register themselves while enabled. The controller is made when the map is first opened,
+// not by the markers (a battle that never opens the map plays as without it): at its start it takes the
+// markers already enabled. The first hub marker registered is the hub marker until it leaves.
 //
 // Scene values: "_cameraTransform", "_mapCamera" (draws the map while enabled), "_raycastCamera" (its lens
 // picks the teleport buttons), "_groundTexture" (the map's ground object).
@@ -53,6 +54,9 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
                       Field("_raycastCamera", &C::raycastCamera_), Field("_groundTexture", &C::groundTexture_));
     return fields;
   }
+
+  // The markers already enabled, in the order of the loaded scenes.
+  void OnEnable() override;
 
   // Shows or hides every registered marker, opens the current chapter's rooms, puts the camera over the
   // hero (its height kept), then shows the ground and turns the map camera on.

@@ -9,13 +9,18 @@
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
+// The controller as it stands, none before the map was first opened (it then takes the enabled markers).
+LocationMapController* LocationMapMarker::Controller() const {
+  return GetWorld().FindObjectOfType<LocationMapController>();
+}
+
 void LocationMapMarker::OnEnable() {
-  if (LocationMapController* controller = LocationMapController::Instance()) controller->AddMarker(*this);
+  if (LocationMapController* controller = Controller()) controller->AddMarker(*this);
 }
 
 void LocationMapMarker::OnDisable() {
   StopListening();
-  if (LocationMapController* controller = LocationMapController::Instance()) controller->RemoveMarker(*this);
+  if (LocationMapController* controller = Controller()) controller->RemoveMarker(*this);
 }
 
 bool LocationMapMarker::IsOpenedOnMap() const {

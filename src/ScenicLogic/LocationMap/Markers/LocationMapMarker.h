@@ -21,6 +21,7 @@
 #include "ScenicLogic/Gate.h"
 
 namespace TW::RH::ScenicLogic::LocationMap {
+class LocationMapController;
 class MapTeleportButton;
 }
 
@@ -62,6 +63,7 @@ class LocationMapMarker : public Engine::Component {
 
  private:
   void ScaleTo(float scale);
+  [[nodiscard]] LocationMapController* Controller() const;
 
   Engine::Handle<Gate> requiredToShowGate_;
   Engine::Handle<Engine::Rendering::SpriteRenderer> spriteRenderer_;
