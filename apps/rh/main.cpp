@@ -152,8 +152,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
   host.Loop().SetRender([&] {
     scene.Clear();
     uiList.Clear();
-    // The scene's main camera draws the world; without one the frame shows the interface alone.
-    const auto* main = Engine::Rendering::SceneCamera::Main(host.World());
+    // The scene's drawn camera (the main one, or the map's while it is open) draws the world; without one the frame shows the interface alone.
+    const auto* main = Engine::Rendering::SceneCamera::Drawn(host.World());
     if (main != nullptr) {
       camera = main->ToCamera();
       Engine::Rendering::CollectScene(host.World(), scene, &camera);

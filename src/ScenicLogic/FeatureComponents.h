@@ -46,6 +46,8 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterDungeonsComponents(Engine::ComponentRegistry& registry);
+void RegisterLocationMapComponents(Engine::ComponentRegistry& registry);
+void RegisterLocationMapWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
 void RegisterGameModesComponents(Engine::ComponentRegistry& registry);
 void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry);

@@ -24,6 +24,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterWorldComponents(registry);
   RegisterGameModesComponents(registry);
   RegisterDungeonsComponents(registry);
+  RegisterLocationMapComponents(registry);
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);
@@ -52,6 +53,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterWindowsWidgets(registry);
   RegisterGameModesWidgets(registry);
   RegisterTutorialWidgets(registry);
+  RegisterLocationMapWidgets(registry);
   return registry;
 }
 

@@ -1,26 +1,72 @@
-// The location map block of the definitions. Its tables belong to its own feature; the chapter rules
-// read the teleport levels of the chapters from it.
+// The location map block of the definitions: whether the whole map is open, the teleport currency's
+// offer, from which hero level each chapter can be teleported to, and the teleports' costs ("Hub",
+// "Dungeon", "Chapter"). The chapter rules read the teleport levels of the chapters from it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::LocationMap {
 
-// From which hero level a teleport to the chapter is allowed.
-struct ChaptersTeleportData {
+struct MapCommonData {
+  // Every room and marker is shown, whatever the progress.
+  bool OpenAllMap = false;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<MapCommonData>(Field("OpenAllMap", &MapCommonData::OpenAllMap));
+    return fields;
+  }
+};
+
+// The exchange of another currency for `HomewardBone`, and the bones a rewarded advert gives.
+struct HomewardBoneOfferInfo {
+  int64_t RewardValue = 0;
+  int64_t CostValue = 0;
+  Currency::CurrencyType CostCurrency = Currency::CurrencyType::Hard;
+  int64_t RvRewardValue = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using O = HomewardBoneOfferInfo;
+    static const auto fields =
+        MakeFields<O>(Field("RewardValue", &O::RewardValue), Field("CostValue", &O::CostValue),
+                      Field("CostCurrency", &O::CostCurrency,
+                            EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)), Field("RvRewardValue", &O::RvRewardValue));
+    return fields;
+  }
+};
+
+// From which hero level a teleport to the chapter (the row's id) is allowed.
+struct ChaptersTeleportData : Common::Data::Entity {
   int32_t OpenFromLevel = 0;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<ChaptersTeleportData>(
+        Common::Data::Entity::JsonFields(), Field("OpenFromLevel", &ChaptersTeleportData::OpenFromLevel));
+    return fields;
+  }
+};
+
+// The price of one kind of teleport, in `HomewardBone`.
+struct TeleportCostData : Common::Data::Entity {
+  int64_t Cost = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
     static const auto fields =
-        MakeFields<ChaptersTeleportData>(Field("OpenFromLevel", &ChaptersTeleportData::OpenFromLevel));
+        Extend<TeleportCostData>(Common::Data::Entity::JsonFields(), Field("Cost", &TeleportCostData::Cost));
     return fields;
   }
 };
@@ -28,15 +74,36 @@ struct ChaptersTeleportData {
 struct LocationMapDataContainer : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::LocationMapDataContainer;
 
-  // Chapter id to its teleport data.
+  LocationMap::MapCommonData MapCommonData;
+  LocationMap::HomewardBoneOfferInfo OfferInfo;
   std::unordered_map<std::string, LocationMap::ChaptersTeleportData> ChaptersTeleportData;
+  std::unordered_map<std::string, LocationMap::TeleportCostData> TeleportCostData;
+
+  // The cost of the teleport kind `id`; 0 (free) without a record.
+  [[nodiscard]] int64_t TeleportCost(std::string_view id) const {
+    const auto found = TeleportCostData.find(std::string(id));
+    return found == TeleportCostData.end() ? 0 : found->second.Cost;
+  }
+
+  void AfterJsonRead() {
+    ChaptersTeleportData = Defaults::Data::BuildById(chapterRows_, "chaptersTeleportData");
+    TeleportCostData = Defaults::Data::BuildById(costRows_, "teleportCostData");
+    chapterRows_.reset();
+    costRows_.reset();
+  }
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = TW::RH::Common::Json::MakeFields<LocationMapDataContainer>(
-        Field("chaptersTeleportData", &LocationMapDataContainer::ChaptersTeleportData));
+    using C = LocationMapDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("mapCommonData", &C::MapCommonData), Field("offerInfo", &C::OfferInfo),
+        Field("chaptersTeleportData", &C::chapterRows_), Field("teleportCostData", &C::costRows_));
     return fields;
   }
+
+ private:
+  Defaults::Data::RowList<LocationMap::ChaptersTeleportData> chapterRows_;
+  Defaults::Data::RowList<LocationMap::TeleportCostData> costRows_;
 };
 
 }  // namespace TW::RH::CoreLogic::LocationMap

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
@@ -32,7 +33,7 @@ class SceneCamera final : public Component {
     using namespace Common::Json;
     static const auto fields =
         MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens), Field("layers", &SceneCamera::layers),
-                                Field("targetTexture", &SceneCamera::targetTexture));
+                                Field("targetTexture", &SceneCamera::targetTexture), Field("depth", &SceneCamera::depth));
     return fields;
   }
 
@@ -47,8 +48,14 @@ class SceneCamera final : public Component {
   // `layers` is empty.
   [[nodiscard]] uint32_t CullingMask() const;
 
+  // Of the enabled cameras, the one of the highest depth draws the frame.
+  float depth = 0.0f;
+
   // None when the world has no main camera.
   [[nodiscard]] static SceneCamera* Main(const World& world);
+  // The camera the frame is drawn with: the enabled one of the highest depth, the main camera among
+  // equals (else the first to go live); none without cameras.
+  [[nodiscard]] static SceneCamera* Drawn(const World& world);
   // The lens where the transform stands now.
   [[nodiscard]] Camera ToCamera() const;
   // Pixel position (origin top-left) on a screen of `screenPixels`; none behind the camera.
@@ -56,6 +63,10 @@ class SceneCamera final : public Component {
                                                                   Common::Vector2 screenPixels) const {
     return ToCamera().WorldToScreen(world, screenPixels);
   }
+  // The ray from the near plane through the pixel `pixel` (origin top-left) of a screen of `screenPixels`:
+  // its origin and its unit direction.
+  [[nodiscard]] std::pair<Common::Vector3, Common::Vector3> ScreenPointToRay(Common::Vector2 pixel,
+                                                                           Common::Vector2 screenPixels) const;
 };
 
 }  // namespace TW::RH::Engine::Rendering

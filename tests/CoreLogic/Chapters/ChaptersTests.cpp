@@ -89,7 +89,7 @@ constexpr std::string_view kDocument = R"({"container": [
      "h2": {"stages": [{"id": 1}, {"id": 2}]},
      "x": {"stages": []}, "y": {"stages": []}}},
   {"$type": "CoreLogic.LocationMap.LocationMapDataContainer",
-   "chaptersTeleportData": {"c2": {"OpenFromLevel": 16}}}
+   "chaptersTeleportData": [{"id": "c2", "OpenFromLevel": 16}], "teleportCostData": []}
 ]})";
 
 class ChaptersFixture : public ::testing::Test {

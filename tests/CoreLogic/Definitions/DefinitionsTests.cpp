@@ -228,7 +228,18 @@ TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
   ASSERT_NE(defs.IapDataContainer(), nullptr);
   EXPECT_NE(defs.SpecialPacksDataContainer(), nullptr);
   EXPECT_NE(defs.AdaptiveRvDataContainer(), nullptr);
-  EXPECT_NE(defs.LocationMapDataContainer(), nullptr);
+  ASSERT_NE(defs.LocationMapDataContainer(), nullptr);
+  // The map's teleports: a cost per kind (none: free), the bones' offer, the chapters' levels.
+  const auto& map = *defs.LocationMapDataContainer();
+  EXPECT_EQ(map.TeleportCost("Hub"), 1);
+  EXPECT_EQ(map.TeleportCost("Dungeon"), 2);
+  EXPECT_EQ(map.TeleportCost("Chapter"), 3);
+  EXPECT_EQ(map.TeleportCost("Arena"), 0);
+  EXPECT_EQ(map.OfferInfo.CostCurrency, Currency::CurrencyType::Hard);
+  EXPECT_EQ(map.OfferInfo.RewardValue, 5);
+  EXPECT_EQ(map.OfferInfo.RvRewardValue, 2);
+  EXPECT_FALSE(map.MapCommonData.OpenAllMap);
+  EXPECT_EQ(map.ChaptersTeleportData.at("chapter_2").OpenFromLevel, 16);
   EXPECT_NE(definitions.Find<Data::DungeonsDataContainer>(), nullptr);
   // The world's two breakable kinds, every drop readable.
   const auto breakables = definitions.Find<BreakableObjects::Data::BreakableObjectsDataContainer>();

@@ -33,6 +33,9 @@
 #include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
 #include "ScenicLogic/Gate.h"
+#include "ScenicLogic/LocationMap/LocationMapController.h"
+#include "ScenicLogic/LocationMap/MapTeleportButton.h"
+#include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
@@ -215,6 +218,61 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
   const auto offer = Shot("dungeon-restart.png");
   const Color accept{0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f};
   EXPECT_GT(Matching(offer, accept, 6), 3000) << "the advert's restart button";
+}
+
+// The map from the HUD's button: the chapter from above on the map's dark ground with the camp's room,
+// the hub's blue marker framed by its teleport button and the dungeons' markers with their glow; a tap
+// on the hub from afar brings the confirmation with its green teleport button.
+TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTeleportConfirmation) {
+  std::vector<ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace*> places;
+  host_->World().FindObjectsOfType(places);
+  ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace* lair = nullptr;
+  for (auto* place : places)
+    if (place->DungeonId() == "lair") lair = place;
+  ASSERT_NE(lair, nullptr);
+  Hero().SetPosition(lair->ExitPoint()->Position());
+  loop_->Step(3);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("BattleHud/MapButton"));
+  const std::string window = "BattleWindows/LocationMapWindow";
+  ASSERT_TRUE(RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
+  auto* map = ScenicLogic::LocationMap::LocationMapController::Instance();
+  ASSERT_NE(map, nullptr);
+  // Over the camp and the hub, as a drag there would put it.
+  const Vector3 hub = map->HubMarker()->TeleportButton()->GetTransform().Position();
+  const auto over = [&](const Vector3& at) {
+    map->CameraTransform()->SetPosition({at.x, map->CameraTransform()->Position().y, at.z});
+    loop_->Step(2);
+  };
+  over(hub + Vector3(0.0f, 0.0f, 2.0f));
+  const auto shown = Shot("location-map.png");
+  const Color ground{0.12f, 0.13f, 0.17f, 1.0f};
+  const Color camp{0.3f, 0.36f, 0.45f, 1.0f};
+  const Color hubMarker{0.3f, 0.6f, 1.0f, 1.0f};
+  const Color bar{0x1B / 255.0f, 0x1E / 255.0f, 0x26 / 255.0f, 1.0f};
+  EXPECT_GT(Matching(shown, ground, 8), 20000) << "the map's ground";
+  EXPECT_GT(Matching(shown, camp, 8), 20000) << "the camp's room";
+  EXPECT_GT(Matching(shown, hubMarker, 10), 500) << "the hub's marker";
+  EXPECT_GT(Matching(shown, bar, 10), 20000) << "the title and the chapter bar";
+  over(lair->GetTransform().Position() + Vector3(-1.5f, 0.0f, -3.5f));
+  const auto dungeons = Shot("location-map-dungeons.png");
+  const Color crypt{0.62f, 0.4f, 0.95f, 1.0f};
+  const Color glow{1.0f, 0.85f, 0.3f, 1.0f};
+  EXPECT_GT(Matching(dungeons, crypt, 10), 300) << "the crypt's marker";
+  EXPECT_GT(Matching(dungeons, glow, 30), 200) << "the glow of a dungeon off cooldown";
+
+  over(hub);
+  const auto pixel = map->MapCamera()->WorldToScreenPoint(hub, host_->Ui().ScreenPixels());
+  ASSERT_TRUE(pixel.has_value());
+  const auto point = host_->Ui().ScreenToCanvas(*pixel);
+  host_->Ui().Events().PointerDown(point);
+  loop_->Step();
+  host_->Ui().Events().PointerUp(point);
+  loop_->Step(3);
+  ASSERT_TRUE(ui.IsActive(window + "/OfferView") || ui.IsActive(window + "/ConfirmView"));
+  const auto asked = Shot("location-map-teleport.png");
+  const Color panel{0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1.0f};
+  EXPECT_GT(Matching(asked, panel, 6), 20000) << "the request's panel";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class StageWindowedBed : public ::testing::Test {
   Platform::Sdl::Pixels Shot(const std::string& name) {
     scene_.Clear();
     uiList_.Clear();
-    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) {
+    if (const auto* main = Engine::Rendering::SceneCamera::Drawn(host_->World())) {
       camera_ = main->ToCamera();
       Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
       Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(), &renderer_->Ui(),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ class PlayedWorldBed : public ::testing::Test {
         TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     TW::RH::Tests::SwitchTutorialOff(dir_.Path());
     SL::GameHostDef def;
-    def.content = Tests::ContentDir();
+    def.content = content_;
     def.application = application_.get();
     def.clock = &clock_;
     def.seed = 12345;
@@ -133,6 +134,8 @@ class PlayedWorldBed : public ::testing::Test {
   }
 
   TempDir dir_;
+  // The packed content the game starts over.
+  std::filesystem::path content_ = Tests::ContentDir();
   LoopClock clock_{kWorldStartMilliseconds};
   std::unique_ptr<TW::RH::Engine::Application> application_;
   std::unique_ptr<SL::GameHost> host_;

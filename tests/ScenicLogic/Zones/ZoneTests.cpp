@@ -365,6 +365,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
+    // The location map is built for real: its title sits on its top bar, beside its close button.
+    if (name == "LocationMapWindow") {
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/TopBar/title"), "Map");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/TopBar/closeButton"));
+      scenic_.loop.Step();
+      EXPECT_EQ(ActiveWindow(), "");
+      EXPECT_FALSE(scenic_.pause->IsPaused());
+      scenic_.loop.Step();
+      continue;
+    }
     // The fusion window is built for real: its title sits on its sliding panel, and its close button
     // closes it.
     if (name == "FusionWindow") {

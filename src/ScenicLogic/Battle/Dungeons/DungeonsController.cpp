@@ -15,7 +15,6 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsCache.h"
-#include "ScenicLogic/Battle/Player/HeroTeleport.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -91,7 +90,7 @@ void DungeonsController::ResetCurrentDungeon() {
 void DungeonsController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position) {
   const auto* root = GetWorld().FindObjectOfType<BattleController>();
   if (Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr)
-    Player::MoveHeroAndPets(GetWorld(), *hero, position);
+    hero->TeleportWithPets(position);
 }
 
 void DungeonsController::ResetPlayerOnDungeon() {

@@ -106,6 +106,15 @@ void PlayerController::Unsubscribe() {
   }
 }
 
+void PlayerController::TeleportWithPets(const Vector3& position) {
+  GetTransform().SetPosition(position);
+  std::vector<Engine::GameObject*> pets;
+  GetWorld().FindGameObjectsWithTag(kPetTag, pets);
+  for (Engine::GameObject* pet : pets) pet->GetTransform().SetPosition(GetTransform().Position());
+  if (auto* camera = GetWorld().FindObjectOfType<ICameraMovingController>(true))
+    camera->SetTarget(GetGameObject());
+}
+
 void PlayerController::Set(const Vector3& position) {
   if (Moving::PlayerMovingController* moving = moving_.Get()) moving->SetPosition(position);
   StopStepLoop();

@@ -73,6 +73,9 @@ class PlayerController final
   void SetPlayerInput(std::shared_ptr<PlayerInput> input) { input_ = std::move(input); }
   // Places the hero at `position` (rotation reset) and restarts his step loop when he has an input.
   void Set(const TW::RH::Common::Vector3& position);
+  // A teleport: the hero's transform to `position`, every pet to his resulting position, and the camera
+  // there at once rather than after a glide across the ground between.
+  void TeleportWithPets(const TW::RH::Common::Vector3& position);
   // Shows or hides his world health bar.
   void SetActiveHud(bool value);
   // Starts his step dust when the spawn move ends.

@@ -15,7 +15,6 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
-#include "ScenicLogic/Battle/Player/HeroTeleport.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer {
@@ -143,7 +142,7 @@ void ArenaController::PlayerLost() {
 void ArenaController::MoveHeroTo(const Engine::Transform* point) {
   Player::PlayerController* hero = Hero();
   if (hero == nullptr) return;
-  Player::MoveHeroAndPets(GetWorld(), *hero, point != nullptr ? point->Position() : GetTransform().Position());
+  hero->TeleportWithPets(point != nullptr ? point->Position() : GetTransform().Position());
 }
 
 void ArenaController::TeleportPlayerToArena() {
@@ -156,7 +155,7 @@ void ArenaController::TeleportPlayerToHome() {
 
 void ArenaController::TeleportPlayerToLastPosition() {
   Player::PlayerController* hero = Hero();
-  if (hero != nullptr) Player::MoveHeroAndPets(GetWorld(), *hero, playerLastPosition_);
+  if (hero != nullptr) hero->TeleportWithPets(playerLastPosition_);
 }
 
 Vector3 ArenaController::GetFakePlayerSpawnPosition() const {

@@ -15,9 +15,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow {
 
-namespace {
-
-// Holds only shared services: the teleport itself goes with the chapter scene it stands in.
 Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
                                              std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
                                              std::shared_ptr<SceneManagement::GameSceneManager> scenes,
@@ -44,8 +41,6 @@ Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
   battle->SetHasSpawnOnEntry(false);
   bus->PushEvent(SceneManagement::SceneHideLoaderEvent{});
 }
-
-}  // namespace
 
 void ChapterTeleport::Start() {
   PlayerTrigger::Start();

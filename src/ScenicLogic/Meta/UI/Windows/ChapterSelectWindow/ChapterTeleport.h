@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Common/Json/JsonFields.h"
+#include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -28,7 +29,21 @@ namespace TW::RH::Engine::Tween {
 class TweenManager;
 }
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow {
+
+// Behind the loading screen: the battle session and the selected chapter become `chapterId`, the running
+// tweens stop, the chapter and battle scenes reload with the hero at the chapter's entry, and the
+// loading screen goes. Holds only shared services, as the caller goes with the scene it stands in.
+Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
+                                             std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
+                                             std::shared_ptr<SceneManagement::GameSceneManager> scenes,
+                                             std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,
+                                             std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                                             std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
 class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
  public:

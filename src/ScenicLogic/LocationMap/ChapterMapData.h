@@ -1,0 +1,70 @@
+// One chapter's part of the location map, in the chapter's scene: the corners that bound the map camera
+// and the rooms, areas that open on the map as the hero passes their gates. Its object is on only while
+// the map shows.
+//
+// Scene values: "_chapterName" (the chapter id), "_leftCorner", "_rightCorner" (transforms), "_rooms"
+// (LocationMapRoom components).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Math/Vector.h"
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Transform.h"
+
+namespace TW::RH::ScenicLogic::LocationMap {
+
+// An area of the map. A room opened by a gate ("_openByGate", true unless set otherwise) shows exactly
+// when the gate named "_gateId" was visited; another keeps the state its object has.
+class LocationMapRoom final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.LocationMapRoom";
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<LocationMapRoom>(Field("_openByGate", &LocationMapRoom::openByGate),
+                                                           Field("_gateId", &LocationMapRoom::gateId));
+    return fields;
+  }
+
+  bool openByGate = true;
+  std::string gateId;
+
+  void SetRoomActivity(bool active);
+  void TryShowRoom();
+};
+
+class ChapterMapData final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.ChapterMapData";
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = ChapterMapData;
+    static const auto fields =
+        MakeFields<C>(Field("_chapterName", &C::chapterName_), Field("_leftCorner", &C::leftCorner_),
+                      Field("_rightCorner", &C::rightCorner_), Field("_rooms", &C::rooms_));
+    return fields;
+  }
+
+  [[nodiscard]] const std::string& ChapterName() const { return chapterName_; }
+  // Rooms first, then the map's object on.
+  void Show();
+  void Hide();
+  // Every room with OpenAllMap; otherwise the gate rooms by their gates.
+  void InitializeRooms();
+  // x and z between the corners' (in either order); the height unchanged.
+  [[nodiscard]] TW::RH::Common::Vector3 ClampCameraPosition(const TW::RH::Common::Vector3& position) const;
+  [[nodiscard]] const std::vector<Engine::Handle<LocationMapRoom>>& Rooms() const { return rooms_; }
+
+ private:
+  std::string chapterName_;
+  Engine::Handle<Engine::Transform> leftCorner_;
+  Engine::Handle<Engine::Transform> rightCorner_;
+  std::vector<Engine::Handle<LocationMapRoom>> rooms_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocationMap

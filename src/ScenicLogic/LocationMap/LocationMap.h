@@ -1,0 +1,49 @@
+// The location map's input surface, a widget of the map window over the area the map shows through: a
+// drag moves the map camera against the pointer (× Sensitivity, inside the chapter's corners); a press
+// picks a teleport button with a ray from the picking camera and presses it; the release lets it go,
+// and the click fires it unless the hero stands near it.
+//
+// Template: {"type": "LocationMap", "_mapMask": ["UI"]} (the layers of the teleport buttons).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Object.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/LocationMap/MapTeleportButton.h"
+
+namespace TW::RH::ScenicLogic::LocationMap {
+
+class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
+ public:
+  static constexpr const char* kTypeName = "LocationMap";
+  // World units the camera moves per canvas unit of drag.
+  static constexpr float Sensitivity = 0.08f;
+  // World units between two points a straight-down pick tries; teleport buttons are taller than this.
+  static constexpr float kPickStep = 0.5f;
+
+  void Read(const nlohmann::json& fields) override;
+  [[nodiscard]] bool IsPointerTarget() const override { return true; }
+  [[nodiscard]] bool WantsClick() const override { return true; }
+  [[nodiscard]] bool WantsDrag() const override { return true; }
+  bool OnPointerDown(Engine::Ui::PointerEvent& event) override;
+  bool OnPointerUp(Engine::Ui::PointerEvent& event) override;
+  bool OnPointerClick(Engine::Ui::PointerEvent& event) override;
+  bool OnBeginDrag(Engine::Ui::PointerEvent& event) override { return OnDrag(event); }
+  bool OnDrag(Engine::Ui::PointerEvent& event) override;
+  bool OnEndDrag(Engine::Ui::PointerEvent&) override { return true; }
+
+  // The camera by minus `delta` (canvas units; x on world x, y on world z) × Sensitivity, clamped.
+  void Drag(TW::RH::Common::Vector2 delta) const;
+  // The teleport button under `canvasPoint`, through the picking camera; none when none is there.
+  [[nodiscard]] MapTeleportButton* Pick(TW::RH::Common::Vector2 canvasPoint) const;
+  [[nodiscard]] MapTeleportButton* CurrentTeleportButton() const { return currentTeleportButton_.Get(); }
+
+ private:
+  std::vector<std::string> mapMask_{"UI"};
+  Engine::Handle<MapTeleportButton> currentTeleportButton_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocationMap

@@ -1,0 +1,127 @@
+#include "ScenicLogic/LocationMap/LocationMapController.h"
+
+#include <algorithm>
+
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "Engine/World.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/LocationMap/ChapterMapData.h"
+#include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
+#include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
+
+namespace TW::RH::ScenicLogic::LocationMap {
+
+using TW::RH::Common::Vector3;
+
+std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> LocationMapController::Definitions() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
+  return defs ? defs->LocationMapDataContainer() : nullptr;
+}
+
+bool LocationMapController::OpenAllMap() {
+  const auto definitions = Definitions();
+  return definitions && definitions->MapCommonData.OpenAllMap;
+}
+
+bool LocationMapController::IsNpcVisited(const std::string& name) {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto tutorial = provider ? provider->GetService<Tutorial::TutorialManager>() : nullptr;
+  return tutorial && tutorial->IsNpcVisited(name);
+}
+
+Engine::Transform* LocationMapController::Hero(const Engine::World& world) {
+  const auto* root = world.FindObjectOfType<Battle::BattleController>();
+  Battle::Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr;
+  return hero != nullptr ? &hero->GetTransform() : nullptr;
+}
+
+void LocationMapController::OnEnable() {
+  ImmortalSceneSingleton::OnEnable();
+  std::vector<Markers::LocationMapMarker*> markers;
+  GetWorld().FindObjectsOfType(markers);
+  for (Markers::LocationMapMarker* marker : markers)
+    if (marker->Enabled()) AddMarker(*marker);
+}
+
+void LocationMapController::ShowMap() {
+  const bool openAll = OpenAllMap();
+  for (const auto& handle : activeMarkers_) {
+    Markers::LocationMapMarker* marker = handle.Get();
+    if (marker == nullptr) continue;
+    if (openAll || marker->IsOpenedOnMap()) {
+      marker->Show();
+    } else {
+      marker->Hide();
+    }
+  }
+  if (ChapterMapData* chapter = GetCurrentChapterData()) chapter->Show();
+  if (Engine::Transform* camera = cameraTransform_.Get()) {
+    if (const Engine::Transform* hero = Hero(GetWorld())) {
+      const Vector3 at = hero->Position();
+      camera->SetPosition({at.x, camera->Position().y, at.z});
+    }
+  }
+  if (Engine::GameObject* ground = groundTexture_.Get()) ground->SetActive(true);
+  if (Engine::Rendering::SceneCamera* camera = mapCamera_.Get()) camera->SetEnabled(true);
+  shown_ = true;
+}
+
+void LocationMapController::HideMap() {
+  if (Engine::GameObject* ground = groundTexture_.Get()) ground->SetActive(false);
+  if (Engine::Rendering::SceneCamera* camera = mapCamera_.Get()) camera->SetEnabled(false);
+  for (const auto& handle : activeMarkers_)
+    if (Markers::LocationMapMarker* marker = handle.Get()) marker->Hide();
+  if (ChapterMapData* chapter = GetCurrentChapterData()) chapter->Hide();
+  shown_ = false;
+}
+
+void LocationMapController::AddMarker(Markers::LocationMapMarker& marker) {
+  const auto same = [&](const Engine::Handle<Markers::LocationMapMarker>& h) { return h.Get() == &marker; };
+  if (std::any_of(activeMarkers_.begin(), activeMarkers_.end(), same)) return;
+  activeMarkers_.emplace_back(marker);
+  if (auto* hub = dynamic_cast<Markers::HubMapMarker*>(&marker); hub != nullptr && !hubMapMarker_)
+    hubMapMarker_ = Engine::Handle<Markers::HubMapMarker>(*hub);
+}
+
+void LocationMapController::RemoveMarker(Markers::LocationMapMarker& marker) {
+  std::erase_if(activeMarkers_, [&](const Engine::Handle<Markers::LocationMapMarker>& h) {
+    return h.Get() == nullptr || h.Get() == &marker;
+  });
+  if (static_cast<Markers::LocationMapMarker*>(hubMapMarker_.Get()) == &marker) hubMapMarker_ = nullptr;
+}
+
+Markers::HubMapMarker* LocationMapController::HubMarker() const {
+  return hubMapMarker_.Get();
+}
+
+ChapterMapData* LocationMapController::GetCurrentChapterData() const {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto chapters = provider ? provider->GetService<CoreLogic::Chapters::ChaptersManager>() : nullptr;
+  if (!chapters) return nullptr;
+  const std::string current = chapters->CurrentChapter();
+  std::vector<ChapterMapData*> maps;
+  GetWorld().FindObjectsOfType(maps, true);
+  for (ChapterMapData* map : maps)
+    if (map->ChapterName() == current) return map;
+  CoreLogic::Debug::LogError("No chapter data with id " + current);
+  return nullptr;
+}
+
+Vector3 LocationMapController::ClampCameraPosition(const Vector3& position) const {
+  const ChapterMapData* chapter = GetCurrentChapterData();
+  return chapter != nullptr ? chapter->ClampCameraPosition(position) : position;
+}
+
+bool LocationMapController::CanUseHubTeleport() const {
+  const Markers::HubMapMarker* hub = hubMapMarker_.Get();
+  return hub != nullptr && hub->CanUseTeleport();
+}
+
+}  // namespace TW::RH::ScenicLogic::LocationMap

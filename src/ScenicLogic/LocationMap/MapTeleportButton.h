@@ -1,0 +1,27 @@
+// A teleport button of a map marker: an object with a collider on the map buttons' layer, which the map's
+// input surface picks. It fires nothing by itself; the surface raises its press, release and click, and a
+// click only while the hero is farther than MinDistanceToTeleport from it.
+#pragma once
+
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "Engine/Component.h"
+
+namespace TW::RH::ScenicLogic::LocationMap {
+
+class MapTeleportButton final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.MapTeleportButton";
+  // World units, straight-line, from the hero to the button; a button this near does not fire.
+  static constexpr float MinDistanceToTeleport = 20.0f;
+
+  // No hero, or the hero within MinDistanceToTeleport (inclusive) of the button.
+  [[nodiscard]] bool IsNearTeleportPlace() const;
+
+  TW::RH::Common::Signal<> OnClick;
+  TW::RH::Common::Signal<> OnUp;
+  TW::RH::Common::Signal<> OnDown;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocationMap

@@ -1,0 +1,38 @@
+// A closed gate's marker: hidden once the gate was visited; otherwise it glows when the hero's level
+// opens the gate, and shows the level the gate asks for while it does not.
+//
+// Scene values: those of GlowLocationMapMarker, "_gate", "_requireLevelText" (a WorldLabel).
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Rendering/WorldLabel.h"
+#include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
+
+namespace TW::RH::ScenicLogic::LocationMap::Markers {
+
+class GateMapMarker final : public GlowLocationMapMarker {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.GateMapMarker";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using M = GateMapMarker;
+    static const auto fields = Extend<M>(GlowLocationMapMarker::JsonFields(), Field("_gate", &M::gate_),
+                                         Field("_requireLevelText", &M::requireLevelText_));
+    return fields;
+  }
+
+  [[nodiscard]] bool IsRotating() const override { return false; }
+  void Show() override;
+  void Hide() override;
+  // The hero's level reaches the gate's.
+  [[nodiscard]] bool IsGlowActive() const override;
+  [[nodiscard]] Engine::Rendering::WorldLabel* LevelText() const { return requireLevelText_.Get(); }
+
+ private:
+  Engine::Handle<Gate> gate_;
+  Engine::Handle<Engine::Rendering::WorldLabel> requireLevelText_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocationMap::Markers

@@ -1,0 +1,101 @@
+// The markers of the location map: a sprite over a place of the chapter, shown while the map is open and
+// the place is opened on the map (no gate required, or the required gate visited). Markers register with
+// the map while enabled. A glowing marker also lights its glow when its place asks for attention.
+//
+// Scene values: "_requiredToShowGate" (a Gate, optional), "_spriteRenderer", "_transform" (the part scaled
+// while pressed), "_finalScale", "_scaleDuration"; a glowing marker adds "_glowEffect" (an object).
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Signal.h"
+#include "Engine/Component.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Transform.h"
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Gate.h"
+
+namespace TW::RH::ScenicLogic::LocationMap {
+class LocationMapController;
+class MapTeleportButton;
+}
+
+namespace TW::RH::ScenicLogic::LocationMap::Markers {
+
+class LocationMapMarker : public Engine::Component {
+ public:
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using M = LocationMapMarker;
+    static const auto fields = MakeFields<M>(
+        Field("_requiredToShowGate", &M::requiredToShowGate_), Field("_spriteRenderer", &M::spriteRenderer_),
+        Field("_transform", &M::transform_), Field("_finalScale", &M::finalScale_),
+        Field("_scaleDuration", &M::scaleDuration_));
+    return fields;
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Markers keep upright on the map unless they say otherwise.
+  [[nodiscard]] virtual bool IsRotating() const { return true; }
+  virtual void Show();
+  virtual void Hide();
+
+  // No gate is required, or the required gate was visited.
+  [[nodiscard]] bool IsOpenedOnMap() const;
+  // The press look: towards `_finalScale`, or back to 1, over `_scaleDuration` real seconds (the map
+  // pauses the game), ending a press look still running first.
+  void Squeeze();
+  void Unsqueeze();
+  void Rotate();
+  [[nodiscard]] Engine::Rendering::SpriteRenderer* Sprite() const { return spriteRenderer_.Get(); }
+
+ protected:
+  // The button's press and release play the press look; `onClick` takes its click.
+  void Listen(MapTeleportButton& button, std::function<void()> onClick);
+  void StopListening();
+
+ private:
+  void ScaleTo(float scale);
+  [[nodiscard]] LocationMapController* Controller() const;
+
+  Engine::Handle<Gate> requiredToShowGate_;
+  Engine::Handle<Engine::Rendering::SpriteRenderer> spriteRenderer_;
+  Engine::Handle<Engine::Transform> transform_;
+  float finalScale_ = 0.9f;
+  float scaleDuration_ = 0.15f;
+  Engine::Tween::Tween press_;
+  TW::RH::Common::Connection click_;
+  TW::RH::Common::Connection up_;
+  TW::RH::Common::Connection down_;
+};
+
+class GlowLocationMapMarker : public LocationMapMarker {
+ public:
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<GlowLocationMapMarker>(
+        LocationMapMarker::JsonFields(), Field("_glowEffect", &GlowLocationMapMarker::glowEffect_));
+    return fields;
+  }
+
+  void Show() override;
+  void Hide() override;
+  [[nodiscard]] virtual bool IsGlowActive() const = 0;
+  [[nodiscard]] Engine::GameObject* Glow() const { return glowEffect_.Get(); }
+
+ protected:
+  // The glow follows IsGlowActive.
+  void UpdateGlow();
+
+ private:
+  Engine::Handle<Engine::GameObject> glowEffect_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocationMap::Markers
