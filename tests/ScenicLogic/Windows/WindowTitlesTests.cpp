@@ -91,7 +91,7 @@ TEST(WindowTemplates, StandInTitlesComeFromTheTextsInEveryLanguage) {
       root.Destroy();
       scenic.loop.Step();
     }
-    EXPECT_GE(standIns, 13);
+    EXPECT_GE(standIns, 7);
   }
 }
 

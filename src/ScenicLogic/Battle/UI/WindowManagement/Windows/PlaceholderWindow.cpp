@@ -9,13 +9,11 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::LocationMapWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::FakeMultiplayerWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::FestivalAchievementsWindowData, true>>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
