@@ -247,8 +247,11 @@ TEST_F(EnemyView, SelectingTwiceStartsTheRingsTweensOnce) {
 // Three enemies from the pool take hits; one is knocked into a wall and stops against it; all die and
 // go back; then a reused view's next life starts clean.
 TEST_F(EnemyView, ThreePooledEnemiesAreHitKnockedIntoAWallKilledAndReusedClean) {
-  // The home base's healing timer would stay armed beside the enemies' own.
+  // The home base's healing timer would stay armed beside the enemies' own; the stage's other timers (the
+  // dungeon entrances' countdowns) run before and after the enemies alike.
   SwitchOffHomeZone();
+  scene.loop.Step();
+  const size_t stageTimers = scene.timers->ActiveCount();
   auto& physics = scene.world.GetPhysics();
   const uint32_t walls = SL::Common::Layers::ObstacleMask();
   // A spot in front of the hero with a wall within five units to its west.
@@ -294,7 +297,7 @@ TEST_F(EnemyView, ThreePooledEnemiesAreHitKnockedIntoAWallKilledAndReusedClean) 
   EXPECT_EQ(dieFinished, 3);
   EXPECT_EQ(PoolState(), "mob_a: 3\n");
   for (auto* view : views) EXPECT_TRUE(Pooled(*view));
-  EXPECT_EQ(scene.timers->ActiveCount(), 0u) << "no timer of the three lives is left armed";
+  EXPECT_EQ(scene.timers->ActiveCount(), stageTimers) << "no timer of the three lives is left armed";
   EXPECT_EQ(scene.tweens->ActiveCount(), 0u);
 
   // The next life of a reused view.

@@ -13,7 +13,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "EventRecorder.h"
 #include "GatedButtonsBed.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
@@ -134,6 +136,26 @@ TEST(SubMenu, ListsItsGatedButtonsFromTheEarliestUnlockToTheLatest) {
       << "levels 5, 1 and 3 give 1, 3, 5; the shop button follows its sections";
   EXPECT_TRUE(hud.Find("Menu/BattlePassButton")->ActiveSelf());
   EXPECT_FALSE(hud.Find("Menu/DailyQuestsButton")->ActiveSelf());
+}
+
+TEST(SubMenu, TheAwardsAndPassButtonsOpenTheirWindowsOverTheBattle) {
+  GatedButtonsBed bed;
+  bed.progression->level = 30;
+  bed.AddHud();
+  bed.tw.loop.Step();
+  EventRecorder<ScenicLogic::Battle::BattleShowWindowEvent> requests(*bed.tw.bus);
+  const struct {
+    const char* button;
+    const char* window;
+  } buttons[] = {{"AchievementsButton", "AchievementsWindow"}, {"BattlePassButton", "BattlePassWindow"}};
+  for (const auto& [button, window] : buttons) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(bed.tw.driver.Click(std::string("BattleHud/Menu/") + button));
+    bed.tw.loop.Step();
+    ASSERT_FALSE(requests.Of<ScenicLogic::Battle::BattleShowWindowEvent>().empty());
+    EXPECT_EQ(requests.Of<ScenicLogic::Battle::BattleShowWindowEvent>().back().windowData->WindowName(), window);
+  }
+  EXPECT_EQ(requests.Count(), 2u) << "one request a tap";
 }
 
 class Announcements : public ::testing::Test {

@@ -61,6 +61,15 @@ class PlayedDailyQuests : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_.RunUntil(done, frames); }
   void WaitForStage() { ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); })); }
   void PlayFrame(int frame) { Tests::PlayKillingFrame(*host_, *loop_, frame); }
+  // The stage's boss is kept standing, so that the hero's own shots do not end the stage before the kill
+  // quest is done.
+  void KeepBossesStanding() {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(enemy->Model()->BaseHealthCharacteristic()->MaxHealth());
+  }
   template <class T>
   static std::shared_ptr<T> Rules() {
     return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
@@ -92,6 +101,7 @@ TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsT
   int frame = 0;
   ASSERT_TRUE(RunUntil([&] {
     if (kill.IsCompleted() && log_->levels > 0) return true;
+    KeepBossesStanding();
     PlayFrame(frame++);
     return false;
   }, 60 * 240)) << "kills " << log_->monsters << ", levels " << log_->levels;

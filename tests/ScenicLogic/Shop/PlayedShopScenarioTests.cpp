@@ -108,7 +108,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   EXPECT_EQ(hard - Hard(), 60 + 40) << "the second one at its sale price";
   Shop().SetDiscountAvailable(false);
   Give("common_key", 2);
-  ASSERT_TRUE(Shop().TryToBuyChestPackForKey(steel, {}));
+  ASSERT_TRUE(Shop().TryToBuyChestPackForKey(iron, {})) << "the iron chest opens with the common key";
+  EXPECT_FALSE(Shop().TryToBuyChestPackForKey(steel, {})) << "the steel chest's key is another";
   EXPECT_EQ(Shop().GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 1);
 
   // A crystal pack emptied restocks after the clock moves.

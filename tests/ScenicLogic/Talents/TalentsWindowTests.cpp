@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -153,6 +155,7 @@ TEST_F(TalentsWindow, ShortOfGoldTheButtonKeepsItsPriceAndAsksForTheShopInstead)
   EXPECT_TRUE(events.Of<SL::BlockEventSystemEvent>().empty());
   EXPECT_FALSE(Grid().IsPicking());
   EXPECT_EQ(Talents()->Level(), 0);
+  EXPECT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/LootBoxShopWindow"); })) << "the shop never opened";
 }
 
 TEST_F(TalentsWindow, ABoughtUpgradeBlocksInputForThePickThenNamesTheKindRaisedOnce) {
@@ -184,6 +187,52 @@ TEST_F(TalentsWindow, ABoughtUpgradeBlocksInputForThePickThenNamesTheKindRaisedO
   EXPECT_GE(talents->GetTalentLevel(named[0]), 1);
   EXPECT_EQ(events.Of<SL::UnblockEventSystemEvent>().size(), 1u);
   EXPECT_TRUE(Up(kResult)) << "the window shows the result";
+}
+
+// The talents window does not pause the battle: a zone or a request may close it, or a scene change take
+// it down, while the marker still jumps. The pick then ends at once and lets go of the interface.
+TEST_F(TalentsWindow, AWindowClosedOrTakenDownMidPickLeavesNoInputBlocked) {
+  const struct {
+    const char* how;
+    std::function<void(HeadlessGame&)> end;
+  } cases[] = {
+      {"closed", [](HeadlessGame& game) { game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{}); }},
+      {"taken down",
+       [](HeadlessGame& game) {
+         game.Host()
+             .World()
+             .FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::TalentsScreen>()
+             ->GetGameObject()
+             .Destroy();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Wallet()->AddCurrencyAmount(Talents()->CurrencyType(), Talents()->CurrencyCost());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const int32_t before = Talents()->Level();
+    int named = 0;
+    auto subscription = Grid().OnTalentUpdated().Subscribe([&](const TalentType&) { ++named; });
+    ASSERT_TRUE(ui_.Click(kButton));
+    game_->Run(30);
+    ASSERT_TRUE(game_->Host().Ui().Events().IsBlocked()) << "the pick runs";
+    c.end(*game_);
+    game_->Run(2);
+    EXPECT_FALSE(Up(kWindow));
+    EXPECT_FALSE(game_->Host().Ui().Events().IsBlocked());
+    game_->Run(400);
+    EXPECT_EQ(named, 0) << "a pick cut short names nothing";
+    EXPECT_EQ(Talents()->Level(), before + 1) << "what was bought stays bought";
+    EXPECT_FALSE(game_->Host().Ui().Events().IsBlocked());
+  }
+  // Open again, the grid shows the kinds raised, and the next upgrade plays its pick to the end.
+  Wallet()->AddCurrencyAmount(Talents()->CurrencyType(), Talents()->CurrencyCost());
+  ASSERT_NO_FATAL_FAILURE(Open());
+  for (const auto* slot : Grid().Slots()) EXPECT_EQ(slot->Level(), Talents()->GetTalentLevel(slot->Type()));
+  ASSERT_TRUE(ui_.Click(kButton));
+  EXPECT_TRUE(Grid().IsPicking());
+  ASSERT_TRUE(game_->RunUntil([&] { return Result().CanClose(); }));
+  EXPECT_FALSE(Grid().IsPicking());
 }
 
 // The pick alone, on the game clock, with eligible lists the content cannot give at level 0.
@@ -252,6 +301,22 @@ TEST_F(TalentsWindow, TheResultShowsOldAndNewValuesAndClosesOnlyOnceItHasComeIn)
   EXPECT_TRUE(Up(kResult));
   EXPECT_TRUE(Up(kWindow)) << "the key does not reach the window under it";
   ASSERT_TRUE(game_->RunUntil([&] { return Result().CanClose(); }, 120));
+  // Then "tap to continue" glows, back and forth between 0.2 and 0.7 every 0.7 s.
+  const auto* invite = ui_.Get(kResult + "/clickToContinue").Get<Engine::Ui::Text>();
+  float dimmest = 1.0f;
+  float brightest = 0.0f;
+  int brightestFrame = 0;
+  for (int frame = 0; frame < 84; ++frame) {
+    game_->Run(1);
+    dimmest = std::min(dimmest, invite->Alpha());
+    if (invite->Alpha() > brightest) {
+      brightest = invite->Alpha();
+      brightestFrame = frame;
+    }
+  }
+  EXPECT_NEAR(dimmest, 0.2f, 0.02f);
+  EXPECT_NEAR(brightest, 0.7f, 0.02f);
+  EXPECT_NEAR(brightestFrame, 41, 2) << "at its brightest 0.7 s after it began";
   ui_.PressBack();
   game_->Run(2);
   EXPECT_FALSE(Up(kResult));

@@ -185,11 +185,13 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
-  // A tap before the results have counted up is one they wait for; the player taps again.
+  // A tap before the results have counted up is one they wait for; the player taps again, on the close
+  // button when the results offer their advert.
   int taps = 0;
+  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
   ASSERT_TRUE(play.RunUntil([&] {
     if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
-    if (++taps % 20 == 0) (void)play.ui_.Click(kFinishClose);
+    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
     return false;
   }, 1800));
 

@@ -78,11 +78,11 @@ std::array<uint8_t, 4> MiddleOf(const Platform::Sdl::Pixels& pixels, const Engin
   return pixels.At(static_cast<int>(pixel.x) + offset, static_cast<int>(pixel.y));
 }
 
-// The buttons whose windows are not built yet are drawn locked in the game's window: a padlock over a
-// dimmed icon, beside the shop's lit one.
-TEST(HudButtonsWindowed, TheQuestsAwardsAndPassButtonsAreDrawnLocked) {
+// The quests, awards and pass buttons are drawn lit in their own colours beside the shop's, with no
+// padlock: their windows are built.
+TEST(HudButtonsWindowed, TheQuestsAwardsAndPassButtonsAreLitBesideTheShops) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
-  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH locked buttons", 1280, 720, false, false});
+  Platform::Sdl::SdlWindow window(Platform::Sdl::WindowDef{"RH menu buttons", 1280, 720, false, false});
   Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
   Tests::HudButtons::GatedButtonsBed bed;
   bed.tw.ui->SetFontMetrics(&renderer.Ui());
@@ -91,19 +91,19 @@ TEST(HudButtonsWindowed, TheQuestsAwardsAndPassButtonsAreDrawnLocked) {
   Engine::Ui::Element& hud = bed.AddHud();
   bed.tw.loop.Step(2);
   const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
-  ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-locked-buttons.png"));
+  ASSERT_TRUE(Tests::SaveShot(pixels, "hud-buttons", "hud-menu-buttons.png"));
   const auto shop = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/ShopButton/Icon"));
   EXPECT_GT(shop[0], 0xE0) << "the shop's icon is lit";
-  for (const std::string button : {"DailyQuestsButton", "AchievementsButton", "BattlePassButton"}) {
+  const struct {
+    const char* button;
+    int channel;  // the icon's strongest colour channel
+  } buttons[] = {{"DailyQuestsButton", 2}, {"AchievementsButton", 2}, {"BattlePassButton", 1}};
+  for (const auto& [button, channel] : buttons) {
     SCOPED_TRACE(button);
-    ASSERT_TRUE(hud.Find("Menu/" + button)->ActiveInHierarchy());
-    // Beside the keyhole at the middle of its body.
-    const auto body = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Body"), 8);
-    EXPECT_GT(body[0], 0xC0) << "the padlock's light body";
-    EXPECT_NEAR(body[0], body[2], 8) << "grey, not the icon's colour";
-    EXPECT_LT(MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Keyhole"))[0], 0x40);
-    const auto hole = MiddleOf(pixels, *bed.tw.ui, *hud.Find("Menu/" + button + "/Lock/Hole"));
-    EXPECT_LT(hole[0], 0x60) << "the dimmed icon shows through the shackle";
+    const std::string path = std::string("Menu/") + button;
+    ASSERT_TRUE(hud.Find(path)->ActiveInHierarchy());
+    EXPECT_EQ(hud.Find(path + "/Lock"), nullptr);
+    EXPECT_GT(MiddleOf(pixels, *bed.tw.ui, *hud.Find(path + "/Icon"))[channel], 0xD0) << "lit in its colour";
   }
 }
 

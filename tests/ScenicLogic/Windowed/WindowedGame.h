@@ -51,37 +51,15 @@ class WindowedGame {
     return std::getenv("DISPLAY") != nullptr && Platform::Sdl::SdlWindow::DisplayAvailable();
   }
 
-  explicit WindowedGame(const Def& def) {
+  explicit WindowedGame(const Def& def) : def_(def) {
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
         Platform::Sdl::WindowDef{def.title, def.width, def.height, false, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
-    ScenicLogic::GameHostDef host;
-    host.content = ContentDir();
-    host.application = application_.get();
-    host.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host.safeArea = def.safeArea;
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(host));
-    host_->Ui().SetFontMetrics(&renderer_->Ui());
-    host_->Ui().SetScreen(renderer_->ScreenPixels());
-    if (def.input) {
-      input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
-      input_->SetAxes(&host_->InputAxes());
-      loop_->SetPlatformEvents(
-          [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
-    }
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Start();
   }
   ~WindowedGame() {
-    host_.reset();
-    application_.reset();
-    input_.reset();
+    Stop();
     renderer_.reset();
     window_.reset();
   }
@@ -95,6 +73,14 @@ class WindowedGame {
       loop_->Step();
     }
     return done();
+  }
+
+  // The game quit and started again in the same window, on the same data folder: a player's next run,
+  // which carries over only what the save files hold.
+  void Restart() {
+    application_->Quit();
+    Stop();
+    Start();
   }
 
   // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
@@ -154,6 +140,37 @@ class WindowedGame {
   [[nodiscard]] Platform::Sdl::GlRenderer& Renderer() { return *renderer_; }
 
  private:
+  void Start() {
+    application_ = std::make_unique<Engine::Application>(
+        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+    ScenicLogic::GameHostDef host;
+    host.content = ContentDir();
+    host.application = application_.get();
+    host.makeLoop = [this](Engine::World& world) {
+      auto loop = std::make_unique<Engine::TestLoop>(world);
+      loop_ = loop.get();
+      return loop;
+    };
+    host.safeArea = def_.safeArea;
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(host));
+    host_->Ui().SetFontMetrics(&renderer_->Ui());
+    host_->Ui().SetScreen(renderer_->ScreenPixels());
+    if (def_.input) {
+      input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
+      input_->SetAxes(&host_->InputAxes());
+      loop_->SetPlatformEvents(
+          [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void Stop() {
+    host_.reset();
+    application_.reset();
+    input_.reset();
+    loop_ = nullptr;
+  }
+
+  Def def_;
   TempDir dir_;
   std::unique_ptr<Platform::Sdl::SdlWindow> window_;
   std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;

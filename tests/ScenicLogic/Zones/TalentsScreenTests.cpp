@@ -32,11 +32,13 @@ class FakeTalentsView final : public ITalentsView {
     blueSprite = screen.ColorSettings().GetSetting(TalentType::Glory)->Background();
   }
   void UpdateViews() override { ++updates; }
+  void OnHidden() override { ++hides; }
   Engine::Ui::Stream<TalentType>& OnTalentUpdated() override { return updated; }
 
   std::string initializedWith;
   std::string blueSprite;
   int updates = 0;
+  int hides = 0;
   Engine::Ui::Stream<TalentType> updated;
 };
 
@@ -118,7 +120,9 @@ TEST(TalentsScreenWindow, HandsItsViewsTheirSettingsRefreshesOnEveryShowAndShows
   EXPECT_EQ(result->shown, (std::vector<TalentType>{TalentType::Glory}));
   EXPECT_FALSE(result->withCallback);
 
+  const int hidesWhileShown = grid->hides;
   ASSERT_TRUE(scenic.driver.Click("BattleWindows/TalentsWindow/Panel/closeButton"));
+  EXPECT_EQ(grid->hides, hidesWhileShown + 1) << "the grid hears that the screen hid";
   grid->updated.Emit(TalentType::Power);
   EXPECT_EQ(result->shown.size(), 1u) << "a hidden screen does not listen";
   open();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/EngineComponents.h"
 #include "Engine/GameObject.h"
@@ -72,6 +75,12 @@ class ZoneTest : public testing::Test {
   void WalkTo(Engine::GameObject& walker, Vector3 at, int frames = 1) {
     walker.GetTransform().SetPosition(at);
     scenic_.loop.Step(frames);
+  }
+  // Whether the window's template is still the stand-in's.
+  [[nodiscard]] static bool IsStandIn(const std::string& name) {
+    std::ifstream file(Tests::ContentDir() / "Windows" / (name + ".json"));
+    const auto window = nlohmann::json::parse(file);
+    return window.value("/window/type"_json_pointer, std::string()).find(".PlaceholderWindow.") != std::string::npos;
   }
   [[nodiscard]] std::string ActiveWindow() const {
     return manager_->ActiveWindow() ? manager_->ActiveWindow()->GetGameObject().Name() : "";
@@ -287,31 +296,19 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The offering characters' windows are built for real (their own buttons, translated titles): they
-    // close on request here.
-    const bool offerWindow = name == "AngelWindow" || name == "DemonWindow" || name == "EngineerWindow" ||
-                             name == "MercenaryWindow" || name == "MercenaryAltarWindow" ||
-                             name == "MercenaryAltarBannerWindow" || name == "CommonShopWindow" ||
-                             name == "ShopSpawnWindow";
-    if (name == "LevelUpWindow" || offerWindow) {
-      // The real choice window has no close button: it closes on a choice or on request.
+    // A stand-in shows a translated title and a close button; a window built for real closes on request
+    // here (each has its own buttons, tested with it).
+    if (!IsStandIn(name)) {
       scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
     } else {
-      // The pause window is built for real: it closes by its continue button once it has faded out.
-      const bool pauseWindow = name == "PauseWindow";
-      const std::string close = pauseWindow ? "/Panel/continueButton" : "/Panel/closeButton";
-      // Every title is a text of the game, never the window's own name.
-      if (name != "TalentsWindow" && !pauseWindow) {
-        const std::string title = scenic_.driver.Text("BattleWindows/" + name + "/Panel/title");
-        EXPECT_FALSE(title.empty());
-        EXPECT_EQ(title.find("Window"), std::string::npos) << title;
-        EXPECT_NE(title, name);
-      }
-      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + close + "/label"),
-                pauseWindow ? "Continue" : "Close");
-      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + close));
-      if (pauseWindow) scenic_.loop.Advance(0.5);
+      const std::string title = scenic_.driver.Text("BattleWindows/" + name + "/Panel/title");
+      EXPECT_FALSE(title.empty());
+      EXPECT_EQ(title.find("Window"), std::string::npos) << title;
+      EXPECT_NE(title, name);
+      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
+      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
     }
+    if (name == "PauseWindow") scenic_.loop.Advance(0.5);
     EXPECT_EQ(ActiveWindow(), "");
     EXPECT_FALSE(scenic_.pause->IsPaused());
     scenic_.loop.Step();

@@ -11,6 +11,8 @@
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/AchievementsWindowButton.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/BattlePassWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SettingsWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/SubscriptionWindowButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
@@ -96,6 +98,10 @@ void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
       Battle::UI::Controllers::OpenInventoryController::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
       Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::AchievementsWindowButton>(
+      Battle::UI::Controllers::BattleWindowButtons::Implementation::AchievementsWindowButton::kTypeName);
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::BattlePassWindowButton>(
+      Battle::UI::Controllers::BattleWindowButtons::Implementation::BattlePassWindowButton::kTypeName);
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton>(
       Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton::kTypeName);
   registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(

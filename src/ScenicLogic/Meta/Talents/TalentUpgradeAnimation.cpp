@@ -60,6 +60,13 @@ void TalentUpgradeAnimation::Play(std::vector<TalentType> available, TalentType 
   Engine::Tasks::Forget(PlayAsync(lifetime_->Token()));
 }
 
+void TalentUpgradeAnimation::Stop() {
+  onFinishCallback_ = nullptr;
+  lifetime_->Cancel();
+  lifetime_ = std::make_unique<Engine::Tasks::CancellationSource>();
+  ShowSelectionAt(nullptr, false);
+}
+
 Engine::Tasks::Task<> TalentUpgradeAnimation::PlayAsync(Engine::Tasks::CancellationToken token) {
   Engine::Tasks::TaskScheduler* scheduler = scheduler_.get();
   if (scheduler != nullptr) {

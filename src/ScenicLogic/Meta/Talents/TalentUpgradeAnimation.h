@@ -51,6 +51,8 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
   // `finished` runs once, after the last blink.
   void Play(std::vector<CoreLogic::Talents::TalentType> available, CoreLogic::Talents::TalentType upgraded,
             std::function<void()> finished);
+  // Ends a running pick where it stands: the marker hidden, the finish action dropped unrun.
+  void Stop();
 
   // The slot the last jump lit, or none.
   [[nodiscard]] const TalentSlotView* LastRandomSlot() const { return randomView_; }

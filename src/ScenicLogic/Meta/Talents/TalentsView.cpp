@@ -38,7 +38,7 @@ TalentsView::TalentsView(const TalentsView& other)
 
 TalentsView::~TalentsView() {
   // A window taken down in the middle of a pick must not leave the interface blocked.
-  if (picking_ && eventManager_) eventManager_->PushEvent(UnblockEventSystemEvent{});
+  if (picking_) ReleasePick();
 }
 
 void TalentsView::Read(const nlohmann::json& fields) {
@@ -157,9 +157,20 @@ void TalentsView::OnClickUpgrade() {
   animation->Play(std::move(available), raised, [this, raised] { OnAnimationFinished(raised); });
 }
 
-void TalentsView::OnAnimationFinished(TalentType raised) {
+void TalentsView::OnHidden() {
+  if (!picking_) return;
+  if (TalentUpgradeAnimation* animation = Animation()) animation->Stop();
+  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->StopSound();
+  ReleasePick();
+}
+
+void TalentsView::ReleasePick() {
   picking_ = false;
   if (eventManager_) eventManager_->PushEvent(UnblockEventSystemEvent{});
+}
+
+void TalentsView::OnAnimationFinished(TalentType raised) {
+  ReleasePick();
   talentUpdated_.Emit(raised);
   UpdateViews();
 }

@@ -54,6 +54,9 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   void Initialize(const std::string& sprites,
                   const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) override;
   void UpdateViews() override;
+  // A pick cut short by the screen's hiding lets go of the interface and its sound; the kind it raised
+  // shows at the next refresh.
+  void OnHidden() override;
   [[nodiscard]] Engine::Ui::Stream<CoreLogic::Talents::TalentType>& OnTalentUpdated() override {
     return talentUpdated_;
   }
@@ -69,6 +72,8 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   void OnClickNotEnoughCurrency() const;
   void OnClickUpgrade();
   void OnAnimationFinished(CoreLogic::Talents::TalentType raised);
+  // The pick is over: its input block ends.
+  void ReleasePick();
   [[nodiscard]] TalentsUpgradePanel* Panel() const;
   [[nodiscard]] TalentUpgradeAnimation* Animation() const;
 

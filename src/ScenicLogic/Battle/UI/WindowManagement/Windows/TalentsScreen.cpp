@@ -65,6 +65,7 @@ void TalentsScreen::OnEnable() {
 
 void TalentsScreen::OnDisable() {
   talentUpdated_ = {};
+  if (ITalentsView* grid = TalentsView()) grid->OnHidden();
   BattleWindowOf::OnDisable();
 }
 

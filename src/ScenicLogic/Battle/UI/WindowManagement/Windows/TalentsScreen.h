@@ -50,6 +50,8 @@ class ITalentsView : public Engine::Ui::Widget {
  public:
   virtual void Initialize(const std::string& sprites, const TalentsScreen& screen) = 0;
   virtual void UpdateViews() = 0;
+  // The screen was hidden: whatever the grid was playing ends, and blocks nothing any more.
+  virtual void OnHidden() = 0;
   // Raised with the type of each upgraded talent.
   [[nodiscard]] virtual Engine::Ui::Stream<CoreLogic::Talents::TalentType>& OnTalentUpdated() = 0;
 };
