@@ -22,6 +22,7 @@
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
 #include "WindowedGame.h"
@@ -104,21 +105,35 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
     ui.Press(offer + "/getButton");
     loop_->Step(2);
   }
-  loop_->Step(30);
+  // The exchanges' reward popups, one after another.
+  for (int frame = 0; frame < 600; frame += 10) {
+    if (ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Close")) ui.Click("RewardPopup/Close");
+    loop_->Step(10);
+  }
+  ASSERT_FALSE(ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Close"));
   const auto exchanger = Shot("festival-exchanger-" + Size() + ".png");
   EXPECT_TRUE(Near(At(exchanger, offer, {-60.0f, 30.0f}), Hex("#3A3A44FF"), 16))
       << "the used-up offer's background: " << Describe(At(exchanger, offer, {-60.0f, 30.0f}));
   EXPECT_TRUE(Near(At(exchanger, window + "/Panel/Exchanger/Milestones/Chests/Chest0/closed", {0.0f, -12.0f}),
                    Hex("#C08A3EFF"), 24))
       << "the first chest: " << Describe(At(exchanger, window + "/Panel/Exchanger/Milestones/Chests/Chest0/closed", {0.0f, -12.0f}));
-  EXPECT_TRUE(Near(At(exchanger, window + "/Panel/Exchanger/Milestones/Bar/Fill", {-1.0f, 0.0f}), Hex("#FFB347FF"), 24) ||
-              Near(At(exchanger, window + "/Panel/Exchanger/Milestones/Bar", {-100.0f, 0.0f}), Hex("#FFB347FF"), 24))
-      << "the bar's fill";
+  // 120 of 500 spent: the bar's first quarter is filled, its last quarter not.
+  const std::string bar = window + "/Panel/Exchanger/Milestones/Bar";
+  const float width = ui.Get(bar).Size().x;
+  EXPECT_TRUE(Near(At(exchanger, bar, {-width * 0.5f + 8.0f, 0.0f}), Hex("#FFB347FF"), 24))
+      << "the bar's fill: " << Describe(At(exchanger, bar, {-width * 0.5f + 8.0f, 0.0f}));
+  EXPECT_TRUE(Near(At(exchanger, bar, {width * 0.35f, 0.0f}), Hex("#141A26FF"), 16))
+      << "the bar's rest: " << Describe(At(exchanger, bar, {width * 0.35f, 0.0f}));
 }
 
 TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, true));
+  // The level that starts the event would open the ability choice over the window.
+  if (auto* levelUps = host_->World().FindObjectOfType<
+                       ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+    levelUps->Destroy();
+  loop_->Step(2);
   Rules<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
   for (int frame = 0; frame < 30 && !Rules<CL::RecurringInGameEvents::RecurringEventsManager>()->HasActiveEvent(); ++frame)
     loop_->Step();
@@ -136,9 +151,8 @@ TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer)
   const std::string slot = window + "/Panel/Exchanger/Offers/Viewport/Content/Slot0";
   EXPECT_TRUE(Near(At(shot, slot + "/buyButton", {30.0f, 18.0f}), Hex("#45A44FFF"), 30))
       << "the affordable offer's buy button: " << Describe(At(shot, slot + "/buyButton", {30.0f, 18.0f}));
-  EXPECT_TRUE(Near(At(shot, window + "/Panel", {0.0f, -300.0f}), Hex("#262A36FF"), 16) ||
-              Near(At(shot, window + "/Panel/closeButton"), Hex("#3F6FC4FF"), 24))
-      << "the panel";
+  EXPECT_TRUE(Near(At(shot, window + "/Panel/closeButton", {-80.0f, 0.0f}), Hex("#3F6FC4FF"), 24))
+      << "the close button: " << Describe(At(shot, window + "/Panel/closeButton", {-80.0f, 0.0f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventWindowsWindowed,
