@@ -1,7 +1,7 @@
 // The festival window in the packed game, in a window: opened from its hub button, on the challenges and
 // then on the exchanger with a used-up offer and an opened milestone; and the recurring events window in
-// a battle whose event runs. The pictures go to the screenshot folder; the panels, tabs and buttons are
-// checked by their main colours.
+// a battle whose event runs; and the quit hint the back key shows over the hub. The pictures go to the
+// screenshot folder; the panels, tabs and buttons are checked by their main colours.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,6 +153,18 @@ TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer)
       << "the affordable offer's buy button: " << Describe(At(shot, slot + "/buyButton", {30.0f, 18.0f}));
   EXPECT_TRUE(Near(At(shot, window + "/Panel/closeButton", {-80.0f, 0.0f}), Hex("#3F6FC4FF"), 24))
       << "the close button: " << Describe(At(shot, window + "/Panel/closeButton", {-80.0f, 0.0f}));
+}
+
+TEST_P(EventWindowsWindowed, TheBackKeyShowsTheQuitHintOverTheHub) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(30);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ui.PressBack();
+  loop_->Advance(1.2);
+  const auto shot = Shot("quit-hint-" + Size() + ".png");
+  // Its dark ground over the page, left of its text.
+  const auto ground = At(shot, "MainScreen/QuitHint", {-158.0f, 0.0f});
+  EXPECT_TRUE(ground[0] < 40 && ground[1] < 40 && ground[2] < 40) << "the hint's ground: " << Describe(ground);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventWindowsWindowed,
