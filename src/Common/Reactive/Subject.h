@@ -63,6 +63,12 @@ class Subject {
     });
   }
 
+  // Drops every observer, whoever subscribed it; their subscriptions become no-ops. The subject runs on.
+  void RemoveAllObservers() {
+    for (auto& entry : state_->entries) entry.id = 0;
+    if (state_->delivering == 0) state_->entries.clear();
+  }
+
   [[nodiscard]] bool HasObservers() const {
     for (const auto& entry : state_->entries) {
       if (entry.id != 0) return true;

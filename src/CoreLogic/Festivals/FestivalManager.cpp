@@ -172,6 +172,15 @@ void FestivalManager::ApplyReward(const Rewards::RewardTable& rewards) {
   rewards_->ApplyRewardWithShowing(rewards, std::string(kRewardSource), Rewards::RewardPopupEvent{});
 }
 
+bool FestivalManager::TryExchange(const std::string& offerId) {
+  const auto offer = data_->RewardData.find(offerId);
+  if (offer == data_->RewardData.end() || !ExchangeAvailable(offerId)) return false;
+  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::FestivalCurrency, offer->second.ExchangeCost)) return false;
+  ApplyReward(offer->second.RewardItemName, offer->second.RewardItemCount);
+  PushEvent(FestivalExchangedEvent{offerId, offer->second.ExchangeCost});
+  return true;
+}
+
 void FestivalManager::OnFestivalExchanged(const FestivalExchangedEvent& e) {
   const auto it = state_->ExchangesMap.find(e.ExchangeId);
   // Never below 0, whatever the window checked.

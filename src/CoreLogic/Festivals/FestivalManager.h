@@ -72,6 +72,10 @@ class FestivalManager final : public Achievements::AchievementManagerBase<Festiv
   [[nodiscard]] int32_t GetMaxExchangeCount(const std::string& offerId) const;
   void ApplyReward(const std::string& rewardKey, int32_t amount);
   void ApplyReward(const Rewards::RewardTable& rewards);
+  // One exchange of an offer: refused (false, nothing changes) when its limit is used up or the wallet
+  // cannot pay; otherwise spends the cost, credits the reward and raises FestivalExchangedEvent, whose
+  // first receiver (this manager) lowers the limit.
+  bool TryExchange(const std::string& offerId);
   void AddMilestoneProgress(int32_t amount);
   [[nodiscard]] bool IsMilestoneRewardAvailable(const std::string& milestoneId) const;
   [[nodiscard]] RewardStatus GetMilestoneRewardStatus(const std::string& milestoneId) const;

@@ -248,6 +248,17 @@ void RecurringEventsManager::DoExchange(const std::string& offerId) {
   Save(false);
 }
 
+bool RecurringEventsManager::TryExchange(const std::string& offerId) {
+  const auto& offers = GetExchangeData();
+  const auto offer = std::find_if(offers.begin(), offers.end(), [&](const auto& o) { return o.ID() == offerId; });
+  if (offer == offers.end() || !CanExchange(offerId)) return false;
+  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::RecurringCurrency, offer->ExchangeCost)) return false;
+  DoExchange(offerId);
+  ApplyReward(offer->RewardItemName, offer->RewardItemCount);
+  PushEvent(RecurringEventExchangedEvent{offerId, offer->ExchangeCost});
+  return true;
+}
+
 void RecurringEventsManager::ApplyReward(const std::string& rewardKey, int32_t amount) {
   Rewards::RewardTable table;
   table.insert_or_assign(rewardKey, amount);

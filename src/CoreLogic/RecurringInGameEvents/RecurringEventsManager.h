@@ -74,6 +74,10 @@ class RecurringEventsManager final : public Achievements::AchievementManagerBase
   bool TryGetExchangeState(const std::string& offerId, ExchangeState& exchange) const;
   // One exchange of the offer; nothing when none is left.
   void DoExchange(const std::string& offerId);
+  // One exchange of an offer of the running event: refused (false, nothing changes) when its limit is
+  // used up or the wallet cannot pay; otherwise spends the cost, lowers the limit, credits the reward
+  // and raises RecurringEventExchangedEvent.
+  bool TryExchange(const std::string& offerId);
   void ApplyReward(const std::string& rewardKey, int32_t amount);
   bool HasNotWatchedEvent();
   void WatchEvent();

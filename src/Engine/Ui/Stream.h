@@ -30,6 +30,8 @@ class Stream {
   }
   [[nodiscard]] Common::Reactive::Observable<T> AsObservable() const { return subject_.AsObservable(); }
   void Emit(const T& value = T{}) { subject_.OnNext(value); }
+  // Drops every handler, including those subscribed by others.
+  void RemoveAllListeners() { subject_.RemoveAllObservers(); }
 
  private:
   Common::Reactive::Subject<T> subject_;

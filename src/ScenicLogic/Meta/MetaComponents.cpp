@@ -26,6 +26,7 @@
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
+#include "ScenicLogic/Meta/GameExit/ApplicationQuitWindow.h"
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
@@ -69,6 +70,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ButtonSqueezeAnimationOnClickButton>("ButtonSqueezeAnimationOnClickButton");
   registry.Register<Meta::ButtonSqueezeAnimationOnClickObject>("ButtonSqueezeAnimationOnClickObject");
   registry.Register<Meta::ProcessingLoaderController>("ProcessingLoaderController");
+  registry.Register<Meta::GameExit::ApplicationQuitWindow>(Meta::GameExit::ApplicationQuitWindow::kTypeName);
   registry.Register<Meta::ScrollPanel::ScrollPanelController>("ScrollPanelController");
   registry.Register<Meta::ScrollPanel::ScrollPanelTumb>("ScrollPanelTumb");
   registry.Register<Meta::ScrollPanel::ShopButton>("ShopButton");

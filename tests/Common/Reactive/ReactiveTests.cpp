@@ -43,6 +43,25 @@ TEST(SubjectTest, DeliversToCurrentObserversUntilStopped) {
   EXPECT_EQ(error, "broken");
 }
 
+// Dropping every observer from inside a delivery: the rest of that value reaches no one, the subject
+// takes new observers, and the old subscriptions dispose as no-ops.
+TEST(SubjectTest, RemovingAllObserversDuringADeliveryStopsItAndKeepsTheSubjectOpen) {
+  Subject<int> subject;
+  std::vector<std::string> heard;
+  Disposable a = subject.Subscribe([&](int v) {
+    heard.push_back("a" + std::to_string(v));
+    subject.RemoveAllObservers();
+  });
+  Disposable b = subject.Subscribe([&](int v) { heard.push_back("b" + std::to_string(v)); });
+  subject.OnNext(1);
+  EXPECT_FALSE(subject.HasObservers());
+  Disposable c = subject.Subscribe([&](int v) { heard.push_back("c" + std::to_string(v)); });
+  a.Dispose();
+  b.Dispose();
+  subject.OnNext(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a1", "c2"}));
+}
+
 TEST(SubjectTest, ObserversMayChangeTheListWhileHearing) {
   Subject<int> subject;
   std::vector<std::string> heard;

@@ -116,13 +116,8 @@ class FestivalRules : public ::testing::Test {
   }
   static bool Exchange(QuestRules& rules, const std::string& id) {
     auto& festival = Festival(rules);
-    const auto offer = festival.GetConversionRewardsData().find(id);
-    if (!festival.ExchangeAvailable(id) ||
-        !Wallet(rules).TryToSpendCurrency(CurrencyType::FestivalCurrency, offer->second.ExchangeCost))
-      return false;
-    festival.ApplyReward(offer->second.RewardItemName, offer->second.RewardItemCount);
-    rules.bus->PushEvent(FE::FestivalExchangedEvent{id, offer->second.ExchangeCost});
-    festival.AddMilestoneProgress(offer->second.ExchangeCost);
+    if (!festival.TryExchange(id)) return false;
+    festival.AddMilestoneProgress(festival.GetConversionRewardsData().find(id)->second.ExchangeCost);
     return true;
   }
 
@@ -230,6 +225,7 @@ TEST_F(FestivalRules, AnExchangeFillsTheBarOpensMilestonesThatPayOnceAndTheOffer
   EXPECT_EQ(festival.GetMaxExchangeCount("r_soft"), 2);
   EXPECT_FALSE(festival.ExchangeAvailable("r_soft"));
   EXPECT_FALSE(Exchange(*rules, "r_soft")) << "exhausted";
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 20) << "a refused exchange spends nothing";
   rules->bus->PushEvent(FE::FestivalExchangedEvent{"r_soft", 50});
   EXPECT_EQ(festival.GetAvailableExchangeCount("r_soft"), 0) << "never below 0";
   EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 20);
@@ -237,6 +233,20 @@ TEST_F(FestivalRules, AnExchangeFillsTheBarOpensMilestonesThatPayOnceAndTheOffer
   EXPECT_EQ(Festival(*rules).GetMilestoneRewardStatus("m40"), RewardStatus::Collected);
   EXPECT_EQ(Festival(*rules).GetMilestoneRewardStatus("m50"), RewardStatus::Opened);
   EXPECT_EQ(Festival(*rules).GetAvailableExchangeCount("r_soft"), 0);
+}
+
+TEST_F(FestivalRules, AnExchangeTheWalletCannotPayOrOfAnUnknownOfferChangesNothing) {
+  auto rules = Start(Local(2, 3, 2024, 10, 0));
+  TickAt(*rules, Local(2, 3, 2024, 10, 0));
+  Wallet(*rules).AddCurrencyAmount(CurrencyType::FestivalCurrency, 49, nullptr);
+  const int64_t soft = Wallet(*rules).GetCurrencyAmount(CurrencyType::Soft);
+  EventRecorder<FE::FestivalExchangedEvent> exchanged(*rules->bus);
+  EXPECT_FALSE(Festival(*rules).TryExchange("r_soft"));
+  EXPECT_FALSE(Festival(*rules).TryExchange("no_such_offer"));
+  EXPECT_EQ(exchanged.Count(), 0u);
+  EXPECT_EQ(Festival(*rules).GetAvailableExchangeCount("r_soft"), 2);
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 49);
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::Soft), soft);
 }
 
 TEST_F(FestivalRules, AfterTheFinishTheCurrencyStaysAndALaterFestivalStartsAfresh) {
@@ -284,7 +294,7 @@ TEST(FestivalDefinitions, DatesThatDoNotParseAreReportedAndNoFestivalRuns) {
 namespace TW::RH::Tests::Festivals {
 namespace {
 
-TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersAndMilestonesAt40And50) {
+TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfThreeAndMilestonesAt100_250And500) {
   std::ifstream file(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const auto definitions = CL::Common::Definitions::FromJson(text);
@@ -303,9 +313,10 @@ TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersAndM
   EXPECT_LE(data->ParsedDates->End, data->ParsedDates->ExchangerEnd);
   EXPECT_EQ(data->Challenges.size(), 2u);
   EXPECT_EQ(data->RewardData.size(), 2u);
+  for (const auto& [id, offer] : data->RewardData) EXPECT_EQ(offer.AvailableCount, 3) << id;
   std::vector<int32_t> milestones;
   for (const auto& [id, milestone] : data->MilestoneRewardData) milestones.push_back(milestone.requiredExperience);
-  EXPECT_EQ(milestones, (std::vector<int32_t>{40, 50}));
+  EXPECT_EQ(milestones, (std::vector<int32_t>{100, 250, 500}));
   EXPECT_EQ(data->PinataBossData.size(), 1u);
   EXPECT_EQ(data->PinataMiniGameData.DurationInSec, 60);
 }

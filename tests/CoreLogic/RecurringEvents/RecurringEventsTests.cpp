@@ -108,18 +108,7 @@ class RecurringEventsRules : public ::testing::Test {
     return true;
   }
   // The exchanger's press.
-  static bool Exchange(QuestRules& rules, const std::string& id) {
-    auto& events = Events(rules);
-    for (const auto& offer : events.GetExchangeData()) {
-      if (offer.ID() != id) continue;
-      if (!events.CanExchange(id) || !Wallet(rules).TryToSpendCurrency(CurrencyType::RecurringCurrency, offer.ExchangeCost))
-        return false;
-      events.DoExchange(id);
-      events.ApplyReward(offer.RewardItemName, offer.RewardItemCount);
-      return true;
-    }
-    return false;
-  }
+  static bool Exchange(QuestRules& rules, const std::string& id) { return Events(rules).TryExchange(id); }
 
   ProgressionDevice device;
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
@@ -210,6 +199,7 @@ TEST_F(RecurringEventsRules, TheExchangerStopsAtZeroAndTheErasingEventWipesTheCu
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Soft), soft + 500);
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::RecurringCurrency), 30);
   EXPECT_FALSE(Exchange(*rules, "x_soft")) << "one exchange per run";
+  EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::RecurringCurrency), 30) << "a refused exchange spends nothing";
   Events(*rules).DoExchange("x_soft");
   CL::RecurringInGameEvents::ExchangeState exchange;
   ASSERT_TRUE(Events(*rules).TryGetExchangeState("x_soft", exchange));

@@ -15,6 +15,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalAchievementsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/GameModes/GameModesWindow.h"
@@ -24,6 +25,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
@@ -56,6 +58,8 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::RequireLevelWindowFactory>();
   registry.Register<Battle::UI::WindowManagement::Windows::DailyQuestsWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::AchievementsWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::FestivalAchievementsWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::RecurringEventsAchievementsWindow>();
 }
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {

@@ -1,11 +1,30 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Element.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& chest,
+                                   const ChestPunch& punch) {
+  Engine::Tween::Sequence sequence = tweens.CreateSequence();
+  sequence.Append(tweens
+                      .Punch([c = &chest] { return c->LocalScale(); },
+                             [c = &chest](const TW::RH::Common::Vector3& v) { c->SetLocalScale(v); }, punch.animScale,
+                             punch.animTime, punch.animScaleVibrato, std::clamp(punch.animScaleElasticity, 0.0f, 1.0f))
+                      .SetTarget(chest.LifeToken()));
+  sequence.Join(tweens
+                    .Punch([c = &chest] { return TW::RH::Common::Vector3(0.0f, 0.0f, c->Rotation()); },
+                           [c = &chest](const TW::RH::Common::Vector3& v) { c->SetRotation(v.z); }, punch.animRotate,
+                           punch.animTime, punch.animRotateVibrato, std::clamp(punch.animRotateElasticity, 0.0f, 1.0f))
+                    .SetTarget(chest.LifeToken()));
+  return sequence;
+}
 
 void AnimatedRewardItemsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

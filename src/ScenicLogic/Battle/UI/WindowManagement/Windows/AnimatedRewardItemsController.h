@@ -9,8 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+
+namespace TW::RH::Engine::Ui {
+class Element;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -22,6 +27,19 @@ class IAnimatedRewardItem {
   // Puts the item back at rest.
   virtual void ResetView() = 0;
 };
+
+// The punch of a claimable chest: its scale and its z rotation shaken together, on real time.
+struct ChestPunch {
+  float animTime = 0.6f;
+  TW::RH::Common::Vector3 animScale{0.3f, 0.3f, 0.0f};
+  int32_t animScaleVibrato = 1;
+  float animScaleElasticity = 10.0f;
+  TW::RH::Common::Vector3 animRotate{0.0f, 0.0f, 15.0f};
+  int32_t animRotateVibrato = 3;
+  float animRotateElasticity = 10.0f;
+};
+[[nodiscard]] Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& chest,
+                                                 const ChestPunch& punch);
 
 class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<AnimatedRewardItemsController> {
  public:

@@ -315,18 +315,9 @@ std::optional<Engine::Tween::Tween> RewardItem::TryAnimate(Engine::Tween::TweenM
   if (reward_ == nullptr || reward_->Status() != DQ::Progress::RewardStatus::Opened) return std::nullopt;
   Engine::Ui::Element* container = Container();
   if (container == nullptr) return std::nullopt;
-  Engine::Tween::Sequence punch = tweens.CreateSequence();
-  punch.Append(tweens
-                   .Punch([c = container] { return c->LocalScale(); },
-                          [c = container](const TW::RH::Common::Vector3& v) { c->SetLocalScale(v); }, animScale,
-                          animTime, animScaleVibrato, std::clamp(animScaleElasticity, 0.0f, 1.0f))
-                   .SetTarget(container->LifeToken()));
-  punch.Join(tweens
-                 .Punch([c = container] { return TW::RH::Common::Vector3(0.0f, 0.0f, c->Rotation()); },
-                        [c = container](const TW::RH::Common::Vector3& v) { c->SetRotation(v.z); }, animRotate,
-                        animTime, animRotateVibrato, std::clamp(animRotateElasticity, 0.0f, 1.0f))
-                 .SetTarget(container->LifeToken()));
-  return punch;
+  return PunchChest(tweens, *container,
+                    ChestPunch{animTime, animScale, animScaleVibrato, animScaleElasticity, animRotate, animRotateVibrato,
+                               animRotateElasticity});
 }
 
 void RewardItem::ResetView() {
