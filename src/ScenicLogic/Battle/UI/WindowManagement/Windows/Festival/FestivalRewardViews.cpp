@@ -11,6 +11,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/Slider.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
