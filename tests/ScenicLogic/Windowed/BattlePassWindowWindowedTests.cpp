@@ -16,57 +16,21 @@
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "SizedWindowedTest.h"
 
 namespace TW::RH::Tests {
 namespace {
 
-TW::RH::Common::Color Hex(const char* text) {
-  return *Engine::Ui::ParseColor(text);
-}
-
-class BattlePassWindowed : public ::testing::TestWithParam<std::pair<int, int>> {
+class BattlePassWindowed : public SizedWindowedTest {
  protected:
-  void SetUp() override {
-    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    WindowedGame::Def def;
-    def.title = "RH battle pass";
-    def.width = GetParam().first;
-    def.height = GetParam().second;
-    game_ = std::make_unique<WindowedGame>(def);
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Rewards", "Items"})
-      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-  }
-  void TearDown() override { game_.reset(); }
-
-  [[nodiscard]] Platform::Sdl::Pixels Shot(const std::string& file) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    EXPECT_NE(main, nullptr);
-    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
-    EXPECT_TRUE(SaveShot(shot, "battle-pass", file));
-    return shot;
-  }
-  // The pixel `offset` canvas units from the centre of the element at `path`.
-  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path,
-                            TW::RH::Common::Vector2 offset = {0.0f, 0.0f}) const {
-    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
-    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + offset);
-    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-
-  std::unique_ptr<WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
+  void SetUp() override { Open("RH battle pass", "battle-pass"); }
 };
 
 TEST_P(BattlePassWindowed, TheHubButtonOpensTheTrackWithThePremiumOffer) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(30);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+  const std::string size = Size();
   const auto hub = Shot("hub-" + size + ".png");
   EXPECT_TRUE(Near(At(hub, "MainScreen/BattlePassButton/Icon"), Hex("#FFD36BFF"), 24)) << "the hub button";
 

@@ -25,58 +25,20 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "SizedWindowedTest.h"
 
 namespace TW::RH::Tests {
 namespace {
 
 namespace CL = TW::RH::CoreLogic;
 
-TW::RH::Common::Color Hex(const char* text) {
-  return *Engine::Ui::ParseColor(text);
-}
-
-class EventWindowsWindowed : public ::testing::TestWithParam<std::pair<int, int>> {
+class EventWindowsWindowed : public SizedWindowedTest {
  protected:
-  void SetUp() override {
-    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    WindowedGame::Def def;
-    def.title = "RH event windows";
-    def.width = GetParam().first;
-    def.height = GetParam().second;
-    game_ = std::make_unique<WindowedGame>(def);
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Rewards", "Items"})
-      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-  }
-  void TearDown() override { game_.reset(); }
-
-  [[nodiscard]] Platform::Sdl::Pixels Shot(const std::string& file) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    EXPECT_NE(main, nullptr);
-    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
-    EXPECT_TRUE(SaveShot(shot, "event-windows", file));
-    return shot;
-  }
-  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path,
-                            TW::RH::Common::Vector2 offset = {0.0f, 0.0f}) const {
-    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
-    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + offset);
-    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
+  void SetUp() override { Open("RH event windows", "event-windows"); }
   template <class T>
   [[nodiscard]] std::shared_ptr<T> Rules() const {
     return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
   }
-  [[nodiscard]] std::string Size() const {
-    return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
-  }
-
-  std::unique_ptr<WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerWithItsMilestones) {

@@ -138,24 +138,7 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   ASSERT_EQ(Controller().Content()->ShownCount(), 15u);
 
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
-  const Vector2 grid = PixelOf(kGrid);
-  ASSERT_GT(GridPosition(), 0.99f) << "it starts at the top";
-  Tests::MouseDrag([this] { loop_->Step(); }, grid, Vector2(0, -120));
-  loop_->Step(60);
-  const float afterMouse = GridPosition();
-  EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
-  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-  Tests::FingerDrag([this] { loop_->Step(); }, grid, Vector2(0, 120), screen);
-  loop_->Step(60);
-  const float afterFinger = GridPosition();
-  EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
-  Tests::PushMouse(SDL_MOUSEMOTION, grid);
-  Tests::PushWheel(-2);
-  loop_->Step(2);
-  EXPECT_LT(GridPosition(), afterFinger - 0.1f) << "the wheel turned it";
-  Tests::PushWheel(20);
-  loop_->Step(2);
-  EXPECT_GT(GridPosition(), 0.99f) << "back at the top";
+  ASSERT_NO_FATAL_FAILURE(game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kGrid), [this] { return GridPosition(); }));
 
   // The revolvers are held three times: the first row's first three cells.
   const std::string cells = kGrid + "/Viewport/Content/slot";

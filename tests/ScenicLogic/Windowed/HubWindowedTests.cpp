@@ -33,10 +33,6 @@
 namespace TW::RH::Tests {
 namespace {
 
-TW::RH::Common::Color Hex(const char* text) {
-  return *Engine::Ui::ParseColor(text);
-}
-
 class HubWindowed : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -25,10 +25,6 @@
 namespace TW::RH::Tests::HubWindowShots {
 namespace {
 
-TW::RH::Common::Color Hex(const char* text) {
-  return *Engine::Ui::ParseColor(text);
-}
-
 class HubWindowsWindowed : public ::testing::Test {
  protected:
   void SetUp() override {

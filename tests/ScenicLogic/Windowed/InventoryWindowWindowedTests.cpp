@@ -152,24 +152,7 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
   EXPECT_TRUE(Tests::Near(close, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16)) << Tests::Describe(close);
 
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
-  const Vector2 lists = PixelOf(kScroll);
-  ASSERT_GT(ScrollPosition(), 0.99f) << "it starts at the top";
-  Tests::MouseDrag([this] { loop_->Step(); }, lists, Vector2(0, -120));
-  loop_->Step(60);
-  const float afterMouse = ScrollPosition();
-  EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
-  const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-  Tests::FingerDrag([this] { loop_->Step(); }, lists, Vector2(0, 120), screen);
-  loop_->Step(60);
-  const float afterFinger = ScrollPosition();
-  EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
-  Tests::PushMouse(SDL_MOUSEMOTION, lists);
-  Tests::PushWheel(-2);
-  loop_->Step(2);
-  EXPECT_LT(ScrollPosition(), afterFinger - 0.05f) << "the wheel turned it";
-  Tests::PushWheel(20);
-  loop_->Step(30);
-  EXPECT_GT(ScrollPosition(), 0.99f) << "back at the top";
+  ASSERT_NO_FATAL_FAILURE(game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kScroll), [this] { return ScrollPosition(); }));
 
   // A ring of level 2 with scrolls and crystals enough: its pop-up offers the green upgrade.
   std::string ringCell;

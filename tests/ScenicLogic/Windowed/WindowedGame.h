@@ -15,6 +15,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Color.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/World.h"
 #include "HubPlay.h"
@@ -31,6 +32,11 @@
 #include "TestPaths.h"
 
 namespace TW::RH::Tests {
+
+// A colour from its "#RRGGBBAA" text.
+inline TW::RH::Common::Color Hex(const char* text) {
+  return *Engine::Ui::ParseColor(text);
+}
 
 class WindowedGame {
  public:
@@ -133,6 +139,28 @@ class WindowedGame {
   }
   [[nodiscard]] Common::Vector3 HeroPosition() const {
     return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
+  }
+
+  // The scroll area at pixel `at` goes up under a mouse drag, back down under a finger's, down a notch or
+  // two under the wheel and back to the top under many; `position` reads it (1 at the top).
+  void ExpectScrollsByMouseFingerAndWheel(Common::Vector2 at, const std::function<float()>& position) {
+    ASSERT_GT(position(), 0.99f) << "it starts at the top";
+    MouseDrag([this] { loop_->Step(); }, at, Common::Vector2(0, -120));
+    loop_->Step(60);
+    const float afterMouse = position();
+    EXPECT_LT(afterMouse, 0.9f) << "the mouse dragged it";
+    const Common::Vector2 screen{static_cast<float>(def_.width), static_cast<float>(def_.height)};
+    FingerDrag([this] { loop_->Step(); }, at, Common::Vector2(0, 120), screen);
+    loop_->Step(60);
+    const float afterFinger = position();
+    EXPECT_GT(afterFinger, afterMouse + 0.1f) << "the finger dragged it back";
+    PushMouse(SDL_MOUSEMOTION, at);
+    PushWheel(-2);
+    loop_->Step(2);
+    EXPECT_LT(position(), afterFinger - 0.05f) << "the wheel turned it";
+    PushWheel(20);
+    loop_->Step(30);
+    EXPECT_GT(position(), 0.99f) << "back at the top";
   }
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }
