@@ -433,7 +433,9 @@ TEST(BattlePassTrack, ALongerSeasonMakesCellsFromTheFirstAndAShorterOneHidesTheR
   auto root = Build(row);
   BP::RewardsRowController controller(*root, BP::BattlePassBundleInfoPopup::FrameSide::Right, {});
 
-  controller.Set(Season(40));
+  // The cells point at the season's rewards, which the season keeps.
+  const auto longer = Season(40);
+  controller.Set(longer);
   ASSERT_EQ(controller.RewardViews().size(), 40u) << "10 more cells";
   EXPECT_EQ(root->ChildCount(), 40u);
   for (size_t i = 0; i < 40; ++i) {
@@ -442,7 +444,8 @@ TEST(BattlePassTrack, ALongerSeasonMakesCellsFromTheFirstAndAShorterOneHidesTheR
   }
   EXPECT_EQ(controller.RewardViews()[35]->Root().Name(), "Cell_35");
 
-  controller.Set(Season(25));
+  const auto shorter = Season(25);
+  controller.Set(shorter);
   ASSERT_EQ(controller.RewardViews().size(), 40u) << "cells stay for the row's life";
   for (size_t i = 0; i < 40; ++i) EXPECT_EQ(controller.RewardViews()[i]->Root().ActiveSelf(), i < 25) << i;
 }

@@ -94,7 +94,7 @@ Engine::Tasks::Task<void> PulsingArmorEffect<Model>::ScanAsync(TW::RH::Common::V
                                                                Engine::Tasks::CancellationToken token) {
   const auto self = this->shared_from_this();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   if (!scheduler) co_return;
   try {
     co_await scheduler->NextFixedStep(token);

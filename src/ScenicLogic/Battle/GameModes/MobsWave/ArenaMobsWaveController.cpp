@@ -49,10 +49,12 @@ Entities::Enemies::EnemiesManager* ArenaMobsWaveController::Enemies_() const {
   return GetWorld().FindObjectOfType<Entities::Enemies::EnemiesManager>();
 }
 
-void ArenaMobsWaveController::RebuildEnemies() {
-  enemies_.clear();
+std::vector<EnemyController*> ArenaMobsWaveController::Enemies() const {
+  std::vector<EnemyController*> enemies;
+  enemies.reserve(followed_.size());
   for (const Followed& followed : followed_)
-    if (EnemyController* enemy = followed.enemy.Get()) enemies_.push_back(enemy);
+    if (EnemyController* enemy = followed.enemy.Get()) enemies.push_back(enemy);
+  return enemies;
 }
 
 void ArenaMobsWaveController::Follow(EnemyController& enemy) {
@@ -67,11 +69,10 @@ void ArenaMobsWaveController::Follow(EnemyController& enemy) {
     if (auto* display = UI::MobsWaveWindow::Instance()) display->AddKilledEnemy();
   });
   followed_.push_back(std::move(followed));
-  RebuildEnemies();
 }
 
 void ArenaMobsWaveController::Unfollow(EnemyController& enemy) {
-  // The connections may be the ones running now: they are dropped after the list is rebuilt.
+  // The connections may be the ones running now: they are dropped once the list no longer holds them.
   std::vector<Followed> gone;
   for (auto it = followed_.begin(); it != followed_.end();) {
     if (it->enemy.Get() == &enemy || it->enemy.Get() == nullptr) {
@@ -81,7 +82,6 @@ void ArenaMobsWaveController::Unfollow(EnemyController& enemy) {
       ++it;
     }
   }
-  RebuildEnemies();
 }
 
 Engine::Tasks::Task<> ArenaMobsWaveController::SpawnMobsAsync(
@@ -116,15 +116,14 @@ Engine::Tasks::Task<> ArenaMobsWaveController::StartWaveAsync(
     const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave,
     Engine::Tasks::CancellationToken token) {
   followed_.clear();
-  enemies_.clear();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   if (!scheduler) co_return;
   Engine::Handle<ArenaMobsWaveController> self(*this);
   co_await SpawnMobsAsync(wave, bossWave);
   while (true) {
     if (!self) throw Engine::Tasks::TaskCanceled();
-    if (AllDead(self->enemies_)) break;
+    if (AllDead(self->Enemies())) break;
     co_await scheduler->NextFixedStep(token);
   }
   followed_.clear();
@@ -135,7 +134,6 @@ void ArenaMobsWaveController::RemoveEnemies() {
   for (const Followed& followed : followed_)
     if (EnemyController* enemy = followed.enemy.Get(); enemy != nullptr && enemy->IsAlive()) alive.emplace_back(*enemy);
   followed_.clear();
-  enemies_.clear();
   for (const auto& enemy : alive)
     if (EnemyController* view = enemy.Get()) view->DisableAndReturnToPool();
 }

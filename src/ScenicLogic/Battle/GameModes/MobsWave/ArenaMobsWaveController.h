@@ -58,8 +58,9 @@ class ArenaMobsWaveController final : public Engine::Component {
                                        Engine::Tasks::CancellationToken token);
   // Returns the wave's live enemies to their pool, without their deaths.
   void RemoveEnemies();
-  // The wave's enemies still followed (dead ones leave at the end of their death).
-  [[nodiscard]] std::span<Entities::Enemies::EnemyController* const> Enemies() const { return enemies_; }
+  // The wave's enemies still followed and still there (dead ones leave at the end of their death), read
+  // anew from their handles: an enemy object destroyed meanwhile is not among them.
+  [[nodiscard]] std::vector<Entities::Enemies::EnemyController*> Enemies() const;
 
   // Cancelled when the arena object is destroyed.
   [[nodiscard]] Engine::Tasks::CancellationToken LifeToken() const { return life_.Token(); }
@@ -80,14 +81,12 @@ class ArenaMobsWaveController final : public Engine::Component {
   Engine::Tasks::Task<> SpawnMobsAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave);
   void Follow(Entities::Enemies::EnemyController& enemy);
   void Unfollow(Entities::Enemies::EnemyController& enemy);
-  void RebuildEnemies();
   [[nodiscard]] Entities::Enemies::EnemiesManager* Enemies_() const;
 
   Engine::Handle<Engine::Transform> playerStartPoint_;
   std::vector<Engine::Handle<Engine::Transform>> mobSpawnPoints_;
   std::string arenaId_;
   std::vector<Followed> followed_;
-  std::vector<Entities::Enemies::EnemyController*> enemies_;
   Engine::Tasks::CancellationSource life_;
 };
 

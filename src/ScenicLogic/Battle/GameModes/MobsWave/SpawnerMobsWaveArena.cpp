@@ -30,7 +30,7 @@ Engine::Tasks::Task<ArenaMobsWaveController*> SpawnerMobsWaveArena::SpawnArena(s
   const std::optional<std::string> path = arenaResources_.Get(arenaId);
   if (!path) throw std::runtime_error("No mob-wave arena template for " + arenaId);
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
   if (!scheduler || !loader) throw std::runtime_error("The mob-wave arena cannot be built without the scene services");
   co_await scheduler->NextFrame(token);

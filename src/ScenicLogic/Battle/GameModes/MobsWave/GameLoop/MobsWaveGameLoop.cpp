@@ -126,7 +126,7 @@ Engine::Tasks::Task<> MobsWaveGameLoop::Run(CancellationToken token) {
 
 Engine::Tasks::Task<> MobsWaveGameLoop::RunWaves(CancellationToken token) {
   const std::shared_ptr<bool> alive = alive_;
-  const auto scheduler = Scheduler();
+  Engine::Tasks::TaskScheduler* const scheduler = Scheduler().get();
   if (!scheduler || !manager_) co_return;
   manager_->StartRun();
   waveLevel_ = 0;
@@ -197,7 +197,7 @@ Engine::Tasks::Task<> MobsWaveGameLoop::RunWaves(CancellationToken token) {
 
 Engine::Tasks::Task<> MobsWaveGameLoop::BreakGameLoopOnPlayerDeath() {
   const std::shared_ptr<bool> alive = alive_;
-  const auto scheduler = Scheduler();
+  Engine::Tasks::TaskScheduler* const scheduler = Scheduler().get();
   heroLeftInArena_ = true;
   if (manager_) manager_->FailRun();
   if (!scheduler) co_return;

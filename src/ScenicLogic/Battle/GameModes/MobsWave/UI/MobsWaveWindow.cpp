@@ -228,7 +228,7 @@ void MobsWaveWindow::AnnounceWave(int32_t number, bool boss, Engine::Tasks::Canc
 }
 
 Engine::Tasks::Task<> MobsWaveWindow::HideAnnouncementLater(std::string path, Engine::Tasks::CancellationToken token) {
-  const auto scheduler = services_.scheduler;
+  Engine::Tasks::TaskScheduler* const scheduler = services_.scheduler.get();
   if (!scheduler) co_return;
   const Engine::Handle<MobsWaveWindow> self(*this);
   // Not cancelled by the token: the announcement must go either way.
@@ -244,7 +244,7 @@ Engine::Tasks::Task<> MobsWaveWindow::HideAnnouncementLater(std::string path, En
 
 Engine::Tasks::Task<> MobsWaveWindow::CongratsAndAnnounceNextWave(int32_t number, bool boss,
                                                                   Engine::Tasks::CancellationToken token) {
-  const auto scheduler = services_.scheduler;
+  Engine::Tasks::TaskScheduler* const scheduler = services_.scheduler.get();
   if (!scheduler) co_return;
   const Engine::Handle<MobsWaveWindow> self(*this);
   co_await scheduler->Delay(AnimationDuration, Engine::Tasks::TimeKind::Game);
