@@ -74,6 +74,9 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         application_->ReportFocus(focused);
         application_->ReportPause(!focused);
       }
+      // Minimised is in the background too, even where the window keeps its focus; restored, it is back.
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) application_->ReportPause(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) application_->ReportPause(false);
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && ui_)
         ui_->SetScreen({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)},
                        ui_->PixelsPerUnit());

@@ -121,6 +121,14 @@ TEST(SdlInput, MouseClicksTheInterfaceEscapeIsBackAndWindowEventsReachTheApplica
   f.input.Handle(window);
   EXPECT_EQ(focus, (std::vector<bool>{false, true}));
   EXPECT_EQ(pause, (std::vector<bool>{true, false}));
+  // Minimised and restored: in the background and back, once each even with the focus lost between.
+  window.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  f.input.Handle(window);
+  window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  f.input.Handle(window);
+  window.window.event = SDL_WINDOWEVENT_RESTORED;
+  f.input.Handle(window);
+  EXPECT_EQ(pause, (std::vector<bool>{true, false, true, false}));
 
   window.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   window.window.data1 = 1024;
