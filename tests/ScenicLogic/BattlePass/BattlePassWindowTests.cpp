@@ -44,7 +44,6 @@
 
 namespace TW::RH::Tests::BattlePass {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 namespace BP = SL::Battle::UI::WindowManagement::Windows::BattlePass;
@@ -79,12 +78,10 @@ class BattlePassWindowTest : public ::testing::Test {
     Ready();
   }
 
-  template <class T>
-  [[nodiscard]] std::shared_ptr<T> Rules() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
+  [[nodiscard]] CL::BattlePass::BattlePassManager& Pass() const {
+    return *Service<CL::BattlePass::BattlePassManager>();
   }
-  [[nodiscard]] CL::BattlePass::BattlePassManager& Pass() const { return *Rules<CL::BattlePass::BattlePassManager>(); }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Rules<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] BP::BattlePassWindow* Window() const {

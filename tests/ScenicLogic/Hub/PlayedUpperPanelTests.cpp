@@ -31,7 +31,6 @@
 
 namespace TW::RH::Tests::Hub {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Engine::Ui::UiTestDriver;
@@ -47,10 +46,6 @@ class PlayedUpperPanel : public ::testing::Test {
     loop_->Step(10);
     hub_ = FindHub(*host_);
     ASSERT_NE(hub_, nullptr);
-  }
-  template <class T>
-  [[nodiscard]] static std::shared_ptr<T> Service() {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
   }
   // The flying copies of a counter's icon that are in the air now.
   [[nodiscard]] int IconsInFlight(const std::string& counter) const {

@@ -30,7 +30,6 @@
 
 namespace TW::RH::Tests::FestivalWindow {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
@@ -79,12 +78,8 @@ class FestivalWindowTest : public ::testing::Test {
     Ready();
   }
 
-  template <class T>
-  [[nodiscard]] std::shared_ptr<T> Rules() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-  }
-  [[nodiscard]] CL::Festivals::FestivalManager& Festival() const { return *Rules<CL::Festivals::FestivalManager>(); }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Rules<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Festivals::FestivalManager& Festival() const { return *Service<CL::Festivals::FestivalManager>(); }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] FestivalAchievementsWindow* Window() const {
@@ -209,7 +204,7 @@ TEST_F(FestivalWindowTest, TheChestsSitAlongTheBarByTheirTotalsAndOnlyAnOpenWind
 
 TEST_F(FestivalWindowTest, TheCountdownsRedrawAtTheNextFullMinuteThenEveryMinute) {
   OpenFromHub();
-  const auto now = Rules<CL::TimeManagement::LocalClock>()->Now().time_since_epoch();
+  const auto now = Service<CL::TimeManagement::LocalClock>()->Now().time_since_epoch();
   const auto second = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 60'000 / 1000.0;
   const std::string end = kWindow + "/Panel/Header/endDate";
   const auto erase = [&] { Ui().Get(end).Get<Engine::Ui::Text>()->SetValue(""); };

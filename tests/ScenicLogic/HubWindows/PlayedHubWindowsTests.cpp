@@ -31,7 +31,6 @@
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
@@ -56,10 +55,6 @@ class PlayedHubWindows : public ::testing::Test {
   [[nodiscard]] bool Up(const std::string& path) {
     const auto ui = Ui();
     return ui.Exists(path) && ui.IsActive(path);
-  }
-  template <class T>
-  static std::shared_ptr<T> Rules() {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
   }
   void Step(int frames = 1) { game_.Loop().Step(frames); }
   // Closes the stage's results as a player would.
@@ -121,8 +116,8 @@ class PlayedHubWindows : public ::testing::Test {
 
 TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOnceAndARestartKeepsThem) {
   ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
-  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
-  auto wallet = Rules<CL::Currency::CurrencyManager>();
+  auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
+  auto wallet = Service<CL::Currency::CurrencyManager>();
   ASSERT_TRUE(quests && wallet);
   ASSERT_FALSE(Ui().Get(kHudQuestsBadge).Get<::TamberWorks::DailyQuestNotification>()->ShowTest());
   ExpectEachQuestEventRecomputes(kHudQuestsBadge);
@@ -140,11 +135,11 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   shopBadge->SetActive(true);
   for (int press = 0; press < 3; ++press) shopBadge->IncrementCounter();
   EXPECT_FALSE(shopBadge->Owner().ActiveSelf());
-  const auto badges = Rules<::TamberWorks::NotificationsManager>();
+  const auto badges = Service<::TamberWorks::NotificationsManager>();
   ASSERT_EQ(badges->State().NotificationStates.size(), 1u);
   const int64_t respawn = badges->State().NotificationStates[0].RespawnTime;
 
-  Rules<CL::BattleLogic::BattleManager>()->CompleteStage();
+  Service<CL::BattleLogic::BattleManager>()->CompleteStage();
   ASSERT_TRUE(CloseResults());
   ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
   EXPECT_TRUE(game_.RunUntil([&] { return Up(kQuestsBadge); }, 60)) << "the daily quests badge shows";
@@ -200,11 +195,11 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   wallet.reset();
   game_.Restart();
   ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
-  quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  quests = Service<CL::DailyQuests::DailyQuestsManager>();
   EXPECT_TRUE(quests->Quests()[0]->IsRewardTaken()) << "the claimed quest stays claimed";
   EXPECT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Collected);
-  EXPECT_EQ(Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard), afterAll);
-  const auto achievements = Rules<CL::Achievements::AchievementManager>();
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard), afterAll);
+  const auto achievements = Service<CL::Achievements::AchievementManager>();
   EXPECT_EQ(achievements->GetCurrentAchievement(CL::PlayerStatistics::GameStatistics::KillMonster).RequiredAmount, 50)
       << "the paid tier stays paid";
 
@@ -212,7 +207,7 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   auto* reborn = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
   ASSERT_NE(reborn, nullptr);
   // The shop has something to show: its badge is asked to show.
-  Rules<CL::Shop::ShopViewManager>()->HasAnyNotificationEnabled.SetValue(true);
+  Service<CL::Shop::ShopViewManager>()->HasAnyNotificationEnabled.SetValue(true);
   EXPECT_FALSE(reborn->Owner().ActiveSelf()) << "hidden until its time";
   game_.Loop().WallClock().Set(respawn + 1000);
   Step(3);
@@ -222,7 +217,7 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
 
 TEST_F(PlayedHubWindows, TheWindowCountsDownToTheResetAndANewQuestDayClosesIt) {
   ASSERT_TRUE(WaitForHub(Host(), [this] { Step(); }));
-  const auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  const auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
   ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
   // The game starts at 09:00 UTC; the quests restart at midnight.
   EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(0, 14), "New quests in ");

@@ -28,7 +28,6 @@
 
 namespace TW::RH::Tests::RecurringEventsWindow {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
@@ -64,18 +63,14 @@ class RecurringEventsWindowTest : public ::testing::Test {
     game_.WaitForStage();
     host_ = &game_.Host();
     loop_ = &game_.Loop();
-    Rules<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
+    Service<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
     ASSERT_TRUE(game_.RunUntil([&] { return Events().HasActiveEvent(); }));
   }
 
-  template <class T>
-  [[nodiscard]] std::shared_ptr<T> Rules() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-  }
   [[nodiscard]] CL::RecurringInGameEvents::RecurringEventsManager& Events() const {
-    return *Rules<CL::RecurringInGameEvents::RecurringEventsManager>();
+    return *Service<CL::RecurringInGameEvents::RecurringEventsManager>();
   }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Rules<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] RecurringEventsAchievementsWindow* Window() const {

@@ -29,7 +29,6 @@
 
 namespace TW::RH::Tests::HudBadges {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::PlayerStatistics::GameStatistics;
@@ -43,10 +42,6 @@ class PlayedHudBadges : public ::testing::Test {
  protected:
   PlayedHudBadges() : game_(777), host_(&game_.Host()), loop_(&game_.Loop()) {}
 
-  template <class T>
-  static std::shared_ptr<T> Rules() {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-  }
   [[nodiscard]] bool Up(const std::string& path) const {
     const UiTestDriver ui(host_->Ui());
     return ui.Exists(path) && ui.IsActive(path);
@@ -63,9 +58,9 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   loop_->Step(5);
   EXPECT_FALSE(Up(kQuestsBadge)) << "nothing waits at the start";
   EXPECT_FALSE(Up(kAchievementsBadge));
-  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
-  auto stats = Rules<CL::PlayerStatistics::StatisticsManager>();
-  auto achievements = Rules<CL::Achievements::AchievementManager>();
+  auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
+  auto stats = Service<CL::PlayerStatistics::StatisticsManager>();
+  auto achievements = Service<CL::Achievements::AchievementManager>();
   ASSERT_TRUE(quests && stats && achievements);
   const auto& kill = *quests->Quests()[0];
 
@@ -83,7 +78,7 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   EXPECT_TRUE(Up(kAchievementsBadge)) << "the first kill rung is reached";
 
   // Claimed as the quests window claims: the quest's experience, then the bar's reward it opened.
-  auto pass = Rules<CL::BattlePass::BattlePassManager>();
+  auto pass = Service<CL::BattlePass::BattlePassManager>();
   ASSERT_NE(pass, nullptr);
   ASSERT_TRUE(pass->IsActive()) << "a season covers the game's clock";
   const int32_t passExperience = pass->Processor().CurrentExperience();
@@ -99,7 +94,7 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   // Claimed as the achievements window claims a permanent achievement.
   auto& rung = achievements->GetCurrentAchievement(GameStatistics::KillMonster);
   ASSERT_GE(stats->GetCount(GameStatistics::KillMonster), rung.RequiredAmount);
-  Rules<CL::Currency::CurrencyManager>()->AddCurrencyAmount(rung.RewardType, rung.RewardAmount);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(rung.RewardType, rung.RewardAmount);
   achievements->CompleteAchievement(GameStatistics::KillMonster);
   host_->Bus()->PushEvent(SL::Battle::AchieveCompletedEvent{});
   CL::Achievements::AchievementHolder* next = nullptr;
@@ -114,22 +109,23 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
 
   // The player quits; the next start reads the same goals.
   const int32_t experienceAtQuit = pass->Processor().CurrentExperience();
-  const int64_t softAtQuit = Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  const int64_t softAtQuit =
+      Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   game_.Restart();
   host_ = &game_.Host();
   loop_ = &game_.Loop();
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
-  EXPECT_EQ(Rules<CL::BattlePass::BattlePassManager>()->Processor().CurrentExperience(), experienceAtQuit);
-  EXPECT_EQ(Rules<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softAtQuit);
-  const auto reloaded = Rules<CL::Achievements::AchievementManager>();
+  EXPECT_EQ(Service<CL::BattlePass::BattlePassManager>()->Processor().CurrentExperience(), experienceAtQuit);
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softAtQuit);
+  const auto reloaded = Service<CL::Achievements::AchievementManager>();
   EXPECT_TRUE(reloaded->GetAchievementsProgress().size() == achievements->GetAchievementsProgress().size());
-  EXPECT_EQ(Rules<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken(), true);
+  EXPECT_EQ(Service<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken(), true);
 }
 
 TEST_F(PlayedHudBadges, TheFestivalButtonFollowsTheExchangerAndItsMarkAWaitingChallenge) {
   ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(5);
-  auto festival = Rules<CL::Festivals::FestivalManager>();
+  auto festival = Service<CL::Festivals::FestivalManager>();
   ASSERT_NE(festival, nullptr);
   EXPECT_EQ(Up(kFestival), festival->IsFestivalExchangerActive());
   if (!festival->IsFestivalExchangerActive()) return;

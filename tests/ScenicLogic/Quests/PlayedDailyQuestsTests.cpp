@@ -26,7 +26,6 @@
 
 namespace TW::RH::Tests::PlayedQuests {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::PlayerStatistics::GameStatistics;
@@ -70,10 +69,6 @@ class PlayedDailyQuests : public ::testing::Test {
       if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
         enemy->Model()->BaseHealthCharacteristic()->SetHealth(enemy->Model()->BaseHealthCharacteristic()->MaxHealth());
   }
-  template <class T>
-  static std::shared_ptr<T> Rules() {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-  }
   static std::vector<std::string> SlotIds(const CL::DailyQuests::DailyQuestsManager& quests) {
     std::vector<std::string> ids;
     for (const auto* quest : quests.Quests())
@@ -89,8 +84,8 @@ class PlayedDailyQuests : public ::testing::Test {
 
 TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsThemUntilTheReset) {
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
-  auto stats = Rules<CL::PlayerStatistics::StatisticsManager>();
-  auto quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  auto stats = Service<CL::PlayerStatistics::StatisticsManager>();
+  auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
   ASSERT_NE(stats, nullptr);
   ASSERT_NE(quests, nullptr);
   EXPECT_EQ(stats->GetCount(GameStatistics::LogIn), 1);
@@ -110,7 +105,7 @@ TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsT
   EXPECT_EQ(stats->GetCount(GameStatistics::Level), 1 + log_->levels) << "one per hero level gained";
   EXPECT_EQ(quests->Quests()[2]->CurrentAmount(), std::min<int64_t>(log_->monsters, 50));
 
-  auto wallet = Rules<CL::Currency::CurrencyManager>();
+  auto wallet = Service<CL::Currency::CurrencyManager>();
   quests->TakeQuestReward(kill);
   EXPECT_TRUE(kill.IsRewardTaken());
   EXPECT_EQ(quests->CurrentExperience(), 30);
@@ -132,8 +127,8 @@ TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsT
   wallet.reset();
   Restart();
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
-  stats = Rules<CL::PlayerStatistics::StatisticsManager>();
-  quests = Rules<CL::DailyQuests::DailyQuestsManager>();
+  stats = Service<CL::PlayerStatistics::StatisticsManager>();
+  quests = Service<CL::DailyQuests::DailyQuestsManager>();
   EXPECT_EQ(stats->GetCount(GameStatistics::KillMonster), killsAtQuit + log_->monsters);
   EXPECT_EQ(stats->GetCount(GameStatistics::LogIn), 1) << "the same day";
   EXPECT_EQ(SlotIds(*quests), (std::vector<std::string>{"dq_kill_10", "dq_spend_100", "dq_kill_50_any"}));

@@ -33,7 +33,6 @@
 
 namespace TW::RH::Tests::ShopViews {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
@@ -48,11 +47,6 @@ const std::string kOld = kSlots + "chest_1";
 const std::string kRich = kSlots + "chest_2";
 const std::string kOne = kWindow + "/ChestOpen";
 const std::string kMany = kWindow + "/ChestOpenMany";
-
-template <class T>
-std::shared_ptr<T> Service() {
-  return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-}
 
 class PlayedChestShop : public ::testing::Test {
  protected:

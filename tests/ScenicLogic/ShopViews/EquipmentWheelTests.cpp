@@ -26,17 +26,11 @@
 
 namespace TW::RH::Tests::EquipmentWheel {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 namespace Wheel = SL::Battle::UI::WindowManagement::Windows::EquipmentRoulette;
 using CL::Equipment::EquipmentType;
 using CL::Equipment::Rarity;
-
-template <class T>
-std::shared_ptr<T> Service() {
-  return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-}
 
 float Gap(float a, float b) {
   const float d = std::fmod(std::fabs(a - b), 360.0f);

@@ -29,7 +29,6 @@
 
 namespace TW::RH::Tests::Tutorial {
 namespace {
-
 namespace SL = TW::RH::ScenicLogic;
 namespace SLT = TW::RH::ScenicLogic::Tutorial;
 namespace CL = TW::RH::CoreLogic;
@@ -54,10 +53,6 @@ class TutorialPlay {
       step_();
     }
     return done();
-  }
-  template <class T>
-  std::shared_ptr<T> Service() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
   }
   std::string Current() const {
     const auto tutorial = Service<SLT::TutorialManager>();
@@ -168,7 +163,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   EXPECT_EQ(play.WorldArrows(), 0) << "the arrow went with its step";
   ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
   play.RunUntil([&] { return !play.Shown(kLevelUp); });
-  const auto tutorial = play.Service<SLT::TutorialManager>();
+  const auto tutorial = Service<SLT::TutorialManager>();
   EXPECT_EQ(tutorial->ReceivedAbilities().at(1).AbilityId, "front_arrow");
   EXPECT_TRUE(tutorial->IsStepCompleted("Step_LevelUp"));
   play.GainLevel();
@@ -184,7 +179,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   }, 1800)) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
-  EXPECT_TRUE(play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
+  EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
   // A tap before the results have counted up is one they wait for; the player taps again, on the close
   // button when the results offer their advert.
   int taps = 0;
@@ -207,7 +202,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
       << play.Current();
   EXPECT_EQ(play.Current(), "Step_Talent_2");
   ASSERT_TRUE(play.ClickWhenShown(kTalentsUpgrade));
-  ASSERT_TRUE(play.RunUntil([&] { return !play.Service<SLT::TutorialManager>()->IsEnable(); }));
+  ASSERT_TRUE(play.RunUntil([&] { return !Service<SLT::TutorialManager>()->IsEnable(); }));
   EXPECT_EQ(play.Current(), "");
 
   // The next start: every step loads completed, none starts, no pointer shows.
@@ -237,7 +232,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
     ::_exit(4);
   play.GainLevel();
   if (play.LevelUpOffer().empty() || !play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0")) ::_exit(5);
-  if (!play.RunUntil([&] { return play.Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); })) ::_exit(6);
+  if (!play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); })) ::_exit(6);
   for (;;) {
     if (++frame % 30 == 0) (void)play.KillOne();
     loop->Step();
@@ -261,7 +256,7 @@ TEST(TutorialPlayed, AGameKilledDuringTheBattleStepsResumesAfterItsLastSavingSte
   auto host = MakeGameHost(application, loop);
   TutorialPlay play(*host, [&loop] { loop->Step(); });
   ASSERT_TRUE(WaitForHub(*host, [&loop] { loop->Step(); }));
-  const auto tutorial = play.Service<SLT::TutorialManager>();
+  const auto tutorial = Service<SLT::TutorialManager>();
   for (const char* saved : {"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp"})
     EXPECT_TRUE(tutorial->IsStepCompleted(saved)) << saved;
   EXPECT_FALSE(tutorial->IsStepCompleted("Step_Finish"));

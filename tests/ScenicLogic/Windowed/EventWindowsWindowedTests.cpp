@@ -17,6 +17,7 @@
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -29,16 +30,11 @@
 
 namespace TW::RH::Tests {
 namespace {
-
 namespace CL = TW::RH::CoreLogic;
 
 class EventWindowsWindowed : public SizedWindowedTest {
  protected:
   void SetUp() override { Open("RH event windows", "event-windows"); }
-  template <class T>
-  [[nodiscard]] std::shared_ptr<T> Rules() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-  }
 };
 
 TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerWithItsMilestones) {
@@ -48,7 +44,7 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
   const auto hub = Shot("festival-hub-" + Size() + ".png");
   EXPECT_TRUE(Near(At(hub, "MainScreen/FestivalButton/Icon"), Hex("#FF5FA8FF"), 24)) << "the hub's festival button";
 
-  Rules<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency, 200);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency, 200);
   ASSERT_TRUE(ui.Click("MainScreen/FestivalButton"));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
   const std::string window = "BattleWindows/FestivalAchievementsWindow";
@@ -96,11 +92,12 @@ TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer)
                        ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
     levelUps->Destroy();
   loop_->Step(2);
-  Rules<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
-  for (int frame = 0; frame < 30 && !Rules<CL::RecurringInGameEvents::RecurringEventsManager>()->HasActiveEvent(); ++frame)
+  Service<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
+  const auto events = Service<CL::RecurringInGameEvents::RecurringEventsManager>();
+  for (int frame = 0; frame < 30 && !events->HasActiveEvent(); ++frame)
     loop_->Step();
-  ASSERT_TRUE(Rules<CL::RecurringInGameEvents::RecurringEventsManager>()->HasActiveEvent());
-  Rules<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency, 45);
+  ASSERT_TRUE(events->HasActiveEvent());
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency, 45);
   host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::RecurringEventsAchievementsWindowData>(), true));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();

@@ -20,6 +20,7 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -35,21 +36,16 @@
 #include "WindowedGame.h"
 
 namespace {
-
 using namespace TW::RH;
 using TW::RH::Common::Vector2;
 using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
+using TW::RH::Tests::Service;
 
 const std::string kWindow = "BattleWindows/InventoryBattleWindow";
 const std::string kPanel = kWindow + "/Panel";
 const std::string kScroll = kPanel + "/lists/scroll";
 const std::string kInfo = kPanel + "/equipmentLayout/equipmentInfo";
-
-template <class T>
-std::shared_ptr<T> Service() {
-  return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-}
 
 class InventoryWindowWindowed : public ::testing::Test {
  protected:

@@ -25,6 +25,7 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -41,21 +42,16 @@
 #include "WindowedGame.h"
 
 namespace {
-
 using namespace TW::RH;
 using TW::RH::Common::Vector2;
 using TW::RH::Common::Vector3;
 using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
+using TW::RH::Tests::Service;
 
 const std::string kShop = "BattleWindows/LootBoxShopWindow";
 const std::string kSlots = kShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
 const std::string kWheel = "BattleWindows/EquipmentRouletteWindow";
-
-template <class T>
-std::shared_ptr<T> Service() {
-  return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
-}
 
 class ShopWindowWindowed : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -29,7 +30,6 @@
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::World {
-
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Common::Vector3;
@@ -103,10 +103,6 @@ class PlayedWorldBed : public ::testing::Test {
   }
   [[nodiscard]] std::shared_ptr<CL::BattleLogic::BattleManager> Battle() const {
     return CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
-  }
-  template <class T>
-  [[nodiscard]] std::shared_ptr<T> Service() const {
-    return CL::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
   }
   // The active gate whose root has that name; none when there is none.
   [[nodiscard]] SL::Gate* FindGate(const std::string& name) const {
