@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/PurchaseEvents.h"
 
 namespace TW::RH::CoreLogic::Shop {
@@ -177,3 +182,21 @@ std::optional<int64_t> IAPManager::GetSubscriptionExpiry(const std::string& stor
 }
 
 }  // namespace TW::RH::CoreLogic::Shop
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterIAPManager(ServiceCollection& services) {
+  // Real-money purchases go to the store the application root hands over (the local store on this
+  // machine); without one every purchase fails with a result.
+  services.AddSingleton<Shop::IAPManager, Shop::IIapManager>([](ServiceProvider& provider) {
+    const auto identity = provider.GetService<const Shop::StoreIdentity>();
+    return std::make_shared<Shop::IAPManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Heroes::HeroesManager>(),
+        provider.GetRequiredService<Heroes::HeroesSkinsManager>(), provider.GetService<Shop::LocalStore>(),
+        provider.GetService<Shop::IPurchaseScreen>(), identity ? identity->PackageName : std::string());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -12,6 +14,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
@@ -188,3 +191,19 @@ void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSale
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterSpecialItemSaleManager(ServiceCollection& services) {
+  services.AddSingleton<SpecialItemSale::SpecialItemSaleManager>([](ServiceProvider& provider) {
+    return std::make_shared<SpecialItemSale::SpecialItemSaleManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container
