@@ -169,7 +169,11 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
   }
   if (answer.Outcome == StoreOutcome::DuplicateTransaction)
     PushEvent(DuplicateTransactionEvent{GetConfigProductId(answer.ProductId)});
-  if (isCurrent) Finish(Failure(current_->entity, answer.Reason));
+  if (!isCurrent) return;
+  IapResult failure = Failure(current_->entity, answer.Reason);
+  // A deferred payment names the transaction that will be delivered later.
+  if (answer.Transaction) failure.TransactionId = answer.Transaction->TransactionId;
+  Finish(failure);
 }
 
 void IAPManager::Acknowledge(const std::string& transactionId) {

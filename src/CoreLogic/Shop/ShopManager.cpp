@@ -919,7 +919,7 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
       return grant([&] {
         Record(storeProductId);
         OnPostponedItemApplied.Emit(configId);
-        OnPostponedSaleItem.Emit(row);
+        OnPostponedSaleItem.Emit(row, transaction.TransactionId);
       });
     }
     for (const auto& entry : iap->MergeOfferDatas) {
