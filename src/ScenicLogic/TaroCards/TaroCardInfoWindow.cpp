@@ -11,6 +11,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/TaroCards/TaroCardView.h"
 
@@ -21,9 +22,14 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 namespace {
 
-void SetInfoLabel(const Engine::Ui::Element& root, const std::string& path, const std::string& text) {
+// The label gets the current language's font with its text.
+void SetInfoLabel(const Engine::Ui::Element& root, const std::string& path, const std::string& font,
+                  const std::string& text) {
   if (path.empty()) return;
-  if (auto* label = WidgetAt<Engine::Ui::Text>(root, path)) label->SetValue(text);
+  if (auto* label = WidgetAt<Engine::Ui::Text>(root, path)) {
+    if (!font.empty()) label->SetFont(font);
+    label->SetValue(text);
+  }
 }
 
 void ShowInfoPart(const Engine::Ui::Element& root, const std::string& path, bool on) {
@@ -94,11 +100,14 @@ void TaroCardInfoWindow::SetupView(const TaroCardView& card,
     copy.SetSize(card.Owner().Size());
     currentCard_ = &copy;
   }
-  SetInfoLabel(Owner(), cardNameText_, settings.Name);
-  SetInfoLabel(Owner(), cardDescriptionText_, settings.Description);
-  SetInfoLabel(Owner(), enhancementNameText_, settings.BuffName);
-  SetInfoLabel(Owner(), startPercentsText_, PercentText(settings.BasePercent));
-  SetInfoLabel(Owner(), finalPercentsText_, PercentText(settings.BuffedPercent));
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
+  const std::string font = localization ? localization->CurrentFontName() : std::string();
+  SetInfoLabel(Owner(), cardNameText_, font, settings.Name);
+  SetInfoLabel(Owner(), cardDescriptionText_, font, settings.Description);
+  SetInfoLabel(Owner(), enhancementNameText_, font, settings.BuffName);
+  SetInfoLabel(Owner(), startPercentsText_, font, PercentText(settings.BasePercent));
+  SetInfoLabel(Owner(), finalPercentsText_, font, PercentText(settings.BuffedPercent));
   ShowInfoPart(Owner(), enhancementDefaultText_, settings.IsMaxed);
   ShowInfoPart(Owner(), enhancementCostText_, !settings.IsMaxed);
   ShowInfoPart(Owner(), afterBuffInfoGo_, !settings.IsMaxed);

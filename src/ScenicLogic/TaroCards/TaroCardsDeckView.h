@@ -6,7 +6,8 @@
 //
 // Every refresh recreates the cards. Card buttons are destroyed at the end of the frame, never while an
 // action of theirs runs. Hiding the deck cancels a replacement in progress. A card worn in a place that
-// has no slot is logged once and shown among the collected cards, worn, so it can be taken off.
+// has no slot is logged once and shown among the collected cards, worn, so it can be taken off. A card's
+// element is named after its entry's unique id.
 //
 // Template: {"type": "TaroCardsDeckView", "root": "...", "closeButton": "...", "closeAllInfosButton": "...",
 //  "taroCardButtonTemplate": "...", "deckCardsView": "...", "cardReplacementView": "...",
