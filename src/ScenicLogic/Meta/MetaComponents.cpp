@@ -20,6 +20,15 @@
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/Inventory/HeroesButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardReplacementView.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSelectionButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSlotView.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
+#include "ScenicLogic/TaroCards/TaroCardInfoWindow.h"
+#include "ScenicLogic/TaroCards/TaroCardView.h"
+#include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
@@ -125,6 +134,16 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Inventory::DeconstructWindow>("DeconstructWindow");
   registry.Register<Meta::Inventory::CharacteristicController>("CharacteristicController");
   registry.Register<Meta::Inventory::HeroesButton>("HeroesButton");
+  registry.Register<TaroCards::TaroCardView>("TaroCardView");
+  registry.Register<TaroCards::TaroCardInfoWindow>("TaroCardInfoWindow");
+  registry.Register<TaroCards::TaroCardsDeckView>("TaroCardsDeckView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardInfoPanel>("TaroCardInfoPanel");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardSelectionButton>("TaroCardSelectionButton");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardReplacementView>("TaroCardReplacementView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardSlotView>("TaroCardSlotView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsLegendView>("TaroCardsLegendView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsButton>("TaroCardsButton");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsLayoutController>("TaroCardsLayoutController");
   registry.Register<Meta::EquipmentInfoWindow::ShopEquipmentInfoView>("ShopEquipmentInfoView");
   registry.Register<Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>("EquipmentInfoWindowFactory");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
