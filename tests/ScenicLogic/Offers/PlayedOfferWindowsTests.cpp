@@ -166,7 +166,23 @@ TEST_F(PlayedOfferWindows, AHeroPackAsksBeforeItIsTurnedDownAndItsTimeRunningOut
   EXPECT_EQ(discards.Of<CL::Offer::Events::DiscardOfferEvent>().size(), 1u) << "running out is no refusal";
 }
 
+TEST_F(PlayedOfferWindows, TheBackKeyAsksFirstAndASecondPressTurnsTheOfferDown) {
+  EventRecorder<CL::Offer::Events::DiscardOfferEvent> discards(*game.Host().Core().EventManager());
+  ASSERT_NO_FATAL_FAILURE(Open("hero_return_pack"));
+  Driver().PressBack();
+  game.Run(2);
+  EXPECT_TRUE(Shown(std::string(kPanel) + "closeConfirm"));
+  EXPECT_TRUE(discards.Of<CL::Offer::Events::DiscardOfferEvent>().empty());
+  Driver().PressBack();
+  game.Run(2);
+  EXPECT_FALSE(Shown(kWindow));
+  EXPECT_EQ(discards.Of<CL::Offer::Events::DiscardOfferEvent>().size(), 1u);
+}
+
 TEST_F(PlayedOfferWindows, APlainPackShowsItsPriceAloneAndItsFirstPartsAndAKindWithoutASceneShowsTheRigAlone) {
+  Push(SL::Meta::Meta_OffersCameraEvent{false, CL::Offer::OfferType::StarterPack});
+  EXPECT_FALSE(Camera().GetGameObject().ActiveSelf()) << "a hide without a show turns the rig off";
+  EXPECT_TRUE(Camera().OffersGoList().empty());
   ASSERT_NO_FATAL_FAILURE(Open("queen_pack"));
   const std::string panel = kPanel;
   EXPECT_EQ(Text(panel + "buyButton/price"), "4,99 $");
@@ -202,7 +218,10 @@ TEST_F(PlayedOfferWindows, APurchaseClosesTheWindowAndShowsTheRewardAndAFailedOn
   EXPECT_EQ(journal.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 1u);
   EXPECT_TRUE(Shown(kWindow)) << "a failed purchase leaves the window";
   EXPECT_TRUE(journal.Of<CL::Shop::Events::OfferBoughtEvent>().empty());
+  Click(std::string(kPanel) + "buyButton");
+  EXPECT_EQ(journal.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 1u) << "one request a second";
 
+  game.Loop().StepWith(1.1);
   Click(std::string(kPanel) + "buyButton");
   ASSERT_TRUE(game.RunUntil([&] { return !Shown(kWindow); }, 120));
   EXPECT_EQ(journal.Of<SL::Meta::HideProcessingLoaderEvent>().size(), 2u);
@@ -212,6 +231,14 @@ TEST_F(PlayedOfferWindows, APurchaseClosesTheWindowAndShowsTheRewardAndAFailedOn
   EXPECT_FALSE(journal.Of<CL::Rewards::RewardPopupEvent>()[0].ShowExperience);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 300);
   EXPECT_EQ(Service<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->BuyCount, 1);
+
+  (void)game.Host().Core().StateProvider()->Save(false);
+  game.Run(30);
+  game.Restart();
+  ASSERT_TRUE(game.RunUntil([&] { return FindHub(game.Host()) != nullptr; }, 3600));
+  EXPECT_EQ(Service<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->BuyCount, 1) << "after a restart";
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 300)
+      << "paid once";
 }
 
 TEST_F(PlayedOfferWindows, TheOfferIconFollowsTheIconOfferOpensItsWindowAndGoesWhenItIsBought) {

@@ -22,6 +22,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPrice.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackWindow.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -47,7 +48,10 @@ void MergePackWindow::Inject() {
 void MergePackWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
-  if (auto* buy = WidgetAt<Engine::Ui::Button>(view, buyButton_)) buy_ = buy->OnClick().Subscribe([this] { Buy(); });
+  // One purchase request per throttle period, however fast the button is pressed.
+  if (auto* buy = WidgetAt<Engine::Ui::Button>(view, buyButton_))
+    buy_ = Defaults::ConstDefaults::Throttle::Clicks(buy->OnClick().AsObservable(), GetWorld().GetTime())
+               .Subscribe([this](const auto&) { Buy(); });
   if (auto* close = WidgetAt<Engine::Ui::Button>(view, closeButton_))
     close_ = close->OnClick().Subscribe([this] { TryCloseStarterPackWindow(); });
   auto* block = WidgetAt<Pack::OfferPackWindow>(view, offer_);

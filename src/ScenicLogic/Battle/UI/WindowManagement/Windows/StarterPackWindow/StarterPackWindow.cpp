@@ -23,6 +23,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPrice.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
@@ -103,7 +104,10 @@ StarterPackCloseConfirm* StarterPackWindow::CloseConfirm() const {
 void StarterPackWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
-  if (auto* buy = WidgetAt<Engine::Ui::Button>(view, buyButton_)) buy_ = buy->OnClick().Subscribe([this] { Buy(); });
+  // One purchase request per throttle period, however fast the button is pressed.
+  if (auto* buy = WidgetAt<Engine::Ui::Button>(view, buyButton_))
+    buy_ = Defaults::ConstDefaults::Throttle::Clicks(buy->OnClick().AsObservable(), GetWorld().GetTime())
+               .Subscribe([this](const auto&) { Buy(); });
   if (auto* close = WidgetAt<Engine::Ui::Button>(view, closeButton_))
     close_ = close->OnClick().Subscribe([this] { TryCloseStarterPackWindow(); });
   // The first block of a type serves it; every block's slots are readied.
