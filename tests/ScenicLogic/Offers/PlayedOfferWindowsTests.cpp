@@ -60,7 +60,7 @@ class PlayedOfferWindows : public ::testing::Test {
     Push(SL::Battle::BattleShowWindowEvent(
         std::make_shared<SL::Battle::Types::StarterPackBattleWindowData>(offerId, onGameStart), true));
     ASSERT_TRUE(game.RunUntil([&] { return Shown(kWindow); }, 120)) << offerId;
-    game.Run(2);
+    game.Run(15);  // its content has grown in
   }
   [[nodiscard]] const CL::Offer::Data::OfferPackData& Pack(const std::string& offerId) {
     return Service<CL::Shop::ShopManager>()->OfferPacks().GetData(offerId);

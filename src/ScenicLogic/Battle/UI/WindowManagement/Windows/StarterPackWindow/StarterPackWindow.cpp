@@ -15,7 +15,9 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
@@ -120,9 +122,23 @@ void StarterPackWindow::OnCreated() {
   }
   if (auto* confirm = CloseConfirm()) confirm->Bind();
   if (auto* timer = WidgetAt<Meta::UI::TimerText>(view, timer_)) timer->Inject(localization_);
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  Engine::Ui::Element* content = view->Find(contentContainer_);
+  auto* group = view->Get<Engine::Ui::CanvasGroup>();
+  if (tweens && scheduler && content != nullptr && group != nullptr) {
+    Meta::ImmersionShowHideAnimation::Settings settings;
+    settings.duration = animationDuration_;
+    settings.scale = {animationScale_, animationScale_, 1.0f};
+    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens, *scheduler, *content, *group,
+                                                                             &settings);
+  }
 }
 
 void StarterPackWindow::OnDestroy() {
+  if (showHideAnimation_) showHideAnimation_->Stop();
+  showHideAnimation_.reset();
   buy_ = {};
   close_ = {};
   confirmYes_ = {};
@@ -166,6 +182,13 @@ void StarterPackWindow::PrepareForShowing() {
 void StarterPackWindow::ProcessShow() {
   BattleWindowOf::ProcessShow();
   Show();
+  if (IsShown() && showHideAnimation_) Engine::Tasks::Forget(showHideAnimation_->PlayShowAnimationAsync());
+}
+
+void StarterPackWindow::ProcessHide() {
+  BattleWindowOf::ProcessHide();
+  // The content is left at full size for the next showing.
+  if (showHideAnimation_) showHideAnimation_->Stop();
 }
 
 void StarterPackWindow::Show() {

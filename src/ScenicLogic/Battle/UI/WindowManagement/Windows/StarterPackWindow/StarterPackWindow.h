@@ -6,7 +6,9 @@
 // confirmation for offers set to ask. The offer's time running out closes it without turning it down.
 // The offer's scene is shown behind it while it is up, and the game is paused.
 //
-// Template fields ("window": {"fields": {...}}): "atlas" (icon table of the reward tiles), "discountKey"
+// Template fields ("window": {"fields": {...}}): "atlas" (icon table of the reward tiles), "contentContainer"
+// (the view path of the content that grows in, on real time, while the window root's CanvasGroup fades in),
+// "animationDuration" (seconds), "animationScale" (the content's scale it grows from), "discountKey"
 // (localisation key of the discount text, {0} the percentage), "priceHeightWithoutDiscount",
 // "priceHeightWithDiscount", and the view paths "offerClass", "price", "oldPrice", "discount",
 // "discountGo", "timer" (a TimerText), "onlyNowText", "availableForText", "buyButton", "closeButton",
@@ -29,6 +31,7 @@
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -85,7 +88,9 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
     using namespace TW::RH::Common::Json;
     using W = StarterPackWindow;
     static const auto fields = MakeFields<W>(
-        Field("atlas", &W::atlasPath_), Field("discountKey", &W::discountKey_),
+        Field("atlas", &W::atlasPath_), Field("contentContainer", &W::contentContainer_),
+        Field("animationDuration", &W::animationDuration_), Field("animationScale", &W::animationScale_),
+        Field("discountKey", &W::discountKey_),
         Field("priceHeightWithoutDiscount", &W::priceHeightWithoutDiscount_),
         Field("priceHeightWithDiscount", &W::priceHeightWithDiscount_), Field("price", &W::price_),
         Field("oldPrice", &W::oldPrice_), Field("discount", &W::discount_), Field("discountGo", &W::discountGo_),
@@ -114,6 +119,7 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   void ProcessShow() override;
   void FinalizeShowing() override;
   void PrepareForHiding() override;
+  void ProcessHide() override;
   void FinalizeHiding() override;
 
  private:
@@ -127,6 +133,9 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   void OfferTimeIsOverHandler(const CoreLogic::Shop::Events::OfferTimeIsOverEvent& e);
 
   std::string atlasPath_ = "Settings/ItemIcons";
+  std::string contentContainer_ = "Panel";
+  float animationDuration_ = 0.2f;
+  float animationScale_ = 0.2f;
   std::string discountKey_ = "Offer_discount";
   float priceHeightWithoutDiscount_ = 56.0f;
   float priceHeightWithDiscount_ = 40.0f;
@@ -150,6 +159,7 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
   std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager_;
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas_;
+  std::unique_ptr<Meta::ImmersionShowHideAnimation> showHideAnimation_;
   const CoreLogic::Offer::Data::OfferPackData* data_ = nullptr;
   bool offerOnGameStart_ = false;
   bool subscribed_ = false;
