@@ -140,6 +140,8 @@ TEST_F(PlayedOfferWindows, AHeroPackAsksBeforeItIsTurnedDownAndItsTimeRunningOut
   EXPECT_FALSE(Shown(panel + "starterPack"));
   EXPECT_EQ(Text(panel + "offerClass"), "HIT");
   EXPECT_EQ(Text(panel + "buyButton/oldPrice"), "5,98 $");
+  EXPECT_TRUE(Shown(panel + "onlyNowText")) << "an offer of now only";
+  EXPECT_EQ(Text(panel + "onlyNowText"), "Only now!");
   EXPECT_EQ(Camera().vampiressPackContainer.Get()->ChildCount(), 1u);
 
   Click(panel + "closeButton");
