@@ -30,6 +30,7 @@
 #include "ScenicLogic/TaroCards/TaroCardView.h"
 #include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
+#include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
@@ -177,6 +178,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
   registry.Register<Meta::UI::RewardPopupFactory>();
   registry.Register<Meta::Inventory::InventoryCameraController>();
+  registry.Register<Meta::Windows::Offers::OffersCameraController>();
   registry.Register<Meta::Characters::MetaHeroController>();
   registry.Register<Meta::CharactersSwitchController>();
 }
