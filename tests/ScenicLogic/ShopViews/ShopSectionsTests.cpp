@@ -14,6 +14,7 @@
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/State/ShopState.h"
@@ -22,10 +23,13 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Views/LootBoxes/LootBoxesView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
 
 namespace TW::RH::Tests::ShopViews {
@@ -40,6 +44,7 @@ const std::string kContent = kWindow + "/Panel/Scroll/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
 const std::string kCoins = kContent + "coinRect/CoinPacks/Slots/";
 const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
+const std::string kSpecial = kContent + "specialPackRect/SpecialPacks/";
 const std::string kOpening = kWindow + "/PremiumChestOpen";
 const std::string kInfo = kWindow + "/PremiumChestInfo";
 const std::string kConfirm = kWindow + "/Confirm";
@@ -105,6 +110,12 @@ class PlayedShopSections : public ::testing::Test {
   void SetKeys(ChestKeyType type, int32_t amount) const {
     const auto shop = Service<CL::Shop::ShopManager>();
     shop->AddChestKey(type, amount - shop->GetChestKeyAmount(type));
+  }
+  // What an opening gave shows in the reward pop-up over the shop; the player closes it.
+  void CloseRewardPopup() {
+    ASSERT_TRUE(game_->RunUntil([&] { return Up("RewardPopup/Close"); }, 300)) << "the reward pop-up";
+    ASSERT_TRUE(ui_.Click("RewardPopup/Close"));
+    ASSERT_TRUE(game_->RunUntil([&] { return !Up("RewardPopup/Close"); }, 300));
   }
   // Waits until the bought chest has opened and its first card shows.
   void WaitForFirstCard() {
@@ -358,6 +369,82 @@ TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRun
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(ui_.Text(gold + "header"), "20000");
   EXPECT_EQ(ui_.Text(gold + "buyButton/cost"), "<sprite name=Gold> 60");
+}
+
+TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTurnsTheDayAtMidnightOfItsCountdown) {
+  using SL::Meta::ShopScreen::BuyButtonType;
+  using SL::Meta::ShopScreen::LootBoxOpenedEvent;
+  EventRecorder<LootBoxOpenedEvent, CL::Rewards::RewardPopupEvent, SL::Meta::Meta_SystemMessageEvent,
+                SL::Meta::Meta_ShopSpecialWindowEvent, SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>
+      events(*game_->Host().Bus());
+  const auto shop = Service<CL::Shop::ShopManager>();
+  const auto& pack = shop->SpecialPacks().GetData("daily_special");
+  SetHard(300);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ScrollTo("specialPackRect");
+  const std::string slot = kSpecial + "Slots/daily_special/";
+  const auto button = [&] {
+    std::string shown;
+    for (const char* name : {"adsButton", "hardButton", "freeButton", "maximumButton"})
+      if (Up(slot + name)) shown += shown.empty() ? name : std::string("+") + name;
+    return shown;
+  };
+  EXPECT_EQ(ui_.Text(kSpecial + "timer"), "23h 59m");
+  EXPECT_EQ(button(), "adsButton");
+  EXPECT_TRUE(Up(slot + "adsButton/badge"));
+  EXPECT_EQ(ui_.Text(slot + "remaining"), "3 left today");
+  EXPECT_EQ(ui_.Text(slot + "header"), shop->GetSpecialPackBox(pack).Data.Name == "Shop_box_gold_name" ? "Gold box" : "Scroll box");
+
+  // An advert that is not watched to its end: the toast, and the day's first opening is still there.
+  auto* network = game_->Host().Core().AdNetwork();
+  ASSERT_NE(network, nullptr);
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::HiddenWithoutReward);
+  ASSERT_TRUE(ui_.Click(slot + "adsButton"));
+  ASSERT_TRUE(game_->RunUntil([&] { return !events.Of<SL::Meta::Meta_SystemMessageEvent>().empty(); }, 300));
+  EXPECT_EQ(events.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_connection");
+  EXPECT_EQ(shop->GetSpecialPackOpenCount(pack), 0);
+  network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
+  ASSERT_TRUE(ui_.Click(slot + "adsButton"));
+  ASSERT_TRUE(game_->RunUntil([&] { return !events.Of<CL::Rewards::RewardPopupEvent>().empty(); }, 300));
+  EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back(), (LootBoxOpenedEvent{"daily_special", BuyButtonType::Ads}));
+  ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
+  EXPECT_EQ(button(), "hardButton");
+  EXPECT_EQ(ui_.Text(slot + "cost"), "<sprite name=Gold> 100") << "the price of the second opening";
+  EXPECT_EQ(ui_.Text(slot + "remaining"), "2 left today");
+  for (const int64_t price : {100, 200}) {
+    const int64_t before = Hard();
+    ASSERT_TRUE(ui_.Click(slot + "hardButton"));
+    game_->Run(2);
+    EXPECT_EQ(Hard(), before - price);
+    ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
+  }
+  EXPECT_EQ(button(), "maximumButton") << "three openings, the day's last";
+  EXPECT_EQ(ui_.Text(slot + "remaining"), "0 left today");
+
+  // Gold short at the next day's second opening: the top-up strip over the shop, one order up; closing it -1.
+  SetHard(0);
+  game_->Loop().WallClock().Set(game_->Loop().WallClock().NowMilliseconds() + 24LL * 3600 * 1000);
+  game_->Run(70);
+  EXPECT_EQ(button(), "adsButton") << "a new day, rebound";
+  shop->IncreaseSpecialPackOpenCount(pack);
+  Window()->LootBoxes()->SpecialPacks()->UpdateViews();
+  ASSERT_EQ(button(), "hardButton");
+  ASSERT_TRUE(ui_.Click(slot + "hardButton"));
+  game_->Run(2);
+  ASSERT_EQ(events.Of<SL::Meta::Meta_ShopSpecialWindowEvent>().size(), 1u);
+  EXPECT_TRUE(Up(kWindow + "/TopUp"));
+  EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, 7) << "its canvas at 6, plus one";
+  EXPECT_EQ(events.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_gold");
+  ASSERT_TRUE(ui_.Click(kWindow + "/TopUp/strip/closeButton"));
+  EXPECT_FALSE(Up(kWindow + "/TopUp"));
+  EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, -1);
+
+  // The day's openings are saved.
+  const int32_t opened = shop->GetSpecialPackOpenCount(pack);
+  game_->Restart();
+  ASSERT_NO_FATAL_FAILURE(game_->WaitForStage());
+  const auto again = Service<CL::Shop::ShopManager>();
+  EXPECT_EQ(again->GetSpecialPackOpenCount(again->SpecialPacks().GetData("daily_special")), opened);
 }
 
 TEST(PlayedShopSectionsBelowLevel, BelowEveryRequiredLevelThePremiumSectionHidesAndStillCountsAsSeen) {

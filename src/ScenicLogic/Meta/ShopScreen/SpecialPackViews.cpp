@@ -191,9 +191,15 @@ void SpecialPackController::UpdateViews() {
 void SpecialPackController::UpdateTimer() {
   if (!services_.shop) return;
   int64_t left = services_.shop->TimeToUpdateSpecialPack();
+  // The rules start the new day as soon as they are asked after the old one ran out, so a countdown that
+  // went up is a new day as much as one that reached 0.
+  const bool newDay = left <= 0 || (lastLeft_ >= 0 && left > lastLeft_);
   if (left <= 0) {
     services_.shop->UpdateSpecialPackTimer();
     left = services_.shop->TimeToUpdateSpecialPack();
+  }
+  lastLeft_ = left;
+  if (newDay) {
     for (SpecialPackSlotView& slot : slots_) {
       slot.Dispose();
       Bind(slot);

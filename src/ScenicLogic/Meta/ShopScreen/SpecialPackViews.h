@@ -93,6 +93,8 @@ class SpecialPackController {
   std::vector<SpecialPackSlotView> slots_;
   ChestShopServices services_;
   bool counting_ = false;
+  // Milliseconds left at the last reading; -1 before the first.
+  int64_t lastLeft_ = -1;
   float untilTick_ = 0.0f;
   // Advert answers may come after the section is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
