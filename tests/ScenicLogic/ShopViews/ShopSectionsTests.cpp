@@ -362,6 +362,12 @@ TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRun
   ASSERT_TRUE(ui_.Click(ads + "adsButton"));
   game_->Run(120);
   EXPECT_EQ(Soft(), spent) << "presses are ignored";
+  Close();
+  game_->Loop().WallClock().Set(game_->Loop().WallClock().NowMilliseconds() + 4LL * 3600 * 1000);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(Up(ads + "adsButton/badge")) << "restocked after its four hours";
+  EXPECT_EQ(ui_.Text(ads + "adsButton/badge/text"), "1");
+  EXPECT_EQ(ui_.Sprite(ads + "adsButton"), "ShopPacks/ads_available");
 
   // A level band later the gold line has its new crystals and price.
   Close();
