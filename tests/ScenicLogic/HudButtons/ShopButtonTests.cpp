@@ -122,9 +122,7 @@ TEST_F(BadgeGroup, ABadgeChangeRefreshesTheGroupButALevelUpAloneDoesNot) {
 
 class ShopButton : public ::testing::Test {
  protected:
-  ShopButton()
-      : bed({{"shop_section_chests", 2}, {"shop_section_premium", 3}, {"shop_section_coins", 3},
-             {"shop_section_crystals", 5}, {"shop_section_special", 3}}) {
+  ShopButton() : bed({{"shop_section_chests", 2}, {"shop_section_coins", 3}, {"shop_section_crystals", 5}}) {
     hud = &bed.AddHud();
     bed.tw.loop.Step();
   }

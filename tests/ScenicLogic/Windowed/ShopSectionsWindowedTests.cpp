@@ -4,6 +4,8 @@
 // strip of gem packs opens over the shop.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <memory>
 #include <string>
 
@@ -95,6 +97,15 @@ class ShopSectionsWindowed : public ::testing::Test {
     const auto seen = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_TRUE(Tests::Near(seen, Hex(rgb), 18)) << what << ": " << Tests::Describe(seen);
   }
+  // Other windows on a shared X server may take the focus, and the game in the background takes no input.
+  void Click(const std::string& path) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+    loop_->Step();
+    game_->ClickAt(game_->PixelOf(path));
+  }
   [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
 
   std::unique_ptr<Tests::WindowedGame> game_;
@@ -113,11 +124,11 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   // The hero's rise brings the starter offer first.
   const std::string offer = "BattleWindows/StarterPackWindow/Panel/closeButton";
   if (game_->RunUntil([&] { return Up(offer); }, 60)) {
-    game_->ClickAt(game_->PixelOf(offer));
+    Click(offer);
     ASSERT_TRUE(game_->RunUntil([&] { return !Up(offer); }, 120));
     loop_->Step(30);
   }
-  game_->ClickAt(game_->PixelOf("BattleHud/Menu/ShopButton"));
+  Click("BattleHud/Menu/ShopButton");
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   for (const char* rect : {"chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
@@ -134,7 +145,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto& resist = shop->PremiumChestPacks().GetData("premium_resist");
   EXPECT_EQ(Text(kPremium + "premium_resist/single/sale/new"), shop->GetCost(resist));
 
-  game_->ClickAt(game_->PixelOf(kPremium + "premium_cube/single"));
+  Click(kPremium + "premium_cube/single");
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
   loop_->Step(24);  // 0.4 s: the chest's opening effect is on
   const auto opening = Shot("premium-opening.png");
@@ -143,14 +154,14 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/openBtn"); }, 120));
   loop_->Step(30);
   Shot("premium-card.png");
-  game_->ClickAt(game_->PixelOf(kShop + "/PremiumChestOpen/skipButton"));
+  Click(kShop + "/PremiumChestOpen/skipButton");
   loop_->Step(2);
-  game_->ClickAt(game_->PixelOf(kShop + "/PremiumChestOpen/closeButton"));
+  Click(kShop + "/PremiumChestOpen/closeButton");
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/PremiumChestOpen"); }, 30));
   EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard), 0);
 
   ScrollTo("cristalRect");
-  game_->ClickAt(game_->PixelOf(kCrystals + "crystal_gold/buyButton"));
+  Click(kCrystals + "crystal_gold/buyButton");
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/Confirm"); }, 30));
   loop_->Step(30);
   const auto confirm = Shot("crystal-confirm.png");
@@ -160,7 +171,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto& row = shop->CrystalPacks().GetCurrentProgressionData(rows);
   EXPECT_EQ(Text(kShop + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
   EXPECT_EQ(Text(kShop + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
-  game_->ClickAt(game_->PixelOf(kShop + "/Confirm/closeButton"));
+  Click(kShop + "/Confirm/closeButton");
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/Confirm"); }, 30));
 
   // What a purchase short of gold raises: the strip of gem packs over the shop.
@@ -170,7 +181,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto topUp = Shot("top-up.png");
   ExpectColour(topUp, kShop + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
   EXPECT_EQ(Text(kShop + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
-  game_->ClickAt(game_->PixelOf(kShop + "/TopUp/strip/closeButton"));
+  Click(kShop + "/TopUp/strip/closeButton");
   loop_->Step(3);
   EXPECT_FALSE(Up(kShop + "/TopUp"));
   EXPECT_TRUE(Up(kShop));

@@ -53,10 +53,9 @@ void SpecialPackSlotView::SetIcon(const char* path, const std::string& id) const
   image->SetSprite(sprite ? *sprite : std::string());
 }
 
-void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction, InfoAction infoAction) {
+void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction) {
   data_ = data;
   clickAction_ = std::move(clickAction);
-  clickInfoAction_ = std::move(infoAction);
   if (data_ == nullptr || !shopManager_) return;
   specialPackBox_ = &shopManager_->GetSpecialPackBox(*data_);
   SetIcon("icon/pack", data_->Data.Icon);
@@ -71,9 +70,6 @@ void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAct
       if (data_ != nullptr && clickAction_) clickAction_(*data_, type);
     };
   };
-  listen("infoButton", [this] {
-    if (data_ != nullptr && clickInfoAction_) clickInfoAction_(*data_);
-  });
   listen("hardButton", buy(CrystalOpenType::Hard));
   listen("adsButton", buy(CrystalOpenType::Ads));
   listen("freeButton", buy(CrystalOpenType::Free));
@@ -143,8 +139,7 @@ void SpecialPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesRe
 void SpecialPackController::Bind(SpecialPackSlotView& slot) {
   const SpecialPack* pack = nullptr;
   if (services_.shop && !services_.shop->SpecialPacks().TryGetData(slot.Id(), pack)) pack = nullptr;
-  slot.Initialize(pack, [this](const SpecialPack& bought, CrystalOpenType type) { OnClickBuyButton(bought, type); },
-                  nullptr);
+  slot.Initialize(pack, [this](const SpecialPack& bought, CrystalOpenType type) { OnClickBuyButton(bought, type); });
 }
 
 void SpecialPackController::Initialize() {

@@ -6,8 +6,7 @@
 // new box. Gold short: the top-up strip, the request for the coin packs and the toast.
 //
 // Elements: the section holds "timer" (a Text) and "Slots/<pack id>", each slot "header", "description",
-// "remaining", "cost" (Texts), "icon/pack" and "icon/box" (Images), and the buttons "infoButton",
-// "adsButton" (with the badge "adsButton/badge"), "hardButton", "freeButton" (with "freeButton/badge")
+// "remaining", "cost" (Texts), "icon/pack" and "icon/box" (Images), and the buttons "adsButton" (with the badge "adsButton/badge"), "hardButton", "freeButton" (with "freeButton/badge")
 // and "maximumButton".
 #pragma once
 
@@ -32,11 +31,10 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class SpecialPackSlotView {
  public:
   using BuyAction = std::function<void(const CoreLogic::Shop::Data::SpecialPack&, CoreLogic::Shop::Data::CrystalOpenType)>;
-  using InfoAction = std::function<void(const CoreLogic::Shop::Data::SpecialPack&)>;
 
   explicit SpecialPackSlotView(Engine::Ui::Element& root);
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons, const ChestShopServices& services);
-  void Initialize(const CoreLogic::Shop::Data::SpecialPack* data, BuyAction clickAction, InfoAction infoAction);
+  void Initialize(const CoreLogic::Shop::Data::SpecialPack* data, BuyAction clickAction);
   void Dispose();
   void UpdateView();
   void Toggle(bool active) const;
@@ -53,7 +51,6 @@ class SpecialPackSlotView {
   const CoreLogic::Shop::Data::SpecialPack* data_ = nullptr;
   const CoreLogic::Shop::Data::SpecialPackBox* specialPackBox_ = nullptr;
   BuyAction clickAction_;
-  InfoAction clickInfoAction_;
   std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
