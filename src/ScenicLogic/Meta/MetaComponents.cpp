@@ -43,8 +43,12 @@
 #include "ScenicLogic/Meta/ScreenRequestController.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
 #include "ScenicLogic/Meta/ShopScreen/RewardView.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopInfoViewBase.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
@@ -98,6 +102,10 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ShopScreen::ChestAnimation>("ChestAnimation");
   registry.Register<Meta::ShopScreen::CardAnimation>("CardAnimation");
   registry.Register<Meta::ShopScreen::RewardView>("RewardView");
+  registry.Register<Meta::ShopScreen::AppearingElement>("AppearingElement");
+  registry.Register<Meta::ShopScreen::PremiumChestPackSlot>("PremiumChestPackSlot");
+  registry.Register<Meta::ShopScreen::CrystalPackSlot>("CrystalPackSlot");
+  registry.Register<Meta::ShopScreen::PremiumChestAnimation>("PremiumChestAnimation");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");
