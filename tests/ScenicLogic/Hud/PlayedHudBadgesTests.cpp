@@ -224,13 +224,13 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   const auto& kill = *quests->Quests()[0];
   int frame = 0;
   ASSERT_TRUE(game_.RunUntil([&] {
-    if (kill.IsCompleted() && events->HasActiveEvent() && Up("BattleHud/Menu/DailyQuestsButton") &&
-        Up("BattleHud/Menu/AchievementsButton"))
+    if (kill.IsCompleted() && Up("BattleHud/Menu/DailyQuestsButton") && Up("BattleHud/Menu/AchievementsButton"))
       return true;
     PlayFrame(frame++);
     return false;
   }, 60 * 240));
   EXPECT_EQ(events->CurrentEventId(), "event_hunt") << "the first event on the local calendar";
+
   // No further ability choice covers the windows.
   if (auto* levelUps =
           host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
@@ -250,7 +250,8 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
     loop_->Step();
   }
 
-  // The quest claimed in its window fills the pass.
+  // The quest claimed in its window fills the pass. The battle's windows lie over the HUD by now: the
+  // window is asked for as its button asks.
   ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), "BattleWindows/DailyQuestsWindow/Panel"));
   const int32_t passExperience = pass->Processor().CurrentExperience();
   ASSERT_TRUE(ClaimFirstReady("BattleWindows/DailyQuestsWindow/Panel/Quests/Scroll/Viewport/Content"));
