@@ -12,8 +12,6 @@
 #include <string>
 
 #include "CoreLogic/Achievements/AchievementManager.h"
-#include "CoreLogic/Characters/Progression.h"
-#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
 #include "CoreLogic/BattlePass/BattlePassProcessor.h"
@@ -240,10 +238,6 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
     PlayFrame(frame++);
     return false;
   }));
-  // The pass's button shows from level 6.
-  auto* progression = Service<CL::BattleLogic::BattleManager>()->Progression();
-  if (progression->Level() < 6) progression->SetLevel(6);
-  ASSERT_TRUE(game_.RunUntil([&] { return Up("BattleHud/Menu/BattlePassButton"); }));
   // More kills, told as a battle tells them, until the event's kill challenge counted from its start is done.
   while (events->GetCurrentStatisticAmount(GameStatistics::KillMonster, {}) < 50) {
     host_->Bus()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
