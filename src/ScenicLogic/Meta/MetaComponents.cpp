@@ -41,6 +41,9 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/Settings/CreatorsButton.h"
+#include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
+#include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
@@ -65,6 +68,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
@@ -95,6 +99,10 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>("QualitySelectWindow");
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
+  registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectButton>("LanguageSelectButton");
+  registry.Register<Meta::Settings::CreatorsButton>("CreatorsButton");
+  registry.Register<Meta::Settings::CreatorsWindow>("CreatorsWindow");
+  registry.Register<Meta::Settings::CreatorsScrollRect>("CreatorsScrollRect");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
