@@ -5,6 +5,7 @@
 // played round that a restart keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
@@ -330,11 +332,18 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
     EXPECT_EQ(Up(block + "/soft"), c.soft);
     EXPECT_EQ(Up(block + "/hard"), c.hard);
   }
-  // An unknown kind starts nothing: the price area stays as it was and the button takes no press.
+  // An unknown kind is logged and starts nothing: the price area stays as it was and the button takes no
+  // press.
   {
     PriceKindOverride kind(Price("hero_2"), HeroPriceKind::Unknown);
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_1")));
+    std::vector<std::string> errors;
+    const auto sink = CL::Debug::SetSink([&](CL::LogType type, std::string_view line) {
+      if (type == CL::LogType::Error) errors.emplace_back(line);
+    });
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
+    CL::Debug::SetSink(sink);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "SetBuyButtonState: ArgumentOutOfRangeException"), errors.end());
     EXPECT_FALSE(Interactable(kButtons + "/buyButton"));
     EXPECT_TRUE(Up(kButtons + "/buyButton/simple")) << "left as the last kind drew it";
     EventRecorder<SL::Meta::ShowProcessingLoaderEvent> loader(*game_->Host().Bus());
@@ -454,6 +463,18 @@ TEST_F(HeroPanels, PriceAndRewardRowsReadAsTheirDataSays) {
   EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), "x 500");
   price.Set({.Level = 2, .SoftCurrencyPrice = 500, .ProgressCurrencyPrice = 30});
   EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"), tokens + " 12/30");
+  // A next level that costs no tokens hides the token part of the price.
+  {
+    auto& next = const_cast<CL::Heroes::Data::HeroesProgressData&>(*Heroes()->GetNextLevelData("hero_1"));
+    const CL::Heroes::Data::HeroesProgressData kept = next;
+    next.ProgressCurrencyPrice = 0;
+    Ui().Get(kUpgrade).Get<Select::HeroUpgradeLayoutController>()->SetInfo("hero_1");
+    EXPECT_FALSE(Up(kUpgrade + "/price/heroProgress"));
+    EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), fmt::format("x {}", next.SoftCurrencyPrice));
+    next = kept;
+    Ui().Get(kUpgrade).Get<Select::HeroUpgradeLayoutController>()->SetInfo("hero_1");
+    EXPECT_TRUE(Up(kUpgrade + "/price/heroProgress"));
+  }
 
   // The packed rewards of hero_1, in definition order, at his level 1.
   const auto& rewards = Heroes()->GetHeroProgressData("hero_1");
