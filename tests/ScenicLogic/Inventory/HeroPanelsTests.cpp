@@ -625,6 +625,21 @@ TEST_F(HeroPanels, TheBuyHeroFaceOfTheSkinsFollowsThePriceKind) {
   }
 }
 
+TEST_F(HeroPanels, AHeroBoughtFromHisSkinsIsTakenIntoBattle) {
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, HeroGlobalChangedEvent> events(
+      *game_->Host().Bus());
+  ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::Soft, 3000));
+  ASSERT_NO_FATAL_FAILURE(OpenSelection());
+  ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_2"));
+  ASSERT_EQ(SkinButtonShown(), "buyHeroButton");
+  ASSERT_NO_FATAL_FAILURE(Tap(kSkinButtons + "/buyHeroButton"));
+  EXPECT_TRUE(Heroes()->GetHeroState("hero_2")->IsBought);
+  EXPECT_EQ(Heroes()->CurrentHero(), "hero_2");
+  EXPECT_EQ(events.Of<HeroGlobalChangedEvent>().size(), 1u) << "the battle is told of its new hero";
+  EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 1u);
+  EXPECT_EQ(events.Of<SL::Meta::HideProcessingLoaderEvent>().size(), 1u);
+}
+
 TEST_F(HeroPanels, ASkinBoughtAtTheStoreIsWornAndACancelledOneChangesNothing) {
   EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, HeroGlobalChangedEvent> events(
       *game_->Host().Bus());

@@ -132,7 +132,6 @@ void HeroesSkinsLayoutController::Show(const std::string& heroId) {
 }
 
 void HeroesSkinsLayoutController::Hide() {
-  heroBuying_.clear();
   OnClosed.Emit();
   SetCanvas(false);
 }
@@ -235,9 +234,11 @@ void HeroesSkinsLayoutController::OnPurchaseFailed(const CoreLogic::Shop::Events
 }
 
 void HeroesSkinsLayoutController::OnHeroBought(const HeroesEvents::HeroBoughtEvent& event) {
-  // Only the hero bought from this panel, while it shows, becomes the hero used in battle.
-  if (!IsShown() || event.HeroId != heroBuying_ || !heroesManager_) return;
+  if (event.HeroId != heroBuying_ || !heroesManager_) return;
   heroBuying_.clear();
+  if (eventManager_) eventManager_->PushEvent(HideProcessingLoaderEvent{});
+  // Only the hero bought from this panel, while it shows, becomes the hero used in battle.
+  if (!IsShown()) return;
   const auto* hero = heroesManager_->GetHeroState(event.HeroId);
   const std::string skin = hero ? hero->SelectedSkin : std::string();
   MakeCurrent(event.HeroId);
@@ -246,7 +247,9 @@ void HeroesSkinsLayoutController::OnHeroBought(const HeroesEvents::HeroBoughtEve
 }
 
 void HeroesSkinsLayoutController::OnHeroBuyingRefused(const HeroesEvents::HeroBuyingRefusedEvent&) {
+  if (heroBuying_.empty()) return;
   heroBuying_.clear();
+  if (eventManager_) eventManager_->PushEvent(HideProcessingLoaderEvent{});
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins

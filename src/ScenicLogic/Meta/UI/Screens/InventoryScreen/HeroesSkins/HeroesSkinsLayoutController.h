@@ -108,7 +108,8 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  // The hero whose purchase this panel started, until the rules answer.
+  // The hero whose purchase this panel started, until the rules answer (also after the panel closed, so
+  // that the loader hides).
   std::string heroBuying_;
   // A skin purchase started here waits for the store.
   bool skinBuying_ = false;
