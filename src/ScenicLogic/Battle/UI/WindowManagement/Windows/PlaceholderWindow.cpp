@@ -8,11 +8,8 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   // One line per window still to be built; a window built for real takes its line out.
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
   registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

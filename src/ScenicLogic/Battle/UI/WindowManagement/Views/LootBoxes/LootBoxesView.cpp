@@ -12,6 +12,8 @@ using CoreLogic::Shop::ShopType;
 LootBoxesView::LootBoxesView(Engine::Ui::Element& root) : root_(&root) {
   if (Engine::Ui::Element* chests = root.Find("chestsRect/Chests"))
     chestPackController_ = std::make_unique<Meta::ShopScreen::ChestPackController>(*chests);
+  if (Engine::Ui::Element* noAds = root.Find("noAdsRect/NoAds"))
+    noAdsController_ = noAds->Get<Meta::UI::Screens::ShopScreen::NoAdsController>();
 }
 
 void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services) {
@@ -23,12 +25,14 @@ void LootBoxesView::Initialize() {
 }
 
 void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
+  if (noAdsController_ && noAdsController_->Owner().ActiveInHierarchy()) noAdsController_->OnEnabled();
   if (!chestPackController_) return;
   chestPackController_->UpdateViews();
   chestPackController_->OnAfterEnabled(random);
 }
 
 void LootBoxesView::OnBeforeDisabled() {
+  if (noAdsController_) noAdsController_->OnDisabled();
   if (chestPackController_) chestPackController_->OnBeforeDisabled();
 }
 
@@ -57,7 +61,8 @@ Engine::Ui::Element* LootBoxesView::GetRect(ShopType type) const {
 
 bool LootBoxesView::HasController(ShopType type) const {
   // The other sections come with their own controllers; until then they stay hidden.
-  return type == ShopType::ChestPack && chestPackController_ != nullptr;
+  return (type == ShopType::ChestPack && chestPackController_ != nullptr) ||
+         (type == ShopType::NoAds && noAdsController_ != nullptr);
 }
 
 void LootBoxesView::DisableAllRects() {

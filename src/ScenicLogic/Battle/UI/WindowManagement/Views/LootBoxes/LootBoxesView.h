@@ -3,7 +3,8 @@
 //
 // Elements: the section rectangles "offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
 // "premiumChestsRect", "specialPackRect", "battlePassRect" below the list; the chest controller's section
-// is "chestsRect/Chests"; "empty" (a text, may be missing) shows while no section does.
+// is "chestsRect/Chests", the no-ads section's "noAdsRect/NoAds"; "empty" (a text, may be missing) shows
+// while no section does.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "CoreLogic/Shop/ShopType.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
+#include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
 
 namespace TW::RH::Engine {
 class Random;
@@ -45,6 +47,7 @@ class LootBoxesView {
 
   Engine::Ui::Element* root_;
   std::unique_ptr<Meta::ShopScreen::ChestPackController> chestPackController_;
+  Meta::UI::Screens::ShopScreen::NoAdsController* noAdsController_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes
