@@ -282,17 +282,19 @@ TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsIt
     const char* name;
     std::vector<ShopType> types;
     bool chests;
+    bool noAds;
   } cases[] = {
-      {"empty list", {}, false},
-      {"coins only", {ShopType::CoinPack}, false},
-      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, false},
-      {"chests twice", {ShopType::ChestPack, ShopType::ChestPack}, true},
+      {"empty list", {}, false, false},
+      {"coins only", {ShopType::CoinPack}, false, false},
+      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, false, true},
+      {"chests twice", {ShopType::ChestPack, ShopType::ChestPack}, true, false},
   };
   for (const auto& c : cases) {
     view->SetShopTypes(c.types);
     EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/chestsRect"), c.chests) << c.name;
-    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), !c.chests) << c.name;
-    for (const char* rect : {"offersRect", "noAdsRect", "coinRect", "cristalRect", "premiumChestsRect", "specialPackRect",
+    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/noAdsRect"), c.noAds) << c.name;
+    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), !c.chests && !c.noAds) << c.name;
+    for (const char* rect : {"offersRect", "coinRect", "cristalRect", "premiumChestsRect", "specialPackRect",
                              "battlePassRect"})
       EXPECT_FALSE(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect)) << c.name << " " << rect;
   }
