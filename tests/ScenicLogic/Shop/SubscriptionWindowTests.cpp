@@ -12,9 +12,11 @@
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SelectedSubscriptionPlanView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionPlanButton.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
@@ -24,6 +26,7 @@ namespace {
 
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
+using SL::Battle::UI::WindowManagement::Windows::Subscription::SelectedSubscriptionPlanView;
 using SL::Battle::UI::WindowManagement::Windows::Subscription::SubscriptionPlanButton;
 
 constexpr const char* kWindow = "BattleWindows/SubscriptionWindow";
@@ -95,6 +98,38 @@ TEST_F(SubscriptionWindowPlayed, ThePlansShowTheirStorePricesAndThePickMovesWith
   EXPECT_EQ(after.sprite, "Items/Legendary");
   EXPECT_NEAR(after.scale, SubscriptionPlanButton::SelectedSize, 1e-4);
   EXPECT_NEAR(after.highlight, 1.0f, 1e-4);
+}
+
+TEST_F(SubscriptionWindowPlayed, FewerPlansThanButtonsLeaveTheRestUnsetAndPickNothing) {
+  auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
+  registry.Register<SubscriptionPlanButton>(SubscriptionPlanButton::kTypeName);
+  registry.Register<SelectedSubscriptionPlanView>(SelectedSubscriptionPlanView::kTypeName);
+  nlohmann::json plans = {{"name", "Plans"},
+                          {"widgets",
+                           {{{"type", "SelectedSubscriptionPlanView"},
+                             {"initialSelectedButtonIndex", 1},
+                             {"subscriptionButtons", {"b0", "b1", "b2"}}}}},
+                          {"children", nlohmann::json::array()}};
+  for (const char* name : {"b0", "b1", "b2"})
+    plans["children"].push_back(
+        {{"name", name},
+         {"widgets",
+          {{{"type", "Image"}},
+           {{"type", "Button"}},
+           {{"type", "SubscriptionPlanButton"}, {"activeSprite", "on"}, {"disabledSprite", "off"}}}},
+         {"children",
+          {{{"name", "price"}, {"widgets", {{{"type", "Text"}}}}},
+           {{"name", "selection"}, {"widgets", {{{"type", "CanvasGroup"}, {"alpha", 0}}}}}}}});
+  const auto element = Engine::Ui::BuildElement(plans, registry);
+  auto* view = element->Get<SelectedSubscriptionPlanView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->ButtonCount(), 3u);
+  view->Start(subscription, "");
+  EXPECT_NE(view->Button(0)->SubscriptionData(), nullptr);
+  EXPECT_NE(view->Button(1)->SubscriptionData(), nullptr);
+  EXPECT_EQ(view->Button(2)->SubscriptionData(), nullptr) << "two plans for three buttons";
+  EXPECT_EQ(view->SelectedPlan(), nullptr) << "no plan is picked";
+  EXPECT_EQ(element->Find("b1")->Get<Engine::Ui::Image>()->Sprite(), "") << "nothing drawn as picked";
 }
 
 TEST_F(SubscriptionWindowPlayed, SubscribeBuysThePickedPlanAndTheWindowClosesOnceItIsActive) {
