@@ -11,6 +11,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
@@ -18,6 +19,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
 
 namespace TW::RH::Tests::NoAdsSection {
 namespace {
@@ -108,6 +110,31 @@ TEST_F(NoAdsSectionPlayed, ThePurchaseHidesTheLoaderOnEveryEndAndASuccessHidesTh
   SetLevel(3);
   ASSERT_NO_FATAL_FAILURE(OpenShop());
   EXPECT_FALSE(Shown(kContent)) << "bought: never offered again";
+}
+
+TEST_F(NoAdsSectionPlayed, AProductTheCatalogueLacksShowsNoPriceAndStartsNothing) {
+  using SL::Meta::UI::Screens::ShopScreen::NoAdsController;
+  auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
+  registry.Register<NoAdsController>(NoAdsController::kTypeName);
+  const nlohmann::json section = {
+      {"name", "NoAds"},
+      {"widgets", {{{"type", "NoAdsController"}, {"id", "no_such_product"}}}},
+      {"children",
+       {{{"name", "content"}},
+        {{"name", "buy"},
+         {"widgets", {{{"type", "Image"}}, {{"type", "Button"}}}},
+         {"children", {{{"name", "price"}, {"widgets", {{{"type", "Text"}, {"text", "-"}}}}}}}}}}};
+  const auto element = Engine::Ui::BuildElement(section, registry);
+  auto* controller = element->Get<NoAdsController>();
+  ASSERT_NE(controller, nullptr);
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent> loader(*game.Host().Core().EventManager());
+  controller->OnEnabled();
+  EXPECT_EQ(element->Find("buy/price")->Get<Engine::Ui::Text>()->Value(), "-") << "no price written";
+  controller->ClickBuyButton();
+  game.Run(30);
+  EXPECT_TRUE(loader.Of<SL::Meta::ShowProcessingLoaderEvent>().empty()) << "no loader left up";
+  EXPECT_FALSE(NoAds()->IsBoughtInApp());
+  controller->OnDisabled();
 }
 
 }  // namespace
