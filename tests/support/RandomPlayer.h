@@ -6,7 +6,8 @@
 //
 // A window is answered a random moment after it shows, as a person would; a game that stands still with no
 // window up (an overlay outside the window manager) gets a random press anywhere but the pause button. Only
-// controls that nothing covers are pressed; a window without one gets the back key.
+// controls that nothing covers are pressed; a window whose controls are all covered (a pop-up over it) gets
+// a press on the cover, and one without any the back key.
 #pragma once
 
 #include <algorithm>
@@ -147,10 +148,15 @@ class RandomPlayer {
   void PressAnywhere(double now) {
     if (now < answerAt_) return;
     answerAt_ = now + Between(0.5, 1.5);
+    ClickOne(LiveAnywhere());
+  }
+
+  // Every control of the interface but the pause button.
+  [[nodiscard]] std::vector<Engine::Ui::Element*> LiveAnywhere() const {
     std::vector<Engine::Ui::Element*> live;
     for (const auto& root : ui_.Roots()) CollectLive(*root, live);
     std::erase_if(live, [](const Engine::Ui::Element* element) { return element->Name() == "PauseButton"; });
-    ClickOne(std::move(live));
+    return live;
   }
 
   static void CollectLive(Engine::Ui::Element& element, std::vector<Engine::Ui::Element*>& live) {
@@ -162,10 +168,16 @@ class RandomPlayer {
   }
 
   // Presses one of the controls that a press at its centre would reach (nothing covers it); with none,
-  // the back key, as a person facing a screen without a way out would.
+  // one of whatever covers them (a pop-up over the window), else the back key, as a person facing a
+  // screen without a way out would.
   void ClickOne(std::vector<Engine::Ui::Element*> live) {
     if (ui_.Events().IsBlocked()) return;
-    std::erase_if(live, [this](Engine::Ui::Element* element) { return !Reaches(*element); });
+    const auto covered = [this](Engine::Ui::Element* element) { return !Reaches(*element); };
+    std::erase_if(live, covered);
+    if (live.empty()) {
+      live = LiveAnywhere();
+      std::erase_if(live, covered);
+    }
     if (live.empty()) {
       driver_.PressBack();
       lastPress_ = "back";

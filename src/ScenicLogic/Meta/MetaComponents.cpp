@@ -76,7 +76,12 @@
 #include "ScenicLogic/Meta/UI/AnimationTimer.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsDayViews.h"
+#include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsRegularWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsStartWindow.h"
+#include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
 #include "ScenicLogic/Meta/UI/TimerText.h"
+#include "ScenicLogic/Meta/DailyRewardsButton.h"
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
 #include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
@@ -177,6 +182,13 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::TimerText>(Meta::UI::TimerText::kTypeName);
   registry.Register<Meta::UI::RewardPopup>(Meta::UI::RewardPopup::kTypeName);
   registry.Register<Meta::UI::RewardWindowScrollPanelOffset>(Meta::UI::RewardWindowScrollPanelOffset::kTypeName);
+  registry.Register<Meta::DailyRewardsButton>(Meta::DailyRewardsButton::kTypeName);
+  registry.Register<Meta::UI::Windows::DailyRewardsWindow::DailyRewardsStartDay>(
+      Meta::UI::Windows::DailyRewardsWindow::DailyRewardsStartDay::kTypeName);
+  registry.Register<Meta::UI::Windows::DailyRewardsWindow::DailyRewardsRegularDay>(
+      Meta::UI::Windows::DailyRewardsWindow::DailyRewardsRegularDay::kTypeName);
+  registry.Register<Meta::UI::Screens::ShopScreen::NoAdsController>(
+      Meta::UI::Screens::ShopScreen::NoAdsController::kTypeName);
   registry.Register<Meta::UpperPanel::AddCurrencyController>("AddCurrencyController");
   registry.Register<Meta::UpperPanel::AddCurrencyAnimation>("AddCurrencyAnimation");
   registry.Register<Meta::UpperPanel::AddEnergyController>("AddEnergyController");
@@ -191,6 +203,8 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::ScreenRequestController>();
   registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();
   registry.Register<Meta::UI::Windows::InventoryWindow::InventoryWindow>();
+  registry.Register<Meta::UI::Windows::DailyRewardsWindow::DailyRewardsStartWindow>();
+  registry.Register<Meta::UI::Windows::DailyRewardsWindow::DailyRewardsRegularWindow>();
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
   registry.Register<Meta::UI::RewardPopupFactory>();
   registry.Register<Meta::Inventory::InventoryCameraController>();

@@ -122,7 +122,9 @@ TEST_F(BadgeGroup, ABadgeChangeRefreshesTheGroupButALevelUpAloneDoesNot) {
 
 class ShopButton : public ::testing::Test {
  protected:
-  ShopButton() : bed({{"shop_section_chests", 2}, {"shop_section_coins", 3}, {"shop_section_crystals", 5}}) {
+  ShopButton()
+      : bed({{"shop_section_chests", 2}, {"shop_section_coins", 3}, {"shop_section_crystals", 5},
+             {"shop_section_no_ads", 3}}) {
     hud = &bed.AddHud();
     bed.tw.loop.Step();
   }
@@ -156,15 +158,15 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
       std::dynamic_pointer_cast<ScenicLogic::Battle::Types::LootBoxWindowData>(request.windowData);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::PremiumChestPack,
-                                                    ShopType::CoinPack, ShopType::SpecialPack}));
+                                                    ShopType::CoinPack, ShopType::SpecialPack, ShopType::NoAds}));
   EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
   EXPECT_FALSE(Badge().IsActive()) << "its press limit of three is reached";
 
   bed.progression->RiseTo(5);
-  EXPECT_EQ(Opener().ActiveShopTypes().size(), 5u);
-  EXPECT_EQ(data->ShopTypes.size(), 4u) << "an open shop keeps the sections it was opened with";
+  EXPECT_EQ(Opener().ActiveShopTypes().size(), 6u);
+  EXPECT_EQ(data->ShopTypes.size(), 5u) << "an open shop keeps the sections it was opened with";
   EXPECT_FALSE(Badge().IsActive()) << "counted out: hidden for its cooldown";
 }
 

@@ -286,7 +286,7 @@ TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsIt
   } cases[] = {
       {"empty list", {}, ""},
       {"coins only", {ShopType::CoinPack}, "coinRect"},
-      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, ""},
+      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, "noAdsRect"},
       {"chests twice", {ShopType::ChestPack, ShopType::ChestPack}, "chestsRect"},
   };
   for (const auto& c : cases) {

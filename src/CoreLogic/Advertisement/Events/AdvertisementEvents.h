@@ -17,8 +17,8 @@ namespace TW::RH::CoreLogic::Advertisement::Events {
 enum class PlayerActionOnReward : int32_t {
   NotOpened = 0,      // it ran out unanswered
   Closed = 1,         // the player closed the offer window
-  Watched = 2,        // the advertisement started, or its reward was granted at once
-  CanNotWatched = 3,  // no advertisement could be started
+  Watched = 2,        // the advertisement was watched to its end, or its reward was granted at once
+  CanNotWatched = 3,  // no advertisement could be shown, or it ended without its reward
 };
 
 // How the device reaches the network at a moment.

@@ -27,6 +27,9 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SelectedSubscriptionPlanView.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionPlanButton.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
@@ -60,6 +63,7 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::Windows::AchievementsWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::FestivalAchievementsWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::RecurringEventsAchievementsWindow>();
+  registry.Register<Battle::UI::WindowManagement::Windows::Subscription::SubscriptionWindow>();
 }
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
@@ -76,6 +80,9 @@ void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
       Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);
   namespace Windows = Battle::UI::WindowManagement::Windows;
+  registry.Register<Windows::Subscription::SelectedSubscriptionPlanView>(
+      Windows::Subscription::SelectedSubscriptionPlanView::kTypeName);
+  registry.Register<Windows::Subscription::SubscriptionPlanButton>(Windows::Subscription::SubscriptionPlanButton::kTypeName);
   registry.Register<Windows::QuestItem>(Windows::QuestItem::kTypeName);
   registry.Register<Windows::QuestsListController>(Windows::QuestsListController::kTypeName);
   registry.Register<Windows::DailyQuestExpProgressionController>(Windows::DailyQuestExpProgressionController::kTypeName);

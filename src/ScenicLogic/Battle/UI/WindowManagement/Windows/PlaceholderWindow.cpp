@@ -8,9 +8,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   // One line per window still to be built; a window built for real takes its line out.
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -27,7 +27,10 @@ LootBoxesView::LootBoxesView(Engine::Ui::Element& root)
       coinPackController_(SectionAt<Meta::ShopScreen::CoinPackController>(root, "coinRect/CoinPacks")),
       crystalPackController_(SectionAt<Meta::ShopScreen::CrystalPackController>(root, "cristalRect/CrystalPacks")),
       specialPackController_(
-          SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")) {}
+          SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")) {
+  if (Engine::Ui::Element* noAds = root.Find("noAdsRect/NoAds"))
+    noAdsController_ = noAds->Get<Meta::UI::Screens::ShopScreen::NoAdsController>();
+}
 
 void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services,
                            std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
@@ -48,6 +51,7 @@ void LootBoxesView::Initialize() {
 }
 
 void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
+  if (noAdsController_ && noAdsController_->Owner().ActiveInHierarchy()) noAdsController_->OnEnabled();
   UpdateViews();
   if (coinPackController_) coinPackController_->UpdateViews();
   if (crystalPackController_) crystalPackController_->UpdateViews();
@@ -61,6 +65,7 @@ void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
 }
 
 void LootBoxesView::OnBeforeDisabled() {
+  if (noAdsController_) noAdsController_->OnDisabled();
   if (chestPackController_) chestPackController_->OnBeforeDisabled();
   if (specialPackController_) specialPackController_->OnBeforeDisabled();
 }
@@ -100,6 +105,7 @@ bool LootBoxesView::HasController(ShopType type) const {
     case ShopType::CoinPack: return coinPackController_ != nullptr;
     case ShopType::CrystalPack: return crystalPackController_ != nullptr;
     case ShopType::SpecialPack: return specialPackController_ != nullptr;
+    case ShopType::NoAds: return noAdsController_ != nullptr;
     default: return false;
   }
 }

@@ -4,7 +4,8 @@
 // Elements: the section rectangles "offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
 // "premiumChestsRect", "specialPackRect", "battlePassRect" below the list; the controllers' sections are
 // "chestsRect/Chests", "premiumChestsRect/PremiumChests", "coinRect/CoinPacks",
-// "cristalRect/CrystalPacks" and "specialPackRect/SpecialPacks"; "empty" (a text, may be missing) shows while no section does.
+// "cristalRect/CrystalPacks" and "specialPackRect/SpecialPacks", the no-ads section's "noAdsRect/NoAds";
+// "empty" (a text, may be missing) shows while no section does.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
 #include "ScenicLogic/Meta/ShopScreen/SpecialPackViews.h"
+#include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
 
 namespace TW::RH::Engine {
 class Random;
@@ -65,6 +67,7 @@ class LootBoxesView {
   std::unique_ptr<Meta::ShopScreen::CoinPackController> coinPackController_;
   std::unique_ptr<Meta::ShopScreen::CrystalPackController> crystalPackController_;
   std::unique_ptr<Meta::ShopScreen::SpecialPackController> specialPackController_;
+  Meta::UI::Screens::ShopScreen::NoAdsController* noAdsController_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes

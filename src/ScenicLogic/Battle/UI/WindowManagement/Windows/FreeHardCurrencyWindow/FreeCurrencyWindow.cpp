@@ -13,6 +13,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -95,8 +96,8 @@ void FreeCurrencyWindow::PrepareForShowing() {
   const std::string font = localizationManager_ ? localizationManager_->CurrentFontName() : std::string();
   if (auto* ads = WidgetAt<Engine::Ui::Button>(View(), adsButton_)) ads->SetInteractable(CanWatch());
   if (localizationManager_) {
-    SetLabel(WidgetAt<Engine::Ui::Text>(View(), adsText_), localizationManager_->GetTranslation("Window_energy_get"),
-             font);
+    SetLabel(WidgetAt<Engine::Ui::Text>(View(), adsText_),
+             "<sprite name=AD> " + localizationManager_->GetTranslation("Window_energy_get"), font);
     const std::string_view key = RewardNameKey(cachedWindowData_->TypeReward);
     if (key.empty()) {
       CoreLogic::Debug::LogError("TypeReward " +
@@ -108,6 +109,26 @@ void FreeCurrencyWindow::PrepareForShowing() {
   }
   SetLabel(WidgetAt<Engine::Ui::Text>(View(), price_),
            "x" + CoreLogic::Currency::CurrencyManager::ConvertCurrency(cachedWindowData_->CurrencyAmount), font);
+  if (auto* icon = WidgetAt<Engine::Ui::Image>(View(), rewardIcon_))
+    icon->SetSprite(RewardSprite(cachedWindowData_->TypeReward));
+}
+
+const std::string& FreeCurrencyWindow::RewardSprite(TypeReward type) const {
+  const std::string* sprite = nullptr;
+  switch (type) {
+    case TypeReward::Soft: sprite = &crystalIcon_; break;
+    case TypeReward::Hard: sprite = &goldIcon_; break;
+    case TypeReward::Amethyst: sprite = &amethystIcon_; break;
+    case TypeReward::WeaponScroll: sprite = &weaponScrollIcon_; break;
+    case TypeReward::RingScroll: sprite = &ringScrollIcon_; break;
+    case TypeReward::ArmorScroll: sprite = &armorScrollIcon_; break;
+    case TypeReward::PetScroll: sprite = &petScrollIcon_; break;
+    case TypeReward::CommonKey: sprite = &commonKeyIcon_; break;
+    case TypeReward::RareKey: sprite = &rareKeyIcon_; break;
+    case TypeReward::FestivalCurrency: sprite = &festivalCurrencyIcon_; break;
+    default: break;
+  }
+  return sprite != nullptr && !sprite->empty() ? *sprite : fallbackIcon_;
 }
 
 void FreeCurrencyWindow::ShowAd() {
@@ -115,33 +136,33 @@ void FreeCurrencyWindow::ShowAd() {
   // No view left today: the button is inactive, and a press that comes anyway asks for no ad.
   if (!CanWatch()) return;
   const auto data = cachedWindowData_;
-  auto done = [window = Engine::Handle<FreeCurrencyWindow>(this)](bool result) {
-    if (FreeCurrencyWindow* self = window.Get()) self->OnAdFinished(result);
+  auto done = [window = Engine::Handle<FreeCurrencyWindow>(this), data](bool result) {
+    if (FreeCurrencyWindow* self = window.Get()) self->OnAdFinished(*data, result);
   };
-  const bool ok = advertisementManager_ &&
-                  advertisementManager_->TryToShowRewarded(
-                      CoreLogic::Advertisement::AdvertisementManager::VideoRewarded, done,
-                      CoreLogic::Advertisement::AdvertisingPlacementType::FreeCurrency, data->TypeReward,
-                      data->CurrencyAmount);
-  if (!advertisementManager_) done(false);
-  if (const auto bus = Bus())
-    bus->PushEvent(RewardedGameHudEvent{ok ? PlayerActionOnReward::Watched : PlayerActionOnReward::CanNotWatched,
-                                        data->TypeReward, data->CurrencyAmount});
+  // The rules always answer, at once (a benefit skips the advert, or none can be shown) or when the
+  // advert ends; the outcome is reported from that answer.
+  if (!advertisementManager_) {
+    done(false);
+    return;
+  }
+  (void)advertisementManager_->TryToShowRewarded(CoreLogic::Advertisement::AdvertisementManager::VideoRewarded, done,
+                                                 CoreLogic::Advertisement::AdvertisingPlacementType::FreeCurrency,
+                                                 data->TypeReward, data->CurrencyAmount);
 }
 
-void FreeCurrencyWindow::OnAdFinished(bool result) {
-  if (!cachedWindowData_) return;
+void FreeCurrencyWindow::OnAdFinished(const Types::FreeHardCurrencyWindowData& data, bool result) {
   const auto bus = Bus();
   if (result) {
     if (bus) bus->PushEvent(CoreLogic::AdaptiveRV::ConsentRvEvent{});
-    Grant();
+    Grant(data);
     if (IsShown()) HideRequest();
-    return;
-  }
-  if (bus) {
+  } else if (bus) {
     bus->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
-    bus->PushEvent(CoreLogic::AdaptiveRV::RefuseRvEvent{cachedWindowData_->TypeReward});
+    bus->PushEvent(CoreLogic::AdaptiveRV::RefuseRvEvent{data.TypeReward});
   }
+  if (bus)
+    bus->PushEvent(RewardedGameHudEvent{result ? PlayerActionOnReward::Watched : PlayerActionOnReward::CanNotWatched,
+                                        data.TypeReward, data.CurrencyAmount});
 }
 
 void FreeCurrencyWindow::Close() {
@@ -154,9 +175,9 @@ void FreeCurrencyWindow::Close() {
   HideRequest();
 }
 
-void FreeCurrencyWindow::Grant() {
-  const TypeReward type = cachedWindowData_->TypeReward;
-  const int64_t amount = cachedWindowData_->CurrencyAmount;
+void FreeCurrencyWindow::Grant(const Types::FreeHardCurrencyWindowData& data) {
+  const TypeReward type = data.TypeReward;
+  const int64_t amount = data.CurrencyAmount;
   const auto quantity = static_cast<int32_t>(amount);
   auto* ads = advertisementManager_.get();
   const auto bus = Bus();

@@ -1,11 +1,15 @@
-// The free-currency window the battle interface's rewarded offer opens: the offered reward and its amount,
-// a watch button and a close button. A watched ad pays through the advertising rules within the day's
-// allowance (with none left the watch button is inactive) and closes the window; a failed one shows the
-// connection message and leaves it open; closing refuses the offer. Every outcome is reported on the bus.
-// The game is paused while it is open.
+// The free-currency window the battle interface's rewarded offer opens: the offered reward's icon, name and
+// amount, a watch button and a close button. A watched ad pays through the advertising rules within the
+// day's allowance (with none left the watch button is inactive) and closes the window; a failed one shows
+// the connection message and leaves it open; closing refuses the offer. Every outcome is reported on the
+// bus once the advert has answered, so a failed advert never counts as watched. The game is paused while
+// it is open.
 //
 // Template fields ("window": {"fields": {...}}): the paths of "closeButton", "adsButton", "adsText",
-// "price" and "rewardName".
+// "price", "rewardName" and "rewardIcon"; the sprite of each reward ("crystalIcon" for soft currency,
+// "goldIcon" for hard, "amethystIcon", "weaponScrollIcon", "ringScrollIcon", "armorScrollIcon",
+// "petScrollIcon", "commonKeyIcon", "rareKeyIcon", "festivalCurrencyIcon"), and "fallbackIcon" for a
+// reward without one.
 #pragma once
 
 #include <memory>
@@ -39,7 +43,17 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
     using W = FreeCurrencyWindow;
     static const auto fields = MakeFields<W>(Field("closeButton", &W::closeButton_), Field("adsButton", &W::adsButton_),
                                              Field("adsText", &W::adsText_), Field("price", &W::price_),
-                                             Field("rewardName", &W::rewardName_));
+                                             Field("rewardName", &W::rewardName_), Field("rewardIcon", &W::rewardIcon_),
+                                             Field("crystalIcon", &W::crystalIcon_), Field("goldIcon", &W::goldIcon_),
+                                             Field("amethystIcon", &W::amethystIcon_),
+                                             Field("weaponScrollIcon", &W::weaponScrollIcon_),
+                                             Field("ringScrollIcon", &W::ringScrollIcon_),
+                                             Field("armorScrollIcon", &W::armorScrollIcon_),
+                                             Field("petScrollIcon", &W::petScrollIcon_),
+                                             Field("commonKeyIcon", &W::commonKeyIcon_),
+                                             Field("rareKeyIcon", &W::rareKeyIcon_),
+                                             Field("festivalCurrencyIcon", &W::festivalCurrencyIcon_),
+                                             Field("fallbackIcon", &W::fallbackIcon_));
     return fields;
   }
 
@@ -50,6 +64,8 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
   void Close();
   // Whether the watch button may ask for an ad: a reward paid through the daily allowance needs a view left.
   [[nodiscard]] bool CanWatch() const;
+  // The reward's sprite on the window; the fallback for a reward without one.
+  [[nodiscard]] const std::string& RewardSprite(CoreLogic::Advertisement::TypeReward type) const;
 
  protected:
   void OnCreated() override;
@@ -57,14 +73,26 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
   void PrepareForShowing() override;
 
  private:
-  void OnAdFinished(bool result);
-  void Grant();
+  void OnAdFinished(const Types::FreeHardCurrencyWindowData& data, bool result);
+  void Grant(const Types::FreeHardCurrencyWindowData& data);
 
   std::string closeButton_ = "Panel/closeButton";
   std::string adsButton_ = "Panel/adsButton";
   std::string adsText_ = "Panel/adsButton/label";
   std::string price_ = "Panel/price";
   std::string rewardName_ = "Panel/rewardName";
+  std::string rewardIcon_ = "Panel/rewardIcon";
+  std::string crystalIcon_;
+  std::string goldIcon_;
+  std::string amethystIcon_;
+  std::string weaponScrollIcon_;
+  std::string ringScrollIcon_;
+  std::string armorScrollIcon_;
+  std::string petScrollIcon_;
+  std::string commonKeyIcon_;
+  std::string rareKeyIcon_;
+  std::string festivalCurrencyIcon_;
+  std::string fallbackIcon_;
 
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;

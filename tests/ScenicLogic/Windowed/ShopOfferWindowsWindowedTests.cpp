@@ -1,0 +1,156 @@
+// The free-currency, subscription and daily-reward windows and the shop's no-ads section in the played
+// game in a window: each reached as a player reaches it, pictured, and checked by its main colours and by
+// the texts the rules give it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Ui/ScrollArea.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/GameHost.h"
+#include "WindowedGame.h"
+
+namespace TW::RH::Tests::ShopOfferWindowShots {
+namespace {
+
+namespace CL = TW::RH::CoreLogic;
+namespace SL = TW::RH::ScenicLogic;
+
+class ShopOfferWindowsWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    WindowedGame::Def def;
+    def.title = "RH shop offer windows";
+    def.width = kPortraitWidth;
+    def.height = kPortraitHeight;
+    def.input = true;
+    game_ = std::make_unique<WindowedGame>(def);
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    for (const char* sheet : {"Items", "Inline", "Rewards", "Chests"})
+      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+    ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+    loop_->Step(60);  // the loading screen fades away
+  }
+  void TearDown() override { game_.reset(); }
+
+  [[nodiscard]] bool Up(const std::string& path) const {
+    const Engine::Ui::UiTestDriver ui(host_->Ui());
+    return ui.Exists(path) && ui.IsActive(path);
+  }
+  bool Open(const std::string& button, const std::string& window) {
+    Engine::Ui::UiTestDriver ui(host_->Ui());
+    if (!ui.Click(button)) return false;
+    return game_->RunUntil([&] { return Up(window); });
+  }
+  Platform::Sdl::Pixels Shot(const std::string& file) {
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
+    EXPECT_TRUE(SaveShot(shot, "shop-offer-windows", file));
+    return shot;
+  }
+  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path, float dx = 0.0f,
+                            float dy = 0.0f) const {
+    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
+    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + TW::RH::Common::Vector2{dx, dy});
+    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+  [[nodiscard]] std::string Text(const std::string& path) const {
+    return Engine::Ui::UiTestDriver(host_->Ui()).Text(path);
+  }
+
+  std::unique_ptr<WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(ShopOfferWindowsWindowed, TheStartWindowComesFromTheHubButtonAndItsDaysScrollByFingerAndWheel) {
+  const std::string window = "BattleWindows/DailyRewardsStartWindow";
+  ASSERT_TRUE(Open("MainScreen/DailyRewardsButton", window));
+  loop_->Step(30);
+  const std::string day1 = window + "/Panel/Scroll/Viewport/Content/Day1";
+  EXPECT_EQ(Text(day1 + "/day"), "Day 1");
+  const auto shot = Shot("daily-rewards-start.png");
+  const auto claim = At(shot, day1 + "/getButton", -60.0f);
+  EXPECT_GT(claim[1], 0x80) << "the green claim button";
+  EXPECT_LT(claim[0], 0x60);
+  const auto later = At(shot, window + "/Panel/Scroll/Viewport/Content/Day2", 0.0f, 30.0f);
+  EXPECT_LT(later[0] + later[1] + later[2], 3 * 0x70) << "a later day's dark back";
+
+  auto* scroll = host_->Ui().Find(window + "/Panel/Scroll")->Get<Engine::Ui::ScrollArea>();
+  game_->ExpectScrollsByMouseFingerAndWheel(game_->PixelOf(window + "/Panel/Scroll"),
+                                            [scroll] { return scroll->NormalizedPosition().y; });
+  PushWheel(-4);
+  loop_->Step(30);
+  Shot("daily-rewards-start-scrolled.png");
+}
+
+TEST_F(ShopOfferWindowsWindowed, TheHudsCrownOpensTheSubscriptionWindowWithThePickedPlanInGold) {
+  ASSERT_TRUE(game_->LoadStage());
+  const std::string window = "BattleWindows/SubscriptionWindow";
+  ASSERT_TRUE(Open("BattleHud/SubscriptionButton", window));
+  loop_->Step(30);
+  const auto subscription = host_->Core().GetManager<CL::Subscription::SubscriptionStateManager>();
+  EXPECT_EQ(Text(window + "/Panel/Plans/plan_0/price"),
+            subscription->GetCost(*subscription->GetSubscriptionData(0)));
+  const auto shot = Shot("subscription.png");
+  const auto picked = At(shot, window + "/Panel/Plans/plan_0", 0.0f, 50.0f);
+  EXPECT_GT(picked[0], 0xC0) << "the gold of the picked plan";
+  EXPECT_LT(picked[2], 0x90);
+  const auto other = At(shot, window + "/Panel/Plans/plan_1", 0.0f, 50.0f);
+  EXPECT_NEAR(other[0], other[2], 0x30) << "the grey of the other plan";
+}
+
+TEST_F(ShopOfferWindowsWindowed, TheHubsShopShowsTheNoAdsSectionWithItsStorePrice) {
+  host_->Core().GetManager<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(3);
+  loop_->Step(30);
+  const std::string content =
+      "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
+  ASSERT_TRUE(Open("MainScreen/BottomBar/Shop", content));
+  loop_->Step(30);
+  EXPECT_EQ(Text(content + "/buy/price"), "2,99 $");
+  const auto shot = Shot("shop-no-ads.png");
+  const auto icon = At(shot, content + "/icon", -40.0f, 40.0f);
+  EXPECT_GT(icon[0], 0xC0) << "the red advert sign";
+  EXPECT_LT(icon[1], 0x70);
+  const auto buy = At(shot, content + "/buy", -90.0f);
+  EXPECT_GT(buy[1], 0x80) << "the green buy button";
+}
+
+// The battle HUD's offer that opens it is played headless (PlayedPlacementTests); here the window is
+// pictured with the request that offer makes.
+TEST_F(ShopOfferWindowsWindowed, TheFreeCurrencyWindowShowsTheRewardsIconAmountAndWatchButton) {
+  host_->Bus()->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::FreeHardCurrencyWindowData>(
+                                            CL::Advertisement::TypeReward::Hard, 1500),
+                                        true));
+  const std::string window = "BattleWindows/FreeHardCurrencyWindow";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(window); }));
+  loop_->Step(30);
+  EXPECT_EQ(Text(window + "/Panel/price"), "x1.50K");
+  const auto shot = Shot("free-currency.png");
+  const auto watch = At(shot, window + "/Panel/adsButton", 80.0f);
+  EXPECT_GT(watch[1], 0x80) << "the green watch button";
+  const auto icon = At(shot, window + "/Panel/rewardIcon");
+  EXPECT_GT(icon[0] + icon[1] + icon[2], 3 * 0x60) << "the reward's icon, not the panel";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::ShopOfferWindowShots
