@@ -7,6 +7,7 @@
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
+#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -20,6 +21,7 @@ Entries WorldTypes() {
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),
       Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
+      Registry::EntryOf<LocalQuests::Data::LocalQuestsDataContainer>(),
       Registry::EntryOf<GameModes::MobsWave::Data::MobsWavesDataContainer>(),
       Registry::EntryOf<FakeMultiplayer::Data::MultiplayerDataContainer>(),
   };

@@ -47,6 +47,9 @@
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
+#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
+#include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Items/FreeResurrectionManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -126,6 +129,24 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetService<const MergeOfferModule::Data::MergeOfferDataContainer>(),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
         provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetRequiredService<Defaults::DefsManager>());
+  });
+  // Without its definitions record no giver has a quest.
+  services.AddSingleton<LocalQuests::State::LocalQuestsManager>([](ServiceProvider& provider) {
+    return std::make_shared<LocalQuests::State::LocalQuestsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const LocalQuests::Data::LocalQuestsDataContainer>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()));
+  });
+  services.AddSingleton<LinearQuests::State::LinearQuestsManager>([](ServiceProvider& provider) {
+    return std::make_shared<LinearQuests::State::LinearQuestsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>());
   });
   services.AddSingleton<Haptic::HapticManager>();
   services.AddSingleton<PlayerStatistics::StatisticsManager>();
