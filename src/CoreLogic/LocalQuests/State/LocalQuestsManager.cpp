@@ -148,11 +148,12 @@ void LocalQuestsManager::TryAddProgress(LocalQuestType kind, const std::string& 
       }
     }
     if (key == nullptr) continue;
-    if (SenderQuestsData* sender = Sender(hash)) {
+    SenderQuestsData* sender = Sender(hash);
+    if (sender != nullptr) {
       ++sender->CurrentQuestProgress[*key];
       OnSendersQuestProgressAdded.Emit(sender->SenderHash, *quest, sender->CurrentQuestProgress);
     }
-    if (IsQuestCompleted(hash)) {
+    if (sender != nullptr && CountsMet(*sender, *quest)) {
       OnSendersQuestConditionsMet.Emit(hash);
       RemoveQuestTargets(*quest);
     }
@@ -183,15 +184,19 @@ void LocalQuestsManager::OnWaveEnemyDied(const QuestEvents::EnemyOnWaveDieEvent&
   }
 }
 
+bool LocalQuestsManager::CountsMet(const SenderQuestsData& sender, const Data::LocalQuestsData& quest) {
+  for (const auto& [key, count] : quest.Subject()) {
+    const auto it = sender.CurrentQuestProgress.find(key);
+    if (it == sender.CurrentQuestProgress.end() || it->second < count) return false;
+  }
+  return true;
+}
+
 bool LocalQuestsManager::IsQuestCompleted(int32_t senderHash, std::string* questId) const {
   const SenderQuestsData* sender = Sender(senderHash);
   if (sender == nullptr || !sender->CurrentQuestId) return false;
   const Data::LocalQuestsData* quest = data_->FindQuest(*sender->CurrentQuestId);
-  if (quest == nullptr) return false;
-  for (const auto& [key, count] : quest->Subject()) {
-    const auto it = sender->CurrentQuestProgress.find(key);
-    if (it == sender->CurrentQuestProgress.end() || it->second < count) return false;
-  }
+  if (quest == nullptr || !CountsMet(*sender, *quest)) return false;
   if (questId != nullptr) *questId = *sender->CurrentQuestId;
   return true;
 }

@@ -128,6 +128,8 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   void OnLootCollected(const LootCollectedEvent& e);
   void OnWaveEnemyDied(const Events::EnemyOnWaveDieEvent& e);
 
+  // Every count of `quest` is met in the record's progress (an empty subject is met at once).
+  [[nodiscard]] static bool CountsMet(const SenderQuestsData& sender, const Data::LocalQuestsData& quest);
   void DropUndefinedQuests();
   void MergeDefinitions();
   void TryAddProgress(Data::LocalQuestType kind, const std::string& id);
