@@ -177,10 +177,19 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   EXPECT_EQ(Progress(), "1/2 0/1 ");
   Run(180);
   EXPECT_EQ(Camp()->AliveEnemies().size(), 2u) << "the enemies still owed come back";
+  Service<CL::Events::EventManager>()->PushEvent(QE::StartWaveSpawnEvent{"elder_camp"});
+  Run(30);
+  EXPECT_LE(Camp()->AliveEnemies().size(), 2u) << "a second start while the wave lives brings no enemy";
+  EventRecorder<QE::FailLocalQuestEvent> fails(*Service<CL::Events::EventManager>());
+  Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
+  ASSERT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "one report per death while the wave lives";
+  EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>()[0].QuestId, "elder_guard");
   EXPECT_EQ(Fell("enemy_", 2), 2);
   Run(60);
-  EXPECT_TRUE(Quests()->IsQuestCompleted(elder));
+  EXPECT_TRUE(Quests()->IsQuestCompleted(elder)) << "the quest stays running after the report";
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest);
+  Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
+  EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "none without a live wave enemy";
 }
 
 }  // namespace
