@@ -340,3 +340,24 @@ TEST_F(LocalQuestsRules, ARestartKeepsTheRunningQuestItsProgressAndTheRest) {
 
 }  // namespace
 }  // namespace TW::RH::Tests::LocalQuests
+
+namespace TW::RH::Tests::LocalQuests {
+namespace {
+
+TEST(LocalQuestsDefinitions, AQuestWithoutGiverAndADefenceWithoutPlaceAreReportedAndKept) {
+  const auto definitions = CL::Common::Definitions::FromJson(R"({"container":[
+    {"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[
+      {"id":"lost","type":0,"subject":{"bat":1}},
+      {"id":"guard","sender":"elder","type":2,"subject":{"imp":1}},
+      {"id":"hunt","sender":"elder","type":0,"subject":{"bat":1}}],
+     "questsToProtectPlaces":[],"questsRewards":[],"commonData":{},"waveSpawnerData":[]}]})");
+  const auto data = definitions.Find<CL::LocalQuests::Data::LocalQuestsDataContainer>();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->Issues.size(), 2u);
+  EXPECT_EQ(data->Issues[0].Id, "lost");
+  EXPECT_EQ(data->Issues[1].Id, "guard");
+  EXPECT_EQ(data->QuestsData.size(), 3u) << "reported, not dropped";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::LocalQuests
