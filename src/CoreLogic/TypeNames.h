@@ -156,6 +156,10 @@ inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePas
 // The breakable objects of the chapter world, broken and standing.
 inline constexpr std::string_view BreakableObjectManager = "CoreLogic.BreakableObjects.BreakableObjectManager";
 
+// The quest givers of the chapter world and the linear quest line of the battle HUD.
+inline constexpr std::string_view LocalQuestsManager = "CoreLogic.LocalQuests.State.LocalQuestsManager";
+inline constexpr std::string_view LinearQuestsManager = "CoreLogic.LinearQuests.State.LinearQuestsManager";
+
 // The simulated arena's rating and its fake leaderboard.
 inline constexpr std::string_view FakeMultiplayerManager = "CoreLogic.FakeMultiplayer.FakeMultiplayerManager";
 inline constexpr std::string_view FakeLeaderboardManager = "CoreLogic.FakeMultiplayer.FakeLeaderboardManager";
@@ -179,7 +183,8 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager, DungeonsManager};
+    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager, DungeonsManager,
+    LocalQuestsManager, LinearQuestsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

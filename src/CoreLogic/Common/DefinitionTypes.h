@@ -13,7 +13,7 @@ using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::I
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();
-// Rewarded adverts, banners, the location map and the breakable objects.
+// Rewarded adverts, banners, the location map, the breakable objects and the local quests.
 [[nodiscard]] Entries WorldTypes();
 // The chapters, their stages and what they share.
 [[nodiscard]] Entries ChapterTypes();

@@ -3,6 +3,7 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
+#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -14,6 +15,7 @@ Entries WorldTypes() {
       Registry::EntryOf<Advertisement::BannersData::BannersDataContainer>(),
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
       Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
+      Registry::EntryOf<LocalQuests::Data::LocalQuestsDataContainer>(),
   };
 }
 

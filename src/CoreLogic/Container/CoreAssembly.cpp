@@ -20,6 +20,8 @@ void RegisterManagers(ServiceCollection& services) {
   RegisterRouletteManager(services);
   RegisterNoAdsManager(services);
   RegisterMergeOfferManager(services);
+  RegisterLocalQuestsManager(services);
+  RegisterLinearQuestsManager(services);
   RegisterHapticManager(services);
   RegisterStatisticsManager(services);
   RegisterMobsWavesManager(services);

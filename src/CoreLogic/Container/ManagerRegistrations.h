@@ -17,6 +17,8 @@ void RegisterQuickSaveManager(ServiceCollection& services);
 void RegisterRouletteManager(ServiceCollection& services);
 void RegisterNoAdsManager(ServiceCollection& services);
 void RegisterMergeOfferManager(ServiceCollection& services);
+void RegisterLocalQuestsManager(ServiceCollection& services);
+void RegisterLinearQuestsManager(ServiceCollection& services);
 void RegisterHapticManager(ServiceCollection& services);
 void RegisterStatisticsManager(ServiceCollection& services);
 void RegisterMobsWavesManager(ServiceCollection& services);

@@ -209,7 +209,7 @@ TEST(Definitions, EveryRegisteredTypeIsInTheTableOfNames) {
   for (const auto& entry : Definitions::Registry().Entries()) {
     EXPECT_NE(std::find(names.begin(), names.end(), entry.fullTypeName), names.end()) << entry.fullTypeName;
   }
-  EXPECT_EQ(Definitions::Registry().Entries().size(), 28u);
+  EXPECT_EQ(Definitions::Registry().Entries().size(), 29u);
 }
 
 TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {

@@ -33,7 +33,7 @@
 #include "CoreLogic/Fusion/FusionData.h"
 #include "CoreLogic/Items/MaterialData.h"
 #include "CoreLogic/Items/RandomItemsData.h"
-#include "CoreLogic/LinearQuests/LinearQuestData.h"
+#include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
 #include "CoreLogic/Loot/LootCommonData.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
@@ -104,7 +104,7 @@ class CommonData : public IDefinition {
   std::optional<std::vector<PushNotifications::PushPriority>> PushPriorities;
   std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
   std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
-  std::optional<std::vector<LinearQuests::LinearQuestData>> LinearQuestDatas;
+  std::optional<std::vector<LinearQuests::Data::LinearQuestData>> LinearQuestDatas;
   std::optional<std::vector<UI::UnlockUIButtonsData>> UnlockUIButtons;
   std::optional<std::vector<UI::UrlData>> UrlData;
   std::optional<std::vector<BattleLogic::MobsTagsData>> MobsTagsData;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -11,11 +12,13 @@
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
+#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
+#include "CoreLogic/HashHelper.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
@@ -280,6 +283,26 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(GameModes::MobsWave::Da
     if (wave.Mobs.size() != 1)
       issues.push_back({"MobsWaveData", std::to_string(wave.WaveNumber),
                         fmt::format("the boss wave holds {} enemy ids instead of one", wave.Mobs.size())});
+  }
+  for (const auto& issue : issues) Debug::LogError(issue.Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::Check(LocalQuests::Data::LocalQuestsDataContainer& data) {
+  std::vector<DefinitionIssue> issues;
+  std::unordered_map<int32_t, std::string> senders;
+  for (const auto& [id, quest] : data.QuestsData) {
+    if (quest.sender.empty()) {
+      issues.push_back({"LocalQuestsData", id, "no sender: no giver in the world offers it"});
+      continue;
+    }
+    const auto [known, added] = senders.emplace(HashHelper::ComputeHash(quest.sender), quest.sender);
+    if (!added && known->second != quest.sender)
+      issues.push_back({"LocalQuestsData", id,
+                        fmt::format("the senders \"{}\" and \"{}\" hash alike and count as one giver", known->second,
+                                    quest.sender)});
+    if (quest.type == LocalQuests::Data::LocalQuestType::Protect && data.FindProtectPlace(id) == nullptr)
+      issues.push_back({"LocalQuestsData", id, "a defence quest without a place in questsToProtectPlaces: no wave comes"});
   }
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;

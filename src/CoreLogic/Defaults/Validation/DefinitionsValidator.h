@@ -31,6 +31,9 @@ class BreakableObjectsDataContainer;
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 class MobsWavesDataContainer;
 }
+namespace TW::RH::CoreLogic::LocalQuests::Data {
+class LocalQuestsDataContainer;
+}
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
@@ -68,6 +71,9 @@ class DefinitionsValidator {
   // boss wave of a run from the start, that does not hold exactly one enemy id.
   static std::vector<DefinitionIssue> Check(GameModes::MobsWave::Data::MobsWavesDataContainer& data);
   static std::vector<DefinitionIssue> Check(BreakableObjects::Data::BreakableObjectsDataContainer& data);
+  // Reports (and keeps) a quest without giver, a defence quest without a place, and two givers whose
+  // ids hash alike (their quests and saves are one giver's).
+  static std::vector<DefinitionIssue> Check(LocalQuests::Data::LocalQuestsDataContainer& data);
   // A breakable spawner whose kind has no row: such an object never shows. One issue (also logged as an
   // error), or none when the kind has its row. `data` none: no kind has a row.
   static std::vector<DefinitionIssue> CheckBreakableSpawner(

@@ -9,6 +9,9 @@
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestView.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestsViewController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Implementation/AchievementsWindowButton.h"
@@ -82,6 +85,9 @@ void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle>(
       Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle::kTypeName);
   registry.Register<Battle::UI::Controllers::AnimatedSlider>("AnimatedSlider");
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestsViewController>("LinearQuestsViewController");
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestView>("LinearQuestView");
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestRewardView>("LinearQuestRewardView");
   registry.Register<Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("AnimateCollectedItem");
   registry.Register<Battle::UI::Common::Active::ActiveUI>("ActiveUI");
   registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>(

@@ -1,0 +1,151 @@
+// The quests that characters in the chapter world give: each quest names its giver ("sender"), what it
+// asks (monsters to kill, items to bring, enemies of a defence wave), the level it needs and its reward;
+// the defence quests name the wave spawner that serves them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
+#include "Common/OrderedMap.h"
+#include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/Defaults/Data/IDefinition.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
+#include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::LocalQuests::Data {
+
+enum class LocalQuestType : int32_t { Kill = 0, Take = 1, Protect = 2 };
+
+// One quest; its id is the quest id.
+struct LocalQuestsData : CoreLogic::Common::Data::Entity {
+  std::string sender;
+  LocalQuestType type = LocalQuestType::Kill;
+  // Kill: monster-id fragments -> kills; Take: item ids -> count; Protect: enemy ids -> kills.
+  TW::RH::Common::OrderedMap<std::string, int32_t> subject;
+  std::string icon;
+  int32_t neededLevel = 0;
+  std::string description;
+
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, int32_t>& Subject() const { return subject; }
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = LocalQuestsData;
+    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("sender", &D::sender),
+                                         Field("type", &D::type), Field("subject", &D::subject),
+                                         Field("icon", &D::icon), Field("neededLevel", &D::neededLevel),
+                                         Field("description", &D::description));
+    return fields;
+  }
+};
+
+// The reward of the quest with the same id.
+struct LocalQuestsReward : CoreLogic::Common::Data::Entity {
+  float expierence = 0.0f;
+  int64_t gold = 0;
+  int64_t crystals = 0;
+  int32_t souls = 0;
+  int64_t amethysts = 0;
+  // Reward id -> amount.
+  TW::RH::Common::OrderedMap<std::string, int32_t> dropLoot;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = LocalQuestsReward;
+    static const auto fields = Extend<D>(
+        CoreLogic::Common::Data::Entity::JsonFields(), Field("expierence", &D::expierence), Field("gold", &D::gold),
+        Field("crystals", &D::crystals), Field("souls", &D::souls), Field("amethysts", &D::amethysts),
+        Field("dropLoot", &D::dropLoot));
+    return fields;
+  }
+};
+
+// The wave spawner (its place id) that serves the defence quest with the same id.
+struct LocalQuestsToProtectPlaces : CoreLogic::Common::Data::Entity {
+  std::string PlaceId;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = LocalQuestsToProtectPlaces;
+    static const auto fields =
+        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("placeToProtectId", &D::PlaceId));
+    return fields;
+  }
+};
+
+// How the spawner with the same id picks its spawn points.
+struct WaveSpawnerData : CoreLogic::Common::Data::Entity {
+  enum class WaveSpawnerType : int32_t { Normal = 0, Random = 1 };
+  WaveSpawnerType type = WaveSpawnerType::Normal;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = WaveSpawnerData;
+    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("type", &D::type));
+    return fields;
+  }
+};
+
+struct LocalQuestsCommonData {
+  // Seconds a giver waits, after the hero walks in, before it takes a take quest whose items he holds.
+  float timeToAutoCompletingTakeQuest = 0.0f;
+  // Seconds a giver rests after each completed quest.
+  int64_t delayBtwQuestsInSec = 0;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = LocalQuestsCommonData;
+    static const auto fields =
+        MakeFields<D>(Field("timeToAutoCompletingTakeQuest", &D::timeToAutoCompletingTakeQuest),
+                      Field("delayBtwQuestsInSec", &D::delayBtwQuestsInSec));
+    return fields;
+  }
+};
+
+class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
+ public:
+  static constexpr std::string_view kFullTypeName = TypeNames::LocalQuestsDataContainer;
+
+  // Each table by id, in the order of each id's first row; of two rows with one id the later counts.
+  TW::RH::Common::OrderedMap<std::string, LocalQuestsData> QuestsData;
+  TW::RH::Common::OrderedMap<std::string, LocalQuestsToProtectPlaces> ProtectPlacesMap;
+  TW::RH::Common::OrderedMap<std::string, LocalQuestsReward> QuestsRewards;
+  LocalQuestsCommonData CommonData;
+  TW::RH::Common::OrderedMap<std::string, LocalQuests::Data::WaveSpawnerData> WaveSpawnerData;
+  std::vector<Defaults::Validation::DefinitionIssue> Issues;
+
+  // None for an unknown id.
+  [[nodiscard]] const LocalQuestsData* FindQuest(const std::string& id) const {
+    const auto it = QuestsData.find(id);
+    return it == QuestsData.end() ? nullptr : &it->second;
+  }
+  [[nodiscard]] const LocalQuestsToProtectPlaces* FindProtectPlace(const std::string& questId) const {
+    const auto it = ProtectPlacesMap.find(questId);
+    return it == ProtectPlacesMap.end() ? nullptr : &it->second;
+  }
+
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = LocalQuestsDataContainer;
+    static const auto fields = MakeFields<C>(
+        Field("questsData", &C::questsData_), Field("questsToProtectPlaces", &C::questsToProtectPlaces_),
+        Field("questsRewards", &C::questsRewards_), Field("commonData", &C::CommonData),
+        Field("waveSpawnerData", &C::waveSpawnerData_));
+    return fields;
+  }
+
+ private:
+  Defaults::Data::RowList<LocalQuestsData> questsData_;
+  Defaults::Data::RowList<LocalQuestsToProtectPlaces> questsToProtectPlaces_;
+  Defaults::Data::RowList<LocalQuestsReward> questsRewards_;
+  Defaults::Data::RowList<LocalQuests::Data::WaveSpawnerData> waveSpawnerData_;
+};
+
+}  // namespace TW::RH::CoreLogic::LocalQuests::Data

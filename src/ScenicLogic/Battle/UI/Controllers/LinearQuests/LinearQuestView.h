@@ -1,0 +1,60 @@
+// The tracker's goal panel: the goal's text in the current language (translated again when the
+// language changes), and its progress bar when the goal shows one.
+//   {"type": "LinearQuestView", "animatedSlider": "Slider", "descriptionText": "Description",
+//    "main": "", "iconContainer": "Icon", "description": "Description", "slider": "Slider"}
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Signal.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
+
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
+class AnimatedSlider;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
+
+class LinearQuestView final : public LinearQuestViewBase {
+ public:
+  LinearQuestView() = default;
+  LinearQuestView(const LinearQuestView& other)
+      : LinearQuestViewBase(other),
+        animatedSlider_(other.animatedSlider_),
+        descriptionText_(other.descriptionText_),
+        main_(other.main_),
+        iconContainer_(other.iconContainer_),
+        description_(other.description_),
+        slider_(other.slider_) {}
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<LinearQuestView>(*this);
+  }
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+
+  void Setup(const CoreLogic::LinearQuests::Data::LinearQuestData& quest) override;
+  [[nodiscard]] AnimatedSlider* Slider() const;
+
+ protected:
+  [[nodiscard]] SequenceSteps ShowSteps() const override;
+  [[nodiscard]] SequenceSteps HideSteps() const override;
+
+ private:
+  void Translate();
+
+  std::string animatedSlider_ = "Slider";
+  std::string descriptionText_ = "Description";
+  std::string main_;
+  std::string iconContainer_ = "Icon";
+  std::string description_ = "Description";
+  std::string slider_ = "Slider";
+  std::string descriptionKey_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  TW::RH::Common::Connection languageChanged_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

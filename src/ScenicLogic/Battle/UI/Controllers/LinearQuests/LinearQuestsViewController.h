@@ -1,0 +1,62 @@
+// The battle HUD's tracker of the linear quest line: the current goal in its panel, and once the goal is
+// reached a reward button that claims it on a tap; the next goal then pops in. A goal reached while the
+// goal panel is still coming up shows its reward after that animation and the idle.
+//   {"type": "LinearQuestsViewController", "linearQuestView": "Goal", "linearQuestRewardView": "Reward"}
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Common/Signal.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::CoreLogic::LinearQuests::Data {
+struct LinearQuestData;
+}
+namespace TW::RH::CoreLogic::LinearQuests::State {
+class LinearQuestsManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
+
+class LinearQuestView;
+class LinearQuestRewardView;
+
+class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuestsViewController> {
+ public:
+  LinearQuestsViewController() = default;
+  // A copy takes its own services when attached.
+  LinearQuestsViewController(const LinearQuestsViewController& other)
+      : WidgetOf(other), questViewPath_(other.questViewPath_), rewardViewPath_(other.rewardViewPath_) {}
+
+  void Read(const nlohmann::json& fields) override;
+  // The tracker starts on its first frame, once its panels are attached below it.
+  void Tick(float seconds) override;
+  // Follows `manager` instead of the application root's (tests); none shows nothing.
+  void Use(std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager);
+
+  [[nodiscard]] LinearQuestView* QuestView() const;
+  [[nodiscard]] LinearQuestRewardView* RewardView() const;
+
+ private:
+  void ForceHide();
+  void ShowQuestView();
+  void ShowReward();
+  void OnChangeProgress(int32_t progress);
+  void OnComplete();
+  void OnRewardPress();
+
+  std::string questViewPath_ = "Goal";
+  std::string rewardViewPath_ = "Reward";
+  std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager_;
+  bool started_ = false;
+  bool _hasQuestViewAnimation = false;
+  bool _hasCompletedQuestTrigger = false;
+  TW::RH::Common::Connection questChanged_;
+  TW::RH::Common::Connection progressChanged_;
+  TW::RH::Common::Connection completed_;
+  TW::RH::Common::Connection allCompleted_;
+  TW::RH::Common::Connection rewardPressed_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

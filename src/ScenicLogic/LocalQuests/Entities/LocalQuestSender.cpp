@@ -1,0 +1,127 @@
+#include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/HashHelper.h"
+#include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
+#include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
+#include "Engine/Timers/TimerService.h"
+#include "ScenicLogic/LocalQuests/LocalQuestsController.h"
+
+namespace TW::RH::ScenicLogic::LocalQuests::Entities {
+
+using CoreLogic::LocalQuests::Data::LocalQuestType;
+namespace QuestEvents = CoreLogic::LocalQuests::Events;
+
+void LocalQuestSender::Awake() {
+  senderHash_ = CoreLogic::HashHelper::ComputeHash(id);
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  bus_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  if (auto* controller = LocalQuestsController::Instance()) manager_ = controller->LocalQuestsManager();
+}
+
+void LocalQuestSender::OnEnable() {
+  if (bus_) {
+    bus_->SubscribeTo<&LocalQuestSender::OnPlayerDelayTimerStarted>(this);
+    bus_->SubscribeTo<&LocalQuestSender::OnPlayerDelayTimerCompleted>(this);
+  }
+  if (auto* controller = LocalQuestsController::Instance()) controller->AddSender(*this);
+  CheckAvailableQuests();
+}
+
+void LocalQuestSender::OnDisable() {
+  takeRecheck_.reset();
+  if (!bus_) return;
+  bus_->UnSubscribeFrom<&LocalQuestSender::OnPlayerDelayTimerStarted>(this);
+  bus_->UnSubscribeFrom<&LocalQuestSender::OnPlayerDelayTimerCompleted>(this);
+}
+
+void LocalQuestSender::CheckAvailableQuests() {
+  if (!manager_) return;
+  if (manager_->IsSenderQuestsLineCompleted(senderHash_)) {
+    Deactivate();
+    return;
+  }
+  if (manager_->IsSenderHasCurrentQuest(senderHash_)) {
+    if (manager_->IsQuestCompleted(senderHash_)) {
+      ShowActiveQuest();
+    } else {
+      ShowPassiveQuest();
+    }
+    return;
+  }
+  if (manager_->IsSenderActiveByTimerAndLevel(senderHash_)) {
+    if (manager_->IsSenderHasAwaitingQuest(senderHash_)) ShowAwaitingQuest();
+    return;
+  }
+  HideActivityStatus();
+  if (!manager_->IsSenderActiveForTimer(senderHash_)) {
+    if (auto* ui = localQuestUI.Get()) ui->StartTickTimerUntilNextQuest(senderHash_);
+  }
+}
+
+void LocalQuestSender::OnPlayerEntered() {
+  VisitGiver();
+}
+
+void LocalQuestSender::VisitGiver() {
+  if (!manager_) return;
+  manager_->TryCompleteQuest(senderHash_);
+  const CoreLogic::LocalQuests::Data::LocalQuestsData* quest = nullptr;
+  const CoreLogic::LocalQuests::State::LocalQuestsManager::Progress* progress = nullptr;
+  manager_->TryStartQuest(senderHash_, quest, progress);
+  if (auto* ui = localQuestUI.Get()) ui->ShowInfo(quest, progress);
+  if (quest == nullptr || quest->type != LocalQuestType::Take) return;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto timers = provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
+  if (!timers) return;
+  // Once per entry: the items may be held already, so the quest is handed in without a second visit.
+  const Engine::Handle<LocalQuestSender> self(*this);
+  takeRecheck_.emplace(timers->After(manager_->TimeToAutoCompletingTakeQuest(), Engine::Tasks::TimeKind::Game, [self] {
+    auto* me = self.Get();
+    if (me == nullptr || !me->manager_) return;
+    me->manager_->TryCompleteQuest(me->senderHash_);
+    const CoreLogic::LocalQuests::Data::LocalQuestsData* again = nullptr;
+    const CoreLogic::LocalQuests::State::LocalQuestsManager::Progress* progress = nullptr;
+    me->manager_->TryStartQuest(me->senderHash_, again, progress);
+    if (auto* ui = me->localQuestUI.Get()) ui->ShowInfo(again, progress);
+  }));
+}
+
+void LocalQuestSender::SetLook(bool outline, bool model) {
+  if (auto* object = senderOutline.Get()) object->SetActive(outline);
+  if (auto* object = senderModel.Get()) object->SetActive(model);
+}
+
+void LocalQuestSender::ShowAwaitingQuest() {
+  if (auto* ui = localQuestUI.Get()) ui->UpdateQuestImage(ui->awaitingQuest);
+  SetLook(true, true);
+}
+
+void LocalQuestSender::ShowActiveQuest() {
+  if (auto* ui = localQuestUI.Get()) ui->UpdateQuestImage(ui->activeQuest);
+  SetLook(true, true);
+}
+
+void LocalQuestSender::ShowPassiveQuest() {
+  if (auto* ui = localQuestUI.Get()) ui->UpdateQuestImage(ui->passiveQuest);
+  SetLook(false, true);
+}
+
+void LocalQuestSender::HideActivityStatus() {
+  if (auto* ui = localQuestUI.Get()) ui->HideQuestImage();
+  SetLook(false, false);
+}
+
+void LocalQuestSender::Deactivate() { GetGameObject().SetActive(false); }
+
+void LocalQuestSender::OnPlayerDelayTimerStarted(const QuestEvents::DeactivateSenderQuestsEvent& e) {
+  if (e.SenderHash != senderHash_ || !manager_ || manager_->IsSenderQuestsLineCompleted(senderHash_)) return;
+  if (auto* ui = localQuestUI.Get()) ui->StartTickTimerUntilNextQuest(senderHash_);
+}
+
+void LocalQuestSender::OnPlayerDelayTimerCompleted(const QuestEvents::ActivateSenderQuestsEvent& e) {
+  if (e.SenderHash == senderHash_) ShowAwaitingQuest();
+}
+
+}  // namespace TW::RH::ScenicLogic::LocalQuests::Entities

@@ -1,0 +1,85 @@
+// A quest giver of the chapter world: a zone on the "PlayerTrigger" layer where walking in hands in the
+// giver's finished quest and takes the next one (a take quest whose items are held is handed in by
+// itself a moment later). Its look follows the rules: ready to take, running, ready to pay, resting (the
+// model hidden, a countdown on the panel) and, once its line is finished, gone.
+//
+// A scene component. Fields: "id" (the "sender" of its quests), "localQuestUI", "senderModel" and
+// "senderOutline" (objects).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
+
+namespace TW::RH::CoreLogic::LocalQuests::Events {
+struct ActivateSenderQuestsEvent;
+struct DeactivateSenderQuestsEvent;
+}  // namespace TW::RH::CoreLogic::LocalQuests::Events
+namespace TW::RH::CoreLogic::LocalQuests::State {
+class LocalQuestsManager;
+}
+
+namespace TW::RH::ScenicLogic::LocalQuests::Entities {
+
+class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestSender";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using S = LocalQuestSender;
+    static const auto fields =
+        MakeFields<S>(Field("id", &S::id), Field("localQuestUI", &S::localQuestUI),
+                      Field("senderModel", &S::senderModel), Field("senderOutline", &S::senderOutline));
+    return fields;
+  }
+
+  std::string id;
+  Engine::Handle<LocalQuestUI> localQuestUI;
+  Engine::Handle<Engine::GameObject> senderModel;
+  Engine::Handle<Engine::GameObject> senderOutline;
+
+  [[nodiscard]] int32_t SenderHash() const { return senderHash_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The look of the giver's state, after a load or a registration.
+  void CheckAvailableQuests();
+  // Hands in, takes, shows the task; a take quest is looked at again after the auto hand-in delay.
+  void OnPlayerEntered();
+
+  void ShowAwaitingQuest();
+  void ShowActiveQuest();
+  void ShowPassiveQuest();
+  void HideActivityStatus();
+  // The line is finished: the giver goes.
+  void Deactivate();
+
+ protected:
+  void OnPlayerInTrigger() override { OnPlayerEntered(); }
+
+ private:
+  void OnPlayerDelayTimerStarted(const CoreLogic::LocalQuests::Events::DeactivateSenderQuestsEvent& e);
+  void OnPlayerDelayTimerCompleted(const CoreLogic::LocalQuests::Events::ActivateSenderQuestsEvent& e);
+  void VisitGiver();
+  void SetLook(bool outline, bool model);
+
+  int32_t senderHash_ = 0;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;
+  std::optional<TW::RH::Common::Reactive::Disposable> takeRecheck_;
+};
+
+}  // namespace TW::RH::ScenicLogic::LocalQuests::Entities

@@ -1,0 +1,196 @@
+// The elder of the first stage through the test loop, from a new save: beyond the level-1 gate the hero
+// takes his hunt, fells its bats and hands it in; after the rest he takes the ring quest, which is handed
+// in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
+// comes around the camp's points and whose kills complete it. A restart in the middle of the defence
+// keeps its progress, the giver's look, and brings back the enemies still owed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/HashHelper.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
+#include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
+#include "EventRecorder.h"
+#include "PlayedWorldBed.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
+#include "ScenicLogic/LocalQuests/Entities/WaveSpawnerForLocalQuestToProtect.h"
+
+namespace TW::RH::Tests::World {
+namespace {
+
+using SL::LocalQuests::Entities::LocalQuestSender;
+using SL::LocalQuests::Entities::WaveSpawnerForLocalQuestToProtect;
+namespace QE = CL::LocalQuests::Events;
+using EnemyController = SL::Battle::Entities::Enemies::EnemyController;
+
+class QuestGiversPlayed : public PlayedWorldBed {
+ protected:
+  [[nodiscard]] LocalQuestSender* Elder() const {
+    std::vector<LocalQuestSender*> senders;
+    host_->World().FindObjectsOfType(senders, true);
+    for (auto* sender : senders)
+      if (sender->id == "elder") return sender;
+    return nullptr;
+  }
+  [[nodiscard]] WaveSpawnerForLocalQuestToProtect* Camp() const {
+    return host_->World().FindObjectOfType<WaveSpawnerForLocalQuestToProtect>();
+  }
+  [[nodiscard]] std::shared_ptr<CL::LocalQuests::State::LocalQuestsManager> Quests() const {
+    return Service<CL::LocalQuests::State::LocalQuestsManager>();
+  }
+  // Walks into the elder's zone from a step away.
+  void VisitElder() {
+    const Vector3 at = Elder()->GetTransform().Position();
+    Place(at + Vector3(0.0f, 0.0f, -2.5f));
+    Place(at);
+    Place(at + Vector3(0.0f, 0.0f, -2.5f));
+  }
+  [[nodiscard]] std::string Progress() const {
+    auto* label = Elder()->localQuestUI.Get()->taskText.Get();
+    return label ? label->text : "?";
+  }
+  [[nodiscard]] TW::RH::Common::Color Mark() const { return Elder()->localQuestUI.Get()->questImage.Get()->color; }
+  [[nodiscard]] bool MarkShown() const {
+    return Elder()->localQuestUI.Get()->questImage.Get()->GetGameObject().ActiveInHierarchy();
+  }
+  // Fells the camp's live wave enemies whose id holds `id`, one each half second, until `count` fell or
+  // none is left.
+  int Fell(const std::string& id, int count) {
+    int felled = 0;
+    for (int attempt = 0; attempt < 40 && felled < count; ++attempt) {
+      for (auto* enemy : Camp()->AliveEnemies()) {
+        if (enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive()) continue;
+        if (std::string(enemy->EnemyAssetId()).find(id) == std::string::npos) continue;
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+        ++felled;
+        break;
+      }
+      Run(30);
+    }
+    return felled;
+  }
+  [[nodiscard]] int64_t Wallet(CL::Currency::CurrencyType type) const {
+    return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
+  }
+};
+
+TEST(LocalQuestUI, TheTaskReadsEachSubjectCappedAtItsCountWithATrailingBlankAndTheCountdownItsHours) {
+  using SL::LocalQuests::Entities::LocalQuestUI;
+  TW::RH::Common::OrderedMap<std::string, int32_t> subject;
+  subject.insert_or_assign("ghoul", 3);
+  subject.insert_or_assign("imp", 2);
+  TW::RH::Common::OrderedMap<std::string, int32_t> progress;
+  progress.insert_or_assign("imp", 1);
+  progress.insert_or_assign("ghoul", 5);
+  EXPECT_EQ(LocalQuestUI::ProgressText(subject, &progress), "3/3 1/2 ");
+  EXPECT_EQ(LocalQuestUI::ProgressText(subject, nullptr), "0/3 0/2 ");
+  const struct {
+    int64_t milliseconds;
+    const char* text;
+  } cases[] = {{60'000, "00:01:00"}, {3'661'999, "01:01:01"}, {90'000'000, "01:00:00"}, {0, "00:00:00"}, {-5'000, "00:00:00"}};
+  for (const auto& c : cases) EXPECT_EQ(LocalQuestUI::CountdownText(c.milliseconds), c.text) << c.milliseconds;
+}
+
+TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheDefence) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  ASSERT_NE(Elder(), nullptr);
+  ASSERT_NE(Camp(), nullptr);
+  auto events = std::make_unique<EventRecorder<QE::StartLocalQuestEvent, QE::CompleteLocalQuestEvent,
+                                               QE::StartWaveSpawnEvent, QE::EnemyOnWaveDieEvent>>(
+      *Service<CL::Events::EventManager>());
+  const auto& log = *events;
+  const int32_t elder = CL::HashHelper::ComputeHash("elder");
+  EXPECT_TRUE(MarkShown());
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->awaitingQuest) << "ready to take at level 1";
+
+  // The hunt: taken, marked as running, its bats targeted and felled, then paid.
+  VisitElder();
+  ASSERT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 1u);
+  EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>()[0].QuestId, "elder_hunt");
+  EXPECT_EQ(Progress(), "0/3 ");
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->passiveQuest);
+  EXPECT_TRUE(Quests()->IsQuestTarget("enemy_bat"));
+  for (int i = 0; i < 3; ++i)
+    Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+  EXPECT_EQ(Progress(), "3/3 ");
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest) << "ready to pay";
+  const int64_t hard = Wallet(CL::Currency::CurrencyType::Hard);
+  const auto inventory = Service<CL::Inventory::InventoryManager>();
+  const int32_t rings = inventory->ItemCount("copper_ring");
+  VisitElder();
+  ASSERT_EQ(log.Of<QE::CompleteLocalQuestEvent>().size(), 1u);
+  EXPECT_EQ(Wallet(CL::Currency::CurrencyType::Hard), hard + 5) << "\"quest_reward\"";
+  EXPECT_EQ(inventory->ItemCount("copper_ring"), rings + 1) << "\"local_quests\"";
+  EXPECT_FALSE(MarkShown()) << "resting";
+  EXPECT_FALSE(Elder()->senderModel.Get()->ActiveSelf());
+  auto* countdown = Elder()->localQuestUI.Get()->timeUntilNextQuest.Get();
+  EXPECT_TRUE(countdown->GetGameObject().ActiveSelf());
+  EXPECT_EQ(countdown->text, "Next quest in 00:01:00");
+  EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 1u) << "nothing taken in the entry that hands in";
+
+  // After the rest the ring quest starts from the ring held and is handed in by itself.
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->awaitingQuest);
+  VisitElder();
+  ASSERT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 2u);
+  EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>()[1].QuestId, "elder_ring");
+  Run(150);
+  ASSERT_EQ(log.Of<QE::CompleteLocalQuestEvent>().size(), 2u) << "handed in two seconds after the entry";
+  EXPECT_EQ(inventory->ItemCount("copper_ring"), rings);
+
+  // The defence needs level 2.
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  VisitElder();
+  EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 2u);
+  Battle()->Progression()->SetLevel(2);
+  Run(3);
+  VisitElder();
+  ASSERT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 3u);
+  ASSERT_EQ(log.Of<QE::StartWaveSpawnEvent>().size(), 1u);
+  EXPECT_EQ(log.Of<QE::StartWaveSpawnEvent>()[0].SpawnerId, "elder_camp");
+  Run(30);
+  EXPECT_EQ(Camp()->AliveEnemies().size(), 1u) << "the first enemy at once";
+  Run(60);
+  EXPECT_EQ(Camp()->AliveEnemies().size(), 2u) << "the next a second later";
+  EXPECT_EQ(Fell("enemy_slime", 1), 1);
+  Run(60);
+  ASSERT_EQ(log.Of<QE::EnemyOnWaveDieEvent>().size(), 1u);
+  EXPECT_EQ(log.Of<QE::EnemyOnWaveDieEvent>()[0].SpawnerId, "elder_camp");
+  EXPECT_EQ(Progress(), "1/2 0/1 ");
+
+  // A restart in the middle of the defence.
+  events.reset();
+  Stop();
+  StartLater(200'000);
+  ASSERT_TRUE(EnterStage());
+  ASSERT_NE(Elder(), nullptr);
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->passiveQuest) << "the look after the load";
+  EXPECT_EQ(Progress(), "1/2 0/1 ");
+  Run(180);
+  EXPECT_EQ(Camp()->AliveEnemies().size(), 2u) << "the enemies still owed come back";
+  Service<CL::Events::EventManager>()->PushEvent(QE::StartWaveSpawnEvent{"elder_camp"});
+  Run(30);
+  EXPECT_LE(Camp()->AliveEnemies().size(), 2u) << "a second start while the wave lives brings no enemy";
+  EventRecorder<QE::FailLocalQuestEvent> fails(*Service<CL::Events::EventManager>());
+  Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
+  ASSERT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "one report per death while the wave lives";
+  EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>()[0].QuestId, "elder_guard");
+  EXPECT_EQ(Fell("enemy_", 2), 2);
+  Run(60);
+  EXPECT_TRUE(Quests()->IsQuestCompleted(elder)) << "the quest stays running after the report";
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest);
+  Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
+  EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "none without a live wave enemy";
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::World
