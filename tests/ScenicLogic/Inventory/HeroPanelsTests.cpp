@@ -61,16 +61,16 @@ using CL::Heroes::HeroPriceKind;
 using CL::Heroes::Events::HeroChangedEvent;
 using SL::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
-const std::string kHeroesButton = kWindow + "/Panel/equipmentLayout/heroesButton";
-const std::string kSelection = kWindow + "/heroSelection";
+const std::string kInventory = "BattleWindows/InventoryBattleWindow";
+const std::string kHeroesButton = kInventory + "/Panel/equipmentLayout/heroesButton";
+const std::string kSelection = kInventory + "/heroSelection";
 const std::string kCards = kSelection + "/heroes/list/";
-const std::string kInfo = kSelection + "/info";
-const std::string kButtons = kSelection + "/buttons";
+const std::string kHeroInfo = kSelection + "/info";
+const std::string kHeroButtons = kSelection + "/buttons";
 const std::string kUpgrade = kSelection + "/upgrade";
 const std::string kSkins = kSelection + "/skins";
 const std::string kSkinButtons = kSkins + "/buttons";
-const std::string kHudButton = "BattleHud/InventoryButton";
+const std::string kInventoryHudButton = "BattleHud/InventoryButton";
 constexpr const char* kGain = " (<color=#60a928>+{}</color>)";
 
 // Puts a hero's price kind back as the definitions have it.
@@ -141,7 +141,7 @@ class HeroPanels : public ::testing::Test {
 
   // From the HUD's bag to the heroes button; the chosen card has finished growing.
   void OpenSelection() {
-    ASSERT_TRUE(Ui().Click(kHudButton)) << "the HUD button takes no tap";
+    ASSERT_TRUE(Ui().Click(kInventoryHudButton)) << "the HUD button takes no tap";
     ASSERT_TRUE(game_->RunUntil([&] { return Up(kHeroesButton); })) << "the inventory never opened";
     game_->Run(2);
     ASSERT_TRUE(Ui().Click(kHeroesButton));
@@ -154,8 +154,8 @@ class HeroPanels : public ::testing::Test {
   }
   void OpenSkinsOf(const std::string& hero) {
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf(hero)));
-    ASSERT_TRUE(Up(kButtons + "/skinsButton")) << hero << " has skins";
-    ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/skinsButton"));
+    ASSERT_TRUE(Up(kHeroButtons + "/skinsButton")) << hero << " has skins";
+    ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/skinsButton"));
     ASSERT_TRUE(SkinsPanel().IsShown());
   }
   void ChooseSkin(const std::string& skin) { ASSERT_NO_FATAL_FAILURE(Tap(SkinCardOf(skin))); }
@@ -259,7 +259,7 @@ TEST_F(HeroPanels, OpeningChoosesTheCurrentHeroOnceAndClosingReturnsTheModelAndT
   EXPECT_EQ(events.Of<HeroChangedEvent>().back(), HeroChangedEvent{"hero_1"}) << "back to the hero in battle";
   EXPECT_TRUE(events.Of<SL::Battle::Player::Events::SetPetVisibilityEvent>().back().IsVisible);
   EXPECT_EQ(ModelsShown(), std::vector<std::string>{"hero_1-hero_1_default"});
-  EXPECT_TRUE(Up(kWindow + "/Panel")) << "the inventory stays";
+  EXPECT_TRUE(Up(kInventory + "/Panel")) << "the inventory stays";
 }
 
 TEST_F(HeroPanels, TheDetailsShowRoundedStatsWithTheNextLevelsGainAndTheKnownAbility) {
@@ -268,21 +268,21 @@ TEST_F(HeroPanels, TheDetailsShowRoundedStatsWithTheNextLevelsGainAndTheKnownAbi
   const auto* next = Heroes()->GetNextLevelData("hero_1");
   ASSERT_NE(next, nullptr);
   const auto whole = [](float value) { return fmt::format("{}", std::ceil(value)); };
-  EXPECT_EQ(Text(kInfo + "/titleLabel"), Tr("Hero_1_name"));
-  EXPECT_EQ(Text(kInfo + "/level/label"), fmt::format("1/{}", Heroes()->GetHeroesMaxProgress()));
-  EXPECT_EQ(Text(kInfo + "/attack/label"),
+  EXPECT_EQ(Text(kHeroInfo + "/titleLabel"), Tr("Hero_1_name"));
+  EXPECT_EQ(Text(kHeroInfo + "/level/label"), fmt::format("1/{}", Heroes()->GetHeroesMaxProgress()));
+  EXPECT_EQ(Text(kHeroInfo + "/attack/label"),
             whole(characteristics->GetHeroDamage("hero_1")) + fmt::format(fmt::runtime(kGain), next->Damage));
-  EXPECT_EQ(Text(kInfo + "/health/label"), whole(characteristics->GetHeroHpBase("hero_1")) + fmt::format(fmt::runtime(kGain), next->Hp));
-  EXPECT_EQ(Text(kInfo + "/descriptionLabel"), Tr("Hero_1_description"));
-  EXPECT_FALSE(Up(kInfo + "/ability")) << "hero_1 has no default ability";
+  EXPECT_EQ(Text(kHeroInfo + "/health/label"), whole(characteristics->GetHeroHpBase("hero_1")) + fmt::format(fmt::runtime(kGain), next->Hp));
+  EXPECT_EQ(Text(kHeroInfo + "/descriptionLabel"), Tr("Hero_1_description"));
+  EXPECT_FALSE(Up(kHeroInfo + "/ability")) << "hero_1 has no default ability";
 
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
-  EXPECT_EQ(Text(kInfo + "/titleLabel"), Tr("Hero_2_name"));
-  EXPECT_EQ(Text(kInfo + "/attack/label"), whole(characteristics->GetHeroDamage("hero_2")))
+  EXPECT_EQ(Text(kHeroInfo + "/titleLabel"), Tr("Hero_2_name"));
+  EXPECT_EQ(Text(kHeroInfo + "/attack/label"), whole(characteristics->GetHeroDamage("hero_2")))
       << "a hero not owned shows no gain";
-  ASSERT_TRUE(Up(kInfo + "/ability"));
-  EXPECT_EQ(Text(kInfo + "/ability/descriptionLabel"), Tr("Hero_active_abilities_strength_info"));
-  EXPECT_EQ(Ui().Sprite(kInfo + "/ability/icon"), "Abilities/strength");
+  ASSERT_TRUE(Up(kHeroInfo + "/ability"));
+  EXPECT_EQ(Text(kHeroInfo + "/ability/descriptionLabel"), Tr("Hero_active_abilities_strength_info"));
+  EXPECT_EQ(Ui().Sprite(kHeroInfo + "/ability/icon"), "Abilities/strength");
 
   // The stat line as the details write it: a whole attack with its green gain, or alone at the last level.
   Select::HeroMainStatViewController& attack = *Selection().Info()->AttackView();
@@ -297,16 +297,16 @@ TEST_F(HeroPanels, TheDetailsShowRoundedStatsWithTheNextLevelsGainAndTheKnownAbi
       attack.Set(c.current, *c.gain, nullptr);
     else
       attack.Set(c.current, nullptr);
-    EXPECT_EQ(Text(kInfo + "/attack/label"), c.text);
+    EXPECT_EQ(Text(kHeroInfo + "/attack/label"), c.text);
   }
 }
 
 TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
-  EXPECT_TRUE(Up(kButtons + "/buyButton"));
-  EXPECT_FALSE(Up(kButtons + "/selectButton")) << "a hero not owned is bought first";
-  const std::string block = kButtons + "/buyButton/priceBlock";
+  EXPECT_TRUE(Up(kHeroButtons + "/buyButton"));
+  EXPECT_FALSE(Up(kHeroButtons + "/selectButton")) << "a hero not owned is bought first";
+  const std::string block = kHeroButtons + "/buyButton/priceBlock";
   struct Case {
     HeroPriceKind kind;
     bool priceShown;
@@ -326,7 +326,7 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_1")));
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
     EXPECT_EQ(Up(block), c.priceShown);
-    EXPECT_EQ(Up(kButtons + "/buyButton/simple"), !c.priceShown);
+    EXPECT_EQ(Up(kHeroButtons + "/buyButton/simple"), !c.priceShown);
     if (!c.priceShown) continue;
     EXPECT_EQ(Text(block + "/price"), c.price);
     EXPECT_EQ(Up(block + "/soft"), c.soft);
@@ -344,15 +344,15 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
     CL::Debug::SetSink(sink);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "SetBuyButtonState: ArgumentOutOfRangeException"), errors.end());
-    EXPECT_FALSE(Interactable(kButtons + "/buyButton"));
-    EXPECT_TRUE(Up(kButtons + "/buyButton/simple")) << "left as the last kind drew it";
+    EXPECT_FALSE(Interactable(kHeroButtons + "/buyButton"));
+    EXPECT_TRUE(Up(kHeroButtons + "/buyButton/simple")) << "left as the last kind drew it";
     EventRecorder<SL::Meta::ShowProcessingLoaderEvent> loader(*game_->Host().Bus());
-    Ui().Press(kButtons + "/buyButton");
+    Ui().Press(kHeroButtons + "/buyButton");
     EXPECT_EQ(loader.Count(), 0u);
   }
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_1")));
-  EXPECT_TRUE(Up(kButtons + "/selectButton"));
-  EXPECT_FALSE(Interactable(kButtons + "/selectButton")) << "the hero in battle is selected already";
+  EXPECT_TRUE(Up(kHeroButtons + "/selectButton"));
+  EXPECT_FALSE(Interactable(kHeroButtons + "/selectButton")) << "the hero in battle is selected already";
 }
 
 TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer) {
@@ -364,7 +364,7 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
     PriceKindOverride kind(Price("hero_2"), HeroPriceKind::ChapterProgress);
     kind.Price().OpeningChapter = "chapter_2";
     kind.Price().OpeningStage = 3;
-    ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/buyButton"));
+    ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
     EXPECT_EQ(Text(kSelection + "/buyingError/label"),
               SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_get_button_notification"), {"2", "3"}));
     EXPECT_TRUE(Ui().Get(kSelection + "/buyingError").Get<Select::HeroBuyingErrorController>()->IsPlaying());
@@ -372,11 +372,11 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
   {
     PriceKindOverride kind(Price("hero_2"), HeroPriceKind::LevelProgress);
     kind.Price().OpeningLevel = 7;
-    ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/buyButton"));
+    ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
     EXPECT_NE(Text(kSelection + "/buyingError/label"), Tr("Window_hero_active_level_notification"))
         << "ignored while the chapter toast plays";
     game_->Run(90);
-    ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/buyButton"));
+    ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
     EXPECT_EQ(Text(kSelection + "/buyingError/label"),
               SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_level_notification"), {"7"}));
   }
@@ -385,7 +385,7 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
   EXPECT_TRUE(Up(kSelection));
 
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::Soft, 100));
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/buyButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
   EXPECT_FALSE(Up(kSelection)) << "short of crystals, the selection closes";
   ASSERT_FALSE(events.Of<SL::Meta::Meta_ScreenRequestedEvent>().empty());
   EXPECT_EQ(events.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData, &SL::Meta::ShopMetaScreenData::SoftCurrency());
@@ -400,7 +400,7 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::Soft, 10000));
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::HeroProgress, 2));
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   ASSERT_TRUE(Up(kUpgrade));
   ASSERT_EQ(backdrop.Of<SL::Meta::Meta_InventoryCameraBackgroundVisibilityRequest>().size(), 1u);
   EXPECT_FALSE(backdrop.Of<SL::Meta::Meta_InventoryCameraBackgroundVisibilityRequest>()[0].IsVisible);
@@ -421,11 +421,11 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::HeroProgress, 100));
   ASSERT_EQ(Service<CL::BattleLogic::BattleManager>()->Progression()->Level(), 1);
   ASSERT_NO_FATAL_FAILURE(Tap(kUpgrade + "/closeButton"));
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   EXPECT_FALSE(Interactable(kUpgrade + "/upgradeButton")) << "the player's level 1 is not above the hero's";
   SetPlayerLevel(2);
   ASSERT_NO_FATAL_FAILURE(Tap(kUpgrade + "/closeButton"));
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   ASSERT_TRUE(Interactable(kUpgrade + "/upgradeButton"));
   ASSERT_NO_FATAL_FAILURE(Tap(kUpgrade + "/upgradeButton"));
   EXPECT_EQ(Heroes()->GetHeroState("hero_1")->Level, 2);
@@ -435,7 +435,7 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
   EXPECT_FALSE(Interactable(kUpgrade + "/upgradeButton")) << "level 3 waits for the player's level 3";
   EXPECT_EQ(Text(CardOf("hero_1") + "/levelLabel"), fmt::format("2/{}", Heroes()->GetHeroesMaxProgress()))
       << "the selection's card follows";
-  EXPECT_EQ(Text(kUpgrade + "/info/level/label"), Text(kInfo + "/level/label"));
+  EXPECT_EQ(Text(kUpgrade + "/info/level/label"), Text(kHeroInfo + "/level/label"));
 
   // Up to the last level: the maximum face, no token price, no gain.
   SetPlayerLevel(Heroes()->GetHeroesMaxProgress() + 1);
@@ -456,7 +456,7 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
 TEST_F(HeroPanels, PriceAndRewardRowsReadAsTheirDataSays) {
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::HeroProgress, 12));
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   const std::string tokens = Tr("Window_inventory_currency_hero_progress");
   auto& price = *Ui().Get(kUpgrade + "/price").Get<Select::UpgradePriceController>();
   price.Set({.Level = 2, .SoftCurrencyPrice = 500, .ProgressCurrencyPrice = 0});
@@ -521,7 +521,7 @@ TEST_F(HeroPanels, PriceAndRewardRowsReadAsTheirDataSays) {
 
 TEST_F(HeroPanels, OneBackKeyPressWithTheUpgradeOpenClosesTheUpgradeAlone) {
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   ASSERT_TRUE(Up(kUpgrade));
   EXPECT_TRUE(Selection().IsBackPressBlocked());
   Ui().PressBack();
@@ -532,10 +532,10 @@ TEST_F(HeroPanels, OneBackKeyPressWithTheUpgradeOpenClosesTheUpgradeAlone) {
   Ui().PressBack();
   game_->Run(2);
   EXPECT_FALSE(Up(kSelection));
-  EXPECT_TRUE(Up(kWindow + "/Panel")) << "the selection alone closed";
+  EXPECT_TRUE(Up(kInventory + "/Panel")) << "the selection alone closed";
   Ui().PressBack();
   game_->Run(30);
-  EXPECT_FALSE(Ui().Exists(kWindow + "/Panel") && Up(kWindow + "/Panel")) << "then the inventory";
+  EXPECT_FALSE(Ui().Exists(kInventory + "/Panel") && Up(kInventory + "/Panel")) << "then the inventory";
 }
 
 // ---- the skins --------------------------------------------------------------------------------------
@@ -544,7 +544,7 @@ TEST_F(HeroPanels, EachSkinShowsTheOneButtonThatFitsIt) {
   EventRecorder<SL::Meta::UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent, HeroGlobalChangedEvent> events(
       *game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
-  EXPECT_TRUE(Up(kButtons + "/skinsButton/notification")) << "the gold skin is not yet seen";
+  EXPECT_TRUE(Up(kHeroButtons + "/skinsButton/notification")) << "the gold skin is not yet seen";
   ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_1"));
   using Preview = SL::Meta::UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent;
   EXPECT_EQ(events.Of<Preview>(), (std::vector<Preview>{{"hero_1", "hero_1_default"}})) << "opens on the worn skin";
@@ -676,24 +676,24 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
 
   // hero_2 for 3000 crystals: bought, not taken into battle.
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/buyButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
   EXPECT_TRUE(Heroes()->GetHeroState("hero_2")->IsBought);
   EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::Soft), 600);
   EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 1u);
   EXPECT_EQ(events.Of<SL::Meta::HideProcessingLoaderEvent>().size(), 1u);
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_1") << "a hero bought is not taken into battle by itself";
-  EXPECT_TRUE(Up(kButtons + "/selectButton"));
-  ASSERT_TRUE(Interactable(kButtons + "/selectButton"));
+  EXPECT_TRUE(Up(kHeroButtons + "/selectButton"));
+  ASSERT_TRUE(Interactable(kHeroButtons + "/selectButton"));
 
   // Into battle: the battle reloads with him.
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/selectButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/selectButton"));
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_2");
   ASSERT_TRUE(game_->RunUntil([&] { return !events.Of<CL::Characters::ReloadCharacterEvent>().empty(); }, 900))
       << "the battle reloads";
   // The reloaded stage's bag, tapped until its inventory shows.
   const auto bagOpened = [&] {
     if (Up(kHeroesButton)) return true;
-    (void)Ui().Click(kHudButton);
+    (void)Ui().Click(kInventoryHudButton);
     return false;
   };
   ASSERT_TRUE(game_->RunUntil(bagOpened, 900)) << "the HUD is back";
@@ -709,7 +709,7 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
   SetPlayerLevel(2);
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::HeroProgress, 5));
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_1")));
-  ASSERT_NO_FATAL_FAILURE(Tap(kButtons + "/upgradeButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/upgradeButton"));
   ASSERT_NO_FATAL_FAILURE(Tap(kUpgrade + "/upgradeButton"));
   EXPECT_EQ(Heroes()->GetHeroState("hero_1")->Level, 2);
   EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::Soft), 100);
