@@ -139,6 +139,7 @@ void RegisterManagers(ServiceCollection& services) {
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Equipment::EquipmentManager>(provider.weak_from_this()),
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()));
   });
   services.AddSingleton<LinearQuests::State::LinearQuestsManager>([](ServiceProvider& provider) {
