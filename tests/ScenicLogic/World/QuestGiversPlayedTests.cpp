@@ -11,6 +11,8 @@
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
@@ -18,6 +20,7 @@
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 #include "ScenicLogic/LocalQuests/Entities/WaveSpawnerForLocalQuestToProtect.h"
 
@@ -77,6 +80,38 @@ class QuestGiversPlayed : public PlayedWorldBed {
   }
   [[nodiscard]] int64_t Wallet(CL::Currency::CurrencyType type) const {
     return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
+  }
+  // From a new save: the hunt taken, its bats felled and handed in, which pays the first copper ring.
+  void HandInTheHunt() {
+    ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+    ASSERT_TRUE(EnterStage());
+    VisitElder();
+    for (int i = 0; i < 3; ++i)
+      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+    VisitElder();
+  }
+  // The hero's copper rings, oldest first.
+  [[nodiscard]] std::vector<std::shared_ptr<CL::Equipment::EquipmentState>> Rings() const {
+    std::vector<std::shared_ptr<CL::Equipment::EquipmentState>> rings;
+    for (const auto& view : Service<CL::Inventory::InventoryManager>()->GetEquipment())
+      if (view.State->ID == "copper_ring") rings.push_back(view.State);
+    return rings;
+  }
+  // Puts the entry on the first free place of its kind; the place it went to.
+  CL::Equipment::EquipmentPlace Wear(const std::shared_ptr<CL::Equipment::EquipmentState>& entry) {
+    const auto equipment = Service<CL::Equipment::EquipmentManager>();
+    const auto view = Service<CL::Inventory::InventoryManager>()->CreateEquipmentItemInfo(entry);
+    CL::Equipment::EquipmentPlace place = CL::Equipment::EquipmentPlace::None;
+    EXPECT_TRUE(view.Data && equipment->CanEquipment(view.Data->Kind(), place));
+    equipment->Equip(view, place);
+    return place;
+  }
+  // After the rest the ring quest is taken and, its ring held, handed in by itself.
+  void TakeTheRingQuest() {
+    loop_->WallClock().AdvanceSeconds(61.0);
+    Run(3);
+    VisitElder();
+    Run(150);
   }
 };
 
@@ -190,6 +225,52 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest);
   Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
   EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "none without a live wave enemy";
+}
+
+TEST_F(QuestGiversPlayed, TheRingQuestTakesALooseRingAndLeavesTheWornOneOnTheHero) {
+  HandInTheHunt();
+  ASSERT_EQ(Rings().size(), 1u);
+  const auto worn = Rings()[0];
+  const auto place = Wear(worn);
+  Service<CL::Inventory::InventoryManager>()->AddItem(CL::Inventory::InventoryItem("copper_ring", 1), true);
+  TakeTheRingQuest();
+  ASSERT_EQ(Rings().size(), 1u) << "one ring handed in";
+  EXPECT_EQ(Rings()[0], worn);
+  EXPECT_TRUE(worn->IsEquiped);
+  EXPECT_EQ(Service<CL::Equipment::EquipmentManager>()->GetEquipmentState(place), worn);
+}
+
+TEST_F(QuestGiversPlayed, TheRingQuestTakesTheOnlyRingOffItsPlaceWhenItIsWorn) {
+  HandInTheHunt();
+  ASSERT_EQ(Rings().size(), 1u);
+  const std::string ring = Rings()[0]->UniqueID;
+  ASSERT_NE(Wear(Rings()[0]), CL::Equipment::EquipmentPlace::None);
+  const auto equipment = Service<CL::Equipment::EquipmentManager>();
+  int unequipped = 0;
+  const auto connection = equipment->ItemUnequipped.Connect([&unequipped](const auto&, auto) { ++unequipped; });
+  TakeTheRingQuest();
+  EXPECT_TRUE(Rings().empty()) << "the count the quest met is handed in";
+  EXPECT_EQ(unequipped, 1) << "taken off first, so the hero's stats drop it";
+  CL::Equipment::EquipmentPlace place = CL::Equipment::EquipmentPlace::None;
+  EXPECT_FALSE(equipment->TryToGetEquipmentPlace(ring, place)) << "no place keeps the given-away ring";
+}
+
+TEST_F(QuestGiversPlayed, EachSceneTakesTheQuestGiversRegistryFromItsPackedTemplate) {
+  const bool wasDebugBuild = CL::Debug::IsDebugBuild();
+  CL::Debug::SetDebugBuild(true);
+  std::vector<std::string> lines;
+  const auto previous =
+      CL::Debug::SetSink([&lines](CL::LogType, std::string_view line) { lines.emplace_back(line); });
+  const bool entered = Tests::WaitForHub(*host_, [this] { loop_->Step(); }) && EnterStage();
+  CL::Debug::SetSink(previous);
+  CL::Debug::SetDebugBuild(wasDebugBuild);
+  ASSERT_TRUE(entered);
+  ASSERT_NE(Elder(), nullptr);
+  for (const auto& line : lines) EXPECT_EQ(line.find("Creating new object for: LocalQuestsController"), std::string::npos);
+  auto* registry = SL::LocalQuests::LocalQuestsController::Instance();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->GetGameObject().Name(), "LocalQuestsController");
+  EXPECT_EQ(registry->TryGetSenderWithHash(CL::HashHelper::ComputeHash("elder")), Elder());
 }
 
 }  // namespace
