@@ -5,6 +5,7 @@
 // keeps its progress, the giver's look, and brings back the enemies still owed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -271,6 +273,44 @@ TEST_F(QuestGiversPlayed, EachSceneTakesTheQuestGiversRegistryFromItsPackedTempl
   ASSERT_NE(registry, nullptr);
   EXPECT_EQ(registry->GetGameObject().Name(), "LocalQuestsController");
   EXPECT_EQ(registry->TryGetSenderWithHash(CL::HashHelper::ComputeHash("elder")), Elder());
+}
+
+TEST_F(QuestGiversPlayed, TheDefenceWaveComesAtTheCampsPointsInTurnAndWaitsWhileTheGameIsPaused) {
+  HandInTheHunt();
+  TakeTheRingQuest();
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  Battle()->Progression()->SetLevel(2);
+  Run(3);
+  auto* camp = Camp();
+  ASSERT_NE(camp, nullptr);
+  ASSERT_EQ(camp->enemySpawnPoints.size(), 3u);
+  // Each enemy as it first shows up: its id and where it stood.
+  std::vector<std::pair<std::string, Vector3>> came;
+  const auto watch = [&came, camp] {
+    const auto alive = camp->AliveEnemies();
+    for (size_t i = came.size(); i < alive.size(); ++i)
+      came.emplace_back(std::string(alive[i]->EnemyAssetId()), alive[i]->GetTransform().Position());
+  };
+  VisitElder();
+  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 1; }, 60)) << "the first enemy at once";
+  {
+    const auto pause = Service<CL::TimeManagement::PauseManager>()->HoldPause();
+    Run(180);
+    watch();
+    EXPECT_EQ(came.size(), 1u) << "no enemy comes while the game is paused";
+  }
+  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 3; }, 180));
+  // The subject {enemy_slime: 2, enemy_bat: 1} over three points: the slimes at 0 and 1, the bat at 2.
+  const char* expected[] = {"enemy_slime", "enemy_slime", "enemy_bat"};
+  for (size_t i = 0; i < came.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(came[i].first, expected[i]);
+    const Vector3 point = camp->enemySpawnPoints[i].Get()->Position();
+    const Vector3 at = came[i].second;
+    EXPECT_LE(std::hypot(at.x - point.x, at.z - point.z), 1.0f + 1e-4f) << "within one unit of its point";
+    EXPECT_NEAR(at.y, point.y, 1e-3f) << "at the point's height";
+  }
 }
 
 }  // namespace
