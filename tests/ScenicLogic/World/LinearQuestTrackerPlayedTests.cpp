@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
+#include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
@@ -90,6 +92,47 @@ TEST_F(LinearQuestTrackerPlayed, TheEventsCharacterShowsAtItsLevelWithItsBadgeAn
   for (const auto& request : windows.Of<SL::Battle::BattleShowWindowEvent>())
     EXPECT_EQ(request.windowData->WindowName(), "RecurringEventsAchievementsWindow");
   EXPECT_FALSE(npc->IsNotificationShown()) << "looked at, no reward waiting";
+}
+
+// The character's badge at the moment the running event ends, before anything after the end runs.
+class BadgeAtTheEnd : public CL::Events::Receiver {
+ public:
+  BadgeAtTheEnd(CL::Events::EventManager& bus, const RecurringEventsNPC& npc) : npc_(npc) {
+    bus.SubscribeTo<&BadgeAtTheEnd::OnEnd>(this);
+  }
+  std::vector<bool> shown;
+
+ private:
+  void OnEnd(const CL::RecurringInGameEvents::CompleteRecurringInGameEvent&) { shown.push_back(npc_.IsNotificationShown()); }
+  const RecurringEventsNPC& npc_;
+};
+
+TEST_F(LinearQuestTrackerPlayed, AGoalReachedAwayFromTheCharacterLightsItsBadgeAndTheEventsEndPutsItOut) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  Battle()->Progression()->SetLevel(2);
+  Run(10);
+  RecurringEventsNPC* npc = Npc();
+  ASSERT_NE(npc, nullptr);
+  ASSERT_TRUE(npc->IsActive());
+  const auto events = Service<CL::RecurringInGameEvents::RecurringEventsManager>();
+  ASSERT_EQ(events->CurrentEventId(), "event_hunt");
+  events->WatchEvent();
+  Kill("enemy_bat", 1);
+  Run(2);
+  ASSERT_FALSE(npc->IsNotificationShown()) << "looked at, no goal reached";
+  Kill("enemy_bat", 48);
+  Run(2);
+  EXPECT_FALSE(npc->IsNotificationShown()) << "49 of 50";
+  Kill("enemy_bat", 1);
+  Run(2);
+  EXPECT_TRUE(npc->IsNotificationShown()) << "the hunt's 50 kills wait to be claimed";
+
+  // The hunt ends with its reward unclaimed (the treasure event follows it at once).
+  BadgeAtTheEnd end(*Service<CL::Events::EventManager>(), *npc);
+  loop_->WallClock().AdvanceSeconds(170.0 * 24 * 3600);
+  ASSERT_TRUE(RunUntil([&end] { return !end.shown.empty(); }, 120));
+  EXPECT_EQ(end.shown, std::vector<bool>{false}) << "the end puts the badge out even with a reward left";
 }
 
 }  // namespace
