@@ -1,7 +1,9 @@
 // The battle HUD's linear quest tracker and the recurring-events character of the first stage, through
 // the test loop from a new save: the tracker shows the line's first goal, turns into its reward button
-// once the goal is reached, pays on a tap and brings the next goal; the character shows at the events'
-// level with its badge and opens the events window when the hero walks in.
+// once the goal is reached (only after a running pop-in and its idle), pays on a tap, brings the next
+// goal and follows a language change; the character shows at the events' level with its badge, opens
+// the events window when the hero walks in, lights the badge for a goal reached away from it and puts
+// it out when the event ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -70,6 +73,37 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   EXPECT_FALSE(ui.IsActive(kTracker + "/Reward"));
   EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat slimes");
   EXPECT_EQ(line->CurrentQuestIndex(), 1);
+}
+
+TEST_F(LinearQuestTrackerPlayed, AGoalReachedWhileItsPanelPopsInShowsItsRewardOnlyAfterThePopAndTheIdle) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  auto ui = Ui();
+  Kill("enemy_bat", 5);
+  Run(90);
+  ASSERT_TRUE(ui.Click(kTracker + "/Reward"));
+  // The slimes' goal pops in (the reward button goes in 0.32 s, the panel in 0.64 s, then 0.7 s idle).
+  Kill("enemy_slime", 3);
+  Run(90);
+  EXPECT_FALSE(ui.IsActive(kTracker + "/Reward")) << "1.5 s in: the pop and its idle are not over";
+  EXPECT_TRUE(ui.IsActive(kTracker + "/Goal"));
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat slimes");
+  Run(90);
+  EXPECT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reached goal's reward once the panel has settled";
+  EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
+  EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "5");
+}
+
+TEST_F(LinearQuestTrackerPlayed, ALanguageChangeRetranslatesTheGoalShownAtOnce) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  auto ui = Ui();
+  ASSERT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat monsters");
+  const auto localization = Service<SL::Localization::LocalizationManager>();
+  localization->SwitchLanguage(SL::Localization::DeviceLanguage::Russian);
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Победи монстров");
+  localization->SwitchLanguage(SL::Localization::DeviceLanguage::English);
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat monsters");
 }
 
 TEST_F(LinearQuestTrackerPlayed, TheEventsCharacterShowsAtItsLevelWithItsBadgeAndOpensTheEventsWindow) {

@@ -2,7 +2,8 @@
 // takes his hunt, fells its bats and hands it in; after the rest he takes the ring quest, which is handed
 // in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
 // comes around the camp's points and whose kills complete it. A restart in the middle of the defence
-// keeps its progress, the giver's look, and brings back the enemies still owed.
+// keeps its progress, the giver's look, and brings back the enemies still owed. The ring quest takes a
+// loose ring before a worn one, and the defence's enemies come at the camp's points in turn.
 #include <gtest/gtest.h>
 
 #include <cmath>
