@@ -8,6 +8,7 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Inventory/QuestItemsToTake.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Inventory {
@@ -204,15 +205,7 @@ void InventoryManager::RemoveEquipment(const std::shared_ptr<EquipmentState>& st
 }
 
 void InventoryManager::RemoveQuestItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items) {
-  for (const auto& [id, count] : items) {
-    if (count <= 0) continue;
-    std::vector<std::shared_ptr<EquipmentState>> held;
-    for (const auto& entry : state_->Equipment) {
-      if (entry->ID == id) held.push_back(entry);
-    }
-    const size_t take = std::min(held.size(), static_cast<size_t>(count));
-    for (size_t i = 0; i < take; ++i) Detach(held[i]);
-  }
+  for (const auto& entry : QuestItemsToTake(equipmentViews_, items)) Detach(entry);
   OnItemsRemove.Emit();
   Save();
 }

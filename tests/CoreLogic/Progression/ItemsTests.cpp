@@ -156,6 +156,33 @@ TEST_F(InventoryTest, QuestItemsAreTakenOldestFirstAndACountBelowOneTakesNone) {
   EXPECT_EQ(world->inventory->ItemCount("idol"), 1);
 }
 
+TEST_F(InventoryTest, QuestItemsAreTakenFromTheUnwornCopiesBeforeAnyWornOne) {
+  const struct {
+    std::vector<size_t> worn;
+    int32_t asked;
+    std::vector<size_t> kept;
+  } cases[] = {
+      {{0}, 2, {0}},           // the loose ones make up the count
+      {{0, 1}, 2, {1}},        // one loose, then the oldest worn
+      {{0, 1, 2}, 1, {1, 2}},  // only worn ones: the oldest
+      {{1}, 3, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::shared_ptr<Equipment::EquipmentState>> idols;
+    for (int i = 0; i < 3; ++i) idols.push_back(Add("idol"));
+    for (const size_t index : c.worn) world->inventory->Equip(idols[index]);
+    TW::RH::Common::OrderedMap<std::string, int32_t> asked;
+    asked["idol"] = c.asked;
+    world->inventory->RemoveQuestItems(asked);
+    std::vector<std::shared_ptr<Equipment::EquipmentState>> kept;
+    for (const size_t index : c.kept) kept.push_back(idols[index]);
+    std::vector<std::shared_ptr<Equipment::EquipmentState>> held;
+    for (const auto& view : world->inventory->GetEquipment()) held.push_back(view.State);
+    EXPECT_EQ(held, kept) << "asked " << c.asked << ", worn " << c.worn.size();
+    for (const auto& entry : held) world->inventory->RemoveEquipment(entry);
+  }
+}
+
 TEST_F(InventoryTest, SortingOrdersByRarityOrKindThenNameAllDescending) {
   Add("bow");     // common weapon
   Add("ring");    // epic ring

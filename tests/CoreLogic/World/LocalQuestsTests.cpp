@@ -39,6 +39,7 @@ void RegisterLocalQuests(CL::Container::ServiceCollection& services) {
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Equipment::EquipmentManager>(provider.weak_from_this()),
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()));
   });
 }
@@ -357,6 +358,22 @@ TEST(LocalQuestsDefinitions, AQuestWithoutGiverAndADefenceWithoutPlaceAreReporte
   EXPECT_EQ(data->Issues[0].Id, "lost");
   EXPECT_EQ(data->Issues[1].Id, "guard");
   EXPECT_EQ(data->QuestsData.size(), 3u) << "reported, not dropped";
+}
+
+TEST(LocalQuestsDefinitions, TwoSendersWhoseNamesHashAlikeAreReportedOnTheSecondOnesQuest) {
+  ASSERT_EQ(CL::HashHelper::ComputeHash("giver_791668"), CL::HashHelper::ComputeHash("giver_843932"));
+  const auto definitions = CL::Common::Definitions::FromJson(R"({"container":[
+    {"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[
+      {"id":"first","sender":"giver_791668","type":0,"subject":{"bat":1}},
+      {"id":"again","sender":"giver_791668","type":0,"subject":{"bat":1}},
+      {"id":"other","sender":"giver_843932","type":0,"subject":{"bat":1}}],
+     "questsToProtectPlaces":[],"questsRewards":[],"commonData":{},"waveSpawnerData":[]}]})");
+  const auto data = definitions.Find<CL::LocalQuests::Data::LocalQuestsDataContainer>();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->Issues.size(), 1u) << "a sender's own second quest is no collision";
+  EXPECT_EQ(data->Issues[0].Id, "other");
+  EXPECT_NE(data->Issues[0].Message().find("giver_791668"), std::string::npos);
+  EXPECT_NE(data->Issues[0].Message().find("giver_843932"), std::string::npos);
 }
 
 }  // namespace

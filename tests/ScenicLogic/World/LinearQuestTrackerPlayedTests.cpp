@@ -1,21 +1,26 @@
 // The battle HUD's linear quest tracker and the recurring-events character of the first stage, through
 // the test loop from a new save: the tracker shows the line's first goal, turns into its reward button
-// once the goal is reached, pays on a tap and brings the next goal; the character shows at the events'
-// level with its badge and opens the events window when the hero walks in.
+// once the goal is reached (only after a running pop-in and its idle), pays on a tap, brings the next
+// goal and follows a language change; the character shows at the events' level with its badge, opens
+// the events window when the hero walks in, lights the badge for a goal reached away from it and puts
+// it out when the event ends.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
+#include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -70,6 +75,37 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   EXPECT_EQ(line->CurrentQuestIndex(), 1);
 }
 
+TEST_F(LinearQuestTrackerPlayed, AGoalReachedWhileItsPanelPopsInShowsItsRewardOnlyAfterThePopAndTheIdle) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  auto ui = Ui();
+  Kill("enemy_bat", 5);
+  Run(90);
+  ASSERT_TRUE(ui.Click(kTracker + "/Reward"));
+  // The slimes' goal pops in (the reward button goes in 0.32 s, the panel in 0.64 s, then 0.7 s idle).
+  Kill("enemy_slime", 3);
+  Run(90);
+  EXPECT_FALSE(ui.IsActive(kTracker + "/Reward")) << "1.5 s in: the pop and its idle are not over";
+  EXPECT_TRUE(ui.IsActive(kTracker + "/Goal"));
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat slimes");
+  Run(90);
+  EXPECT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reached goal's reward once the panel has settled";
+  EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
+  EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "5");
+}
+
+TEST_F(LinearQuestTrackerPlayed, ALanguageChangeRetranslatesTheGoalShownAtOnce) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  auto ui = Ui();
+  ASSERT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat monsters");
+  const auto localization = Service<SL::Localization::LocalizationManager>();
+  localization->SwitchLanguage(SL::Localization::DeviceLanguage::Russian);
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Победи монстров");
+  localization->SwitchLanguage(SL::Localization::DeviceLanguage::English);
+  EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat monsters");
+}
+
 TEST_F(LinearQuestTrackerPlayed, TheEventsCharacterShowsAtItsLevelWithItsBadgeAndOpensTheEventsWindow) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(EnterStage());
@@ -90,6 +126,47 @@ TEST_F(LinearQuestTrackerPlayed, TheEventsCharacterShowsAtItsLevelWithItsBadgeAn
   for (const auto& request : windows.Of<SL::Battle::BattleShowWindowEvent>())
     EXPECT_EQ(request.windowData->WindowName(), "RecurringEventsAchievementsWindow");
   EXPECT_FALSE(npc->IsNotificationShown()) << "looked at, no reward waiting";
+}
+
+// The character's badge at the moment the running event ends, before anything after the end runs.
+class BadgeAtTheEnd : public CL::Events::Receiver {
+ public:
+  BadgeAtTheEnd(CL::Events::EventManager& bus, const RecurringEventsNPC& npc) : npc_(npc) {
+    bus.SubscribeTo<&BadgeAtTheEnd::OnEnd>(this);
+  }
+  std::vector<bool> shown;
+
+ private:
+  void OnEnd(const CL::RecurringInGameEvents::CompleteRecurringInGameEvent&) { shown.push_back(npc_.IsNotificationShown()); }
+  const RecurringEventsNPC& npc_;
+};
+
+TEST_F(LinearQuestTrackerPlayed, AGoalReachedAwayFromTheCharacterLightsItsBadgeAndTheEventsEndPutsItOut) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  Battle()->Progression()->SetLevel(2);
+  Run(10);
+  RecurringEventsNPC* npc = Npc();
+  ASSERT_NE(npc, nullptr);
+  ASSERT_TRUE(npc->IsActive());
+  const auto events = Service<CL::RecurringInGameEvents::RecurringEventsManager>();
+  ASSERT_EQ(events->CurrentEventId(), "event_hunt");
+  events->WatchEvent();
+  Kill("enemy_bat", 1);
+  Run(2);
+  ASSERT_FALSE(npc->IsNotificationShown()) << "looked at, no goal reached";
+  Kill("enemy_bat", 48);
+  Run(2);
+  EXPECT_FALSE(npc->IsNotificationShown()) << "49 of 50";
+  Kill("enemy_bat", 1);
+  Run(2);
+  EXPECT_TRUE(npc->IsNotificationShown()) << "the hunt's 50 kills wait to be claimed";
+
+  // The hunt ends with its reward unclaimed (the treasure event follows it at once).
+  BadgeAtTheEnd end(*Service<CL::Events::EventManager>(), *npc);
+  loop_->WallClock().AdvanceSeconds(170.0 * 24 * 3600);
+  ASSERT_TRUE(RunUntil([&end] { return !end.shown.empty(); }, 120));
+  EXPECT_EQ(end.shown, std::vector<bool>{false}) << "the end puts the badge out even with a reward left";
 }
 
 }  // namespace

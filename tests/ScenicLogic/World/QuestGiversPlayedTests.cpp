@@ -2,15 +2,20 @@
 // takes his hunt, fells its bats and hands it in; after the rest he takes the ring quest, which is handed
 // in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
 // comes around the camp's points and whose kills complete it. A restart in the middle of the defence
-// keeps its progress, the giver's look, and brings back the enemies still owed.
+// keeps its progress, the giver's look, and brings back the enemies still owed. The ring quest takes a
+// loose ring before a worn one, and the defence's enemies come at the camp's points in turn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Debug.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
@@ -18,6 +23,7 @@
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 #include "ScenicLogic/LocalQuests/Entities/WaveSpawnerForLocalQuestToProtect.h"
 
@@ -77,6 +83,38 @@ class QuestGiversPlayed : public PlayedWorldBed {
   }
   [[nodiscard]] int64_t Wallet(CL::Currency::CurrencyType type) const {
     return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
+  }
+  // From a new save: the hunt taken, its bats felled and handed in, which pays the first copper ring.
+  void HandInTheHunt() {
+    ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+    ASSERT_TRUE(EnterStage());
+    VisitElder();
+    for (int i = 0; i < 3; ++i)
+      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+    VisitElder();
+  }
+  // The hero's copper rings, oldest first.
+  [[nodiscard]] std::vector<std::shared_ptr<CL::Equipment::EquipmentState>> Rings() const {
+    std::vector<std::shared_ptr<CL::Equipment::EquipmentState>> rings;
+    for (const auto& view : Service<CL::Inventory::InventoryManager>()->GetEquipment())
+      if (view.State->ID == "copper_ring") rings.push_back(view.State);
+    return rings;
+  }
+  // Puts the entry on the first free place of its kind; the place it went to.
+  CL::Equipment::EquipmentPlace Wear(const std::shared_ptr<CL::Equipment::EquipmentState>& entry) {
+    const auto equipment = Service<CL::Equipment::EquipmentManager>();
+    const auto view = Service<CL::Inventory::InventoryManager>()->CreateEquipmentItemInfo(entry);
+    CL::Equipment::EquipmentPlace place = CL::Equipment::EquipmentPlace::None;
+    EXPECT_TRUE(view.Data && equipment->CanEquipment(view.Data->Kind(), place));
+    equipment->Equip(view, place);
+    return place;
+  }
+  // After the rest the ring quest is taken and, its ring held, handed in by itself.
+  void TakeTheRingQuest() {
+    loop_->WallClock().AdvanceSeconds(61.0);
+    Run(3);
+    VisitElder();
+    Run(150);
   }
 };
 
@@ -190,6 +228,90 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest);
   Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
   EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "none without a live wave enemy";
+}
+
+TEST_F(QuestGiversPlayed, TheRingQuestTakesALooseRingAndLeavesTheWornOneOnTheHero) {
+  HandInTheHunt();
+  ASSERT_EQ(Rings().size(), 1u);
+  const auto worn = Rings()[0];
+  const auto place = Wear(worn);
+  Service<CL::Inventory::InventoryManager>()->AddItem(CL::Inventory::InventoryItem("copper_ring", 1), true);
+  TakeTheRingQuest();
+  ASSERT_EQ(Rings().size(), 1u) << "one ring handed in";
+  EXPECT_EQ(Rings()[0], worn);
+  EXPECT_TRUE(worn->IsEquiped);
+  EXPECT_EQ(Service<CL::Equipment::EquipmentManager>()->GetEquipmentState(place), worn);
+}
+
+TEST_F(QuestGiversPlayed, TheRingQuestTakesTheOnlyRingOffItsPlaceWhenItIsWorn) {
+  HandInTheHunt();
+  ASSERT_EQ(Rings().size(), 1u);
+  const std::string ring = Rings()[0]->UniqueID;
+  ASSERT_NE(Wear(Rings()[0]), CL::Equipment::EquipmentPlace::None);
+  const auto equipment = Service<CL::Equipment::EquipmentManager>();
+  int unequipped = 0;
+  const auto connection = equipment->ItemUnequipped.Connect([&unequipped](const auto&, auto) { ++unequipped; });
+  TakeTheRingQuest();
+  EXPECT_TRUE(Rings().empty()) << "the count the quest met is handed in";
+  EXPECT_EQ(unequipped, 1) << "taken off first, so the hero's stats drop it";
+  CL::Equipment::EquipmentPlace place = CL::Equipment::EquipmentPlace::None;
+  EXPECT_FALSE(equipment->TryToGetEquipmentPlace(ring, place)) << "no place keeps the given-away ring";
+}
+
+TEST_F(QuestGiversPlayed, EachSceneTakesTheQuestGiversRegistryFromItsPackedTemplate) {
+  const bool wasDebugBuild = CL::Debug::IsDebugBuild();
+  CL::Debug::SetDebugBuild(true);
+  std::vector<std::string> lines;
+  const auto previous =
+      CL::Debug::SetSink([&lines](CL::LogType, std::string_view line) { lines.emplace_back(line); });
+  const bool entered = Tests::WaitForHub(*host_, [this] { loop_->Step(); }) && EnterStage();
+  CL::Debug::SetSink(previous);
+  CL::Debug::SetDebugBuild(wasDebugBuild);
+  ASSERT_TRUE(entered);
+  ASSERT_NE(Elder(), nullptr);
+  for (const auto& line : lines) EXPECT_EQ(line.find("Creating new object for: LocalQuestsController"), std::string::npos);
+  auto* registry = SL::LocalQuests::LocalQuestsController::Instance();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->GetGameObject().Name(), "LocalQuestsController");
+  EXPECT_EQ(registry->TryGetSenderWithHash(CL::HashHelper::ComputeHash("elder")), Elder());
+}
+
+TEST_F(QuestGiversPlayed, TheDefenceWaveComesAtTheCampsPointsInTurnAndWaitsWhileTheGameIsPaused) {
+  HandInTheHunt();
+  TakeTheRingQuest();
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  Battle()->Progression()->SetLevel(2);
+  Run(3);
+  auto* camp = Camp();
+  ASSERT_NE(camp, nullptr);
+  ASSERT_EQ(camp->enemySpawnPoints.size(), 3u);
+  // Each enemy as it first shows up: its id and where it stood.
+  std::vector<std::pair<std::string, Vector3>> came;
+  const auto watch = [&came, camp] {
+    const auto alive = camp->AliveEnemies();
+    for (size_t i = came.size(); i < alive.size(); ++i)
+      came.emplace_back(std::string(alive[i]->EnemyAssetId()), alive[i]->GetTransform().Position());
+  };
+  VisitElder();
+  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 1; }, 60)) << "the first enemy at once";
+  {
+    const auto pause = Service<CL::TimeManagement::PauseManager>()->HoldPause();
+    Run(180);
+    watch();
+    EXPECT_EQ(came.size(), 1u) << "no enemy comes while the game is paused";
+  }
+  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 3; }, 180));
+  // The subject {enemy_slime: 2, enemy_bat: 1} over three points: the slimes at 0 and 1, the bat at 2.
+  const char* expected[] = {"enemy_slime", "enemy_slime", "enemy_bat"};
+  for (size_t i = 0; i < came.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(came[i].first, expected[i]);
+    const Vector3 point = camp->enemySpawnPoints[i].Get()->Position();
+    const Vector3 at = came[i].second;
+    EXPECT_LE(std::hypot(at.x - point.x, at.z - point.z), 1.0f + 1e-4f) << "within one unit of its point";
+    EXPECT_NEAR(at.y, point.y, 1e-3f) << "at the point's height";
+  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Inventory/QuestItemsToTake.h"
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
@@ -27,12 +29,14 @@ LocalQuestsManager::LocalQuestsManager(std::shared_ptr<StateLoading::IStateProvi
                                        std::shared_ptr<const TimeManagement::TimeTool> time,
                                        Container::LazyDependency<BattleLogic::BattleManager> battle,
                                        Container::LazyDependency<Inventory::InventoryManager> inventory,
+                                       Container::LazyDependency<Equipment::EquipmentManager> equipment,
                                        Container::LazyDependency<Rewards::RewardsManager> rewards)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       data_(data ? std::move(data) : std::make_shared<const Data::LocalQuestsDataContainer>()),
       time_(std::move(time)),
       battle_(std::move(battle)),
       inventory_(std::move(inventory)),
+      equipment_(std::move(equipment)),
       rewards_(std::move(rewards)),
       _delayBtwQuests(TimeManagement::Timestamp::FromSeconds(data_->CommonData.delayBtwQuestsInSec)) {
   if (!time_) throw std::invalid_argument("timeTool");
@@ -287,7 +291,14 @@ void LocalQuestsManager::TryCompleteQuest(int32_t senderHash) {
   SenderQuestsData& sender = *Sender(senderHash);
   const Data::LocalQuestsData& quest = *data_->FindQuest(questId);
   if (quest.type == LocalQuestType::Take) {
-    if (const auto inventory = inventory_.Value()) inventory->RemoveQuestItems(quest.Subject());
+    if (const auto inventory = inventory_.Value()) {
+      // A worn copy handed in leaves its place first, so the hero keeps no slot on a given-away item.
+      if (const auto equipment = equipment_.Value()) {
+        for (const auto& entry : Inventory::QuestItemsToTake(inventory->GetEquipment(), quest.Subject()))
+          if (entry->IsEquiped) equipment->Unequip(entry->UniqueID);
+      }
+      inventory->RemoveQuestItems(quest.Subject());
+    }
   }
   sender.CompletedQuests.push_back(questId);
   sender.CurrentQuestId.reset();
@@ -416,6 +427,7 @@ void RegisterLocalQuestsManager(ServiceCollection& services) {
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Equipment::EquipmentManager>(provider.weak_from_this()),
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()));
   });
 }

@@ -36,6 +36,9 @@ namespace Events {
 struct MonsterKilledEvent;
 }
 }  // namespace TW::RH::CoreLogic::BattleLogic
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
+}
 namespace TW::RH::CoreLogic::Inventory {
 class InventoryManager;
 }
@@ -65,6 +68,7 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
                      std::shared_ptr<const TimeManagement::TimeTool> time,
                      Container::LazyDependency<BattleLogic::BattleManager> battle,
                      Container::LazyDependency<Inventory::InventoryManager> inventory,
+                     Container::LazyDependency<Equipment::EquipmentManager> equipment,
                      Container::LazyDependency<Rewards::RewardsManager> rewards);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
@@ -149,6 +153,7 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   std::shared_ptr<const TimeManagement::TimeTool> time_;
   Container::LazyDependency<BattleLogic::BattleManager> battle_;
   Container::LazyDependency<Inventory::InventoryManager> inventory_;
+  Container::LazyDependency<Equipment::EquipmentManager> equipment_;
   Container::LazyDependency<Rewards::RewardsManager> rewards_;
   // Sender hash -> its running quest; null after a hand-in.
   TW::RH::Common::OrderedMap<int32_t, std::shared_ptr<ILocalQuest>> _currentQuests;
