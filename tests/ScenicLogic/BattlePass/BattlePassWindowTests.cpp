@@ -399,7 +399,7 @@ TEST_F(BattlePassWindowTest, TheNotableRewardPanelShowsTheRewardBeforeItsLevel) 
   notice->Setup(2);
   EXPECT_EQ(Ui().Text(panel + "/level"), "2");
   EXPECT_EQ(Ui().Text(panel + "/name"), first) << "levels 1 and 2 both show the reward at index 1";
-  EXPECT_EQ(first, "Bag of coins");
+  EXPECT_EQ(first, "Bag of crystals");
 }
 
 // One session from the hub, as the player goes: the pass's button and window with its premium offer

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -420,6 +422,57 @@ TEST(PackedLocalization, RussianTextsSayWhatTheEnglishOnesSay) {
   for (const auto& [key, text] : expected) EXPECT_EQ(russian->value(key, std::string()), text) << key;
   EXPECT_NE((*russian)["Ability_ice_arrows"], (*russian)["Ability_freeze_arrows"])
       << "two abilities, two names";
+}
+
+// The shop names the currencies: its crystal lines sell crystals (the soft currency), its coin packs gems
+// (the hard one). Every other text says the same, in every language, and no text calls either one gold or coins.
+TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
+  const Engine::Resources resources(Tests::ContentDir());
+  struct Names {
+    std::string file, soft, hard;
+    std::vector<std::string> none;
+  };
+  // English is matched in lower case; Russian by stems without their first letter, which a sentence's start
+  // capitalises.
+  const std::vector<Names> languages = {{"Localization/English", "crystal", "gem", {"gold", "coin"}},
+                                        {"Localization/Russian", "ристалл", "амоцвет", {"олот", "онет"}}};
+  // A text as read: without its sprite tags ("<sprite name=Gold>" names a picture), ASCII in lower case.
+  const auto read = [](const std::string& raw) {
+    std::string text;
+    for (size_t at = 0; at < raw.size(); ++at) {
+      if (raw[at] == '<' && raw.find('>', at) != std::string::npos)
+        at = raw.find('>', at);
+      else
+        text += static_cast<char>(std::tolower(static_cast<unsigned char>(raw[at])));
+    }
+    return text;
+  };
+  const std::vector<std::string> soft = {"Window_shop_crystals_title", "Window_inventory_currency_soft",
+                                         "Window_free_currency_reward_soft", "BattlePass_reward_soft_name",
+                                         "icon_gr_soft_big", "Shop_crystal_pack_base", "Mercenary_miner_description",
+                                         "Window_talents_reward_info", "push_mercenary_title"};
+  const std::vector<std::string> hard = {"Window_shop_coins_title", "Window_inventory_currency_hard",
+                                         "Window_free_currency_reward_hard", "BattlePass_reward_hard_name",
+                                         "icon_gr_hard_big", "Shop_coins_small_description", "Window_shop_special_title",
+                                         "Window_shop_system_gold", "DailyQuest_spend_hard_100",
+                                         "Window_free_hard_currency_title"};
+  for (const auto& names : languages) {
+    SCOPED_TRACE(names.file);
+    const auto table = resources.LoadJson(names.file);
+    ASSERT_TRUE(table);
+    for (const auto& [keys, named, other] :
+         {std::tuple{&soft, names.soft, names.hard}, std::tuple{&hard, names.hard, names.soft}}) {
+      for (const auto& key : *keys) {
+        const auto text = read(table->value(key, std::string()));
+        EXPECT_NE(text.find(named), std::string::npos) << key << ": " << text;
+        EXPECT_EQ(text.find(other), std::string::npos) << key << ": " << text;
+      }
+    }
+    for (const auto& [key, value] : table->items()) {
+      const auto text = read(value.get<std::string>());
+      for (const auto& word : names.none) EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
+    }
+  }
 }
 
 }  // namespace

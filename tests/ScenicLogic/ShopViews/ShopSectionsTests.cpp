@@ -399,7 +399,7 @@ TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTur
   EXPECT_EQ(button(), "adsButton");
   EXPECT_TRUE(Up(slot + "adsButton/badge"));
   EXPECT_EQ(ui_.Text(slot + "remaining"), "3 left today");
-  EXPECT_EQ(ui_.Text(slot + "header"), shop->GetSpecialPackBox(pack).Data.Name == "Shop_box_gold_name" ? "Gold box" : "Scroll box");
+  EXPECT_EQ(ui_.Text(slot + "header"), shop->GetSpecialPackBox(pack).Data.Name == "Shop_box_gold_name" ? "Crystal box" : "Scroll box");
 
   // An advert that is not watched to its end: the toast, and the day's first opening is still there.
   auto* network = game_->Host().Core().AdNetwork();

@@ -36,7 +36,7 @@ TEST(SystemMessageToast, ShowsTheNewestMessageRestartsItsEntranceAndFadesOnRealT
   EXPECT_GT(toast.LocalScale().x, 0.5f) << "it grows";
 
   game.Host().Bus()->PushEvent(SL::Meta::Meta_SystemMessageEvent{"Window_shop_system_gold"});
-  EXPECT_EQ(ui.Text(std::string(kToast) + "/text"), "Not enough gold") << "the newest wins";
+  EXPECT_EQ(ui.Text(std::string(kToast) + "/text"), "Not enough gems") << "the newest wins";
   EXPECT_FLOAT_EQ(toast.LocalScale().x, 0.5f) << "and starts again";
   EXPECT_FLOAT_EQ(alpha(), 1.0f);
   game.Run(55);  // 0.92 s: still whole

@@ -326,7 +326,7 @@ TEST_F(TalentsWindow, TheResultShowsOldAndNewValuesAndClosesOnlyOnceItHasComeIn)
 
   // A kind that shows no values: the description alone.
   Result().Show(TalentType::TimeReward, nullptr);
-  EXPECT_EQ(ui_.Text(kResult + "/description"), "Gold keeps coming while you are away");
+  EXPECT_EQ(ui_.Text(kResult + "/description"), "Crystals keep coming while you are away");
   EXPECT_FALSE(ui_.Get(kResult + "/values/old").Get<Engine::Ui::Text>()->Enabled());
   EXPECT_FALSE(ui_.Get(kResult + "/values/arrow").Get<Engine::Ui::Image>()->Enabled());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "../HudReward/OfferBed.h"
 #include "Engine/Ui/SpriteAtlas.h"
@@ -33,16 +34,21 @@ TEST(HudRewardWindowed, TheOfferShowsItsRewardPriceBadgeAndCountdown) {
   icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Rewards.json", "Rewards");
   const auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1}, &icons);
   ASSERT_TRUE(Tests::SaveShot(pixels, "hud-reward", "hud-reward-offer.png"));
-  // The gold coin in the icon's middle, right under the pause button.
-  const auto coin = pixels.At(376, 170);
+  // The gold coin in the icon's middle, in the right-hand column under the inventory button.
+  const auto* button = bed.tw.ui->Find(std::string(Tests::HudReward::kIcon) + "/Button");
+  ASSERT_NE(button, nullptr);
+  const auto middle = bed.tw.ui->CanvasToScreen(button->WorldCenter());
+  const int x = static_cast<int>(middle.x);
+  const int y = static_cast<int>(middle.y);
+  const auto coin = pixels.At(x, y - 12);
   EXPECT_GT(coin[0], 0xE0);
   EXPECT_GT(coin[1], 0xB0);
   EXPECT_LT(coin[2], 0x80);
   // Four of ten seconds gone: the countdown's gold fill reaches past its first half, not to its end.
-  const auto fillStart = pixels.At(340, 250);
+  const auto fillStart = pixels.At(x - 36, y + 68);
   EXPECT_GT(fillStart[0], 0xE0);
   EXPECT_GT(fillStart[1], 0xB0);
-  const auto fillEnd = pixels.At(415, 250);
+  const auto fillEnd = pixels.At(x + 39, y + 68);
   EXPECT_LT(fillEnd[0], 0x40);
 }
 

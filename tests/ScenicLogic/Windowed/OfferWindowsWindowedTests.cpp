@@ -1,5 +1,5 @@
 // The packed game in a window (1280 x 720): the offer rules put the hero pack up as the HUD's offer icon, a
-// click on it opens the offer window with the pack's figure in its scene, and the merge offer's window
+// mouse click on it opens the offer window with the pack's figure in its scene, and the merge offer's window
 // shows the merged item with its old and new price.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ class OfferWindowsWindowed : public ::testing::Test {
     def.title = "RH offer windows";
     def.width = kGameWidth;
     def.height = kGameHeight;
+    def.input = true;
     game_ = std::make_unique<WindowedGame>(def);
     for (const char* sheet : {"Items", "Inline"})
       icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
@@ -73,7 +74,8 @@ TEST_F(OfferWindowsWindowed, TheHudOfferIconOpensTheOfferWindowOverItsScene) {
   EXPECT_TRUE(Up("BattleHud/OfferIcon/Timer"));
   Shot("offer-icon.png");
 
-  ASSERT_TRUE(Engine::Ui::UiTestDriver(host.Ui()).Click("BattleHud/OfferIcon"));
+  // A player's click, through SDL's event queue.
+  game_->ClickAt(Pixel("BattleHud/OfferIcon"));
   ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/StarterPackWindow/Panel"); }, 120));
   game_->Loop().Step(30);
   const auto shot = Shot("offer-window.png");

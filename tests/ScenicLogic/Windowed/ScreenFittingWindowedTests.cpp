@@ -1,8 +1,8 @@
 // The packed game's battle HUD in a window of two shapes, on a device that reports notches: the corner
 // buttons, the top bar and the currency panel stand clear of the safe area's insets, the side menu's
-// buttons are laid out inside it, and the stick and the ultimate button rise above the bottom inset and,
-// while a banner may be shown, above the banner's room. Pictures of both shapes go to the screenshot
-// folder.
+// buttons are laid out inside it, the rewarded-video offer stands clear of the corner buttons, and the
+// stick and the ultimate button rise above the bottom inset and, while a banner may be shown, above the
+// banner's room. Pictures of both shapes go to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -53,6 +53,9 @@ ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& eleme
   const Vector2 a = ui.CanvasToScreen({low.x, low.y});
   const Vector2 b = ui.CanvasToScreen({high.x, high.y});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+[[nodiscard]] bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 struct WindowShape {
@@ -149,6 +152,13 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   EXPECT_NEAR(ultimate.right, width - 32 - kRightInset, 0.5f);
   EXPECT_NEAR(ultimate.bottom, height - 96 - kBottomInset, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls").bottom, height, 0.5f) << "no banner may be shown here";
+  // The rewarded-video offer, while it runs, covers none of the corner buttons, nor they it.
+  host_->Ui().Find("BattleHud/AdReward")->SetActive(true);
+  loop_->Step();
+  const ScreenBox reward = Box("BattleHud/AdReward");
+  for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
+    EXPECT_FALSE(Overlap(reward, Box(std::string("BattleHud/") + button))) << button;
+  EXPECT_NEAR(reward.right, width - 24 - kRightInset, 0.5f);
   Shot(std::string(shape.name) + "-notches.png");
 
   // While a banner may be shown, the controls' area ends above its room and both controls rise with it.

@@ -49,8 +49,8 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kShop = "BattleWindows/LootBoxShopWindow";
-const std::string kSlots = kShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
+const std::string kLootBoxShop = "BattleWindows/LootBoxShopWindow";
+const std::string kSlots = kLootBoxShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
 const std::string kWheel = "BattleWindows/EquipmentRouletteWindow";
 
 class ShopWindowWindowed : public ::testing::Test {
@@ -120,13 +120,13 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Rich, 2);
   ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
   ClickAt(PixelOf("BattleHud/Menu/ShopButton"));
-  ASSERT_TRUE(RunUntil([&] { return Up(kShop); })) << "the mouse's click opened nothing";
+  ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   const auto chests = Shot("shop-chests.png");
   // The numbers on screen are the rules' own.
   EXPECT_EQ(Text(kSlots + "chest_2/button/badge/text"), std::to_string(shop->PackAvailableForPurchase(shop->ChestPacks().GetData("chest_2"))));
   EXPECT_EQ(Text(kSlots + "chest_1/button/free/text"), "Open free");
-  const auto panel = PixelAt(chests, PixelOf(kShop + "/Panel/title") + Vector2(0, -30));
+  const auto panel = PixelAt(chests, PixelOf(kLootBoxShop + "/Panel/title") + Vector2(0, -30));
   EXPECT_TRUE(Tests::Near(panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1.0f}, 16)) << Tests::Describe(panel);
   const auto buy = PixelAt(chests, PixelOf(kSlots + "chest_1/button") + Vector2(-120, 0));
   EXPECT_TRUE(Tests::Near(buy, {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 16)) << "the green buy button: " << Tests::Describe(buy);
@@ -134,18 +134,18 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   EXPECT_TRUE(Tests::Near(slot, {0x2F / 255.0f, 0x34 / 255.0f, 0x44 / 255.0f, 1.0f}, 16)) << Tests::Describe(slot);
 
   ClickAt(PixelOf(kSlots + "chest_1/button"));
-  ASSERT_TRUE(Up(kShop + "/ChestOpenMany")) << "the free chest opened";
+  ASSERT_TRUE(Up(kLootBoxShop + "/ChestOpenMany")) << "the free chest opened";
   loop_->Step(84);  // 1.4 s: the chest is open, its cards on their way
   const auto opening = Shot("shop-opening.png");
   const auto backdrop = PixelAt(opening, Vector2(40, 360));
   EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 3 * 40) << "the dark opening view: " << Tests::Describe(backdrop);
-  const auto shine = PixelAt(opening, PixelOf(kShop + "/ChestOpenMany/oldChest") + Vector2(0, -150));
+  const auto shine = PixelAt(opening, PixelOf(kLootBoxShop + "/ChestOpenMany/oldChest") + Vector2(0, -150));
   EXPECT_GT(shine[0], shine[2] + 20) << "the warm shine of the opened chest: " << Tests::Describe(shine);
-  ASSERT_TRUE(RunUntil([&] { return Engine::Ui::UiTestDriver(host_->Ui()).Interactable(kShop + "/ChestOpenMany/closeButton"); }));
-  ClickAt(PixelOf(kShop + "/ChestOpenMany/closeButton"));
+  ASSERT_TRUE(RunUntil([&] { return Engine::Ui::UiTestDriver(host_->Ui()).Interactable(kLootBoxShop + "/ChestOpenMany/closeButton"); }));
+  ClickAt(PixelOf(kLootBoxShop + "/ChestOpenMany/closeButton"));
   loop_->Step(5);
-  ClickAt(PixelOf(kShop + "/Panel/closeButton"));
-  ASSERT_TRUE(RunUntil([&] { return !Up(kShop); }));
+  ClickAt(PixelOf(kLootBoxShop + "/Panel/closeButton"));
+  ASSERT_TRUE(RunUntil([&] { return !Up(kLootBoxShop); }));
 
   // The wheel's zone, the last steps under the keys.
   const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
@@ -156,7 +156,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   // The camp's pads read apart: the shop's pink one, the wheel's cyan one and the game-modes board's orange one.
   hero.SetPosition(Vector3(1.9f, 0.0f, 9.1f));
   loop_->Step(30);
-  ASSERT_FALSE(Up(kShop));
+  ASSERT_FALSE(Up(kLootBoxShop));
   const auto camp = Shot("camp-pads.png");
   const auto* camera = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(camera, nullptr);
@@ -215,7 +215,7 @@ TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
   ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel2());
   ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
   TapAt(PixelOf("BattleHud/Menu/ShopButton"));
-  ASSERT_TRUE(RunUntil([&] { return Up(kShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";
+  ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";
 }
 
 TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShop) {
@@ -223,13 +223,13 @@ TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShop) {
   loop_->Step(30);
   ASSERT_FALSE(Up("MainScreen/BottomBar/Shop/Lock")) << "the shop is built: its slot is open";
   ClickAt(PixelOf("MainScreen/BottomBar/Shop"));
-  ASSERT_TRUE(RunUntil([&] { return Up(kShop); })) << "the bottom bar's shop opened nothing";
+  ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop); })) << "the bottom bar's shop opened nothing";
   loop_->Step(30);
   Shot("hub-shop.png");
   // A new account has no section yet: the list says when the chests come.
-  ASSERT_TRUE(Up(kShop + "/Panel/Scroll/Viewport/Content/empty"));
-  EXPECT_FALSE(Up(kShop + "/Panel/Scroll/Viewport/Content/chestsRect"));
-  EXPECT_EQ(Text(kShop + "/Panel/Scroll/Viewport/Content/empty"), "Nothing on sale yet: the chests open at level 2");
+  ASSERT_TRUE(Up(kLootBoxShop + "/Panel/Scroll/Viewport/Content/empty"));
+  EXPECT_FALSE(Up(kLootBoxShop + "/Panel/Scroll/Viewport/Content/chestsRect"));
+  EXPECT_EQ(Text(kLootBoxShop + "/Panel/Scroll/Viewport/Content/empty"), "Nothing on sale yet: the chests open at level 2");
 }
 
 }  // namespace
