@@ -9,9 +9,11 @@
 #include "CoreLogic/DailyQuests/Progress/ProgressRewardData.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/MergeOfferModule/Data/MergeOfferStoreEntity.h"
+#include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "CoreLogic/PushNotifications/PushPriority.h"
 #include "CoreLogic/Shop/Data/PremiumChestPackData.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
+#include "CoreLogic/TamberWorks/TutorialDefinition.h"
 #include "ExportLib/RecordSheetOf.h"
 
 namespace TW::RH::ExportLib {
@@ -42,6 +44,10 @@ std::vector<std::unique_ptr<RecordSheet>> MakeSheets() {
                                                                   "PushPriority", {{.key = "Id", .names = {"Id", "ID"}}}));
   sheets.push_back(SheetOf<Core::Analytics::Data::DevToDevCommonData>(
       "TW.RH.CoreLogic.Analytics.Data.DevToDevCommonData", "DevToDevCommonData"));
+  // The rows of the tutorial's lock table.
+  sheets.push_back(SheetOf<TamberWorks::TutorialStepLocksData>(
+      "TamberWorks.TutorialStepLocksData", "TutorialStepsLock",
+      {kId, {.key = "is_locked", .names = {"IsLocked"}}}));
   sheets.push_back(SheetOf<Core::DailyQuests::Data::QuestRule>(
       "TW.RH.CoreLogic.DailyQuests.Data.QuestRule", "QuestRule",
       {kId, {.key = "lvlMin", .names = {"LevelMin"}, .defaultIfEmpty = -1},
@@ -57,6 +63,11 @@ std::vector<std::unique_ptr<RecordSheet>> MakeSheets() {
       "TW.RH.CoreLogic.MergeOfferModule.Data.MergeOfferStoreEntity", "MergeOfferStoreEntity",
       {kId, {.key = "discount", .names = {"Discount"}, .defaultIfEmpty = 0},
        {.key = "rarity", .names = {"Rarity"}, .defaultIfEmpty = 0}},
+      {storeEntity}));
+  sheets.push_back(SheetOf<Core::Offer::Data::OfferPackData>(
+      "TW.RH.CoreLogic.Offer.Data.OfferPackData", "OfferPackData",
+      {kId, {.key = "time", .names = {"Time"}, .defaultIfEmpty = 0},
+       {.key = "discount", .names = {"Discount"}, .defaultIfEmpty = 0}},
       {storeEntity}));
   sheets.push_back(SheetOf<Core::Shop::Data::PremiumChestPackData>(
       "TW.RH.CoreLogic.Shop.Data.PremiumChestPackData", "PremiumChestPackData",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,40 @@ TEST(DefinitionSheets, DeclareEveryRuleOnAFieldOfTheirType) {
   EXPECT_EQ(SheetNamed("TW.RH.CoreLogic.Equipment.EquipmentData").SheetName(), "Equipment");
   EXPECT_EQ(SheetNamed("TW.RH.CoreLogic.Chapters.StageData").SheetName(), "Chapter");
   EXPECT_EQ(SheetNamed("TW.RH.CoreLogic.Chapters.ChapterDescriptionData").SheetName(), "Chapters Info");
+  EXPECT_EQ(SheetNamed("TamberWorks.TutorialStepLocksData").SheetName(), "TutorialStepsLock");
   EXPECT_EQ(ExportLib::FindDefinitionSheet(std::string(kABTesting) + ", Assembly-CSharp"), &SheetNamed(kABTesting));
+}
+
+TEST(DefinitionSheets, EmptyCellRulesStandOnTheirColumns) {
+  struct Case {
+    const char* type;
+    const char* column;
+    std::optional<int64_t> defaultIfEmpty;
+    bool newIfEmpty;
+  };
+  const Case cases[] = {
+      {kMergeOffer, "Discount", 0, false},
+      {kMergeOffer, "Rarity", 0, false},
+      {"TW.RH.CoreLogic.Offer.Data.OfferPackData", "Time", 0, false},
+      {"TW.RH.CoreLogic.Offer.Data.OfferPackData", "Discount", 0, false},
+      {"TW.RH.CoreLogic.Shop.Data.PremiumChestPackData", "LegendaryPercent", 0, false},
+      {"TW.RH.CoreLogic.Equipment.EquipmentData", "Priority", 999, false},
+      {"TW.RH.CoreLogic.DailyQuests.Progress.ProgressRewardData", "LevelMax", -1, false},
+      {"TW.RH.CoreLogic.DailyQuests.Data.QuestRule", "LevelMin", -1, false},
+      {"TW.RH.CoreLogic.DailyQuests.Data.QuestRule", "TalentsLevelMin", std::nullopt, true},
+      {"TW.RH.CoreLogic.Chapters.StageData", "Уровни", std::nullopt, true},
+      // The lock table's switch has no rule: an empty cell is an error there.
+      {"TamberWorks.TutorialStepLocksData", "IsLocked", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.column);
+    const auto& fields = SheetNamed(c.type).Fields();
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const ExportLib::SheetField& f) { return f.ColumnName() == c.column; });
+    ASSERT_NE(field, fields.end());
+    EXPECT_EQ(field->defaultIfEmpty, c.defaultIfEmpty);
+    EXPECT_EQ(field->newIfEmpty, c.newIfEmpty);
+  }
 }
 
 TEST(DefinitionSheets, ExporterReadsOwnFieldsBeforeTheBasesAndImporterWritesTheBaseFirst) {

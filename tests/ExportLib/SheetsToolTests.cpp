@@ -80,8 +80,9 @@ TEST(SheetsTool, ExcludedTypesAreLeftOut) {
                                   "TW.RH.CoreLogic.Chapters.StageData"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto some = Collections(dir / "some.json");
-  ASSERT_EQ(some.size(), 2u);
+  ASSERT_EQ(some.size(), 4u);
   EXPECT_EQ(some[0]["TypeName"], "TW.RH.CoreLogic.ABTesting.ABTestingData");
+  EXPECT_EQ(some[2]["TypeName"], "TamberWorks.TutorialStepLocksData");
 }
 
 TEST(SheetsTool, ExportsAWorkbookFetchedFromAnAddress) {
