@@ -151,6 +151,7 @@ inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQue
 inline constexpr std::string_view AchievementManager = "CoreLogic.Achievements.AchievementManager";
 inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
 inline constexpr std::string_view FestivalManager = "CoreLogic.Festivals.FestivalManager";
+inline constexpr std::string_view FestivalMiniGamesManager = "CoreLogic.Festivals.FestivalMiniGamesManager";
 inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
 // The breakable objects of the chapter world, broken and standing.
@@ -183,8 +184,8 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager, DungeonsManager,
-    LocalQuestsManager, LinearQuestsManager};
+    FestivalMiniGamesManager, BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager,
+    DungeonsManager, LocalQuestsManager, LinearQuestsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

@@ -26,6 +26,7 @@ void RegisterManagers(ServiceCollection& services) {
   RegisterStatisticsManager(services);
   RegisterMobsWavesManager(services);
   RegisterFestivalManager(services);
+  RegisterFestivalMiniGamesManager(services);
   RegisterFakeLeaderboardManager(services);
   RegisterFakeMultiplayerManager(services);
   RegisterDungeonsManager(services);

@@ -23,6 +23,7 @@ void RegisterHapticManager(ServiceCollection& services);
 void RegisterStatisticsManager(ServiceCollection& services);
 void RegisterMobsWavesManager(ServiceCollection& services);
 void RegisterFestivalManager(ServiceCollection& services);
+void RegisterFestivalMiniGamesManager(ServiceCollection& services);
 void RegisterFakeLeaderboardManager(ServiceCollection& services);
 void RegisterFakeMultiplayerManager(ServiceCollection& services);
 void RegisterDungeonsManager(ServiceCollection& services);

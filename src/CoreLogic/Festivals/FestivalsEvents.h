@@ -8,7 +8,7 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Events/IEvent.h"
-#include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
+#include "CoreLogic/Festivals/FestivalMiniGameType.h"
 
 namespace TW::RH::CoreLogic::Festivals {
 
@@ -78,7 +78,7 @@ struct GetFestivalAchievementEvent {
 // A mini-game was asked to start.
 struct StartFestivalMiniGameEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  FestivalMiniGamesManager::MiniGameType MiniGameType{};
+  Festivals::MiniGameType MiniGameType{};
 
   bool operator==(const StartFestivalMiniGameEvent&) const = default;
 };

@@ -544,7 +544,7 @@ struct AnalyticsCatalogueTable {
         // ---- festivals and recurring events
         Row<CL::Festivals::StartFestivalMiniGameEvent>{
             .pick = [](M&, const CL::Festivals::StartFestivalMiniGameEvent& e) -> std::string_view {
-              using Type = CL::Festivals::FestivalMiniGamesManager::MiniGameType;
+              using Type = CL::Festivals::MiniGameType;
               if (e.MiniGameType == Type::Pinata) return "festival_pinata_start";
               if (e.MiniGameType == Type::HideAndSeek) return "festival_hide_and_seek_start";
               return {};

@@ -14,6 +14,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
+#include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
@@ -50,6 +51,15 @@ void RegisterFestival(CL::Container::ServiceCollection& services) {
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(), nullptr,
         provider.GetRequiredService<Currency::CurrencyManager>(), clock);
   });
+  services.AddSingleton<CoreLogic::Festivals::FestivalMiniGamesManager>([](Container::ServiceProvider& provider) {
+    auto clock = std::make_shared<TimeManagement::LocalClock>(
+        provider.GetRequiredService<TimeManagement::TimeTool>()->Source(), std::chrono::minutes(600));
+    return std::make_shared<CoreLogic::Festivals::FestivalMiniGamesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<CoreLogic::Festivals::Data::FestivalDataContainer>(),
+        provider.GetRequiredService<CoreLogic::Festivals::FestivalManager>(), clock);
+  });
 }
 const CL::Container::Assembly kFestival{"Festival", &RegisterFestival};
 
@@ -73,8 +83,8 @@ std::string Definitions(const FestivalDates& dates = {}, bool withFestival = tru
   "rewardData":[{{"id":"r_soft","AvailableCount":2,"ExchangeCost":50,"RewardItemName":"SoftCurrency","RewardItemCount":300}}],
   "milestoneRewardData":[{{"id":"m40","reward":{{"HardCurrency":4}},"requiredExperience":40}},
                          {{"id":"m50","reward":{{"HardCurrency":5}},"requiredExperience":50}}],
-  "pinataMiniGameData":{{"RewardForBoss":{{"FestivalCurrency":30}},"DurationInSec":60,"bossPhrases":["Pinata_phrase_1"],"BossShowDialogSec":2}},
-  "bossData":[{{"id":"pinata_boss","lootOnHp":{{"FestivalCurrency":1}}}}]}})",
+  "pinataMiniGameData":{{"RewardForBoss":30,"DurationInSec":60,"bossPhrases":["Pinata_phrase_1"],"BossShowDialogSec":2}},
+  "bossData":[{{"id":"pinata_boss","lootOnHp":[800,500,200]}}]}})",
                                   dates.start, dates.end, dates.exchangerEnd) +
          "]}";
 }
@@ -91,6 +101,7 @@ class FestivalRules : public ::testing::Test {
     return Start(now, dates, withFestival);
   }
   static FestivalManager& Festival(QuestRules& rules) { return *rules.Get<FestivalManager>(); }
+  static FE::FestivalMiniGamesManager& MiniGames(QuestRules& rules) { return *rules.Get<FE::FestivalMiniGamesManager>(); }
   void TickAt(QuestRules& rules, int64_t now) {
     device.SetNow(now);
     Festival(rules).Tick(CL::TimeManagement::Timestamp(now));
@@ -288,6 +299,90 @@ TEST(FestivalDefinitions, DatesThatDoNotParseAreReportedAndNoFestivalRuns) {
   EXPECT_FALSE(data->ParsedDates);
 }
 
+
+using MiniGame = FE::MiniGameType;
+
+TEST_F(FestivalRules, AFreshSaveOpensBothMiniGamesOnlyWhileTheChallengesRun) {
+  struct Case {
+    const char* name;
+    int64_t now;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"before the start", Local(1, 3, 2024, 9, 59), false},
+      {"challenges running", Local(5, 3, 2024, 12, 0), true},
+      {"after End, before ExchangerEnd", Local(12, 3, 2024, 12, 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = std::make_shared<TextStateProvider>();
+    auto rules = Start(c.now);
+    TickAt(*rules, c.now);
+    EXPECT_EQ(MiniGames(*rules).IsMiniGameEnterAvailable(MiniGame::Pinata), c.open);
+    EXPECT_EQ(MiniGames(*rules).IsMiniGameEnterAvailable(MiniGame::HideAndSeek), c.open);
+    EXPECT_FALSE(MiniGames(*rules).IsMiniGameEnterAvailable(static_cast<MiniGame>(7)));
+  }
+}
+
+TEST_F(FestivalRules, AMiniGameStartsOncePerLocalDayAndTheDayTestReadsEachFieldAlone) {
+  struct Case {
+    const char* name;
+    int64_t started;
+    int64_t asked;
+    bool open;
+  };
+  // The festival runs from 1 March to 10 June.
+  const FestivalDates dates{"01/03/2024 10:00", "10/06/2024 10:00", "15/06/2024 10:00"};
+  const std::vector<Case> cases = {
+      {"the same day", Local(5, 3, 2024, 8, 0), Local(5, 3, 2024, 23, 59), false},
+      {"23:59 then local midnight", Local(5, 3, 2024, 23, 59), Local(6, 3, 2024, 0, 0), true},
+      {"5 May, clock set back to 10 April", Local(5, 5, 2024, 12, 0), Local(10, 4, 2024, 12, 0), true},
+      {"10 May, clock set back to 5 April", Local(10, 5, 2024, 12, 0), Local(5, 4, 2024, 12, 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = std::make_shared<TextStateProvider>();
+    auto rules = Start(c.started, dates);
+    MiniGames(*rules).SetMiniGameEnterTimeNow(MiniGame::Pinata);
+    EXPECT_FALSE(MiniGames(*rules).IsMiniGameEnterAvailable(MiniGame::Pinata));
+    EXPECT_TRUE(MiniGames(*rules).IsMiniGameEnterAvailable(MiniGame::HideAndSeek)) << "each game alone";
+    rules = Restart(rules, c.asked, dates);
+    EXPECT_EQ(MiniGames(*rules).IsMiniGameEnterAvailable(MiniGame::Pinata), c.open) << "after a restart";
+  }
+}
+
+TEST_F(FestivalRules, TheHideAndSeekCountSurvivesARestartAndEachLocalMidnightResetsIt) {
+  auto rules = Start(Local(5, 3, 2024, 23, 0));
+  TickAt(*rules, Local(5, 3, 2024, 23, 0));
+  MiniGames(*rules).SetHideAndSeekProgress(2);
+  rules = Restart(rules, Local(5, 3, 2024, 23, 30));
+  TickAt(*rules, Local(5, 3, 2024, 23, 30));
+  EXPECT_EQ(MiniGames(*rules).GetHideAndSeekCompleteCount(), 2);
+  TickAt(*rules, Local(6, 3, 2024, 0, 1));
+  EXPECT_EQ(MiniGames(*rules).GetHideAndSeekCompleteCount(), 0);
+}
+
+TEST_F(FestivalRules, ThePinataSettingsComeFromTheFestival) {
+  auto rules = Start(Local(5, 3, 2024, 12, 0));
+  const auto& games = MiniGames(*rules);
+  EXPECT_EQ(games.GetEntryLevelToFestivalMiniGames(), 2);
+  EXPECT_FLOAT_EQ(games.GetPinataMiniGameDuration(), 60.0f);
+  EXPECT_EQ(games.GetPinataMiniGameReward(), 30);
+  EXPECT_FLOAT_EQ(games.GetPinataBossPhraseShowTime(), 2.0f);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(games.GetRandomPinataBossPhrase(), "Pinata_phrase_1") << "one phrase";
+  ASSERT_NE(games.GetPinataBossLootOnDamageData("pinata_boss"), nullptr);
+  EXPECT_EQ(*games.GetPinataBossLootOnDamageData("pinata_boss"), (std::vector<float>{800, 500, 200}));
+  EXPECT_EQ(games.GetPinataBossLootOnDamageData("another"), nullptr);
+}
+
+TEST_F(FestivalRules, WithoutPhrasesTheBossSaysTheEmptyText) {
+  std::string text = Definitions();
+  const auto at = text.find(R"(["Pinata_phrase_1"])");
+  text.replace(at, std::string(R"(["Pinata_phrase_1"])").size(), "[]");
+  auto rules = std::make_unique<QuestRules>(text, store, device, Local(5, 3, 2024, 12, 0), &kFestival);
+  EXPECT_EQ(MiniGames(*rules).GetRandomPinataBossPhrase(), "");
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::Festivals
 
@@ -318,7 +413,7 @@ TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfTh
   for (const auto& [id, milestone] : data->MilestoneRewardData) milestones.push_back(milestone.requiredExperience);
   EXPECT_EQ(milestones, (std::vector<int32_t>{100, 250, 500}));
   EXPECT_EQ(data->PinataBossData.size(), 1u);
-  EXPECT_EQ(data->PinataMiniGameData.DurationInSec, 60);
+  EXPECT_FLOAT_EQ(data->PinataMiniGameData.DurationInSec, 60.0f);
 }
 
 }  // namespace

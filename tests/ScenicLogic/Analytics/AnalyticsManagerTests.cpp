@@ -380,8 +380,8 @@ TEST(AnalyticsCatalogue, FamiliesSendTheirKeysParametersAndConditions) {
   auto& bus = *run.bus;
   bus.PushEvent(ME::MercenaryUpgradedEvent{.Id = "m1", .IsMaxUpgrade = false});
   bus.PushEvent(ME::MercenaryUpgradedEvent{.Id = "m2", .IsMaxUpgrade = true, .MovedToAltar = true});
-  bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{CL::Festivals::FestivalMiniGamesManager::MiniGameType::HideAndSeek});
-  bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{static_cast<CL::Festivals::FestivalMiniGamesManager::MiniGameType>(7)});
+  bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{CL::Festivals::MiniGameType::HideAndSeek});
+  bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{static_cast<CL::Festivals::MiniGameType>(7)});
   bus.PushEvent(ScenicLogic::Battle::LootBoxOpenedEvent{.LootBoxID = "box", .OpenedType = ScenicLogic::Meta::ShopScreen::BuyButtonType::Ads});
   bus.PushEvent(CL::Advertisement::Events::RewardedAdComplete{
       .Placement = "RevivePlayer", .RewardType = CL::Advertisement::TypeReward::ExtraLife, .Amount = 1});

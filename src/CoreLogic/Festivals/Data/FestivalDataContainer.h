@@ -89,8 +89,9 @@ struct FestivalMilestoneRewardData : CoreLogic::Common::Data::Entity {
 };
 
 struct FestivalPinataMiniGameData {
-  Rewards::RewardTable RewardForBoss;
-  int32_t DurationInSec = 0;
+  // Festival currency paid for beating the boss.
+  int64_t RewardForBoss = 0;
+  float DurationInSec = 0.0f;
   std::vector<std::string> bossPhrases;
   float BossShowDialogSec = 0.0f;
 
@@ -106,7 +107,8 @@ struct FestivalPinataMiniGameData {
 };
 
 struct FestivalPinataBossData : CoreLogic::Common::Data::Entity {
-  Rewards::RewardTable lootOnHp;
+  // Health values (the boss's own hit points) at which a loot falls, highest first.
+  std::vector<float> lootOnHp;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -140,6 +142,11 @@ class FestivalDataContainer : public Defaults::Data::IDefinition {
   std::vector<Defaults::Validation::DefinitionIssue> Issues;
 
   void AfterJsonRead();
+  // The boss's thresholds; none when the id is not defined.
+  [[nodiscard]] const std::vector<float>* GetBossLootOnDamageData(const std::string& bossId) const {
+    const auto it = PinataBossData.find(bossId);
+    return it == PinataBossData.end() ? nullptr : &it->second.lootOnHp;
+  }
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;

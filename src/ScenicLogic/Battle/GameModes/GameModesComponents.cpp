@@ -1,5 +1,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerAnimationEvents.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
@@ -29,6 +31,8 @@ void RegisterGameModesComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FakeMultiplayer::FakePlayerAnimationEvents>();
   registry.Register<FakeMultiplayer::UI::FakeMultiplayerTrigger>();
   registry.Register<FakeMultiplayer::UI::FakeMultiplayerWindow>();
+  registry.Register<Battle::Festivals::MiniGames::FestivalMiniGameController>();
+  registry.Register<Battle::Festivals::MiniGames::FestivalMiniGameEnter>();
 }
 
 void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry) {
