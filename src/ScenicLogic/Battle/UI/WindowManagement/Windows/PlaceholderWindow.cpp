@@ -10,8 +10,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsStartWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::DailyRewardsRegularWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
-  registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::SubscriptionWindowData, true>>();
 }
 
