@@ -27,6 +27,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
+#include "ScreenBox.h"
 #include "HubPlay.h"
 #include "WindowedGame.h"
 
@@ -40,20 +41,6 @@ constexpr float kLeftInset = 60.0f;
 constexpr float kRightInset = 40.0f;
 constexpr float kTopInset = 30.0f;
 constexpr float kBottomInset = 24.0f;
-
-// An element's rectangle in screen pixels (origin top-left, y down).
-struct ScreenBox {
-  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-};
-ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
-  const Engine::Ui::Rect local = element.LocalRect();
-  const glm::mat3 world = element.WorldMatrix();
-  const glm::vec3 low = world * glm::vec3(local.min, 1.0f);
-  const glm::vec3 high = world * glm::vec3(local.max, 1.0f);
-  const Vector2 a = ui.CanvasToScreen({low.x, low.y});
-  const Vector2 b = ui.CanvasToScreen({high.x, high.y});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
 
 struct WindowShape {
   const char* name;
