@@ -26,6 +26,8 @@ struct FittedWindow {
   const char* name;
   std::function<std::shared_ptr<Types::IWindowData>()> request;
   const char* closeColour;
+  // False where the title spans the panel's top, its text centred clear of the close button in a corner.
+  bool titleApart = true;
 };
 
 const FittedWindow kWindows[] = {
@@ -36,6 +38,7 @@ const FittedWindow kWindows[] = {
     {"SettingsWindow", [] { return Types::SettingsWindowData::Default(); }, "#3F6FC4FF"},
     {"FestivalAchievementsWindow", [] { return std::make_shared<Types::FestivalAchievementsWindowData>(); },
      "#3F6FC4FF"},
+    {"InventoryBattleWindow", [] { return std::make_shared<Types::InventoryData>(); }, "#3F6FC4FF", false},
 };
 
 constexpr const char* kPanelColour = "#262A36FF";
@@ -74,7 +77,7 @@ TEST_P(WindowFittingWindowed, EachPanelLiesWholeOnTheScreenWithItsCloseButtonOnI
 
     const ScreenBox close = Box(root + "/Panel/closeButton");
     EXPECT_TRUE(Inside(close, panel)) << "the close button is on the panel";
-    EXPECT_TRUE(Apart(close, Box(root + "/Panel/title"))) << "and clear of the title";
+    if (window.titleApart) EXPECT_TRUE(Apart(close, Box(root + "/Panel/title"))) << "and clear of the title";
     const auto face = corner(close.left + 6, (close.top + close.bottom) / 2);
     EXPECT_TRUE(Near(face, Hex(window.closeColour), 24)) << "its face: " << Describe(face);
   }
