@@ -196,6 +196,22 @@ void ContentSizeFitter::Read(const nlohmann::json& fields) {
   fitHeight = Common::Json::ValueOr(fields, "fitHeight", fitHeight);
 }
 
+void ScaleToFitParent::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  margin = Common::Json::ValueOr(fields, "margin", margin);
+}
+
+void ScaleToFitParent::Fit() {
+  const Element* parent = Owner().Parent();
+  const Vector2 size = Owner().Size();
+  if (parent == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
+  const Vector2 room = parent->Size() - Vector2{2.0f * margin};
+  // A parent not yet sized to the screen (a window still being built) says nothing of the room.
+  if (room.x <= 0.0f || room.y <= 0.0f) return;
+  const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+  if (Owner().LocalScale() != Common::Vector3(scale, scale, 1.0f)) Owner().SetLocalScale({scale, scale, 1.0f});
+}
+
 Vector2 PreferredSizeOf(const Element& element) {
   Vector2 size = element.Size();
   if (const auto* group = element.Get<LayoutGroup>(); group && group->Enabled())

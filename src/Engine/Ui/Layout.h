@@ -138,6 +138,20 @@ class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
   void Read(const nlohmann::json& fields) override;
 };
 
+// Shrinks the owner evenly, never above its own size, until its rect and `margin` on every side fit
+// inside its parent's: a window laid out for the landscape screen stays whole on a portrait one.
+class ScaleToFitParent : public WidgetOf<ScaleToFitParent> {
+ public:
+  float margin = 0.0f;
+
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override { Fit(); }
+  void Tick(float /*seconds*/) override { Fit(); }
+
+ private:
+  void Fit();
+};
+
 // Children drawn or hit outside this element's rect are cut off (scroll viewports).
 class Mask : public WidgetOf<Mask> {
  public:

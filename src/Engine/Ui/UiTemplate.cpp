@@ -40,6 +40,7 @@ WidgetRegistry WidgetRegistry::WithBuiltins() {
   registry.Register<GridLayoutGroup>("GridLayoutGroup");
   registry.Register<LayoutElement>("LayoutElement");
   registry.Register<ContentSizeFitter>("ContentSizeFitter");
+  registry.Register<ScaleToFitParent>("ScaleToFitParent");
   registry.Register<Mask>("Mask");
   registry.Register<CellPool>("CellPool");
   return registry;

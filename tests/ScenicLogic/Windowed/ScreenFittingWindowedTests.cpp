@@ -27,6 +27,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
+#include "ScreenBox.h"
 #include "HubPlay.h"
 #include "WindowedGame.h"
 
@@ -40,23 +41,6 @@ constexpr float kLeftInset = 60.0f;
 constexpr float kRightInset = 40.0f;
 constexpr float kTopInset = 30.0f;
 constexpr float kBottomInset = 24.0f;
-
-// An element's rectangle in screen pixels (origin top-left, y down).
-struct ScreenBox {
-  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-};
-ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
-  const Engine::Ui::Rect local = element.LocalRect();
-  const glm::mat3 world = element.WorldMatrix();
-  const glm::vec3 low = world * glm::vec3(local.min, 1.0f);
-  const glm::vec3 high = world * glm::vec3(local.max, 1.0f);
-  const Vector2 a = ui.CanvasToScreen({low.x, low.y});
-  const Vector2 b = ui.CanvasToScreen({high.x, high.y});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-[[nodiscard]] bool Overlap(const ScreenBox& a, const ScreenBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 struct WindowShape {
   const char* name;
@@ -157,7 +141,7 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   loop_->Step();
   const ScreenBox reward = Box("BattleHud/AdReward");
   for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
-    EXPECT_FALSE(Overlap(reward, Box(std::string("BattleHud/") + button))) << button;
+    EXPECT_TRUE(Apart(reward, Box(std::string("BattleHud/") + button))) << button;
   EXPECT_NEAR(reward.right, width - 24 - kRightInset, 0.5f);
   Shot(std::string(shape.name) + "-notches.png");
 

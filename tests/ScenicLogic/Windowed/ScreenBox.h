@@ -1,0 +1,40 @@
+// An interface element's rectangle in window pixels, and the checks a layout must pass on a screen: a
+// control wholly inside it, two controls apart.
+#pragma once
+
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
+#include "Common/Math/Vector.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiSystem.h"
+
+namespace TW::RH::Tests {
+
+// Origin top-left, y down.
+struct ScreenBox {
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
+inline ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& element) {
+  const Engine::Ui::Rect local = element.LocalRect();
+  const glm::mat3 world = element.WorldMatrix();
+  const glm::vec3 low = world * glm::vec3(local.min, 1.0f);
+  const glm::vec3 high = world * glm::vec3(local.max, 1.0f);
+  const Common::Vector2 a = ui.CanvasToScreen({low.x, low.y});
+  const Common::Vector2 b = ui.CanvasToScreen({high.x, high.y});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// `inner` lies within `outer`, give or take a pixel of rounding.
+inline bool Inside(const ScreenBox& inner, const ScreenBox& outer) {
+  return inner.left >= outer.left - 1.0f && inner.top >= outer.top - 1.0f && inner.right <= outer.right + 1.0f &&
+         inner.bottom <= outer.bottom + 1.0f;
+}
+
+inline bool Apart(const ScreenBox& a, const ScreenBox& b) {
+  return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+}  // namespace TW::RH::Tests
