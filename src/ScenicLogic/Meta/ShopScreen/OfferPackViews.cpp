@@ -112,7 +112,9 @@ void OfferPackSlotView::UpdatePrice() {
   Show("costOld", old.has_value());
   if (old) {
     Write("costOld", *old);
-  } else if (data_->Discount > 0.0f && data_->Discount < FullPercentage) {
+  } else if (data_->Discount > 0.0f && data_->Discount < FullPercentage && !priceErrorLogged_) {
+    // Prices are refreshed often; one line says it.
+    priceErrorLogged_ = true;
     CoreLogic::Debug::LogError(fmt::format("Offer pack name {0} error: no price in \"{1}\"", data_->Name, price));
   }
   Write("cost", price);

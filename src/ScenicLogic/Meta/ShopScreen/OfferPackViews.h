@@ -67,6 +67,7 @@ class OfferPackSlotView {
   Engine::Ui::Element* root_;
   std::string id_;
   bool isEnable_ = false;
+  bool priceErrorLogged_ = false;
   const CoreLogic::Offer::Data::OfferPackData* data_ = nullptr;
   ClickAction clickAction_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
