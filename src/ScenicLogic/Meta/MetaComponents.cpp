@@ -53,6 +53,7 @@
 #include "ScenicLogic/Meta/ShopScreen/RewardView.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopInfoViewBase.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
+#include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
@@ -137,6 +138,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Inventory::StatInfoSlot>("StatInfoSlot");
   registry.Register<Inventory::InventoryCurrencySlot>("InventoryCurrencySlot");
   registry.Register<Meta::StageReward::StageRewardPanel>("StageRewardPanel");
+  registry.Register<Meta::ShopScreen::OfferRewardPanel>(Meta::ShopScreen::OfferRewardPanel::kTypeName);
   registry.Register<Meta::Inventory::FusionSlot>("FusionSlot");
   registry.Register<Meta::Inventory::FusionLayoutController>("FusionLayoutController");
   registry.Register<Meta::Inventory::FusionNotification>("FusionNotification");

@@ -158,7 +158,8 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
       std::dynamic_pointer_cast<ScenicLogic::Battle::Types::LootBoxWindowData>(request.windowData);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::PremiumChestPack,
-                                                    ShopType::CoinPack, ShopType::SpecialPack, ShopType::NoAds}));
+                                                    ShopType::CoinPack, ShopType::SpecialPack, ShopType::OffersPack,
+                                                    ShopType::NoAds}));
   EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));

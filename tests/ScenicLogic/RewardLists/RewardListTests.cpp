@@ -1,6 +1,6 @@
 // Reward lists: the amount texts, which tile each kind of prize gets and in which order, the tiles'
 // reuse and separators, the info button, the finish window's count-up and the reward pop-up's entrance
-// on the test loop's clock.
+// on the test loop's clock, and the offers' list.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -12,6 +12,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "RewardListFixture.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Windows/FinishBattle/LootPanel.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
@@ -346,6 +347,29 @@ TEST_F(RewardListTest, TheRewardPopupListsABundleInKindOrderAndGrowsItInTogether
   }
   scenic_.loop.Advance(0.15);
   for (const W::LootView* view : panel.LootViews()) EXPECT_FLOAT_EQ(view->Owner().LocalScale().x, 1.0f);
+}
+
+TEST_F(RewardListTest, AnOffersListShowsItsItemsThenItsCurrenciesThenItsHeroes) {
+  auto& panel = MakePanel<ScenicLogic::Meta::ShopScreen::OfferRewardPanel>("OfferRewardPanel");
+  auto heroOnly = std::make_shared<CoreLogic::Rewards::RewardItems>();
+  heroOnly->AddHero("hero_knight");
+  panel.ShowReward(heroOnly);
+  ASSERT_EQ(Shown(panel).size(), 1u);
+  const Tile hero = Shown(panel).front();
+
+  auto reward = std::make_shared<CoreLogic::Rewards::RewardItems>();
+  reward->AddHero("hero_knight");
+  reward->AddSoftCurrency(100);
+  reward->AddEquipment(MakeEquipment("ring", EquipmentType::Ring));
+  reward->AddEquipment(MakeEquipment("bow", EquipmentType::Weapon));
+  reward->AddExperience(40);
+  panel.ShowReward(reward);
+  const std::vector<Tile> shown = Shown(panel);
+  ASSERT_EQ(shown.size(), 4u) << "no experience";
+  EXPECT_EQ(shown[0].layout, "framed");
+  EXPECT_EQ(shown[1].layout, "framed");
+  EXPECT_EQ(shown[2], (Tile{"S:Soft_Big", "big", "x100"})) << "currencies are big entries";
+  EXPECT_EQ(shown[3], hero);
 }
 
 }  // namespace

@@ -62,6 +62,19 @@ TEST(PriceText, AnOffersOldPriceUndoesItsDiscountOnlyBetweenNoneAndAll) {
                                    {100.0, std::nullopt}, {-10.0, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(PriceBeforeDiscountText("$4.99", c.discount), c.old) << c.discount << " %";
   EXPECT_EQ(PriceBeforeDiscountText("no price", 50.0), std::nullopt);
+  EXPECT_EQ(PriceBeforeDiscountText("1,99 $", 66.0), "5,85 $");
+  EXPECT_EQ(PriceBeforeDiscountText("$1,234.50", 50.0), "$2,469.00");
+}
+
+TEST(PriceText, TheNumberIsTheFirstOneOfTheTextWithItsMarks) {
+  const std::string text = "US$ 1.234,56 per pack 2";
+  const std::optional<SL::Meta::ShopScreen::PriceNumber> number = SL::Meta::ShopScreen::FindPriceNumber(text);
+  ASSERT_TRUE(number.has_value());
+  EXPECT_EQ(number->Cents, 123456);
+  EXPECT_EQ(number->DecimalMark, ',');
+  EXPECT_EQ(number->Grouping, ".");
+  EXPECT_EQ(text.substr(number->Begin, number->Length), "1.234,56");
+  EXPECT_FALSE(SL::Meta::ShopScreen::FindPriceNumber("$").has_value());
 }
 
 TEST(CrystalAmounts, TenMillionAndMoreReadInMillions) {

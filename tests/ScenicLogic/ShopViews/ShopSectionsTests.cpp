@@ -1,4 +1,4 @@
-// The shop window's premium chest, coin and crystal sections in the played game, headless: how each
+// The shop window's premium chest, coin, crystal and offer sections in the played game, headless: how each
 // button pays, the premium chest opening card by card, the drop chances, store purchases that succeed,
 // fail or wait, crystals bought for gold through the confirmation and for an advert, and a restart that
 // keeps what the purchases changed.
@@ -13,6 +13,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Shop/LocalStore.h"
@@ -27,6 +28,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Views/LootBoxes/LootBoxesView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
@@ -45,6 +47,7 @@ const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/"
 const std::string kCoins = kContent + "coinRect/CoinPacks/Slots/";
 const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
 const std::string kSpecial = kContent + "specialPackRect/SpecialPacks/";
+const std::string kOffers = kContent + "offersRect/Offers/";
 const std::string kOpening = kWindow + "/PremiumChestOpen";
 const std::string kInfo = kWindow + "/PremiumChestInfo";
 const std::string kConfirm = kWindow + "/Confirm";
@@ -309,6 +312,65 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   EXPECT_EQ(Hard(), wallet);
   const auto shop = Service<CL::Shop::ShopManager>();
   EXPECT_FALSE(shop->IsFirstCoinPackBuy(shop->CoinPacks().GetData("coins_small")));
+}
+
+TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTheStoreUpToTheirLimit) {
+  EventRecorder<SL::Meta::HideProcessingLoaderEvent, CL::Rewards::RewardPopupEvent> bought(*game_->Host().Bus());
+  const auto store = Service<CL::Shop::LocalStore>();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Up(kOffers.substr(0, kOffers.size() - 1))) << "the offers section";
+  const std::string hunter = kOffers + "Carousel/Content/hunter_pack/";
+  const std::string dragon = kOffers + "Carousel/Content/dragon_pack/";
+  ASSERT_TRUE(Up(hunter.substr(0, hunter.size() - 1)));
+  EXPECT_EQ(ui_.Text(hunter + "header"),
+            Service<SL::Localization::LocalizationManager>()->GetTranslation("Offer_hunter_pack_name"));
+  EXPECT_EQ(ui_.Text(hunter + "cost"), "4,99 $");
+  EXPECT_EQ(ui_.Text(hunter + "costOld"), "6,24 $") << "20 % off";
+  EXPECT_EQ(ui_.Text(hunter + "offerClass"), "HIT");
+  EXPECT_TRUE(Up(hunter + "availableCount"));
+  EXPECT_FALSE(Up(hunter + "timer"));
+  EXPECT_EQ(ui_.Text(hunter + "availableCount/text"), "3");
+  EXPECT_GT(Shown(hunter + "rewards/content"), 0);
+  EXPECT_EQ(ui_.Text(dragon + "costOld"), "19,98 $") << "50 % off";
+  EXPECT_EQ(ui_.Text(dragon + "offerClass"), "NEW");
+  EXPECT_EQ(ui_.Text(dragon + "availableCount/text"), "1");
+
+  ASSERT_TRUE(ui_.Click(kOffers + "btnNext"));
+  game_->Run(3);
+  EXPECT_TRUE(Up(kOffers + "btnPrev"));
+  EXPECT_FALSE(Up(kOffers + "btnNext")) << "the last offer is selected";
+  ASSERT_TRUE(ui_.Click(kOffers + "btnPrev"));
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kOffers + "btnPrev"); }, 120));
+
+  store->SetOutcome(CL::Shop::StoreOutcome::Error);
+  int64_t hard = Hard();
+  ASSERT_TRUE(ui_.Click(hunter + "button"));
+  ASSERT_TRUE(game_->RunUntil([&] { return bought.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 300));
+  EXPECT_EQ(Hard(), hard) << "a failed purchase gives nothing";
+  EXPECT_TRUE(bought.Of<CL::Rewards::RewardPopupEvent>().empty());
+
+  store->SetOutcome(CL::Shop::StoreOutcome::Success);
+  for (const char* left : {"2", "1"}) {
+    ASSERT_TRUE(ui_.Click(hunter + "button"));
+    ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
+    EXPECT_EQ(ui_.Text(hunter + "availableCount/text"), left);
+  }
+  EXPECT_EQ(Hard(), hard + 800);
+  ASSERT_TRUE(ui_.Click(hunter + "button"));
+  ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
+  EXPECT_EQ(Hard(), hard + 1200) << "each purchase credited once";
+  EXPECT_FALSE(Up(hunter.substr(0, hunter.size() - 1))) << "bought up to its limit, the offer leaves the carousel";
+  EXPECT_EQ(bought.Of<CL::Rewards::RewardPopupEvent>().size(), 3u);
+
+  const int64_t wallet = Hard();
+  game_->Restart();
+  ASSERT_NO_FATAL_FAILURE(game_->WaitForStage());
+  EXPECT_EQ(Hard(), wallet);
+  int32_t left = -1;
+  EXPECT_TRUE(Service<CL::Offer::OfferManager>()->IsLimitedToBuy("hunter_pack", left));
+  EXPECT_EQ(left, 0) << "the purchases count survives the restart";
+  EXPECT_TRUE(Service<CL::Offer::OfferManager>()->IsLimitedToBuy("dragon_pack", left));
+  EXPECT_EQ(left, 1);
 }
 
 TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRunOut) {

@@ -1,5 +1,6 @@
 // The packed game in its 1280 x 720 window at level 5, where the shop sells every section: the section list
-// scrolls under the mouse, a finger and the wheel; the premium chests show the rules' prices, one bought for
+// scrolls under the mouse, a finger and the wheel; the offers carousel swipes under both and shows the
+// store's prices; the premium chests show the rules' prices, one bought for
 // gold opens on the chest stage, a crystal pack bought for gold asks in the confirmation, and the top-up
 // strip of gem packs opens over the shop.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/Element.h"
@@ -24,6 +26,7 @@
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "TestPaths.h"
@@ -41,6 +44,7 @@ const std::string kScroll = kShopWindow + "/Panel/Scroll";
 const std::string kContent = kScroll + "/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
 const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
+const std::string kOffers = kContent + "offersRect/Offers/";
 
 TW::RH::Common::Color Hex(uint32_t rgb) {
   return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
@@ -131,9 +135,27 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   Click("BattleHud/Menu/ShopButton");
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow); })) << "the mouse's click opened nothing";
   loop_->Step(30);
-  for (const char* rect : {"chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
+  for (const char* rect : {"offersRect", "chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
     EXPECT_TRUE(Up(kContent + rect)) << rect;
   game_->ExpectScrollsByMouseFingerAndWheel(game_->PixelOf(kScroll), [this] { return Scroll().NormalizedPosition().y; });
+
+  ScrollTo("offersRect");
+  const std::string hunter = kOffers + "Carousel/Content/hunter_pack";
+  const auto offers = Shot("shop-offers.png");
+  ExpectColour(offers, hunter, Vector2(-300, 60), 0x3A2F4A, "the hunter's offer");
+  ExpectColour(offers, hunter + "/button", Vector2(-115, 0), 0x3FA35B, "its green buy button");
+  ExpectColour(offers, kOffers + "btnNext", Vector2(0, 30), 0x454B5E, "the next arrow");
+  const auto& pack = shop->OfferPacks().GetData("hunter_pack");
+  EXPECT_EQ(Text(hunter + "/cost"), shop->GetCost(pack));
+  EXPECT_EQ(Text(hunter + "/costOld"), "6,24 $");
+  const auto& carousel = *host_->Ui().Find(kOffers + "Carousel")->Get<ScenicLogic::Common::UI::StablePositionScrollView>();
+  Tests::MouseDrag([this] { loop_->Step(); }, game_->PixelOf(kOffers + "Carousel"), Vector2(-420, 0));
+  loop_->Step(60);
+  EXPECT_EQ(carousel.Select, 1) << "the mouse swiped to the next offer";
+  Tests::FingerDrag([this] { loop_->Step(); }, game_->PixelOf(kOffers + "Carousel"), Vector2(420, 0),
+                    Vector2(static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)));
+  loop_->Step(60);
+  EXPECT_EQ(carousel.Select, 0) << "the finger swiped back";
 
   ScrollTo("premiumChestsRect");
   const auto premium = Shot("shop-premium.png");

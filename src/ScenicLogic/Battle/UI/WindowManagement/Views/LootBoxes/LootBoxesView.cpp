@@ -27,7 +27,8 @@ LootBoxesView::LootBoxesView(Engine::Ui::Element& root)
       coinPackController_(SectionAt<Meta::ShopScreen::CoinPackController>(root, "coinRect/CoinPacks")),
       crystalPackController_(SectionAt<Meta::ShopScreen::CrystalPackController>(root, "cristalRect/CrystalPacks")),
       specialPackController_(
-          SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")) {
+          SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")),
+      offerPackController_(SectionAt<Meta::ShopScreen::OfferPackController>(root, "offersRect/Offers")) {
   if (Engine::Ui::Element* noAds = root.Find("noAdsRect/NoAds"))
     noAdsController_ = noAds->Get<Meta::UI::Screens::ShopScreen::NoAdsController>();
 }
@@ -40,6 +41,7 @@ void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services,
   if (coinPackController_) coinPackController_->Inject(shopIcons, services);
   if (crystalPackController_) crystalPackController_->Inject(shopIcons, services);
   if (specialPackController_) specialPackController_->Inject(shopIcons, services);
+  if (offerPackController_) offerPackController_->Inject(itemIcons, services);
 }
 
 void LootBoxesView::Initialize() {
@@ -48,6 +50,7 @@ void LootBoxesView::Initialize() {
   if (coinPackController_) coinPackController_->Initialize();
   if (crystalPackController_) crystalPackController_->Initialize();
   if (specialPackController_) specialPackController_->Initialize();
+  if (offerPackController_) offerPackController_->Initialize();
 }
 
 void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
@@ -56,6 +59,7 @@ void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
   if (coinPackController_) coinPackController_->UpdateViews();
   if (crystalPackController_) crystalPackController_->UpdateViews();
   if (chestPackController_) chestPackController_->OnAfterEnabled(random);
+  if (offerPackController_) offerPackController_->OnAfterEnabled();
   if (specialPackController_) {
     // Its own switch decides: a section that hid itself for want of a pack is shown again first.
     if (const Engine::Ui::Element* rect = GetRect(ShopType::SpecialPack); rect && rect->ActiveSelf())
@@ -68,6 +72,7 @@ void LootBoxesView::OnBeforeDisabled() {
   if (noAdsController_) noAdsController_->OnDisabled();
   if (chestPackController_) chestPackController_->OnBeforeDisabled();
   if (specialPackController_) specialPackController_->OnBeforeDisabled();
+  if (offerPackController_) offerPackController_->OnBeforeDisabled();
 }
 
 void LootBoxesView::Tick(float realSeconds) {
@@ -106,6 +111,7 @@ bool LootBoxesView::HasController(ShopType type) const {
     case ShopType::CrystalPack: return crystalPackController_ != nullptr;
     case ShopType::SpecialPack: return specialPackController_ != nullptr;
     case ShopType::NoAds: return noAdsController_ != nullptr;
+    case ShopType::OffersPack: return offerPackController_ != nullptr;
     default: return false;
   }
 }

@@ -3,7 +3,7 @@
 //
 // Elements: the section rectangles "offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
 // "premiumChestsRect", "specialPackRect", "battlePassRect" below the list; the controllers' sections are
-// "chestsRect/Chests", "premiumChestsRect/PremiumChests", "coinRect/CoinPacks",
+// "offersRect/Offers", "chestsRect/Chests", "premiumChestsRect/PremiumChests", "coinRect/CoinPacks",
 // "cristalRect/CrystalPacks" and "specialPackRect/SpecialPacks", the no-ads section's "noAdsRect/NoAds";
 // "empty" (a text, may be missing) shows while no section does.
 #pragma once
@@ -15,6 +15,7 @@
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/CoinPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
+#include "ScenicLogic/Meta/ShopScreen/OfferPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
 #include "ScenicLogic/Meta/ShopScreen/SpecialPackViews.h"
 #include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
@@ -57,6 +58,7 @@ class LootBoxesView {
   [[nodiscard]] Meta::ShopScreen::CoinPackController* CoinPacks() const { return coinPackController_.get(); }
   [[nodiscard]] Meta::ShopScreen::CrystalPackController* CrystalPacks() const { return crystalPackController_.get(); }
   [[nodiscard]] Meta::ShopScreen::SpecialPackController* SpecialPacks() const { return specialPackController_.get(); }
+  [[nodiscard]] Meta::ShopScreen::OfferPackController* OfferPacks() const { return offerPackController_.get(); }
 
  private:
   [[nodiscard]] bool HasController(CoreLogic::Shop::ShopType type) const;
@@ -67,6 +69,7 @@ class LootBoxesView {
   std::unique_ptr<Meta::ShopScreen::CoinPackController> coinPackController_;
   std::unique_ptr<Meta::ShopScreen::CrystalPackController> crystalPackController_;
   std::unique_ptr<Meta::ShopScreen::SpecialPackController> specialPackController_;
+  std::unique_ptr<Meta::ShopScreen::OfferPackController> offerPackController_;
   Meta::UI::Screens::ShopScreen::NoAdsController* noAdsController_ = nullptr;
 };
 

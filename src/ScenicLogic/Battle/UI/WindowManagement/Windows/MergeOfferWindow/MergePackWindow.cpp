@@ -19,13 +19,13 @@
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPrice.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackWindow.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/PriceText.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOfferWindow {
 
@@ -90,7 +90,7 @@ void MergePackWindow::ProcessShow() {
   if (Pack::StarterPackRewardPanel* panel = block != nullptr ? block->Slots() : nullptr) panel->ShowReward(rewardItems_);
   const std::string priceText = shopManager_->GetCost(*data_);
   const std::optional<std::string> oldPrice =
-      data_->Discount > 0.0f ? Pack::OldPriceForMultiplier(priceText, data_->PriceMultiplty) : std::nullopt;
+      data_->Discount > 0.0f ? Meta::ShopScreen::MultipliedPriceText(priceText, data_->PriceMultiplty) : std::nullopt;
   Pack::ShowOfferPrice(View(),
                        {price_, oldPrice_, discount_, discountGo_, priceHeightWithoutDiscount_, priceHeightWithDiscount_,
                         discountKey_},

@@ -12,18 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Rewards/RewardItems.h"
-#include "ScenicLogic/Windows/LootPanelBase.h"
+#include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
 
-class StarterPackRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
+class StarterPackRewardPanel final : public Meta::ShopScreen::OfferRewardPanel {
  public:
   static constexpr const char* kTypeName = "StarterPackRewardPanel";
 
   StarterPackRewardPanel() = default;
   StarterPackRewardPanel(const StarterPackRewardPanel& other)
-      : LootPanelBase(other), cachedLootViews(other.cachedLootViews) {}
+      : OfferRewardPanel(other), cachedLootViews(other.cachedLootViews) {}
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StarterPackRewardPanel>(*this);
@@ -32,8 +31,6 @@ class StarterPackRewardPanel final : public ScenicLogic::Windows::LootPanelBase 
 
   // Takes the atlas and makes the authored slots the panel's entries (once).
   void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) override;
-  // Keeps the bundle and fills the slots with it.
-  void ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward);
   void UpdateLootViews() override;
   // Slots are never hidden: a refill writes over them.
   void DisableView() override {}
@@ -45,7 +42,6 @@ class StarterPackRewardPanel final : public ScenicLogic::Windows::LootPanelBase 
   std::vector<std::string> cachedLootViews;
 
  private:
-  std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward_;
   int viewId_ = 0;
   bool slotsTaken_ = false;
 };

@@ -23,13 +23,13 @@
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPrice.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/PriceText.h"
 #include "ScenicLogic/Meta/UI/TimerText.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
@@ -214,8 +214,8 @@ void StarterPackWindow::Show() {
     SetLabel(ribbon, std::string(TW::RH::Common::EnumToString(status)), font);
   }
   const std::string priceText = shopManager_->GetCost(*data_);
-  ShowOfferPrice(view, PriceLabels(), localization_.get(), priceText, OldPriceForDiscount(priceText, data_->Discount),
-                 data_->Discount);
+  ShowOfferPrice(view, PriceLabels(), localization_.get(), priceText,
+                 Meta::ShopScreen::PriceBeforeDiscountText(priceText, data_->Discount), data_->Discount);
   SetActiveAt(view, onlyNowText_, offerManager_ && offerManager_->IsOnlyNowOffer(data_->ID()));
   const bool timed = data_->Time > 0;
   SetActiveAt(view, timer_, timed);
