@@ -25,4 +25,13 @@ void SwitchTutorialOff(const std::filesystem::path& dataFolder) {
   std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
 
+void SwitchCheats(const std::filesystem::path& dataFolder, bool on) {
+  const auto path = dataFolder / "main.json";
+  auto config = nlohmann::ordered_json::parse(
+      ReadFile(std::filesystem::exists(path) ? path : ContentDir() / "Config" / "Main.GoogleFree.json"));
+  config["EnableCheats"] = on;
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(path) << config.dump(2);
+}
+
 }  // namespace TW::RH::Tests

@@ -17,4 +17,8 @@ std::string ReadFile(const std::filesystem::path& path);
 // played tests that do not play the tutorial a new player meets.
 void SwitchTutorialOff(const std::filesystem::path& dataFolder);
 
+// Sets the developer switch "EnableCheats" in the data folder's main.json (the packed configuration when
+// there is none yet), as a developer turns the cheat panel on.
+void SwitchCheats(const std::filesystem::path& dataFolder, bool on);
+
 }  // namespace TW::RH::Tests
