@@ -32,6 +32,15 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   return static_cast<int32_t>(*wide);
 }
 
+std::optional<float> ParseFloat(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  float value = 0.0f;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 namespace Cheats {
 
 void CheatDebugMenu::Initialize() {
@@ -114,6 +123,29 @@ CheatPages::CheatPages(CheatPanelServices services, const CheatPanelSettings& se
     std::sort(abilityIds_.begin(), abilityIds_.end());
   }
   if (services_.items) itemIds_ = Cheat::Cheat_GetItems(*services_.items);
+  if (services_.battle) rateText = fmt::format("{}", services_.battle->ResourceRate());
+}
+
+std::vector<std::string> CheatPages::NpcNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i <= static_cast<int32_t>(CoreLogic::BattleLogic::NpcManagement::NpcType::Engineer); ++i)
+    names.emplace_back(Common::EnumToString(static_cast<CoreLogic::BattleLogic::NpcManagement::NpcType>(i)));
+  return names;
+}
+
+void CheatPages::CallNpc(size_t index) {
+  if (services_.callNpc && index < NpcNames().size())
+    services_.callNpc(static_cast<CoreLogic::BattleLogic::NpcManagement::NpcType>(index));
+}
+
+void CheatPages::SetResourceRate() {
+  const auto rate = ParseFloat(rateText);
+  if (!rate) {
+    if (services_.log != nullptr)
+      services_.log->Warning(fmt::format("Cheat panel: \"{}\" is not a number for the resource rate", rateText));
+    return;
+  }
+  if (services_.battle) services_.battle->SetResourceRate(*rate);
 }
 
 void CheatPages::ApplyAbility(const std::string& id) {

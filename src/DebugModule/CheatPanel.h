@@ -22,6 +22,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcType.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -33,6 +34,8 @@ namespace TW::RH::Project::Scripts::Debug {
 // Numbers typed by the developer, read in the invariant culture: an optional sign and decimal digits only.
 [[nodiscard]] std::optional<int64_t> ParseInt64(std::string_view text);
 [[nodiscard]] std::optional<int32_t> ParseInt32(std::string_view text);
+// A decimal number with an optional fraction after a point.
+[[nodiscard]] std::optional<float> ParseFloat(std::string_view text);
 
 struct PageSettings {
   std::string page;
@@ -181,6 +184,8 @@ struct CheatPanelServices {
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters;
   std::shared_ptr<CoreLogic::Talents::TalentManager> talents;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisement;
+  // Calls an offering character onto the stage (the characters live with the interface).
+  std::function<void(CoreLogic::BattleLogic::NpcManagement::NpcType)> callNpc;
   // Marks a tutorial step done (the tutorial lives with the interface).
   std::function<void(const std::string&)> completeTutorialStep;
   std::function<DebugRamShower::Reading()> readMemory;
@@ -241,12 +246,19 @@ class CheatPages {
   // Advertising: on unless the cheat switch holds rewarded and interstitial adverts off.
   [[nodiscard]] bool AdvertisingOn() const;
   void SetAdvertisingOn(bool on);
+  // Offering characters, by name in value order.
+  [[nodiscard]] static std::vector<std::string> NpcNames();
+  void CallNpc(size_t index);
+  // The multiplier of the run's experience, souls and crystals, as typed; read when the panel is made.
+  std::string rateText;
+  void SetResourceRate();
 
   // The picks of the pages' dropdowns.
   size_t abilityPick = 0;
   size_t itemPick = 0;
   size_t keyPick = 0;
   size_t chapterPick = 0;
+  size_t npcPick = 0;
 
   [[nodiscard]] const std::shared_ptr<CoreLogic::BattleLogic::BattleManager>& Battle() const {
     return services_.battle;

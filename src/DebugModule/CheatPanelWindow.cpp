@@ -56,6 +56,13 @@ void DrawWorldPages(CheatPanel& panel) {
     if (ImGui::Button("complete stage")) actions.CompleteStage();
     ImGui::SameLine();
     if (ImGui::Button("unlock all talents")) actions.UnlockAllTalents();
+    static const std::vector<std::string> npcs = CheatPages::NpcNames();
+    Dropdown("character", npcs, actions.npcPick);
+    ImGui::SameLine();
+    if (ImGui::Button("call")) actions.CallNpc(actions.npcPick);
+    TextField("resource rate", actions.rateText);
+    ImGui::SameLine();
+    if (ImGui::Button("set rate")) actions.SetResourceRate();
     bool ads = actions.AdvertisingOn();
     if (ImGui::Checkbox(ads ? "advertising: on" : "advertising: off", &ads)) actions.SetAdvertisingOn(ads);
   }

@@ -18,7 +18,9 @@
 #include "Engine/Resources.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
+#include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 
 namespace {
@@ -115,6 +117,11 @@ TEST(CheatPanelInput, NumbersAreReadInTheInvariantFormOnly) {
     EXPECT_EQ(ParseInt64(c.text), c.wide) << c.text;
     EXPECT_EQ(ParseInt32(c.text), c.narrow) << c.text;
   }
+  EXPECT_EQ(ParseFloat("2.5"), 2.5f);
+  EXPECT_EQ(ParseFloat("3"), 3.0f);
+  EXPECT_EQ(ParseFloat("2,5"), std::nullopt) << "never a comma";
+  EXPECT_EQ(ParseFloat("1e3"), std::nullopt);
+  EXPECT_EQ(ParseFloat(""), std::nullopt);
 }
 
 TW::RH::ScenicLogic::Battle::UI::BattleUIController* BattleUi(HeadlessGame& game) {
@@ -213,6 +220,24 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   for (const auto& id : chapters->AllChapterIds()) {
     EXPECT_FALSE(chapters->IsChapterLocked(id)) << id;
     EXPECT_GE(chapters->GetChapterCompletedStages(id), chapters->GetChapterStagesCount(id)) << id;
+  }
+
+  auto battle = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>();
+  EXPECT_EQ(panel->actions.rateText, fmt::format("{}", battle->ResourceRate()));
+  panel->actions.rateText = "2.5";
+  panel->actions.SetResourceRate();
+  EXPECT_EQ(battle->ResourceRate(), 2.5f);
+  panel->actions.rateText = "fast";
+  panel->actions.SetResourceRate();
+  EXPECT_EQ(battle->ResourceRate(), 2.5f);
+  {
+    EventRecorder<TW::RH::ScenicLogic::Battle::Entities::Npcs::ShowNpcEvent_Debug> calls(
+        *Service<TW::RH::CoreLogic::Events::EventManager>());
+    EXPECT_EQ(CheatPages::NpcNames(), (std::vector<std::string>{"FortuneTeller", "Angel", "Demon", "Engineer"}));
+    panel->actions.CallNpc(2);
+    ASSERT_EQ(calls.Count(), 1u);
+    EXPECT_EQ(calls.Of<TW::RH::ScenicLogic::Battle::Entities::Npcs::ShowNpcEvent_Debug>()[0].NpcType,
+              TW::RH::CoreLogic::BattleLogic::NpcManagement::NpcType::Demon);
   }
 
   auto ads = Service<TW::RH::CoreLogic::Advertisement::AdvertisementManager>();

@@ -6,6 +6,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
 #include "ScenicLogic/Battle/UI/InputSources.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
@@ -36,6 +37,10 @@ void BattleUIController::InjectServices(CoreLogic::Container::IServiceProvider& 
   cheatServices_.completeTutorialStep = [tutorial = provider.GetService<Tutorial::TutorialManager>()](
                                             const std::string& step) {
     if (tutorial) tutorial->CompleteStep(step);
+  };
+  cheatServices_.callNpc = [bus = provider.GetService<CoreLogic::Events::EventManager>()](
+                               CoreLogic::BattleLogic::NpcManagement::NpcType type) {
+    if (bus) bus->PushEvent(Entities::Npcs::ShowNpcEvent_Debug{type});
   };
   cheatServices_.log = provider.GetService<Engine::Log>().get();
   cheatServices_.readMemory = [] {
