@@ -162,7 +162,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     }
     Engine::Rendering::CollectShowcases(host.World(), showcases);
     Engine::Ui::PaintUi(ui, &icons, uiList);
-    renderer->Render({&camera, &scene, &uiList, &showcases});
+    renderer->Render({&camera, &scene, &uiList, &showcases, &host.DebugWindows()});
   });
 
   using Clock = std::chrono::steady_clock;

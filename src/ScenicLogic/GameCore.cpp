@@ -31,6 +31,8 @@
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "CoreLogic/Debug.h"
+#include "DebugModule/CheatPanel.h"
+#include "DebugModule/DebugConsoleWindow.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Tester/TesterManager.h"
@@ -147,6 +149,14 @@ GameCore::GameCore(GameCoreServices services, std::shared_ptr<CoreLogic::Events:
       crashReporter_(services_.application->DataFolder()) {}
 
 GameCore::~GameCore() = default;
+
+void GameCore::StartDebugConsole() {
+  const auto windows = serviceProvider_->GetService<Engine::Rendering::DebugWindows>();
+  if (!windows) return;
+  const auto settings = services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Windows/CheatPanel");
+  debugConsole_ = std::make_unique<Project::Scripts::Debug::DebugConsole>(
+      *windows, services_.loop->GetTime(), settings ? settings->consolePivot : TW::RH::Common::Vector2{0.0f, 0.0f});
+}
 
 bool GameCore::LogEnabled() {
   return true;
@@ -350,6 +360,7 @@ Task<> GameCore::PostInitAsync() {
                        GetManager<CoreLogic::AppOpen::AppOpenManager>(), GetManager<CoreLogic::Shop::ShopManager>(),
                        serviceProvider_->GetService<Engine::Tasks::TaskScheduler>(), logger_);
   if (auto* audio = Audio::AudioController::Instance()) audio->Initialize();
+  if (config_->EnableCheats) StartDebugConsole();
   eventManager_->PushEvent(TamberWorks::GameCoreInitializedEvent{});
   Initialized.Emit();
   isInitialized_ = true;

@@ -52,6 +52,10 @@ namespace TW::RH::CoreLogic::Advertisement {
 class IAdvertisementProvider;
 }
 
+namespace TW::RH::Project::Scripts::Debug {
+class DebugConsole;
+}
+
 namespace TW::RH::ScenicLogic {
 
 namespace MemoryManagement {
@@ -187,6 +191,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] AppOpen::AppOpenController* AppOpen() const { return appOpen_.get(); }
   // Whether this install is a tester's; none before start-up has decided.
   [[nodiscard]] const Tester::TesterManager* Testers() const { return testers_.get(); }
+  // The developer's debug console; none unless cheats are on, and none before start-up is done.
+  [[nodiscard]] Project::Scripts::Debug::DebugConsole* DebugConsole() const { return debugConsole_.get(); }
   // The memory watch's instance; there even before the rules layer.
   [[nodiscard]] MemoryManagement::MemoryManagementController* MemoryController() const;
 
@@ -218,6 +224,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   Engine::Tasks::Task<> SetupMainConfigAsync();
   [[nodiscard]] std::shared_ptr<CoreLogic::Container::ServiceProvider> BuildServiceProvider();
   Engine::Tasks::Task<> PostInitAsync();
+  // With cheats on: the debug console among the debug windows, pinned where the cheat panel's settings say.
+  void StartDebugConsole();
   Engine::Tasks::Task<bool> InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option);
   [[nodiscard]] std::shared_ptr<const CoreLogic::Common::Definitions> GetDefinitionsData(
       const std::optional<std::string>& text) const;
@@ -270,6 +278,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // The placement at game moments and the rating prompt after a boss; made once the rules are up.
   std::unique_ptr<Advertisement::ShowAdvertisingManager> showAdvertising_;
   std::unique_ptr<AppOpen::AppOpenController> appOpen_;
+  std::unique_ptr<Project::Scripts::Debug::DebugConsole> debugConsole_;
   std::shared_ptr<Advertisement::LocalAdNetwork> adNetwork_;
   std::shared_ptr<Advertisement::MediationAdsProvider> adsProvider_;
   CrashReports::CrashReporter crashReporter_;

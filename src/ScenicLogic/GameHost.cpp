@@ -143,6 +143,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(resources_);
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
+  services.sceneServices.AddInstance(debugWindows_);
   services.sceneServices.AddInstance(std::make_shared<const Common::UI::SafeArea::DeviceSafeArea>(def_.safeArea));
   services.sceneServices.AddInstance(scheduler_);
   services.sceneServices.AddInstance(timers_);

@@ -26,6 +26,7 @@
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/WallClock.h"
 #include "Engine/World.h"
@@ -107,6 +108,8 @@ class GameHost {
   [[nodiscard]] Engine::InputAxes& InputAxes() const { return *inputAxes_; }
   [[nodiscard]] Engine::Log& Log() { return log_; }
   [[nodiscard]] Engine::Ui::UiSystem& Ui() const { return *ui_; }
+  // The developer windows the window back-end draws over the interface (only with cheats on).
+  [[nodiscard]] const Engine::Rendering::DebugWindows& DebugWindows() const { return *debugWindows_; }
   [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& Bus() const { return bus_; }
   [[nodiscard]] const Engine::Resources& Resources() const { return *resources_; }
   [[nodiscard]] Engine::Preferences& Preferences() const { return *preferences_; }
@@ -127,6 +130,7 @@ class GameHost {
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Rendering::DebugWindows> debugWindows_ = std::make_shared<Engine::Rendering::DebugWindows>();
   std::unique_ptr<Engine::Audio::IAudioBackend> ownBackend_;
   std::unique_ptr<Engine::Audio::ClipLoader> clips_;
   std::shared_ptr<Engine::Audio::AudioSystem> audio_;

@@ -31,4 +31,13 @@ void SetLocalUtcOffset(const std::filesystem::path& dataFolder, int minutes) {
   std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
 
+void SwitchCheats(const std::filesystem::path& dataFolder, bool on) {
+  const auto path = dataFolder / "main.json";
+  auto config = nlohmann::ordered_json::parse(
+      ReadFile(std::filesystem::exists(path) ? path : ContentDir() / "Config" / "Main.GoogleFree.json"));
+  config["EnableCheats"] = on;
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(path) << config.dump(2);
+}
+
 }  // namespace TW::RH::Tests

@@ -20,4 +20,8 @@ void SwitchTutorialOff(const std::filesystem::path& dataFolder);
 // SwitchTutorialOff), for played tests of the local-time rules in a zone of their own.
 void SetLocalUtcOffset(const std::filesystem::path& dataFolder, int minutes);
 
+// Sets the developer switch "EnableCheats" in the data folder's main.json (the packed configuration when
+// there is none yet), as a developer turns the cheat panel on.
+void SwitchCheats(const std::filesystem::path& dataFolder, bool on);
+
 }  // namespace TW::RH::Tests

@@ -8,6 +8,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 
@@ -27,6 +28,8 @@ struct FrameView {
   // Drawn first, each at the pixel size of the interface images that show its texture; one no image
   // shows is not drawn.
   const std::vector<ShowcaseView>* showcases = nullptr;
+  // Drawn over the interface; none when null.
+  const DebugWindows* debugWindows = nullptr;
 };
 
 class IRenderer {

@@ -296,7 +296,7 @@ void GlRenderer::Draw(const FrameView& view) {
   DrawShowcases(view.showcases ? *view.showcases : kNoShowcases, view.ui);
   glViewport(0, 0, size.x, size.y);
   if (view.camera && view.scene) DrawScene(*view.camera, *view.scene, ScreenPixels());
-  if (view.ui) ui_->Draw(*view.ui);
+  if (view.ui) ui_->Draw(*view.ui, view.debugWindows);
 }
 
 void GlRenderer::DrawShowcases(const std::vector<ShowcaseView>& views, const UiDrawList* ui) {

@@ -137,7 +137,8 @@ unsigned ImGuiUiRenderer::TextureFor(const std::string& path) {
   return texture;
 }
 
-void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list) {
+void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list,
+                           const Engine::Rendering::DebugWindows* debugWindows) {
   ImGui::SetCurrentContext(context_);
   LoadPendingFonts();
   ImGui_ImplOpenGL3_NewFrame();
@@ -194,6 +195,7 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list) {
     if (run.clip.enabled) draw->PopClipRect();
   }
 
+  if (debugWindows != nullptr) debugWindows->DrawAll();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

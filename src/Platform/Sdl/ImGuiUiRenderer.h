@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/TextLayout.h"
 
@@ -28,8 +29,8 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
 
   // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels).
   void ProcessEvent(const SDL_Event& event);
-  // Draws `list` over whatever the frame holds so far.
-  void Draw(const Engine::Rendering::UiDrawList& list);
+  // Draws `list` over whatever the frame holds so far, then the developer windows (when given) over it.
+  void Draw(const Engine::Rendering::UiDrawList& list, const Engine::Rendering::DebugWindows* debugWindows = nullptr);
 
   [[nodiscard]] float Width(const std::string& font, float size, bool bold, std::string_view utf8) override;
   [[nodiscard]] float LineHeight(const std::string& font, float size) override;

@@ -25,6 +25,11 @@ class SaveCheatsController final : public Loader::Saves::ISaveCheatSwitches {
   void SetUseBackupSaveOnStartCheatActivity(bool on) { preferences_->SetInt(LoadBackupSave, on ? 1 : 0); }
 
   [[nodiscard]] bool ResetSaveOnStart() const override { return ResetSaveOnStartCheatActivity(); }
+  // Flushed at once, so a start that crashes after the reset does not reset the next one too.
+  void ResetSaveTaken() override {
+    SetResetSaveOnStartCheatActivity(false);
+    preferences_->Save();
+  }
   [[nodiscard]] bool UseBackupSaveOnStart() const override { return UseBackupSaveOnStartCheatActivity(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/TamberWorks/CheatExtensions.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
 #include "SessionWorld.h"
@@ -149,6 +150,14 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
     told.push_back("keen_edge");
   }
   EXPECT_EQ(device.tutorial->selected, told) << "restoring the taken ability tells the tutorial nothing";
+}
+
+TEST_F(SessionTest, TheLevelCheatPutsTheRunAtTheLevelWithExactlyItsExperience) {
+  auto& world = Started();
+  auto& track = *world.battle->Progression();
+  TamberWorks::CheatExtensions::Cheat_SetLevel(track, 7);
+  EXPECT_EQ(track.Level(), 7);
+  EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(7));
 }
 
 // Two levels gained and chosen, then the next start of the game and a reload of the hero (as a talent

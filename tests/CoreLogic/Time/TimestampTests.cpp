@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "CoreLogic/TamberWorks/TimeToolCheat.h"
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/TimeManagement/Utils.h"
@@ -115,6 +116,35 @@ TEST(LoadingTimer, LaterStopsRepeatTheFirst) {
   const Timestamp first = LoadingTimer::Stop();
   EXPECT_GE(first.value, 0);
   EXPECT_EQ(LoadingTimer::Stop(), first);
+}
+
+TEST(TimeToolCheat, AppendedHoursMoveTheClockOnlyWithCheatsOnAndSaturate) {
+  for (const bool cheats : {true, false}) {
+    auto time = std::make_shared<SharedLogicTime>();
+    time->LockTime(1000000);
+    auto config = std::make_shared<MainConfig>();
+    config->EnableCheats = cheats;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    TimeTool tool(time, config, prefs);
+    TamberWorks::TimeToolCheat::CheatsAppendTime(tool, 24);
+    EXPECT_EQ(tool.GetTimestamp().value, 1000000 + (cheats ? 86400000 : 0)) << cheats;
+    EXPECT_EQ(prefs->saves, 1) << "flushed at once";
+    TamberWorks::TimeToolCheat::CheatsResetTime(tool);
+    EXPECT_EQ(tool.GetTimestamp().value, 1000000);
+  }
+  struct Case {
+    int32_t stored;
+    int32_t hours;
+    int32_t expected;
+  };
+  const std::vector<Case> cases = {{2147483647, 1, 2147483647}, {-2147483647 - 1, -1, 2147483647}, {5, -7, -2}};
+  for (const auto& c : cases) {
+    auto prefs = std::make_shared<MemoryPreferences>();
+    prefs->values["TimeTool_AppendedTime"] = c.stored;
+    TimeTool tool(std::make_shared<SharedLogicTime>(), std::make_shared<MainConfig>(), prefs);
+    TamberWorks::TimeToolCheat::CheatsAppendTime(tool, c.hours);
+    EXPECT_EQ(prefs->values.at("TimeTool_AppendedTime"), c.expected) << c.stored << " + " << c.hours;
+  }
 }
 
 }  // namespace

@@ -351,13 +351,10 @@ TEST(BattleHud, TheDeveloperPanelComesOnlyWithCheats) {
     bed.config->EnableCheats = cheats;
     bed.LoadBattle();
     bed.StepUntilLoaded();
-    int panels = 0;
-    std::function<void(const Engine::Ui::Element&)> count = [&](const Engine::Ui::Element& e) {
-      panels += e.Name() == "DebugBattleInfo";
-      for (const auto& child : e.Children()) count(*child);
-    };
-    count(*bed.ui->Hud());
-    EXPECT_EQ(panels, cheats ? 1 : 0);
+    ASSERT_EQ(bed.ui->CheatPanel() != nullptr, cheats);
+    if (cheats) {
+      EXPECT_FALSE(bed.ui->CheatPanel()->menu.IsShown()) << "hidden right after the interface is built";
+    }
   }
 }
 

@@ -32,7 +32,7 @@ constexpr std::string_view kKeys[] = {kAlpha, kBeta, kGamma};
 
 class PerFileStoreTest : public DataDirTest {
  protected:
-  std::unique_ptr<PerFileStateProvider> MakeStore(const ISaveCheatSwitches* switches = nullptr,
+  std::unique_ptr<PerFileStateProvider> MakeStore(ISaveCheatSwitches* switches = nullptr,
                                                   bool cheats = false,
                                                   SaveServices::StorageCheck check = {}) {
     PerFileStateProvider::Options options{
@@ -422,7 +422,27 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
     EXPECT_EQ(StoredValue(StatePath(kAlpha)), c.expected);
     EXPECT_EQ(recorder.Logged(LogType::Error, "No usable backup"), c.errorLogged);
     EXPECT_EQ(c.backupContent.has_value(), fs::exists(backupPath));
+    EXPECT_EQ(switches.ResetSaveOnStartCheatActivity(), c.reset && !c.cheats) << "a start with cheats takes the reset";
   }
+}
+
+TEST_F(PerFileStoreTest, TheSaveResetIsForOneStartAndLogsWhatItDeletes) {
+  const auto preferences = std::make_shared<MemoryPreferences>();
+  SaveCheatsController switches(preferences);
+  switches.SetResetSaveOnStartCheatActivity(true);
+  WriteText(StatePath(kAlpha), R"({"Value":1})");
+  {
+    auto store = MakeStore(&switches, true);
+    std::shared_ptr<CounterState> state;
+    EXPECT_FALSE(store->TryGetState(kAlpha, state));
+    EXPECT_TRUE(recorder.Logged(LogType::Warning, "Reset save: deleted"));
+  }
+  EXPECT_FALSE(switches.ResetSaveOnStartCheatActivity());
+  WriteText(StatePath(kAlpha), R"({"Value":2})");
+  auto next = MakeStore(&switches, true);
+  std::shared_ptr<CounterState> state;
+  ASSERT_TRUE(next->TryGetState(kAlpha, state));
+  EXPECT_EQ(state->Value, 2) << "the next start keeps its saves";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
@@ -45,17 +46,18 @@ inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, 
 }
 
 // The world as `camera` sees it, with the interface over it and the showcase cameras' textures in its
-// images; `icons` as for DrawInterface.
+// images; `icons` as for DrawInterface; `debugWindows` (may be none) over everything.
 inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engine::World& world,
                                        Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera,
-                                       const Engine::Ui::SpriteAtlas* icons = nullptr) {
+                                       const Engine::Ui::SpriteAtlas* icons = nullptr,
+                                       const Engine::Rendering::DebugWindows* debugWindows = nullptr) {
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::CollectScene(world, scene, &camera);
   std::vector<Engine::Rendering::ShowcaseView> showcases;
   Engine::Rendering::CollectShowcases(world, showcases);
   Engine::Rendering::UiDrawList uiList;
   Engine::Ui::PaintUi(ui, icons, uiList);
-  renderer.Draw({&camera, &scene, &uiList, &showcases});
+  renderer.Draw({&camera, &scene, &uiList, &showcases, debugWindows});
   return renderer.ReadPixels();
 }
 

@@ -50,6 +50,8 @@ class WindowedGame {
     bool input = false;
     // A new player's start, with the tutorial on; else it is switched off.
     bool tutorial = false;
+    // A developer's start, with the cheat panel.
+    bool cheats = false;
   };
 
   // A display is there to open a window on.
@@ -62,6 +64,7 @@ class WindowedGame {
         Platform::Sdl::WindowDef{def.title, def.width, def.height, false, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
+    if (def.cheats) SwitchCheats(dir_.Path(), true);
     Start();
   }
   ~WindowedGame() {

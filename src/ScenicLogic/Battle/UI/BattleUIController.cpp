@@ -1,11 +1,15 @@
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "DebugModule/CheatPanelWindow.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
 #include "ScenicLogic/Battle/UI/InputSources.h"
+#include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
@@ -17,7 +21,35 @@ void BattleUIController::InjectServices(CoreLogic::Container::IServiceProvider& 
   axes_ = provider.GetService<Engine::InputAxes>();
   pauseManager_ = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
   const auto config = provider.GetService<CoreLogic::Configurations::MainConfig>();
-  cheats_ = config && config->EnableCheats;
+  if (!config || !config->EnableCheats) return;
+  debugWindows_ = provider.GetService<Engine::Rendering::DebugWindows>();
+  cheatServices_.currency = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  cheatServices_.battle = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  cheatServices_.account = provider.GetService<CoreLogic::Account::AccountManager>();
+  cheatServices_.timeTool = provider.GetService<CoreLogic::TimeManagement::TimeTool>();
+  cheatServices_.abilities = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  cheatServices_.inventory = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  cheatServices_.items = provider.GetService<CoreLogic::Items::ItemsManager>();
+  cheatServices_.shop = provider.GetService<CoreLogic::Shop::ShopManager>();
+  cheatServices_.chapters = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  cheatServices_.talents = provider.GetService<CoreLogic::Talents::TalentManager>();
+  cheatServices_.advertisement = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  cheatServices_.completeTutorialStep = [tutorial = provider.GetService<Tutorial::TutorialManager>()](
+                                            const std::string& step) {
+    if (tutorial) tutorial->CompleteStep(step);
+  };
+  cheatServices_.callNpc = [bus = provider.GetService<CoreLogic::Events::EventManager>()](
+                               CoreLogic::BattleLogic::NpcManagement::NpcType type) {
+    if (bus) bus->PushEvent(Entities::Npcs::ShowNpcEvent_Debug{type});
+  };
+  cheatServices_.log = provider.GetService<Engine::Log>().get();
+  cheatServices_.readMemory = [] {
+    auto* memory = MemoryManagement::MemoryManagementController::Instance();
+    if (memory == nullptr) return Project::Scripts::Debug::DebugRamShower::Reading{};
+    return Project::Scripts::Debug::DebugRamShower::Reading{memory->GetAvailableRamMemory(false),
+                                                            memory->GetTotalRamMemory()};
+  };
+  cheats_ = true;
 }
 
 void BattleUIController::OnAwake() {
@@ -55,11 +87,13 @@ void BattleUIController::Initialize(Player::PlayerController& hero) {
     listening_ = true;
     pauseManager_->AddListener(std::static_pointer_cast<BattleUIController>(shared_from_this()), false);
   }
-  Engine::Ui::Element* hud = Hud();
-  if (!cheats_ || hud == nullptr || debugBattleInfoPrefab_.empty() || !resources_) return;
-  Engine::Ui::Element* container = debugInfoContainer_.empty() ? hud : hud->Find(debugInfoContainer_);
-  if (container != nullptr)
-    container->Adopt(Engine::Ui::LoadWindowTemplate(*resources_, debugBattleInfoPrefab_, *widgets_));
+  if (!cheats_ || cheatPanel_ || debugBattleInfoPrefab_.empty() || !resources_) return;
+  const auto settings =
+      resources_->Load<Project::Scripts::Debug::CheatPanelSettings>("Windows/" + debugBattleInfoPrefab_);
+  if (!settings) return;
+  cheatPanel_ = std::make_unique<Project::Scripts::Debug::CheatPanel>(cheatServices_, *settings);
+  if (debugWindows_)
+    cheatWindow_ = debugWindows_->Add([panel = cheatPanel_.get()] { Project::Scripts::Debug::DrawCheatPanel(*panel); });
 }
 
 void BattleUIController::PauseStateChanged(bool paused) {
@@ -68,6 +102,7 @@ void BattleUIController::PauseStateChanged(bool paused) {
 }
 
 void BattleUIController::Update() {
+  if (cheatPanel_) cheatPanel_->Update(GetWorld().GetTime().UnscaledDeltaTime());
   Joystick* joystick = GetJoystick();
   if (joystick == nullptr) return;
   const Engine::Ui::Canvas* raycaster = GameHudRaycaster();
@@ -86,6 +121,8 @@ void BattleUIController::OnDestroy() {
   if (pauseManager_ && listening_)
     pauseManager_->RemoveListener(std::static_pointer_cast<BattleUIController>(shared_from_this()));
   if (Engine::Ui::Element* hud = Hud()) hud->Destroy();
+  cheatWindow_ = {};
+  cheatPanel_.reset();
 }
 
 void JoystickEventListener::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -2,10 +2,10 @@
 // `PlayerInput` over the on-screen stick and the keyboard (in that order), feeds the stick from the
 // platform's steering axes each frame (keys, a game controller's stick, a drag off the interface), and
 // follows the pause: while paused the HUD takes no pointer input and the stick is let go. With cheats on
-// it adds the developer's battle information panel to the HUD.
+// at start-up it builds the developer's cheat panel, drawn as a debug window over the HUD.
 //
-// Fields: "hud" (window template name), "joystick" (path of the stick in the HUD), "debugInfoContainer"
-// (path of the panel's parent in the HUD), "debugBattleInfoPrefab" (the panel's window template).
+// Fields: "hud" (window template name), "joystick" (path of the stick in the HUD), "debugBattleInfoPrefab"
+// (the cheat panel's settings under Windows/).
 #pragma once
 
 #include <memory>
@@ -16,7 +16,9 @@
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
+#include "DebugModule/CheatPanel.h"
 #include "Engine/InputAxes.h"
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiSystem.h"
@@ -40,7 +42,6 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
     using namespace TW::RH::Common::Json;
     using B = BattleUIController;
     static const auto fields = MakeFields<B>(Field("hud", &B::hud_), Field("joystick", &B::joystickPath_),
-                                             Field("debugInfoContainer", &B::debugInfoContainer_),
                                              Field("debugBattleInfoPrefab", &B::debugBattleInfoPrefab_));
     return fields;
   }
@@ -55,6 +56,8 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
   [[nodiscard]] Joystick* GetJoystick() const;
   [[nodiscard]] Engine::Ui::Element* JoystickElement() const;
   [[nodiscard]] Engine::Ui::Canvas* GameHudRaycaster() const;
+  // The developer panel; none unless cheats were on at start-up.
+  [[nodiscard]] Project::Scripts::Debug::CheatPanel* CheatPanel() const { return cheatPanel_.get(); }
 
   void Update() override;
   void OnDestroy() override;
@@ -65,7 +68,6 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
  private:
   std::string hud_ = "BattleHud";
   std::string joystickPath_ = "Joystick";
-  std::string debugInfoContainer_;
   std::string debugBattleInfoPrefab_;
 
   Engine::Ui::Element* hudRoot_ = nullptr;
@@ -77,6 +79,10 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
   std::shared_ptr<Engine::Resources> resources_;
   std::shared_ptr<Engine::InputAxes> axes_;
   std::shared_ptr<CoreLogic::TimeManagement::PauseManager> pauseManager_;
+  std::shared_ptr<Engine::Rendering::DebugWindows> debugWindows_;
+  Project::Scripts::Debug::CheatPanelServices cheatServices_;
+  std::unique_ptr<Project::Scripts::Debug::CheatPanel> cheatPanel_;
+  TW::RH::Common::Connection cheatWindow_;
 };
 
 // Shows or hides the on-screen stick on request (JoystickEventData), as the hero's entrance asks.

@@ -64,6 +64,11 @@ PerFileStateProvider::PerFileStateProvider(Options options, SaveServices service
     services_.LogError(fmt::format("[PerFile] Cannot create {}: {}", saveDir_.string(), error.message()));
   useOldStateProvider_ =
       !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
+  if (options.CheatsEnabled && options.CheatSwitches && options.CheatSwitches->ResetSaveOnStart()) {
+    resetThisStart_ = true;
+    options.CheatSwitches->ResetSaveTaken();
+    services_.LogWarning("[PerFile] ResetSaveCheat_Enabled: this start discards every saved state; the switch is off again");
+  }
 }
 
 PerFileStateProvider::~PerFileStateProvider() = default;
@@ -133,11 +138,12 @@ bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const Sta
 void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const fs::path& backupPath,
                                               const StateType& type) {
   if (!cheatSwitches_) return;
-  if (cheatSwitches_->ResetSaveOnStart()) {
+  if (resetThisStart_) {
     writer_.Run([&] {
       fs::remove(statePath);
       fs::remove(Files::LastGoodPath(statePath));
     });
+    services_.LogWarning(fmt::format("[PerFile] Reset save: deleted {} ({})", statePath.filename().string(), type.ShortName()));
     return;
   }
   if (!cheatSwitches_->UseBackupSaveOnStart()) return;

@@ -27,6 +27,8 @@ class ISaveCheatSwitches {
   virtual ~ISaveCheatSwitches() = default;
   // Delete each state file before it is read, so every manager starts afresh.
   [[nodiscard]] virtual bool ResetSaveOnStart() const = 0;
+  // The reset is for one start: told when a start takes it, so the switch goes off for the next.
+  virtual void ResetSaveTaken() = 0;
   // Replace each state file by its backup before it is read.
   [[nodiscard]] virtual bool UseBackupSaveOnStart() const = 0;
 };
@@ -44,7 +46,7 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
     std::shared_ptr<StateProvider> OldStateProvider;  // the older save, read only to carry it over
     PostToMainThread Post;
     // The switches are honoured only with cheats enabled.
-    const ISaveCheatSwitches* CheatSwitches = nullptr;
+    ISaveCheatSwitches* CheatSwitches = nullptr;
     bool CheatsEnabled = false;
   };
 
@@ -120,6 +122,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   std::shared_ptr<StateProvider> oldStateProvider_;
   PostToMainThread post_;
   const ISaveCheatSwitches* cheatSwitches_;  // none unless cheats are enabled
+  // This start discards every state it reads (the reset switch was on when it began).
+  bool resetThisStart_ = false;
   SaveServices services_;
   bool useOldStateProvider_ = false;
   std::vector<Entry> states_;

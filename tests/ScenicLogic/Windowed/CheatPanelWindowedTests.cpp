@@ -1,0 +1,70 @@
+// The packed game in its 1280 x 720 window in a battle: with cheats on in the data folder's main.json the
+// cheat panel opens over the HUD as a Dear ImGui window; a normal start draws none.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Engine/Rendering/SceneCamera.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/GameHost.h"
+#include "WindowedGame.h"
+
+namespace {
+
+using namespace TW::RH;
+
+// Pixels of `colour` in the rectangle [x0, x1) x [y0, y1).
+int PixelsOf(const Platform::Sdl::Pixels& shot, const char* colour, int x0, int x1, int y0, int y1) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) count += Tests::Near(shot.At(x, y), Tests::Hex(colour), 12) ? 1 : 0;
+  return count;
+}
+// ImGui's default dark style: the focused title bar, and a section header over a window's background.
+constexpr const char* kTitleBar = "#294A7AFF";
+constexpr const char* kHeader = "#1F3958FF";
+
+Platform::Sdl::Pixels DrawBattle(Tests::WindowedGame& game) {
+  const auto* camera = Engine::Rendering::SceneCamera::Drawn(game.Host().World());
+  // An auto-sized ImGui window measures itself on its first frame and shows from the next.
+  Platform::Sdl::Pixels shot;
+  for (int frame = 0; frame < 3; ++frame)
+    shot = Tests::DrawWorld(game.Renderer(), game.Host().World(), game.Host().Ui(), camera->ToCamera(), nullptr,
+                            &game.Host().DebugWindows());
+  return shot;
+}
+
+TEST(CheatPanelWindowed, ThePanelOpensOverTheBattleOnlyWithCheatsOn) {
+  if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+  for (const bool cheats : {true, false}) {
+    Tests::WindowedGame game(Tests::WindowedGame::Def{
+        .title = "RH cheats", .width = Tests::kGameWidth, .height = Tests::kGameHeight, .cheats = cheats});
+    ASSERT_TRUE(game.LoadStage());
+    auto* ui = game.Host().World().FindObjectOfType<ScenicLogic::Battle::UI::BattleUIController>(true);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->CheatPanel() != nullptr, cheats);
+    if (cheats) {
+      ui->CheatPanel()->menu.Show();
+      ui->CheatPanel()->stats.SetShown(true);
+      ui->CheatPanel()->ram.SetEnabled(true);
+      game.Loop().Step();
+    }
+    const auto shot = DrawBattle(game);
+    EXPECT_TRUE(Tests::SaveShot(shot, "cheats", cheats ? "battle-cheat-panel.png" : "battle-no-cheats.png"));
+    // The panel at the top left, the console pinned to the top right.
+    const int panelTitle = PixelsOf(shot, kTitleBar, 4, 500, 52, 80);
+    const int panelHeaders = PixelsOf(shot, kHeader, 4, 500, 100, 240);
+    const int consoleHeaders = PixelsOf(shot, kHeader, 1000, 1280, 20, 360);
+    if (cheats) {
+      EXPECT_GT(panelTitle, 1000) << "the panel's title bar";
+      EXPECT_GT(panelHeaders, 2000) << "the panel's open pages";
+      EXPECT_GT(consoleHeaders, 4000) << "the console's categories";
+    } else {
+      EXPECT_LT(panelTitle + panelHeaders + consoleHeaders, 50) << "no debug window in a normal start";
+    }
+  }
+}
+
+}  // namespace
