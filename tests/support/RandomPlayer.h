@@ -10,6 +10,7 @@
 // a press on the cover, and one without any the back key.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -138,6 +139,9 @@ class RandomPlayer {
     leaving_ = false;
     std::vector<Engine::Ui::Element*> live;
     CollectLive(*view, live);
+    // A pop-up over the window (the reward pop-up of a purchase) takes the press before it.
+    if (std::none_of(live.begin(), live.end(), [this](Engine::Ui::Element* element) { return Reaches(*element); }))
+      for (const auto& root : ui_.Roots()) CollectLive(*root, live);
     ClickOne(std::move(live));
   }
 

@@ -25,4 +25,10 @@ void SwitchTutorialOff(const std::filesystem::path& dataFolder) {
   std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
 
+void SetLocalUtcOffset(const std::filesystem::path& dataFolder, int minutes) {
+  auto config = nlohmann::ordered_json::parse(ReadFile(dataFolder / "main.json"));
+  config["LocalUtcOffsetMinutes"] = minutes;
+  std::ofstream(dataFolder / "main.json") << config.dump(2);
+}
+
 }  // namespace TW::RH::Tests

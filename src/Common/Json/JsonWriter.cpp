@@ -24,7 +24,8 @@ void AppendNumber(std::string& out, Number value) {
   }
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  out.append(buffer, result.ptr);
+  // By length: the iterator-range append goes through the general replace.
+  out.append(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 // Where the next value goes in `text`, a prefix of a document this writer wrote: object keys and

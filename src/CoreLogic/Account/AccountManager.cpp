@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -61,3 +63,11 @@ void AccountManager::Dispose() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAccountManager(ServiceCollection& services) {
+  services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

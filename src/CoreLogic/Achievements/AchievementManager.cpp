@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -91,3 +93,11 @@ void AchievementManager::CompleteAchievement(PlayerStatistics::GameStatistics ki
 }  // namespace TW::RH::CoreLogic::Achievements
 
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Achievements::AchievementManagerState>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAchievementManager(ServiceCollection& services) {
+  services.AddSingleton<Achievements::AchievementManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -5,10 +5,13 @@
 #include "Common/EnumNames.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/WorldEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::AdaptiveRV {
 
@@ -212,3 +215,28 @@ void AdaptiveRVManager::TryResetRvPassesCount() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAdaptiveRVManager(ServiceCollection& services) {
+  services.AddSingleton<AdaptiveRV::AdaptiveRVManager>([](ServiceProvider& provider) {
+    const Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
+    AdaptiveRV::AdaptiveRVManager::Battle reads{
+        [battle] {
+          const auto manager = battle.Value();
+          return manager && manager->IsChapterLoaded();
+        },
+        [battle] {
+          const auto manager = battle.Value();
+          return manager ? manager->ProgressionLevel() : 0;
+        }};
+    return std::make_shared<AdaptiveRV::AdaptiveRVManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetService<const AdaptiveRV::Data::AdaptiveRVDataContainer>(),
+        Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this()), std::move(reads),
+        Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

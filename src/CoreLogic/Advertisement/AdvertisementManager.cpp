@@ -4,25 +4,27 @@
 #include <string>
 
 #include "Common/SystemRandom.h"
-#include "CoreLogic/AppOpen/AppOpenEvents.h"
-#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
+#include "CoreLogic/AppOpen/AppOpenEvents.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Shop/IPurchaseScreen.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/UserIP/UserIpManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -418,3 +420,17 @@ TypeReward AdvertisementManager::RewardTypeOfPlacement(std::string_view placemen
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAdvertisementManager(ServiceCollection& services) {
+  services.AddSingleton<Advertisement::AdvertisementManager, Advertisement::IAdvertisementManager>(
+      [](ServiceProvider& provider) {
+        return std::make_shared<Advertisement::AdvertisementManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            Advertisement::AdvertisementManager::Services::From(provider.weak_from_this()));
+      });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

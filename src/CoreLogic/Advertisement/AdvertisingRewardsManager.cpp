@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyChanged.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -37,3 +39,11 @@ void AdvertisingRewardsManager::AddMaterial(const Inventory::InventoryItem& item
 }
 
 }  // namespace TW::RH::CoreLogic::Advertisement
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAdvertisingRewardsManager(ServiceCollection& services) {
+  services.AddSingleton<Advertisement::AdvertisingRewardsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,7 +1,11 @@
 #include "CoreLogic/AppOpen/AppOpenManager.h"
 
 #include <chrono>
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::AppOpen {
 
@@ -65,3 +69,18 @@ bool AppOpenManager::CanShowAppOpenOnReOpen() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAppOpenManager(ServiceCollection& services) {
+  // Without its definitions record both kinds of app-open advert stay off.
+  services.AddSingleton<AppOpen::AppOpenManager>([](ServiceProvider& provider) {
+    return std::make_shared<AppOpen::AppOpenManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const AppOpen::Data::AppOpenDataContainer>(),
+        provider.GetRequiredService<NoAds::NoAdsManager>(), provider.GetRequiredService<TimeManagement::TimeTool>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,4 +1,6 @@
 #include "CoreLogic/Audio/AudioManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Audio {
@@ -22,3 +24,11 @@ void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, TW::RH::
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAudioManager(ServiceCollection& services) {
+  services.AddSingleton<Audio::AudioManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

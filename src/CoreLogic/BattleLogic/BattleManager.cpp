@@ -8,9 +8,12 @@
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -682,3 +685,19 @@ void BattleManager::Dispose() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterBattleManager(ServiceCollection& services) {
+  services
+      .AddSingleton<BattleLogic::BattleManager, BattleLogic::IBattleManager, BattleLogic::IBattleProgression>(
+          [](ServiceProvider& provider) {
+            return std::make_shared<BattleLogic::BattleManager>(
+                provider.GetRequiredService<StateLoading::IStateProvider>(),
+                provider.GetRequiredService<ILog>(), provider.GetRequiredService<Events::EventManager>(),
+                provider.GetRequiredService<Currency::CurrencyManager>(),
+                BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
+          });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

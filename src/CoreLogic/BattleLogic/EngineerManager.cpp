@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -96,3 +98,11 @@ void EngineerManager::OnBattleStarted(const Events::BattleStartedEvent& e) {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterEngineerManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::EngineerManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

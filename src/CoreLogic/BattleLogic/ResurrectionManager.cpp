@@ -1,5 +1,7 @@
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -93,3 +95,11 @@ void ResurrectionManager::Revive() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterResurrectionManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::ResurrectionManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -4,14 +4,17 @@
 #include <utility>
 
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
-#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
 
@@ -199,3 +202,23 @@ bool BattlePassManager::IsBattleMasterAdsDisabled() const {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterBattlePassManager(ServiceCollection& services) {
+  // Definitions without the battle pass give no season. Set up after the wallet and the
+  // items, so that leftovers of an ended season it pays at start-up reach them.
+  services.AddSingleton<BattlePass::BattlePassManager, BattlePass::IBattlePassFeatures>([](ServiceProvider& provider) {
+    auto data = provider.GetService<BattlePass::BattlePassDataContainer>();
+    if (!data) data = std::make_shared<BattlePass::BattlePassDataContainer>();
+    return std::make_shared<BattlePass::BattlePassManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        provider.GetRequiredService<Currency::CurrencyManager>(), std::move(data));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

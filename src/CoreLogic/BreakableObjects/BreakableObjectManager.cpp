@@ -3,9 +3,11 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/BreakableObjects/Events/BreakableObjectsEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Loot/LootSystem.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 
@@ -88,3 +90,20 @@ void BreakableObjectManager::Tick(TimeManagement::Timestamp now) {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterBreakableObjectManager(ServiceCollection& services) {
+  // Without its definitions record no breakable object ever shows.
+  services.AddSingleton<BreakableObjects::BreakableObjectManager>([](ServiceProvider& provider) {
+    return std::make_shared<BreakableObjects::BreakableObjectManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const BreakableObjects::Data::BreakableObjectsDataContainer>(),
+        Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Loot::LootSystem>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
-#include "CoreLogic/Tasks/TaskType.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/Tasks/TaskType.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -229,3 +231,11 @@ const ChapterProgression* ChaptersManager::FindProgression(const std::string& ch
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterChaptersManager(ServiceCollection& services) {
+  services.AddSingleton<Chapters::ChaptersManager, Chapters::IChaptersManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,6 +1,8 @@
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -98,3 +100,11 @@ int32_t CharacteristicsManager::InsprireTalent() const {
 }
 
 }  // namespace TW::RH::CoreLogic::Characteristics
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterCharacteristicsManager(ServiceCollection& services) {
+  services.AddSingleton<Characteristics::CharacteristicsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,4 +1,4 @@
-// The definition record types, in six lists compiled apart (each record's reads are heavy), which
+// The definition record types, in eight lists compiled apart (each record's reads are heavy), which
 // Definitions::Registry joins in this order.
 #pragma once
 
@@ -13,8 +13,12 @@ using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::I
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();
-// Rewarded adverts, the location map, the chapters and the breakable objects.
+// Rewarded adverts, banners, the location map and the breakable objects.
 [[nodiscard]] Entries WorldTypes();
+// The chapters, their stages and what they share.
+[[nodiscard]] Entries ChapterTypes();
+// The side modes: the mob-wave arena and the arena duel's players.
+[[nodiscard]] Entries SideModeTypes();
 // The daily quests and rewards, and the battle pass.
 [[nodiscard]] Entries GoalTypes();
 // The recurring events and the festival.

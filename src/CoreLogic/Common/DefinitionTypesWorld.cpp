@@ -3,10 +3,6 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
-#include "CoreLogic/Chapters/ChaptersCommonData.h"
-#include "CoreLogic/Chapters/ChaptersData.h"
-#include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
-#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
@@ -17,11 +13,7 @@ Entries WorldTypes() {
       Registry::EntryOf<AdaptiveRV::Data::AdaptiveRVDataContainer>(),
       Registry::EntryOf<Advertisement::BannersData::BannersDataContainer>(),
       Registry::EntryOf<LocationMap::LocationMapDataContainer>(),
-      Registry::EntryOf<Chapters::ChaptersCommonData>(),
-      Registry::EntryOf<Chapters::ChaptersData>(),
       Registry::EntryOf<BreakableObjects::Data::BreakableObjectsDataContainer>(),
-      Registry::EntryOf<GameModes::MobsWave::Data::MobsWavesDataContainer>(),
-      Registry::EntryOf<FakeMultiplayer::Data::MultiplayerDataContainer>(),
   };
 }
 

@@ -22,8 +22,9 @@ std::string TypeNameOf(const nlohmann::ordered_json& element) {
 const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = [] {
     DefinitionTypes::Entries entries;
-    for (auto part : {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes, &DefinitionTypes::GoalTypes,
-                      &DefinitionTypes::EventTypes, &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
+    for (auto part : {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes, &DefinitionTypes::ChapterTypes,
+                      &DefinitionTypes::SideModeTypes, &DefinitionTypes::GoalTypes, &DefinitionTypes::EventTypes,
+                      &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
       auto more = part();
       entries.insert(entries.end(), more.begin(), more.end());
     }

@@ -7,9 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
-#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -159,3 +161,11 @@ std::pair<CurrencyType, int64_t> CurrencyManagerExtension::Single(
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterCurrencyManager(ServiceCollection& services) {
+  services.AddSingleton<Currency::CurrencyManager, Currency::ICurrencyManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

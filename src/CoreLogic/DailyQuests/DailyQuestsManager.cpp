@@ -3,7 +3,14 @@
 #include <chrono>
 #include <stdexcept>
 #include <utility>
+#include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::DailyQuests {
 
@@ -191,3 +198,23 @@ void DailyQuestsManager::OnUnlockNewQuest(const Events::UnlockNewQuestEvent& e) 
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterDailyQuestsManager(ServiceCollection& services) {
+  // Definitions without the daily quests give a day without quests.
+  services.AddSingleton<DailyQuests::DailyQuestsManager>([](ServiceProvider& provider) {
+    auto data = provider.GetService<DailyQuests::Data::DailyQuestDataContainer>();
+    if (!data) data = std::make_shared<DailyQuests::Data::DailyQuestDataContainer>();
+    return std::make_shared<DailyQuests::DailyQuestsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(), std::move(data),
+        Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
+        Container::LazyDependency<Chapters::ChaptersManager>(provider.weak_from_this()),
+        Container::LazyDependency<Account::AccountManager>(provider.weak_from_this()),
+        Container::LazyDependency<DailyRewards::IDailyRewardsStartManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

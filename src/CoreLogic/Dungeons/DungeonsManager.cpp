@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
 
@@ -122,3 +124,18 @@ void DungeonsManager::ResetCurrentDungeon() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterDungeonsManager(ServiceCollection& services) {
+  // Without its definitions record no dungeon is ever available.
+  services.AddSingleton<Dungeons::DungeonsManager>([](ServiceProvider& provider) {
+    return std::make_shared<Dungeons::DungeonsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Data::DungeonsDataContainer>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -71,3 +73,11 @@ void EnergyManager::OnStateLoaded() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterEnergyManager(ServiceCollection& services) {
+  services.AddSingleton<Energy::EnergyManager, Energy::IEnergyManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -8,6 +8,8 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
@@ -573,3 +575,11 @@ bool EquipmentManager::UpgradeTaroCard(const EquipmentItemInfo& upgradedCard,
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterEquipmentManager(ServiceCollection& services) {
+  services.AddSingleton<Equipment::EquipmentManager, Equipment::IEquipmentManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/HashHelper.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
 
@@ -102,3 +105,19 @@ std::string FakeLeaderboardManager::GetRandomNickname() const {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterFakeLeaderboardManager(ServiceCollection& services) {
+  // Without their definitions record the arena has no fake player, no reward and no bot.
+  services.AddSingleton<FakeMultiplayer::FakeLeaderboardManager>([](ServiceProvider& provider) {
+    const auto time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    return std::make_shared<FakeMultiplayer::FakeLeaderboardManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
+        std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

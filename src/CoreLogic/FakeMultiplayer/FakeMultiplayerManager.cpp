@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/QuestEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
@@ -86,3 +89,19 @@ const Data::FakePlayerData* FakeMultiplayerManager::GetRandomFakePlayerData() co
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterFakeMultiplayerManager(ServiceCollection& services) {
+  services.AddSingleton<FakeMultiplayer::FakeMultiplayerManager>([](ServiceProvider& provider) {
+    return std::make_shared<FakeMultiplayer::FakeMultiplayerManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const FakeMultiplayer::Data::MultiplayerDataContainer>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        Container::LazyDependency<Characteristics::CharacteristicsManager>(provider.weak_from_this()),
+        std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

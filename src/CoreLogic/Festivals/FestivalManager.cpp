@@ -4,6 +4,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
@@ -11,6 +13,7 @@
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
 
 namespace TW::RH::CoreLogic::Festivals {
 
@@ -232,3 +235,20 @@ float FestivalManager::GetMilestoneFillingPercent() const {
 }  // namespace TW::RH::CoreLogic::Festivals
 
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Festivals::FestivalManagerState>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterFestivalManager(ServiceCollection& services) {
+  // Definitions without the festival give none.
+  services.AddSingleton<Festivals::FestivalManager>([](ServiceProvider& provider) {
+    return std::make_shared<Festivals::FestivalManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<Festivals::Data::FestivalDataContainer>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
+        provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

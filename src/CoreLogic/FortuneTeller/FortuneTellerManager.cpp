@@ -1,5 +1,7 @@
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -29,3 +31,11 @@ void FortuneTellerManager::OnStateLoaded() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterFortuneTellerManager(ServiceCollection& services) {
+  services.AddSingleton<FortuneTeller::FortuneTellerManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

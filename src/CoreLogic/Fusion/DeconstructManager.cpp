@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/ProgressionEvents.h"
@@ -78,3 +80,11 @@ void DeconstructManager::ApplyReward() {
 }
 
 }  // namespace TW::RH::CoreLogic::Fusion
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterDeconstructManager(ServiceCollection& services) {
+  services.AddSingleton<Fusion::DeconstructManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

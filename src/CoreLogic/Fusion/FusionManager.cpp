@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/ProgressionEvents.h"
@@ -112,3 +114,11 @@ std::vector<EquipmentItemInfo> FusionManager::GetEquipmentForFuse() const {
 }
 
 }  // namespace TW::RH::CoreLogic::Fusion
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterFusionManager(ServiceCollection& services) {
+  services.AddSingleton<Fusion::FusionManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -6,6 +6,8 @@
 
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
@@ -385,3 +387,11 @@ bool HeroesManager::IsDefaultSkin(const Data::SkinData& skinData) const {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterHeroesManager(ServiceCollection& services) {
+  services.AddSingleton<Heroes::HeroesManager, Heroes::IHeroesManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

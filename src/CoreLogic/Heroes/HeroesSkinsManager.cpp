@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
@@ -133,3 +135,11 @@ std::vector<const Data::SkinData*> HeroesSkinsManager::GetStoreEntities() const 
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterHeroesSkinsManager(ServiceCollection& services) {
+  services.AddSingleton<Heroes::HeroesSkinsManager, Heroes::IHeroesSkinsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Common/Guid.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -282,3 +284,11 @@ void InventoryManager::SetEquipped(const std::shared_ptr<EquipmentState>& state,
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterInventoryManager(ServiceCollection& services) {
+  services.AddSingleton<Inventory::InventoryManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

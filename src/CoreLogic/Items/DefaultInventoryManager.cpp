@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -59,3 +61,11 @@ void DefaultInventoryManager::ValidateDefaultItems() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterDefaultInventoryManager(ServiceCollection& services) {
+  services.AddSingleton<Items::DefaultInventoryManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Common/RandomSelectUtils.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/SharedTime.h"
@@ -128,3 +130,11 @@ void ItemsManager::ApplyReward(const Rewards::RewardItems& reward, const std::st
 }
 
 }  // namespace TW::RH::CoreLogic::Items
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterItemsManager(ServiceCollection& services) {
+  services.AddSingleton<Items::ItemsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

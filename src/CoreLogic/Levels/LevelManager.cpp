@@ -1,5 +1,8 @@
 #include "CoreLogic/Levels/LevelManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+
 #include <stdexcept>
 
 namespace TW::RH::CoreLogic::Levels {
@@ -34,3 +37,11 @@ void LevelManager::GetLevelDataAsync(const std::string& levelId, const std::stri
 }
 
 }  // namespace TW::RH::CoreLogic::Levels
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterLevelManager(ServiceCollection& services) {
+  services.AddSingleton<Levels::LevelManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -6,9 +6,11 @@
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Items/ItemsManager.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Loot {
 
@@ -94,3 +96,11 @@ float LootSystem::GetAdditionalLootChanceMultiplier() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterLootSystem(ServiceCollection& services) {
+  services.AddSingleton<Loot::LootSystem>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

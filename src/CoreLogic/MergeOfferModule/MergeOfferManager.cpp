@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "Common/EnumNames.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule {
 
@@ -61,3 +64,18 @@ const Data::MergeOfferStoreEntity& MergeOfferManager::GetPackStoreEntity(Equipme
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterMergeOfferManager(ServiceCollection& services) {
+  services.AddSingleton<MergeOfferModule::MergeOfferManager>([](ServiceProvider& provider) {
+    return std::make_shared<MergeOfferModule::MergeOfferManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const MergeOfferModule::Data::MergeOfferDataContainer>(),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetRequiredService<Defaults::DefsManager>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

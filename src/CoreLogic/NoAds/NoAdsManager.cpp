@@ -1,5 +1,7 @@
 #include "CoreLogic/NoAds/NoAdsManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
@@ -53,3 +55,11 @@ void NoAdsManager::Activate() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterNoAdsManager(ServiceCollection& services) {
+  services.AddSingleton<NoAds::NoAdsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

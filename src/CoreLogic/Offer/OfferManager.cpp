@@ -5,7 +5,11 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -14,6 +18,8 @@
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Offer {
 
@@ -385,3 +391,29 @@ void OfferManager::DiscardOffer(const Events::DiscardOfferEvent& e) {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterOfferManager(ServiceCollection& services) {
+  services.AddSingleton<Offer::OfferManager>([](ServiceProvider& provider) {
+    Offer::OfferManager::Services offers;
+    offers.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    offers.LocalTime = provider.GetService<TimeManagement::LocalClock>();
+    offers.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    offers.Statistics = Container::LazyDependency<PlayerStatistics::StatisticsManager>(provider.weak_from_this());
+    offers.Inventory = Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this());
+    offers.Shop = Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this());
+    offers.Skins = Container::LazyDependency<Heroes::HeroesSkinsManager>(provider.weak_from_this());
+    offers.IsPremiumPassBought = [pass = Container::LazyDependency<BattlePass::BattlePassManager>(
+                                      provider.weak_from_this())] {
+      const auto manager = pass.Value();
+      return manager && manager->HasBoughtBattlePass();
+    };
+    return std::make_shared<Offer::OfferManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const Offer::Data::OfferDataContainer>(), std::move(offers));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -91,3 +93,11 @@ void StatisticsManager::TryUpdateLogInStatistic() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterStatisticsManager(ServiceCollection& services) {
+  services.AddSingleton<PlayerStatistics::StatisticsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

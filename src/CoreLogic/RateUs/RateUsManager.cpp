@@ -1,7 +1,11 @@
 #include "CoreLogic/RateUs/RateUsManager.h"
 
 #include <stdexcept>
+#include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::RateUs {
 
@@ -32,3 +36,17 @@ std::string RateUsManager::CreateStoreUrl(std::string_view storeId) const {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterRateUsManager(ServiceCollection& services) {
+  services.AddSingleton<RateUs::RateUsManager>([](ServiceProvider& provider) {
+    return std::make_shared<RateUs::RateUsManager>(
+        provider.GetRequiredService<const Configurations::MainConfig>()->StoreUrl,
+        provider.GetRequiredService<const TimeManagement::TimeTool>()->Source(),
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/LocalClock.h"
 
 namespace TW::RH::CoreLogic::RecurringInGameEvents {
 
@@ -310,3 +314,27 @@ bool RecurringEventsManager::IsAvailableReward() const {
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents
 
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RecurringInGameEvents::RecurringEventsManagerState>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterRecurringEventsManager(ServiceCollection& services) {
+  // Definitions without the recurring events give an empty calendar. Events start from the hero's level
+  // in battle.
+  services.AddSingleton<RecurringInGameEvents::RecurringEventsManager>([](ServiceProvider& provider) {
+    auto data = provider.GetService<RecurringInGameEvents::Data::RecurringEventsDataContainer>();
+    if (!data) data = std::make_shared<RecurringInGameEvents::Data::RecurringEventsDataContainer>();
+    Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
+    return std::make_shared<RecurringInGameEvents::RecurringEventsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<Currency::CurrencyManager>(),
+        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(), std::move(data),
+        provider.GetRequiredService<TimeManagement::LocalClock>(), [battle]() -> std::optional<int32_t> {
+          const auto manager = battle.Value();
+          if (!manager || !manager->Progression()) return std::nullopt;
+          return manager->Progression()->Level();
+        });
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

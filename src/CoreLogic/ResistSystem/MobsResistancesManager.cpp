@@ -1,5 +1,9 @@
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -53,3 +57,16 @@ MobsResistsParams MobsResistancesManager::GetResistances(const std::vector<std::
 }
 
 }  // namespace TW::RH::CoreLogic::ResistSystem
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterMobsResistancesManager(ServiceCollection& services) {
+  services.AddSingleton<ResistSystem::MobsResistancesManager>([](ServiceProvider& provider) {
+    return std::make_shared<ResistSystem::MobsResistancesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::RestorableRewards {
 
@@ -118,3 +121,17 @@ void RestorableRewardsManager::UpdateTimers() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterRestorableRewardsManager(ServiceCollection& services) {
+  services.AddSingleton<RestorableRewards::RestorableRewardsManager>([](ServiceProvider& provider) {
+    return std::make_shared<RestorableRewards::RestorableRewardsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,11 +1,14 @@
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::ReturnReward {
 
@@ -108,3 +111,18 @@ void ReturnRewardManager::PauseStateChanged(bool) {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterReturnRewardManager(ServiceCollection& services) {
+  services.AddSingleton<ReturnReward::ReturnRewardManager>([](ServiceProvider& provider) {
+    return std::make_shared<ReturnReward::ReturnRewardManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

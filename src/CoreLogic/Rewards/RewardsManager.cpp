@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 
 namespace TW::RH::CoreLogic::Rewards {
@@ -46,3 +48,11 @@ void RewardsManager::ApplyRewardWithShowing(const RewardTable& data, const std::
 }
 
 }  // namespace TW::RH::CoreLogic::Rewards
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterRewardsManager(ServiceCollection& services) {
+  services.AddSingleton<Rewards::RewardsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -125,3 +127,11 @@ std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterRouletteManager(ServiceCollection& services) {
+  services.AddSingleton<Roulette::RouletteManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

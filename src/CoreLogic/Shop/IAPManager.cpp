@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/PurchaseEvents.h"
 
 namespace TW::RH::CoreLogic::Shop {
@@ -164,7 +169,11 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
   }
   if (answer.Outcome == StoreOutcome::DuplicateTransaction)
     PushEvent(DuplicateTransactionEvent{GetConfigProductId(answer.ProductId)});
-  if (isCurrent) Finish(Failure(current_->entity, answer.Reason));
+  if (!isCurrent) return;
+  IapResult failure = Failure(current_->entity, answer.Reason);
+  // A deferred payment names the transaction that will be delivered later.
+  if (answer.Transaction) failure.TransactionId = answer.Transaction->TransactionId;
+  Finish(failure);
 }
 
 void IAPManager::Acknowledge(const std::string& transactionId) {
@@ -177,3 +186,21 @@ std::optional<int64_t> IAPManager::GetSubscriptionExpiry(const std::string& stor
 }
 
 }  // namespace TW::RH::CoreLogic::Shop
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterIAPManager(ServiceCollection& services) {
+  // Real-money purchases go to the store the application root hands over (the local store on this
+  // machine); without one every purchase fails with a result.
+  services.AddSingleton<Shop::IAPManager, Shop::IIapManager>([](ServiceProvider& provider) {
+    const auto identity = provider.GetService<const Shop::StoreIdentity>();
+    return std::make_shared<Shop::IAPManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Heroes::HeroesManager>(),
+        provider.GetRequiredService<Heroes::HeroesSkinsManager>(), provider.GetService<Shop::LocalStore>(),
+        provider.GetService<Shop::IPurchaseScreen>(), identity ? identity->PackageName : std::string());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

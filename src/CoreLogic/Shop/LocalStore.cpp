@@ -314,7 +314,8 @@ void LocalStore::Answer(uint64_t requestId, const std::string& productId, StoreO
       answer.Reason = "DuplicateTransaction";
       break;
     case StoreOutcome::Pending:
-      NewTransaction(productId, TransactionState::Pending);
+      // The waiting transaction goes with the answer, so the game can tie its later delivery to it.
+      answer.Transaction = NewTransaction(productId, TransactionState::Pending);
       answer.Reason = "PaymentPending";
       break;
     case StoreOutcome::Refunded: {

@@ -126,7 +126,7 @@ struct StoreAnswer {
   StoreOutcome Outcome = StoreOutcome::Success;
   // Failures: the reason's name.
   std::string Reason;
-  // Success: the transaction.
+  // Success: the transaction; a deferred payment: the transaction that waits.
   std::optional<LedgerEntry> Transaction;
 };
 

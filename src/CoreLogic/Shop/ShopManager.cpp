@@ -7,13 +7,24 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Heroes/HeroesSkinsManager.h"
+#include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -908,7 +919,7 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
       return grant([&] {
         Record(storeProductId);
         OnPostponedItemApplied.Emit(configId);
-        OnPostponedSaleItem.Emit(row);
+        OnPostponedSaleItem.Emit(row, transaction.TransactionId);
       });
     }
     for (const auto& entry : iap->MergeOfferDatas) {
@@ -980,3 +991,31 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterShopManager(ServiceCollection& services) {
+  services.AddSingleton<Shop::ShopManager, Shop::IShopManager, Shop::IShopPurchases>([](ServiceProvider& provider) {
+    Shop::ShopManager::Services shop;
+    shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
+    shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+    shop.Talents = provider.GetService<Talents::TalentManager>();
+    shop.Defs = provider.GetRequiredService<Defaults::DefsManager>();
+    shop.Heroes = provider.GetService<Heroes::HeroesManager>();
+    shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
+    shop.Iap = provider.GetService<Shop::IIapManager>();
+    shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
+    shop.Revenue = provider.GetService<Shop::IRevenueReport>();
+    shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+    shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
+    shop.Subscriptions =
+        Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+    shop.Currency = Container::LazyDependency<Currency::CurrencyManager>(provider.weak_from_this());
+    shop.Ads = Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this());
+    return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
+                                               provider.GetRequiredService<ILog>(),
+                                               provider.GetRequiredService<Events::EventManager>(), std::move(shop));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -245,8 +245,9 @@ class ShopManager final : public StateManager<State::ShopState>,
   TW::RH::Common::Signal<const std::string&> OnPostponedItemApplied;
   // A postponed no-ads purchase: the no-ads rules activate it.
   TW::RH::Common::Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
-  // A postponed purchase of a sale row: the sale grants its pending item, before the grant is written.
-  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&> OnPostponedSaleItem;
+  // A postponed purchase of a sale row, with the transaction that paid it: the sale grants the pending item
+  // of that transaction, before the grant is written.
+  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&, const std::string&> OnPostponedSaleItem;
   [[nodiscard]] TW::RH::Common::Signal<>& OnPurchased() override { return onPurchased_; }
 
   void Dispose() override;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/HeroLevel.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/ShopSpawn/Events/ShopSpawnEvents.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
@@ -79,3 +81,11 @@ void ShopSpawnsManager::OnStateLoaded() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterShopSpawnsManager(ServiceCollection& services) {
+  services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -12,6 +14,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
@@ -48,7 +51,9 @@ void SpecialItemSaleManager::OnSetup() {
   }
   if (const auto shop = shop_.Value()) {
     postponed_ = shop->OnPostponedSaleItem.Connect(
-        [this](const Data::SpecialItemSaleItemData& row) { PostponedRewardApplying(row); });
+        [this](const Data::SpecialItemSaleItemData& row, const std::string& transactionId) {
+          PostponedRewardApplying(row, transactionId);
+        });
   }
 }
 
@@ -137,7 +142,7 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
   if (!HasActiveSale() || !shop || row == nullptr) return;
   const std::string itemId = state_->ItemId;
   // Pending before the store is asked: a payment that completes after a restart finds it.
-  state_->PurchasingItems.push_back(itemId);
+  state_->PurchasingItems.push_back(PendingSaleItem{itemId, {}});
   Debug::Log("sale item add to restore " + itemId);
   Save();
   shop->TryToBuyItemForRealCurrency(
@@ -145,12 +150,20 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
       [this, alive = std::weak_ptr<int>(alive_), itemId, handler = std::move(handler)](
           const Shop::IapResult& result, std::shared_ptr<const Rewards::RewardItems> reward) {
         if (alive.expired()) return;
-        // A deferred payment stays pending: it is delivered later as a postponed purchase.
+        // This request's entry: the latest of its item not tied to a transaction (one purchase runs at a time).
+        auto& pending = state_->PurchasingItems;
+        const auto own = std::find_if(pending.rbegin(), pending.rend(), [&itemId](const PendingSaleItem& p) {
+          return p.ItemId == itemId && p.TransactionId.empty();
+        });
+        // A deferred payment stays pending, tied to its transaction, and is delivered later as a postponed one.
         const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
-        if (result.IsSuccess() || !deferred) {
-          auto& pending = state_->PurchasingItems;
-          if (const auto it = std::find(pending.begin(), pending.end(), itemId); it != pending.end()) pending.erase(it);
-          Debug::Log("sale item restore canceled " + itemId);
+        if (own != pending.rend()) {
+          if (deferred) {
+            own->TransactionId = result.TransactionId;
+          } else {
+            pending.erase(std::next(own).base());
+            Debug::Log("sale item restore canceled " + itemId);
+          }
         }
         if (result.IsSuccess()) {
           ResetSale();
@@ -165,26 +178,53 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
       });
 }
 
-void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSaleItemData& row) {
+void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSaleItemData& row,
+                                                     const std::string& transactionId) {
   const auto shop = shop_.Value();
   const auto items = items_.Value();
   if (!shop || !items) return;
   auto& pending = state_->PurchasingItems;
-  for (auto it = pending.begin(); it != pending.end(); ++it) {
-    const auto data = items->GetItemDataById(*it);
-    const auto* equipment = dynamic_cast<const Equipment::EquipmentData*>(data.get());
-    if (equipment == nullptr || equipment->Rarity != row.Rarity) continue;
-    const std::string id = *it;
-    shop->ApplySaleItemReward(id);
-    pending.erase(it);
-    Debug::Log("sale item restored " + id);
-    Save();
+  auto it = std::find_if(pending.begin(), pending.end(), [&transactionId](const PendingSaleItem& p) {
+    return !transactionId.empty() && p.TransactionId == transactionId;
+  });
+  // Not tied yet: the store never answered the request before the game closed, or an older save.
+  if (it == pending.end()) {
+    it = std::find_if(pending.begin(), pending.end(), [&](const PendingSaleItem& p) {
+      if (!p.TransactionId.empty()) return false;
+      const auto data = items->GetItemDataById(p.ItemId);
+      const auto* equipment = dynamic_cast<const Equipment::EquipmentData*>(data.get());
+      return equipment != nullptr && equipment->Rarity == row.Rarity;
+    });
+  }
+  if (it == pending.end()) {
+    Debug::LogError("A postponed sale purchase of " + row.ID() + " (transaction " + transactionId +
+                    ") finds no pending item of its own");
     return;
   }
-  Debug::LogError("A postponed sale purchase of " + row.ID() + " finds no pending item of its rarity");
+  const std::string id = it->ItemId;
+  shop->ApplySaleItemReward(id);
+  pending.erase(it);
+  Debug::Log("sale item restored " + id);
+  Save();
 }
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterSpecialItemSaleManager(ServiceCollection& services) {
+  services.AddSingleton<SpecialItemSale::SpecialItemSaleManager>([](ServiceProvider& provider) {
+    return std::make_shared<SpecialItemSale::SpecialItemSaleManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
+        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+        Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -1,6 +1,6 @@
 // A timed sale of one equipment item for real money: a second copy of an equipped item may start it,
 // priced by the item's rarity; it ends by time or when bought. A purchase paid while the game was not
-// waiting for it grants the pending item of its own product at the next delivery.
+// waiting for it grants the pending item of its own transaction at the next delivery.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,36 @@ class DefsManager;
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
+// One sale purchase asked of the store and not settled yet.
+struct PendingSaleItem {
+  std::string ItemId;
+  // The store's transaction, known once the store reported the payment as pending; empty before, and in
+  // older saves.
+  std::string TransactionId;
+
+  bool operator==(const PendingSaleItem&) const = default;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using P = PendingSaleItem;
+    static const auto fields = MakeFields<P>(Field("ItemId", &P::ItemId), Field("TransactionId", &P::TransactionId));
+    return fields;
+  }
+};
+
+// Older saves wrote a pending purchase as its bare item id.
+struct PendingSaleItemConverter {
+  void Write(TW::RH::Common::Json::JsonWriter& w, const PendingSaleItem& v) const {
+    TW::RH::Common::Json::Converter<PendingSaleItem>{}.Write(w, v);
+  }
+  template <class J>
+  void Read(const J& j, PendingSaleItem& out, const TW::RH::Common::Json::ReadOptions& options) const {
+    if (!j.is_string()) return TW::RH::Common::Json::Converter<PendingSaleItem>{}.Read(j, out, options);
+    out = PendingSaleItem{};
+    TW::RH::Common::Json::Converter<std::string>{}.Read(j, out.ItemId, options);
+  }
+};
+
 struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.SpecialItemSale.SpecialItemSaleManagerState";
 
@@ -46,15 +76,16 @@ struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleMana
   std::string ItemId;
   Equipment::Rarity Rarity = Equipment::Rarity::Common;
   bool IsShown = false;
-  // Items whose purchase was asked for and not settled yet.
-  std::vector<std::string> PurchasingItems;
+  // Items whose purchase was asked for and not settled yet, in the order asked.
+  std::vector<PendingSaleItem> PurchasingItems;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = SpecialItemSaleManagerState;
     static const auto fields =
-        MakeFields<S>(Field("SaleEndTime", &S::SaleEndTime), Field("ItemId", &S::ItemId), Field("Rarity", &S::Rarity),
-                      Field("IsShown", &S::IsShown), Field("PurchasingItems", &S::PurchasingItems));
+        MakeFields<S>(Field("SaleEndTime", &S::SaleEndTime), Field("ItemId", &S::ItemId),
+                      Field("Rarity", &S::Rarity), Field("IsShown", &S::IsShown),
+                      Field("PurchasingItems", &S::PurchasingItems, ListOf(PendingSaleItemConverter{})));
     return fields;
   }
 };
@@ -106,7 +137,7 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
   void TryToStartSale(const std::vector<ItemDataPtr>& items);
   void StartSale(const ItemDataPtr& item);
   void ResetSale();
-  void PostponedRewardApplying(const Data::SpecialItemSaleItemData& row);
+  void PostponedRewardApplying(const Data::SpecialItemSaleItemData& row, const std::string& transactionId);
 
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<const TimeManagement::TimeTool> time_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
@@ -124,3 +126,11 @@ std::string SubscriptionStateManager::GetCost(const SubscriptionData& subscripti
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterSubscriptionStateManager(ServiceCollection& services) {
+  services.AddSingleton<Subscription::SubscriptionStateManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

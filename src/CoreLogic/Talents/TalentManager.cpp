@@ -1,5 +1,7 @@
 #include "CoreLogic/Talents/TalentManager.h"
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/SharedTime.h"
@@ -38,3 +40,11 @@ bool TalentManager::TryToUpgradeRandomTalent(TalentType& talent, std::vector<Tal
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterTalentManager(ServiceCollection& services) {
+  services.AddSingleton<Talents::TalentManager, Talents::ITalentManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
 
@@ -125,3 +127,11 @@ void TaroCardsManager::ToggleCardsNewState(bool state) const {
 }
 
 }  // namespace TW::RH::CoreLogic::TaroCards
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterTaroCardsManager(ServiceCollection& services) {
+  services.AddSingleton<TaroCards::TaroCardsManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

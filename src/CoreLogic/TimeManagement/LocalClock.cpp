@@ -1,5 +1,10 @@
 #include "CoreLogic/TimeManagement/LocalClock.h"
 
+#include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
+
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
@@ -59,3 +64,18 @@ Timestamp LocalClock::ToUtc(LocalDateTime local) const {
 }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterLocalClock(ServiceCollection& services) {
+  // The device's local date-time over the game clock's source: the settings' offset, or the system zone.
+  services.AddSingleton<TimeManagement::LocalClock>([](ServiceProvider& provider) {
+    const auto source = provider.GetRequiredService<TimeManagement::TimeTool>()->Source();
+    const auto config = provider.GetService<const Configurations::MainConfig>();
+    if (config && config->LocalUtcOffsetMinutes)
+      return std::make_shared<TimeManagement::LocalClock>(source, std::chrono::minutes(*config->LocalUtcOffsetMinutes));
+    return std::make_shared<TimeManagement::LocalClock>(source);
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
@@ -49,3 +51,11 @@ void PauseManager::RemoveListener(const std::shared_ptr<IPausable>& controller) 
 }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterPauseManager(ServiceCollection& services) {
+  services.AddSingleton<TimeManagement::PauseManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

@@ -2,8 +2,10 @@
 
 #include <chrono>
 
-#include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -79,3 +81,11 @@ void TimeManager::SetNextUpdateTime() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterTimeManager(ServiceCollection& services) {
+  services.AddSingleton<TimeManagement::TimeManager, TimeManagement::IDayRestored>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

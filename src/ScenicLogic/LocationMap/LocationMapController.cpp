@@ -7,9 +7,12 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/WorldBars/WorldCanvas.h"
 #include "ScenicLogic/LocationMap/ChapterMapData.h"
 #include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
@@ -42,6 +45,13 @@ Engine::Transform* LocationMapController::Hero(const Engine::World& world) {
   return hero != nullptr ? &hero->GetTransform() : nullptr;
 }
 
+void LocationMapController::ShowWorldCanvas(bool shown) {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  if (!ui) return;
+  if (auto* canvas = Battle::UI::WorldBars::WorldCanvas(*ui).Get<Engine::Ui::Canvas>()) canvas->SetEnabled(shown);
+}
+
 void LocationMapController::OnEnable() {
   ImmortalSceneSingleton::OnEnable();
   std::vector<Markers::LocationMapMarker*> markers;
@@ -70,6 +80,7 @@ void LocationMapController::ShowMap() {
   }
   if (Engine::GameObject* ground = groundTexture_.Get()) ground->SetActive(true);
   if (Engine::Rendering::SceneCamera* camera = mapCamera_.Get()) camera->SetEnabled(true);
+  ShowWorldCanvas(false);
   shown_ = true;
 }
 
@@ -79,6 +90,7 @@ void LocationMapController::HideMap() {
   for (const auto& handle : activeMarkers_)
     if (Markers::LocationMapMarker* marker = handle.Get()) marker->Hide();
   if (ChapterMapData* chapter = GetCurrentChapterData()) chapter->Hide();
+  ShowWorldCanvas(true);
   shown_ = false;
 }
 

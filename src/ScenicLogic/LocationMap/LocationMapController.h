@@ -94,6 +94,10 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   [[nodiscard]] static Engine::Transform* Hero(const Engine::World& world);
 
  private:
+  // The bars and numbers over the world stand where the battle camera sees their objects: over the map
+  // they would float on unrelated rooms, so they hide while it shows.
+  static void ShowWorldCanvas(bool shown);
+
   Engine::Handle<Engine::Transform> cameraTransform_;
   Engine::Handle<Engine::Rendering::SceneCamera> mapCamera_;
   Engine::Handle<Engine::Rendering::SceneCamera> raycastCamera_;

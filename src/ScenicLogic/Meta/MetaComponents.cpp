@@ -20,7 +20,17 @@
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/Inventory/HeroesButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardReplacementView.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSelectionButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSlotView.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsButton.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
+#include "ScenicLogic/TaroCards/TaroCardInfoWindow.h"
+#include "ScenicLogic/TaroCards/TaroCardView.h"
+#include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
+#include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
@@ -31,10 +41,17 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/Settings/CreatorsButton.h"
+#include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
+#include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
 #include "ScenicLogic/Meta/ShopScreen/RewardView.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopInfoViewBase.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
@@ -51,6 +68,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectButton.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
@@ -86,6 +104,10 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectWindow>("QualitySelectWindow");
   registry.Register<Meta::UI::Windows::QualitySelectWindow::QualitySelectButton>("QualitySelectButton");
   registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>("LanguageSelectWindow");
+  registry.Register<Meta::UI::Windows::LanguageSelectWindow::LanguageSelectButton>("LanguageSelectButton");
+  registry.Register<Meta::Settings::CreatorsButton>("CreatorsButton");
+  registry.Register<Meta::Settings::CreatorsWindow>("CreatorsWindow");
+  registry.Register<Meta::Settings::CreatorsScrollRect>("CreatorsScrollRect");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
@@ -93,6 +115,10 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ShopScreen::ChestAnimation>("ChestAnimation");
   registry.Register<Meta::ShopScreen::CardAnimation>("CardAnimation");
   registry.Register<Meta::ShopScreen::RewardView>("RewardView");
+  registry.Register<Meta::ShopScreen::AppearingElement>("AppearingElement");
+  registry.Register<Meta::ShopScreen::PremiumChestPackSlot>("PremiumChestPackSlot");
+  registry.Register<Meta::ShopScreen::CrystalPackSlot>("CrystalPackSlot");
+  registry.Register<Meta::ShopScreen::PremiumChestAnimation>("PremiumChestAnimation");
   registry.Register<Meta::Talents::TalentsView>("TalentsView");
   registry.Register<Meta::Talents::TalentSlotView>("TalentSlotView");
   registry.Register<Meta::Talents::TalentsUpgradePanel>("TalentsUpgradePanel");
@@ -130,6 +156,16 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Inventory::DeconstructWindow>("DeconstructWindow");
   registry.Register<Meta::Inventory::CharacteristicController>("CharacteristicController");
   registry.Register<Meta::Inventory::HeroesButton>("HeroesButton");
+  registry.Register<TaroCards::TaroCardView>("TaroCardView");
+  registry.Register<TaroCards::TaroCardInfoWindow>("TaroCardInfoWindow");
+  registry.Register<TaroCards::TaroCardsDeckView>("TaroCardsDeckView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardInfoPanel>("TaroCardInfoPanel");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardSelectionButton>("TaroCardSelectionButton");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardReplacementView>("TaroCardReplacementView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardSlotView>("TaroCardSlotView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsLegendView>("TaroCardsLegendView");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsButton>("TaroCardsButton");
+  registry.Register<Meta::UI::Screens::TaroCardsScreen::TaroCardsLayoutController>("TaroCardsLayoutController");
   registry.Register<Meta::EquipmentInfoWindow::ShopEquipmentInfoView>("ShopEquipmentInfoView");
   registry.Register<Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>("EquipmentInfoWindowFactory");
   registry.Register<Meta::ChapterSelectWindow::ChapterViewController>("ChapterViewController");
@@ -172,6 +208,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::UpperPanel::MetaCurrencyPanel>();
   registry.Register<Meta::UI::RewardPopupFactory>();
   registry.Register<Meta::Inventory::InventoryCameraController>();
+  registry.Register<Meta::Windows::Offers::OffersCameraController>();
   registry.Register<Meta::Characters::MetaHeroController>();
   registry.Register<Meta::CharactersSwitchController>();
 }

@@ -7,6 +7,7 @@
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "Engine/Resources.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -20,6 +21,7 @@ namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
 DailyQuestNotification::~DailyQuestNotification() {
+  lifetime_.Cancel();
   Unsubscribe();
   click_.Dispose();
 }
@@ -79,17 +81,31 @@ void DailyQuestNotification::Use(std::shared_ptr<CL::DailyQuests::DailyQuestsMan
 void DailyQuestNotification::Connect() {
   click_.Dispose();
   if (!quests_) return;
-  TW::RH::Engine::Ui::Element* parent = Owner().Parent();
-  TW::RH::Engine::Ui::Element* button =
-      !button_ || parent == nullptr ? nullptr : (button_->empty() ? parent : parent->Find(*button_));
-  if (button != nullptr) {
-    if (auto* control = button->Get<TW::RH::Engine::Ui::Button>())
-      click_ = control->OnClick().Subscribe([this] { OnClick(); });
-    else if (auto* opener = button->Get<SL::Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>())
-      click_ = opener->OnButtonClicked().Subscribe([this] { OnClick(); });
-  }
+  if (!ConnectButton())
+    if (const auto provider = CL::Container::GlobalServiceProvider::GetProvider())
+      if (auto scheduler = provider->GetService<TW::RH::Engine::Tasks::TaskScheduler>())
+        TW::RH::Engine::Tasks::Forget(ConnectButtonNextFrameAsync(std::move(scheduler)));
   UpdateNotification();
   quests_->OnGameOpened();
+}
+
+bool DailyQuestNotification::ConnectButton() {
+  if (!button_) return true;
+  TW::RH::Engine::Ui::Element* parent = Owner().Parent();
+  if (parent == nullptr) return false;
+  TW::RH::Engine::Ui::Element* button = button_->empty() ? parent : parent->Find(*button_);
+  if (button == nullptr) return true;
+  if (auto* control = button->Get<TW::RH::Engine::Ui::Button>())
+    click_ = control->OnClick().Subscribe([this] { OnClick(); });
+  else if (auto* opener = button->Get<SL::Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>())
+    click_ = opener->OnButtonClicked().Subscribe([this] { OnClick(); });
+  return true;
+}
+
+TW::RH::Engine::Tasks::Task<> DailyQuestNotification::ConnectButtonNextFrameAsync(
+    std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler) {
+  co_await scheduler->NextFrame(lifetime_.Token());
+  (void)ConnectButton();
 }
 
 bool DailyQuestNotification::ShowTest() const {

@@ -4,7 +4,8 @@
 // is built (a stand-in opens nothing).
 //   {"type": "DailyQuestNotification", "button": "..", ...the Notification fields}
 // "button" is a path from the badge's parent ("" the parent itself; unset: no button); "openWindow" false
-// leaves the opening to the button's owner (the hub's bar opens its cells' windows itself).
+// leaves the opening to the button's owner (the hub's bar opens its cells' windows itself). A template
+// attaches the badge before it puts the badge under its button: the press is then hooked on the next frame.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
@@ -30,6 +33,9 @@ class EventManager;
 }
 namespace TW::RH::Engine {
 class Resources;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
 }
 
 namespace TamberWorks {
@@ -78,6 +84,9 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
 
  private:
   void Connect();
+  // False while the badge is not yet under its parent.
+  bool ConnectButton();
+  TW::RH::Engine::Tasks::Task<> ConnectButtonNextFrameAsync(std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler);
 
   std::optional<std::string> button_;
   bool openWindow_ = true;
@@ -86,6 +95,7 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<TW::RH::Engine::Resources> resources_;
   TW::RH::Engine::Ui::Subscription click_;
+  TW::RH::Engine::Tasks::CancellationSource lifetime_;
 };
 
 }  // namespace TamberWorks

@@ -14,6 +14,7 @@
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
+#include "ScenicLogic/UI/IconOfferController.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
 #include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
 #include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"
@@ -27,6 +28,7 @@ void RegisterUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UI::UpdateGame::UpdateGameWindow>();
   registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
+  registry.Register<UI::IconOfferController>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
 }
 

@@ -21,7 +21,12 @@ constexpr int64_t kDay = 24 * kHour;
 
 // Daily (1 day), weekly (7 days) and first-purchase packs; return rewards after 1 h and 24 h; the merge
 // offer for Rare and Epic weapons and armour every hour.
-std::string RestorableDefinitions() {
+constexpr const char* kRestorableRows =
+    R"([{"_category":0,"_packs":["daily_pack"],"_name":"Restorable_daily","_restoreTime":86400},
+        {"_category":1,"_packs":["weekly_pack"],"_name":"Restorable_weekly","_restoreTime":604800},
+        {"_category":2,"_packs":["first_pack"],"_name":"Restorable_first","_restoreTime":86400}])";
+
+std::string RestorableDefinitions(const char* restorableRows = kRestorableRows) {
   auto doc = nlohmann::ordered_json::parse(StoreDefinitions());
   for (auto& record : doc["container"]) {
     const std::string type = record["$type"];
@@ -31,10 +36,7 @@ std::string RestorableDefinitions() {
       record["mergeOfferData"] = nlohmann::ordered_json::parse(
           R"([{"id":"merge_rare","store_id":"merge_rare","rarity":2},{"id":"merge_epic","store_id":"merge_epic","rarity":3}])");
     } else if (type == "TW.RH.CoreLogic.Defaults.Data.CommonData") {
-      record["restorablePacksData"] = nlohmann::ordered_json::parse(
-          R"([{"_category":0,"_packs":["daily_pack"],"_name":"Restorable_daily","_restoreTime":86400},
-              {"_category":1,"_packs":["weekly_pack"],"_name":"Restorable_weekly","_restoreTime":604800},
-              {"_category":2,"_packs":["first_pack"],"_name":"Restorable_first","_restoreTime":86400}])");
+      record["restorablePacksData"] = nlohmann::ordered_json::parse(restorableRows);
       record["returnRewardData"] = nlohmann::ordered_json::parse(
           R"([{"_name":"Return_small","_packId":"return_small","_time":3600},
               {"_name":"Return_big","_packId":"return_big","_time":86400}])");
@@ -54,7 +56,9 @@ std::string RestorableDefinitions() {
 }
 
 struct RestorableDevice : StoreDevice {
-  RestorableDevice() { definitions = RestorableDefinitions(); }
+  explicit RestorableDevice(const char* restorableRows = kRestorableRows) {
+    definitions = RestorableDefinitions(restorableRows);
+  }
 };
 
 struct RestorableWorld {
@@ -109,6 +113,60 @@ TEST(RestorablePacks, ADailyCategoryNotDueKeepsTheWeeklyOneWaiting) {
   EXPECT_EQ(restorable.GetPackState("weekly_pack"), RR::PackStateKind::ReadyToClaim);
   EXPECT_EQ(restorable.State().TimeLeftByCategories.at(RR::RestorablePackCategory::Daily), kStart + kHour + kDay)
       << "exactly due: the next time is a period on";
+}
+
+TEST(RestorablePacks, ABadTableIsReportedAtStartAndItsCategoryLeftOutWhileTheOthersRestore) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    std::vector<std::string> errors;
+    // Each pack's state after a start and a tick ten days later, which must not divide by a period of 0.
+    RR::PackStateKind daily, weekly, first;
+  };
+  using K = RR::PackStateKind;
+  const std::vector<Case> cases = {
+      {"no Daily row",
+       R"([{"_category":1,"_packs":["weekly_pack"],"_restoreTime":604800},
+           {"_category":2,"_packs":["first_pack"],"_restoreTime":86400}])",
+       {"restorablePacksData: no Daily row; no pack restores"}, K::Unknown, K::ReadyToClaim, K::Recharge},
+      {"two Daily rows",
+       R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":86400},
+           {"_category":0,"_packs":["weekly_pack"],"_restoreTime":3600},
+           {"_category":2,"_packs":["first_pack"],"_restoreTime":86400}])",
+       {"restorablePacksData: two rows of category 0; the category is left out",
+        "restorablePacksData: two rows of category 0; the category is left out",
+        "restorablePacksData: no Daily row; no pack restores"},
+       K::Unknown, K::Unknown, K::Recharge},
+      {"a Daily restore time of 0",
+       R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":0},
+           {"_category":1,"_packs":["weekly_pack"],"_restoreTime":604800}])",
+       {"restorablePacksData: category 0 restores every 0 s; the category is left out",
+        "restorablePacksData: no Daily row; no pack restores"},
+       K::Unknown, K::ReadyToClaim, K::Unknown},
+      {"a negative Weekly restore time",
+       R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":86400},
+           {"_category":1,"_packs":["weekly_pack"],"_restoreTime":-5}])",
+       {"restorablePacksData: category 1 restores every -5 s; the category is left out"}, K::ReadyToClaim,
+       K::Unknown, K::Unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestorableDevice device(c.rows);
+    StoreLog log;
+    RestorableWorld game(device);
+    std::vector<std::string> tableErrors;
+    for (const auto& error : log.errors)
+      if (error.starts_with("restorablePacksData")) tableErrors.push_back(error);
+    EXPECT_EQ(tableErrors, c.errors);
+    auto& restorable = game.Restorable();
+    game.world.SetNow(kStart + 10 * kDay);
+    restorable.Tick(CL::TimeManagement::Timestamp(kStart + 10 * kDay));
+    EXPECT_EQ(restorable.GetPackState("daily_pack"), c.daily);
+    EXPECT_EQ(restorable.GetPackState("weekly_pack"), c.weekly);
+    EXPECT_EQ(restorable.GetPackState("first_pack"), c.first);
+    EXPECT_EQ(restorable.State().TimeLeftByCategories.contains(RR::RestorablePackCategory::Daily),
+              c.daily != K::Unknown);
+  }
 }
 
 TEST(ReturnReward, TheLongestRowTheAbsenceReachesIsSelectedAndPaidOnce) {

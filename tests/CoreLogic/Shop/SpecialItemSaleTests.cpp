@@ -47,6 +47,12 @@ struct SaleWorld {
     return *world.Get<CL::Inventory::InventoryManager>();
   }
   void Add(const char* id) { Inventory().AddItem(CL::Inventory::InventoryItem(id, 1), true); }
+  // The items whose purchase waits, in the order asked.
+  [[nodiscard]] std::vector<std::string> Pending() const {
+    std::vector<std::string> ids;
+    for (const auto& p : sale().State().PurchasingItems) ids.push_back(p.ItemId);
+    return ids;
+  }
   void Wear(const char* id) {
     auto view = Inventory().CreateEquipmentItemInfo(
         Inventory().AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
@@ -128,47 +134,99 @@ TEST(SpecialItemSale, ABoughtSaleGrantsTheItemOnceAndAFailedOneKeepsRunning) {
   game.world.store->QueueOutcome(StoreOutcome::UserCancelled);
   game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
   EXPECT_TRUE(game.sale().HasActiveSale()) << "a failed purchase leaves the sale running";
-  EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
+  EXPECT_TRUE(game.Pending().empty());
   std::vector<int64_t> claimed;
   const auto claims = game.sale().RewardClaimed.Connect([&claimed](const auto&) { claimed.push_back(1); });
   game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers, (std::vector<bool>{false, true}));
   EXPECT_EQ(game.Inventory().ItemCount(kRare), 3);
   EXPECT_FALSE(game.sale().HasActiveSale());
-  EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
+  EXPECT_TRUE(game.Pending().empty());
   EXPECT_EQ(claimed.size(), 1u);
   EXPECT_EQ(game.world.journal->lines.back(), "completed sale_rare");
   game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers.size(), 2u) << "without a sale nothing is called back";
 }
 
+// The save text of the sale's state as older versions wrote it: a pending purchase as its bare item id.
+std::string AsOlderSave(const std::string& text) {
+  auto doc = nlohmann::ordered_json::parse(text);
+  for (auto& item : doc["PurchasingItems"]) item = item["ItemId"];
+  return doc.dump();
+}
+
 TEST(SpecialItemSale, ADeferredPaymentGrantsItsPendingItemOnceAtTheNextStartAndOtherProductsLeaveIt) {
+  for (const bool olderSave : {false, true}) {
+    SCOPED_TRACE(olderSave ? "read from an older save" : "as saved");
+    SaleDevice device;
+    {
+      SaleWorld game(device);
+      game.Wear(kRare);
+      game.Add(kRare);
+      game.world.store->QueueOutcome(StoreOutcome::Pending);
+      std::vector<bool> answers;
+      game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
+      EXPECT_EQ(answers, (std::vector<bool>{false}));
+      EXPECT_EQ(game.Pending(), (std::vector<std::string>{kRare}));
+      EXPECT_EQ(game.sale().State().PurchasingItems.front().TransactionId,
+                game.world.store->Ledger().back().TransactionId)
+          << "tied to the transaction that waits";
+      // Another product's purchase settles nothing of the sale.
+      game.world.Shop().TryToBuyCoinPack(game.world.Catalogue().CoinPacks.at("coins_b"), {});
+      EXPECT_EQ(game.Pending(), (std::vector<std::string>{kRare}));
+      (void)device.saves->Save(false, {});
+    }
+    if (olderSave) {
+      const std::string key(CL::SpecialItemSale::SpecialItemSaleManager::kFullTypeName);
+      ASSERT_TRUE(device.saves->texts.contains(key));
+      device.saves->texts[key] = AsOlderSave(device.saves->texts[key]);
+    }
+    {
+      // Paid while the game was closed.
+      CL::Shop::LocalStore store(device.settings, device.LedgerPath(), [&device] { return device.now; });
+      ASSERT_TRUE(store.SettlePending(true));
+    }
+    for (int start = 0; start < 2; ++start) {
+      SaleWorld game(device);
+      EXPECT_EQ(game.Inventory().ItemCount(kRare), 3) << "start " << start;
+      EXPECT_TRUE(game.Pending().empty());
+      EXPECT_EQ(game.world.Shop().GetPurchaseCount(std::string(kPackage) + ".sale_item_rare"), 1);
+    }
+  }
+}
+
+TEST(SpecialItemSale, APostponedPaymentGrantsTheItemOfItsOwnTransactionNotTheFirstOfItsRarity) {
+  constexpr const char* kOtherEpic = "flame_armor";
   SaleDevice device;
+  std::string firstTransaction;
   {
     SaleWorld game(device);
-    game.Wear(kRare);
-    game.Add(kRare);
-    game.world.store->QueueOutcome(StoreOutcome::Pending);
-    std::vector<bool> answers;
-    game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
-    EXPECT_EQ(answers, (std::vector<bool>{false}));
-    EXPECT_EQ(game.sale().State().PurchasingItems, (std::vector<std::string>{kRare}));
-    // Another product's purchase settles nothing of the sale.
-    game.world.Shop().TryToBuyCoinPack(game.world.Catalogue().CoinPacks.at("coins_b"), {});
-    EXPECT_EQ(game.sale().State().PurchasingItems, (std::vector<std::string>{kRare}));
+    // Two sales of Epic armour one after the other, each bought with a payment left waiting.
+    for (const char* item : {kEpic, kOtherEpic}) {
+      game.Wear(item);
+      game.Add(item);
+      ASSERT_EQ(game.sale().SaleItemId(), item);
+      game.world.store->QueueOutcome(StoreOutcome::Pending);
+      game.sale().TryToBuySaleItem({});
+      if (firstTransaction.empty()) firstTransaction = game.world.store->Ledger().back().TransactionId;
+      const int64_t end = kStart + 3600 * 1000 * (item == kEpic ? 1 : 2);
+      game.world.SetNow(end);
+      game.sale().Tick(CL::TimeManagement::Timestamp(end));
+      ASSERT_FALSE(game.sale().HasActiveSale());
+    }
+    EXPECT_EQ(game.Pending(), (std::vector<std::string>{kEpic, kOtherEpic}));
     (void)device.saves->Save(false, {});
   }
   {
-    // Paid while the game was closed.
+    // The first payment is taken back, the second goes through while the game is closed.
     CL::Shop::LocalStore store(device.settings, device.LedgerPath(), [&device] { return device.now; });
+    ASSERT_TRUE(store.Refund(firstTransaction));
     ASSERT_TRUE(store.SettlePending(true));
   }
-  for (int start = 0; start < 2; ++start) {
-    SaleWorld game(device);
-    EXPECT_EQ(game.Inventory().ItemCount(kRare), 3) << "start " << start;
-    EXPECT_TRUE(game.sale().State().PurchasingItems.empty());
-    EXPECT_EQ(game.world.Shop().GetPurchaseCount(std::string(kPackage) + ".sale_item_rare"), 1);
-  }
+  SaleWorld game(device);
+  EXPECT_EQ(game.Inventory().ItemCount(kOtherEpic), 3) << "the item its own transaction paid for";
+  EXPECT_EQ(game.Inventory().ItemCount(kEpic), 2);
+  EXPECT_EQ(game.Pending(), (std::vector<std::string>{kEpic})) << "the refused payment's item still waits";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "../../CoreLogic/Shop/StoreWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
@@ -112,7 +114,9 @@ class PlacementBed {
     ads = game->Get<Store::CL::Advertisement::AdvertisementManager>();
     ads->SetProvider(provider);
     pause = game->Get<Store::CL::TimeManagement::PauseManager>();
-    placement = std::make_unique<SL::Advertisement::ShowAdvertisingManager>(nullptr, game->bus, nullptr, scheduler);
+    mercenaries = game->Get<Store::CL::BattleLogic::Mercenary::MercenaryManager>();
+    placement =
+        std::make_unique<SL::Advertisement::ShowAdvertisingManager>(mercenaries, game->bus, nullptr, scheduler);
     SL::Advertisement::ShowAdvertisingManager::Placement services;
     services.Offers = game->Get<Store::CL::Offer::OfferManager>();
     services.Shop = game->Get<Store::CL::Shop::ShopManager>();
@@ -124,6 +128,15 @@ class PlacementBed {
     services.Log = log;
     placement->StartPlacement(std::move(services));
     game->bus->SubscribeTo<&Windows::On>(&windows);
+  }
+  // A hero at the altar's level with a mercenary's gathering waiting: the altar banner is due.
+  void AltarBannerDue() {
+    game->Get<Store::CL::BattleLogic::BattleManager>()->State()->ProgressionState =
+        Store::CL::Characters::ProgressionState{0.0f, 5};
+    auto* miner = mercenaries->GetMercenaryStateByType("miner");
+    ASSERT_NE(miner, nullptr);
+    miner->OnlineCollect = 10;
+    ASSERT_TRUE(mercenaries->CanShowAltarBanner());
   }
   // Moves the rules' clock on.
   void Wait(int64_t seconds) {
@@ -145,6 +158,7 @@ class PlacementBed {
   std::shared_ptr<InterstitialProvider> provider = std::make_shared<InterstitialProvider>();
   std::shared_ptr<Store::CL::Advertisement::AdvertisementManager> ads;
   std::shared_ptr<Store::CL::TimeManagement::PauseManager> pause;
+  std::shared_ptr<Store::CL::BattleLogic::Mercenary::MercenaryManager> mercenaries;
   std::shared_ptr<Lines> log = std::make_shared<Lines>();
   std::unique_ptr<SL::Advertisement::ShowAdvertisingManager> placement;
   Windows windows;
@@ -255,6 +269,25 @@ TEST(AdPlacement, AnOfferWinsItsMomentStartsItsTimerAndItsWindowComesAtTheEndOfT
   bed.Moment(OfferTriggers::Start);
   EXPECT_EQ(bed.windows.names.size(), 1u);
   EXPECT_EQ(bed.ads->OfferCounter(), 1);
+}
+
+TEST(AdPlacement, AtTheStagesLoadWithoutAnOfferTheAltarBannerWinsOverThePromotion) {
+  // A subscription cycle of 1 would promote at every moment.
+  PlacementBed bed(Definitions(1, 0, 5, 4, /*interstitialLevel=*/99));
+  ASSERT_NO_FATAL_FAILURE(bed.AltarBannerDue());
+  bed.Wait(121);
+  bed.Moment(OfferTriggers::Base);
+  EXPECT_EQ(bed.windows.names, std::vector<std::string>{"SubscriptionWindow"})
+      << "the banner is for the stage's load only";
+  bed.Wait(121);
+  bed.Moment(OfferTriggers::Start);
+  EXPECT_EQ(bed.windows.names.back(), "MercenaryAltarBannerWindow");
+  EXPECT_EQ(bed.ads->OfferCounter(), 2) << "the banner counts its moment";
+  EXPECT_FALSE(bed.mercenaries->CanShowAltarBanner()) << "its own timer restarted";
+  bed.Wait(121);
+  bed.Moment(OfferTriggers::Start);
+  EXPECT_EQ(bed.windows.names.back(), "SubscriptionWindow") << "within the banner's timer the promotion comes";
+  EXPECT_EQ(bed.windows.names.size(), 3u);
 }
 
 TEST(AdPlacement, TheMomentsComeFromTheirBusRecords) {

@@ -1,5 +1,6 @@
 // Adverts in the played game, headless: a request goes through the rules' gate to the adapter and the
-// local network, the battle stands still behind the blocker while it is shown and runs again after, an
+// local network, the battle stands still behind the blocker while it is shown and runs again after (the
+// revive window's and the fortune teller's special wheel's adverts among them), an
 // advert that never answers is answered false by the watchdog, the battle interface's offer comes after
 // its wait and pays through the free-currency window, and the day's allowance counts down, refills at
 // the daily reset and survives a restart.
@@ -12,8 +13,14 @@
 #include "CoreLogic/AdaptiveRV/AdaptiveRVEvents.h"
 #include "CoreLogic/AdaptiveRV/AdaptiveRVManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelType.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcAppearData.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
@@ -75,6 +82,61 @@ TEST_F(PlayedAdverts, TheBattleStandsStillBehindTheBlockerWhileTheAdvertIsShownA
   EXPECT_FALSE(Shown("ModalBlocker/Blocker"));
   EXPECT_EQ(Ads()->AdsCounter(), counted + 1);
   EXPECT_EQ(Network()->ShownPlacements(), std::vector<std::string>{"VideoRewarded"});
+}
+
+TEST_F(PlayedAdverts, TheReviveAndTheFortuneWheelAskThroughTheAdapterWithTheBattleStillBehindTheBlocker) {
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto revive = provider->GetService<CL::BattleLogic::ResurrectionManager>();
+  const auto fortune = provider->GetService<CL::FortuneTeller::FortuneTellerManager>();
+  ASSERT_TRUE(battle && revive && fortune);
+  Engine::Ui::UiTestDriver ui(game.Host().Ui());
+  const auto press = [&](const std::string& path) {
+    return game.RunUntil([&] { return Shown(path) && ui.Interactable(path) && ui.Click(path); });
+  };
+  const float before = TimeScale();
+  const int32_t counted = Ads()->AdsCounter();
+  const auto whileShown = [&] {
+    ASSERT_TRUE(game.RunUntil([&] { return Network()->IsShowing(); }, 60)) << "no advert asked of the network";
+    game.Run(2);
+    EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+    EXPECT_TRUE(Shown("ModalBlocker/Blocker"));
+  };
+  const auto afterwards = [&] {
+    game.Run(2);
+    EXPECT_FLOAT_EQ(TimeScale(), before);
+    EXPECT_FALSE(Shown("ModalBlocker/Blocker"));
+  };
+
+  // The hero falls; the revive window's advert raises him.
+  revive->SetIsFirstResurrection(false);
+  const auto health = battle->Player()->HealthCharacteristic();
+  health->SetHealth(0.0f);
+  ASSERT_TRUE(press("BattleWindows/ReviveWindow/Panel/ads/button")) << "no revive offer";
+  ASSERT_NO_FATAL_FAILURE(whileShown());
+  ASSERT_TRUE(game.RunUntil([&] { return health->IsAlive() && !Shown("BattleWindows/ReviveWindow/Panel"); }, 300))
+      << "not revived";
+  afterwards();
+
+  // The fortune teller with only his special wheel (the stage's own free wheel taken away): its advert
+  // spins it.
+  const int32_t spins = fortune->ADSpecialRewards();
+  ASSERT_GT(spins, 0);
+  const int32_t stage = battle->CurrentStageData()->StageData.ID;
+  battle->NpcControl()->CleanOldRequests(stage + 1);
+  battle->NpcControl()->AddRequest(std::make_shared<CL::BattleLogic::NpcManagement::FortuneTellerAppearData>(
+      stage, CL::BattleLogic::LuckyWheel::LuckyWheelType::Special));
+  game.Host().Core().EventManager()->PushEvent(SL::Battle::BattleShowWindowEvent(
+      std::make_shared<SL::Battle::Types::FortuneTellerWindowData>(), true));
+  ASSERT_TRUE(press("BattleWindows/FortuneTellerWindow/Panel/Panels/Ads/StartButton")) << "no special wheel";
+  ASSERT_NO_FATAL_FAILURE(whileShown());
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown("BattleWindows/FortuneTellerWindow"); }, 1200))
+      << "the wheel never ended";
+  afterwards();
+  EXPECT_EQ(fortune->ADSpecialRewards(), spins - 1);
+
+  EXPECT_EQ(Network()->ShownPlacements(), (std::vector<std::string>{"VideoRewarded", "VideoRewarded"}));
+  EXPECT_EQ(Ads()->AdsCounter(), counted + 2) << "each paid once";
 }
 
 TEST_F(PlayedAdverts, AnAdvertThatNeverAnswersIsAnsweredFalseAndTheBattleRunsAgain) {

@@ -1,8 +1,9 @@
 // The battle pass window in the packed game, headless, as a player reaches it from the hub: the hub
 // button, the track's rows and level numbers, taking and explaining rewards, buying a level and premium
 // through the local store, and what a restart keeps. The packed season 1 has 10 levels of 100
-// experience, a level costs 50 hard currency, and the store sells its premium pass. Last, the track's
-// rows and level numbers over small trees of their own.
+// experience, a level costs 50 hard currency, and the store sells its premium pass. Then one session
+// through the pass and the festival's exchanger. Last, the track's rows and level numbers over small
+// trees of their own.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
@@ -19,6 +21,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Items/IInventoryItemData.h"
 #include "CoreLogic/Rewards/RewardInfo.h"
@@ -397,6 +400,101 @@ TEST_F(BattlePassWindowTest, TheNotableRewardPanelShowsTheRewardBeforeItsLevel) 
   EXPECT_EQ(Ui().Text(panel + "/level"), "2");
   EXPECT_EQ(Ui().Text(panel + "/name"), first) << "levels 1 and 2 both show the reward at index 1";
   EXPECT_EQ(first, "Bag of coins");
+}
+
+// One session from the hub, as the player goes: the pass's button and window with its premium offer
+// once, a refused purchase, rewards taken as the season fills, a level bought, premium bought at the
+// store; then the festival's exchanger used up and its first chest opened; too little gold for the next
+// level leads to the shop. A restart keeps the taken rewards, the lowered limits and premium.
+TEST_F(BattlePassWindowTest, ASessionThroughThePassAndTheFestivalIsKeptByARestart) {
+  const auto store = SL::GameCoreExtensions::IAPManager(host_->Core())->Store();
+  EXPECT_EQ(Ui().Text(kHubButton + "/title"), "Season 1");
+  EXPECT_EQ(Ui().Text(kHubButton + "/progress/label"), "0/100");
+  OpenFromHub();
+  ASSERT_TRUE(PremiumOfferOpen()) << "the season's first opening";
+  store->QueueOutcome(CL::Shop::StoreOutcome::UserCancelled);
+  Tap(kWindow + "/PremiumPopup/Panel/buyButton");
+  loop_->Step(10);
+  EXPECT_EQ(events_->Of<SL::Meta::HideProcessingLoaderEvent>().size(),
+            events_->Of<SL::Meta::ShowProcessingLoaderEvent>().size())
+      << "a refusal hides the loader";
+  EXPECT_TRUE(PremiumOfferOpen()) << "and keeps the offer";
+  Tap(kWindow + "/PremiumPopup/Panel/closeButton");
+  EXPECT_FALSE(PremiumOfferOpen());
+
+  Tap(Cell("Free", 0));
+  EXPECT_EQ(events_->Of<CL::Rewards::RewardPopupEvent>().size(), 1u);
+  // A claimed daily quest fills the season, as the hero's kills in a battle do.
+  host_->Bus()->PushEvent(CL::DailyQuests::Events::DailyQuestCompletedEvent{"kill", 100});
+  loop_->Step(2);
+  EXPECT_EQ(Pass().Processor().SeasonLevel(), 1);
+  Tap(Cell("Free", 1));
+  EXPECT_EQ(events_->Of<CL::Rewards::RewardPopupEvent>().size(), 2u) << "the level's reward in the popup";
+
+  SetHard(50);
+  const float marker = Ui().Get(kContent + "/Marker").AnchoredPosition().y;
+  Tap(kContent + "/Marker/buyLevelButton");
+  Tap(kWindow + "/LevelPopup/Panel/buyButton");
+  EXPECT_EQ(Pass().Processor().SeasonLevel(), 2);
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Hard), 0);
+  EXPECT_LT(Ui().Get(kContent + "/Marker").AnchoredPosition().y, marker) << "the marker moved down";
+
+  store->QueueOutcome(CL::Shop::StoreOutcome::Success);
+  Tap(kWindow + "/Panel/buyPremiumButton");
+  ASSERT_TRUE(PremiumOfferOpen());
+  Tap(kWindow + "/PremiumPopup/Panel/buyButton");
+  ASSERT_TRUE(game_.RunUntil([&] { return Pass().HasBoughtBattlePass(); }));
+  loop_->Step(5);
+  for (int level = 0; level <= 2; ++level)
+    EXPECT_TRUE(Up(Cell("Premium", level) + "/readyToTakeView")) << "every level reached: " << level;
+  Tap(Cell("Premium", 0));
+  EXPECT_TRUE(Up(Cell("Premium", 0) + "/takenView"));
+  Close();
+
+  // The festival's exchanger: three exchanges use up the first offer and open the first chest.
+  const std::string festival = "BattleWindows/FestivalAchievementsWindow";
+  const std::string offer = festival + "/Panel/Exchanger/Offers/Viewport/Content/Offer0";
+  const std::string chest = festival + "/Panel/Exchanger/Milestones/Chests/Chest0";
+  auto& festivals = *Service<CL::Festivals::FestivalManager>();
+  Wallet().AddCurrencyAmount(CurrencyType::FestivalCurrency, 200);
+  ASSERT_TRUE(Up("MainScreen/FestivalButton"));
+  Ui().Press("MainScreen/FestivalButton");
+  ASSERT_TRUE(game_.RunUntil([&] { return Up(festival + "/Panel"); }));
+  loop_->Step(2);
+  Tap(festival + "/Panel/Tabs/rewardButton");
+  for (int exchange = 0; exchange < 4; ++exchange) Tap(offer + "/getButton");
+  EXPECT_EQ(Ui().Text(offer + "/availableCount"), "Left: 0/3");
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::FestivalCurrency), 80) << "within the offer's limit";
+  Tap(chest + "/getButton");
+  EXPECT_EQ(festivals.GetMilestoneRewardStatus("festival_milestone_100"), CL::Festivals::RewardStatus::Collected);
+  EXPECT_TRUE(Up(chest + "/opened"));
+  Ui().Press(festival + "/Panel/closeButton");
+  ASSERT_TRUE(game_.RunUntil([&] { return !Ui().Exists(festival); }));
+
+  // Too little gold for the next level: the window gives way to the shop's gold packs.
+  SetHard(49);
+  Open(false);
+  Tap(kContent + "/Marker/buyLevelButton");
+  Tap(kWindow + "/LevelPopup/Panel/buyButton");
+  ASSERT_TRUE(game_.RunUntil([&] { return !Ui().Exists(kWindow); }));
+  EXPECT_EQ(Pass().Processor().SeasonLevel(), 2);
+  ASSERT_FALSE(events_->Of<SL::Meta::Meta_ScreenRequestedEvent>().empty());
+  EXPECT_EQ(events_->Of<SL::Meta::Meta_ScreenRequestedEvent>().back().screenData,
+            &SL::Meta::ShopMetaScreenData::HardCurrency());
+
+  Restart();
+  EXPECT_TRUE(Pass().HasBoughtBattlePass()) << "premium stays";
+  EXPECT_EQ(Pass().Processor().SeasonLevel(), 2);
+  OpenFromHub();
+  EXPECT_FALSE(PremiumOfferOpen());
+  for (const auto& [row, level] : {std::pair{"Free", 0}, std::pair{"Free", 1}, std::pair{"Premium", 0}})
+    EXPECT_TRUE(Up(Cell(row, level) + "/takenView")) << row << level;
+  EXPECT_TRUE(Up(Cell("Premium", 1) + "/readyToTakeView"));
+  Close();
+  EXPECT_EQ(Service<CL::Festivals::FestivalManager>()->GetAvailableExchangeCount("festival_coins"), 0)
+      << "the limit stays lowered";
+  EXPECT_EQ(Service<CL::Festivals::FestivalManager>()->GetMilestoneRewardStatus("festival_milestone_100"),
+            CL::Festivals::RewardStatus::Collected);
 }
 
 // ---- the track's pieces over small element trees of their own

@@ -78,6 +78,28 @@ TEST_F(FortuneTellerWindowTest, ASpecialWheelLeftByItsBackButtonCreditsNothing) 
   EXPECT_FALSE(Record().LuckyWheelState.LastGeneratedAbilities) << "the visit is over";
 }
 
+// Leaving the special wheel by its back button offers an interstitial through the advert stand-in when
+// additional adverts are on; the free wheel's end never does.
+TEST(FortuneTellerWindow, TheSpecialWheelsBackButtonOffersAnInterstitialOnlyWithAdditionalAdverts) {
+  for (const bool additional : {true, false}) {
+    SCOPED_TRACE(additional ? "additional adverts on" : "additional adverts off");
+    FortuneTellerBed bed;
+    bed.device.config->AdditionalAds = additional;
+    bed.Request(LuckyWheelType::Boss);
+    bed.Request(LuckyWheelType::Special);
+    bed.Open();
+    bed.Spin("Default");
+    ASSERT_NE(bed.Window(), nullptr) << "on to the special wheel";
+    EXPECT_TRUE(bed.ads->ShownInterstitials().empty()) << "the free wheel asks nothing";
+    ASSERT_TRUE(bed.scenic.driver.Click(std::string(kWindow) + "Ads/BackButton"));
+    bed.scenic.loop.Step(2);
+    EXPECT_EQ(bed.Window(), nullptr);
+    EXPECT_EQ(bed.ads->ShownInterstitials(),
+              additional ? std::vector<std::string>{"Interstitial"} : std::vector<std::string>{});
+    EXPECT_TRUE(bed.ads->ShownRewarded().empty());
+  }
+}
+
 TEST_F(FortuneTellerWindowTest, AFailedAdvertStartsNoSpinAndSaysSo) {
   EventRecorder<ScenicLogic::Meta::Meta_SystemMessageEvent> messages(*scenic.bus);
   ads->SetOutcomes({.RewardedAvailable = true, .RewardedEarned = false});

@@ -45,6 +45,7 @@
 #include "ScenicLogic/Windows/LootView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
 #include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
@@ -128,6 +129,13 @@ std::string LootTileText(TW::RH::Engine::Ui::UiSystem& ui, const std::string& fi
     if (image != nullptr && image->Sprite() == icon) return view->TextFiled();
   }
   return "<none>";
+}
+
+// The settings' language list has grown in and takes input.
+bool LanguageListShown(const TW::RH::Engine::Ui::UiTestDriver& ui, const std::string& settings) {
+  const auto* list = ui.Get(settings + "/LanguagePopup")
+                         .Get<TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>();
+  return list != nullptr && list->IsShownNow();
 }
 
 TEST_F(PlayedGame, TheHeroLandsOnTheFirstStageAndTheStickAxesSteerHimUntilInputIsBlocked) {
@@ -794,7 +802,9 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
   ASSERT_TRUE(RunUntil([&] { return up(settings); }));
   Run(2);
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup"); })) << "the language row opens its popup";
+  // Once the list has grown in, the back key is its.
+  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }))
+      << "the language row opens its popup";
   escape();
   EXPECT_FALSE(up(settings + "/LanguagePopup"));
   EXPECT_TRUE(up(settings)) << "one window a press";
@@ -840,8 +850,7 @@ TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
   ASSERT_TRUE(RunUntil([&] { return up(settings); }));
   Run(2);
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup"); }));
-  Run(2);
+  ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }));
   ASSERT_TRUE(ui.Click(settings + "/LanguagePopup/Panel/buttons/Russian"));
   const auto language = [] {
     return CL::Container::GlobalServiceProvider::GetProvider()

@@ -23,6 +23,7 @@
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
@@ -128,6 +129,14 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   ASSERT_TRUE(quests->Quests()[0]->IsRewardAvailable()) << "the kill quest is done";
   ASSERT_TRUE(Ui().Get(kHudQuestsBadge).Get<::TamberWorks::DailyQuestNotification>()->ShowTest());
   ExpectEachQuestEventRecomputes(kHudQuestsBadge);
+
+  // The HUD's quests button opens the window (shown here from level 1; it opens at level 3).
+  Ui().Get("BattleHud/Menu/DailyQuestsButton").Get<SL::Battle::UI::Controllers::Utils::ActiveByLevelController>()
+      ->SetLevelToUnlock(1);
+  ASSERT_TRUE(game_.RunUntil([&] { return Ui().Click("BattleHud/Menu/DailyQuestsButton"); }, 120));
+  ASSERT_TRUE(game_.RunUntil([&] { return Up(kQuestsWindow); }, 120)) << "the HUD's quests button opens its window";
+  ASSERT_TRUE(game_.RunUntil([&] { return Ui().Click("BattleWindows/DailyQuestsWindow/Panel/closeButton"); }, 120));
+  ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
 
   // The HUD's shop badge counts three presses, then hides for its cooldown.
   auto* shopBadge = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();

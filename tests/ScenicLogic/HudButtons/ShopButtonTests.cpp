@@ -157,15 +157,16 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
   const auto data =
       std::dynamic_pointer_cast<ScenicLogic::Battle::Types::LootBoxWindowData>(request.windowData);
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::CoinPack, ShopType::NoAds}));
+  EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::PremiumChestPack,
+                                                    ShopType::CoinPack, ShopType::SpecialPack, ShopType::NoAds}));
   EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
   ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
   EXPECT_FALSE(Badge().IsActive()) << "its press limit of three is reached";
 
   bed.progression->RiseTo(5);
-  EXPECT_EQ(Opener().ActiveShopTypes().size(), 4u);
-  EXPECT_EQ(data->ShopTypes.size(), 3u) << "an open shop keeps the sections it was opened with";
+  EXPECT_EQ(Opener().ActiveShopTypes().size(), 6u);
+  EXPECT_EQ(data->ShopTypes.size(), 5u) << "an open shop keeps the sections it was opened with";
   EXPECT_FALSE(Badge().IsActive()) << "counted out: hidden for its cooldown";
 }
 

@@ -46,7 +46,7 @@ class FinishBattleViewTest : public testing::Test {
     AddButton(*root_, "background");
     AddButton(*root_->Find("buttons"), "close");
     AddButton(*root_->Find("buttons"), "ads");
-    view_.Init(*root_, {}, {scenic_.tweens, nullptr, [this] { return roll_; }, {}});
+    view_.Init(*root_, {}, {scenic_.tweens, nullptr, [this] { return roll_; }, [this] { ++interstitials_; }});
     scenic_.world.GetTime().SetTimeScale(0.0f);
   }
 
@@ -73,6 +73,7 @@ class FinishBattleViewTest : public testing::Test {
   FinishBattleView view_;
   bool roll_ = true;
   int closed_ = 0;
+  int interstitials_ = 0;
   std::vector<int32_t> levelUps_;
 };
 
@@ -185,6 +186,44 @@ TEST_F(FinishBattleViewTest, TheBackKeyClosesOnlyOnceTheCloseButtonCanBePressed)
   view_.OnBack();
   scenic_.loop.Advance(0.3);
   EXPECT_EQ(closed_, 1);
+}
+
+// The close button and the tap anywhere ask for an interstitial once, as the hiding starts; the back key
+// closes without one.
+TEST_F(FinishBattleViewTest, OnlyTheClosingPressesAskForAnInterstitialAndOnlyOnce) {
+  enum class Closing { CloseButton, TapAnywhere, BackKey };
+  const struct {
+    const char* name;
+    Closing closing;
+    int asked;
+  } cases[] = {{"close button", Closing::CloseButton, 1}, {"tap anywhere", Closing::TapAnywhere, 1},
+               {"back key", Closing::BackKey, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The close button comes with a roll; without one a tap anywhere closes.
+    roll_ = c.closing == Closing::CloseButton;
+    interstitials_ = 0;
+    closed_ = 0;
+    Show({}, 1, 0.0f);
+    scenic_.loop.Advance(2.5);
+    ASSERT_TRUE(view_.CanClose());
+    for (int press = 0; press < 2; ++press) {
+      switch (c.closing) {
+        case Closing::CloseButton:
+          scenic_.driver.Press("Finish/buttons/close");
+          break;
+        case Closing::TapAnywhere:
+          scenic_.driver.Press("Finish/background");
+          break;
+        case Closing::BackKey:
+          view_.OnBack();
+          break;
+      }
+    }
+    scenic_.loop.Advance(0.3);
+    EXPECT_EQ(closed_, 1);
+    EXPECT_EQ(interstitials_, c.asked);
+  }
 }
 
 TEST(FinishBattleWindowRoundUp, RoundsUpFromFiveToTheNextTen) {

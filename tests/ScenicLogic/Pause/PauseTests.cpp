@@ -95,7 +95,7 @@ TEST_F(PauseTest, TheBackKeyOpensThePauseWindowOnlyWhenNothingPausesTheGame) {
   const std::vector<Case> cases = {
       {"no window", nullptr, true},
       // A window that does not pause and can be closed takes the press itself.
-      {"a window that does not pause", std::make_shared<Types::StarterPackBattleWindowData>(), false},
+      {"a window that does not pause", std::make_shared<Types::TalentsWindowData>(), false},
       {"a window that pauses", std::make_shared<Types::SettingsWindowData>(), false},
   };
   for (const Case& c : cases) {

@@ -79,13 +79,13 @@ TEST_F(SettingsBed, TheLanguageButtonOpensThePopupAndAChoiceRelabelsTheWindow) {
   EXPECT_EQ(Text("QualityButton/value"), "Normal");
   EXPECT_FALSE(tw.driver.IsActive("SettingsWindow/LanguagePopup"));
   ASSERT_TRUE(Click("LanguageButton"));
-  tw.loop.Step(2);
+  tw.loop.Advance(0.5);  // the list grows in before it takes a press
   ASSERT_TRUE(tw.driver.IsActive("SettingsWindow/LanguagePopup"));
   EXPECT_EQ(tw.driver.Text("SettingsWindow/LanguagePopup/Panel/buttons/Russian/label"), "Русский");
   ASSERT_TRUE(tw.driver.Click("SettingsWindow/LanguagePopup/Panel/buttons/Russian"));
   tw.loop.Step(3);
   EXPECT_EQ(localization->CurrentLanguage(), DeviceLanguage::Russian);
-  EXPECT_FALSE(tw.driver.IsActive("SettingsWindow/LanguagePopup"));
+  EXPECT_TRUE(tw.driver.IsActive("SettingsWindow/LanguagePopup")) << "the list stays open";
   EXPECT_EQ(Text("LanguageButton/value"), "Русский");
   EXPECT_EQ(Text("Version/text"), "Версия 1.4.2_default");
   EXPECT_EQ(Text("QualityButton/value"), "Обычное");

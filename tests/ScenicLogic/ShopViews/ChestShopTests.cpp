@@ -278,25 +278,23 @@ TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsIt
   EXPECT_TRUE(Up(kOld));
   auto* view = Window()->LootBoxes();
   ASSERT_NE(view, nullptr);
+  // A section shows when the data names it and the window has its controller; the note shows when none does.
   const struct {
     const char* name;
     std::vector<ShopType> types;
-    bool chests;
-    bool noAds;
+    std::string shown;
   } cases[] = {
-      {"empty list", {}, false, false},
-      {"coins only", {ShopType::CoinPack}, false, false},
-      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, false, true},
-      {"chests twice", {ShopType::ChestPack, ShopType::ChestPack}, true, false},
+      {"empty list", {}, ""},
+      {"coins only", {ShopType::CoinPack}, "coinRect"},
+      {"no-ads and pass", {ShopType::NoAds, ShopType::BattlePassPack}, "noAdsRect"},
+      {"chests twice", {ShopType::ChestPack, ShopType::ChestPack}, "chestsRect"},
   };
   for (const auto& c : cases) {
     view->SetShopTypes(c.types);
-    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/chestsRect"), c.chests) << c.name;
-    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/noAdsRect"), c.noAds) << c.name;
-    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), !c.chests && !c.noAds) << c.name;
-    for (const char* rect : {"offersRect", "coinRect", "cristalRect", "premiumChestsRect", "specialPackRect",
-                             "battlePassRect"})
-      EXPECT_FALSE(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect)) << c.name << " " << rect;
+    EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), c.shown.empty()) << c.name;
+    for (const char* rect : {"offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect", "premiumChestsRect",
+                             "specialPackRect", "battlePassRect"})
+      EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect), c.shown == rect) << c.name << " " << rect;
   }
   // The back key does nothing while the decline button is off, and closes the shop once it works.
   auto* decline = game_->Host().Ui().Find(kWindow + "/Panel/closeButton")->Get<Engine::Ui::Button>();

@@ -125,10 +125,7 @@ class BattleLayersWindowed : public ::testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     loop_->SetPlatformEvents(
         [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
-    // Every sheet of the interface, as the game loads them.
-    for (const auto& entry : std::filesystem::directory_iterator(ContentDir() / "Textures" / "UI"))
-      if (entry.path().extension() == ".json") icons_.LoadSheet(entry.path(), entry.path().stem().string());
-    icons_.SetDefaultInlineAsset("Inline");
+    LoadEverySheet(icons_);
   }
   void TearDown() override {
     driver_.reset();

@@ -232,6 +232,10 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   ASSERT_NE(lair, nullptr);
   Hero().SetPosition(lair->ExitPoint()->Position());
   loop_->Step(3);
+  // The enemies' bars over the battle; the map hides them, or they would float over its rooms.
+  const Color enemyBar{0xE0 / 255.0f, 0x3A / 255.0f, 0x2F / 255.0f, 1.0f};
+  const auto below = [&](const Platform::Sdl::Pixels& shot) { return Matching(shot, enemyBar, 8, 0, 80, kPortraitWidth, 660); };
+  ASSERT_GT(below(Shot("before-map.png")), 20) << "enemy bars around the lair";
   Engine::Ui::UiTestDriver ui(host_->Ui());
   ASSERT_TRUE(ui.Click("BattleHud/MapButton"));
   const std::string window = "BattleWindows/LocationMapWindow";
@@ -254,10 +258,12 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   EXPECT_GT(Matching(shown, camp, 8), 20000) << "the camp's room";
   EXPECT_GT(Matching(shown, hubMarker, 10), 500) << "the hub's marker";
   EXPECT_GT(Matching(shown, bar, 10), 20000) << "the title and the chapter bar";
+  EXPECT_EQ(below(shown), 0) << "no enemy bar over the map";
   over(lair->GetTransform().Position() + Vector3(-1.5f, 0.0f, -3.5f));
   const auto dungeons = Shot("location-map-dungeons.png");
   const Color crypt{0.62f, 0.4f, 0.95f, 1.0f};
-  const Color glow{1.0f, 0.85f, 0.3f, 1.0f};
+  // The glow's sprite at 0.8 alpha over the map's ground.
+  const Color glow{0.8f * 1.0f + 0.2f * ground.r, 0.8f * 0.85f + 0.2f * ground.g, 0.8f * 0.3f + 0.2f * ground.b, 1.0f};
   EXPECT_GT(Matching(dungeons, crypt, 10), 300) << "the crypt's marker";
   EXPECT_GT(Matching(dungeons, glow, 30), 200) << "the glow of a dungeon off cooldown";
 

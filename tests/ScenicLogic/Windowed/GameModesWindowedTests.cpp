@@ -155,6 +155,9 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   const auto duel = Shot("arena-duel.png");
   EXPECT_GT(Matching(duel, Hex(0x293852), 12), 4000) << "the arena's floor";
   EXPECT_GT(Matching(duel, Hex(0xF28026), 40), 200) << "the bot";
+  // The map would teleport the hero out of a running duel; it and the menu stand over the rival.
+  EXPECT_FALSE(ui.IsActive("BattleHud/MapButton"));
+  EXPECT_FALSE(ui.IsActive("BattleHud/Menu"));
   auto* fake = arena->LastRandomFakePlayer();
   ASSERT_NE(fake, nullptr);
   fake->Enemy()->Kill();
@@ -162,6 +165,7 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   const auto banner = Shot("arena-win.png");
   EXPECT_GT(Matching(banner, Hex(0x2F8F4E), 6), 15000) << "the win banner";
   EXPECT_LT(Matching(banner, Hex(0x8F2F36), 6), 400) << "not the lost one";
+  EXPECT_TRUE(ui.IsActive("BattleHud/MapButton"));
 }
 
 }  // namespace

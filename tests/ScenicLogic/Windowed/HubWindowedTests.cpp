@@ -23,6 +23,7 @@
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/GameCoreExtensions.h"
@@ -171,8 +172,8 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
 
 // In battle, once a kill quest is done and the first kill rung reached: the HUD's daily quests and awards
 // buttons light their red badges, and the festival button shows beside the menu with its yellow mark
-// while a challenge's reward waits. The kills are reported as the battle reports them, and the two
-// buttons are shown from level 1 (they open at levels 3 and 4).
+// while a challenge's reward waits (two steel chests opened). The kills are reported as the battle
+// reports them, and the two buttons are shown from level 1 (they open at levels 3 and 4).
 TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
   ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
@@ -192,6 +193,8 @@ TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
     host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
     loop_->Step();
   }
+  // Two steel chests complete the festival's chest challenge.
+  host_->Bus()->PushEvent(CoreLogic::Shop::Events::ChestOpenedEvent{"chest_2", 2});
   ASSERT_TRUE(game_->RunUntil([&] {
     return up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge");
   }, 120)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster)
@@ -206,15 +209,13 @@ TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
     const auto pixel = CentreOf(shot, badge);
     EXPECT_TRUE(Near(pixel, Hex("#E23B3BFF"), 24)) << badge << ": " << Describe(pixel);
   }
-  ASSERT_EQ(up("BattleHud/FestivalButton"), festival->IsFestivalExchangerActive());
-  if (festival->IsFestivalExchangerActive()) {
-    const auto icon = CentreOf(shot, "BattleHud/FestivalButton/Icon");
-    EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
-    if (festival->IsAvailableReward()) {
-      const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
-      EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
-    }
-  }
+  ASSERT_TRUE(festival->IsFestivalExchangerActive()) << "the packed festival covers the test clock";
+  ASSERT_TRUE(up("BattleHud/FestivalButton"));
+  ASSERT_TRUE(up("BattleHud/FestivalButton/Mark")) << "the chest challenge's reward waits";
+  const auto icon = CentreOf(shot, "BattleHud/FestivalButton/Icon");
+  EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
+  const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
+  EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
 }
 
 }  // namespace

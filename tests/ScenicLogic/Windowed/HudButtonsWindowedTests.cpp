@@ -1,5 +1,5 @@
-// The HUD with a newly unlocked window button announced over the battle, and the settings window, drawn
-// by the window back-end.
+// The HUD with a newly unlocked window button announced over the battle, and the settings window with
+// its language list and credits, drawn by the window back-end.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -130,3 +130,83 @@ TEST(SettingsWindowWindowed, TheSwitchesButtonsAndLinesAreDrawnOnThePanel) {
 }
 
 }  // namespace
+
+// The language list over the settings window: the current language's button gold-framed and blue, its
+// flag bright; the other's face dark and its flag dimmed. After a switch the highlight has moved.
+TEST(SettingsWindowWindowed, TheLanguageListHighlightsTheCurrentLanguage) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH language list", kPortraitWidth, kPortraitHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  Engine::Ui::SpriteAtlas names;
+  names.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "LanguageNames.json", "LanguageNames");
+  SettingsShot bed;
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  ASSERT_TRUE(bed.Click("LanguageButton"));
+  bed.tw.loop.Advance(0.5);
+  const std::string buttons = "SettingsWindow/LanguagePopup/Panel/buttons/";
+  // The pixel `offset` canvas units from the centre of the element at `path`.
+  const auto at = [&](const Platform::Sdl::Pixels& pixels, const std::string& path, TW::RH::Common::Vector2 offset) {
+    const TW::RH::Common::Vector2 point = bed.tw.ui->CanvasToScreen(bed.tw.driver.Get(path).WorldCenter() + offset);
+    return pixels.At(static_cast<int>(point.x), static_cast<int>(point.y));
+  };
+  // Right of the label, on the button's face.
+  const auto face = [&](const Platform::Sdl::Pixels& pixels, const std::string& language) {
+    return at(pixels, buttons + language, {100.0f, 0.0f});
+  };
+  // A white part of the flag: above left of the English cross, the Russian top stripe.
+  const auto flag = [&](const Platform::Sdl::Pixels& pixels, const std::string& language) {
+    return at(pixels, buttons + language + "/name", {-16.0f, 8.0f});
+  };
+
+  auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1}, &names);
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "language-list-english.png"));
+  EXPECT_GT(face(pixels, "English")[2], 0xA0) << "the highlighted face is blue";
+  EXPECT_LT(face(pixels, "Russian")[2], 0x70) << "the other face is dark";
+  EXPECT_GT(flag(pixels, "English")[0], 0xE0) << "the highlighted flag is bright";
+  EXPECT_LT(flag(pixels, "Russian")[0], 0xB0) << "the other flag is dimmed";
+
+  ASSERT_TRUE(bed.tw.driver.Click(buttons + "Russian"));
+  bed.tw.loop.Step(3);
+  pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1}, &names);
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "language-list-russian.png"));
+  EXPECT_GT(face(pixels, "Russian")[2], 0xA0);
+  EXPECT_LT(face(pixels, "English")[2], 0x70);
+  EXPECT_GT(flag(pixels, "Russian")[0], 0xE0);
+  EXPECT_LT(flag(pixels, "English")[0], 0xB0);
+}
+
+// The credits over the settings window, part way down their scroll: the dark list on the panel with
+// light lines of text.
+TEST(SettingsWindowWindowed, TheCreditsScrollOverTheSettings) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Platform::Sdl::SdlWindow window(
+      Platform::Sdl::WindowDef{"RH credits", kPortraitWidth, kPortraitHeight, false, false});
+  Platform::Sdl::GlRenderer renderer(window, Tests::ContentDir());
+  SettingsShot bed;
+  bed.tw.ui->SetFontMetrics(&renderer.Ui());
+  bed.tw.ui->SetScreen(renderer.ScreenPixels());
+  ASSERT_TRUE(bed.Click("CreatorsButton"));
+  bed.tw.loop.Advance(0.25);
+  auto pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "credits-top.png"));
+  bed.tw.loop.Advance(10.0);
+  pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "credits-scrolled.png"));
+  const Engine::Ui::Element& scroll = bed.tw.driver.Get("SettingsWindow/CreatorsPopup/Panel/Scroll");
+  int light = 0;
+  int dark = 0;
+  const Engine::Ui::Rect rect = scroll.LocalRect();
+  for (float y = rect.min.y + 10; y < rect.max.y - 10; y += 2) {
+    const glm::vec3 point = scroll.WorldMatrix() * glm::vec3((rect.min.x + rect.max.x) * 0.5f, y, 1.0f);
+    const TW::RH::Common::Vector2 at = bed.tw.ui->CanvasToScreen({point.x, point.y});
+    const auto pixel = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    if (pixel[0] > 0xC0)
+      ++light;
+    else if (pixel[0] < 0x40)
+      ++dark;
+  }
+  EXPECT_GT(dark, light) << "the list is dark";
+  EXPECT_GT(light, 3) << "with lines of text";
+}

@@ -18,10 +18,18 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "TestPaths.h"
 
 #include <stb/stb_image_write.h>
 
 namespace TW::RH::Tests {
+
+// Every sheet of the interface, as the game loads them.
+inline void LoadEverySheet(Engine::Ui::SpriteAtlas& icons) {
+  for (const auto& entry : std::filesystem::directory_iterator(ContentDir() / "Textures" / "UI"))
+    if (entry.path().extension() == ".json") icons.LoadSheet(entry.path(), entry.path().stem().string());
+  icons.SetDefaultInlineAsset("Inline");
+}
 
 // `icons` (may be none) draws the images' sprites; without it they are plain quads.
 inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, Engine::Ui::UiSystem& ui,

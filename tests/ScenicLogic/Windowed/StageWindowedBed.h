@@ -41,6 +41,7 @@ class StageWindowedBed : public ::testing::Test {
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
+    LoadEverySheet(icons_);
     ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
             host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
@@ -75,7 +76,7 @@ class StageWindowedBed : public ::testing::Test {
       Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(), &renderer_->Ui(),
                                             uiList_);
     }
-    Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
+    Engine::Ui::PaintUi(host_->Ui(), &icons_, uiList_);
     renderer_->Draw({&camera_, &scene_, &uiList_});
     auto pixels = renderer_->ReadPixels();
     EXPECT_TRUE(SaveShot(pixels, run_, name));
@@ -92,6 +93,7 @@ class StageWindowedBed : public ::testing::Test {
 
   std::string title_;
   std::string run_;
+  Engine::Ui::SpriteAtlas icons_;
   std::unique_ptr<WindowedGame> game_;
   ScenicLogic::GameHost* host_ = nullptr;
   Platform::Sdl::GlRenderer* renderer_ = nullptr;

@@ -326,15 +326,16 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     SCOPED_TRACE(name);
     scenic_.bus->PushEvent(BattleShowWindowEvent(request, true));
     scenic_.loop.Step(3);
-    // The fortune teller's window is built for real: with no wheel to spin it closes at once.
-    if (name == "FortuneTellerWindow") {
+    // The fortune teller's window is built for real: with no wheel to spin it closes at once. So do the
+    // offer windows without an offer to sell.
+    if (name == "FortuneTellerWindow" || name == "StarterPackWindow" || name == "MergePackWindow") {
       EXPECT_EQ(ActiveWindow(), "");
       EXPECT_FALSE(scenic_.pause->IsPaused());
       scenic_.loop.Step();
       continue;
     }
     ASSERT_EQ(ActiveWindow(), name);
-    const bool pauses = name != "TalentsWindow" && name != "StarterPackWindow";
+    const bool pauses = name != "TalentsWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
     // The finish window is built for real: it closes by a tap anywhere once its results have played.
     if (name == "FinishBattleWindow") {

@@ -6,6 +6,10 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
+#include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
@@ -75,3 +79,18 @@ const std::vector<const AbilityData*>& AbilitiesManager::GetChapterUnlockAbiliti
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterAbilitiesManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::Abilities::AbilitiesManager>([](ServiceProvider& provider) {
+    auto chapters = provider.GetRequiredService<Chapters::ChaptersManager>();
+    return std::make_shared<BattleLogic::Abilities::AbilitiesManager>(
+        provider.GetRequiredService<Defaults::DefsManager>()->CommonData(),
+        [chapters]() -> const std::vector<std::string>& { return chapters->AllChapterIds(); },
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

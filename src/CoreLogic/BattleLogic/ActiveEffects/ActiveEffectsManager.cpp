@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
@@ -56,3 +59,16 @@ const std::string& ActiveEffectsManager::GetIdByKind(ActiveEffectKind kind) cons
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterActiveEffectsManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::ActiveEffects::ActiveEffectsManager>([](ServiceProvider& provider) {
+    return std::make_shared<BattleLogic::ActiveEffects::ActiveEffectsManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>());
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

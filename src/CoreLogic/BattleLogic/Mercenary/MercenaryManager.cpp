@@ -9,6 +9,8 @@
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/MercenariesChangedEvent.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
@@ -455,3 +457,11 @@ void MercenaryManager::OnStateLoaded() {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterMercenaryManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::Mercenary::MercenaryManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

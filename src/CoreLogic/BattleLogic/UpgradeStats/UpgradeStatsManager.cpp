@@ -9,6 +9,8 @@
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
@@ -115,3 +117,16 @@ void UpgradeShopManager::UpgradeStat(std::string_view statId) {
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterUpgradeStatsManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeStatsManager,
+                        BattleLogic::UpgradeStats::IUpgradeStatsManager>();
+}
+
+void RegisterUpgradeShopManager(ServiceCollection& services) {
+  services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

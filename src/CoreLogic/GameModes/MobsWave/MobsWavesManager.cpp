@@ -2,6 +2,8 @@
 
 #include "Common/EnumNames.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
@@ -162,3 +164,19 @@ std::shared_ptr<Rewards::RewardItems> MobsWavesManager::ApplyLoserOfferReward() 
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterMobsWavesManager(ServiceCollection& services) {
+  // Without its definitions record the mob-wave arena has no wave.
+  services.AddSingleton<GameModes::MobsWave::MobsWavesManager>([](ServiceProvider& provider) {
+    return std::make_shared<GameModes::MobsWave::MobsWavesManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetService<const GameModes::MobsWave::Data::MobsWavesDataContainer>(),
+        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+        Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this()));
+  });
+}
+
+}  // namespace TW::RH::CoreLogic::Container

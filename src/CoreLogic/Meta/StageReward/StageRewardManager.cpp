@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CoreLogic/Chapters/ChaptersManager.h"
+#include "CoreLogic/Container/ManagerRegistrations.h"
+#include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/ConstDefaults.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
@@ -42,3 +44,11 @@ std::shared_ptr<Rewards::RewardItems> StageRewardManager::TryToCollectReward(con
 
 template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
 template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
+
+namespace TW::RH::CoreLogic::Container {
+
+void RegisterStageRewardManager(ServiceCollection& services) {
+  services.AddSingleton<Meta::StageReward::StageRewardManager>();
+}
+
+}  // namespace TW::RH::CoreLogic::Container

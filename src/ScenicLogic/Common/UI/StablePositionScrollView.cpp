@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Tasks/TimeKind.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTweens.h"
@@ -103,6 +104,7 @@ void StablePositionScrollView::SelectChild(int32_t index, float speed) {
   if (tweens) {
     tweenerAnchorPos_ =
         Engine::Ui::AnchorMove(*tweens, *content, {target, content->AnchoredPosition().y}, duration);
+    if (unscaledTime) tweenerAnchorPos_.SetUpdate(Engine::Tasks::TimeKind::Real);
   } else {
     content->SetAnchoredPosition({target, content->AnchoredPosition().y});
   }
@@ -145,6 +147,7 @@ void StablePositionScrollView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   minSwipeSpeed = fields.value("minSwipeSpeed", minSwipeSpeed);
   defaultSpeed = fields.value("defaultSpeed", defaultSpeed);
+  unscaledTime = fields.value("unscaledTime", unscaledTime);
 }
 
 }  // namespace TW::RH::ScenicLogic::Common::UI

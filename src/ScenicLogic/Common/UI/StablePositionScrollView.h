@@ -1,10 +1,10 @@
 // A carousel over a horizontal scroll view: the content snaps so that one child at a time is selected,
 // resting at the viewport's left edge. Put it beside the ScrollArea; the first horizontal layout group
 // on the element or below it gives the left padding.
-//   {"type": "StablePositionScrollView", "minSwipeSpeed": 1000, "defaultSpeed": 2500}
+//   {"type": "StablePositionScrollView", "minSwipeSpeed": 1000, "defaultSpeed": 2500, "unscaledTime": false}
 //
 // Child i rests when the content's anchored x is -P(i), P(i) = its anchored x - half its width - the
-// left padding. After a drag a release faster than minSwipeSpeed (canvas units per second) moves one
+// left padding. In a window that pauses the game, "unscaledTime" lets the snaps run on real time. After a drag a release faster than minSwipeSpeed (canvas units per second) moves one
 // child against the content's motion (content moving right: the previous child); a slower one selects
 // the nearest child (ties: the lower index). Snaps run at defaultSpeed on the game's scaled time.
 // Call UpdateViews whenever the content's children change; until then no child is counted.
@@ -32,7 +32,10 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   StablePositionScrollView() = default;
   // A copy takes its own references and children when it starts.
   StablePositionScrollView(const StablePositionScrollView& other)
-      : Widget(other), minSwipeSpeed(other.minSwipeSpeed), defaultSpeed(other.defaultSpeed) {}
+      : Widget(other),
+        minSwipeSpeed(other.minSwipeSpeed),
+        defaultSpeed(other.defaultSpeed),
+        unscaledTime(other.unscaledTime) {}
   ~StablePositionScrollView() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StablePositionScrollView>(*this);
@@ -66,6 +69,7 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   int32_t ChildCount = 0;
   float minSwipeSpeed = 1000.0f;
   float defaultSpeed = 2500.0f;
+  bool unscaledTime = false;
 
  private:
   void BeginSwipe();

@@ -85,7 +85,8 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     return;
   }
   states_.push_back(
-      {std::string(keyType), StateFileName(keyType), BackupFileName(keyType), std::move(state)});
+      {std::string(keyType), (saveDir_ / StateFileName(keyType)).string(), (saveDir_ / BackupFileName(keyType)).string(),
+       std::move(state)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
@@ -186,7 +187,7 @@ std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool bac
       bytes.reserve(entry.LastSize + 64);
       entry.State->WriteJson(bytes);
       entry.LastSize = bytes.size();
-      files.push_back({saveDir_ / (backup ? entry.BackupFileName : entry.FileName), std::string(shortName),
+      files.push_back({backup ? entry.BackupFilePath : entry.FilePath, std::string(shortName),
                        std::move(bytes)});
     } catch (const std::exception& e) {
       services_.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));

@@ -78,15 +78,17 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   [[nodiscard]] static std::string BackupFileName(std::string_view keyType);
 
  private:
+  // The files' whole paths as text, made once: a save copies them on the main thread, and the writer
+  // thread parses them into paths.
   struct Entry {
     std::string KeyType;
-    std::string FileName;
-    std::string BackupFileName;
+    std::string FilePath;
+    std::string BackupFilePath;
     std::shared_ptr<CoreLogic::StateLoading::IState> State;
     size_t LastSize = 0;
   };
   struct File {
-    std::filesystem::path Path;
+    std::string Path;
     std::string KeyShortName;
     std::string Bytes;
   };

@@ -22,6 +22,7 @@
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
@@ -48,6 +49,7 @@ InventoryLayoutsController::InventoryLayoutsController(const InventoryLayoutsCon
       sortingText_(other.sortingText_),
       fusionButton_(other.fusionButton_),
       fusionNotification_(other.fusionNotification_),
+      taroCardsLayoutController_(other.taroCardsLayoutController_),
       sortingByRarity_(other.sortingByRarity_) {}
 
 void InventoryLayoutsController::Read(const nlohmann::json& fields) {
@@ -66,7 +68,12 @@ void InventoryLayoutsController::Read(const nlohmann::json& fields) {
   sortingText_ = fields.value("sortingText", sortingText_);
   fusionButton_ = fields.value("fusionButton", fusionButton_);
   fusionNotification_ = fields.value("fusionNotification", fusionNotification_);
+  taroCardsLayoutController_ = fields.value("taroCardsLayoutController", taroCardsLayoutController_);
   sortingByRarity_ = fields.value("sortingByRarity", sortingByRarity_);
+}
+
+UI::Screens::TaroCardsScreen::TaroCardsLayoutController* InventoryLayoutsController::TaroCardsLayout() const {
+  return WidgetAt<UI::Screens::TaroCardsScreen::TaroCardsLayoutController>(Owner(), taroCardsLayoutController_);
 }
 
 SlotContent* InventoryLayoutsController::Equipment() const { return WidgetAt<SlotContent>(Owner(), equipment_); }
@@ -113,6 +120,7 @@ void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpri
     selection->SetActive(false);
   }
   if (EquipmentLayoutController* layout = EquipmentLayout()) layout->Inject(atlas);
+  if (UI::Screens::TaroCardsScreen::TaroCardsLayoutController* taro = TaroCardsLayout()) taro->Inject(atlas);
 
   if (equipmentManager_) {
     connections_.push_back(equipmentManager_->ItemEquipped.Connect([this](const EquipmentItemInfo&, auto) {

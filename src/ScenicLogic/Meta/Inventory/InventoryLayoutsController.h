@@ -7,7 +7,8 @@
 // chosen), "scrollView" (its NestedScrollView), "materials", "equipment", "quests" (SlotContents),
 // "currencySlots" (InventoryCurrencySlot paths), "materialInfo" (MaterialInfoView), "equipmentInfo"
 // (EquipmentInfoView), "equipmentLayoutController", "selectionSlotLayoutsController", "sortingButton",
-// "sortingText", "fusionButton", "fusionNotification"; "sortingByRarity" (true by default).
+// "sortingText", "fusionButton", "fusionNotification", "taroCardsLayoutController" (the tarot deck's
+// TaroCardsLayoutController); "sortingByRarity" (true by default).
 #pragma once
 
 #include <memory>
@@ -48,6 +49,9 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 class InventoryCurrencySlot;
 class MaterialInfoView;
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
+class TaroCardsLayoutController;
+}
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
@@ -87,6 +91,7 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   [[nodiscard]] UI::Screens::InventoryScreen::MaterialInfoView* MaterialInfo() const;
   [[nodiscard]] EquipmentLayoutController* EquipmentLayout() const;
   [[nodiscard]] SelectionSlotLayoutsController* Selection() const;
+  [[nodiscard]] UI::Screens::TaroCardsScreen::TaroCardsLayoutController* TaroCardsLayout() const;
   [[nodiscard]] std::vector<UI::Screens::InventoryScreen::InventoryCurrencySlot*> CurrencySlots() const;
 
   // The fusion button was pressed.
@@ -112,6 +117,7 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   std::string sortingText_ = "sortingButton/label";
   std::string fusionButton_ = "fusionButton";
   std::string fusionNotification_ = "fusionButton/notification";
+  std::string taroCardsLayoutController_ = "taroCards";
   bool sortingByRarity_ = true;
 
   std::shared_ptr<GameResources::AtlasSpritesResource> resources_;

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
+#include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Random.h"
@@ -45,6 +47,8 @@ ChestShopServices ChestShopServices::FromRoot(const Engine::Time* time) {
   services.localization = provider->GetService<Localization::LocalizationManager>();
   services.progression = provider->GetService<CoreLogic::BattleLogic::IBattleProgression>();
   services.tweens = provider->GetService<Engine::Tween::TweenManager>();
+  services.items = provider->GetService<CoreLogic::Items::ItemsManager>();
+  services.ads = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
   return services;
 }
 

@@ -24,8 +24,14 @@
 namespace TW::RH::CoreLogic::BattleLogic {
 class IBattleProgression;
 }
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
+}
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
+}
+namespace TW::RH::CoreLogic::Items {
+class ItemsManager;
 }
 namespace TW::RH::CoreLogic::Rewards {
 class RewardItems;
@@ -72,6 +78,8 @@ struct ChestShopServices {
   std::shared_ptr<Localization::LocalizationManager> localization;
   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression;
   std::shared_ptr<Engine::Tween::TweenManager> tweens;
+  std::shared_ptr<CoreLogic::Items::ItemsManager> items;
+  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> ads;
   // The real clock of the click throttle; none: clicks are not throttled.
   const Engine::Time* time = nullptr;
 

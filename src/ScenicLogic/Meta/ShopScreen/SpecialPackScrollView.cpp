@@ -28,8 +28,18 @@ void SpecialPackScrollView::Initialize(Engine::Ui::Element& view,
              : Engine::Ui::Subscription{};
 }
 
+void SpecialPackScrollView::InjectCoinPacks(std::shared_ptr<GameResources::AtlasSpritesResource> icons,
+                                            const ChestShopServices& services) {
+  Engine::Ui::Element* section = view_ ? view_->Find("strip/CoinPacks") : nullptr;
+  if (section == nullptr) return;
+  coinPackController_ = std::make_unique<CoinPackController>(*section);
+  coinPackController_->Inject(std::move(icons), services);
+  coinPackController_->Initialize();
+}
+
 void SpecialPackScrollView::OnShopSpecialWindow(const Meta_ShopSpecialWindowEvent& /*event*/) {
   EnableWholeView();
+  if (coinPackController_) coinPackController_->UpdateViews();
 }
 
 void SpecialPackScrollView::EnableWholeView() {

@@ -3,7 +3,8 @@
 // Its owner reads IsEnable (the revive window holds its countdown while the strip is open).
 //
 // It lives on an element of its owner's view: the element's Canvas is switched with it, its close
-// button is found at `closeButton` below it (the strip panel's button by default).
+// button is found at `closeButton` below it (the strip panel's button by default). With coin packs
+// ("strip/CoinPacks", a CoinPackController's section) it refreshes them each time it opens.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Meta/ShopScreen/CoinPackViews.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -36,6 +38,9 @@ class SpecialPackScrollView final : public CoreLogic::Events::Receiver {
   void Initialize(Engine::Ui::Element& view, std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                   Engine::Ui::UiSystem* ui, std::string closeButton = "strip/closeButton");
 
+  // Sells the coin packs of "strip/CoinPacks" when the view has them; after Initialize.
+  void InjectCoinPacks(std::shared_ptr<GameResources::AtlasSpritesResource> icons, const ChestShopServices& services);
+
   // The strip is open.
   [[nodiscard]] bool IsEnable() const { return isEnable_; }
 
@@ -49,6 +54,7 @@ class SpecialPackScrollView final : public CoreLogic::Events::Receiver {
   bool OnBack();
 
   Engine::Ui::Element* view_ = nullptr;
+  std::unique_ptr<CoinPackController> coinPackController_;
   std::string closeButton_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Subscription close_;

@@ -59,7 +59,7 @@ void StageRewardPanel::PlayShowAnimation(float delay) {
   sequence_.Kill();
   if (!tweens_) return;
   Engine::Tween::Sequence sequence = tweens_->CreateSequence();
-  for (Windows::LootView* view : lootViews_) {
+  for (ScenicLogic::Windows::LootView* view : lootViews_) {
     view->Owner().SetLocalScale(TW::RH::Common::Vector3(0.0f));
     sequence.Insert(delay, Engine::Ui::Scale(*tweens_, view->Owner(), 1.0f, durationRewardAnimation));
   }

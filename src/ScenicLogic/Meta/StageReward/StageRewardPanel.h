@@ -14,7 +14,7 @@
 
 namespace TW::RH::ScenicLogic::Meta::StageReward {
 
-class StageRewardPanel final : public Windows::LootPanelBase {
+class StageRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
  public:
   StageRewardPanel() = default;
   StageRewardPanel(const StageRewardPanel& other)

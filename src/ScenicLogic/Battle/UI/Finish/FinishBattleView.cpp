@@ -265,6 +265,8 @@ void FinishBattleView::OnBack() {
 }
 
 void FinishBattleView::OnCloseButtonClick() {
+  // Only the press that starts the hiding asks: a second tap while the view fades asks nothing.
+  if (isHidingNow_ || !IsShown()) return;
   Hide();
   if (services_.showInterstitial) services_.showInterstitial();
 }

@@ -91,6 +91,7 @@ void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Windows::AnimatedRewardItemsController>(Windows::AnimatedRewardItemsController::kTypeName);
   registry.Register<Windows::AchievementView>(Windows::AchievementView::kTypeName);
   registry.Register<Windows::AchievementsViewController>(Windows::AchievementsViewController::kTypeName);
+  Windows::Offers::RegisterOfferWidgets(registry);
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -8,8 +8,6 @@ void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry) {
   // One line per window still to be built; a window built for real takes its line out.
   registry.Register<PlaceholderWindow<Types::LevelUpWindowData, true>>();
   registry.Register<PlaceholderWindow<Types::RecurringEventsAchievementsWindowData, true>>();
-  registry.Register<PlaceholderWindow<Types::StarterPackBattleWindowData, false>>();
-  registry.Register<PlaceholderWindow<Types::MergePackWindowData, true>>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -14,6 +14,10 @@
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestOpenViews.h"
+#include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
+#include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
+#include "ScenicLogic/Meta/ShopScreen/SpecialPackScrollView.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -36,12 +40,17 @@ void ShopWindow::OnInit() {
   if (view == nullptr) return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
+  std::shared_ptr<GameResources::AtlasSpritesResource> shopAtlas;
   Engine::Ui::UiSystem* ui = nullptr;
   std::shared_ptr<Engine::Ui::UiSystem> uiHold;
   if (provider) {
     eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
     if (const auto resources = provider->GetService<Engine::Resources>())
+    {
       atlas = GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
+      shopAtlas =
+          GameResources::AtlasSpritesResource::Load(*resources, shopResources_, provider->GetService<Engine::Log>().get());
+    }
     uiHold = provider->GetService<Engine::Ui::UiSystem>();
     ui = uiHold.get();
   }
@@ -58,8 +67,29 @@ void ShopWindow::OnInit() {
   }
   if (Engine::Ui::Element* list = view->Find(lootBoxesView_)) {
     lootBoxes_ = std::make_unique<Views::LootBoxes::LootBoxesView>(*list);
-    lootBoxes_->Inject(services);
+    lootBoxes_->Inject(services, atlas, shopAtlas);
     lootBoxes_->Initialize();
+  }
+  if (Engine::Ui::Element* stage = view->Find(premiumChestStagePath_))
+    premiumChestCamera_ = std::make_unique<Meta::ShopScreen::PremiumChestCameraController>(*stage, eventManager_);
+  if (Engine::Ui::Element* premium = view->Find(premiumChestOpenPath_)) {
+    premiumChestOpenManyView_ = std::make_unique<Meta::ShopScreen::PremiumChestOpenManyView>(*premium);
+    premiumChestOpenManyView_->Inject(atlas, services, premiumChestCamera_.get());
+    premiumChestOpenManyView_->Initialize(ui);
+  }
+  if (Engine::Ui::Element* info = view->Find(premiumChestInfoPath_)) {
+    premiumChestInfo_ = std::make_unique<Meta::ShopScreen::PremiumChestInfoView>(*info);
+    premiumChestInfo_->Initialize(eventManager_, services.tweens, ui);
+  }
+  if (Engine::Ui::Element* confirm = view->Find(confirmPath_)) {
+    confirmView_ = std::make_unique<Meta::ShopScreen::ConfirmView>(*confirm);
+    confirmView_->Inject(shopAtlas, services.shop ? &services.shop->CrystalPacks() : nullptr, services.localization);
+    confirmView_->Initialize(eventManager_, services.tweens, ui);
+  }
+  if (Engine::Ui::Element* topUp = view->Find(topUpPath_)) {
+    topUp_ = std::make_unique<Meta::ShopScreen::SpecialPackScrollView>();
+    topUp_->Initialize(*topUp, eventManager_, ui);
+    topUp_->InjectCoinPacks(shopAtlas, services);
   }
   if (services.shop) purchased_ = services.shop->OnPurchased().Connect([this] { OnChestOpenClose(); });
   if (ui != nullptr)
@@ -74,14 +104,20 @@ void ShopWindow::OnInit() {
 }
 
 void ShopWindow::SubscribeToEvents() {
-  if (eventManager_) eventManager_->SubscribeTo<&ShopWindow::OnShopChestWindow>(this);
+  if (eventManager_) {
+    eventManager_->SubscribeTo<&ShopWindow::OnShopChestWindow>(this);
+    eventManager_->SubscribeTo<&ShopWindow::OnShopPremiumChestWindow>(this);
+  }
   Engine::Ui::Element* decline = View() ? View()->Find(declineButton_) : nullptr;
   if (auto* button = decline ? decline->Get<Engine::Ui::Button>() : nullptr)
     decline_ = button->OnClick().Subscribe([this] { HideRequest(); });
 }
 
 void ShopWindow::UnSubscribeFromEvents() {
-  if (eventManager_) eventManager_->UnSubscribeFrom<&ShopWindow::OnShopChestWindow>(this);
+  if (eventManager_) {
+    eventManager_->UnSubscribeFrom<&ShopWindow::OnShopChestWindow>(this);
+    eventManager_->UnSubscribeFrom<&ShopWindow::OnShopPremiumChestWindow>(this);
+  }
   decline_ = {};
   back_ = {};
   purchased_.Disconnect();
@@ -107,6 +143,11 @@ void ShopWindow::OnDestroy() {
   UnSubscribeFromEvents();
   chestOpenView_.reset();
   chestOpenManyView_.reset();
+  premiumChestOpenManyView_.reset();
+  premiumChestCamera_.reset();
+  confirmView_.reset();
+  premiumChestInfo_.reset();
+  topUp_.reset();
   lootBoxes_.reset();
   BattleWindowOf::OnDestroy();
 }
@@ -115,6 +156,14 @@ void ShopWindow::Update() {
   const float seconds = GetWorld().GetTime().UnscaledDeltaTime();
   if (chestOpenView_) chestOpenView_->Tick(seconds);
   if (chestOpenManyView_) chestOpenManyView_->Tick(seconds);
+  if (premiumChestOpenManyView_) premiumChestOpenManyView_->Tick(seconds);
+  if (premiumChestCamera_) premiumChestCamera_->Tick(seconds);
+  if (lootBoxes_) lootBoxes_->Tick(seconds);
+}
+
+void ShopWindow::OnShopPremiumChestWindow(const Meta::Meta_ShopPremiumChestWindowEvent& event) {
+  if (event.PremiumChestPackData == nullptr || !premiumChestOpenManyView_) return;
+  premiumChestOpenManyView_->Show(*event.PremiumChestPackData, event.RewardItems, [this] { OnChestOpenClose(); });
 }
 
 void ShopWindow::OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event) {

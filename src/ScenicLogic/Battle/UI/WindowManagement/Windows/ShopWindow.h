@@ -4,8 +4,13 @@
 // the one-prize view); closing an opening and every store purchase refresh the chest section. The window
 // is kept alive, so an opening that ends while it is hidden still finds its views.
 //
+// A crystal pack bought for gold asks first in the confirmation; the premium chests' drop chances show in
+// their information view; a purchase short of gold opens the top-up strip of coin packs over the shop.
+//
 // Template fields ("window": {"fields": {...}}): "declineButton", "lootBoxesView", "chestOpenView",
-// "chestOpenManyView" (paths in the view), "resources" (the item icon table).
+// "chestOpenManyView", "premiumChestOpen", "premiumChestStage", "premiumChestInfo", "confirm", "topUp"
+// (paths in the view), "resources" (the item
+// icon table), "shopResources" (the packs' icon table).
 #pragma once
 
 #include <memory>
@@ -20,11 +25,17 @@
 
 namespace TW::RH::ScenicLogic::Meta {
 struct Meta_ShopChestWindowEvent;
+struct Meta_ShopPremiumChestWindowEvent;
 }
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class ChestOpenBase;
 class ChestOpenView;
 class ChestOpenManyView;
+class ConfirmView;
+class PremiumChestCameraController;
+class PremiumChestInfoView;
+class PremiumChestOpenManyView;
+class SpecialPackScrollView;
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
 class LootBoxesView;
@@ -42,7 +53,10 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
     static const auto fields = MakeFields<W>(
         Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
         Field("chestOpenView", &W::chestOpenViewPath_), Field("chestOpenManyView", &W::chestOpenManyViewPath_),
-        Field("resources", &W::resources_));
+        Field("premiumChestOpen", &W::premiumChestOpenPath_), Field("premiumChestStage", &W::premiumChestStagePath_),
+        Field("premiumChestInfo", &W::premiumChestInfoPath_), Field("confirm", &W::confirmPath_),
+        Field("topUp", &W::topUpPath_), Field("resources", &W::resources_),
+        Field("shopResources", &W::shopResources_));
     return fields;
   }
 
@@ -53,12 +67,19 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   void Update() override;
 
   void OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event);
+  void OnShopPremiumChestWindow(const Meta::Meta_ShopPremiumChestWindowEvent& event);
   void OnChestOpenClose();
 
   // Exist once the window has been shown.
   [[nodiscard]] Views::LootBoxes::LootBoxesView* LootBoxes() const { return lootBoxes_.get(); }
   [[nodiscard]] Meta::ShopScreen::ChestOpenView* OneView() const { return chestOpenView_.get(); }
   [[nodiscard]] Meta::ShopScreen::ChestOpenManyView* ManyView() const { return chestOpenManyView_.get(); }
+  [[nodiscard]] Meta::ShopScreen::PremiumChestOpenManyView* PremiumChestOpen() const {
+    return premiumChestOpenManyView_.get();
+  }
+  [[nodiscard]] Meta::ShopScreen::ConfirmView* Confirm() const { return confirmView_.get(); }
+  [[nodiscard]] Meta::ShopScreen::PremiumChestInfoView* PremiumChestInfo() const { return premiumChestInfo_.get(); }
+  [[nodiscard]] Meta::ShopScreen::SpecialPackScrollView* TopUp() const { return topUp_.get(); }
 
  protected:
   void OnCreated() override;
@@ -76,12 +97,23 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   std::string lootBoxesView_ = "Panel/Scroll/Viewport/Content";
   std::string chestOpenViewPath_ = "ChestOpen";
   std::string chestOpenManyViewPath_ = "ChestOpenMany";
+  std::string premiumChestOpenPath_ = "PremiumChestOpen";
+  std::string premiumChestStagePath_ = "PremiumChestOpen/chest/stage";
+  std::string premiumChestInfoPath_ = "PremiumChestInfo";
+  std::string confirmPath_ = "Confirm";
+  std::string topUpPath_ = "TopUp";
   std::string resources_ = "Settings/ItemIcons";
+  std::string shopResources_ = "Settings/ShopIcons";
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::unique_ptr<Views::LootBoxes::LootBoxesView> lootBoxes_;
   std::unique_ptr<Meta::ShopScreen::ChestOpenView> chestOpenView_;
   std::unique_ptr<Meta::ShopScreen::ChestOpenManyView> chestOpenManyView_;
+  std::unique_ptr<Meta::ShopScreen::PremiumChestCameraController> premiumChestCamera_;
+  std::unique_ptr<Meta::ShopScreen::PremiumChestOpenManyView> premiumChestOpenManyView_;
+  std::unique_ptr<Meta::ShopScreen::ConfirmView> confirmView_;
+  std::unique_ptr<Meta::ShopScreen::PremiumChestInfoView> premiumChestInfo_;
+  std::unique_ptr<Meta::ShopScreen::SpecialPackScrollView> topUp_;
   TW::RH::Common::Reactive::Disposable decline_;
   TW::RH::Common::Reactive::Disposable back_;
   TW::RH::Common::Connection purchased_;

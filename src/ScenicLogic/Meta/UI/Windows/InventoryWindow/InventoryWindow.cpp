@@ -13,6 +13,7 @@
 #include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
 
@@ -60,6 +61,8 @@ void InventoryWindow::PrepareForShowing() {
     layouts->DisplayInventoryItems();
     if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout())
       layout->SetupButtonsAndUpdateNotification();
+    if (Screens::TaroCardsScreen::TaroCardsLayoutController* taro = layouts->TaroCardsLayout())
+      taro->SetupTaroCardButton();
   }
   if (Inventory::CharacteristicController* characteristics = Characteristics())
     characteristics->DisplayCharacteristics();

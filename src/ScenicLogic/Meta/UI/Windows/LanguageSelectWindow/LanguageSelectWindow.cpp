@@ -3,33 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
-#include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectButton.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 
 using Localization::DeviceLanguage;
 using ScenicLogic::Common::UI::ElementAt;
 
-void LanguageNamesConfig::Read(const nlohmann::json& list) {
-  if (!list.is_array()) return;
-  entries.clear();
-  for (const auto& item : list) {
-    if (!item.is_object()) continue;
-    const auto language =
-        TW::RH::Common::EnumFromString<DeviceLanguage>(item.value("language", std::string()));
-    if (language) entries.push_back({*language, item.value("key", std::string())});
-  }
-}
-
-std::string LanguageNamesConfig::KeyFor(DeviceLanguage language) const {
-  for (const auto& entry : entries)
-    if (entry.language == language) return entry.key;
-  return {};
+LanguageSelectWindow::~LanguageSelectWindow() {
+  if (showHideAnimation_) showHideAnimation_->Stop();
 }
 
 void LanguageSelectWindow::Read(const nlohmann::json& fields) {
@@ -37,50 +29,55 @@ void LanguageSelectWindow::Read(const nlohmann::json& fields) {
   buttonTemplate_ = fields.value("buttonTemplate", buttonTemplate_);
   buttonsContainer_ = fields.value("buttonsContainer", buttonsContainer_);
   closeButton_ = fields.value("closeButton", closeButton_);
-  if (const auto it = fields.find("languageNames"); it != fields.end()) languageNames_.Read(*it);
+  languageNamesConfig_ = fields.value("languageNamesConfig", languageNamesConfig_);
+  animationTarget_ = fields.value("animationTarget", animationTarget_);
+  if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 
 void LanguageSelectWindow::Inject() {
   PopUpWindow::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localization_ = provider->GetService<Localization::LocalizationManager>();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  localization_ = provider->GetService<Localization::LocalizationManager>();
+  if (const auto resources = provider->GetService<Engine::Resources>())
+    namesConfig_ = LanguageNamesConfig::Load(*resources, languageNamesConfig_, provider->GetService<Engine::Log>().get());
 }
 
 void LanguageSelectWindow::OnCreated() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
+  Engine::Ui::Element* target = ElementAt(Owner(), animationTarget_);
+  if (tweens && Scheduler() != nullptr && group != nullptr && target != nullptr)
+    showHideAnimation_ =
+        std::make_unique<ImmersionShowHideAnimation>(*tweens, *Scheduler(), *target, *group, &animationSettings_);
   if (auto* close = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
-    clicks_.push_back(close->OnClick().Subscribe([this] {
-      if (IsShownNow()) HideRequest();
-    }));
+    closeClick_ = close->OnClick().Subscribe([this] { OnCloseButtonPressed(); });
   const Engine::Ui::Element* source = buttonTemplate_.empty() ? nullptr : ElementAt(Owner(), buttonTemplate_);
-  Engine::Ui::Element* container =
-      buttonsContainer_.empty() ? nullptr : ElementAt(Owner(), buttonsContainer_);
+  Engine::Ui::Element* container = buttonsContainer_.empty() ? nullptr : ElementAt(Owner(), buttonsContainer_);
   if (source != nullptr && container != nullptr && localization_) {
     for (const DeviceLanguage language : localization_->AllowedLanguages()) {
       auto copy = source->Clone();
       copy->SetName(std::string(TW::RH::Common::EnumToString(language)));
       copy->SetActive(true);
       Engine::Ui::Element& button = container->Adopt(std::move(copy));
-      if (auto* label = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(button, "label"))
-        localization_->Translate(*label, languageNames_.KeyFor(language));
-      if (auto* control = button.Get<Engine::Ui::Button>())
-        clicks_.push_back(control->OnClick().Subscribe([this, language] { SelectLanguage(language); }));
+      if (auto* select = button.Get<LanguageSelectButton>()) select->Setup(localization_, namesConfig_, language);
     }
   }
   Owner().SetActive(false);
 }
 
-void LanguageSelectWindow::SelectLanguage(DeviceLanguage language) {
-  if (localization_) localization_->SwitchLanguage(language);
+void LanguageSelectWindow::OnCloseButtonPressed() {
   if (IsShownNow()) HideRequest();
 }
 
 Engine::Tasks::Task<> LanguageSelectWindow::ProcessShowAsync() {
-  if (Engine::Tasks::TaskScheduler* scheduler = Scheduler()) co_await scheduler->NextFrame(Lifetime());
   Owner().SetActive(true);
+  if (showHideAnimation_) co_await showHideAnimation_->PlayShowAnimationAsync();
 }
 
 Engine::Tasks::Task<> LanguageSelectWindow::ProcessHideAsync() {
-  if (Engine::Tasks::TaskScheduler* scheduler = Scheduler()) co_await scheduler->NextFrame(Lifetime());
+  if (showHideAnimation_) co_await showHideAnimation_->PlayHideAnimationAsync();
   Owner().SetActive(false);
 }
 

@@ -1,8 +1,11 @@
-// The language popup: one button per offered language, labelled with the language's own name; a tap
-// switches to that language and closes the popup, as do its close button and the back key.
+// The language list: one LanguageSelectButton per language the game offers, built from the button
+// template under the container when the list is created. A press switches the language and the list
+// stays open, the current language's button highlighted; the close button and the back key hide it.
+// It grows in and shrinks out (real time); its element is inactive while hidden.
 // Template (on the popup's root, beside Canvas and CanvasGroup): {"type": "LanguageSelectWindow",
 //  "buttonTemplate": "Panel/buttonTemplate", "buttonsContainer": "Panel/buttons", "closeButton": "...",
-//  "languageNames": [{"language": "English", "key": "Language_name_english"}, ...]}.
+//  "languageNamesConfig": "Settings/LanguageNamesConfig", "animationTarget": "Panel",
+//  "animationSettings": {"duration": 0.2, "scale": [0.2, 0.2, 1]}}.
 #pragma once
 
 #include <memory>
@@ -11,8 +14,8 @@
 #include <vector>
 
 #include "Engine/Ui/Stream.h"
-#include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
+#include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
@@ -20,19 +23,7 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 
-// The localisation key of each language's name.
-struct LanguageNamesConfig {
-  struct Entry {
-    Localization::DeviceLanguage language = Localization::DeviceLanguage::Unknown;
-    std::string key;
-  };
-  std::vector<Entry> entries;
-
-  // Reads [{"language": "English", "key": "..."}]; unknown languages are skipped.
-  void Read(const nlohmann::json& list);
-  // The key of `language`; empty when it is not listed.
-  [[nodiscard]] std::string KeyFor(Localization::DeviceLanguage language) const;
-};
+class LanguageNamesConfig;
 
 class LanguageSelectWindow final : public PopUpWindow {
  public:
@@ -42,13 +33,16 @@ class LanguageSelectWindow final : public PopUpWindow {
         buttonTemplate_(other.buttonTemplate_),
         buttonsContainer_(other.buttonsContainer_),
         closeButton_(other.closeButton_),
-        languageNames_(other.languageNames_) {}
+        languageNamesConfig_(other.languageNamesConfig_),
+        animationTarget_(other.animationTarget_),
+        animationSettings_(other.animationSettings_) {}
+  ~LanguageSelectWindow() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSelectWindow>(*this);
   }
   void Read(const nlohmann::json& fields) override;
 
-  void SelectLanguage(Localization::DeviceLanguage language);
+  void OnCloseButtonPressed();
 
  protected:
   void Inject() override;
@@ -61,9 +55,13 @@ class LanguageSelectWindow final : public PopUpWindow {
   std::string buttonTemplate_;
   std::string buttonsContainer_;
   std::string closeButton_;
-  LanguageNamesConfig languageNames_;
+  std::string languageNamesConfig_;
+  std::string animationTarget_;
+  ImmersionShowHideAnimation::Settings animationSettings_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::vector<Engine::Ui::Subscription> clicks_;
+  std::shared_ptr<LanguageNamesConfig> namesConfig_;
+  std::unique_ptr<WindowShowHideAnimation> showHideAnimation_;
+  Engine::Ui::Subscription closeClick_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow

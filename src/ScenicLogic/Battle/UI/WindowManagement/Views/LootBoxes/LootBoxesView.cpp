@@ -9,35 +9,74 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
 
 using CoreLogic::Shop::ShopType;
 
-LootBoxesView::LootBoxesView(Engine::Ui::Element& root) : root_(&root) {
-  if (Engine::Ui::Element* chests = root.Find("chestsRect/Chests"))
-    chestPackController_ = std::make_unique<Meta::ShopScreen::ChestPackController>(*chests);
+namespace {
+
+template <class Controller>
+std::unique_ptr<Controller> SectionAt(Engine::Ui::Element& root, const char* path) {
+  Engine::Ui::Element* section = root.Find(path);
+  return section ? std::make_unique<Controller>(*section) : nullptr;
+}
+
+}  // namespace
+
+LootBoxesView::LootBoxesView(Engine::Ui::Element& root)
+    : root_(&root),
+      chestPackController_(SectionAt<Meta::ShopScreen::ChestPackController>(root, "chestsRect/Chests")),
+      premiumChestPackController_(
+          SectionAt<Meta::ShopScreen::PremiumChestPackController>(root, "premiumChestsRect/PremiumChests")),
+      coinPackController_(SectionAt<Meta::ShopScreen::CoinPackController>(root, "coinRect/CoinPacks")),
+      crystalPackController_(SectionAt<Meta::ShopScreen::CrystalPackController>(root, "cristalRect/CrystalPacks")),
+      specialPackController_(
+          SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")) {
   if (Engine::Ui::Element* noAds = root.Find("noAdsRect/NoAds"))
     noAdsController_ = noAds->Get<Meta::UI::Screens::ShopScreen::NoAdsController>();
 }
 
-void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services) {
+void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services,
+                           std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
+                           std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons) {
   if (chestPackController_) chestPackController_->Inject(services);
+  if (premiumChestPackController_) premiumChestPackController_->Inject(itemIcons, services);
+  if (coinPackController_) coinPackController_->Inject(shopIcons, services);
+  if (crystalPackController_) crystalPackController_->Inject(shopIcons, services);
+  if (specialPackController_) specialPackController_->Inject(shopIcons, services);
 }
 
 void LootBoxesView::Initialize() {
   if (chestPackController_) chestPackController_->Initialize();
+  if (premiumChestPackController_) premiumChestPackController_->Initialize();
+  if (coinPackController_) coinPackController_->Initialize();
+  if (crystalPackController_) crystalPackController_->Initialize();
+  if (specialPackController_) specialPackController_->Initialize();
 }
 
 void LootBoxesView::OnAfterEnabled(Engine::Random& random) {
   if (noAdsController_ && noAdsController_->Owner().ActiveInHierarchy()) noAdsController_->OnEnabled();
-  if (!chestPackController_) return;
-  chestPackController_->UpdateViews();
-  chestPackController_->OnAfterEnabled(random);
+  UpdateViews();
+  if (coinPackController_) coinPackController_->UpdateViews();
+  if (crystalPackController_) crystalPackController_->UpdateViews();
+  if (chestPackController_) chestPackController_->OnAfterEnabled(random);
+  if (specialPackController_) {
+    // Its own switch decides: a section that hid itself for want of a pack is shown again first.
+    if (const Engine::Ui::Element* rect = GetRect(ShopType::SpecialPack); rect && rect->ActiveSelf())
+      specialPackController_->Root().SetActive(true);
+    specialPackController_->OnAfterEnabled();
+  }
 }
 
 void LootBoxesView::OnBeforeDisabled() {
   if (noAdsController_) noAdsController_->OnDisabled();
   if (chestPackController_) chestPackController_->OnBeforeDisabled();
+  if (specialPackController_) specialPackController_->OnBeforeDisabled();
+}
+
+void LootBoxesView::Tick(float realSeconds) {
+  if (specialPackController_) specialPackController_->Tick(realSeconds);
 }
 
 void LootBoxesView::UpdateViews() {
   if (chestPackController_) chestPackController_->UpdateViews();
+  if (premiumChestPackController_) premiumChestPackController_->UpdateViews();
 }
 
 Engine::Ui::Element* LootBoxesView::GetRect(ShopType type) const {
@@ -60,9 +99,15 @@ Engine::Ui::Element* LootBoxesView::GetRect(ShopType type) const {
 }
 
 bool LootBoxesView::HasController(ShopType type) const {
-  // The other sections come with their own controllers; until then they stay hidden.
-  return (type == ShopType::ChestPack && chestPackController_ != nullptr) ||
-         (type == ShopType::NoAds && noAdsController_ != nullptr);
+  switch (type) {
+    case ShopType::ChestPack: return chestPackController_ != nullptr;
+    case ShopType::PremiumChestPack: return premiumChestPackController_ != nullptr;
+    case ShopType::CoinPack: return coinPackController_ != nullptr;
+    case ShopType::CrystalPack: return crystalPackController_ != nullptr;
+    case ShopType::SpecialPack: return specialPackController_ != nullptr;
+    case ShopType::NoAds: return noAdsController_ != nullptr;
+    default: return false;
+  }
 }
 
 void LootBoxesView::DisableAllRects() {

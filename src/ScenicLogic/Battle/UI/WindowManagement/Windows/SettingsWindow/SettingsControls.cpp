@@ -4,6 +4,8 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Clipboard.h"
+#include "Engine/Log.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
@@ -12,6 +14,8 @@
 #include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/QualitySelectWindow/QualitySelectWindow.h"
 #include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
@@ -59,11 +63,14 @@ std::shared_ptr<Localization::LocalizationManager> SettingsControl::Localization
 void LanguageSettingsButton::Read(const nlohmann::json& fields) {
   buttonText_ = fields.value("buttonText", buttonText_);
   popUpWindow_ = fields.value("popUpWindow", popUpWindow_);
-  if (const auto it = fields.find("languageNames"); it != fields.end()) languageNamesConfig_.Read(*it);
+  languageNamesConfig_ = fields.value("languageNamesConfig", languageNamesConfig_);
 }
 
 void LanguageSettingsButton::Start() {
   localization_ = Localization();
+  if (const auto resources = Service<Engine::Resources>())
+    namesConfig_ = Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig::Load(
+        *resources, languageNamesConfig_, Service<Engine::Log>().get());
   if (localization_)
     changed_ = localization_->OnLocalizationChanged.Connect([this] { ActualizeButtonText(); });
   ActualizeButtonText();
@@ -72,7 +79,9 @@ void LanguageSettingsButton::Start() {
 }
 
 std::string LanguageSettingsButton::GetLocalizationKeyForCurrentLanguageName() const {
-  return localization_ ? languageNamesConfig_.KeyFor(localization_->CurrentLanguage()) : std::string();
+  return localization_ && namesConfig_
+             ? namesConfig_->GetLocalizationKeyForNameOfLanguage(localization_->CurrentLanguage())
+             : std::string();
 }
 
 void LanguageSettingsButton::ActualizeButtonText() {

@@ -1,6 +1,6 @@
 // The controls of the settings window, each a widget that starts on its first tick:
 //  - LanguageSettingsButton: its label names the current language and follows every change; a click
-//    opens the language popup. Fields: "buttonText", "popUpWindow", "languageNames".
+//    opens the language popup. Fields: "buttonText", "popUpWindow", "languageNamesConfig" (a content path).
 //  - QualitySettingsButton: its label names the current quality level; a click opens the quality popup.
 //    Fields: "buttonText" (an element with a LocalizationText), "popUpWindow".
 //  - PlayerIdUiController: shows the player's per-install identifier (or the not-signed-in text with the
@@ -20,7 +20,6 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
-#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 
 namespace TW::RH::Engine {
 class IClipboard;
@@ -30,6 +29,9 @@ class Text;
 }
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
+}
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
+class LanguageNamesConfig;
 }
 namespace TW::RH::ScenicLogic::Quality {
 class QualityManager;
@@ -83,7 +85,8 @@ class LanguageSettingsButton final : public SettingsControl {
  private:
   std::string buttonText_;
   std::string popUpWindow_;
-  Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig languageNamesConfig_;
+  std::string languageNamesConfig_;
+  std::shared_ptr<Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig> namesConfig_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   TW::RH::Common::Connection changed_;
   Engine::Ui::Subscription click_;

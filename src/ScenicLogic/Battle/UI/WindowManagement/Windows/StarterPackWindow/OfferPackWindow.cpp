@@ -1,0 +1,56 @@
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
+
+using ScenicLogic::Common::UI::ElementAt;
+using ScenicLogic::Common::UI::WidgetAt;
+
+void OfferPackWindow::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  offerType_ = static_cast<CoreLogic::Offer::OfferType>(fields.value("offerType", static_cast<int>(offerType_)));
+  slots_ = fields.value("slots", slots_);
+  background_ = fields.value("background", background_);
+}
+
+StarterPackRewardPanel* OfferPackWindow::Slots() const {
+  return WidgetAt<StarterPackRewardPanel>(Owner(), slots_);
+}
+
+Engine::Ui::Element* OfferPackWindow::Background() const {
+  return ElementAt(Owner(), background_);
+}
+
+void StarterPackCloseConfirm::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  yesButton_ = fields.value("yesButton", yesButton_);
+  noButton_ = fields.value("noButton", noButton_);
+}
+
+void StarterPackCloseConfirm::Bind() {
+  if (auto* yes = WidgetAt<Engine::Ui::Button>(Owner(), yesButton_))
+    yes_ = yes->OnClick().Subscribe([this] { OnYesClick(); });
+  if (auto* no = WidgetAt<Engine::Ui::Button>(Owner(), noButton_))
+    no_ = no->OnClick().Subscribe([this] { OnNoClick(); });
+}
+
+void StarterPackCloseConfirm::ShowCloseConfirmWindow() {
+  Owner().SetActive(true);
+}
+
+void StarterPackCloseConfirm::OnYesClick() {
+  OnYesClickAction.Emit();
+  Owner().SetActive(false);
+}
+
+void StarterPackCloseConfirm::OnNoClick() {
+  Owner().SetActive(false);
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow

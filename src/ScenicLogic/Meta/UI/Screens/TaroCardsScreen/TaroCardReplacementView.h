@@ -1,0 +1,41 @@
+// While the player picks the worn card to replace, shows a copy of the card about to come in.
+//
+// Template: {"type": "TaroCardReplacementView", "rootGo": "...", "cardContainer": "..."} (paths below
+// its element).
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::ScenicLogic::TaroCards {
+class TaroCardView;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
+
+class TaroCardReplacementView final : public Engine::Ui::WidgetOf<TaroCardReplacementView> {
+ public:
+  TaroCardReplacementView() = default;
+  // A copy keeps the template's paths only.
+  TaroCardReplacementView(const TaroCardReplacementView& other)
+      : WidgetOf(other), rootGo_(other.rootGo_), cardContainer_(other.cardContainer_) {}
+  TaroCardReplacementView& operator=(const TaroCardReplacementView&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+
+  // Destroys the previous copy, then copies `card` under the container.
+  void Create(const TaroCards::TaroCardView& card);
+  void ResetCard();
+  void Toggle(bool on);
+  [[nodiscard]] bool IsShown() const;
+
+ private:
+  std::string rootGo_ = "root";
+  std::string cardContainer_ = "root/card";
+  Engine::Ui::Element* cardGo_ = nullptr;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -1,0 +1,88 @@
+// One card place of the tarot deck: open from a player level (the unlock table), with a subscription or
+// with a bought battle pass; it shows its lock mark or its open mark, holds the card worn there, and
+// during a replacement shows its replace button when it holds a card.
+//
+// Template: {"type": "TaroCardSlotView", "equipmentPlace": "Card1", "slotType": 1 (LevelBased, 2 Subscription,
+//  3 BattlePass), "unlockLevelsTable": "Settings/TaroCardSlotsUnlockLevels", "battlePassGo": "...",
+//  "subscriptionIconContainer": "...", "subscriptionIconTemplate": "...", "availableGo": "...",
+//  "levelGo": "...", "levelText": "...", "replaceCardButton": "...", "cardContainer": "..."}.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "CoreLogic/Equipment/EquipmentPlace.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
+
+class TaroCardSelectionButton;
+
+enum class TaroCardSlotType : int32_t { None = 0, LevelBased = 1, Subscription = 2, BattlePass = 3 };
+
+class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
+ public:
+  static constexpr const char* LevelUnlockText = "BottomHud_lvl_lock";
+
+  TaroCardSlotView() = default;
+  // A copy keeps the template's settings only.
+  TaroCardSlotView(const TaroCardSlotView& other);
+  TaroCardSlotView& operator=(const TaroCardSlotView&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+  void Tick(float seconds) override;
+  // Listens to the replace button, once.
+  void Start();
+
+  void DisableAll();
+  void ToggleLevel(bool open);
+  void ToggleSubscription(bool open);
+  void ToggleBattlePass(bool open);
+  void ToggleReplaceButton(bool on);
+  // A card from the template under the card container, held as the slot's card; none when the template
+  // carries no card button.
+  TaroCardSelectionButton* SetCard(const Engine::Ui::Element& cardTemplate);
+  // Destroys the held card (at the end of the frame) and forgets it.
+  void Clear();
+
+  [[nodiscard]] bool IsSubscription() const { return type_ == TaroCardSlotType::Subscription; }
+  [[nodiscard]] bool IsBattlePass() const { return type_ == TaroCardSlotType::BattlePass; }
+  [[nodiscard]] bool IsPremium() const { return IsSubscription() || IsBattlePass(); }
+  [[nodiscard]] CoreLogic::Equipment::EquipmentPlace EquipmentPlace() const { return equipmentPlace_; }
+  [[nodiscard]] TaroCardSlotType Type() const { return type_; }
+  [[nodiscard]] int32_t UnlockLevel() const;
+  [[nodiscard]] TaroCardSelectionButton* CurrentCard() const { return currentCard_; }
+  [[nodiscard]] Engine::Ui::Element* SubscriptionIcon() const { return subscriptionGo_; }
+
+  // The replace button was pressed.
+  Engine::Ui::Stream<TaroCardSlotView*> OnClicked;
+
+ private:
+  void Show(const std::string& path, bool on) const;
+
+  std::string battlePassGo_ = "battlePass";
+  std::string subscriptionIconContainer_ = "subscription";
+  std::string subscriptionIconTemplate_ = "subscription/template";
+  std::string availableGo_ = "available";
+  std::string levelGo_ = "level";
+  std::string levelText_ = "level/text";
+  std::string replaceCardButton_ = "replaceButton";
+  std::string cardContainer_ = "card";
+  std::string unlockLevelsTable_;
+  CoreLogic::Equipment::EquipmentPlace equipmentPlace_ = CoreLogic::Equipment::EquipmentPlace::Card1;
+  TaroCardSlotType type_ = TaroCardSlotType::LevelBased;
+  mutable std::optional<Data::TaroCardSlotsUnlockLevelsTable> table_;
+  TaroCardSelectionButton* currentCard_ = nullptr;
+  Engine::Ui::Element* subscriptionGo_ = nullptr;
+  bool started_ = false;
+  InventoryScreen::ViewSubscription replace_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

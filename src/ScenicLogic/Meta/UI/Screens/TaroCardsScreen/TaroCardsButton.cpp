@@ -1,0 +1,65 @@
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsButton.h"
+
+#include <nlohmann/json.hpp>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
+
+using ScenicLogic::Common::UI::ElementAt;
+using ScenicLogic::Common::UI::WidgetAt;
+
+void TaroCardsButton::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  notification_ = fields.value("notification", notification_);
+  activeByLevelController_ = fields.value("activeByLevelController", activeByLevelController_);
+}
+
+void TaroCardsButton::OnAttached() {
+  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });
+}
+
+void TaroCardsButton::TakeManagers() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return;
+  if (!battleManager_) battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  if (!taroCardsManager_) taroCardsManager_ = provider->GetService<CoreLogic::TaroCards::TaroCardsManager>();
+  if (!defs_) defs_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
+}
+
+int32_t TaroCardsButton::UnlockLevel() const {
+  const auto common = defs_ ? defs_->CommonData() : nullptr;
+  return common && common->UnlockUIButtons ? CoreLogic::UI::GetLevel(*common->UnlockUIButtons, UnlockKey) : 0;
+}
+
+void TaroCardsButton::Setup() {
+  TakeManagers();
+  const int32_t level = UnlockLevel();
+  if (auto* byLevel = WidgetAt<Battle::UI::Controllers::Utils::ActiveByLevelController>(Owner(), activeByLevelController_))
+    byLevel->SetLevelToUnlock(level);
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    button->SetInteractable(battleManager_ && battleManager_->ProgressionLevel() >= level);
+  SetupNotification();
+}
+
+void TaroCardsButton::SetupNotification() {
+  TakeManagers();
+  Engine::Ui::Element* badge = ElementAt(Owner(), notification_);
+  if (badge == nullptr) return;
+  badge->SetActive(taroCardsManager_ && (taroCardsManager_->HasUpgradableCards() || taroCardsManager_->HasNewCards()));
+}
+
+bool TaroCardsButton::NotificationShown() const {
+  const Engine::Ui::Element* badge = ElementAt(Owner(), notification_);
+  return badge != nullptr && badge->ActiveSelf();
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -1,0 +1,101 @@
+// Wires the tarot deck into the inventory window: the tarot button opens the deck (closing it clears the
+// cards' new marks and refreshes the badge), the deck's legend button opens the legend, enhancement
+// requests go to the equipment, and the deck follows equipment changes while it is open: every change of
+// a frame makes one rebuild, at the end of that frame. The end of the battle pass releases the cards of
+// its places when it was not bought, open or not.
+//
+// Template: {"type": "TaroCardsLayoutController", "taroCardsButton": "...", "taroCardsView": "...",
+//  "legendView": "...", "taroCardInfoWindow": "..."} (paths below its element).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Common/Events/Receiver.h"
+#include "Common/Signal.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::BattlePass::Events {
+struct BattlePassFinishedEvent;
+}
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::ResistSystem {
+struct TaroCardEnhancementRequestedEvent;
+}
+namespace TW::RH::CoreLogic::TaroCards {
+class TaroCardsManager;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+namespace TW::RH::ScenicLogic::GameResources {
+class AtlasSpritesResource;
+}
+namespace TW::RH::ScenicLogic::TaroCards {
+class TaroCardInfoWindow;
+class TaroCardsDeckView;
+}  // namespace TW::RH::ScenicLogic::TaroCards
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
+
+class TaroCardsButton;
+class TaroCardsLegendView;
+
+class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLayoutController>,
+                                        public CoreLogic::Events::Receiver {
+ public:
+  TaroCardsLayoutController() = default;
+  // A copy keeps the template's paths only.
+  TaroCardsLayoutController(const TaroCardsLayoutController& other);
+  TaroCardsLayoutController& operator=(const TaroCardsLayoutController&) = delete;
+  ~TaroCardsLayoutController() override;
+
+  void Read(const nlohmann::json& fields) override;
+
+  // Takes the managers, hands the templates and the icons to the views and subscribes; once, by the
+  // inventory's layouts.
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> resources);
+  // Every showing of the inventory.
+  void SetupTaroCardButton();
+  void RefreshCards();
+  void RefreshAndShowCards();
+
+  void TaroCardEnhancementRequestedEvent_Handle(const CoreLogic::ResistSystem::TaroCardEnhancementRequestedEvent& event);
+  void BattlePassFinishedEvent_Handle(const CoreLogic::BattlePass::Events::BattlePassFinishedEvent& event);
+
+  [[nodiscard]] TaroCardsButton* Button() const;
+  [[nodiscard]] TaroCards::TaroCardsDeckView* Deck() const;
+  [[nodiscard]] TaroCardsLegendView* Legend() const;
+
+ private:
+  void OnItemChanged();
+  void OnInfoButtonClicked();
+  Engine::Tasks::Task<> RefreshAtEndOfFrame();
+
+  std::string taroCardsButton_ = "taroCardsButton";
+  std::string taroCardsView_ = "deck";
+  std::string legendView_ = "legend";
+  std::string taroCardInfoWindow_ = "infoWindowTemplate";
+
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager> taroCardsManager_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
+  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
+  bool refreshPending_ = false;
+  TW::RH::Common::Connection itemChanged_;
+  InventoryScreen::ViewSubscription buttonClicked_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

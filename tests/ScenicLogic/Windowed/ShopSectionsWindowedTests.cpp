@@ -1,0 +1,190 @@
+// The packed game in its 1280 x 720 window at level 5, where the shop sells every section: the section list
+// scrolls under the mouse, a finger and the wheel; the premium chests show the rules' prices, one bought for
+// gold opens on the chest stage, a crystal pack bought for gold asks in the confirmation, and the top-up
+// strip of gem packs opens over the shop.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/ScrollArea.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "TestPaths.h"
+#include "WindowedGame.h"
+
+namespace {
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+using TW::RH::Tests::Service;
+
+const std::string kShop = "BattleWindows/LootBoxShopWindow";
+const std::string kScroll = kShop + "/Panel/Scroll";
+const std::string kContent = kScroll + "/Viewport/Content/";
+const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
+const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
+
+TW::RH::Common::Color Hex(uint32_t rgb) {
+  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+class ShopSectionsWindowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    for (const char* sheet : {"Inline", "Items", "Chests", "ShopPacks"})
+      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+  }
+  void TearDown() override { game_.reset(); }
+
+  void LoadStageAtLevel5() {
+    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+    if (auto* levelUps = host_->World()
+                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+      results->Destroy();
+    auto& progression = *Service<CoreLogic::BattleLogic::BattleManager>()->Progression();
+    progression.AddExperience(progression.GetExperienceForLevel(5) - progression.Experience());
+    loop_->Step(120);
+  }
+  [[nodiscard]] bool Up(const std::string& path) const {
+    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
+  }
+  [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const { return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>(); }
+  // Scrolls the list so that the section's top is at the top of the view.
+  void ScrollTo(const std::string& rect) {
+    const Engine::Ui::Element& content = *host_->Ui().Find(kContent.substr(0, kContent.size() - 1));
+    const Engine::Ui::Element& section = *host_->Ui().Find(kContent + rect);
+    const float range = content.Size().y - host_->Ui().Find(kScroll + "/Viewport")->Size().y;
+    const float offset = -section.AnchoredPosition().y;
+    Scroll().SetVerticalNormalizedPosition(range > 0.0f ? 1.0f - std::min(1.0f, offset / range) : 1.0f);
+    loop_->Step(3);
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    Engine::Rendering::Camera camera;
+    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) camera = main->ToCamera();
+    auto pixels = Tests::DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), camera, &icons_);
+    EXPECT_TRUE(Tests::SaveShot(pixels, "shop-sections", name));
+    return pixels;
+  }
+  void ExpectColour(const Platform::Sdl::Pixels& pixels, const std::string& path, Vector2 offset, uint32_t rgb,
+                    const char* what) const {
+    const Vector2 at = game_->PixelOf(path) + offset;
+    const auto seen = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_TRUE(Tests::Near(seen, Hex(rgb), 18)) << what << ": " << Tests::Describe(seen);
+  }
+  // Other windows on a shared X server may take the focus, and the game in the background takes no input.
+  void Click(const std::string& path) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+    loop_->Step();
+    game_->ClickAt(game_->PixelOf(path));
+  }
+  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
+
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel5());
+  const auto shop = Service<CoreLogic::Shop::ShopManager>();
+  const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
+  wallet->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard,
+                            90 - wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
+  // The hero's rise brings the starter offer first.
+  const std::string offer = "BattleWindows/StarterPackWindow/Panel/closeButton";
+  if (game_->RunUntil([&] { return Up(offer); }, 60)) {
+    Click(offer);
+    ASSERT_TRUE(game_->RunUntil([&] { return !Up(offer); }, 120));
+    loop_->Step(30);
+  }
+  Click("BattleHud/Menu/ShopButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop); })) << "the mouse's click opened nothing";
+  loop_->Step(30);
+  for (const char* rect : {"chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
+    EXPECT_TRUE(Up(kContent + rect)) << rect;
+  game_->ExpectScrollsByMouseFingerAndWheel(game_->PixelOf(kScroll), [this] { return Scroll().NormalizedPosition().y; });
+
+  ScrollTo("premiumChestsRect");
+  const auto premium = Shot("shop-premium.png");
+  ExpectColour(premium, kPremium + "premium_cube", Vector2(-106, 0), 0x4B3A6B, "the cube chest's slot");
+  ExpectColour(premium, kPremium + "premium_cube/single", Vector2(-90, 0), 0x3F6FC4, "its blue buy button");
+  ExpectColour(premium, kPremium + "premium_cube/chest", Vector2(0, 0), 0x9A9AA3, "its grey chest");
+  const auto& cube = shop->PremiumChestPacks().GetData("premium_cube");
+  EXPECT_EQ(Text(kPremium + "premium_cube/single/hard/text"), std::to_string(cube.HardPrice));
+  const auto& resist = shop->PremiumChestPacks().GetData("premium_resist");
+  EXPECT_EQ(Text(kPremium + "premium_resist/single/sale/new"), shop->GetCost(resist));
+
+  Click(kPremium + "premium_cube/single");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
+  loop_->Step(24);  // 0.4 s: the chest's opening effect is on
+  const auto opening = Shot("premium-opening.png");
+  ExpectColour(opening, kShop + "/PremiumChestOpen/chest/stage/cube/body", Vector2(0, 40), 0x8A8A94, "the grey cube");
+  ExpectColour(opening, kShop + "/PremiumChestOpen", Vector2(-600, 300), 0x000000, "the black stage");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/openBtn"); }, 120));
+  loop_->Step(30);
+  Shot("premium-card.png");
+  Click(kShop + "/PremiumChestOpen/skipButton");
+  loop_->Step(2);
+  Click(kShop + "/PremiumChestOpen/closeButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/PremiumChestOpen"); }, 30));
+  EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard), 0);
+
+  ScrollTo("cristalRect");
+  Click(kCrystals + "crystal_gold/buyButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/Confirm"); }, 30));
+  loop_->Step(30);
+  const auto confirm = Shot("crystal-confirm.png");
+  ExpectColour(confirm, kShop + "/Confirm/panel", Vector2(-240, 180), 0x2A3E5C, "the confirmation's panel");
+  ExpectColour(confirm, kShop + "/Confirm/buyButton", Vector2(-110, 0), 0x3FA35B, "its green buy button");
+  const auto& rows = shop->CrystalPacks().Packs().at("crystal_gold");
+  const auto& row = shop->CrystalPacks().GetCurrentProgressionData(rows);
+  EXPECT_EQ(Text(kShop + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
+  EXPECT_EQ(Text(kShop + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
+  Click(kShop + "/Confirm/closeButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/Confirm"); }, 30));
+
+  // What a purchase short of gold raises: the strip of gem packs over the shop.
+  host_->Bus()->PushEvent(ScenicLogic::Meta::Meta_ShopSpecialWindowEvent{});
+  loop_->Step(10);
+  ASSERT_TRUE(Up(kShop + "/TopUp"));
+  const auto topUp = Shot("top-up.png");
+  ExpectColour(topUp, kShop + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
+  EXPECT_EQ(Text(kShop + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
+  Click(kShop + "/TopUp/strip/closeButton");
+  loop_->Step(3);
+  EXPECT_FALSE(Up(kShop + "/TopUp"));
+  EXPECT_TRUE(Up(kShop));
+}
+
+}  // namespace
