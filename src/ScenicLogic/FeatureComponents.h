@@ -42,6 +42,7 @@ void RegisterAbilitiesComponents(Engine::ComponentRegistry& registry);
 void RegisterMercenaryComponents(Engine::ComponentRegistry& registry);
 void RegisterLocalizationWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry);
+void RegisterHeroesWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry);

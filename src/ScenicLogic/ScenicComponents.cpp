@@ -48,6 +48,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterHeroesWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);
   RegisterWindowsWidgets(registry);

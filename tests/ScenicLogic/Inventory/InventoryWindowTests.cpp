@@ -282,7 +282,7 @@ TEST_F(InventoryWindow, TheHeroesBadgeShowsWhileASkinIsUnseenOrAHeroLevelCanBeBo
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_TRUE(Up(badge)) << "skins not yet seen";
   const auto skins = Service<CL::Heroes::HeroesSkinsManager>();
-  for (const char* skin : {"hero_1_default", "hero_1_gold", "hero_2_default"}) skins->OnSkinDiscovered(skin);
+  for (const std::string& skin : skins->GetSkinsId()) skins->OnSkinDiscovered(skin);
   EXPECT_FALSE(Up(badge)) << "every skin seen and no level affordable";
 
   // Enough for the current hero's next level, at a battle level above his.

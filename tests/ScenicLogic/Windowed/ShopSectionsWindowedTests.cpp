@@ -36,8 +36,8 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kShop = "BattleWindows/LootBoxShopWindow";
-const std::string kScroll = kShop + "/Panel/Scroll";
+const std::string kShopWindow = "BattleWindows/LootBoxShopWindow";
+const std::string kScroll = kShopWindow + "/Panel/Scroll";
 const std::string kContent = kScroll + "/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
 const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
@@ -129,7 +129,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
     loop_->Step(30);
   }
   Click("BattleHud/Menu/ShopButton");
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop); })) << "the mouse's click opened nothing";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   for (const char* rect : {"chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
     EXPECT_TRUE(Up(kContent + rect)) << rect;
@@ -146,45 +146,45 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   EXPECT_EQ(Text(kPremium + "premium_resist/single/sale/new"), shop->GetCost(resist));
 
   Click(kPremium + "premium_cube/single");
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
   loop_->Step(24);  // 0.4 s: the chest's opening effect is on
   const auto opening = Shot("premium-opening.png");
-  ExpectColour(opening, kShop + "/PremiumChestOpen/chest/stage/cube/body", Vector2(0, 40), 0x8A8A94, "the grey cube");
-  ExpectColour(opening, kShop + "/PremiumChestOpen", Vector2(-600, 300), 0x000000, "the black stage");
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/PremiumChestOpen/openBtn"); }, 120));
+  ExpectColour(opening, kShopWindow + "/PremiumChestOpen/chest/stage/cube/body", Vector2(0, 40), 0x8A8A94, "the grey cube");
+  ExpectColour(opening, kShopWindow + "/PremiumChestOpen", Vector2(-600, 300), 0x000000, "the black stage");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/openBtn"); }, 120));
   loop_->Step(30);
   Shot("premium-card.png");
-  Click(kShop + "/PremiumChestOpen/skipButton");
+  Click(kShopWindow + "/PremiumChestOpen/skipButton");
   loop_->Step(2);
-  Click(kShop + "/PremiumChestOpen/closeButton");
-  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/PremiumChestOpen"); }, 30));
+  Click(kShopWindow + "/PremiumChestOpen/closeButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/PremiumChestOpen"); }, 30));
   EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard), 0);
 
   ScrollTo("cristalRect");
   Click(kCrystals + "crystal_gold/buyButton");
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShop + "/Confirm"); }, 30));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/Confirm"); }, 30));
   loop_->Step(30);
   const auto confirm = Shot("crystal-confirm.png");
-  ExpectColour(confirm, kShop + "/Confirm/panel", Vector2(-240, 180), 0x2A3E5C, "the confirmation's panel");
-  ExpectColour(confirm, kShop + "/Confirm/buyButton", Vector2(-110, 0), 0x3FA35B, "its green buy button");
+  ExpectColour(confirm, kShopWindow + "/Confirm/panel", Vector2(-240, 180), 0x2A3E5C, "the confirmation's panel");
+  ExpectColour(confirm, kShopWindow + "/Confirm/buyButton", Vector2(-110, 0), 0x3FA35B, "its green buy button");
   const auto& rows = shop->CrystalPacks().Packs().at("crystal_gold");
   const auto& row = shop->CrystalPacks().GetCurrentProgressionData(rows);
-  EXPECT_EQ(Text(kShop + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
-  EXPECT_EQ(Text(kShop + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
-  Click(kShop + "/Confirm/closeButton");
-  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShop + "/Confirm"); }, 30));
+  EXPECT_EQ(Text(kShopWindow + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
+  EXPECT_EQ(Text(kShopWindow + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
+  Click(kShopWindow + "/Confirm/closeButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/Confirm"); }, 30));
 
   // What a purchase short of gold raises: the strip of gem packs over the shop.
   host_->Bus()->PushEvent(ScenicLogic::Meta::Meta_ShopSpecialWindowEvent{});
   loop_->Step(10);
-  ASSERT_TRUE(Up(kShop + "/TopUp"));
+  ASSERT_TRUE(Up(kShopWindow + "/TopUp"));
   const auto topUp = Shot("top-up.png");
-  ExpectColour(topUp, kShop + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
-  EXPECT_EQ(Text(kShop + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
-  Click(kShop + "/TopUp/strip/closeButton");
+  ExpectColour(topUp, kShopWindow + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
+  EXPECT_EQ(Text(kShopWindow + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
+  Click(kShopWindow + "/TopUp/strip/closeButton");
   loop_->Step(3);
-  EXPECT_FALSE(Up(kShop + "/TopUp"));
-  EXPECT_TRUE(Up(kShop));
+  EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
+  EXPECT_TRUE(Up(kShopWindow));
 }
 
 }  // namespace

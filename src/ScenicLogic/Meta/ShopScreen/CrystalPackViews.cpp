@@ -254,7 +254,7 @@ void CrystalPackController::OnPackBought(const CrystalPackData& row, const Bundl
   if (reward) {
     CrystalPackSlotView* slot = GetSlotByData(row);
     const TW::RH::Common::Vector2 at = slot ? slot->Root().WorldCenter() : TW::RH::Common::Vector2(0.0f);
-    services_.bus->PushEvent(UI::Events::Currency_AddSoftAnimationEvent{TW::RH::Common::Vector3(at, 0.0f)});
+    services_.bus->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{TW::RH::Common::Vector3(at, 0.0f)});
     if (slot != nullptr) slot->UpdateButtons();
     return;
   }

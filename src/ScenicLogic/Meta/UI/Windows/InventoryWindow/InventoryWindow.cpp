@@ -9,6 +9,8 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/CharacterSelectLayoutController.h"
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroUpgradeLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/CharacteristicController.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
@@ -27,6 +29,11 @@ Inventory::CharacteristicController* InventoryWindow::Characteristics() const {
   return View() ? WidgetAt<Inventory::CharacteristicController>(*View(), characteristicController_) : nullptr;
 }
 
+Inventory::CharacterSelect::CharacterSelectLayoutController* InventoryWindow::HeroSelection() const {
+  return View() ? WidgetAt<Inventory::CharacterSelect::CharacterSelectLayoutController>(*View(), characterSelectLayout_)
+                : nullptr;
+}
+
 void InventoryWindow::OnCreated() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
@@ -38,6 +45,18 @@ void InventoryWindow::OnCreated() {
     fusion_ = layouts->FusionRequested.Connect([this] { OnFusionRequested(); });
   }
   if (Inventory::CharacteristicController* characteristics = Characteristics()) characteristics->Inject();
+  if (Inventory::CharacterSelect::CharacterSelectLayoutController* heroes = HeroSelection()) {
+    heroes->Init();
+    heroes->Inject();
+    if (Inventory::InventoryLayoutsController* layouts = Layouts())
+      if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout())
+        heroes_.push_back(layout->OpenHeroesSelectionRequested.Connect([heroes] { heroes->Show(); }));
+    // While the upgrade panel shows, the back key is its own.
+    if (Inventory::CharacterSelect::HeroUpgradeLayoutController* upgrade = heroes->Upgrade()) {
+      heroes_.push_back(upgrade->LayoutShowed.Connect([heroes] { heroes->SetBackPressBlocked(true); }));
+      heroes_.push_back(upgrade->LayoutHidden.Connect([heroes] { heroes->SetBackPressBlocked(false); }));
+    }
+  }
   if (auto* decline = View() ? WidgetAt<Engine::Ui::Button>(*View(), declineButton_) : nullptr)
     decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });
   // The choice of a place takes the back key before the window's own close.
@@ -80,6 +99,7 @@ void InventoryWindow::ProcessShow() {
 
 void InventoryWindow::PrepareForHiding() {
   BattleWindowOf::PrepareForHiding();
+  if (Inventory::CharacterSelect::CharacterSelectLayoutController* heroes = HeroSelection()) heroes->Hide();
   if (Inventory::InventoryLayoutsController* layouts = Layouts())
     if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout()) layout->CancelSelection();
 }

@@ -1,10 +1,12 @@
 // The inventory, over the paused battle or the hub: the worn equipment, the item lists and their
 // pop-ups, and the hero's attack and health. Every showing refreshes all of them and turns the inventory
 // camera on (hiding turns it off); the back key first leaves the choice of a place, and hiding leaves it
-// too. Its fusion button opens the fusion window over it.
+// too. Its fusion button opens the fusion window over it, its heroes button the hero selection (hiding the
+// window closes that too).
 //
 // Template fields ("window": {"fields": {...}}): "declineButton", "inventoryLayoutsController",
-// "characteristicController" (paths in the window's view), "resources" (the item icon table).
+// "characteristicController", "characterSelectLayout" (paths in the window's view), "resources" (the item
+// icon table).
 #pragma once
 
 #include <string>
@@ -21,6 +23,9 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 class CharacteristicController;
 class InventoryLayoutsController;
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory
+namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect {
+class CharacterSelectLayoutController;
+}
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
 
@@ -35,6 +40,7 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
     static const auto fields = MakeFields<W>(Field("declineButton", &W::declineButton_),
                                              Field("inventoryLayoutsController", &W::inventoryLayoutsController_),
                                              Field("characteristicController", &W::characteristicController_),
+                                             Field("characterSelectLayout", &W::characterSelectLayout_),
                                              Field("resources", &W::resources_));
     return fields;
   }
@@ -42,6 +48,7 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   [[nodiscard]] Inventory::InventoryLayoutsController* Layouts() const;
   [[nodiscard]] Inventory::CharacteristicController* Characteristics() const;
+  [[nodiscard]] Inventory::CharacterSelect::CharacterSelectLayoutController* HeroSelection() const;
 
  protected:
   void OnCreated() override;
@@ -57,10 +64,12 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   std::string declineButton_ = "Panel/closeButton";
   std::string inventoryLayoutsController_ = "Panel";
   std::string characteristicController_ = "Panel/characteristics";
+  std::string characterSelectLayout_ = "heroSelection";
   std::string resources_ = "Settings/ItemIcons";
   Engine::Ui::Subscription decline_;
   Engine::Ui::Subscription back_;
   TW::RH::Common::Connection fusion_;
+  std::vector<TW::RH::Common::Connection> heroes_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow

@@ -1,0 +1,264 @@
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroUpgradeLayoutController.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Heroes/Events/HeroesEvents.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Localization/LocalizationKeys.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroInfoController.h"
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroLabels.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+
+namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect {
+
+using Localization::LocalizationManager;
+using ScenicLogic::Common::UI::WidgetAt;
+
+// ---- UpgradePriceController --------------------------------------------------------------------------
+
+void UpgradePriceController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  progressCurrencyLocalizationKey_ = fields.value("progressCurrencyLocalizationKey", progressCurrencyLocalizationKey_);
+  progressCurrencyPriceLabel_ = fields.value("progressCurrencyPriceLabel", progressCurrencyPriceLabel_);
+  softCurrencyPriceLabel_ = fields.value("softCurrencyPriceLabel", softCurrencyPriceLabel_);
+}
+
+void UpgradePriceController::Inject() {
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
+    localizationManager_ = provider->GetService<LocalizationManager>();
+    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
+  }
+}
+
+void UpgradePriceController::Set(const CoreLogic::Heroes::Data::HeroesProgressData& level) const {
+  const int64_t owned =
+      currencyManager_ ? currencyManager_->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress) : 0;
+  const std::string name = localizationManager_ ? localizationManager_->GetTranslation(progressCurrencyLocalizationKey_)
+                                                : progressCurrencyLocalizationKey_;
+  const std::string amounts =
+      LocalizationManager::Format(ProgressCurrencyFormat, {std::to_string(owned), std::to_string(level.ProgressCurrencyPrice)});
+  WriteLabel(Owner(), progressCurrencyPriceLabel_, LocalizationManager::Format(ProgressCurrencyContentFormat, {name, amounts}),
+             localizationManager_.get());
+  WriteLabel(Owner(), softCurrencyPriceLabel_,
+             LocalizationManager::Format(SoftCurrencyFormat, {std::to_string(level.SoftCurrencyPrice)}),
+             localizationManager_.get());
+}
+
+// ---- UpgradeButton -----------------------------------------------------------------------------------
+
+void UpgradeButton::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  priceContent_ = fields.value("priceContent", priceContent_);
+  maxLvlContent_ = fields.value("maxLvlContent", maxLvlContent_);
+}
+
+Engine::Ui::Button* UpgradeButton::ButtonComponent() const {
+  return Owner().Get<Engine::Ui::Button>();
+}
+
+void UpgradeButton::SetPriceState(bool interactable) const {
+  ShowAt(Owner(), maxLvlContent_, false);
+  ShowAt(Owner(), priceContent_, true);
+  if (Engine::Ui::Button* button = ButtonComponent()) SetButtonInteractable(*button, interactable);
+}
+
+void UpgradeButton::SetMaxLevelState() const {
+  if (Engine::Ui::Button* button = ButtonComponent()) SetButtonInteractable(*button, false);
+  ShowAt(Owner(), maxLvlContent_, true);
+  ShowAt(Owner(), priceContent_, false);
+}
+
+// ---- UpgradeCharacteristicsViewController ------------------------------------------------------------
+
+void UpgradeCharacteristicsViewController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  levelLocalizationKey_ = fields.value("levelLocalizationKey", levelLocalizationKey_);
+  allHeroesLabel_ = fields.value("allHeroesLabel", allHeroesLabel_);
+  contentLabel_ = fields.value("contentLabel", contentLabel_);
+  level_ = fields.value("level", level_);
+  blockedContent_ = fields.value("blockedContent", blockedContent_);
+  recievedContent_ = fields.value("recievedContent", recievedContent_);
+}
+
+void UpgradeCharacteristicsViewController::Inject(std::shared_ptr<LocalizationManager> localization) {
+  localizationManager_ = std::move(localization);
+}
+
+void UpgradeCharacteristicsViewController::Set(const CoreLogic::Heroes::Data::HeroProgressData& reward,
+                                               const CoreLogic::Heroes::HeroState& hero) const {
+  ShowAt(Owner(), allHeroesLabel_, reward.EffectTarget == CoreLogic::Heroes::ProgressEffectTarget::AllHeroes);
+  ShowAt(Owner(), blockedContent_, hero.Level < reward.Level);
+  ShowAt(Owner(), recievedContent_, hero.Level >= reward.Level);
+  WriteLabel(Owner(), level_, GetLevelText(std::to_string(reward.Level)), localizationManager_.get());
+  WriteLabel(Owner(), contentLabel_, GetDescription(reward), localizationManager_.get());
+}
+
+std::string UpgradeCharacteristicsViewController::GetDescription(
+    const CoreLogic::Heroes::Data::HeroProgressData& reward) const {
+  const std::string_view key = Localization::LocalizationKeys::Meta::Inventory::StatKey(reward.Stat);
+  const std::string stat = localizationManager_ ? localizationManager_->GetTranslation(key) : std::string(key);
+  const std::string amount =
+      reward.FormatValueKind == CoreLogic::Heroes::StatValueKind::PercentMultiplier
+          ? LocalizationManager::Format(MultFormat, {fmt::format("{}", reward.Value * 100.0f)})
+          : LocalizationManager::Format(AddFormat, {fmt::format("{}", reward.Value)});
+  return LocalizationManager::Format(ContentFormat, {stat, amount});
+}
+
+std::string UpgradeCharacteristicsViewController::GetLevelText(const std::string& level) const {
+  return localizationManager_ ? localizationManager_->GetTranslation(levelLocalizationKey_, level) : level;
+}
+
+// ---- HeroProgressCharacteristicsController -----------------------------------------------------------
+
+void HeroProgressCharacteristicsController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  ScenicLogic::Common::UI::ReadPaths(fields, "characteristicsViews", characteristicsViews_);
+}
+
+std::vector<UpgradeCharacteristicsViewController*> HeroProgressCharacteristicsController::Views() const {
+  std::vector<UpgradeCharacteristicsViewController*> views;
+  for (const std::string& path : characteristicsViews_)
+    if (auto* view = WidgetAt<UpgradeCharacteristicsViewController>(Owner(), path)) views.push_back(view);
+  return views;
+}
+
+void HeroProgressCharacteristicsController::Inject() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (provider) heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
+  const auto localization = provider ? provider->GetService<LocalizationManager>() : nullptr;
+  for (UpgradeCharacteristicsViewController* view : Views()) view->Inject(localization);
+}
+
+void HeroProgressCharacteristicsController::Set(const std::string& heroId) const {
+  if (!heroesManager_) return;
+  const auto* hero = heroesManager_->GetHeroState(heroId);
+  if (hero == nullptr) return;
+  const auto& rewards = heroesManager_->GetHeroProgressData(heroId);
+  const auto views = Views();
+  for (size_t i = 0; i < views.size() && i < rewards.size(); ++i) views[i]->Set(rewards[i], *hero);
+}
+
+// ---- UpgradeLayoutUpgradeMessage ---------------------------------------------------------------------
+
+void UpgradeLayoutUpgradeMessage::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  levelLabel_ = fields.value("levelLabel", levelLabel_);
+}
+
+void UpgradeLayoutUpgradeMessage::Set(int32_t level) const {
+  WriteLabel(Owner(), levelLabel_, std::to_string(level), nullptr);
+}
+
+// ---- HeroUpgradeLayoutController ---------------------------------------------------------------------
+
+HeroUpgradeLayoutController::HeroUpgradeLayoutController(const HeroUpgradeLayoutController& other)
+    : WidgetOf(other),
+      Receiver(other),
+      upgradeButton_(other.upgradeButton_),
+      upgradeMessage_(other.upgradeMessage_),
+      priceController_(other.priceController_),
+      characteristicsController_(other.characteristicsController_),
+      heroInfoController_(other.heroInfoController_),
+      closeButton_(other.closeButton_),
+      heroProgressCurrencyContainer_(other.heroProgressCurrencyContainer_) {}
+
+void HeroUpgradeLayoutController::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
+  upgradeMessage_ = fields.value("upgradeMessage", upgradeMessage_);
+  priceController_ = fields.value("priceController", priceController_);
+  characteristicsController_ = fields.value("characteristicsController", characteristicsController_);
+  heroInfoController_ = fields.value("heroInfoController", heroInfoController_);
+  closeButton_ = fields.value("closeButton", closeButton_);
+  heroProgressCurrencyContainer_ = fields.value("heroProgressCurrencyContainer", heroProgressCurrencyContainer_);
+}
+
+HeroInfoController* HeroUpgradeLayoutController::HeroInfo() const {
+  return WidgetAt<HeroInfoController>(Owner(), heroInfoController_);
+}
+UpgradeButton* HeroUpgradeLayoutController::Upgrade() const {
+  return WidgetAt<UpgradeButton>(Owner(), upgradeButton_);
+}
+HeroProgressCharacteristicsController* HeroUpgradeLayoutController::Characteristics() const {
+  return WidgetAt<HeroProgressCharacteristicsController>(Owner(), characteristicsController_);
+}
+bool HeroUpgradeLayoutController::IsShown() const {
+  return Owner().ActiveSelf();
+}
+bool HeroUpgradeLayoutController::CloseInteractable() const {
+  const auto* button = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_);
+  return button != nullptr && button->IsInteractable();
+}
+
+void HeroUpgradeLayoutController::Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons) {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (provider) heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
+  if (HeroInfoController* info = HeroInfo()) info->Inject(std::move(abilityIcons));
+  if (HeroProgressCharacteristicsController* rewards = Characteristics()) rewards->Inject();
+  if (auto* price = WidgetAt<UpgradePriceController>(Owner(), priceController_)) price->Inject();
+  if (provider) eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  if (eventManager_ && !eventManager_->IsSubscribed<&HeroUpgradeLayoutController::OnHeroUpgraded>(this))
+    eventManager_->SubscribeTo<&HeroUpgradeLayoutController::OnHeroUpgraded>(this);
+  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
+    close_ = close->OnClick().Subscribe([this] { Hide(); });
+  if (UpgradeButton* upgrade = Upgrade())
+    if (Engine::Ui::Button* button = upgrade->ButtonComponent())
+      upgrade_ = button->OnClick().Subscribe([this] {
+        if (heroesManager_) heroesManager_->BuyLevel(selectedHero_);
+      });
+  // Drawn over the hero selection, this layout is offered the back key first, so one press closes it
+  // alone.
+  if (const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr)
+    back_ = ui->Events().TakeBack([this]() -> Engine::Ui::Element* { return IsShown() ? &Owner() : nullptr; },
+                                  [this] {
+                                    if (!IsShown() || !CloseInteractable()) return false;
+                                    Hide();
+                                    return true;
+                                  });
+}
+
+void HeroUpgradeLayoutController::Show(const std::string& heroId) {
+  Owner().SetActive(true);
+  SetInfo(heroId);
+  LayoutShowed.Emit();
+  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (eventManager_) eventManager_->PushEvent(Meta_InventoryCameraBackgroundVisibilityRequest{false});
+}
+
+void HeroUpgradeLayoutController::Hide() {
+  Owner().SetActive(false);
+  LayoutHidden.Emit();
+  if (eventManager_) eventManager_->PushEvent(Meta_InventoryCameraBackgroundVisibilityRequest{true});
+}
+
+void HeroUpgradeLayoutController::OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent&) {
+  if (!selectedHero_.empty()) SetInfo(selectedHero_);
+}
+
+void HeroUpgradeLayoutController::SetInfo(const std::string& heroId) {
+  selectedHero_ = heroId;
+  if (!heroesManager_) return;
+  if (HeroInfoController* info = HeroInfo())
+    info->Set(heroesManager_->GetHeroData(heroId), heroesManager_->GetHeroState(heroId));
+  if (HeroProgressCharacteristicsController* rewards = Characteristics()) rewards->Set(heroId);
+  UpgradeButton* upgrade = Upgrade();
+  if (const auto* next = heroesManager_->GetNextLevelData(heroId)) {
+    if (auto* price = WidgetAt<UpgradePriceController>(Owner(), priceController_)) price->Set(*next);
+    if (upgrade) upgrade->SetPriceState(heroesManager_->CanBuyLevel(heroId));
+    ShowAt(Owner(), heroProgressCurrencyContainer_, next->ProgressCurrencyPrice > 0);
+  } else {
+    if (upgrade) upgrade->SetMaxLevelState();
+    ShowAt(Owner(), heroProgressCurrencyContainer_, false);
+  }
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect

@@ -1,0 +1,91 @@
+#include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Common/UI/WidgetPaths.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector {
+
+using ScenicLogic::Common::UI::ElementAt;
+
+namespace {
+
+void ReadScale(const nlohmann::json& fields, const char* key, TW::RH::Common::Vector3& scale) {
+  const auto it = fields.find(key);
+  if (it == fields.end() || !it->is_array() || it->size() != 3) return;
+  for (int i = 0; i < 3; ++i)
+    if ((*it)[i].is_number()) scale[i] = (*it)[i].get<float>();
+}
+
+}  // namespace
+
+SelectionCard::SelectionCard(const SelectionCard& other)
+    : Widget(other),
+      ISelectionView(),
+      newNotification_(other.newNotification_),
+      selection_(other.selection_),
+      selectedScale_(other.selectedScale_),
+      unselectedScale_(other.unselectedScale_),
+      scaleDuration_(other.scaleDuration_) {}
+
+SelectionCard::~SelectionCard() {
+  selectTween_.Kill();
+  deselectTween_.Kill();
+}
+
+void SelectionCard::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  newNotification_ = fields.value("newNotification", newNotification_);
+  selection_ = fields.value("selection", selection_);
+  ReadScale(fields, "selectedScale", selectedScale_);
+  ReadScale(fields, "unselectedScale", unselectedScale_);
+  scaleDuration_ = fields.value("scaleDuration", scaleDuration_);
+}
+
+void SelectionCard::OnAttached() {
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnButtonClicked(); });
+}
+
+void SelectionCard::SetNewNotification(bool shown) const {
+  if (Engine::Ui::Element* badge = ElementAt(Owner(), newNotification_)) badge->SetActive(shown);
+}
+
+void SelectionCard::OnButtonClicked() {
+  SetNewNotification(false);
+  OnClick.Emit(id_);
+}
+
+void SelectionCard::Select() {
+  SetNewNotification(false);
+  // The list's click handling runs here and may select this card again; that inner call ends at once.
+  OnClick.Emit(id_);
+  if (Engine::Ui::Element* frame = ElementAt(Owner(), selection_)) frame->SetActive(true);
+  selectTween_.Kill();
+  deselectTween_.Kill();
+  ScaleTo(selectTween_, selectedScale_);
+}
+
+void SelectionCard::Unselect() {
+  if (Engine::Ui::Element* frame = ElementAt(Owner(), selection_)) frame->SetActive(false);
+  deselectTween_.Kill();
+  selectTween_.Kill();
+  ScaleTo(deselectTween_, unselectedScale_);
+}
+
+void SelectionCard::ScaleTo(Engine::Tween::Tween& tween, TW::RH::Common::Vector3 scale) {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  if (!tweens) {
+    Owner().SetLocalScale(scale);
+    return;
+  }
+  tween = Engine::Ui::Scale(*tweens, Owner(), scale, scaleDuration_);
+  tween.SetUpdate(Engine::Tasks::TimeKind::Real);
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector

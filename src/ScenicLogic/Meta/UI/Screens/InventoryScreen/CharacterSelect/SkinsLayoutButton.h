@@ -1,0 +1,35 @@
+// The skins button of the hero selection: shown only for a hero with more than his default skin, with a
+// badge while one of his skins is not yet seen; a tap opens his skins.
+//
+// Template fields: "notification" (the badge's path). The element carries a Button.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Common/Signal.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect {
+
+class SkinsLayoutButton final : public Engine::Ui::WidgetOf<SkinsLayoutButton> {
+ public:
+  SkinsLayoutButton() = default;
+  // A copy keeps the template's settings only.
+  SkinsLayoutButton(const SkinsLayoutButton& other) : WidgetOf(other), notification_(other.notification_) {}
+  SkinsLayoutButton& operator=(const SkinsLayoutButton&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+  void Set(bool hasSkins, bool hasNewSkins) const;
+
+  TW::RH::Common::Signal<> OnClick;
+
+ private:
+  std::string notification_ = "notification";
+  ViewSubscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect

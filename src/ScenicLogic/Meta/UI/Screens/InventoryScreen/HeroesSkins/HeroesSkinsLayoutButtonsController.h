@@ -1,0 +1,103 @@
+// The one action button of a skin in the skins panel: buy the hero first (his price, or the plain face of
+// a hero that is claimed), buy the skin (its store price; not interactable until the hero is owned, and a
+// press then plays the skin toast), or select it (the caption says whether it can be pressed).
+//
+// Template fields: HeroSkinBuyingButton: none (beside a Button). HeroesSkinsLayoutButtonsController:
+// "selectActiveKey", "selectDisabledKey" (localisation keys), "buyingErrorController", "buySkinButton",
+// "selectButton", "buyHeroButton", "priceLabel", "selectLabel", "heroPriceLabel", "heroSimpleLabel" (paths).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Signal.h"
+#include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+
+namespace TW::RH::CoreLogic::Heroes {
+class HeroesManager;
+class HeroesSkinsManager;
+}  // namespace TW::RH::CoreLogic::Heroes
+namespace TW::RH::CoreLogic::Shop {
+class ShopManager;
+}
+namespace TW::RH::Engine::Ui {
+class Button;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins {
+
+class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingButton> {
+ public:
+  HeroSkinBuyingButton() = default;
+  // A copy keeps the template's settings only.
+  HeroSkinBuyingButton(const HeroSkinBuyingButton& other) : WidgetOf(other) {}
+  HeroSkinBuyingButton& operator=(const HeroSkinBuyingButton&) = delete;
+
+  void OnAttached() override;
+  void SetInteractable(bool interactable) const;
+
+  TW::RH::Common::Signal<> OnClick;
+  // A press while the button is not interactable.
+  TW::RH::Common::Signal<> OnClickDisabled;
+
+ private:
+  [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
+
+  ViewSubscription click_;
+  ViewSubscription clickDisabled_;
+};
+
+class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController> {
+ public:
+  enum class ButtonType : uint8_t { BuyHeroButton = 0, BuySkinButton = 1, SelectHeroButton = 2 };
+
+  HeroesSkinsLayoutButtonsController() = default;
+  // A copy keeps the template's settings only.
+  HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController& other);
+  HeroesSkinsLayoutButtonsController& operator=(const HeroesSkinsLayoutButtonsController&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+  void Inject();
+  void Setup(const std::string& skinId);
+  void SwitchButtonActive(ButtonType type) const;
+  void SetSelectButton(bool interactable) const;
+  void SetBuyHeroButtonState(const std::string& heroId) const;
+  void SwitchHeroButtonLabel(bool priceFace) const;
+
+  [[nodiscard]] HeroSkinBuyingButton* BuySkinButton() const;
+
+  TW::RH::Common::Signal<> OnBuySkinButtonClick;
+  TW::RH::Common::Signal<> OnBuyHeroButtonClick;
+  TW::RH::Common::Signal<> OnSelectButtonClick;
+
+ private:
+  [[nodiscard]] Engine::Ui::Button* ButtonAt(const std::string& path) const;
+  void WritePrice(const std::string& path, const std::string& text) const;
+  void OnDisabledBuyingSkinButtonClicked() const;
+
+  std::string selectActiveKey_ = "Window_hero_skin_select";
+  std::string selectDisabledKey_ = "Window_hero_skin_selected";
+  std::string buyingErrorController_ = "skinError";
+  std::string buySkinButton_ = "buySkinButton";
+  std::string selectButton_ = "selectButton";
+  std::string buyHeroButton_ = "buyHeroButton";
+  std::string priceLabel_ = "buySkinButton/price";
+  std::string selectLabel_ = "selectButton/label";
+  std::string heroPriceLabel_ = "buyHeroButton/price";
+  std::string heroSimpleLabel_ = "buyHeroButton/simple";
+  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
+  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> heroesSkinsManager_;
+  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
+  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  std::vector<TW::RH::Common::Connection> connections_;
+  ViewSubscription select_;
+  ViewSubscription buyHero_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins

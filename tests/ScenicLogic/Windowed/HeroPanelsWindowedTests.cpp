@@ -1,0 +1,189 @@
+// The packed game in its 1280 x 720 window, as a player reaches the hero panels: from the battle HUD's bag
+// to the heroes button by mouse and, in a second run, by finger; the selection, the skins previewing the
+// gold skin on the hero view and the upgrade drawn and checked for their main colours, with the levels,
+// prices and tokens on screen read against the rules; and the same selection from the hub's side button.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Heroes/HeroesManager.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/TestLoop.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/SpriteAtlas.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+#include "InterfaceShot.h"
+#include "PixelChecks.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/Inventory/CharacterSelect/CharacterSelectLayoutController.h"
+#include "SdlEvents.h"
+#include "TestPaths.h"
+#include "WindowedGame.h"
+
+namespace {
+using namespace TW::RH;
+using TW::RH::Common::Vector2;
+using TW::RH::Tests::kGameHeight;
+using TW::RH::Tests::kGameWidth;
+using TW::RH::Tests::Service;
+
+const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kHeroesButton = kWindow + "/Panel/equipmentLayout/heroesButton";
+const std::string kSelection = kWindow + "/heroSelection";
+const std::string kButtons = kSelection + "/buttons";
+const std::string kSkins = kSelection + "/skins";
+const std::string kUpgrade = kSelection + "/upgrade";
+
+class HeroPanelsWindowed : public ::testing::Test {
+ protected:
+  void Start() {
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    for (const char* sheet : {"Inline", "Items", "Heroes", "Shop", "Abilities"})
+      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
+    icons_.SetDefaultInlineAsset("Inline");
+  }
+  void TearDown() override { game_.reset(); }
+
+  [[nodiscard]] bool Up(const std::string& path) const {
+    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
+  }
+  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  void ClickAt(Vector2 pixel) {
+    game_->ClickAt(pixel);
+    loop_->Step(20);
+  }
+  void TapAt(Vector2 pixel) {
+    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
+    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
+    loop_->Step();
+    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
+    loop_->Step(20);
+  }
+  // The HUD's bag, then the heroes button, each pressed by `press`.
+  void OpenSelection(const std::function<void(Vector2)>& press) {
+    press(PixelOf("BattleHud/InventoryButton"));
+    for (int frame = 0; frame < 60 && !Up(kHeroesButton); ++frame) loop_->Step();
+    ASSERT_TRUE(Up(kHeroesButton)) << "the bag opened no inventory";
+    loop_->Step(10);
+    press(PixelOf(kHeroesButton));
+    ASSERT_TRUE(Up(kSelection)) << "the heroes button opened no hero selection";
+  }
+  [[nodiscard]] std::string CardOf(const std::string& hero) const {
+    const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+    for (const auto* card : selection.Selector()->Views())
+      if (card->Owner().ActiveSelf() && card->Id() == hero) return card->Owner().Path();
+    ADD_FAILURE() << "no card shows " << hero;
+    return kSelection;
+  }
+  Platform::Sdl::Pixels Shot(const std::string& name) {
+    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+    EXPECT_NE(main, nullptr);
+    auto pixels = Tests::DrawWorld(game_->Renderer(), host_->World(), host_->Ui(),
+                                   main ? main->ToCamera() : Engine::Rendering::Camera{}, &icons_);
+    EXPECT_TRUE(Tests::SaveShot(pixels, "hero-panels", name));
+    return pixels;
+  }
+  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) {
+    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
+
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
+  Engine::TestLoop* loop_ = nullptr;
+  Engine::Ui::SpriteAtlas icons_;
+};
+
+TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgradeAreDrawn) {
+  Start();
+  if (!game_) return;
+  ASSERT_TRUE(game_->LoadStage());
+  const auto heroes = Service<CoreLogic::Heroes::HeroesManager>();
+  const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
+  wallet->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress, 3);
+  ASSERT_NO_FATAL_FAILURE(OpenSelection([this](Vector2 at) { ClickAt(at); }));
+  const auto selection = Shot("hero-selection.png");
+  // The chosen card's yellow selection frame, just above the card.
+  const std::string card = CardOf("hero_1");
+  const auto frame = PixelAt(selection, PixelOf(card + "/selection/top"));
+  EXPECT_TRUE(Tests::Near(frame, {0xFF / 255.0f, 0xD2 / 255.0f, 0x3F / 255.0f, 1.0f}, 20)) << Tests::Describe(frame);
+  const auto hero = PixelAt(selection, PixelOf(kSelection + "/heroView"));
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
+      << "the hero view shows through the selection: " << Tests::Describe(hero);
+  const int32_t rows = heroes->GetHeroesMaxProgress();
+  EXPECT_EQ(Text(card + "/levelLabel"), "1/" + std::to_string(rows));
+  EXPECT_EQ(Text(kSelection + "/info/level/label"), std::to_string(heroes->GetHeroState("hero_1")->Level) + "/" + std::to_string(rows));
+
+  // The skins of hero_1, the gold one previewed on the model.
+  ClickAt(PixelOf(kButtons + "/skinsButton"));
+  ASSERT_TRUE(Up(kSkins + "/skins/list"));
+  std::string gold;
+  for (const auto& element : host_->Ui().Find(kSkins + "/skins/list")->Children())
+    if (element->ActiveSelf() && element->Find("skinIcon") != nullptr &&
+        Engine::Ui::UiTestDriver(host_->Ui()).Sprite(element->Path() + "/skinIcon") == "Heroes/hero_1_gold")
+      gold = element->Path();
+  ASSERT_FALSE(gold.empty());
+  ClickAt(PixelOf(gold));
+  const auto skins = Shot("hero-skins-gold.png");
+  const auto model = PixelAt(skins, PixelOf(kSkins + "/heroView"));
+  EXPECT_TRUE(Tests::Near(model, {1.0f, 0.78f, 0.2f, 1.0f}, 24)) << "the gold model: " << Tests::Describe(model);
+  EXPECT_EQ(Text(kSkins + "/info/nameLabel"), "Golden ranger");
+  EXPECT_TRUE(Up(kSkins + "/buttons/buySkinButton"));
+
+  // The upgrade: its price and the tokens held, as the rules have them.
+  ClickAt(PixelOf(kSkins + "/closeButton"));
+  ClickAt(PixelOf(kButtons + "/upgradeButton"));
+  ASSERT_TRUE(Up(kUpgrade));
+  const auto upgrade = Shot("hero-upgrade.png");
+  const auto* next = heroes->GetNextLevelData("hero_1");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), "x " + std::to_string(next->SoftCurrencyPrice));
+  EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"),
+            "Hero tokens " + std::to_string(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress)) + "/" +
+                std::to_string(next->ProgressCurrencyPrice));
+  const auto button = PixelAt(upgrade, PixelOf(kUpgrade + "/upgradeButton") + Vector2(-90, 0));
+  EXPECT_TRUE(Tests::Near(button, {0x3F / 255.0f * 0.4f + 0x26 / 255.0f * 0.6f, 0xA3 / 255.0f * 0.4f + 0x2A / 255.0f * 0.6f,
+                                   0x4D / 255.0f * 0.4f + 0x36 / 255.0f * 0.6f, 1.0f}, 24))
+      << "the dimmed green of a level not yet affordable: " << Tests::Describe(button);
+}
+
+TEST_F(HeroPanelsWindowed, AFingerReachesTheSelectionToo) {
+  Start();
+  if (!game_) return;
+  ASSERT_TRUE(game_->LoadStage());
+  ASSERT_NO_FATAL_FAILURE(OpenSelection([this](Vector2 at) { TapAt(at); }));
+  TapAt(PixelOf(CardOf("hero_2")));
+  const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+  EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_2");
+  EXPECT_EQ(Text(kButtons + "/buyButton/priceBlock/price"), "3000");
+}
+
+TEST_F(HeroPanelsWindowed, TheHubsInventorySideButtonLeadsToTheSelection) {
+  Start();
+  if (!game_) return;
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  loop_->Step(2);
+  ClickAt(PixelOf("MainScreen/SideButtons/Inventory"));
+  for (int frame = 0; frame < 60 && !Up(kHeroesButton); ++frame) loop_->Step();
+  ASSERT_TRUE(Up(kHeroesButton)) << "the side button opened no inventory";
+  loop_->Step(10);
+  ClickAt(PixelOf(kHeroesButton));
+  ASSERT_TRUE(Up(kSelection));
+  const auto hub = Shot("hero-selection-hub.png");
+  const auto hero = PixelAt(hub, PixelOf(kSelection + "/heroView"));
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+}
+
+}  // namespace
