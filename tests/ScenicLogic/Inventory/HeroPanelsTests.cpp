@@ -49,7 +49,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/HeroesSkins/HeroesSkinsLayoutController.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/HeroesSkins/HeroesSkinsSelectorController.h"
 
-namespace TW::RH::Tests::Inventory {
+namespace TW::RH::Tests::HeroPanels {
 namespace {
 
 namespace CL = TW::RH::CoreLogic;
@@ -749,4 +749,4 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
 }
 
 }  // namespace
-}  // namespace TW::RH::Tests::Inventory
+}  // namespace TW::RH::Tests::HeroPanels
