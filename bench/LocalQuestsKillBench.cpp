@@ -60,6 +60,7 @@ void OneKillAgainstFiftyQuests(benchmark::State& state) {
       std::make_shared<NoSaves>(), nullptr, bus, Document().Find<CL::LocalQuests::Data::LocalQuestsDataContainer>(),
       time, CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(none),
       CL::Container::LazyDependency<CL::Inventory::InventoryManager>(none),
+      CL::Container::LazyDependency<CL::Equipment::EquipmentManager>(none),
       CL::Container::LazyDependency<CL::Rewards::RewardsManager>(none));
   manager->Setup();
   for (int giver = 0; giver < kGivers; ++giver) {
