@@ -153,7 +153,7 @@ GameCore::~GameCore() = default;
 void GameCore::StartDebugConsole() {
   const auto windows = serviceProvider_->GetService<Engine::Rendering::DebugWindows>();
   if (!windows) return;
-  const auto settings = services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Windows/CheatPanel");
+  const auto settings = services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Settings/CheatPanel");
   debugConsole_ = std::make_unique<Project::Scripts::Debug::DebugConsole>(
       *windows, services_.loop->GetTime(), settings ? settings->consolePivot : TW::RH::Common::Vector2{0.0f, 0.0f});
 }

@@ -40,7 +40,7 @@ TEST(CheatPanelContent, ThePackedSettingsNameThePagesTheAmountsAndTheConsolePivo
   TW::RH::Engine::Log log;
   log.SetEchoToStderr(true);
   const TW::RH::Engine::Resources resources(ContentDir(), nullptr, &log);
-  const auto settings = resources.Load<CheatPanelSettings>("Windows/CheatPanel");
+  const auto settings = resources.Load<CheatPanelSettings>("Settings/CheatPanel");
   ASSERT_TRUE(settings.has_value());
   EXPECT_EQ(settings->experience, 1231231.0f);
   EXPECT_EQ(settings->softCurrencyValue, 10000000);

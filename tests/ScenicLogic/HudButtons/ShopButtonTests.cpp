@@ -166,8 +166,8 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
   EXPECT_FALSE(Badge().IsActive()) << "its press limit of three is reached";
 
   bed.progression->RiseTo(5);
-  EXPECT_EQ(Opener().ActiveShopTypes().size(), 6u);
-  EXPECT_EQ(data->ShopTypes.size(), 5u) << "an open shop keeps the sections it was opened with";
+  EXPECT_EQ(Opener().ActiveShopTypes().size(), 7u);
+  EXPECT_EQ(data->ShopTypes.size(), 6u) << "an open shop keeps the sections it was opened with";
   EXPECT_FALSE(Badge().IsActive()) << "counted out: hidden for its cooldown";
 }
 

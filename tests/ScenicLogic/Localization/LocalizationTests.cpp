@@ -469,6 +469,8 @@ TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
       }
     }
     for (const auto& [key, value] : table->items()) {
+      // A skin's name may be golden: it names a look, not a currency.
+      if (key.rfind("Skin_", 0) == 0) continue;
       const auto text = read(value.get<std::string>());
       for (const auto& word : names.none) EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
     }

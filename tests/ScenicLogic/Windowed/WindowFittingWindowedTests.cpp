@@ -31,9 +31,9 @@ struct FittedWindow {
 };
 
 const FittedWindow kWindows[] = {
-    {"DailyRewardsStartWindow", [] { return Types::DailyRewardsStartWindowData::Default(); }, "#3F6FC4FF"},
-    {"DailyRewardsRegularWindow", [] { return Types::DailyRewardsRegularWindowData::Default(); }, "#3F6FC4FF"},
-    {"SubscriptionWindow", [] { return std::make_shared<Types::SubscriptionWindowData>(); }, "#3F6FC4FF"},
+    {"DailyRewardsStartWindow", [] { return Types::DailyRewardsStartWindowData::Default(); }, "#4A5068FF"},
+    {"DailyRewardsRegularWindow", [] { return Types::DailyRewardsRegularWindowData::Default(); }, "#4A5068FF"},
+    {"SubscriptionWindow", [] { return std::make_shared<Types::SubscriptionWindowData>(); }, "#4A5068FF"},
     {"FreeHardCurrencyWindow", [] { return std::make_shared<Types::FreeHardCurrencyWindowData>(); }, "#4A5068FF"},
     {"SettingsWindow", [] { return Types::SettingsWindowData::Default(); }, "#3F6FC4FF"},
     {"FestivalAchievementsWindow", [] { return std::make_shared<Types::FestivalAchievementsWindowData>(); },

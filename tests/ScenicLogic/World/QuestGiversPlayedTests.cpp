@@ -22,6 +22,7 @@
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
@@ -211,6 +212,9 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   StartLater(200'000);
   ASSERT_TRUE(EnterStage());
   ASSERT_NE(Elder(), nullptr);
+  // A stage loaded at level 2 brings the starter pack's offer, which pauses the game until it is closed.
+  Service<CL::Events::EventManager>()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+  Run(2);
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->passiveQuest) << "the look after the load";
   EXPECT_EQ(Progress(), "1/2 0/1 ");
   Run(180);
