@@ -89,7 +89,7 @@ void BattleUIController::Initialize(Player::PlayerController& hero) {
   }
   if (!cheats_ || cheatPanel_ || debugBattleInfoPrefab_.empty() || !resources_) return;
   const auto settings =
-      resources_->Load<Project::Scripts::Debug::CheatPanelSettings>("Windows/" + debugBattleInfoPrefab_);
+      resources_->Load<Project::Scripts::Debug::CheatPanelSettings>("Settings/" + debugBattleInfoPrefab_);
   if (!settings) return;
   cheatPanel_ = std::make_unique<Project::Scripts::Debug::CheatPanel>(cheatServices_, *settings);
   if (debugWindows_)
