@@ -301,10 +301,12 @@ void BattleController::UnblockUI(CoreLogic::Events::EventManager& eventManager) 
 
 namespace {
 
-Engine::Tasks::Task<void> ReloadBehindTheLoader(
-    std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::function<void()> finished,
-    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+// The frames hold the managers by plain pointers, as every coroutine of the game does: a shared pointer in
+// a frame still suspended at quit would keep the manager, its scheduler and so the frame itself alive.
+Engine::Tasks::Task<void> ReloadBehindTheLoader(SceneManagement::GameSceneManager* sceneManager,
+                                                CoreLogic::Events::EventManager* eventManager,
+                                                std::function<void()> finished,
+                                                std::function<Engine::Tasks::Task<void>()> betweenScenes) {
   if (sceneManager) co_await sceneManager->ReloadCoreResourceAsync(std::move(betweenScenes));
   eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   if (finished) finished();
@@ -314,10 +316,9 @@ Engine::Tasks::Task<void> ReloadBehindTheLoader(
 
 namespace {
 
-Engine::Tasks::Task<void> ReturnToHubBehindTheLoader(
-    std::shared_ptr<SceneManagement::GameSceneManager> sceneManager,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+Engine::Tasks::Task<void> ReturnToHubBehindTheLoader(SceneManagement::GameSceneManager* sceneManager,
+                                                     CoreLogic::Events::EventManager* eventManager,
+                                                     std::function<Engine::Tasks::Task<void>()> betweenScenes) {
   if (sceneManager) co_await sceneManager->LoadHubAsync(std::move(betweenScenes));
   eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   BattleController::UnblockUI(*eventManager);
@@ -333,8 +334,8 @@ void BattleController::ReturnToHub(std::shared_ptr<SceneManagement::GameSceneMan
   bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
       [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
        betweenScenes = std::move(betweenScenes)]() mutable {
-        Engine::Tasks::Forget(ReturnToHubBehindTheLoader(std::move(sceneManager), std::move(eventManager),
-                                                         std::move(betweenScenes)));
+        Engine::Tasks::Forget(
+            ReturnToHubBehindTheLoader(sceneManager.get(), eventManager.get(), std::move(betweenScenes)));
       },
       SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
 }
@@ -348,8 +349,8 @@ void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneMa
   bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
       [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
        finished = std::move(finished), betweenScenes = std::move(betweenScenes)]() mutable {
-        Engine::Tasks::Forget(ReloadBehindTheLoader(std::move(sceneManager), std::move(eventManager),
-                                                    std::move(finished), std::move(betweenScenes)));
+        Engine::Tasks::Forget(ReloadBehindTheLoader(sceneManager.get(), eventManager.get(), std::move(finished),
+                                                    std::move(betweenScenes)));
       },
       SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
 }

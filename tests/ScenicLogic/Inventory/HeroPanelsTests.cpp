@@ -93,6 +93,8 @@ class PriceKindOverride {
 class HeroPanels : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(game_->WaitForStage()); }
+  // A battle reload a test started ("To battle", a hero bought from his skins) ends before the game goes.
+  void TearDown() override { game_->Run(300); }
 
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(game_->Host().Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
@@ -735,6 +737,7 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
       << "the battle reloads with hero_1 in gold";
   EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), events.Of<SL::Meta::HideProcessingLoaderEvent>().size());
 
+  game_->Run(300);  // the reload behind the loader ends before the game quits
   game_->Restart();
   ASSERT_NO_FATAL_FAILURE(game_->WaitForStage());
   const auto heroes = Heroes();
