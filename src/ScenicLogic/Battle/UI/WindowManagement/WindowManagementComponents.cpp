@@ -24,7 +24,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferWindows.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SelectedSubscriptionPlanView.h"
@@ -41,7 +40,6 @@ namespace TW::RH::ScenicLogic {
 void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::UI::WindowManagement::BattleWindowManagementController>();
   registry.Register<Battle::UI::WindowManagement::Windows::TalentsScreen>();
-  Battle::UI::WindowManagement::Windows::RegisterPlaceholderWindows(registry);
   registry.Register<Battle::UI::WindowManagement::Windows::PauseWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::LevelUpWindow>();
   registry.Register<Battle::UI::WindowManagement::Windows::FinishBattleWindow>();

@@ -6,7 +6,6 @@
 #include <array>
 #include <string_view>
 
-#include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 
@@ -51,8 +50,5 @@ class PlaceholderWindow final : public BattleWindowOf<TData> {
  private:
   Engine::Ui::Subscription close_;
 };
-
-// Registers the stand-in of every window not built yet.
-void RegisterPlaceholderWindows(Engine::ComponentRegistry& registry);
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
