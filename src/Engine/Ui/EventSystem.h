@@ -41,6 +41,8 @@ class EventSystem {
   // A mouse wheel's turn at `point`: the innermost scroll area under it that scrolls along the turn's
   // main axis moves its content by `delta` (canvas units, y up). False when none took it or while blocked.
   bool Scroll(Common::Vector2 point, Common::Vector2 delta);
+  // Canvas units a scroll area's content moves per notch of the mouse wheel.
+  static constexpr float kWheelStep = 60.0f;
 
   // While blocked, pointer input is ignored and a press in progress is cancelled. A flag, not a count.
   void Block();

@@ -55,9 +55,11 @@ void UiTestDriver::Press(std::string_view path) {
   throw UiTestError("'" + element.Path() + "' has no button or toggle");
 }
 
-void UiTestDriver::Drag(std::string_view path, Common::Vector2 delta, int steps, float secondsPerStep) {
-  const Common::Vector2 start = Get(path).WorldCenter();
+bool UiTestDriver::Drag(std::string_view path, Common::Vector2 delta, int steps, float secondsPerStep) {
+  Element& element = Get(path);
   auto& events = ui_.Events();
+  if (!element.ActiveInHierarchy() || events.IsBlocked()) return false;
+  const Common::Vector2 start = element.WorldCenter();
   events.PointerDown(start);
   const int count = std::max(steps, 1);
   for (int i = 1; i <= count; ++i) {
@@ -65,6 +67,15 @@ void UiTestDriver::Drag(std::string_view path, Common::Vector2 delta, int steps,
     ui_.Tick(secondsPerStep);
   }
   events.PointerUp(start + delta);
+  return true;
+}
+
+bool UiTestDriver::Wheel(std::string_view path, int turns) {
+  Element& element = Get(path);
+  if (!element.ActiveInHierarchy()) return false;
+  // A turn away from the player shows what lies above: the content moves down (canvas y points up).
+  return ui_.Events().Scroll(element.WorldCenter(),
+                             Common::Vector2{0.0f, -static_cast<float>(turns) * EventSystem::kWheelStep});
 }
 
 std::string UiTestDriver::Text(std::string_view path) const {

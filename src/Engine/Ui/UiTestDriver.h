@@ -32,8 +32,12 @@ class UiTestDriver {
   // interactable). Throws UiTestError when the element is inactive or has no button or toggle.
   void Press(std::string_view path);
   // Presses at the element's centre, moves by `delta` canvas units in `steps` moves, `secondsPerStep`
-  // apart (the interface ticks in between, so scroll speeds are measured), then releases.
-  void Drag(std::string_view path, Common::Vector2 delta, int steps = 5, float secondsPerStep = 1.0f / 60.0f);
+  // apart (the interface ticks in between, so scroll speeds are measured), then releases. Returns false, and
+  // does nothing, when the press could not start.
+  bool Drag(std::string_view path, Common::Vector2 delta, int steps = 5, float secondsPerStep = 1.0f / 60.0f);
+  // Mouse-wheel notches over the element's centre, positive away from the player. False when no scroll area
+  // there took them.
+  bool Wheel(std::string_view path, int turns);
   void PressBack() { ui_.Events().PressBack(); }
 
   // The label's text on the element or its first descendant with one; throws when there is none.

@@ -149,8 +149,9 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       if (event.wheel.which == SDL_TOUCH_MOUSEID || !ui_) return;
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       // A turn away from the player shows what lies above: the content moves down (canvas y points up).
-      const Common::Vector2 delta{-static_cast<float>(event.wheel.x) * flip * kWheelStep,
-                                  -static_cast<float>(event.wheel.y) * flip * kWheelStep};
+      constexpr float step = Engine::Ui::EventSystem::kWheelStep;
+      const Common::Vector2 delta{-static_cast<float>(event.wheel.x) * flip * step,
+                                  -static_cast<float>(event.wheel.y) * flip * step};
       (void)ui_->Events().Scroll(ui_->ScreenToCanvas(pointer_), delta);
       return;
     }

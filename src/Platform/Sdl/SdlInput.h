@@ -31,8 +31,6 @@ class SdlInput {
   static constexpr float kDeadZone = 0.15f;
   // Mouse drag distance in pixels that reaches full deflection.
   static constexpr float kDragRadius = 100.0f;
-  // Canvas units a scroll area's content moves per notch of the mouse wheel.
-  static constexpr float kWheelStep = 60.0f;
 
   // Neither is owned; either may be null.
   SdlInput(Engine::Ui::UiSystem* ui, Engine::Application* application) : ui_(ui), application_(application) {}

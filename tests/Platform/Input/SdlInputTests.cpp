@@ -201,7 +201,7 @@ TEST(SdlInput, TheWheelScrollsTheAreaUnderThePointer) {
   EXPECT_EQ(content.AnchoredPosition().y, 0.0f) << "not over the list";
   f.input.Handle(Mouse(SDL_MOUSEMOTION, 400, 300));
   f.input.Handle(wheel);
-  EXPECT_NEAR(content.AnchoredPosition().y, 2 * Platform::Sdl::SdlInput::kWheelStep, 1e-3f);
+  EXPECT_NEAR(content.AnchoredPosition().y, 2 * Engine::Ui::EventSystem::kWheelStep, 1e-3f);
   wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
   f.input.Handle(wheel);
   EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 1e-3f) << "a flipped wheel turns the other way";

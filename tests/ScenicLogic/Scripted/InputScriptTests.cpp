@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/InputAxes.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "InputScript.h"
@@ -27,12 +29,20 @@ TEST(InputScript, AScriptThatDoesNotFitIsRefusedNamingTheStepAtFault) {
       {R"({"moves": []})", "no \"steps\" list"},
       {R"({"steps": [{"stick": [1, 0]}]})", "step 1: \"at\" must be a number"},
       {R"({"steps": [{"at": 2, "stick": [1, 0]}, {"at": 1, "stick": [0, 0]}]})", "step 2: \"at\" goes back"},
-      {R"({"steps": [{"at": 1}]})", "step 1: needs either"},
-      {R"({"steps": [{"at": 1, "stick": [1, 0], "press": "A/b"}]})", "step 1: needs either"},
+      {R"({"steps": [{"at": 1}]})", "step 1: holds no action"},
+      {R"({"steps": [{"at": 1, "stick": [1, 0], "press": "A/b"}]})", "step 1: holds more than one action"},
       {R"({"steps": [{"at": 1, "stick": [1.5, 0]}]})", "step 1: \"stick\" values lie in -1..1"},
       {R"({"steps": [{"at": 1, "stick": [1]}]})", "step 1: \"stick\" must be [x, y]"},
       {R"({"steps": [{"at": 1, "press": ""}]})", "step 1: \"press\" must be a path"},
       {R"({"steps": [{"at": 1, "hold": "fire"}]})", "step 1: unknown key \"hold\""},
+      {R"({"steps": [{"at": 1, "drag": "A/b"}]})", "step 1: \"delta\" belongs to a drag"},
+      {R"({"steps": [{"at": 1, "press": "A/b", "delta": [0, 1]}]})", "step 1: \"delta\" belongs to a drag"},
+      {R"({"steps": [{"at": 1, "wheel": "A/b", "turns": 0}]})", "step 1: \"turns\" must not be 0"},
+      {R"({"steps": [{"at": 1, "wheel": "A/b", "turns": 1.5}]})", "step 1: \"turns\" must be a whole number"},
+      {R"({"steps": [{"at": 1, "back": true, "finger": true}]})", "step 1: \"finger\" is true or false, on a"},
+      {R"({"steps": [{"at": 1, "clock": -5}]})", "step 1: \"clock\" moves forward"},
+      {R"({"steps": [{"at": 1, "zone": 900}]})", "step 1: \"zone\" lies in"},
+      {R"({"steps": [{"at": 1, "store": 3}]})", "step 1: \"store\" must name an outcome"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.text);
@@ -97,6 +107,62 @@ TEST_F(InputScriptPlay, APressThatFindsNothingOrIsRefusedFailsLoudly) {
   InputScriptPlayer refused(hidden, axes, driver);
   EXPECT_THROW(refused.Play(0.0), InputScriptError);
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(InputScriptPlay, TheWorldsStepsReachTheHarnessInOrderAndAStepItDoesNotPlayFails) {
+  const InputScript script = InputScript::Parse(R"({"steps": [
+      {"at": 0, "zone": 600},
+      {"at": 1, "store": "Error"},
+      {"at": 1, "clock": 86400000},
+      {"at": 2, "ads": "HiddenWithoutReward"},
+      {"at": 2, "press": "Hud/Pause", "finger": true}]})");
+  std::vector<std::string> heard;
+  InputScriptHooks hooks;
+  hooks.setZone = [&](int32_t minutes) { heard.push_back("zone " + std::to_string(minutes)); };
+  hooks.storeAnswers = [&](const std::string& outcome) { heard.push_back("store " + outcome); };
+  hooks.moveClock = [&](int64_t milliseconds) { heard.push_back("clock " + std::to_string(milliseconds)); };
+  hooks.adsAnswer = [&](const std::string& outcome) { heard.push_back("ads " + outcome); };
+  InputScriptPlayer player(script, axes, driver, hooks);
+  player.Play(1.0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"zone 600", "store Error", "clock 86400000"}));
+  player.Play(2.0);
+  EXPECT_EQ(heard.back(), "ads HiddenWithoutReward");
+  EXPECT_EQ(presses, 1);
+
+  InputScriptPlayer unplayed(script, axes, driver);
+  try {
+    unplayed.Play(0.0);
+    ADD_FAILURE() << "a zone step with no harness to play it passed";
+  } catch (const InputScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("does not play zone steps"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(InputScriptPlay, DragsAndWheelTurnsMoveAScrollAreaAndFailOnAnInactiveOne) {
+  auto& area = ui.CreateRoot("List").AddChild("Scroll");
+  area.SetAnchors({0, 0}, {0, 0});
+  area.SetAnchoredPosition({200, 200});
+  area.SetSizeDelta({100, 100});
+  area.Add<TW::RH::Engine::Ui::Image>();
+  area.Add<TW::RH::Engine::Ui::ScrollArea>();
+  auto& content = area.AddChild("Content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 1000});
+  const InputScript script = InputScript::Parse(R"({"steps": [
+      {"at": 0, "wheel": "List/Scroll", "turns": -2},
+      {"at": 1, "drag": "List/Scroll", "delta": [0, 40]}]})");
+  InputScriptPlayer player(script, axes, driver);
+  const float start = content.AnchoredPosition().y;
+  player.Play(0.0);
+  const float wheeled = content.AnchoredPosition().y;
+  EXPECT_GT(wheeled, start) << "turning toward the player shows what lies below";
+  player.Play(1.0);
+  EXPECT_GT(content.AnchoredPosition().y, wheeled);
+
+  area.SetActive(false);
+  InputScriptPlayer refused(script, axes, driver);
+  EXPECT_THROW(refused.Play(0.0), InputScriptError);
 }
 
 }  // namespace
