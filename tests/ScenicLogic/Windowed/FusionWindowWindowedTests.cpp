@@ -38,7 +38,7 @@
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 
@@ -52,60 +52,19 @@ const std::string kWindow = "BattleWindows/FusionWindow";
 const std::string kPanel = kWindow + "/Panel";
 const std::string kGrid = kPanel + "/window/bottom/grid";
 
-class FusionWindowWindowed : public ::testing::Test {
+class FusionWindowWindowed : public Tests::WindowedGameTest {
  protected:
+  FusionWindowWindowed() : WindowedGameTest("fusion-window") {}
   void SetUp() override {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    renderer_ = &game_->Renderer();
-    for (const char* sheet : {"Inline", "Items"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items"});
   }
-  void TearDown() override { game_.reset(); }
 
-  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
-  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
-  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
-    return game_->WalkTo(target, arrived);
-  }
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
     return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController>();
   }
   [[nodiscard]] float GridPosition() const {
     return host_->Ui().Find(kGrid)->Get<Engine::Ui::ScrollArea>()->NormalizedPosition().y;
   }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    Engine::Rendering::SceneDrawList scene;
-    Engine::Rendering::UiDrawList ui;
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    if (main != nullptr) {
-      camera_ = main->ToCamera();
-      Engine::Rendering::CollectScene(host_->World(), scene, &camera_);
-    }
-    Engine::Ui::PaintUi(host_->Ui(), &icons_, ui);
-    renderer_->Draw({&camera_, &scene, &ui});
-    auto pixels = renderer_->ReadPixels();
-    EXPECT_TRUE(Tests::SaveShot(pixels, "fusion-window", name));
-    return pixels;
-  }
-  [[nodiscard]] std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) const {
-    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Platform::Sdl::GlRenderer* renderer_ = nullptr;
-  Engine::Rendering::Camera camera_;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThreeRevolversAndSeesTheResult) {

@@ -26,7 +26,7 @@
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/CharacterSelectLayoutController.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 using namespace TW::RH;
@@ -42,34 +42,21 @@ const std::string kButtons = kSelection + "/buttons";
 const std::string kSkins = kSelection + "/skins";
 const std::string kUpgrade = kSelection + "/upgrade";
 
-class HeroPanelsWindowed : public ::testing::Test {
+class HeroPanelsWindowed : public Tests::WindowedGameTest {
  protected:
+  HeroPanelsWindowed() : WindowedGameTest("hero-panels") {}
   void Start() {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Inline", "Items", "Heroes", "Shop", "Abilities"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Heroes", "Shop", "Abilities"});
   }
-  void TearDown() override { game_.reset(); }
 
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
+  // The selection's cards move for a moment after each press.
   void ClickAt(Vector2 pixel) {
-    game_->ClickAt(pixel);
+    WindowedGameTest::ClickAt(pixel);
     loop_->Step(20);
   }
   void TapAt(Vector2 pixel) {
-    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-    loop_->Step();
-    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
-    loop_->Step(20);
+    WindowedGameTest::TapAt(pixel);
+    loop_->Step(19);
   }
   // The HUD's bag, then the heroes button, each pressed by `press`.
   void OpenSelection(const std::function<void(Vector2)>& press) {
@@ -87,23 +74,6 @@ class HeroPanelsWindowed : public ::testing::Test {
     ADD_FAILURE() << "no card shows " << hero;
     return kSelection;
   }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    EXPECT_NE(main, nullptr);
-    auto pixels = Tests::DrawWorld(game_->Renderer(), host_->World(), host_->Ui(),
-                                   main ? main->ToCamera() : Engine::Rendering::Camera{}, &icons_);
-    EXPECT_TRUE(Tests::SaveShot(pixels, "hero-panels", name));
-    return pixels;
-  }
-  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) {
-    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
-
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgradeAreDrawn) {

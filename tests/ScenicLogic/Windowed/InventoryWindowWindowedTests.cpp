@@ -33,7 +33,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 using namespace TW::RH;
@@ -47,22 +47,13 @@ const std::string kPanel = kWindow + "/Panel";
 const std::string kScroll = kPanel + "/lists/scroll";
 const std::string kInfo = kPanel + "/equipmentLayout/equipmentInfo";
 
-class InventoryWindowWindowed : public ::testing::Test {
+class InventoryWindowWindowed : public Tests::WindowedGameTest {
  protected:
+  InventoryWindowWindowed() : WindowedGameTest("inventory-window") {}
   void Start(int width, int height) {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH inventory", .width = width, .height = height, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    renderer_ = &game_->Renderer();
-    for (const char* sheet : {"Inline", "Items"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH inventory", .width = width, .height = height, .input = true}, {"Inline", "Items"});
   }
-  void TearDown() override { game_.reset(); }
 
-  void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
   // Enough items for the lists to scroll, a ring that can be upgraded now, and crystals.
   void Stock() {
     const auto inventory = Service<CoreLogic::Inventory::InventoryManager>();
@@ -73,34 +64,11 @@ class InventoryWindowWindowed : public ::testing::Test {
     inventory->AddItem(CoreLogic::Inventory::InventoryItem("scroll_armor", 3), true);
     Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 4000);
   }
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
-  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
-  void TapAt(Vector2 pixel) {
-    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-    loop_->Step();
-    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
-    loop_->Step();
-  }
   [[nodiscard]] float ScrollPosition() const {
     return host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>()->NormalizedPosition().y;
   }
   [[nodiscard]] ScenicLogic::Meta::Inventory::InventoryLayoutsController& Layouts() const {
     return *host_->Ui().Find(kPanel)->Get<ScenicLogic::Meta::Inventory::InventoryLayoutsController>();
-  }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    EXPECT_NE(main, nullptr);
-    auto pixels = Tests::DrawWorld(*renderer_, host_->World(), host_->Ui(),
-                                   main ? main->ToCamera() : Engine::Rendering::Camera{}, &icons_);
-    EXPECT_TRUE(Tests::SaveShot(pixels, "inventory-window", name));
-    return pixels;
-  }
-  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) {
-    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
   // Every level caption of the list equals the item's level; every currency slot shown its amount.
   void ExpectCaptionsMatchTheRules() {
@@ -115,12 +83,6 @@ class InventoryWindowWindowed : public ::testing::Test {
               "X" + std::to_string(Service<CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(
                         CoreLogic::Currency::CurrencyType::Soft)));
   }
-
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Platform::Sdl::GlRenderer* renderer_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnItemsPopUp) {

@@ -22,7 +22,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace TW::RH::Tests::ShopOfferWindowShots {
 namespace {
@@ -30,55 +30,15 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
-class ShopOfferWindowsWindowed : public ::testing::Test {
+class ShopOfferWindowsWindowed : public WindowedGameTest {
  protected:
+  ShopOfferWindowsWindowed() : WindowedGameTest("shop-offer-windows") {}
   void SetUp() override {
-    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    WindowedGame::Def def;
-    def.title = "RH shop offer windows";
-    def.width = kPortraitWidth;
-    def.height = kPortraitHeight;
-    def.input = true;
-    game_ = std::make_unique<WindowedGame>(def);
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Items", "Inline", "Rewards", "Chests"})
-      icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH shop offer windows", .width = kPortraitWidth, .height = kPortraitHeight, .input = true}, {"Items", "Inline", "Rewards", "Chests"});
+    if (!game_) return;
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away
   }
-  void TearDown() override { game_.reset(); }
-
-  [[nodiscard]] bool Up(const std::string& path) const {
-    const Engine::Ui::UiTestDriver ui(host_->Ui());
-    return ui.Exists(path) && ui.IsActive(path);
-  }
-  bool Open(const std::string& button, const std::string& window) {
-    Engine::Ui::UiTestDriver ui(host_->Ui());
-    if (!ui.Click(button)) return false;
-    return game_->RunUntil([&] { return Up(window); });
-  }
-  Platform::Sdl::Pixels Shot(const std::string& file) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    auto shot = DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), main->ToCamera(), &icons_);
-    EXPECT_TRUE(SaveShot(shot, "shop-offer-windows", file));
-    return shot;
-  }
-  std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path, float dx = 0.0f,
-                            float dy = 0.0f) const {
-    const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
-    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + TW::RH::Common::Vector2{dx, dy});
-    return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-  [[nodiscard]] std::string Text(const std::string& path) const {
-    return Engine::Ui::UiTestDriver(host_->Ui()).Text(path);
-  }
-
-  std::unique_ptr<WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(ShopOfferWindowsWindowed, TheStartWindowComesFromTheHubButtonAndItsDaysScrollByFingerAndWheel) {

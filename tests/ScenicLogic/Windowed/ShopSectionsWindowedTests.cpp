@@ -30,7 +30,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 using namespace TW::RH;
@@ -50,34 +50,13 @@ TW::RH::Common::Color Hex(uint32_t rgb) {
   return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-class ShopSectionsWindowed : public ::testing::Test {
+class ShopSectionsWindowed : public Tests::WindowedGameTest {
  protected:
+  ShopSectionsWindowed() : WindowedGameTest("shop-sections") {}
   void SetUp() override {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Inline", "Items", "Chests", "ShopPacks"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests", "ShopPacks"});
   }
-  void TearDown() override { game_.reset(); }
 
-  void LoadStageAtLevel5() {
-    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World()
-                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
-      results->Destroy();
-    auto& progression = *Service<CoreLogic::BattleLogic::BattleManager>()->Progression();
-    progression.AddExperience(progression.GetExperienceForLevel(5) - progression.Experience());
-    loop_->Step(120);
-  }
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
   [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const { return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>(); }
   // Scrolls the list so that the section's top is at the top of the view.
   void ScrollTo(const std::string& rect) {
@@ -87,13 +66,6 @@ class ShopSectionsWindowed : public ::testing::Test {
     const float offset = -section.AnchoredPosition().y;
     Scroll().SetVerticalNormalizedPosition(range > 0.0f ? 1.0f - std::min(1.0f, offset / range) : 1.0f);
     loop_->Step(3);
-  }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    Engine::Rendering::Camera camera;
-    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) camera = main->ToCamera();
-    auto pixels = Tests::DrawWorld(game_->Renderer(), host_->World(), host_->Ui(), camera, &icons_);
-    EXPECT_TRUE(Tests::SaveShot(pixels, "shop-sections", name));
-    return pixels;
   }
   void ExpectColour(const Platform::Sdl::Pixels& pixels, const std::string& path, Vector2 offset, uint32_t rgb,
                     const char* what) const {
@@ -110,16 +82,11 @@ class ShopSectionsWindowed : public ::testing::Test {
     loop_->Step();
     game_->ClickAt(game_->PixelOf(path));
   }
-  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
 
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
-  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel5());
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel(5));
   const auto shop = Service<CoreLogic::Shop::ShopManager>();
   const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
   wallet->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard,

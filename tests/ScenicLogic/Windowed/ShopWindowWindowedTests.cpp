@@ -39,7 +39,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 using namespace TW::RH;
@@ -53,69 +53,17 @@ const std::string kLootBoxShop = "BattleWindows/LootBoxShopWindow";
 const std::string kSlots = kLootBoxShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
 const std::string kWheel = "BattleWindows/EquipmentRouletteWindow";
 
-class ShopWindowWindowed : public ::testing::Test {
+class ShopWindowWindowed : public Tests::WindowedGameTest {
  protected:
+  ShopWindowWindowed() : WindowedGameTest("shop-window") {}
   void SetUp() override {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    renderer_ = &game_->Renderer();
-    for (const char* sheet : {"Inline", "Items", "Chests"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests"});
   }
-  void TearDown() override { game_.reset(); }
 
-  void LoadStageAtLevel2() {
-    ASSERT_TRUE(TW::RH::Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
-    if (auto* levelUps = host_->World()
-                             .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-      levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
-      results->Destroy();
-    auto& progression = *Service<CoreLogic::BattleLogic::BattleManager>()->Progression();
-    progression.AddExperience(progression.GetExperienceForLevel(2) - progression.Experience());
-    loop_->Step(120);
-  }
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_->RunUntil(done, frames); }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
-  void ClickAt(Vector2 pixel) { game_->ClickAt(pixel); }
-  ::testing::AssertionResult WalkTo(Vector3 target, const std::function<bool()>& arrived) {
-    return game_->WalkTo(target, arrived);
-  }
-  void TapAt(Vector2 pixel) {
-    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-    loop_->Step();
-    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
-    loop_->Step();
-  }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    Engine::Rendering::Camera camera;
-    if (const auto* main = Engine::Rendering::SceneCamera::Main(host_->World())) camera = main->ToCamera();
-    auto pixels = Tests::DrawWorld(*renderer_, host_->World(), host_->Ui(), camera, &icons_);
-    EXPECT_TRUE(Tests::SaveShot(pixels, "shop-window", name));
-    return pixels;
-  }
-  [[nodiscard]] std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) const {
-    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-  [[nodiscard]] std::string Text(const std::string& path) const { return Engine::Ui::UiTestDriver(host_->Ui()).Text(path); }
-
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Platform::Sdl::GlRenderer* renderer_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWheelAtItsZone) {
-  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel2());
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel(2));
   const auto shop = Service<CoreLogic::Shop::ShopManager>();
   shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Rich, 2);
   ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
@@ -212,7 +160,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
 }
 
 TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
-  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel2());
+  ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel(2));
   ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
   TapAt(PixelOf("BattleHud/Menu/ShopButton"));
   ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";

@@ -34,7 +34,7 @@
 #include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace {
 using namespace TW::RH;
@@ -51,19 +51,12 @@ const std::string kButton = kTaro + "/taroCardsButton";
 const std::string kRoot = kTaro + "/deck/root";
 const std::string kLegend = kTaro + "/legend";
 
-class TaroDeckWindowed : public ::testing::Test {
+class TaroDeckWindowed : public Tests::WindowedGameTest {
  protected:
+  TaroDeckWindowed() : WindowedGameTest("tarot-deck") {}
   void Start() {
-    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<Tests::WindowedGame>(
-        Tests::WindowedGame::Def{.title = "RH tarot", .width = kGameWidth, .height = kGameHeight, .input = true});
-    host_ = &game_->Host();
-    loop_ = &game_->Loop();
-    for (const char* sheet : {"Inline", "Items"})
-      icons_.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
-    icons_.SetDefaultInlineAsset("Inline");
+    OpenGame({.title = "RH tarot", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items"});
   }
-  void TearDown() override { game_.reset(); }
 
   // The deck's level, a rare and an epic card twice (one of each to wear) and a pair of common copies ready
   // to enhance.
@@ -74,27 +67,6 @@ class TaroDeckWindowed : public ::testing::Test {
                            "taro_storm_epic", "taro_storm_epic"})
       inventory->AddItem(CoreLogic::Inventory::InventoryItem(id, 1), true);
     Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 2000);
-  }
-  [[nodiscard]] bool Up(const std::string& path) const {
-    return host_->Ui().Find(path) != nullptr && host_->Ui().Find(path)->ActiveInHierarchy();
-  }
-  [[nodiscard]] Vector2 PixelOf(const std::string& path) const { return game_->PixelOf(path); }
-  void TapAt(Vector2 pixel) {
-    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-    Tests::PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-    loop_->Step();
-    Tests::PushFinger(SDL_FINGERUP, 1, pixel, screen);
-    loop_->Step();
-  }
-  void Press(Vector2 pixel, bool finger) {
-    if (finger)
-      TapAt(pixel);
-    else
-      game_->ClickAt(pixel);
-  }
-  bool WaitUp(const std::string& path) {
-    for (int frame = 0; frame < 60 && !Up(path); ++frame) loop_->Step();
-    return Up(path);
   }
   // From the HUD's bag to the deck.
   void OpenDeck(bool finger) {
@@ -115,16 +87,6 @@ class TaroDeckWindowed : public ::testing::Test {
     ADD_FAILURE() << "the grid shows no " << id;
     return kRoot;
   }
-  Platform::Sdl::Pixels Shot(const std::string& name) {
-    const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
-    auto pixels = Tests::DrawWorld(game_->Renderer(), host_->World(), host_->Ui(),
-                                   main ? main->ToCamera() : Engine::Rendering::Camera{}, &icons_);
-    EXPECT_TRUE(Tests::SaveShot(pixels, "tarot-deck", name));
-    return pixels;
-  }
-  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Vector2 at) {
-    return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
   // Every card's progress reads the copies the rules count; every level place's lock reads its level.
   void ExpectTextsMatchTheRules() {
     Engine::Ui::UiTestDriver ui(host_->Ui());
@@ -142,10 +104,6 @@ class TaroDeckWindowed : public ::testing::Test {
         EXPECT_EQ(ui.Text(slot->Owner().Path() + "/level/text"), "Level " + std::to_string(slot->UnlockLevel()));
   }
 
-  std::unique_ptr<Tests::WindowedGame> game_;
-  ScenicLogic::GameHost* host_ = nullptr;
-  Engine::TestLoop* loop_ = nullptr;
-  Engine::Ui::SpriteAtlas icons_;
 };
 
 TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwipedToItsSecondPage) {
