@@ -31,23 +31,11 @@ constexpr std::array<std::string_view, 14> kWorldManagers = {
     "SpecialItemSaleManager", "AdvertisementManager",     "AdaptiveRVManager",          "OfferManager",
     "RestorableRewardsManager", "BreakableObjectManager"};
 
-// The game in the first stage, started once for the whole program: a tick reads the game's state and
-// changes only what the clock moves.
-Bench::PlayedGame& WorldGame() {
-  static const std::unique_ptr<Bench::PlayedGame> game = [] {
-    auto made = std::make_unique<Bench::PlayedGame>();
-    made->PlayFirstStage();
-    return made;
-  }();
-  return *game;
-}
-
-CoreLogic::Container::CoreLogicManager& Rules() { return *WorldGame().Host().Core().CoreLogicManager(); }
-
 // The managers named, in tick order; `missing` counts the names the rules do not tick.
-std::vector<std::shared_ptr<ITickable>> WorldTickables(const std::vector<std::string_view>& names, int& missing) {
+std::vector<std::shared_ptr<ITickable>> WorldTickables(CoreLogic::Container::CoreLogicManager& rules,
+                                                      const std::vector<std::string_view>& names, int& missing) {
   std::vector<std::shared_ptr<ITickable>> found;
-  const auto sequence = Rules().TickSequence();
+  const auto sequence = rules.TickSequence();
   for (const std::string_view name : names) {
     bool present = false;
     for (const auto& entry : sequence) present = present || entry.Registration->Name == name;
@@ -59,8 +47,18 @@ std::vector<std::shared_ptr<ITickable>> WorldTickables(const std::vector<std::st
   return found;
 }
 
-void Tick(benchmark::State& state, const std::vector<std::shared_ptr<ITickable>>& tickables) {
-  const auto& time = Rules().Time();
+// The game in the first stage, one for each benchmark (each runs once, for its fixed count of iterations).
+std::unique_ptr<Bench::PlayedGame> InTheStage() {
+  auto game = std::make_unique<Bench::PlayedGame>();
+  game->PlayFirstStage();
+  return game;
+}
+CoreLogic::Container::CoreLogicManager& Rules(Bench::PlayedGame& game) { return *game.Host().Core().CoreLogicManager(); }
+
+// A tick reads the game's state and changes only what the clock moves.
+void Tick(benchmark::State& state, CoreLogic::Container::CoreLogicManager& rules,
+          const std::vector<std::shared_ptr<ITickable>>& tickables) {
+  const auto& time = rules.Time();
   for (auto _ : state) {
     const CoreLogic::TimeManagement::Timestamp now = time->GetTimestamp();
     for (const auto& tickable : tickables) tickable->Tick(now);
@@ -70,30 +68,38 @@ void Tick(benchmark::State& state, const std::vector<std::shared_ptr<ITickable>>
 
 void BM_WorldManagerTick(benchmark::State& state) {
   const std::string_view name = kWorldManagers.at(static_cast<size_t>(state.range(0)));
+  const auto game = InTheStage();
   int missing = 0;
-  const auto tickables = WorldTickables({name}, missing);
+  const auto tickables = WorldTickables(Rules(*game), {name}, missing);
   if (missing > 0) {
     state.SkipWithError("the rules tick no such manager");
     return;
   }
   state.SetLabel(std::string(name));
-  Tick(state, tickables);
+  Tick(state, Rules(*game), tickables);
 }
-BENCHMARK(BM_WorldManagerTick)->DenseRange(0, static_cast<int>(kWorldManagers.size()) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldManagerTick)
+    ->DenseRange(0, static_cast<int>(kWorldManagers.size()) - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1'000'000);
 
 void BM_EveryWorldManagerTick(benchmark::State& state) {
+  const auto game = InTheStage();
   int missing = 0;
-  const auto tickables = WorldTickables({kWorldManagers.begin(), kWorldManagers.end()}, missing);
+  const auto tickables = WorldTickables(Rules(*game), {kWorldManagers.begin(), kWorldManagers.end()}, missing);
   if (missing > 0) {
     state.SkipWithError("the rules tick fewer managers than the world has");
     return;
   }
-  Tick(state, tickables);
+  Tick(state, Rules(*game), tickables);
 }
-BENCHMARK(BM_EveryWorldManagerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryWorldManagerTick)->Unit(benchmark::kMicrosecond)->Iterations(1'000'000);
 
 // Every manager that ticks, as the root runs them.
-void BM_WholeRulesTick(benchmark::State& state) { Tick(state, Rules().GetTickables()); }
-BENCHMARK(BM_WholeRulesTick)->Unit(benchmark::kMicrosecond);
+void BM_WholeRulesTick(benchmark::State& state) {
+  const auto game = InTheStage();
+  Tick(state, Rules(*game), Rules(*game).GetTickables());
+}
+BENCHMARK(BM_WholeRulesTick)->Unit(benchmark::kMicrosecond)->Iterations(1'000'000);
 
 }  // namespace
