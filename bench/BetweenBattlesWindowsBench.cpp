@@ -1,12 +1,13 @@
 // links: bench_played_game
 // The windows a player opens between fights, in chapter_1's first stage on the packed content, headless:
 // each opened as the player opens it and drawn (the frame loop and the draw lists, as main() runs them),
-// one row of the table per window. "Opens" is the work of the frames from the request to the first frame
-// the window shows in: a window's content loads complete a frame after the request, so the opening spans a
-// few frames; the worst of them is counted beside it, and the first opening of the run (templates read
-// and built for the first time) too. "FrameWithItOpen" is a played frame with the window on screen.
-// Last, the shop with every section filled (6 chest slots, 4 premium chests with two buttons each, 6 coin
-// packs, 3 crystal lines, 20 offers, 2 special packs), the packed content widened to that in a copy.
+// one row of the table per window, each on a game of its own. "Opens" is the press or request and the
+// frames up to the first one that draws the window: a window's content loads complete a frame after the
+// request, so an opening spans a frame or two; the worst of them is counted beside it, and the game's first
+// opening of the window (its template read and built for the first time) too. "FrameWithWindowOpen" is a
+// played frame with the window on screen. Last, the shop with every section filled (6 chest slots, 4
+// premium chests with two buttons each, 6 coin packs, 3 crystal lines, 20 offers, 2 special packs), the
+// packed content widened to that in a copy; the slots each section shows are counted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ using namespace TW::RH;
 namespace fs = std::filesystem;
 namespace Types = ScenicLogic::Battle::Types;
 
+const std::string kInventoryButton = "BattleHud/InventoryButton";
 const std::string kInventory = "BattleWindows/InventoryBattleWindow/Panel";
 const std::string kTaroDeck = "BattleWindows/InventoryBattleWindow/Panel/taroCards/deck/root";
 
@@ -75,9 +77,10 @@ std::function<void(Bench::PlayedGame&)> Press(std::string path) {
 }
 void CloseWindow(Bench::PlayedGame& game) { game.CloseActiveWindow(); }
 
+// The inventory, from the HUD's bag, for the panels inside it.
 void OpenInventory(Bench::PlayedGame& game) {
   if (game.Up(kInventory)) return;
-  game.RequestWindow(std::make_shared<Types::InventoryData>());
+  if (!game.Click(kInventoryButton)) throw std::runtime_error("the HUD's bag takes no press");
   if (!game.FramesUntil([&game] { return game.Up(kInventory); })) throw std::runtime_error("the inventory never opened");
   game.Frame();
   game.Frame();
@@ -90,7 +93,7 @@ std::shared_ptr<Types::IWindowData> Make() {
 
 const std::array<WindowCase, 10>& Cases() {
   static const std::array<WindowCase, 10> cases = {{
-      {"Inventory", nullptr, Press("BattleHud/InventoryButton"), Shown(Types::InventoryData::kWindowName), CloseWindow},
+      {"Inventory", nullptr, Press(kInventoryButton), Shown(Types::InventoryData::kWindowName), CloseWindow},
       {"Fusion", nullptr, Request(Make<Types::FusionWindowData>), Shown(Types::FusionWindowData::kWindowName),
        CloseWindow},
       {"HeroSelection", OpenInventory, Press(kInventory + "/equipmentLayout/heroesButton"),

@@ -6,6 +6,7 @@
 // renderer's time, not the game's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,7 +76,6 @@ class PlayedGame {
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return game_.Host(); }
   [[nodiscard]] Tests::HeadlessGame& Game() { return game_; }
-  [[nodiscard]] const Engine::Rendering::SceneDrawList& SceneList() const { return scene_; }
   [[nodiscard]] const Engine::Rendering::UiDrawList& UiList() const { return ui_; }
   // The meshes the scene list draws.
   [[nodiscard]] size_t Meshes() const;
