@@ -1,5 +1,5 @@
 // links: ScenicLogic
-// Start-up to the first played frame, headless, over the packed content: from making the game to the
+// Start-up to the hub's first frame, headless, over the packed content: from making the game to the
 // frame after the loading screen is hidden (at least 0.5 s of real time after progress 100, the
 // screen's floor). Frames run back to back with their real durations. A first start (no saves) and a
 // next start (reading the saves back); the resident memory after start-up is reported as a counter.

@@ -3,9 +3,11 @@
 // battle.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,9 @@ class HeadlessGame {
   static constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
 
   // With `tutorial` the game starts as a new player's does, the tutorial on; else it is switched off.
-  explicit HeadlessGame(uint32_t seed = 12345, bool tutorial = false) : seed_(seed) {
+  // `content` is the packed content folder the game reads.
+  explicit HeadlessGame(uint32_t seed = 12345, bool tutorial = false, std::filesystem::path content = ContentDir())
+      : seed_(seed), content_(std::move(content)) {
     if (!tutorial) SwitchTutorialOff(dir_.Path());
     Start();
   }
@@ -99,7 +103,7 @@ class HeadlessGame {
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     ScenicLogic::GameHostDef def;
-    def.content = ContentDir();
+    def.content = content_;
     def.application = application_.get();
     def.clock = &clock_;
     def.seed = seed_;
@@ -119,6 +123,7 @@ class HeadlessGame {
   }
 
   uint32_t seed_;
+  std::filesystem::path content_;
   TempDir dir_;
   LoopClock clock_{kStartMilliseconds};
   std::unique_ptr<Engine::Application> application_;
