@@ -41,16 +41,16 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using CL::Shop::ChestKeyType;
 
-const std::string kWindow = "BattleWindows/LootBoxShopWindow";
-const std::string kContent = kWindow + "/Panel/Scroll/Viewport/Content/";
+const std::string kShopWindow = "BattleWindows/LootBoxShopWindow";
+const std::string kContent = kShopWindow + "/Panel/Scroll/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
 const std::string kCoins = kContent + "coinRect/CoinPacks/Slots/";
 const std::string kCrystals = kContent + "cristalRect/CrystalPacks/Slots/";
 const std::string kSpecial = kContent + "specialPackRect/SpecialPacks/";
 const std::string kOffers = kContent + "offersRect/Offers/";
-const std::string kOpening = kWindow + "/PremiumChestOpen";
-const std::string kInfo = kWindow + "/PremiumChestInfo";
-const std::string kConfirm = kWindow + "/Confirm";
+const std::string kOpening = kShopWindow + "/PremiumChestOpen";
+const std::string kInfo = kShopWindow + "/PremiumChestInfo";
+const std::string kConfirm = kShopWindow + "/Confirm";
 
 class PlayedShopSections : public ::testing::Test {
  protected:
@@ -73,12 +73,12 @@ class PlayedShopSections : public ::testing::Test {
   void Open() {
     ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); })) << "the HUD's shop button";
     ASSERT_TRUE(ui_.Click("BattleHud/Menu/ShopButton"));
-    ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Window() != nullptr && Window()->IsShown(); }));
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow) && Window() != nullptr && Window()->IsShown(); }));
     game_->Run(3);
   }
   // Scrolls the section list until the section's top is at the top of its view: a press lands on what shows.
   void ScrollTo(const std::string& rect) {
-    const std::string scroll = kWindow + "/Panel/Scroll";
+    const std::string scroll = kShopWindow + "/Panel/Scroll";
     const float range = ui_.Get(kContent.substr(0, kContent.size() - 1)).Size().y - ui_.Get(scroll + "/Viewport").Size().y;
     const float offset = -ui_.Get(kContent + rect).AnchoredPosition().y;
     ui_.Get(scroll).Get<Engine::Ui::ScrollArea>()->SetVerticalNormalizedPosition(
@@ -86,7 +86,7 @@ class PlayedShopSections : public ::testing::Test {
     game_->Run(2);
   }
   void Close() {
-    ASSERT_TRUE(ui_.Click(kWindow + "/Panel/closeButton"));
+    ASSERT_TRUE(ui_.Click(kShopWindow + "/Panel/closeButton"));
     game_->Run(5);
   }
   // The one panel the button shows.
@@ -179,7 +179,7 @@ TEST_F(PlayedShopSections, EachPremiumButtonPaysTheWayThePackAndTheWalletAllow) 
   ui_.PressBack();
   game_->Run(2);
   EXPECT_FALSE(Up(kInfo));
-  EXPECT_TRUE(Up(kWindow)) << "the back key closed only the information";
+  EXPECT_TRUE(Up(kShopWindow)) << "the back key closed only the information";
 }
 
 TEST_F(PlayedShopSections, AChestBoughtWithExactlyItsGoldOpensOnTheStageAndRevealsItsGearCardByCard) {
@@ -500,11 +500,11 @@ TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTur
   ASSERT_TRUE(ui_.Click(slot + "hardButton"));
   game_->Run(2);
   ASSERT_EQ(events.Of<SL::Meta::Meta_ShopSpecialWindowEvent>().size(), 1u);
-  EXPECT_TRUE(Up(kWindow + "/TopUp"));
+  EXPECT_TRUE(Up(kShopWindow + "/TopUp"));
   EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, 7) << "its canvas at 6, plus one";
   EXPECT_EQ(events.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_gold");
-  ASSERT_TRUE(ui_.Click(kWindow + "/TopUp/strip/closeButton"));
-  EXPECT_FALSE(Up(kWindow + "/TopUp"));
+  ASSERT_TRUE(ui_.Click(kShopWindow + "/TopUp/strip/closeButton"));
+  EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
   EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, -1);
 
   // The day's openings are saved.
