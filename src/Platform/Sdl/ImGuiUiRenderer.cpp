@@ -55,9 +55,22 @@ ImGuiUiRenderer::~ImGuiUiRenderer() {
   ImGui::DestroyContext(context_);
 }
 
-void ImGuiUiRenderer::ProcessEvent(const SDL_Event& event) {
+bool ImGuiUiRenderer::ProcessEvent(const SDL_Event& event) {
   ImGui::SetCurrentContext(context_);
   ImGui_ImplSDL2_ProcessEvent(&event);
+  // The flags are ImGui's view as of its last frame, which is what the developer saw when acting.
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
+  }
 }
 
 void ImGuiUiRenderer::LoadPendingFonts() {

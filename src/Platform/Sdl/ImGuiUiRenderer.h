@@ -27,8 +27,10 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   ImGuiUiRenderer(const ImGuiUiRenderer&) = delete;
   ImGuiUiRenderer& operator=(const ImGuiUiRenderer&) = delete;
 
-  // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels).
-  void ProcessEvent(const SDL_Event& event);
+  // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels). True when the event is
+  // ImGui's alone: a press, move or wheel over a debug window, or a key or text typed into one. Releases
+  // and window events are never taken, so a press the game started always ends in the game.
+  bool ProcessEvent(const SDL_Event& event);
   // Draws `list` over whatever the frame holds so far, then the developer windows (when given) over it.
   void Draw(const Engine::Rendering::UiDrawList& list, const Engine::Rendering::DebugWindows* debugWindows = nullptr);
 
