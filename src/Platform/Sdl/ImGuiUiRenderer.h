@@ -49,6 +49,11 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   void LoadPendingFonts();
 
   ImGuiContext* context_ = nullptr;
+  // The pointer as the events last placed it, in window pixels; none once it left the window. The debug
+  // windows take it from here, so that they and the game read the same pointer.
+  bool pointerInWindow_ = false;
+  float pointerX_ = 0.0f;
+  float pointerY_ = 0.0f;
   std::filesystem::path contentRoot_;
   std::unordered_map<std::string, ImFont*> fonts_;
   std::set<std::string> pendingFonts_;

@@ -100,10 +100,9 @@ TEST(CheatPanelWindowed, APressOnThePanelNeverReachesTheGameAndThePagesOfTheSave
     game.Loop().Step();
     (void)DrawFrame(game);
   };
-  // Dear ImGui reads the pointer from the display, not from the queued events: the pointer is put there
-  // first, and the press then comes as the player's would.
+  // The pointer comes over the spot first, as the player's does before a press.
   const auto pressAndDrag = [&](Common::Vector2 at) {
-    SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(at.x), static_cast<int>(at.y));
+    Tests::PushMouse(SDL_MOUSEMOTION, at);
     for (int frame = 0; frame < 3; ++frame) step();
     Tests::MouseDrag(step, at, {0.0f, 100.0f});
   };
