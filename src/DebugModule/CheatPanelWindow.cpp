@@ -85,7 +85,7 @@ void PickDropdown(const char* label, const std::vector<std::string>& options, si
   if (Dropdown(label, options, now) && now != pick) picked(now);
 }
 
-void DrawSavePages(CheatPanel& panel) {
+void DrawLoadWavesAndSaves(CheatPanel& panel) {
   CheatPages& actions = panel.actions;
   const Cheats::PagesController& pages = panel.pages;
   if (pages.IsPageVisible("Load") && ImGui::CollapsingHeader("Load", ImGuiTreeNodeFlags_DefaultOpen)) {
@@ -190,7 +190,7 @@ void DrawCheatPanel(CheatPanel& panel) {
   ImGui::Separator();
   DrawPages(panel);
   DrawWorldPages(panel);
-  DrawSavePages(panel);
+  DrawLoadWavesAndSaves(panel);
   ImGui::Separator();
   DrawReadouts(panel);
   ImGui::End();
