@@ -140,7 +140,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
   input.SetAxes(&host.InputAxes());
   if (gl) {
     host.Loop().SetPlatformEvents(
-        [&] { input.Poll([&](const auto& event) { gl->Ui().ProcessEvent(event); }); });
+        [&] { input.Poll([&](const auto& event) { return gl->Ui().ProcessEvent(event); }); });
   }
   Engine::Rendering::Camera camera;
   Engine::Rendering::SceneDrawList scene;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -124,6 +125,8 @@ CheatPages::CheatPages(CheatPanelServices services, const CheatPanelSettings& se
   }
   if (services_.items) itemIds_ = Cheat::Cheat_GetItems(*services_.items);
   if (services_.battle) rateText = fmt::format("{}", services_.battle->ResourceRate());
+  loadChapters_ = ChapterIds();
+  SetChapters(0);
 }
 
 std::vector<std::string> CheatPages::NpcNames() {
@@ -197,6 +200,89 @@ void CheatPages::UnlockAllChapters() {
 void CheatPages::CompleteAllChapters() {
   if (!services_.chapters) return;
   for (const auto& id : ChapterIds()) Cheat::Unlock(*services_.chapters, id, services_.chapters->GetChapterStagesCount(id));
+}
+
+namespace {
+
+// The chapter's stages, none for a chapter the chapter data does not hold.
+const std::vector<CoreLogic::Chapters::StageData>* StagesOf(const CoreLogic::Chapters::ChaptersManager& chapters,
+                                                          const std::string& id) {
+  try {
+    return &chapters.ChapterData(id).Stages();
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void CheatPages::SetChapters(size_t index) {
+  loadStages_.clear();
+  chapterId_ = index < loadChapters_.size() ? loadChapters_[index] : std::string();
+  loadChapterPick = index;
+  const auto* stages = services_.chapters ? StagesOf(*services_.chapters, chapterId_) : nullptr;
+  if (stages != nullptr)
+    for (const auto& stage : *stages) loadStages_.push_back(fmt::format("{}", stage.ID));
+  SetStages(0);
+}
+
+void CheatPages::SetStages(size_t index) {
+  loadLevels_.clear();
+  stageId_ = static_cast<int32_t>(index);
+  loadStagePick = index;
+  const auto* stages = services_.chapters ? StagesOf(*services_.chapters, chapterId_) : nullptr;
+  if (stages != nullptr && index < stages->size()) {
+    for (const auto& [level, weight] : (*stages)[index].LevelNameToProbWeight) loadLevels_.push_back(level);
+    // The table keeps no order of its own: listed by name, so the page reads the same on every start.
+    std::sort(loadLevels_.begin(), loadLevels_.end());
+  }
+  SetLevels(0);
+}
+
+void CheatPages::SetLevels(size_t index) {
+  levelId_ = index < loadLevels_.size() ? loadLevels_[index] : std::string();
+  loadLevelPick = index;
+}
+
+void CheatPages::Load() { CheatStart(chapterId_, stageId_, levelId_); }
+
+void CheatPages::CheatStart(const std::string& chapter, int32_t stage, const std::string& level) {
+  if (!services_.battle || !services_.chapters || !services_.chapters->ChapterExists(chapter)) return;
+  auto& cheats = services_.battle->CheatManager();
+  cheats.IsUseCheat = true;
+  services_.chapters->SelectChapter(chapter);
+  cheats.Stage = stage;
+  cheats.LevelName = level;
+  if (services_.startChapterRequest) services_.startChapterRequest();
+}
+
+void CheatPages::SetMobWavesLevel() {
+  const auto level = Read32(mobWavesText, "the mob waves level");
+  if (level && services_.mobsWaves) services_.mobsWaves->Cheat_SetMobsWaveFromLevel(*level);
+}
+
+void CheatPages::SaveBackup() {
+  if (services_.saveBackup) services_.saveBackup();
+}
+
+bool CheatPages::BackupLoadOn() const {
+  return services_.saveSwitches && services_.saveSwitches->UseBackupSaveOnStartCheatActivity();
+}
+
+std::string CheatPages::BackupLoadLabel() const { return BackupLoadOn() ? "backup file load" : "default file load"; }
+
+void CheatPages::SetBackupLoadOn(bool on) {
+  if (services_.saveSwitches) services_.saveSwitches->SetUseBackupSaveOnStartCheatActivity(on);
+}
+
+bool CheatPages::SaveResetOn() const {
+  return services_.saveSwitches && services_.saveSwitches->ResetSaveOnStartCheatActivity();
+}
+
+std::string CheatPages::SaveResetLabel() const { return SaveResetOn() ? "on" : "off"; }
+
+void CheatPages::SetSaveResetOn(bool on) {
+  if (services_.saveSwitches) services_.saveSwitches->SetResetSaveOnStartCheatActivity(on);
 }
 
 void CheatPages::CompleteStage() {

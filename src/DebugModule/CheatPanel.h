@@ -26,7 +26,9 @@
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "DebugModule/ISaveCheatsSettings.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Project::Scripts::Debug {
@@ -184,6 +186,14 @@ struct CheatPanelServices {
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters;
   std::shared_ptr<CoreLogic::Talents::TalentManager> talents;
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisement;
+  std::shared_ptr<CoreLogic::GameModes::MobsWave::MobsWavesManager> mobsWaves;
+  // The save switches of the next start.
+  std::shared_ptr<ISaveCheatsSettings> saveSwitches;
+  // Copies every save to its backup.
+  std::function<void()> saveBackup;
+  // Starts the chapter just selected: the tutorial goes off and the interface's input is blocked, the
+  // chapter loads behind the loading screen, and the input comes back once it stands.
+  std::function<void()> startChapterRequest;
   // Calls an offering character onto the stage (the characters live with the interface).
   std::function<void(CoreLogic::BattleLogic::NpcManagement::NpcType)> callNpc;
   // Marks a tutorial step done (the tutorial lives with the interface).
@@ -252,6 +262,32 @@ class CheatPages {
   // The multiplier of the run's experience, souls and crystals, as typed; read when the panel is made.
   std::string rateText;
   void SetResourceRate();
+  // Chapter load: every chapter; a chapter's stages by id; a stage's levels by name. Picking one fills the
+  // options below it and picks their first.
+  [[nodiscard]] const std::vector<std::string>& LoadChapterOptions() const { return loadChapters_; }
+  [[nodiscard]] const std::vector<std::string>& LoadStageOptions() const { return loadStages_; }
+  [[nodiscard]] const std::vector<std::string>& LoadLevelOptions() const { return loadLevels_; }
+  void SetChapters(size_t index);
+  void SetStages(size_t index);
+  void SetLevels(size_t index);
+  // Starts the picked chapter; the stage (its position in the chapter) and the level are noted in the
+  // run's cheat switches, which the run does not follow.
+  void Load();
+  void CheatStart(const std::string& chapter, int32_t stage, const std::string& level);
+  [[nodiscard]] const std::string& LoadChapterId() const { return chapterId_; }
+  [[nodiscard]] int32_t LoadStageId() const { return stageId_; }
+  [[nodiscard]] const std::string& LoadLevelId() const { return levelId_; }
+  // Mob waves: the arena's best reached level, as typed.
+  std::string mobWavesText = "0";
+  void SetMobWavesLevel();
+  // Saves: a backup copy now; the next start's backup read and reset.
+  void SaveBackup();
+  [[nodiscard]] bool BackupLoadOn() const;
+  [[nodiscard]] std::string BackupLoadLabel() const;
+  void SetBackupLoadOn(bool on);
+  [[nodiscard]] bool SaveResetOn() const;
+  [[nodiscard]] std::string SaveResetLabel() const;
+  void SetSaveResetOn(bool on);
 
   // The picks of the pages' dropdowns.
   size_t abilityPick = 0;
@@ -259,6 +295,9 @@ class CheatPages {
   size_t keyPick = 0;
   size_t chapterPick = 0;
   size_t npcPick = 0;
+  size_t loadChapterPick = 0;
+  size_t loadStagePick = 0;
+  size_t loadLevelPick = 0;
 
   [[nodiscard]] const std::shared_ptr<CoreLogic::BattleLogic::BattleManager>& Battle() const {
     return services_.battle;
@@ -271,6 +310,12 @@ class CheatPages {
   HesoyamAmounts hesoyam_;
   std::vector<std::string> abilityIds_;
   std::vector<std::string> itemIds_;
+  std::vector<std::string> loadChapters_;
+  std::vector<std::string> loadStages_;
+  std::vector<std::string> loadLevels_;
+  std::string chapterId_;
+  int32_t stageId_ = 0;
+  std::string levelId_;
 };
 
 // The whole panel, as the battle interface builds it with cheats on.

@@ -78,6 +78,41 @@ void DrawWorldPages(CheatPanel& panel) {
   }
 }
 
+// A dropdown whose pick, when changed, is handed to `picked`.
+template <typename Picked>
+void PickDropdown(const char* label, const std::vector<std::string>& options, size_t pick, Picked picked) {
+  size_t now = pick;
+  if (Dropdown(label, options, now) && now != pick) picked(now);
+}
+
+void DrawLoadWavesAndSaves(CheatPanel& panel) {
+  CheatPages& actions = panel.actions;
+  const Cheats::PagesController& pages = panel.pages;
+  if (pages.IsPageVisible("Load") && ImGui::CollapsingHeader("Load", ImGuiTreeNodeFlags_DefaultOpen)) {
+    PickDropdown("chapter##load", actions.LoadChapterOptions(), actions.loadChapterPick,
+                 [&](size_t i) { actions.SetChapters(i); });
+    PickDropdown("stage##load", actions.LoadStageOptions(), actions.loadStagePick,
+                 [&](size_t i) { actions.SetStages(i); });
+    PickDropdown("level##load", actions.LoadLevelOptions(), actions.loadLevelPick,
+                 [&](size_t i) { actions.SetLevels(i); });
+    if (ImGui::Button("load chapter")) actions.Load();
+  }
+  if (pages.IsPageVisible("Mob waves") && ImGui::CollapsingHeader("Mob waves", ImGuiTreeNodeFlags_DefaultOpen)) {
+    TextField("waves level", actions.mobWavesText);
+    ImGui::SameLine();
+    if (ImGui::Button("set waves level")) actions.SetMobWavesLevel();
+  }
+  if (pages.IsPageVisible("Saves") && ImGui::CollapsingHeader("Saves", ImGuiTreeNodeFlags_DefaultOpen)) {
+    if (ImGui::Button("save backup")) actions.SaveBackup();
+    ImGui::SameLine();
+    bool backup = actions.BackupLoadOn();
+    if (ImGui::Checkbox(actions.BackupLoadLabel().c_str(), &backup)) actions.SetBackupLoadOn(backup);
+    bool reset = actions.SaveResetOn();
+    const std::string resetLabel = "reset saves at the next start: " + actions.SaveResetLabel();
+    if (ImGui::Checkbox(resetLabel.c_str(), &reset)) actions.SetSaveResetOn(reset);
+  }
+}
+
 void DrawPages(CheatPanel& panel) {
   CheatPages& actions = panel.actions;
   const Cheats::PagesController& pages = panel.pages;
@@ -128,6 +163,7 @@ void DrawReadouts(CheatPanel& panel) {
 }  // namespace
 
 void DrawCheatPanel(CheatPanel& panel) {
+  constexpr size_t kTogglesPerRow = 5;
   constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize;
   if (panel.menu.OpenButtonVisible()) {
     ImGui::SetNextWindowPos({8.0f, 56.0f}, ImGuiCond_Always);
@@ -148,12 +184,13 @@ void DrawCheatPanel(CheatPanel& panel) {
   const auto& entries = panel.pages.Pages();
   for (size_t i = 0; i < entries.size(); ++i) {
     bool on = entries[i].toggle;
-    if (i > 0) ImGui::SameLine();
+    if (i % kTogglesPerRow != 0) ImGui::SameLine();
     if (ImGui::Checkbox(entries[i].page.c_str(), &on)) panel.pages.SetToggle(i, on);
   }
   ImGui::Separator();
   DrawPages(panel);
   DrawWorldPages(panel);
+  DrawLoadWavesAndSaves(panel);
   ImGui::Separator();
   DrawReadouts(panel);
   ImGui::End();

@@ -144,7 +144,7 @@ class WhenDone {
 GameCore::GameCore(GameCoreServices services, std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : services_(std::move(services)),
       eventManager_(std::move(eventManager)),
-      saveCheats_(std::make_unique<SaveCheats::SaveCheatsController>(
+      saveCheats_(std::make_shared<SaveCheats::SaveCheatsController>(
           std::make_shared<ScenicPreferences>(services_.preferences))),
       crashReporter_(services_.application->DataFolder()) {}
 
@@ -313,6 +313,8 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
   }
   services.AddInstance<CoreLogic::Events::EventManager>(eventManager_);
   services.AddInstance<CoreLogic::ILog>(logger_);
+  // The developer panel's save pages reach the save switches only in a start with cheats on.
+  if (config_->EnableCheats) services.AddInstance<SaveCheats::SaveCheatsController>(saveCheats_);
   // The pools ask the memory watch's last sample before they keep a returned object.
   services.AddInstance(std::make_shared<const Common::Pooling::PoolServices>(Common::Pooling::PoolServices{
       services_.scheduler, &services_.loop->GetTime(), services_.log, []() -> std::optional<bool> {

@@ -270,7 +270,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   std::optional<TW::RH::Settings::PlatformSetting> platformSetting_;
   std::shared_ptr<CoreLogic::ILog> logger_;
   // The save store asks the developer switches on every lookup; they outlive the containers.
-  std::unique_ptr<SaveCheats::SaveCheatsController> saveCheats_;
+  std::shared_ptr<SaveCheats::SaveCheatsController> saveCheats_;
   std::shared_ptr<CoreLogic::Container::ServiceProvider> serviceProvider_;
   std::shared_ptr<Loader::Saves::PerFileStateProvider> stateProvider_;
   std::unique_ptr<CoreLogic::Container::CoreLogicManager> coreLogicManager_;

@@ -22,6 +22,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterWorldComponents(registry);
+  RegisterDemoComponents(registry);
   RegisterGameModesComponents(registry);
   RegisterDungeonsComponents(registry);
   RegisterLocationMapComponents(registry);

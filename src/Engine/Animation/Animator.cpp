@@ -133,6 +133,11 @@ bool Animator::TryTransition() {
   return false;
 }
 
+void Animator::Play(std::string_view state) {
+  if (!set_) return;
+  if (const int found = set_->FindState(state); found >= 0) Enter(found);
+}
+
 void Animator::Enter(int state) {
   state_ = state;
   stateTime_ = 0.0f;

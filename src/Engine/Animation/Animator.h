@@ -49,6 +49,9 @@ class Animator final : public Component {
   // Installs a set (none to stop animating): its default state at time 0, its parameters at their defaults.
   void SetAnimationSet(std::shared_ptr<const AnimationSet> set);
   [[nodiscard]] const std::shared_ptr<const AnimationSet>& GetAnimationSet() const { return set_; }
+  // Enters the named state at time 0 at once, whatever the transitions say; a name the set does not hold
+  // (or no set) changes nothing.
+  void Play(std::string_view state);
 
   [[nodiscard]] float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }

@@ -106,6 +106,9 @@ class ParticleSystem final : public Component {
   void SetStartColor(const Common::Color& color) { startColor_ = color; }
   [[nodiscard]] float RateOverTime() const { return rateOverTime_; }
   void SetRateOverTime(float perSecond) { rateOverTime_ = perSecond; }
+  // Particles alive at once at most; births past it are skipped.
+  [[nodiscard]] int32_t MaxParticles() const { return maxParticles_; }
+  void SetMaxParticles(int32_t count) { maxParticles_ = count; }
   [[nodiscard]] const std::vector<Burst>& Bursts() const { return bursts_; }
   // Replaces the count of burst `index`; an index out of range is ignored.
   void SetBurstCount(size_t index, int32_t count);

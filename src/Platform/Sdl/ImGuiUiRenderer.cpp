@@ -55,9 +55,40 @@ ImGuiUiRenderer::~ImGuiUiRenderer() {
   ImGui::DestroyContext(context_);
 }
 
-void ImGuiUiRenderer::ProcessEvent(const SDL_Event& event) {
+bool ImGuiUiRenderer::ProcessEvent(const SDL_Event& event) {
   ImGui::SetCurrentContext(context_);
   ImGui_ImplSDL2_ProcessEvent(&event);
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      pointerInWindow_ = true;
+      pointerX_ = static_cast<float>(event.motion.x);
+      pointerY_ = static_cast<float>(event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      pointerInWindow_ = true;
+      pointerX_ = static_cast<float>(event.button.x);
+      pointerY_ = static_cast<float>(event.button.y);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointerInWindow_ = false;
+      break;
+    default:
+      break;
+  }
+  // The flags are ImGui's view as of its last frame, which is what the developer saw when acting.
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
+  }
 }
 
 void ImGuiUiRenderer::LoadPendingFonts() {
@@ -143,6 +174,8 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list,
   LoadPendingFonts();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The back-end asks the display where the pointer is; the events say it first.
+  if (pointerInWindow_) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
   ImGui::NewFrame();
   ImDrawList* draw = ImGui::GetBackgroundDrawList();
   const ImVec2 white = ImGui::GetFontTexUvWhitePixel();

@@ -27,8 +27,10 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   ImGuiUiRenderer(const ImGuiUiRenderer&) = delete;
   ImGuiUiRenderer& operator=(const ImGuiUiRenderer&) = delete;
 
-  // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels).
-  void ProcessEvent(const SDL_Event& event);
+  // Passes an SDL event to ImGui (keyboard and mouse state of the debug panels). True when the event is
+  // ImGui's alone: a press, move or wheel over a debug window, or a key or text typed into one. Releases
+  // and window events are never taken, so a press the game started always ends in the game.
+  bool ProcessEvent(const SDL_Event& event);
   // Draws `list` over whatever the frame holds so far, then the developer windows (when given) over it.
   void Draw(const Engine::Rendering::UiDrawList& list, const Engine::Rendering::DebugWindows* debugWindows = nullptr);
 
@@ -47,6 +49,11 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   void LoadPendingFonts();
 
   ImGuiContext* context_ = nullptr;
+  // The pointer as the events last placed it, in window pixels; none once it left the window. The debug
+  // windows take it from here, so that they and the game read the same pointer.
+  bool pointerInWindow_ = false;
+  float pointerX_ = 0.0f;
+  float pointerY_ = 0.0f;
   std::filesystem::path contentRoot_;
   std::unordered_map<std::string, ImFont*> fonts_;
   std::set<std::string> pendingFonts_;

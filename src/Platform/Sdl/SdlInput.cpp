@@ -29,10 +29,10 @@ SdlInput::~SdlInput() {
   if (controller_) SDL_GameControllerClose(controller_);
 }
 
-void SdlInput::Poll(const std::function<void(const SDL_Event&)>& observer) {
+void SdlInput::Poll(const std::function<bool(const SDL_Event&)>& observer) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (observer) observer(event);
+    if (observer && observer(event)) continue;
     Handle(event);
   }
 }

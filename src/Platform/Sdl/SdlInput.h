@@ -41,8 +41,9 @@ class SdlInput {
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
 
-  // Reads every pending event; `observer` (the ImGui layer) sees each one first.
-  void Poll(const std::function<void(const SDL_Event&)>& observer = {});
+  // Reads every pending event; `observer` (the ImGui layer) sees each one first, and an event it answers
+  // true for is its own: the game does not see it.
+  void Poll(const std::function<bool(const SDL_Event&)>& observer = {});
   // Handles one event; Poll calls it, tests may feed events directly.
   void Handle(const SDL_Event& event);
 

@@ -152,6 +152,22 @@ TEST_F(MobsWavesManagerTest, ACheckpointBanksPaysTheGroupOnceAndSavesAndADeathFo
   EXPECT_EQ(waves.MaxAchievedLevel(), 1);
 }
 
+// The developer's shortcut banks any level, below the banked one too, and a restart keeps it.
+TEST_F(MobsWavesManagerTest, TheCheatBanksTheGivenLevelWhateverWasBankedBefore) {
+  {
+    auto& waves = Waves(Start(kWaves));
+    waves.Cheat_SetMobsWaveFromLevel(2);
+    EXPECT_TRUE(waves.AllWavesCompleted());
+    int32_t needed = 0;
+    EXPECT_FALSE(waves.IsEnoughCharacterLevelToNextWave(5, needed)) << "no wave left to open";
+    waves.Cheat_SetMobsWaveFromLevel(1);
+    EXPECT_FALSE(waves.IsEnoughCharacterLevelToNextWave(1, needed));
+    EXPECT_EQ(needed, 2) << "the level-2 wave is open again, for a hero of level 2";
+    EXPECT_TRUE(waves.IsEnoughCharacterLevelToNextWave(2, needed));
+  }
+  EXPECT_EQ(Waves(Restart(kWaves)).MaxAchievedLevel(), 1);
+}
+
 TEST_F(MobsWavesManagerTest, TheOffersReadTheirCurrencyByNumberOrNameAndCreditTheirReward) {
   auto& rules = Start(kWaves);
   auto& waves = Waves(rules);

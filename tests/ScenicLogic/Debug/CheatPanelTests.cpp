@@ -22,6 +22,9 @@
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
+#include "ScenicLogic/SaveCheats/SaveCheatsController.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
 namespace {
 
@@ -283,6 +286,124 @@ TEST(CheatPanelPlayed, TheTalentsButtonTakesEveryStepAndMarksTheTalentTutorialDo
   const auto tutorial = Service<TW::RH::ScenicLogic::Tutorial::TutorialManager>();
   EXPECT_TRUE(tutorial->IsStepCompleted("Step_Talent_1"));
   EXPECT_TRUE(tutorial->IsStepCompleted("Step_Talent_2"));
+}
+
+// The load blocks the interface's input as it asks for the chapter; nothing else lifts that block, so the
+// chapter's start behind the loading screen must.
+TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock) {
+  HeadlessGame game;
+  SwitchCheats(game.DataFolder(), true);
+  game.Restart();
+  game.WaitForStage();
+  ASSERT_NE(BattleUi(game), nullptr);
+  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  ASSERT_NE(panel, nullptr);
+  CheatPages& load = panel->actions;
+  auto chapters = Service<TW::RH::CoreLogic::Chapters::ChaptersManager>();
+  EXPECT_EQ(load.LoadChapterOptions(), chapters->AllChapterIds());
+  const auto at = std::find(load.LoadChapterOptions().begin(), load.LoadChapterOptions().end(), "chapter_2");
+  ASSERT_NE(at, load.LoadChapterOptions().end());
+  EXPECT_EQ(load.LoadChapterId(), load.LoadChapterOptions().front()) << "the first chapter is picked at start";
+
+  // The first chapter's stages and a stage's levels.
+  const auto& stages = chapters->ChapterData(load.LoadChapterId()).Stages();
+  ASSERT_GE(stages.size(), 2u);
+  ASSERT_EQ(load.LoadStageOptions().size(), stages.size());
+  for (size_t i = 0; i < stages.size(); ++i) EXPECT_EQ(load.LoadStageOptions()[i], std::to_string(stages[i].ID));
+  load.SetStages(1);
+  EXPECT_EQ(load.LoadStageId(), 1) << "the option's position, not the stage's id";
+  std::vector<std::string> levels;
+  for (const auto& [level, weight] : stages[1].LevelNameToProbWeight) levels.push_back(level);
+  std::sort(levels.begin(), levels.end());
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(load.LoadLevelOptions(), levels);
+  EXPECT_EQ(load.LoadLevelId(), levels.front());
+
+  // Another chapter starts over at its first stage; its stages list no levels.
+  load.SetChapters(static_cast<size_t>(at - load.LoadChapterOptions().begin()));
+  EXPECT_EQ(load.LoadChapterId(), "chapter_2");
+  EXPECT_EQ(load.LoadStageOptions().size(), chapters->ChapterData("chapter_2").Stages().size());
+  EXPECT_EQ(load.LoadStageId(), 0);
+  EXPECT_EQ(load.LoadLevelId(), "");
+
+  EventRecorder<TW::RH::ScenicLogic::StartLoadingChapterEvent, TW::RH::ScenicLogic::UnblockEventSystemEvent> seen(
+      *Service<TW::RH::CoreLogic::Events::EventManager>());
+  load.Load();
+  auto& cheats = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>()->CheatManager();
+  EXPECT_TRUE(cheats.IsUseCheat);
+  EXPECT_EQ(cheats.Stage, 0);
+  EXPECT_EQ(cheats.LevelName, "");
+  EXPECT_EQ(chapters->CurrentChapter(), "chapter_2");
+  EXPECT_FALSE(Service<TW::RH::ScenicLogic::Tutorial::TutorialManager>()->IsEnable());
+  EXPECT_EQ(seen.Of<TW::RH::ScenicLogic::StartLoadingChapterEvent>().size(), 1u);
+  EXPECT_TRUE(game.Host().Ui().Events().IsBlocked()) << "the request blocks the input";
+
+  ASSERT_TRUE(game.RunUntil([&] { return !game.Host().Ui().Events().IsBlocked(); }, 900)) << "the block lifts";
+  EXPECT_EQ(seen.Of<TW::RH::ScenicLogic::UnblockEventSystemEvent>().size(), 1u);
+  EXPECT_EQ(Service<TW::RH::ScenicLogic::SceneManagement::GameSceneManager>()->ActiveChapterScene(),
+            "Core_ResourceManagement_Chapter_2");
+  game.Run(120);
+  ASSERT_NE(BattleUi(game), nullptr) << "the battle stands again";
+  EXPECT_NE(BattleUi(game)->CheatPanel(), nullptr);
+  EXPECT_NE(game.Root(), nullptr);
+}
+
+TEST(CheatPanelPlayed, TheMobWavesAndSavePagesActOnTheArenaAndOnTheNextStart) {
+  HeadlessGame game;
+  SwitchCheats(game.DataFolder(), true);
+  game.Restart();
+  game.WaitForStage();
+  ASSERT_NE(BattleUi(game), nullptr);
+  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  ASSERT_NE(panel, nullptr);
+  CheatPages& pages = panel->actions;
+
+  auto waves = Service<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager>();
+  pages.mobWavesText = "7";
+  pages.SetMobWavesLevel();
+  EXPECT_EQ(waves->MaxAchievedLevel(), 7);
+  pages.mobWavesText = "seven";
+  pages.SetMobWavesLevel();
+  EXPECT_EQ(waves->MaxAchievedLevel(), 7) << "a text that is no number changes nothing";
+
+  EXPECT_EQ(pages.BackupLoadLabel(), "default file load");
+  EXPECT_EQ(pages.SaveResetLabel(), "off");
+  auto wallet = Service<TW::RH::CoreLogic::Currency::CurrencyManager>();
+  const int64_t soft = wallet->GetCurrencyAmount(CurrencyType::Soft);
+  pages.SaveBackup();
+  wallet->AddCurrencyAmount(CurrencyType::Soft, 500);
+  (void)game.Host().Core().StateProvider()->Save(false);
+  pages.SetBackupLoadOn(true);
+  EXPECT_EQ(pages.BackupLoadLabel(), "backup file load");
+  game.Restart();
+  game.Run(120);
+  EXPECT_EQ(Service<TW::RH::CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft), soft)
+      << "read from the backup taken before the 500";
+  EXPECT_EQ(Service<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager>()->MaxAchievedLevel(), 7)
+      << "the backup holds the arena's level set before it";
+
+  game.WaitForStage();
+  ASSERT_NE(BattleUi(game), nullptr);
+  ASSERT_NE(BattleUi(game)->CheatPanel(), nullptr);
+  CheatPages& again = BattleUi(game)->CheatPanel()->actions;
+  EXPECT_TRUE(again.BackupLoadOn()) << "the switch lasts until turned off";
+  again.SetBackupLoadOn(false);
+  again.SetSaveResetOn(true);
+  EXPECT_EQ(again.SaveResetLabel(), "on");
+  game.Restart();
+  game.Run(120);
+  EXPECT_EQ(Service<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager>()->MaxAchievedLevel(), 0)
+      << "every state discarded";
+  game.WaitForStage();
+  ASSERT_NE(BattleUi(game), nullptr);
+  ASSERT_NE(BattleUi(game)->CheatPanel(), nullptr);
+  EXPECT_FALSE(BattleUi(game)->CheatPanel()->actions.SaveResetOn()) << "the reset is for one start";
+}
+
+TEST(CheatPanelPlayed, ANormalStartHandsTheSaveSwitchesToNothing) {
+  HeadlessGame game;
+  game.Run(60);
+  EXPECT_EQ(Service<TW::RH::ScenicLogic::SaveCheats::SaveCheatsController>(), nullptr);
 }
 
 TEST(DebugConsoleRootMover, PinsTheWindowTwoSecondsOfGameTimeAfterItWasMade) {

@@ -124,7 +124,7 @@ class BattleLayersWindowed : public ::testing::Test {
     input_->SetAxes(&host_->InputAxes());
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+        [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
     LoadEverySheet(icons_);
   }
   void TearDown() override {

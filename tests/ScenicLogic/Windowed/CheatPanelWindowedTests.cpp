@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "SdlEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/GameHost.h"
 #include "WindowedGame.h"
@@ -26,13 +28,16 @@ int PixelsOf(const Platform::Sdl::Pixels& shot, const char* colour, int x0, int 
 constexpr const char* kTitleBar = "#294A7AFF";
 constexpr const char* kHeader = "#1F3958FF";
 
-Platform::Sdl::Pixels DrawBattle(Tests::WindowedGame& game) {
+Platform::Sdl::Pixels DrawFrame(Tests::WindowedGame& game) {
   const auto* camera = Engine::Rendering::SceneCamera::Drawn(game.Host().World());
+  return Tests::DrawWorld(game.Renderer(), game.Host().World(), game.Host().Ui(), camera->ToCamera(), nullptr,
+                          &game.Host().DebugWindows());
+}
+
+Platform::Sdl::Pixels DrawBattle(Tests::WindowedGame& game) {
   // An auto-sized ImGui window measures itself on its first frame and shows from the next.
   Platform::Sdl::Pixels shot;
-  for (int frame = 0; frame < 3; ++frame)
-    shot = Tests::DrawWorld(game.Renderer(), game.Host().World(), game.Host().Ui(), camera->ToCamera(), nullptr,
-                            &game.Host().DebugWindows());
+  for (int frame = 0; frame < 3; ++frame) shot = DrawFrame(game);
   return shot;
 }
 
@@ -65,6 +70,50 @@ TEST(CheatPanelWindowed, ThePanelOpensOverTheBattleOnlyWithCheatsOn) {
       EXPECT_LT(panelTitle + panelHeaders + consoleHeaders, 50) << "no debug window in a normal start";
     }
   }
+}
+
+// A press on the panel is the panel's: it must not also start the drag that steers the hero, while the
+// same drag off the panel does.
+TEST(CheatPanelWindowed, APressOnThePanelNeverReachesTheGameAndThePagesOfTheSavesShow) {
+  if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Tests::WindowedGame game(Tests::WindowedGame::Def{.title = "RH cheats input",
+                                                    .width = Tests::kGameWidth,
+                                                    .height = Tests::kGameHeight,
+                                                    .input = true,
+                                                    .cheats = true});
+  ASSERT_TRUE(game.LoadStage());
+  auto* ui = game.Host().World().FindObjectOfType<ScenicLogic::Battle::UI::BattleUIController>(true);
+  ASSERT_NE(ui, nullptr);
+  auto* panel = ui->CheatPanel();
+  ASSERT_NE(panel, nullptr);
+  panel->menu.Show();
+  const auto& entries = panel->pages.Pages();
+  for (size_t i = 0; i < entries.size(); ++i)
+    panel->pages.SetToggle(i, entries[i].page == "Load" || entries[i].page == "Mob waves" || entries[i].page == "Saves");
+  game.Loop().Step();
+  const auto shot = DrawBattle(game);
+  EXPECT_TRUE(Tests::SaveShot(shot, "cheats", "battle-cheat-panel-load-saves.png"));
+  EXPECT_GT(PixelsOf(shot, kHeader, 4, 500, 80, 400), 2000) << "the three pages' headers";
+
+  const auto stick = [&] { return game.Host().InputAxes().GetAxisRaw(Engine::InputAxes::kStickVertical); };
+  const auto step = [&] {
+    game.Loop().Step();
+    (void)DrawFrame(game);
+  };
+  // The pointer comes over the spot first, as the player's does before a press.
+  const auto pressAndDrag = [&](Common::Vector2 at) {
+    Tests::PushMouse(SDL_MOUSEMOTION, at);
+    for (int frame = 0; frame < 3; ++frame) step();
+    Tests::MouseDrag(step, at, {0.0f, 100.0f});
+  };
+  // On the panel's title bar: the drag moves the panel, which is ImGui's business alone.
+  pressAndDrag({300.0f, 64.0f});
+  EXPECT_EQ(stick(), 0.0f) << "the press over the panel steered the hero";
+  step();
+  EXPECT_TRUE(panel->menu.IsShown());
+  pressAndDrag({900.0f, 420.0f});
+  EXPECT_LT(stick(), -0.5f) << "off the panel the drag steers";
+  step();
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class PlayedBattleWindowed : public ::testing::Test {
     input_->SetAxes(&host_->InputAxes());
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+        [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
   }
   void TearDown() override {
     host_.reset();

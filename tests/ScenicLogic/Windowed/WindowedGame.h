@@ -190,7 +190,7 @@ class WindowedGame {
       input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
       input_->SetAxes(&host_->InputAxes());
       loop_->SetPlatformEvents(
-          [this] { input_->Poll([this](const auto& event) { renderer_->Ui().ProcessEvent(event); }); });
+          [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }

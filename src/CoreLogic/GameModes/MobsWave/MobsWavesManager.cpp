@@ -34,6 +34,12 @@ void MobsWavesManager::SetSuccessTry() {
   Save();
 }
 
+void MobsWavesManager::Cheat_SetMobsWaveFromLevel(int32_t level) {
+  state_->MaxAchievedLevel = level;
+  Save();
+  WriteSaves();
+}
+
 void MobsWavesManager::SetLoseTry() {
   state_->AlreadyPlayed = true;
   state_->LastResultSuccessful = false;

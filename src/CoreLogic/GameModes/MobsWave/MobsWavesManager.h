@@ -64,6 +64,8 @@ class MobsWavesManager final : public StateManager<MobsWavesManagerState> {
   [[nodiscard]] int32_t MaxAchievedLevel() const { return state_->MaxAchievedLevel; }
   // Does not save.
   void SetMaxAchievedLevel(int32_t level) { state_->MaxAchievedLevel = level; }
+  // The developer panel's shortcut: banks `level` as reached and asks for a save.
+  void Cheat_SetMobsWaveFromLevel(int32_t level);
   [[nodiscard]] bool IsAlreadyPlayed() const { return state_->AlreadyPlayed; }
   [[nodiscard]] bool IsLastTrySuccessful() const { return state_->LastResultSuccessful; }
   void SetSuccessTry();

@@ -1,14 +1,19 @@
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "DebugModule/CheatPanelWindow.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
+#include "ScenicLogic/Battle/UI/Debug/DebugLoadChapterProvider.h"
 #include "ScenicLogic/Battle/UI/InputSources.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
+#include "ScenicLogic/SaveCheats/SaveCheatsController.h"
+#include "ScenicLogic/SaveCheats/SaveCheatsEvents.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/ScenicComponents.h"
 
@@ -34,14 +39,25 @@ void BattleUIController::InjectServices(CoreLogic::Container::IServiceProvider& 
   cheatServices_.chapters = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
   cheatServices_.talents = provider.GetService<CoreLogic::Talents::TalentManager>();
   cheatServices_.advertisement = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  cheatServices_.completeTutorialStep = [tutorial = provider.GetService<Tutorial::TutorialManager>()](
-                                            const std::string& step) {
+  cheatServices_.mobsWaves = provider.GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
+  cheatServices_.saveSwitches = provider.GetService<SaveCheats::SaveCheatsController>();
+  const auto tutorial = provider.GetService<Tutorial::TutorialManager>();
+  const auto bus = provider.GetService<CoreLogic::Events::EventManager>();
+  cheatServices_.completeTutorialStep = [tutorial](const std::string& step) {
     if (tutorial) tutorial->CompleteStep(step);
   };
-  cheatServices_.callNpc = [bus = provider.GetService<CoreLogic::Events::EventManager>()](
-                               CoreLogic::BattleLogic::NpcManagement::NpcType type) {
+  cheatServices_.callNpc = [bus](CoreLogic::BattleLogic::NpcManagement::NpcType type) {
     if (bus) bus->PushEvent(Entities::Npcs::ShowNpcEvent_Debug{type});
   };
+  cheatServices_.saveBackup = [bus] {
+    if (bus) bus->PushEvent(SaveCheats::SaveBackupEvent{});
+  };
+  cheatServices_.startChapterRequest =
+      [load = std::make_shared<Debug::DebugLoadChapterProvider>(
+           tutorial, bus, provider.GetService<SceneManagement::GameSceneManager>())] {
+        load->StartChapterRequest();
+        load->StartChapter();
+      };
   cheatServices_.log = provider.GetService<Engine::Log>().get();
   cheatServices_.readMemory = [] {
     auto* memory = MemoryManagement::MemoryManagementController::Instance();

@@ -1,0 +1,20 @@
+// The demonstration and test components: only scenes made for them carry them, never the game's own.
+#include "Engine/ComponentRegistry.h"
+#include "ScenicLogic/Demo/AngelTestFX.h"
+#include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
+#include "ScenicLogic/Demo/TestCompression.h"
+#include "ScenicLogic/Demo/TestDieSpawn.h"
+#include "ScenicLogic/FeatureComponents.h"
+
+namespace TW::RH::ScenicLogic {
+
+void RegisterDemoComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<TestCompression>();
+  registry.Register<FuriousWerewolf_Death>();
+  registry.Register<AngelTestFX>();
+  registry.Register<DestroyPS>();
+  registry.Register<MobAnimateStateManager>();
+  registry.Register<TestDieSpawn>();
+}
+
+}  // namespace TW::RH::ScenicLogic

@@ -1,0 +1,45 @@
+// The glow of a werewolf's death: the renderers' "_GlowPow" rises to 5 over 5 s from the start, and is
+// back at 1 once the component is disabled or destroyed.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH {
+
+class FuriousWerewolf_Death final : public ScenicLogic::Injection::InjectableSceneBehaviour {
+ public:
+  static constexpr std::string_view kFullTypeName = "FuriousWerewolf_Death";
+  static constexpr std::string_view kGlowProperty = "_GlowPow";
+  static constexpr float kGlowPeak = 5.0f;
+  static constexpr double kGlowSeconds = 5.0;
+  static constexpr float kGlowRest = 1.0f;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<FuriousWerewolf_Death>(Field("renderer", &FuriousWerewolf_Death::renderer_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  [[nodiscard]] float Glow() const;
+  void SetGlow(float value);
+
+  std::vector<Engine::Handle<Engine::Rendering::SceneRenderer>> renderer_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Tween::Tween glow_;
+};
+
+}  // namespace TW::RH
