@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -58,6 +60,45 @@ inline void ExpectMatchesGolden(const std::string& actual, const std::filesystem
   EXPECT_TRUE(difference.empty())
       << golden.string() << ": " << difference
       << "\n(if the change is meant, RH_UPDATE_GOLDEN=1 with this test rewrites it)";
+}
+
+// The regular files under `folder` that `keep` takes (all without it), by their "/"-separated paths
+// relative to it, with their texts.
+inline std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folder,
+                                                     const std::function<bool(const std::filesystem::path&)>& keep = {}) {
+  std::map<std::string, std::string> files;
+  if (!std::filesystem::is_directory(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || (keep && !keep(entry.path()))) continue;
+    files[std::filesystem::relative(entry.path(), folder).generic_string()] = ReadText(entry.path());
+  }
+  return files;
+}
+
+// Each of `files` (as ReadFolder gives them) matches its golden copy under `golden`, and `golden` holds no
+// file that `files` lacks. With RH_UPDATE_GOLDEN=1 the golden folder is replaced by `files`.
+inline void ExpectFolderMatchesGolden(const std::map<std::string, std::string>& files,
+                                      const std::filesystem::path& golden) {
+  if (UpdatingGoldens()) std::filesystem::remove_all(golden);
+  for (const auto& [name, text] : files) ExpectMatchesGolden(text, golden / name);
+  if (UpdatingGoldens()) return;
+  for (const auto& [name, text] : ReadFolder(golden))
+    EXPECT_TRUE(files.contains(name)) << "the run wrote no " << name << " (RH_UPDATE_GOLDEN=1 rewrites)";
+}
+
+// Two runs wrote the same files (as ReadFolder gives them) with the same texts.
+inline void ExpectSameFiles(const std::map<std::string, std::string>& first,
+                            const std::map<std::string, std::string>& second) {
+  for (const auto& [name, text] : first) {
+    const auto other = second.find(name);
+    if (other == second.end()) {
+      ADD_FAILURE() << name << " was not written by the second run";
+      continue;
+    }
+    const std::string difference = FirstDifference(text, other->second);
+    EXPECT_TRUE(difference.empty()) << "the second run's " << name << ": " << difference;
+  }
+  for (const auto& [name, text] : second) EXPECT_TRUE(first.contains(name)) << "only the second run wrote " << name;
 }
 
 }  // namespace TW::RH::Tests

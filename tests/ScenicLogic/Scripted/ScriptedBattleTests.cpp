@@ -6,9 +6,6 @@
 //   battle
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include <string>
 
 #include "BattleEventLog.h"
+#include "ChildRun.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -90,37 +88,10 @@ bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
 }
 
 BattleRun ReadRun(const fs::path& dataDir) {
-  BattleRun run;
-  run.events = ReadText(dataDir / "events.jsonl");
-  for (const auto& entry : fs::recursive_directory_iterator(dataDir / "SaveData")) {
-    // The kept good copies hold whichever write came before the last one, and the writer thread may
-    // merge writes that follow each other closely: what they hold depends on its timing, not the battle.
-    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
-    run.saves[fs::relative(entry.path(), dataDir / "SaveData").generic_string()] = ReadText(entry.path());
-  }
-  return run;
-}
-
-// The same battle in a child process, so that each run starts from a fresh process (nothing a first
-// run leaves in the process can reach the second). Empty text in `failure` when it played.
-void PlayInChild(const fs::path& dataDir, const InputScript& script, std::string& failure) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int code = 0;
-    try {
-      code = PlayScriptedBattle(dataDir, script) ? 0 : 3;
-    } catch (const std::exception& error) {
-      std::cerr << "the child's run failed: " << error.what() << "\n";
-      code = 4;
-    }
-    ::_exit(code);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    failure = WIFEXITED(status) ? "the child's run ended with " + std::to_string(WEXITSTATUS(status))
-                                : "the child's run was killed";
+  // The kept good copies hold whichever write came before the last one, and the writer thread may merge
+  // writes that follow each other closely: what they hold depends on its timing, not the battle.
+  return {ReadText(dataDir / "events.jsonl"),
+          ReadFolder(dataDir / "SaveData", [](const fs::path& file) { return file.extension() != ".last"; })};
 }
 
 size_t Count(const std::string& text, std::string_view what) {
@@ -141,9 +112,7 @@ int64_t FrameOf(const std::string& text, std::string_view what) {
 TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGoldenFiles) {
   const InputScript script = InputScript::Load(Fixtures() / "input.json");
   TempDir first("first"), second("second");
-  std::string childFailure;
-  PlayInChild(first, script, childFailure);
-  ASSERT_EQ(childFailure, "");
+  ASSERT_EQ(RunInChild([&] { return PlayScriptedBattle(first, script) ? 0 : 3; }), "");
   ASSERT_TRUE(PlayScriptedBattle(second, script)) << "the stage never loaded";
   const BattleRun a = ReadRun(first);
   const BattleRun b = ReadRun(second);
@@ -163,25 +132,10 @@ TEST(ScriptedBattle, TwoRunsOfOneSeedAndScriptGiveTheSameEventsAndSavesAsTheGold
 
   const std::string events = FirstDifference(a.events, b.events);
   EXPECT_TRUE(events.empty()) << "the second run's events: " << events;
-  for (const auto& [name, text] : a.saves) {
-    const auto other = b.saves.find(name);
-    ASSERT_NE(other, b.saves.end()) << name << " was not written by the second run";
-    const std::string difference = FirstDifference(text, other->second);
-    EXPECT_TRUE(difference.empty()) << "the second run's " << name << ": " << difference;
-  }
-  EXPECT_EQ(a.saves.size(), b.saves.size());
+  ExpectSameFiles(a.saves, b.saves);
 
   ExpectMatchesGolden(a.events, Fixtures() / "events.jsonl");
-  if (UpdatingGoldens()) fs::remove_all(Fixtures() / "SaveData");
-  for (const auto& [name, text] : a.saves) ExpectMatchesGolden(text, Fixtures() / "SaveData" / name);
-  if (UpdatingGoldens()) return;
-  // A save the golden set has and the run no longer writes is a difference too.
-  ASSERT_TRUE(fs::is_directory(Fixtures() / "SaveData"));
-  for (const auto& entry : fs::recursive_directory_iterator(Fixtures() / "SaveData")) {
-    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
-    const auto name = fs::relative(entry.path(), Fixtures() / "SaveData").generic_string();
-    EXPECT_TRUE(a.saves.contains(name)) << "the run wrote no " << name << " (RH_UPDATE_GOLDEN=1 rewrites)";
-  }
+  ExpectFolderMatchesGolden(a.saves, Fixtures() / "SaveData");
 }
 
 }  // namespace
