@@ -109,7 +109,17 @@ inline Json Fields(const CL::GameCorePauseEvent& e) {
 
 }  // namespace LogRecords
 
-template <class... Events>
+// The battle's records as a log describes them; a log of other records derives from it and adds its own
+// `Fields`.
+struct BattleRecords {
+  template <class E>
+  static LogRecords::Json Fields(const E& record) {
+    return LogRecords::Fields(record);
+  }
+};
+
+// The lines of the listed records, each described by `Records::Fields`.
+template <class Records, class... Events>
 class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
  public:
   // `time` gives the frame of each line; both must outlive the log.
@@ -129,7 +139,7 @@ class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
   template <class E>
   void On(const E& record) {
     LogRecords::Json line = {{"frame", time_.FrameCount()}};
-    line.update(LogRecords::Fields(record));
+    line.update(Records::Fields(record));
     lines_.push_back(line.dump());
   }
 
@@ -138,8 +148,8 @@ class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
 };
 
 using BattleEventLog =
-    EventLogOf<LogRecords::CL::BattleLogic::Events::BattleStartedEvent, TW::RH::ScenicLogic::StageLoadedEvent,
-               LogRecords::CL::LevelChangedEvent,
+    EventLogOf<BattleRecords, LogRecords::CL::BattleLogic::Events::BattleStartedEvent,
+               TW::RH::ScenicLogic::StageLoadedEvent, LogRecords::CL::LevelChangedEvent,
                LogRecords::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
                LogRecords::CL::BattleLogic::Events::MonsterKilledEvent,
                LogRecords::CL::BattleLogic::Events::PlayerDeath, LogRecords::SLB::PlayerRiseStarted,

@@ -119,20 +119,6 @@ class PlayedLocationMap : public PlayedWorldBed {
     Wallet()->Cheat_ResetCurrencyAmount(currency);
     Wallet()->AddCurrencyAmount(currency, amount);
   }
-  // A tap on the map at `world`: the camera is put over it first, as a drag would.
-  void TapOnMap(const Vector3& world) {
-    TW::RH::Engine::Transform& camera = *Controller().CameraTransform();
-    camera.SetPosition({world.x, camera.Position().y, world.z});
-    auto& ui = host_->Ui();
-    const auto pixel = Controller().MapCamera()->WorldToScreenPoint(world, ui.ScreenPixels());
-    ASSERT_TRUE(pixel.has_value());
-    const TW::RH::Common::Vector2 point = ui.ScreenToCanvas(*pixel);
-    Run(1);
-    ui.Events().PointerDown(point);
-    Run(1);
-    ui.Events().PointerUp(point);
-    Run(2);
-  }
   [[nodiscard]] static Vector3 ButtonOf(const HubMapMarker& marker) {
     return marker.TeleportButton()->GetTransform().Position();
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
@@ -26,6 +28,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -47,6 +50,7 @@ class PlayedWorldBed : public ::testing::Test {
     application_ = std::make_unique<TW::RH::Engine::Application>(
         TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     TW::RH::Tests::SwitchTutorialOff(dir_.Path());
+    if (utcOffsetMinutes_) TW::RH::Tests::SetLocalUtcOffset(dir_.Path(), *utcOffsetMinutes_);
     SL::GameHostDef def;
     def.content = content_;
     def.application = application_.get();
@@ -129,7 +133,25 @@ class PlayedWorldBed : public ::testing::Test {
     return ui.Text(popup + "/text");
   }
 
+  // A tap on the open location map at `world`: the camera is put over it first, as a drag would.
+  void TapOnMap(const Vector3& world) {
+    auto& map = *SL::LocationMap::LocationMapController::Instance();
+    TW::RH::Engine::Transform& camera = *map.CameraTransform();
+    camera.SetPosition({world.x, camera.Position().y, world.z});
+    auto& ui = host_->Ui();
+    const auto pixel = map.MapCamera()->WorldToScreenPoint(world, ui.ScreenPixels());
+    ASSERT_TRUE(pixel.has_value());
+    const TW::RH::Common::Vector2 point = ui.ScreenToCanvas(*pixel);
+    Run(1);
+    ui.Events().PointerDown(point);
+    Run(1);
+    ui.Events().PointerUp(point);
+    Run(2);
+  }
+
   TempDir dir_;
+  // The device's zone, minutes east of UTC, from the next start on; the system's when unset.
+  std::optional<int> utcOffsetMinutes_;
   // The packed content the game starts over.
   std::filesystem::path content_ = Tests::ContentDir();
   LoopClock clock_{kWorldStartMilliseconds};
