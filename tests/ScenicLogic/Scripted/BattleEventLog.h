@@ -109,12 +109,21 @@ inline Json Fields(const CL::GameCorePauseEvent& e) {
 
 }  // namespace LogRecords
 
-template <class... Events>
-class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
+// The battle's records as `LogRecords` describes them; a log of other records names a describer of its own
+// (a struct whose static `Fields` overloads take them).
+struct BattleRecords {
+  template <class E>
+  static LogRecords::Json Fields(const E& record) {
+    return LogRecords::Fields(record);
+  }
+};
+
+template <class Describe, class... Events>
+class EventLogWith : public TW::RH::CoreLogic::Events::Receiver {
  public:
   // `time` gives the frame of each line; both must outlive the log.
-  EventLogOf(TW::RH::CoreLogic::Events::EventManager& bus, const TW::RH::Engine::Time& time) : time_(time) {
-    (bus.SubscribeTo<&EventLogOf::template On<Events>>(this), ...);
+  EventLogWith(TW::RH::CoreLogic::Events::EventManager& bus, const TW::RH::Engine::Time& time) : time_(time) {
+    (bus.SubscribeTo<&EventLogWith::template On<Events>>(this), ...);
   }
 
   [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
@@ -124,18 +133,26 @@ class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
     for (const auto& line : lines_) text += line + "\n";
     return text;
   }
+  // A line of the harness's own (what it saw outside the bus), in the order of the records.
+  void Note(const LogRecords::Json& fields) { Add(fields); }
 
  private:
   template <class E>
   void On(const E& record) {
+    Add(Describe::Fields(record));
+  }
+  void Add(const LogRecords::Json& fields) {
     LogRecords::Json line = {{"frame", time_.FrameCount()}};
-    line.update(LogRecords::Fields(record));
+    line.update(fields);
     lines_.push_back(line.dump());
   }
 
   const TW::RH::Engine::Time& time_;
   std::vector<std::string> lines_;
 };
+
+template <class... Events>
+using EventLogOf = EventLogWith<BattleRecords, Events...>;
 
 using BattleEventLog =
     EventLogOf<LogRecords::CL::BattleLogic::Events::BattleStartedEvent, TW::RH::ScenicLogic::StageLoadedEvent,
