@@ -130,8 +130,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   }
   // A run that replays makes its install's identifier from its seed too (its analytics lines carry it), on a
   // generator of its own so that the game's other draws stay as they were.
-  auto installInfo = std::make_shared<Settings::InstallInfo>(Settings::InstallInfo::ForInstall(
-      *preferences_, application.Version(), "", def_.seed ? SeededWords(*def_.seed ^ 0x1D5u) : std::function<uint32_t()>()));
+  const std::function<uint32_t()> installWords =
+      def_.seed ? SeededWords(*def_.seed ^ 0x1D5u) : std::function<uint32_t()>();
+  auto installInfo = std::make_shared<Settings::InstallInfo>(
+      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "", installWords));
   ABTesting::ABTestingServices abServices{resources_.get(), &log_,           preferences_,
                                           scheduler_.get(), http,            application.DataFolder(),
                                           application.Version(), installInfo->PlayerId};

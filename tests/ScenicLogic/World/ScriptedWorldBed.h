@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -95,7 +94,8 @@ struct WorldRecords {
     return {{"event", "ShopBoughtEvent"}, {"Type", e.Type}};
   }
   static Json Fields(const CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent& e) {
-    return {{"event", "DailyQuestReadyForCompleteEvent"}, {"QuestId", e.QuestId}, {"Experience", e.Experience}};
+    return {
+        {"event", "DailyQuestReadyForCompleteEvent"}, {"QuestId", e.QuestId}, {"Experience", e.Experience}};
   }
   static Json Fields(const CL::DailyQuests::Events::DailyQuestCompletedEvent& e) {
     return {{"event", "DailyQuestCompletedEvent"}, {"QuestId", e.QuestId}, {"Experience", e.Experience}};
@@ -128,15 +128,16 @@ struct WorldRecords {
 
 namespace LR = Scripted::LogRecords;
 using WorldEventLog = Scripted::EventLogWith<
-    WorldRecords, LR::CL::BattleLogic::Events::BattleStartedEvent, SL::StageLoadedEvent, LR::CL::LevelChangedEvent,
-    LR::CL::BattleLogic::Events::MonsterKilledEvent, LR::CL::BattleLogic::Events::PlayerDeath,
-    LR::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
+    WorldRecords, LR::CL::BattleLogic::Events::BattleStartedEvent, SL::StageLoadedEvent,
+    LR::CL::LevelChangedEvent, LR::CL::BattleLogic::Events::MonsterKilledEvent,
+    LR::CL::BattleLogic::Events::PlayerDeath, LR::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
     LR::SLB::PlayerRiseFinished, LR::CL::LootCollectedEvent, TamberWorks::CrystalCurrencyCollectedEvent,
-    TamberWorks::GoldCurrencyCollectedEvent, LR::SLB::BattleShowWindowEvent,
-    SL::Battle::ReturnToBaseEvent, SL::Battle::LeaveFromBaseEvent, SL::Battle::OpenGate,
-    CL::LocalQuests::Events::StartLocalQuestEvent, CL::LocalQuests::Events::CompleteLocalQuestEvent,
+    TamberWorks::GoldCurrencyCollectedEvent, LR::SLB::BattleShowWindowEvent, SL::Battle::ReturnToBaseEvent,
+    SL::Battle::LeaveFromBaseEvent, SL::Battle::OpenGate, CL::LocalQuests::Events::StartLocalQuestEvent,
+    CL::LocalQuests::Events::CompleteLocalQuestEvent,
     CL::BreakableObjects::Events::BreakableObjectDestroyedEvent, CL::ShopSpawn::Events::ShopBoughtEvent,
-    CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent, CL::DailyQuests::Events::DailyQuestCompletedEvent,
+    CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent,
+    CL::DailyQuests::Events::DailyQuestCompletedEvent,
     CL::BattlePass::Events::BattlePassExperienceChangedEvent, CL::BattlePass::Events::BattlePassLevelGotEvent,
     CL::Shop::Events::InAppPurchaseCompletedEvent, CL::Shop::Events::InAppPurchaseFailedEvent,
     CL::Shop::Events::BoughtHardInStoreEvent>;
@@ -165,7 +166,8 @@ class ScriptedWorldError : public std::runtime_error {
 
 // Plays one process in this one. A plan that ends at a payment calls `atPayment` there, with the game still
 // running, and that must not return (its caller kills the process).
-inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan, const std::function<void()>& atPayment) {
+inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan,
+                        const std::function<void()>& atPayment) {
   if (plan.newSave) {
     Tests::SwitchTutorialOff(dataDir);
     Tests::SetLocalUtcOffset(dataDir, kZoneMinutes);
@@ -202,7 +204,9 @@ inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan, const 
 
   std::optional<SavesCutOff> cutOff;
   InputScriptHooks hooks;
-  hooks.moveClock = [&loop](int64_t milliseconds) { loop.WallClock().Set(loop.WallClock().NowMilliseconds() + milliseconds); };
+  hooks.moveClock = [&loop](int64_t milliseconds) {
+    loop.WallClock().Set(loop.WallClock().NowMilliseconds() + milliseconds);
+  };
   // The game reads the device's zone as it starts: a new zone holds from the next start on.
   hooks.setZone = [&dataDir](int32_t minutes) { Tests::SetLocalUtcOffset(dataDir, minutes); };
   hooks.storeAnswers = [&](const std::string& outcome) {
@@ -336,8 +340,8 @@ inline SessionRecord ReadSession(const fs::path& dataDir, const std::vector<std:
 }
 
 // Each text of `b` equals that of `a`, file by file, naming the first differing line.
-inline void ExpectSameTexts(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b,
-                            std::string_view kind) {
+inline void ExpectSameTexts(const std::map<std::string, std::string>& a,
+                            const std::map<std::string, std::string>& b, std::string_view kind) {
   for (const auto& [name, text] : a) {
     const auto other = b.find(name);
     if (other == b.end()) {
@@ -360,13 +364,14 @@ inline void ExpectSameSessions(const SessionRecord& a, const SessionRecord& b) {
 
 // The golden set under `folder`: the records' files, SaveData/, analytics/ and the ledger. A file the set
 // holds and the session no longer writes is a difference too.
-inline void ExpectMatchesGoldenFolder(const std::map<std::string, std::string>& texts, const fs::path& folder) {
+inline void ExpectMatchesGoldenFolder(const std::map<std::string, std::string>& texts,
+                                      const fs::path& folder) {
   if (UpdatingGoldens()) fs::remove_all(folder);
   for (const auto& [name, text] : texts) ExpectMatchesGolden(text, folder / name);
   if (UpdatingGoldens()) return;
   for (const auto& [name, text] : TextsUnder(folder, true))
-    EXPECT_TRUE(texts.contains(name)) << "the session wrote no " << (folder / name).string()
-                                      << " (RH_UPDATE_GOLDEN=1 rewrites)";
+    EXPECT_TRUE(texts.contains(name))
+        << "the session wrote no " << (folder / name).string() << " (RH_UPDATE_GOLDEN=1 rewrites)";
 }
 
 inline void ExpectMatchesGoldenSession(const SessionRecord& session, const fs::path& fixtures) {

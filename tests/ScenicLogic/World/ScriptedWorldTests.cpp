@@ -44,12 +44,14 @@ std::string PlayFirstPart(const fs::path& dir, const InputScript& session, const
                            .newSave = true,
                            .killedAfterPayment = true,
                            .eventsFile = "events-1.jsonl"};
-  if (std::string failure = PlayInChildProcess(dir, played); !failure.empty()) return "the session: " + failure;
+  if (std::string failure = PlayInChildProcess(dir, played); !failure.empty())
+    return "the session: " + failure;
   const ProcessPlan next{.script = &restart,
                          .seconds = kRestartSeconds,
                          .startMilliseconds = kStartMilliseconds + kRestartAfterMilliseconds,
                          .eventsFile = "events-2.jsonl"};
-  if (std::string failure = PlayInChildProcess(dir, next); !failure.empty()) return "the next start: " + failure;
+  if (std::string failure = PlayInChildProcess(dir, next); !failure.empty())
+    return "the next start: " + failure;
   return {};
 }
 
@@ -75,7 +77,8 @@ size_t CountOf(const std::string& text, std::string_view what) {
 nlohmann::json LastLine(const std::string& text) {
   const size_t end = text.find_last_not_of('\n');
   const size_t start = text.rfind('\n', end);
-  return nlohmann::json::parse(text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start + 1)));
+  return nlohmann::json::parse(
+      text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start + 1)));
 }
 
 TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMatchesItsGoldenFiles) {
@@ -90,14 +93,13 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
 
   const std::string& played = a.events.at("events-1.jsonl");
   const std::string& next = a.events.at("events-2.jsonl");
-  EXPECT_TRUE(InOrder(played, {"\"ReturnToBaseEvent\"", R"("OpenGate","Name":"GateRoot_1_1")",
-                               "\"LeaveFromBaseEvent\"", R"("BreakableObjectDestroyedEvent","BreakableObjectId":"crate")",
-                               R"("StartLocalQuestEvent","QuestId":"elder_hunt")",
-                               R"("MonsterKilledEvent","Name":"mob_boss_forest")",
-                               R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)",
-                               R"("ShopBoughtEvent","Type":"blacksmith")",
-                               R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")",
-                               R"("InAppPurchaseCompletedEvent")"}));
+  EXPECT_TRUE(InOrder(
+      played,
+      {"\"ReturnToBaseEvent\"", R"("OpenGate","Name":"GateRoot_1_1")", "\"LeaveFromBaseEvent\"",
+       R"("BreakableObjectDestroyedEvent","BreakableObjectId":"crate")",
+       R"("StartLocalQuestEvent","QuestId":"elder_hunt")", R"("MonsterKilledEvent","Name":"mob_boss_forest")",
+       R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)", R"("ShopBoughtEvent","Type":"blacksmith")",
+       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("InAppPurchaseCompletedEvent")"}));
   EXPECT_GE(CountOf(played, "\"MonsterKilledEvent\""), 10u) << "the daily quest's kills";
   EXPECT_EQ(CountOf(played, "\"InAppPurchaseCompletedEvent\""), 1u);
 
