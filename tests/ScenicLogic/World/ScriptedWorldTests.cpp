@@ -1,10 +1,11 @@
-// The chapter world played by a scripted player from a new save: out of the home base through the level-1
-// gate, the elder's hunt taken, its bats shot down and the hunt handed in, a crate broken, the blacksmith's
-// spot bought at its window, the daily kill quest done by the kills and claimed in its window for its pass
-// experience, and a coin pack bought for real money in the shop, paid at the store, with the process killed
-// before the grant reached the disk; the next start grants it once. Two runs, each in fresh processes,
-// leave the same records, saves, analytics lines and store ledger, and those of the golden files in
-// tests/fixtures/ScriptedWorld/first.
+// The chapter world played by a scripted player from a new save: the first login reward taken in the hub,
+// out of the home base through the level-1 gate, a crate broken, the blacksmith's spot declined while it is
+// locked, the elder's hunt taken, the stage's boss and the next stage, the spot bought at its window at
+// level 2, the daily kill quest done by the kills, and the month's subscription bought in its window for
+// real money, paid at the store, with the process killed before the grant reached the disk. The next start
+// grants it once, and the daily quest is claimed in the hub's window for its season experience. Two runs,
+// each in fresh processes, leave the same records, saves, analytics lines and store ledger, and those of
+// the golden files in tests/fixtures/ScriptedWorld/first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
