@@ -46,6 +46,16 @@ class SeedSequence {
   TW::RH::Common::SystemRandom random_;
 };
 
+// 32-bit words from a generator seeded with `seed`. A draw has 31 bits: two make a full word, drawn one after
+// the other so every compiler makes the same.
+std::function<uint32_t()> SeededWords(uint32_t seed) {
+  auto words = std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(seed & 0x7FFFFFFF));
+  return [words] {
+    const auto high = static_cast<uint32_t>(words->Next()) << 16;
+    return high ^ static_cast<uint32_t>(words->Next());
+  };
+}
+
 }  // namespace
 
 GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
@@ -60,13 +70,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   }
   if (def_.seed) {
     world_.GetRandom().InitState(*def_.seed);
-    auto words =
-        std::make_shared<TW::RH::Common::SystemRandom>(static_cast<int32_t>(*def_.seed & 0x7FFFFFFF));
-    // A draw has 31 bits: two make a full word, drawn one after the other so every compiler makes the same.
-    CoreLogic::Common::Guid::RandomWords = [words] {
-      const auto high = static_cast<uint32_t>(words->Next()) << 16;
-      return high ^ static_cast<uint32_t>(words->Next());
-    };
+    CoreLogic::Common::Guid::RandomWords = SeededWords(*def_.seed);
     // The game's generators take their seeds in turn from the run's seed, not from the clock, so the
     // frames its loads took change nothing.
     auto seeds = std::make_shared<SeedSequence>(*def_.seed);
@@ -124,8 +128,12 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     ownHttp_ = def_.makeHttp(loop_->Poster());
     http = ownHttp_.get();
   }
+  // A run that replays makes its install's identifier from its seed too (its analytics lines carry it), on a
+  // generator of its own so that the game's other draws stay as they were.
+  const std::function<uint32_t()> installWords =
+      def_.seed ? SeededWords(*def_.seed ^ 0x1D5u) : std::function<uint32_t()>();
   auto installInfo = std::make_shared<Settings::InstallInfo>(
-      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), ""));
+      Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "", installWords));
   ABTesting::ABTestingServices abServices{resources_.get(), &log_,           preferences_,
                                           scheduler_.get(), http,            application.DataFolder(),
                                           application.Version(), installInfo->PlayerId};

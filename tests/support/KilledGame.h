@@ -11,12 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "CoreLogic/StateLoading/IStateProvider.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests {
@@ -73,6 +79,37 @@ class KilledChild {
   pid_t pid_ = -1;
   int in_ = -1;
   int status_ = 0;
+};
+
+// The saves of a process about to be killed, cut off: every save already asked for is written now, and
+// from here on none reaches the disk (the save folder is held aside, and a file stands in its place), as if
+// the process died before its next write. Restore puts the folder back, as the killed process left it.
+class SavesCutOff {
+ public:
+  SavesCutOff(ScenicLogic::GameHost& host, const std::filesystem::path& dataFolder)
+      : saves_(dataFolder / "SaveData"),
+        savedFirst_(host.Core().StateProvider()->Save(false) == CoreLogic::StateLoading::SaveStatus::Written) {
+    std::filesystem::rename(saves_, Held());
+    std::ofstream(saves_) << "no folder";
+  }
+  // The save made before the cut was written whole.
+  [[nodiscard]] bool SavedFirst() const { return savedFirst_; }
+  // With the game closed.
+  void Restore() const { RestoreIn(saves_.parent_path()); }
+  // The same from another process (the parent of a killed child), given the data folder.
+  static void RestoreIn(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path saves = dataFolder / "SaveData";
+    std::filesystem::remove(saves);
+    std::filesystem::rename(HeldOf(saves), saves);
+  }
+
+ private:
+  [[nodiscard]] static std::filesystem::path HeldOf(const std::filesystem::path& saves) {
+    return saves.string() + ".held";
+  }
+  [[nodiscard]] std::filesystem::path Held() const { return HeldOf(saves_); }
+  std::filesystem::path saves_;
+  bool savedFirst_;
 };
 
 }  // namespace TW::RH::Tests

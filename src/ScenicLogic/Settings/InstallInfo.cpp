@@ -9,11 +9,11 @@
 namespace TW::RH::ScenicLogic::Settings {
 
 InstallInfo InstallInfo::ForInstall(Engine::Preferences& preferences, std::string version,
-                                    std::string abGroup) {
+                                    std::string abGroup, const std::function<uint32_t()>& randomWord) {
   std::string id = preferences.GetString(kPlayerIdKey);
   if (id.empty()) {
     std::random_device device;
-    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", randomWord ? randomWord() : device());
     preferences.SetString(kPlayerIdKey, id);
     (void)preferences.Save();
   }

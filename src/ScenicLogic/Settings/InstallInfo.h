@@ -3,6 +3,8 @@
 // application's version with the player's A/B group.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace TW::RH::Engine {
@@ -18,9 +20,11 @@ struct InstallInfo {
   std::string Version;
   std::string AbGroup;
 
-  // The identifier kept in `preferences`, made and saved there when it has none (32 hex digits).
+  // The identifier kept in `preferences`, made and saved there when it has none (32 hex digits), from
+  // `randomWord` (a run that replays gives its seeded words) or, when that is empty, the system's entropy.
   [[nodiscard]] static InstallInfo ForInstall(Engine::Preferences& preferences, std::string version,
-                                              std::string abGroup);
+                                              std::string abGroup,
+                                              const std::function<uint32_t()>& randomWord = {});
 };
 
 }  // namespace TW::RH::ScenicLogic::Settings

@@ -109,8 +109,8 @@ inline Json Fields(const CL::GameCorePauseEvent& e) {
 
 }  // namespace LogRecords
 
-// The battle's records as a log describes them; a log of other records derives from it and adds its own
-// `Fields`.
+// The battle's records as `LogRecords` describes them; a log of other records names a describer of its own
+// (a struct whose static `Fields` overloads take them).
 struct BattleRecords {
   template <class E>
   static LogRecords::Json Fields(const E& record) {
@@ -118,13 +118,12 @@ struct BattleRecords {
   }
 };
 
-// The lines of the listed records, each described by `Records::Fields`.
-template <class Records, class... Events>
-class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
+template <class Describe, class... Events>
+class EventLogWith : public TW::RH::CoreLogic::Events::Receiver {
  public:
   // `time` gives the frame of each line; both must outlive the log.
-  EventLogOf(TW::RH::CoreLogic::Events::EventManager& bus, const TW::RH::Engine::Time& time) : time_(time) {
-    (bus.SubscribeTo<&EventLogOf::template On<Events>>(this), ...);
+  EventLogWith(TW::RH::CoreLogic::Events::EventManager& bus, const TW::RH::Engine::Time& time) : time_(time) {
+    (bus.SubscribeTo<&EventLogWith::template On<Events>>(this), ...);
   }
 
   [[nodiscard]] const std::vector<std::string>& Lines() const { return lines_; }
@@ -134,12 +133,17 @@ class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
     for (const auto& line : lines_) text += line + "\n";
     return text;
   }
+  // A line of the harness's own (what it saw outside the bus), in the order of the records.
+  void Note(const LogRecords::Json& fields) { Add(fields); }
 
  private:
   template <class E>
   void On(const E& record) {
+    Add(Describe::Fields(record));
+  }
+  void Add(const LogRecords::Json& fields) {
     LogRecords::Json line = {{"frame", time_.FrameCount()}};
-    line.update(Records::Fields(record));
+    line.update(fields);
     lines_.push_back(line.dump());
   }
 
@@ -147,9 +151,12 @@ class EventLogOf : public TW::RH::CoreLogic::Events::Receiver {
   std::vector<std::string> lines_;
 };
 
+template <class... Events>
+using EventLogOf = EventLogWith<BattleRecords, Events...>;
+
 using BattleEventLog =
-    EventLogOf<BattleRecords, LogRecords::CL::BattleLogic::Events::BattleStartedEvent,
-               TW::RH::ScenicLogic::StageLoadedEvent, LogRecords::CL::LevelChangedEvent,
+    EventLogOf<LogRecords::CL::BattleLogic::Events::BattleStartedEvent, TW::RH::ScenicLogic::StageLoadedEvent,
+               LogRecords::CL::LevelChangedEvent,
                LogRecords::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
                LogRecords::CL::BattleLogic::Events::MonsterKilledEvent,
                LogRecords::CL::BattleLogic::Events::PlayerDeath, LogRecords::SLB::PlayerRiseStarted,

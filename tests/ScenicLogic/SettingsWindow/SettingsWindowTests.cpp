@@ -149,5 +149,21 @@ TEST(InstallInfo, IsMadeOnceForTheInstallAndKeptInThePreferences) {
       << "another install gets another id";
 }
 
+// A run that replays makes its install's id from the words it is given: the same for the same words, and
+// kept once made.
+TEST(InstallInfo, GivenWordsMakeTheSameIdForEveryInstallThatDrawsThem) {
+  const auto words = [] {
+    return [next = uint32_t{0x0A0B0C00}]() mutable { return next++; };
+  };
+  const TempDir one, two;
+  Engine::Preferences first(one.Path() / "prefs.json", nullptr);
+  Engine::Preferences second(two.Path() / "prefs.json", nullptr);
+  const std::string id = SL::Settings::InstallInfo::ForInstall(first, "1.0", "default", words()).PlayerId;
+  EXPECT_EQ(id, "0a0b0c000a0b0c010a0b0c020a0b0c03");
+  EXPECT_EQ(SL::Settings::InstallInfo::ForInstall(second, "1.0", "default", words()).PlayerId, id);
+  EXPECT_EQ(SL::Settings::InstallInfo::ForInstall(first, "1.0", "default", [] { return 7u; }).PlayerId, id)
+      << "made once: later words change nothing";
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::SettingsWindow

@@ -31,6 +31,7 @@
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "HeadlessGame.h"
+#include "KilledGame.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "TestPaths.h"
@@ -187,26 +188,6 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   EXPECT_EQ(Shop().GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 1);
 }
 
-// The end of a process killed just after the store took a payment: every save already asked for is on
-// disk, and from here on none reaches it (the save folder is held aside, and a file stands in its place).
-class KilledAfterPayment {
- public:
-  explicit KilledAfterPayment(HeadlessGame& game) : saves_(game.DataFolder() / "SaveData") {
-    EXPECT_EQ(game.Host().Core().StateProvider()->Save(false), CL::StateLoading::SaveStatus::Written);
-    std::filesystem::rename(saves_, Held());
-    std::ofstream(saves_) << "no folder";
-  }
-  // With the game closed: the save folder as the killed process left it.
-  void Restore() const {
-    std::filesystem::remove(saves_);
-    std::filesystem::rename(Held(), saves_);
-  }
-
- private:
-  [[nodiscard]] std::filesystem::path Held() const { return saves_.string() + ".held"; }
-  std::filesystem::path saves_;
-};
-
 std::vector<CL::Shop::TransactionState> LedgerStates() {
   std::vector<CL::Shop::TransactionState> states;
   for (const auto& entry : CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::LocalStore>()->Ledger())
@@ -230,7 +211,8 @@ TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefunde
 
   // Paid at the store; the grant never reaches the disk, so the store is not told it is done.
   {
-    KilledAfterPayment kill(game_);
+    SavesCutOff kill(game_.Host(), game_.DataFolder());
+    EXPECT_TRUE(kill.SavedFirst());
     ASSERT_EQ(buyCoins(), true);
     EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Paid});
     game_.Restart(Now() + kMinute, [&kill] { kill.Restore(); });
@@ -247,7 +229,8 @@ TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefunde
 
   // Paid, cut off the same way, and taken back by the store before the game starts again.
   {
-    KilledAfterPayment kill(game_);
+    SavesCutOff kill(game_.Host(), game_.DataFolder());
+    EXPECT_TRUE(kill.SavedFirst());
     ASSERT_EQ(buyCoins(), true);
     const int64_t next = Now() + kMinute;
     game_.Restart(next, [this, &kill, next] {

@@ -33,15 +33,19 @@ namespace TW::RH::Tests {
 class StageWindowedBed : public ::testing::Test {
  protected:
   // `title` names the window, `run` the folder of the shots.
-  StageWindowedBed(std::string title, std::string run) : title_(std::move(title)), run_(std::move(run)) {}
+  StageWindowedBed(std::string title, std::string run)
+      : title_(std::move(title)),
+        run_(std::move(run)),
+        def_{.title = title_, .width = kPortraitWidth, .height = kPortraitHeight} {}
 
   void SetUp() override {
     if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<WindowedGame>(WindowedGame::Def{.title = title_, .width = kPortraitWidth, .height = kPortraitHeight});
+    game_ = std::make_unique<WindowedGame>(def_);
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
     LoadEverySheet(icons_);
+    if (!toStage_) return;
     ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
             host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
@@ -93,6 +97,10 @@ class StageWindowedBed : public ::testing::Test {
 
   std::string title_;
   std::string run_;
+  // A derived bed may change the game's start here, and leave the hub to its own player with `toStage_`
+  // false, in its constructor.
+  WindowedGame::Def def_;
+  bool toStage_ = true;
   Engine::Ui::SpriteAtlas icons_;
   std::unique_ptr<WindowedGame> game_;
   ScenicLogic::GameHost* host_ = nullptr;

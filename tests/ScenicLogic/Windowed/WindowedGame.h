@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Application.h"
@@ -19,6 +20,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/World.h"
 #include "HubPlay.h"
+#include "LoopClock.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
@@ -52,6 +54,11 @@ class WindowedGame {
     bool tutorial = false;
     // A developer's start, with the cheat panel.
     bool cheats = false;
+    // A run that replays: the world's seed, the device clock's start (milliseconds since 1970 UTC) and the
+    // local zone (minutes east of UTC), as a headless scripted run sets them.
+    std::optional<uint32_t> seed;
+    std::optional<int64_t> startMilliseconds;
+    std::optional<int> zoneMinutes;
   };
 
   // A display is there to open a window on.
@@ -65,6 +72,7 @@ class WindowedGame {
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
     if (def.cheats) SwitchCheats(dir_.Path(), true);
+    if (def.zoneMinutes) SetLocalUtcOffset(dir_.Path(), *def.zoneMinutes);
     Start();
   }
   ~WindowedGame() {
@@ -177,8 +185,14 @@ class WindowedGame {
     ScenicLogic::GameHostDef host;
     host.content = ContentDir();
     host.application = application_.get();
+    host.seed = def_.seed;
+    if (def_.startMilliseconds) {
+      clock_.emplace(*def_.startMilliseconds);
+      host.clock = &*clock_;
+    }
     host.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
+      auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_ ? clock_->StartMilliseconds() : 0);
+      if (clock_) clock_->loop = loop.get();
       loop_ = loop.get();
       return loop;
     };
@@ -198,6 +212,7 @@ class WindowedGame {
     host_.reset();
     application_.reset();
     input_.reset();
+    if (clock_) clock_->loop = nullptr;
     loop_ = nullptr;
   }
 
@@ -208,6 +223,8 @@ class WindowedGame {
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<ScenicLogic::GameHost> host_;
   std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  // The replaying run's device clock, read through the loop once it exists.
+  std::optional<LoopClock> clock_;
   Engine::TestLoop* loop_ = nullptr;
 };
 

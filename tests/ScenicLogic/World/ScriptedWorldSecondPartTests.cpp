@@ -124,7 +124,7 @@ struct WorldRecords : Scripted::BattleRecords {
   }
 };
 
-using WorldEventLog = Scripted::EventLogOf<
+using WorldEventLog = Scripted::EventLogWith<
     WorldRecords, CL::BattleLogic::Events::BattleStartedEvent, TW::RH::ScenicLogic::StageLoadedEvent,
     CL::LevelChangedEvent, CL::BattleLogic::Events::MonsterKilledEvent, CL::BattleLogic::Events::PlayerDeath,
     SL::Battle::BattleShowWindowEvent, SL::Battle::OpenGate, SL::Battle::ReturnToBaseEvent,
