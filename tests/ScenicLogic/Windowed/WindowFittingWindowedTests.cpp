@@ -1,12 +1,15 @@
-// The windows a player opens between battles, on the portrait phone's screen and on the landscape one: each
-// panel lies whole on the screen, drawn in its colour just inside its corners, with its close button on the
-// panel, clear of the title and drawn in its own colour. Pictures of both shapes go to the screenshot folder.
+// The windows a player opens between battles, the shop among them, on the portrait phone's screen and on
+// the landscape one: each panel lies whole on the screen, drawn in its colour just inside its corners, with
+// its close button on the panel, clear of the title and drawn in its own colour. Pictures of both shapes go
+// to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CoreLogic/Shop/ShopType.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -39,6 +42,12 @@ const FittedWindow kWindows[] = {
     {"FestivalAchievementsWindow", [] { return std::make_shared<Types::FestivalAchievementsWindowData>(); },
      "#3F6FC4FF"},
     {"InventoryBattleWindow", [] { return std::make_shared<Types::InventoryData>(); }, "#3F6FC4FF", false},
+    {"LootBoxShopWindow",
+     [] {
+       return std::make_shared<Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{
+           CoreLogic::Shop::ShopType::ChestPack, CoreLogic::Shop::ShopType::CoinPack});
+     },
+     "#3F6FC4FF"},
 };
 
 constexpr const char* kPanelColour = "#262A36FF";
