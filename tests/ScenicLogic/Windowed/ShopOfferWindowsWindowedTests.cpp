@@ -68,7 +68,9 @@ class ShopOfferWindowsWindowed : public ::testing::Test {
   std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& shot, const std::string& path, float dx = 0.0f,
                             float dy = 0.0f) const {
     const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
-    const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() + TW::RH::Common::Vector2{dx, dy});
+    // The offset is in the element's own units, so that it shrinks with a window fitted to the screen.
+    const auto local = element.WorldToLocal(element.WorldCenter()) + TW::RH::Common::Vector2{dx, dy};
+    const auto at = host_->Ui().CanvasToScreen(Engine::Ui::TransformPoint(element.WorldMatrix(), local));
     return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
   [[nodiscard]] std::string Text(const std::string& path) const {
