@@ -1,6 +1,8 @@
-// The component types of the chapter world that content may name: gates, home base, quest givers and their
-// defence waves, the recurring-events character, merchant spots and breakable objects.
+// The component types of the chapter world that content may name: gates, home base, quest givers with
+// their clips and defence waves, the enemies' quest-target look, the recurring-events character and its
+// icon service, merchant spots and breakable objects.
 #include "Engine/ComponentRegistry.h"
+#include "ScenicLogic/Battle/Festivals/RecurringEventController.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectAnimation.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
@@ -11,7 +13,9 @@
 #include "ScenicLogic/HomeExchangeZone.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
+#include "ScenicLogic/LocalQuests/Entities/QuestSenderAnimationController.h"
 #include "ScenicLogic/LocalQuests/Entities/WaveSpawnerForLocalQuestToProtect.h"
+#include "ScenicLogic/LocalQuests/LocalQuestTarget/LocalQuestTarget.h"
 #include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 #include "ScenicLogic/ShopSpawn/ObjectSpawnAnimatorController.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
@@ -20,6 +24,7 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<Battle::Festivals::RecurringEventController>();
   registry.Register<Battle::RecurringEvents::RecurringEventsNPC>();
   registry.Register<BreakableObjects::BreakableObjectAnimation>();
   registry.Register<BreakableObjects::BreakableObjectController>();
@@ -30,6 +35,9 @@ void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
   registry.Register<LocalQuests::LocalQuestsController>();
   registry.Register<LocalQuests::Entities::LocalQuestSender>();
   registry.Register<LocalQuests::Entities::LocalQuestUI>();
+  registry.Register<LocalQuests::Entities::QuestSenderAnimationController>();
+  registry.Register<LocalQuests::Entities::ExtraQuestSenderAnimationController>();
+  registry.Register<LocalQuests::LocalQuestTarget::LocalQuestTarget>();
   registry.Register<LocalQuests::Entities::WaveSpawnerForLocalQuestToProtect>();
   registry.Register<ShopSpawn::ObjectSpawnAnimatorController>();
   registry.Register<ShopSpawn::ShopSpawnController>();

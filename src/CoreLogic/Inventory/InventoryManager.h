@@ -60,8 +60,9 @@ class InventoryManager final : public StateManager<InventoryState> {
   void RemoveMaterials(const std::string& id, int32_t count);
   // Removes the entry with that unique id; notifies and saves only when it was held.
   void RemoveEquipment(const std::shared_ptr<Equipment::EquipmentState>& state);
-  // Takes back up to `count` entries of each equipment id, the oldest first (a count of 0 or less takes
-  // none); notifies once and saves.
+  // Takes back up to `count` entries of each equipment id (a count of 0 or less takes none): the unworn
+  // ones oldest first, worn ones only when those do not make up the count (QuestItemsToTake); notifies
+  // once and saves.
   void RemoveQuestItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items);
 
   // Entries of an equipment id, or the quantity of a material; 0 for an unknown id.

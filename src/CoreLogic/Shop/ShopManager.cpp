@@ -183,6 +183,10 @@ void ShopManager::StartOfferTimer(const std::string& offerId) {
   Save();
 }
 
+bool ShopManager::IsOfferTimerStarted(const std::string& offerId) const {
+  return state_->OfferPackTimerData->contains(offerId);
+}
+
 int64_t ShopManager::GetLeftTime(const Offer::Data::OfferPackData& offerPack) const {
   const auto it = state_->OfferPackTimerData->find(offerPack.ID());
   if (offerPack.Time <= 0 || it == state_->OfferPackTimerData->end()) return 0;

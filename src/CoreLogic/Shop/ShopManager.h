@@ -144,6 +144,9 @@ class ShopManager final : public StateManager<State::ShopState>,
   // ---- timed offers
   [[nodiscard]] bool IsOfferWithTimer(const std::string& offerId) const;
   void StartOfferTimer(const std::string& offerId);
+  // Whether the offer's countdown has started (its pop-up showed it); a timed offer the shop lists before
+  // that has no time to show.
+  [[nodiscard]] bool IsOfferTimerStarted(const std::string& offerId) const;
   // Milliseconds left; 0 without a timer, negative once passed.
   [[nodiscard]] int64_t GetLeftTime(const Offer::Data::OfferPackData& offerPack) const;
   [[nodiscard]] bool IsEnableOffer(const Offer::Data::OfferPackData& offerPack, bool checkTime,

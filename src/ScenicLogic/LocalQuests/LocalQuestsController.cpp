@@ -83,11 +83,11 @@ LocalQuestSender* LocalQuestsController::TryGetSenderWithHash(int32_t senderHash
 }
 
 void LocalQuestsController::StartQuestEvent(const QuestEvents::StartLocalQuestEvent& e) {
-  if (LocalQuestSender* sender = TryGetSenderWithHash(e.SenderHash)) sender->ShowPassiveQuest();
+  if (LocalQuestSender* sender = TryGetSenderWithHash(e.SenderHash)) sender->ShowPassiveQuest(true);
 }
 
 void LocalQuestsController::CompleteQuestEvent(const QuestEvents::CompleteLocalQuestEvent& e) {
-  if (LocalQuestSender* sender = TryGetSenderWithHash(e.SenderHash)) sender->HideActivityStatus();
+  if (LocalQuestSender* sender = TryGetSenderWithHash(e.SenderHash)) sender->HideActivityStatus(true);
 }
 
 void LocalQuestsController::CompleteQuestsLine(const QuestEvents::CompleteQuestsLineEvent& e) {

@@ -52,6 +52,7 @@
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
 #include "ScenicLogic/Meta/ShopScreen/RewardView.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopInfoViewBase.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
 #include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
@@ -201,6 +202,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Hub::HubController>();
   registry.Register<Meta::Hub::MainMetaScreen>();
+  registry.Register<Meta::ShopScreen::ShopScreen>();
   registry.Register<Meta::UI::Windows::ChapterSelectWindow::ChapterTeleport>();
   registry.Register<Meta::ScreenRequestController>();
   registry.Register<Meta::UI::Windows::FusionWindow::FusionWindow>();

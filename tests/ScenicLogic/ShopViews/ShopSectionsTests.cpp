@@ -19,7 +19,9 @@
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/State/ShopState.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
@@ -31,8 +33,13 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestOpenViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
+#include "ScenicLogic/Meta/ShopScreen/PackScrollView.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
+#include "ScenicLogic/Meta/ShopScreen/SpecialPackViews.h"
+#include "ScenicLogic/Meta/UI/TimerText.h"
 
 namespace TW::RH::Tests::ShopViews {
 namespace {
@@ -371,6 +378,115 @@ TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTh
   EXPECT_EQ(left, 0) << "the purchases count survives the restart";
   EXPECT_TRUE(Service<CL::Offer::OfferManager>()->IsLimitedToBuy("dragon_pack", left));
   EXPECT_EQ(left, 1);
+}
+
+TEST_F(PlayedShopSections, ATimedOfferCountsDownInTheShopOnlyOnceItsPopUpStartedItAndLeavesWhenItRunsOut) {
+  const auto offers = Service<CL::Offer::OfferManager>();
+  const auto shop = Service<CL::Shop::ShopManager>();
+  const std::string base = kOffers + "Carousel/Content/base_pack";
+  std::string chosen;
+  ASSERT_TRUE(offers->CanShowAnyOffer(CL::Offer::OfferTriggers::Base, chosen));
+  ASSERT_EQ(chosen, "base_pack") << "the moment's offer, now showing";
+
+  // Shown, but no pop-up has started its hour yet: it reads as a limited offer, not as one run out.
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Up(base));
+  EXPECT_FALSE(Up(base + "/timer"));
+  EXPECT_FALSE(Up(base + "/availableTime"));
+  EXPECT_TRUE(Up(base + "/availableCount"));
+  EXPECT_EQ(ui_.Text(base + "/availableCount/text"), "2");
+  Close();
+
+  shop->StartOfferTimer("base_pack");
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Up(base + "/timer"));
+  EXPECT_TRUE(Up(base + "/availableTime"));
+  EXPECT_FALSE(Up(base + "/availableCount"));
+  const auto* timer = ui_.Get(base + "/timer").Get<SL::Meta::UI::TimerText>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_GT(timer->RemainingMs(), 3590'000);
+  EXPECT_LE(timer->RemainingMs(), 3600'000);
+  Close();
+
+  game_->Loop().WallClock().Set(game_->Loop().WallClock().NowMilliseconds() + 3601'000);
+  game_->Run(5);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_FALSE(Up(base)) << "its hour is over";
+  EXPECT_TRUE(Up(kOffers + "Carousel/Content/hunter_pack"));
+}
+
+TEST_F(PlayedShopSections, TheBoxOfTheDaysInformationShowsItsNameAndEverythingItCanGive) {
+  const auto shop = Service<CL::Shop::ShopManager>();
+  const auto& pack = shop->SpecialPacks().GetData("daily_special");
+  const std::string info = kWindow + "/SpecialPackInfo";
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ScrollTo("specialPackRect");
+  EXPECT_FALSE(Up(info));
+  ASSERT_TRUE(ui_.Click(kSpecial + "Slots/daily_special/infoButton"));
+  game_->Run(1);
+  ASSERT_TRUE(Up(info));
+  const bool gold = shop->GetSpecialPackBox(pack).Data.ID() == "box_gold";
+  EXPECT_EQ(ui_.Text(info + "/panel/header"), gold ? "Crystal box" : "Scroll box");
+  EXPECT_EQ(ui_.Text(info + "/panel/header"), ui_.Text(kSpecial + "Slots/daily_special/header"));
+  // The crystal box gives gold from two positions (summed into one tile) and gems; the scroll box scrolls.
+  EXPECT_EQ(Shown(info + "/panel/rewards/content"), gold ? 2 : 1);
+  EXPECT_EQ(ui_.Get(info + "/panel/icon/pack").Get<Engine::Ui::Image>()->Sprite(), "ShopPacks/icon_special_pack");
+  EXPECT_EQ(ui_.Get(info + "/panel/icon/box").Get<Engine::Ui::Image>()->Sprite(),
+            gold ? "ShopPacks/icon_box_gold" : "ShopPacks/icon_box_scrolls");
+  // The close button works once the entrance has played.
+  ASSERT_TRUE(game_->RunUntil([&] { return Window()->SpecialPackInfo()->CanClose(); }, 120));
+  ASSERT_TRUE(ui_.Click(info + "/closeButton"));
+  game_->Run(1);
+  EXPECT_FALSE(Up(info));
+  EXPECT_TRUE(Up(kSpecial + "Slots/daily_special")) << "the shop is still there";
+}
+
+TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChestsOnlyWhileItIsEnabled) {
+  using SL::Meta::ShopMetaScreenData;
+  auto& screen = game_->Host().World().CreateGameObject("ShopPage").AddComponent<SL::Meta::ShopScreen::ShopScreen>();
+  screen.Init();
+  screen.DisableOnStart();
+  ASSERT_NE(screen.PackScroll(), nullptr);
+  ASSERT_NE(screen.OneView(), nullptr);
+  ASSERT_NE(screen.PremiumChestOpen(), nullptr);
+  ASSERT_NE(screen.TopUp(), nullptr);
+  ASSERT_NE(screen.Confirm(), nullptr);
+  const std::string page = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden from the start";
+
+  screen.Enable(ShopMetaScreenData::HardCurrency());
+  EXPECT_TRUE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled());
+  EXPECT_EQ(screen.PackScroll()->State(), ShopMetaScreenData::ShopShowState::HardCurrency);
+  game_->Run(60);
+  EXPECT_TRUE(Up(page + "/coinRect/CoinPacks"));
+  const float atCoins = ui_.Get(page).AnchoredPosition().y;
+  EXPECT_GT(atCoins, 0.0f) << "slid down to the coin packs";
+  EXPECT_TRUE(Up(page + "/specialPackRect/SpecialPacks")) << "every section the page can fill";
+  // Opened again for the chests, above the coin packs.
+  screen.Disable();
+  screen.Enable(ShopMetaScreenData::Chests());
+  game_->Run(60);
+  EXPECT_LT(ui_.Get(page).AnchoredPosition().y, atCoins);
+
+  const auto shop = Service<CL::Shop::ShopManager>();
+  const auto& chest = shop->ChestPacks().GetData("chest_2");
+  game_->Host().Bus()->PushEvent(SL::Meta::Meta_ShopChestWindowEvent{&chest, shop->ChestPacks().GetReward(chest)});
+  game_->Run(2);
+  EXPECT_TRUE(screen.OneView()->IsShown()) << "one prize: the one-prize view";
+
+  screen.Disable();
+  const auto& premium = shop->PremiumChestPacks().GetData("premium_chest");
+  game_->Host().Bus()->PushEvent(
+      SL::Meta::Meta_ShopPremiumChestWindowEvent{&premium, shop->PremiumChestPacks().GetReward(premium, 1)});
+  game_->Run(120);
+  EXPECT_FALSE(screen.PremiumChestOpen()->IsShown()) << "a disabled page opens nothing";
+  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled());
+  screen.Enable(ShopMetaScreenData::Default());
+  EXPECT_EQ(screen.PackScroll()->State(), ShopMetaScreenData::ShopShowState::Default);
+  game_->Host().Bus()->PushEvent(
+      SL::Meta::Meta_ShopPremiumChestWindowEvent{&premium, shop->PremiumChestPacks().GetReward(premium, 1)});
+  EXPECT_TRUE(game_->RunUntil([&] { return screen.PremiumChestOpen()->IsShown(); }, 120))
+      << "enabled again, a premium chest opens on its view";
 }
 
 TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRunOut) {

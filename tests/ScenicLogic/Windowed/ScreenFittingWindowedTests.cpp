@@ -122,6 +122,8 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   const ScreenBox topBar = Box("BattleHud/TopBar");
   EXPECT_NEAR(topBar.top, 16 + kTopInset, 0.5f);
   EXPECT_NEAR((topBar.left + topBar.right) / 2, width / 2, 0.5f) << "centred still";
+  EXPECT_GE(topBar.left, 0.0f) << "the bar shrinks to the screen rather than run off it";
+  EXPECT_LE(topBar.right, width);
   const ScreenBox currency = Box("BattleHud/CurrencyPanel");
   EXPECT_NEAR(currency.left, 16 + kLeftInset, 0.5f);
   EXPECT_NEAR(currency.top, 16 + kTopInset, 0.5f);
@@ -143,6 +145,13 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
     EXPECT_TRUE(Apart(reward, Box(std::string("BattleHud/") + button))) << button;
   EXPECT_NEAR(reward.right, width - 24 - kRightInset, 0.5f);
+  // The offer icon, countdown and all, stands clear of the corner buttons, the currency and the festival.
+  host_->Ui().Find("BattleHud/OfferIcon")->SetActive(true);
+  loop_->Step();
+  const ScreenBox offer = Box("BattleHud/OfferIcon");
+  for (const char* other : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton",
+                            "CurrencyPanel", "TopBar", "FestivalButton"})
+    EXPECT_TRUE(Apart(offer, Box(std::string("BattleHud/") + other))) << other;
   Shot(std::string(shape.name) + "-notches.png");
 
   // While a banner may be shown, the controls' area ends above its room and both controls rise with it.

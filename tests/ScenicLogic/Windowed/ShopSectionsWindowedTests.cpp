@@ -174,6 +174,18 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   loop_->Step(3);
   EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
   EXPECT_TRUE(Up(kShopWindow));
+
+  // The box of the day's information: its name over what it can give, on its violet panel.
+  ScrollTo("specialPackRect");
+  const std::string slot = kContent + "specialPackRect/SpecialPacks/Slots/daily_special";
+  Click(slot + "/infoButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/SpecialPackInfo"); }, 30));
+  loop_->Step(40);
+  const auto info = Shot("special-pack-info.png");
+  ExpectColour(info, kShopWindow + "/SpecialPackInfo/panel", Vector2(-360, 240), 0x2B2538, "the information's panel");
+  EXPECT_EQ(Text(kShopWindow + "/SpecialPackInfo/panel/header"), Text(slot + "/header"));
+  Click(kShopWindow + "/SpecialPackInfo/closeButton");
+  ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/SpecialPackInfo"); }, 30));
 }
 
 }  // namespace

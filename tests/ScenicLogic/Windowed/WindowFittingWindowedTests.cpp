@@ -1,12 +1,16 @@
-// The windows a player opens between battles, on the portrait phone's screen and on the landscape one: each
-// panel lies whole on the screen, drawn in its colour just inside its corners, with its close button on the
-// panel, clear of the title and drawn in its own colour. Pictures of both shapes go to the screenshot folder.
+// The windows a player opens between battles, the shop among them, on the portrait phone's screen and on
+// the landscape one: each panel lies whole on the screen, drawn in its colour just inside its corners, with
+// its close button on the panel, clear of the title and drawn in its own colour. Pictures of both shapes go
+// to the screenshot folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CoreLogic/Shop/ShopType.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -39,6 +43,13 @@ const FittedWindow kWindows[] = {
     {"FestivalAchievementsWindow", [] { return std::make_shared<Types::FestivalAchievementsWindowData>(); },
      "#3F6FC4FF"},
     {"InventoryBattleWindow", [] { return std::make_shared<Types::InventoryData>(); }, "#3F6FC4FF", false},
+    {"TalentsWindow", [] { return std::make_shared<Types::TalentsWindowData>(); }, "#3F6FC4FF"},
+    {"LootBoxShopWindow",
+     [] {
+       return std::make_shared<Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{
+           CoreLogic::Shop::ShopType::ChestPack, CoreLogic::Shop::ShopType::CoinPack});
+     },
+     "#3F6FC4FF"},
 };
 
 constexpr const char* kPanelColour = "#262A36FF";
@@ -71,6 +82,10 @@ TEST_P(WindowFittingWindowed, EachPanelLiesWholeOnTheScreenWithItsCloseButtonOnI
     const ScreenBox panel = Box(root + "/Panel");
     EXPECT_TRUE(Inside(panel, screen)) << "the panel spans " << panel.left << ".." << panel.right << " x "
                                        << panel.top << ".." << panel.bottom;
+    // Shrunk only as far as the screen needs, not to its window's own (unsized) rectangle.
+    const float authored = Engine::Ui::UiTestDriver(host_->Ui()).Get(root + "/Panel").Size().x;
+    EXPECT_GE(panel.right - panel.left, 0.5f * std::min(authored, screen.right)) << "a panel drawn "
+                                                                                  << panel.right - panel.left << " wide";
     const auto corner = [&](float x, float y) { return shot.At(static_cast<int>(x), static_cast<int>(y)); };
     for (const auto& pixel : {corner(panel.left + 4, panel.top + 4), corner(panel.right - 5, panel.bottom - 5)})
       EXPECT_TRUE(Near(pixel, Hex(kPanelColour), 16)) << "a corner of the panel: " << Describe(pixel);

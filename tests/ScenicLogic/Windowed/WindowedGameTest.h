@@ -114,11 +114,13 @@ class WindowedGameTest : public ::testing::Test {
   [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Common::Vector2 at) {
     return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
-  // The shot's pixel (dx, dy) canvas units from the centre of the element at `path`.
+  // The shot's pixel (dx, dy) from the centre of the element at `path`, in the element's own units, so that
+  // the offset shrinks with a window fitted to the screen.
   [[nodiscard]] std::array<uint8_t, 4> At(const Platform::Sdl::Pixels& pixels, const std::string& path,
                                           float dx = 0.0f, float dy = 0.0f) const {
     const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
-    return PixelAt(pixels, host_->Ui().CanvasToScreen(element.WorldCenter() + Common::Vector2{dx, dy}));
+    const auto local = element.WorldToLocal(element.WorldCenter()) + Common::Vector2{dx, dy};
+    return PixelAt(pixels, host_->Ui().CanvasToScreen(Engine::Ui::TransformPoint(element.WorldMatrix(), local)));
   }
 
   std::unique_ptr<WindowedGame> game_;

@@ -3,7 +3,7 @@
 // once the goal is reached (only after a running pop-in and its idle), pays on a tap, brings the next
 // goal and follows a language change; the character shows at the events' level with its badge, opens
 // the events window when the hero walks in, lights the badge for a goal reached away from it and puts
-// it out when the event ends.
+// it out when the event ends. The two panels' animations are also sampled step by step on their own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,12 +15,17 @@
 #include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
+#include "Engine/Ui/Graphic.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
+#include "ScenicLogic/Battle/Festivals/RecurringEventController.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
+#include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestView.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -51,6 +56,8 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   EXPECT_FALSE(ui.IsActive(kTracker + "/Reward"));
   EXPECT_EQ(ui.Text(kTracker + "/Goal/Description"), "Defeat monsters");
   EXPECT_TRUE(ui.IsActive(kTracker + "/Goal/Slider"));
+  EXPECT_EQ(ui.Get(kTracker + "/Goal/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "Quests/kill")
+      << "the goal's icon key in the tracker's icon table";
   const auto line = Service<CL::LinearQuests::State::LinearQuestsManager>();
   const int32_t before = line->Observer().Progress();
   Kill("enemy_bat", 2);
@@ -62,6 +69,8 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   ASSERT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reward replaces the goal";
   EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
   EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "100");
+  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "LinearQuest/Soft")
+      << "gold, as the tracker shows it";
   const auto wallet = Service<CL::Currency::CurrencyManager>();
   const int64_t soft = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   ASSERT_TRUE(ui.Click(kTracker + "/Reward"));
@@ -92,6 +101,7 @@ TEST_F(LinearQuestTrackerPlayed, AGoalReachedWhileItsPanelPopsInShowsItsRewardOn
   EXPECT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reached goal's reward once the panel has settled";
   EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
   EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "5");
+  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "LinearQuest/Hard");
 }
 
 TEST_F(LinearQuestTrackerPlayed, ALanguageChangeRetranslatesTheGoalShownAtOnce) {
@@ -167,6 +177,108 @@ TEST_F(LinearQuestTrackerPlayed, AGoalReachedAwayFromTheCharacterLightsItsBadgeA
   loop_->WallClock().AdvanceSeconds(170.0 * 24 * 3600);
   ASSERT_TRUE(RunUntil([&end] { return !end.shown.empty(); }, 120));
   EXPECT_EQ(end.shown, std::vector<bool>{false}) << "the end puts the badge out even with a reward left";
+}
+
+
+TEST_F(LinearQuestTrackerPlayed, TheScenesIconServiceGivesTheEventCurrenciesAndRewardIconsFromTheInventoryTable) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  auto* icons = SL::Battle::Festivals::RecurringEventController::Instance();
+  ASSERT_NE(icons, nullptr);
+  const auto festival = icons->GetFestivalCurrencyIcon();
+  ASSERT_TRUE(festival.has_value()) << "the festival's currency key";
+  EXPECT_EQ(*festival, "Items/Festival_currency") << "icon_festival_coin in the inventory table";
+  const auto recurring = icons->GetRecurringCurrencyIcon();
+  ASSERT_TRUE(recurring.has_value());
+  EXPECT_EQ(*recurring, "Items/RecurringEvent_currency");
+  std::string sprite;
+  EXPECT_TRUE(icons->TryGetRewardIcon("Legendary", sprite));
+  EXPECT_FALSE(icons->TryGetRewardIcon("no_such_icon", sprite));
+  EXPECT_FALSE(icons->TryGetRewardIcon("", sprite));
+}
+
+// The panels' animations sampled where each step ends (and halfway through some, where the in-out ease
+// is at half the way), against the timing and values the tracker is drawn with.
+class LinearQuestPanelSequences : public WidgetTest {
+ protected:
+  struct Sample {
+    double at;
+    const char* element;  // below the panel; "" for the panel itself
+    bool rotation;
+    float value;
+  };
+  void SetUp() override {
+    Build(R"({"name": "Tracker", "children": [
+      {"name": "Goal", "active": false, "rect": {"size": [270, 64]},
+       "widgets": [{"type": "LinearQuestView", "main": "", "iconContainer": "Icon", "description": "Description",
+                    "slider": "Slider", "animatedSlider": "Slider"}],
+       "children": [{"name": "Icon"}, {"name": "Description", "widgets": [{"type": "Text"}]}, {"name": "Slider"}]},
+      {"name": "Reward", "active": false, "rect": {"size": [270, 64]},
+       "widgets": [{"type": "LinearQuestRewardView", "main": "", "notification": "Notification", "rewardIcon": "Icon"}],
+       "children": [{"name": "Icon"}, {"name": "Notification"}, {"name": "Amount", "widgets": [{"type": "Text"}]}]}]})");
+  }
+  // Steps the loop to each sample's time, counted from now, and compares.
+  void Check(const std::string& panel, const std::vector<Sample>& samples) {
+    double now = 0.0;
+    for (const Sample& sample : samples) {
+      if (sample.at > now) {
+        scenic_.loop.StepWith(sample.at - now);
+        now = sample.at;
+      }
+      const std::string path = "Tracker/" + panel + (*sample.element ? "/" : "") + sample.element;
+      const auto& element = scenic_.driver.Get(path);
+      const float value = sample.rotation ? element.Rotation() : element.LocalScale().y;
+      EXPECT_NEAR(value, sample.value, 0.01f) << path << (sample.rotation ? " rotation" : " scale") << " at "
+                                              << sample.at << " s";
+      if (!sample.rotation)
+        EXPECT_FLOAT_EQ(element.LocalScale().x, element.LocalScale().y) << path << ": uniform";
+    }
+  }
+};
+
+TEST_F(LinearQuestPanelSequences, TheGoalPanelPopsInWithItsIconTextAndWobblingBarAndShrinksAway) {
+  auto& goal = Widget<SL::Battle::UI::Controllers::LinearQuests::LinearQuestView>("Tracker/Goal");
+  bool shown = false;
+  goal.Show([&] { shown = true; });
+  EXPECT_TRUE(goal.IsActive());
+  Check("Goal", {{0.0, "", false, 0.0f},           {0.0, "Icon", false, 0.0f},     {0.0, "Description", false, 0.0f},
+                 {0.0, "Slider", true, 0.0f},      {0.11, "", false, 0.6f},        {0.17, "Slider", true, -1.0f},
+                 {0.22, "", false, 1.2f},          {0.25, "", false, 1.0f},        {0.25, "Icon", false, 1.3f},
+                 {0.25, "Description", false, 1.15f}, {0.28, "", false, 0.8f},     {0.33, "Icon", false, 0.8f},
+                 {0.33, "Description", false, 0.8f}, {0.34, "Slider", true, -2.0f}, {0.35, "", false, 1.0f},
+                 {0.39, "Icon", false, 1.0f},      {0.40, "Description", false, 1.0f}, {0.43, "Slider", true, 2.0f},
+                 {0.49, "Slider", true, -1.0f},    {0.56, "Slider", true, 1.0f},   {0.64, "Slider", true, -0.5f},
+                 {0.73, "Slider", true, 0.0f}});
+  scenic_.loop.Step();
+  EXPECT_TRUE(shown) << "the show reports its end";
+
+  bool hidden = false;
+  goal.Hide([&] { hidden = true; });
+  Check("Goal", {{0.0, "", false, 1.0f}, {0.07, "", false, 0.5f}, {0.14, "", false, 0.0f}});
+  scenic_.loop.Step();
+  EXPECT_TRUE(hidden);
+  EXPECT_FALSE(goal.IsActive()) << "off after its hide";
+}
+
+TEST_F(LinearQuestPanelSequences, TheRewardButtonBouncesInAndItsIconSwellsAsItGoes) {
+  auto& reward = Widget<SL::Battle::UI::Controllers::LinearQuests::LinearQuestRewardView>("Tracker/Reward");
+  reward.Show({});
+  Check("Reward", {{0.0, "", false, 0.0f}, {0.06, "", false, 0.55f}, {0.12, "", false, 1.1f},
+                   {0.12, "Notification", false, 1.0f}, {0.16, "", false, 1.0f}, {0.2, "", false, 0.9f},
+                   {0.29, "", false, 1.0f}});
+  scenic_.loop.Step();
+  bool hidden = false;
+  reward.Hide([&] { hidden = true; });
+  Check("Reward", {{0.0, "", false, 1.0f},          {0.0, "Notification", false, 1.0f}, {0.0, "Icon", false, 1.0f},
+                   {0.06, "Notification", false, 0.5f}, {0.12, "Notification", false, 0.0f}, {0.16, "Icon", false, 1.1f},
+                   {0.17, "", false, 0.9f},         {0.27, "", false, 0.0f},             {0.32, "Icon", false, 1.2f}});
+  scenic_.loop.Step();
+  EXPECT_TRUE(hidden);
+  EXPECT_FALSE(reward.IsActive());
+  // Shown again after a hide: the notification grows back from nothing and the icon settles from its swell.
+  reward.Show({});
+  Check("Reward", {{0.0, "Notification", false, 0.0f}, {0.0, "Icon", false, 1.2f}, {0.06, "Notification", false, 0.5f},
+                   {0.06, "Icon", false, 1.1f}, {0.12, "Notification", false, 1.0f}, {0.12, "Icon", false, 1.0f}});
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class QuestGiversPlayed : public PlayedWorldBed {
   [[nodiscard]] std::shared_ptr<CL::LocalQuests::State::LocalQuestsManager> Quests() const {
     return Service<CL::LocalQuests::State::LocalQuestsManager>();
   }
+  // Lets the elder's clip (take or hand-in) play to its end.
+  void WaitForTheClip() { Run(45); }
   // Walks into the elder's zone from a step away.
   void VisitElder() {
     const Vector3 at = Elder()->GetTransform().Position();
@@ -154,7 +156,6 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   ASSERT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 1u);
   EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>()[0].QuestId, "elder_hunt");
   EXPECT_EQ(Progress(), "0/3 ");
-  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->passiveQuest);
   EXPECT_TRUE(Quests()->IsQuestTarget("enemy_bat"));
   for (int i = 0; i < 3; ++i)
     Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
@@ -167,8 +168,6 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   ASSERT_EQ(log.Of<QE::CompleteLocalQuestEvent>().size(), 1u);
   EXPECT_EQ(Wallet(CL::Currency::CurrencyType::Hard), hard + 5) << "\"quest_reward\"";
   EXPECT_EQ(inventory->ItemCount("copper_ring"), rings + 1) << "\"local_quests\"";
-  EXPECT_FALSE(MarkShown()) << "resting";
-  EXPECT_FALSE(Elder()->senderModel.Get()->ActiveSelf());
   auto* countdown = Elder()->localQuestUI.Get()->timeUntilNextQuest.Get();
   EXPECT_TRUE(countdown->GetGameObject().ActiveSelf());
   EXPECT_EQ(countdown->text, "Next quest in 00:01:00");
@@ -232,6 +231,32 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest);
   Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{"enemy_slime"});
   EXPECT_EQ(fails.Of<QE::FailLocalQuestEvent>().size(), 1u) << "none without a live wave enemy";
+}
+
+TEST_F(QuestGiversPlayed, TheElderGesturesAsHeGivesAndTakesAndHisLookFollowsAtTheGesturesEnd) {
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_TRUE(EnterStage());
+  const auto& ui = *Elder()->localQuestUI.Get();
+  VisitElder();
+  EXPECT_EQ(Mark(), ui.awaitingQuest) << "the take gesture plays first";
+  ASSERT_NO_FATAL_FAILURE(WaitForTheClip());
+  EXPECT_EQ(Mark(), ui.passiveQuest) << "then the running mark";
+  for (int i = 0; i < 3; ++i)
+    Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+  EXPECT_EQ(Mark(), ui.activeQuest);
+  VisitElder();
+  EXPECT_TRUE(Elder()->senderModel.Get()->ActiveSelf()) << "the hand-in gesture plays first";
+  ASSERT_NO_FATAL_FAILURE(WaitForTheClip());
+  EXPECT_FALSE(MarkShown()) << "then he rests";
+  EXPECT_FALSE(Elder()->senderModel.Get()->ActiveSelf());
+  EXPECT_TRUE(ui.timeUntilNextQuest.Get()->GetGameObject().ActiveSelf()) << "his countdown runs on";
+  // The ring quest, its ring held, is done as it is taken: after the take gesture he shows ready to pay,
+  // not the running mark.
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  VisitElder();
+  ASSERT_NO_FATAL_FAILURE(WaitForTheClip());
+  EXPECT_EQ(Mark(), ui.activeQuest);
 }
 
 TEST_F(QuestGiversPlayed, TheRingQuestTakesALooseRingAndLeavesTheWornOneOnTheHero) {
@@ -316,6 +341,20 @@ TEST_F(QuestGiversPlayed, TheDefenceWaveComesAtTheCampsPointsInTurnAndWaitsWhile
     EXPECT_LE(std::hypot(at.x - point.x, at.z - point.z), 1.0f + 1e-4f) << "within one unit of its point";
     EXPECT_NEAR(at.y, point.y, 1e-3f) << "at the point's height";
   }
+
+  // The defence asks for slimes and bats: each wave enemy wears the quest's ring; one that dies loses it.
+  const auto ring = [](const EnemyController& enemy) {
+    const auto* node = enemy.GetTransform().Find("QuestRing");
+    return node != nullptr && node->GetGameObject().ActiveSelf();
+  };
+  const auto alive = camp->AliveEnemies();
+  ASSERT_EQ(alive.size(), 3u);
+  for (const auto* enemy : alive) EXPECT_TRUE(ring(*enemy)) << enemy->EnemyAssetId();
+  EnemyController* felled = alive[0];
+  felled->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  Run(2);
+  EXPECT_FALSE(ring(*felled)) << "a dying enemy loses the look though the quest still asks for slimes";
+  EXPECT_TRUE(ring(*alive[1])) << "the other slime keeps it";
 }
 
 }  // namespace

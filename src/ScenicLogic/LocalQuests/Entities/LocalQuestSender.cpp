@@ -36,17 +36,22 @@ void LocalQuestSender::OnDisable() {
   bus_->UnSubscribeFrom<&LocalQuestSender::OnPlayerDelayTimerCompleted>(this);
 }
 
-void LocalQuestSender::CheckAvailableQuests() {
+void LocalQuestSender::CheckAvailableQuests() { ShowStateLook(true); }
+
+void LocalQuestSender::ShowStateLook(bool onLoad) {
   if (!manager_) return;
+  QuestSenderAnimationController* clips = onLoad ? senderAnimationController_.Get() : nullptr;
   if (manager_->IsSenderQuestsLineCompleted(senderHash_)) {
     Deactivate();
+    if (clips != nullptr) clips->ShowCompletedQuestAnimation();
     return;
   }
   if (manager_->IsSenderHasCurrentQuest(senderHash_)) {
     if (manager_->IsQuestCompleted(senderHash_)) {
       ShowActiveQuest();
     } else {
-      ShowPassiveQuest();
+      ShowPassiveQuest(false);
+      if (clips != nullptr) clips->ShowTakenQuestAnimation();
     }
     return;
   }
@@ -54,8 +59,9 @@ void LocalQuestSender::CheckAvailableQuests() {
     if (manager_->IsSenderHasAwaitingQuest(senderHash_)) ShowAwaitingQuest();
     return;
   }
-  HideActivityStatus();
-  if (!manager_->IsSenderActiveForTimer(senderHash_)) {
+  HideActivityStatus(false);
+  // After a clip the rest's countdown is already running: it started with the hand-in.
+  if (onLoad && !manager_->IsSenderActiveForTimer(senderHash_)) {
     if (auto* ui = localQuestUI.Get()) ui->StartTickTimerUntilNextQuest(senderHash_);
   }
 }
@@ -103,14 +109,40 @@ void LocalQuestSender::ShowActiveQuest() {
   SetLook(true, true);
 }
 
-void LocalQuestSender::ShowPassiveQuest() {
+void LocalQuestSender::ShowPassiveLook() {
   if (auto* ui = localQuestUI.Get()) ui->UpdateQuestImage(ui->passiveQuest);
   SetLook(false, true);
 }
 
-void LocalQuestSender::HideActivityStatus() {
+void LocalQuestSender::ShowHiddenLook() {
   if (auto* ui = localQuestUI.Get()) ui->HideQuestImage();
   SetLook(false, false);
+}
+
+void LocalQuestSender::ShowPassiveQuest(bool play) {
+  QuestSenderAnimationController* clips = senderAnimationController_.Get();
+  if (!play || clips == nullptr) {
+    ShowPassiveLook();
+    return;
+  }
+  const Engine::Handle<LocalQuestSender> self(*this);
+  // What happened during the clip decides the look: a quest done as it was taken shows ready to pay.
+  clips->PlayTakeQuest([self] {
+    if (auto* me = self.Get()) me->ShowStateLook(false);
+  });
+}
+
+void LocalQuestSender::HideActivityStatus(bool play) {
+  QuestSenderAnimationController* clips = senderAnimationController_.Get();
+  if (!play || clips == nullptr) {
+    ShowHiddenLook();
+    return;
+  }
+  const Engine::Handle<LocalQuestSender> self(*this);
+  // A rest that ended during the clip shows the giver ready again rather than hidden for good.
+  clips->PlayCompleteQuest([self] {
+    if (auto* me = self.Get()) me->ShowStateLook(false);
+  });
 }
 
 void LocalQuestSender::Deactivate() { GetGameObject().SetActive(false); }

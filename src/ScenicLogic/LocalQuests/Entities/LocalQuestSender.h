@@ -3,8 +3,11 @@
 // itself a moment later). Its look follows the rules: ready to take, running, ready to pay, resting (the
 // model hidden, a countdown on the panel) and, once its line is finished, gone.
 //
+// Taking a quest and handing one in play the giver's clips (its QuestSenderAnimationController, may be
+// none), and the look follows at each clip's end; without clips it follows at once.
+//
 // A scene component. Fields: "id" (the "sender" of its quests), "localQuestUI", "senderModel" and
-// "senderOutline" (objects).
+// "senderOutline" (objects), "_senderAnimationController".
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
+#include "ScenicLogic/LocalQuests/Entities/QuestSenderAnimationController.h"
 
 namespace TW::RH::CoreLogic::LocalQuests::Events {
 struct ActivateSenderQuestsEvent;
@@ -40,7 +44,8 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
     using S = LocalQuestSender;
     static const auto fields =
         MakeFields<S>(Field("id", &S::id), Field("localQuestUI", &S::localQuestUI),
-                      Field("senderModel", &S::senderModel), Field("senderOutline", &S::senderOutline));
+                      Field("senderModel", &S::senderModel), Field("senderOutline", &S::senderOutline),
+                      Field("_senderAnimationController", &S::senderAnimationController_));
     return fields;
   }
 
@@ -62,8 +67,10 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
 
   void ShowAwaitingQuest();
   void ShowActiveQuest();
-  void ShowPassiveQuest();
-  void HideActivityStatus();
+  // `play`: after the take clip; otherwise at once.
+  void ShowPassiveQuest(bool play);
+  // `play`: after the hand-in clip; otherwise at once.
+  void HideActivityStatus(bool play);
   // The line is finished: the giver goes.
   void Deactivate();
 
@@ -75,7 +82,13 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
   void OnPlayerDelayTimerCompleted(const CoreLogic::LocalQuests::Events::ActivateSenderQuestsEvent& e);
   void VisitGiver();
   void SetLook(bool outline, bool model);
+  void ShowPassiveLook();
+  void ShowHiddenLook();
+  // The look of the giver's state. `onLoad`: also the clip that state plays and, resting, the countdown;
+  // otherwise (a clip's end) the look alone.
+  void ShowStateLook(bool onLoad);
 
+  Engine::Handle<QuestSenderAnimationController> senderAnimationController_;
   int32_t senderHash_ = 0;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;

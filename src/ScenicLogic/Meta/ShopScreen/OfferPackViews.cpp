@@ -95,7 +95,8 @@ void OfferPackSlotView::UpdateView() {
     if (auto* label = ribbon->Get<Engine::Ui::Text>()) label->SetColor(offerManager_->GetTitleColor(status));
   Write("offerClass", std::string(TW::RH::Common::EnumToString(status)));
   UpdatePrice();
-  const bool timed = data_->Time > 0;
+  // A timed offer the shop lists before its pop-up started the countdown has no time to show yet.
+  const bool timed = data_->Time > 0 && shopManager_->IsOfferTimerStarted(data_->ID());
   Show("timer", timed);
   Show("availableTime", timed);
   Show("availableCount", !timed && limited);

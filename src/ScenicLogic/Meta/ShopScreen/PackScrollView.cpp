@@ -104,6 +104,8 @@ void PackScrollView::TweenPositionByState(ShowState state, bool reset) {
     content_->SetAnchoredPosition({position.x, 0.0f});
     return;
   }
+  // Sections shown or filled since the last frame move the others: lay the list out before reading them.
+  Engine::Ui::ForceRebuild(*content_);
   Engine::Ui::Padding padding;
   if (const auto* layout = content_->Get<Engine::Ui::LinearLayoutGroup>()) padding = layout->GetPadding();
   // The section's top edge below the content's top, whatever its pivot.

@@ -6,13 +6,11 @@
 
 #include "Common/Events/IEvent.h"
 
-namespace TW::RH::CoreLogic::Shop {
-class SpecialPack;
-}
 namespace TW::RH::CoreLogic::Shop::Data {
 struct PremiumChestPackData;
-}
-namespace TW::RH::ScenicLogic {
+struct SpecialPack;
+}  // namespace TW::RH::CoreLogic::Shop::Data
+namespace TW::RH::ScenicLogic::GameResources {
 class AtlasSpritesResource;
 }
 
@@ -29,29 +27,28 @@ struct PremiumChestInfoViewEvent {
   bool operator==(const PremiumChestInfoViewEvent&) const = default;
 };
 
-// Show a special pack's information with the icon tables of items and of shop goods. The view keeps the
-// pack; the icon tables are authoring data shared for the whole run.
+// Show a special pack's information with the icon tables of items and of shop goods. The pack is the
+// shop rules' definition, alive for the run.
 class SpecialPackInfoViewEvent {
  public:
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
+  using Icons = std::shared_ptr<GameResources::AtlasSpritesResource>;
 
   SpecialPackInfoViewEvent() = default;
-  SpecialPackInfoViewEvent(std::shared_ptr<const TW::RH::CoreLogic::Shop::SpecialPack> specialPackData,
-                           const AtlasSpritesResource* iconItems, const AtlasSpritesResource* iconShopItems)
-      : specialPackData_(std::move(specialPackData)), iconItems_(iconItems), iconShopItems_(iconShopItems) {}
+  SpecialPackInfoViewEvent(const TW::RH::CoreLogic::Shop::Data::SpecialPack* specialPackData, Icons iconItems,
+                           Icons iconShopItems)
+      : specialPackData_(specialPackData), iconItems_(std::move(iconItems)), iconShopItems_(std::move(iconShopItems)) {}
 
-  [[nodiscard]] const std::shared_ptr<const TW::RH::CoreLogic::Shop::SpecialPack>& SpecialPackData() const {
-    return specialPackData_;
-  }
-  [[nodiscard]] const AtlasSpritesResource* IconItems() const { return iconItems_; }
-  [[nodiscard]] const AtlasSpritesResource* IconShopItems() const { return iconShopItems_; }
+  [[nodiscard]] const TW::RH::CoreLogic::Shop::Data::SpecialPack* SpecialPackData() const { return specialPackData_; }
+  [[nodiscard]] const Icons& IconItems() const { return iconItems_; }
+  [[nodiscard]] const Icons& IconShopItems() const { return iconShopItems_; }
 
   bool operator==(const SpecialPackInfoViewEvent&) const = default;
 
  private:
-  std::shared_ptr<const TW::RH::CoreLogic::Shop::SpecialPack> specialPackData_;
-  const AtlasSpritesResource* iconItems_ = nullptr;
-  const AtlasSpritesResource* iconShopItems_ = nullptr;
+  const TW::RH::CoreLogic::Shop::Data::SpecialPack* specialPackData_ = nullptr;
+  Icons iconItems_;
+  Icons iconShopItems_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

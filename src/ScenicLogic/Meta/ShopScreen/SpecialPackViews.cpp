@@ -17,6 +17,8 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopInfoViewEvents.h"
+#include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
@@ -34,6 +36,20 @@ void SetBadge(Engine::Ui::Element& root, const char* path, bool shown) {
 
 }  // namespace
 
+void SetSpecialPackIcons(Engine::Ui::Element* icon, GameResources::AtlasSpritesResource* icons,
+                         const std::string& packIcon, const std::string& boxIcon) {
+  if (icon == nullptr) return;
+  const auto set = [&](const char* path, const std::string& id) {
+    Engine::Ui::Element* element = icon->Find(path);
+    auto* image = element ? element->Get<Engine::Ui::Image>() : nullptr;
+    if (image == nullptr) return;
+    const std::string* sprite = icons ? icons->FindSprite(id) : nullptr;
+    image->SetSprite(sprite ? *sprite : std::string());
+  };
+  set("pack", packIcon);
+  set("box", boxIcon);
+}
+
 SpecialPackSlotView::SpecialPackSlotView(Engine::Ui::Element& root) : root_(&root) {}
 
 const std::string& SpecialPackSlotView::Id() const { return root_->Name(); }
@@ -45,21 +61,13 @@ void SpecialPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesReso
   localization_ = services.localization;
 }
 
-void SpecialPackSlotView::SetIcon(const char* path, const std::string& id) const {
-  Engine::Ui::Element* element = root_->Find(path);
-  auto* image = element ? element->Get<Engine::Ui::Image>() : nullptr;
-  if (image == nullptr) return;
-  const std::string* sprite = icons_ ? icons_->FindSprite(id) : nullptr;
-  image->SetSprite(sprite ? *sprite : std::string());
-}
-
-void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction) {
+void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction, InfoAction clickInfoAction) {
   data_ = data;
   clickAction_ = std::move(clickAction);
+  clickInfoAction_ = std::move(clickInfoAction);
   if (data_ == nullptr || !shopManager_) return;
   specialPackBox_ = &shopManager_->GetSpecialPackBox(*data_);
-  SetIcon("icon/pack", data_->Data.Icon);
-  SetIcon("icon/box", specialPackBox_->Data.Icon);
+  SetSpecialPackIcons(root_->Find("icon"), icons_.get(), data_->Data.Icon, specialPackBox_->Data.Icon);
   const auto listen = [this](const char* path, std::function<void()> action) {
     Engine::Ui::Element* element = root_->Find(path);
     if (auto* button = element ? element->Get<Engine::Ui::Button>() : nullptr)
@@ -70,6 +78,9 @@ void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAct
       if (data_ != nullptr && clickAction_) clickAction_(*data_, type);
     };
   };
+  listen("infoButton", [this] {
+    if (data_ != nullptr && clickInfoAction_) clickInfoAction_(*data_);
+  });
   listen("hardButton", buy(CrystalOpenType::Hard));
   listen("adsButton", buy(CrystalOpenType::Ads));
   listen("freeButton", buy(CrystalOpenType::Free));
@@ -80,6 +91,7 @@ void SpecialPackSlotView::Dispose() {
   data_ = nullptr;
   specialPackBox_ = nullptr;
   clickAction_ = nullptr;
+  clickInfoAction_ = nullptr;
 }
 
 void SpecialPackSlotView::Write(const char* path, const std::string& text) const {
@@ -130,16 +142,21 @@ SpecialPackController::SpecialPackController(Engine::Ui::Element& root) : root_(
 
 SpecialPackController::~SpecialPackController() = default;
 
-void SpecialPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons,
+void SpecialPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
+                                   std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons,
                                    const ChestShopServices& services) {
   services_ = services;
-  for (SpecialPackSlotView& slot : slots_) slot.Inject(shopIcons, services);
+  itemIcons_ = std::move(itemIcons);
+  shopIcons_ = std::move(shopIcons);
+  for (SpecialPackSlotView& slot : slots_) slot.Inject(shopIcons_, services);
 }
 
 void SpecialPackController::Bind(SpecialPackSlotView& slot) {
   const SpecialPack* pack = nullptr;
   if (services_.shop && !services_.shop->SpecialPacks().TryGetData(slot.Id(), pack)) pack = nullptr;
-  slot.Initialize(pack, [this](const SpecialPack& bought, CrystalOpenType type) { OnClickBuyButton(bought, type); });
+  slot.Initialize(
+      pack, [this](const SpecialPack& bought, CrystalOpenType type) { OnClickBuyButton(bought, type); },
+      [this](const SpecialPack& shown) { OnClickInfoButton(shown); });
 }
 
 void SpecialPackController::Initialize() {
@@ -248,10 +265,70 @@ void SpecialPackController::OnPackBought(const SpecialPack& pack, const Bundle& 
   services_.bus->PushEvent(LootBoxOpenedEvent{pack.Data.ID(), opened});
 }
 
+void SpecialPackController::OnClickInfoButton(const SpecialPack& pack) const {
+  if (services_.bus) services_.bus->PushEvent(SpecialPackInfoViewEvent{&pack, itemIcons_, shopIcons_});
+}
+
 SpecialPackSlotView* SpecialPackController::GetSlotByData(const SpecialPack& pack) {
   for (SpecialPackSlotView& slot : slots_)
     if (slot.Id() == pack.Data.ID()) return &slot;
   return nullptr;
+}
+
+// ---- SpecialPackInfoView -------------------------------------------------------------------------
+
+SpecialPackInfoView::SpecialPackInfoView(Engine::Ui::Element& root) : ShopInfoViewBase(root) {}
+
+SpecialPackInfoView::~SpecialPackInfoView() {
+  if (eventManager_) eventManager_->UnSubscribeFrom<&SpecialPackInfoView::OnSpecialPackInfoViewEvent>(this);
+}
+
+void SpecialPackInfoView::Inject(const ChestShopServices& services) {
+  shopManager_ = services.shop;
+  localization_ = services.localization;
+  if (Engine::Ui::Element* rewards = root_->FindByName("rewards"))
+    if (auto* panel = rewards->Get<StageReward::StageRewardPanel>(); panel && services.tweens)
+      panel->Inject(services.tweens);
+}
+
+void SpecialPackInfoView::Initialize(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                     std::shared_ptr<Engine::Tween::TweenManager> tweens, Engine::Ui::UiSystem* ui) {
+  ShopInfoViewBase::Initialize(std::move(eventManager), std::move(tweens), ui);
+  if (eventManager_) eventManager_->SubscribeTo<&SpecialPackInfoView::OnSpecialPackInfoViewEvent>(this);
+}
+
+void SpecialPackInfoView::OnSpecialPackInfoViewEvent(const SpecialPackInfoViewEvent& event) {
+  if (event.SpecialPackData() == nullptr) return;
+  shopIcons_ = event.IconShopItems();
+  if (Engine::Ui::Element* rewards = root_->FindByName("rewards"))
+    if (auto* panel = rewards->Get<StageReward::StageRewardPanel>()) panel->Initialize(event.IconItems());
+  Show(*event.SpecialPackData());
+}
+
+void SpecialPackInfoView::Show(const SpecialPack& pack) {
+  specialPackData_ = &pack;
+  EnableWholeView();
+  GetPreparedForAnimation();
+  StartWindowAnimation();
+}
+
+void SpecialPackInfoView::Write(const char* path, const std::string& text) const {
+  Engine::Ui::Element* element = root_->FindByName(path);
+  auto* label = element ? element->Get<Engine::Ui::Text>() : nullptr;
+  if (label == nullptr) return;
+  if (localization_) label->SetFont(localization_->CurrentFontName());
+  label->SetValue(text);
+}
+
+void SpecialPackInfoView::GetPreparedForAnimation() {
+  if (specialPackData_ == nullptr || !shopManager_) return;
+  const auto& box = shopManager_->GetSpecialPackBox(*specialPackData_);
+  SetSpecialPackIcons(root_->FindByName("icon"), shopIcons_.get(), specialPackData_->Data.Icon, box.Data.Icon);
+  Write("header", localization_ ? localization_->GetTranslation(box.Data.Name) : box.Data.Name);
+  Write("description", localization_ ? localization_->GetTranslation(box.Data.Description) : box.Data.Description);
+  Engine::Ui::Element* rewards = root_->FindByName("rewards");
+  if (auto* panel = rewards ? rewards->Get<StageReward::StageRewardPanel>() : nullptr)
+    panel->ShowReward(shopManager_->SpecialPacks().GetRewardItems(*specialPackData_, box.Data.ID()), false);
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

@@ -7,6 +7,7 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
@@ -14,6 +15,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 void LinearQuestRewardView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   using TW::RH::Common::Json::ValueOr;
+  currencyReward_ = ValueOr(fields, "currencyReward", currencyReward_);
+  if (const auto it = fields.find("currencyIcons"); it != fields.end()) TW::RH::Common::Json::Read(*it, currencyIcons_);
   currencyRewardAmount_ = ValueOr(fields, "currencyRewardAmount", currencyRewardAmount_);
   main_ = ValueOr(fields, "main", main_);
   notification_ = ValueOr(fields, "notification", notification_);
@@ -25,6 +28,10 @@ void LinearQuestRewardView::Setup(const CoreLogic::LinearQuests::Data::LinearQue
   // The label has no font of its own, so it draws in the current language's.
   if (auto* text = element != nullptr ? element->Get<Engine::Ui::Text>() : nullptr)
     text->SetValue(std::to_string(quest.CurrencyReward));
+  Engine::Ui::Element* iconElement = Part(currencyReward_);
+  if (auto* icon = iconElement != nullptr ? iconElement->Get<Engine::Ui::Image>() : nullptr;
+      icon != nullptr && !currencyIcons_.currencyResources.empty())
+    icon->SetSprite(currencyIcons_.Get(quest.CurrencyType, GameResources::CurrencyViewPlacement::LinearQuest));
   collected_ = false;
 }
 

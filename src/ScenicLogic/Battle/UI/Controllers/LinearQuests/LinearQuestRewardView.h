@@ -1,12 +1,14 @@
-// The tracker's reward button: the goal's currency amount; a tap claims it once.
-//   {"type": "LinearQuestRewardView", "currencyRewardAmount": "Amount", "main": "",
-//    "notification": "Notification", "rewardIcon": "Icon"}
+// The tracker's reward button: the goal's currency, as its tracker icon, and amount; a tap claims it
+// once.
+//   {"type": "LinearQuestRewardView", "currencyReward": "Icon", "currencyIcons": {"currencyResources": [...]},
+//    "currencyRewardAmount": "Amount", "main": "", "notification": "Notification", "rewardIcon": "Icon"}
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "Common/Signal.h"
+#include "ScenicLogic/GameResources/CurrencyIcons.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
@@ -16,6 +18,8 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   LinearQuestRewardView() = default;
   LinearQuestRewardView(const LinearQuestRewardView& other)
       : LinearQuestViewBase(other),
+        currencyReward_(other.currencyReward_),
+        currencyIcons_(other.currencyIcons_),
         currencyRewardAmount_(other.currencyRewardAmount_),
         main_(other.main_),
         notification_(other.notification_),
@@ -38,6 +42,8 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   [[nodiscard]] SequenceSteps HideSteps() const override;
 
  private:
+  std::string currencyReward_ = "Icon";
+  GameResources::CurrencyIcons currencyIcons_;
   std::string currencyRewardAmount_ = "Amount";
   std::string main_;
   std::string notification_ = "Notification";

@@ -5,9 +5,12 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
+#include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
@@ -15,6 +18,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 void LinearQuestView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   using TW::RH::Common::Json::ValueOr;
+  icon_ = ValueOr(fields, "icon", icon_);
+  iconsResources_ = ValueOr(fields, "iconsResources", iconsResources_);
   animatedSlider_ = ValueOr(fields, "animatedSlider", animatedSlider_);
   descriptionText_ = ValueOr(fields, "descriptionText", descriptionText_);
   main_ = ValueOr(fields, "main", main_);
@@ -27,6 +32,10 @@ void LinearQuestView::OnAttached() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   localization_ = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { Translate(); });
+  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+  if (resources && !iconsResources_.empty())
+    if (auto table = resources->Load<GameResources::IconsResources>(iconsResources_))
+      icons_ = std::make_shared<GameResources::IconsResources>(std::move(*table));
 }
 
 AnimatedSlider* LinearQuestView::Slider() const {
@@ -35,6 +44,11 @@ AnimatedSlider* LinearQuestView::Slider() const {
 }
 
 void LinearQuestView::Setup(const CoreLogic::LinearQuests::Data::LinearQuestData& quest) {
+  Engine::Ui::Element* iconElement = Part(icon_);
+  std::string sprite;
+  if (auto* icon = iconElement != nullptr ? iconElement->Get<Engine::Ui::Image>() : nullptr;
+      icon != nullptr && icons_ && icons_->TryGetItemById(quest.IconKey, sprite))
+    icon->SetSprite(sprite);
   if (auto* slider = Slider()) slider->Setup(static_cast<float>(quest.Requirement));
   if (auto* bar = Part(slider_)) bar->SetActive(quest.IsShowingProgress);
   descriptionKey_ = quest.DescriptionKey;

@@ -1,7 +1,9 @@
-// The tracker's goal panel: the goal's text in the current language (translated again when the
+// The tracker's goal panel: the goal's icon (its icon key's sprite in the icon table; a key the table
+// lacks leaves the icon as it was), its text in the current language (translated again when the
 // language changes), and its progress bar when the goal shows one.
-//   {"type": "LinearQuestView", "animatedSlider": "Slider", "descriptionText": "Description",
-//    "main": "", "iconContainer": "Icon", "description": "Description", "slider": "Slider"}
+//   {"type": "LinearQuestView", "icon": "Icon", "iconsResources": "Settings/LinearQuestIcons",
+//    "animatedSlider": "Slider", "descriptionText": "Description", "main": "", "iconContainer": "Icon",
+//    "description": "Description", "slider": "Slider"}
 #pragma once
 
 #include <memory>
@@ -16,6 +18,9 @@ class LocalizationManager;
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 class AnimatedSlider;
 }
+namespace TW::RH::ScenicLogic::GameResources {
+class IconsResources;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
@@ -24,6 +29,8 @@ class LinearQuestView final : public LinearQuestViewBase {
   LinearQuestView() = default;
   LinearQuestView(const LinearQuestView& other)
       : LinearQuestViewBase(other),
+        icon_(other.icon_),
+        iconsResources_(other.iconsResources_),
         animatedSlider_(other.animatedSlider_),
         descriptionText_(other.descriptionText_),
         main_(other.main_),
@@ -46,6 +53,8 @@ class LinearQuestView final : public LinearQuestViewBase {
  private:
   void Translate();
 
+  std::string icon_ = "Icon";
+  std::string iconsResources_;
   std::string animatedSlider_ = "Slider";
   std::string descriptionText_ = "Description";
   std::string main_;
@@ -54,6 +63,7 @@ class LinearQuestView final : public LinearQuestViewBase {
   std::string slider_ = "Slider";
   std::string descriptionKey_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<GameResources::IconsResources> icons_;
   TW::RH::Common::Connection languageChanged_;
 };
 

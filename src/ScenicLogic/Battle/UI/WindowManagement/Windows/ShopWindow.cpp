@@ -17,7 +17,9 @@
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestViews.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/SpecialPackScrollView.h"
+#include "ScenicLogic/Meta/ShopScreen/SpecialPackViews.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -80,6 +82,11 @@ void ShopWindow::OnInit() {
   if (Engine::Ui::Element* info = view->Find(premiumChestInfoPath_)) {
     premiumChestInfo_ = std::make_unique<Meta::ShopScreen::PremiumChestInfoView>(*info);
     premiumChestInfo_->Initialize(eventManager_, services.tweens, ui);
+  }
+  if (Engine::Ui::Element* info = view->Find(specialPackInfoPath_)) {
+    specialPackInfo_ = std::make_unique<Meta::ShopScreen::SpecialPackInfoView>(*info);
+    specialPackInfo_->Inject(services);
+    specialPackInfo_->Initialize(eventManager_, services.tweens, ui);
   }
   if (Engine::Ui::Element* confirm = view->Find(confirmPath_)) {
     confirmView_ = std::make_unique<Meta::ShopScreen::ConfirmView>(*confirm);
@@ -147,6 +154,7 @@ void ShopWindow::OnDestroy() {
   premiumChestCamera_.reset();
   confirmView_.reset();
   premiumChestInfo_.reset();
+  specialPackInfo_.reset();
   topUp_.reset();
   lootBoxes_.reset();
   BattleWindowOf::OnDestroy();
@@ -168,12 +176,8 @@ void ShopWindow::OnShopPremiumChestWindow(const Meta::Meta_ShopPremiumChestWindo
 
 void ShopWindow::OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event) {
   if (event.ChestPackData == nullptr) return;
-  Meta::ShopScreen::ChestOpenBase* view = nullptr;
-  if (event.RewardItems && event.RewardItems->ItemsCount() == 1)
-    view = chestOpenView_.get();
-  else
-    view = chestOpenManyView_.get();
-  if (view != nullptr) view->Show(*event.ChestPackData, event.RewardItems, 0.0f, [this] { OnChestOpenClose(); }, true);
+  if (Meta::ShopScreen::ChestOpenBase* view =
+          Meta::ShopScreen::FittingChestOpenView(event.RewardItems, chestOpenView_.get(), chestOpenManyView_.get())) view->Show(*event.ChestPackData, event.RewardItems, 0.0f, [this] { OnChestOpenClose(); }, true);
 }
 
 void ShopWindow::OnChestOpenClose() {

@@ -4,13 +4,14 @@
 // the one-prize view); closing an opening and every store purchase refresh the chest section. The window
 // is kept alive, so an opening that ends while it is hidden still finds its views.
 //
-// A crystal pack bought for gold asks first in the confirmation; the premium chests' drop chances show in
-// their information view; a purchase short of gold opens the top-up strip of coin packs over the shop.
+// A crystal pack bought for gold asks first in the confirmation; the premium chests' drop chances and a
+// special pack's box of the day show in their information views; a purchase short of gold opens the
+// top-up strip of coin packs over the shop.
 //
 // Template fields ("window": {"fields": {...}}): "declineButton", "lootBoxesView", "chestOpenView",
-// "chestOpenManyView", "premiumChestOpen", "premiumChestStage", "premiumChestInfo", "confirm", "topUp"
-// (paths in the view), "resources" (the item
-// icon table), "shopResources" (the packs' icon table).
+// "chestOpenManyView", "premiumChestOpen", "premiumChestStage", "premiumChestInfo", "specialPackInfo",
+// "confirm", "topUp" (paths in the view), "resources" (the item icon table), "shopResources" (the packs'
+// icon table).
 #pragma once
 
 #include <memory>
@@ -35,6 +36,7 @@ class ConfirmView;
 class PremiumChestCameraController;
 class PremiumChestInfoView;
 class PremiumChestOpenManyView;
+class SpecialPackInfoView;
 class SpecialPackScrollView;
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
@@ -54,7 +56,8 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
         Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
         Field("chestOpenView", &W::chestOpenViewPath_), Field("chestOpenManyView", &W::chestOpenManyViewPath_),
         Field("premiumChestOpen", &W::premiumChestOpenPath_), Field("premiumChestStage", &W::premiumChestStagePath_),
-        Field("premiumChestInfo", &W::premiumChestInfoPath_), Field("confirm", &W::confirmPath_),
+        Field("premiumChestInfo", &W::premiumChestInfoPath_),
+        Field("specialPackInfo", &W::specialPackInfoPath_), Field("confirm", &W::confirmPath_),
         Field("topUp", &W::topUpPath_), Field("resources", &W::resources_),
         Field("shopResources", &W::shopResources_));
     return fields;
@@ -79,6 +82,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   }
   [[nodiscard]] Meta::ShopScreen::ConfirmView* Confirm() const { return confirmView_.get(); }
   [[nodiscard]] Meta::ShopScreen::PremiumChestInfoView* PremiumChestInfo() const { return premiumChestInfo_.get(); }
+  [[nodiscard]] Meta::ShopScreen::SpecialPackInfoView* SpecialPackInfo() const { return specialPackInfo_.get(); }
   [[nodiscard]] Meta::ShopScreen::SpecialPackScrollView* TopUp() const { return topUp_.get(); }
 
  protected:
@@ -100,6 +104,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   std::string premiumChestOpenPath_ = "PremiumChestOpen";
   std::string premiumChestStagePath_ = "PremiumChestOpen/chest/stage";
   std::string premiumChestInfoPath_ = "PremiumChestInfo";
+  std::string specialPackInfoPath_ = "SpecialPackInfo";
   std::string confirmPath_ = "Confirm";
   std::string topUpPath_ = "TopUp";
   std::string resources_ = "Settings/ItemIcons";
@@ -113,6 +118,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   std::unique_ptr<Meta::ShopScreen::PremiumChestOpenManyView> premiumChestOpenManyView_;
   std::unique_ptr<Meta::ShopScreen::ConfirmView> confirmView_;
   std::unique_ptr<Meta::ShopScreen::PremiumChestInfoView> premiumChestInfo_;
+  std::unique_ptr<Meta::ShopScreen::SpecialPackInfoView> specialPackInfo_;
   std::unique_ptr<Meta::ShopScreen::SpecialPackScrollView> topUp_;
   TW::RH::Common::Reactive::Disposable decline_;
   TW::RH::Common::Reactive::Disposable back_;

@@ -40,7 +40,7 @@ void LootBoxesView::Inject(const Meta::ShopScreen::ChestShopServices& services,
   if (premiumChestPackController_) premiumChestPackController_->Inject(itemIcons, services);
   if (coinPackController_) coinPackController_->Inject(shopIcons, services);
   if (crystalPackController_) crystalPackController_->Inject(shopIcons, services);
-  if (specialPackController_) specialPackController_->Inject(shopIcons, services);
+  if (specialPackController_) specialPackController_->Inject(itemIcons, shopIcons, services);
   if (offerPackController_) offerPackController_->Inject(itemIcons, services);
 }
 
