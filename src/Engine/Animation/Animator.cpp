@@ -133,6 +133,11 @@ bool Animator::TryTransition() {
   return false;
 }
 
+void Animator::Play(std::string_view stateName) {
+  if (!set_) return;
+  if (const int state = set_->FindState(stateName); state >= 0) Enter(state);
+}
+
 void Animator::Enter(int state) {
   state_ = state;
   stateTime_ = 0.0f;

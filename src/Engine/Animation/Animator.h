@@ -63,6 +63,9 @@ class Animator final : public Component {
   // A trigger stays set until a transition consumes it or it is reset.
   void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
   void SetTrigger(int32_t id);
+  // Enters the state of that name at time 0, as a transition would; a name the set does not hold changes
+  // nothing.
+  void Play(std::string_view stateName);
   void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
   void ResetTrigger(int32_t id);
   // 0 (false) for parameters the set does not declare.
