@@ -24,6 +24,7 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
+#include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesInfoWindow.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -261,6 +262,23 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   EXPECT_FALSE(FestivalMiniGameController::Instance()->PinataBoss()->GetGameObject().ActiveSelf());
   Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::PlayerDeath{});
   EXPECT_EQ(later.Of<Complete>().size(), 1u) << "a death outside a fight is no pinata loss";
+}
+
+TEST(FestivalMiniGamesTimeLeft, ShowsDaysHoursAndMinutesAndRefreshesOnTheMinute) {
+  using SL::UI::HUD::FestivalMiniGames::FestivalMiniGamesInfoWindow;
+  constexpr int64_t kMinute = 60'000;
+  const struct {
+    int64_t milliseconds;
+    const char* shown;
+  } cases[] = {{(24 * 60 + 3 * 60 + 5) * kMinute, "01:03:05"},
+               {(24 * 60 + 3 * 60 + 5) * kMinute + 59'999, "01:03:05"},
+               {59'999, "00:00:00"},
+               {0, ""},
+               {-kMinute, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FestivalMiniGamesInfoWindow::FormatRemainingTime(c.milliseconds), c.shown) << c.milliseconds;
+  EXPECT_DOUBLE_EQ(FestivalMiniGamesInfoWindow::SecondsToNextMinute(45), 15.0) << "opened at 12:00:45";
+  EXPECT_DOUBLE_EQ(FestivalMiniGamesInfoWindow::SecondsToNextMinute(0), 60.0);
 }
 
 TEST(PinataCountdown, ShowsMinutesAndWholeSecondsWithoutHours) {
