@@ -4,6 +4,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindowFactory.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "ScenicLogic/UI/Common/ButtonUITemplate.h"
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
@@ -28,6 +29,7 @@ void RegisterUIComponents(Engine::ComponentRegistry& registry) {
   registry.Register<UI::UpdateGame::UpdateGameWindow>();
   registry.Register<UI::Windows::LowStorageSpaceNotificationTrigger>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardController>();
+  registry.Register<UI::HUD::FestivalMiniGames::FestivalMiniGamesWindowFactory>();
   registry.Register<UI::IconOfferController>();
   registry.Register<UI::HUD::Advertising::AdvertisingRewardViewController>();
 }

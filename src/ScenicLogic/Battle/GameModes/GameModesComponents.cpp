@@ -2,6 +2,11 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnterAnimationController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAnimationController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAsEnemy.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectWithTrigger.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerAnimationEvents.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
@@ -33,6 +38,12 @@ void RegisterGameModesComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FakeMultiplayer::UI::FakeMultiplayerWindow>();
   registry.Register<Battle::Festivals::MiniGames::FestivalMiniGameController>();
   registry.Register<Battle::Festivals::MiniGames::FestivalMiniGameEnter>();
+  registry.Register<Battle::Festivals::MiniGames::Pinata::FestivalPinataBossController>();
+  registry.Register<Battle::Festivals::MiniGames::FestivalMiniGameEnterAnimationController>();
+  namespace Hiders = Battle::Festivals::MiniGames::HideAndSeek::Hiders;
+  registry.Register<Hiders::HideObjectWithTrigger>();
+  registry.Register<Hiders::HideObjectAsEnemy>();
+  registry.Register<Hiders::HideObjectAnimationController>();
 }
 
 void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry) {

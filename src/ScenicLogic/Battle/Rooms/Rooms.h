@@ -1,4 +1,4 @@
-// The rooms of a chapter's world: each opens at a hero level and names its hide-and-seek spawn points;
+// The rooms of a chapter's world: each opens at a hero level and holds its hide-and-seek hiding places;
 // `Rooms` lists them for the hide-and-seek mini-game.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekRoomDependencies.h"
 
 namespace TW::RH::ScenicLogic::Battle::Rooms {
 
@@ -26,7 +27,7 @@ class Room final : public Engine::Component {
 
   // The hero level from which the room is open.
   int32_t playerLevel = 0;
-  std::vector<Engine::Handle<Engine::Transform>> hideAndSeekRoomDependencies;
+  Festivals::MiniGames::HideAndSeek::HideAndSeekRoomDependencies hideAndSeekRoomDependencies;
 };
 
 class Rooms final : public Engine::Component {

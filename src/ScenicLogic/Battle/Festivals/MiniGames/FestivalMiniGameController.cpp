@@ -13,6 +13,8 @@
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -50,6 +52,7 @@ void FestivalMiniGameController::Subscribe() {
 }
 
 void FestivalMiniGameController::Unsubscribe() {
+  hideAndSeekMediator_.reset();
   levelUp_.Disconnect();
   StopPinataCountdown();
   phrase_.Dispose();
@@ -66,7 +69,9 @@ void FestivalMiniGameController::Unsubscribe() {
 void FestivalMiniGameController::Start() {
   CoreLogic::Characters::Progression* progression = WatchLevel();
   SetEntersActivity(FestivalOpen() && progression != nullptr && HasEntryLevel(progression->Level()));
-  SetupEnters();
+  // Runs go on at the stage load; until then the entrances only show today's state.
+  if (auto* enter = pinataEnter_.Get()) enter->UpdateActivity();
+  if (auto* enter = hideAndSeekEnter_.Get()) enter->UpdateActivity();
 }
 
 CoreLogic::Characters::Progression* FestivalMiniGameController::WatchLevel() {
@@ -91,11 +96,13 @@ void FestivalMiniGameController::UpdateMiniGamesEnters(int32_t level) {
 
 void FestivalMiniGameController::SetEntersActivity(bool active) {
   if (auto* enter = pinataEnter_.Get()) enter->GetGameObject().SetActive(active);
+  if (auto* enter = hideAndSeekEnter_.Get()) enter->GetGameObject().SetActive(active);
   isEntersActive_ = active;
 }
 
 void FestivalMiniGameController::SetupEnters() {
   if (auto* enter = pinataEnter_.Get()) enter->Setup();
+  if (auto* enter = hideAndSeekEnter_.Get()) enter->Setup();
 }
 
 void FestivalMiniGameController::OnStageLoaded(const StageLoadedEvent&) {
@@ -106,6 +113,7 @@ void FestivalMiniGameController::OnStageLoaded(const StageLoadedEvent&) {
 void FestivalMiniGameController::OnNewDay(const CoreLogic::Festivals::FestivalNewDayStartedEvent&) { SetupEnters(); }
 
 void FestivalMiniGameController::StartMiniGame(MiniGameType type) {
+  if (type == MiniGameType::HideAndSeek) StartHideAndSeekMiniGame();
   if (type == MiniGameType::Pinata && miniGames_ && miniGames_->IsMiniGameEnterAvailable(MiniGameType::Pinata))
     StartPinataMiniGame();
   if (eventManager_) eventManager_->PushEvent(CoreLogic::Festivals::StartFestivalMiniGameEvent{type});
@@ -115,6 +123,7 @@ void FestivalMiniGameController::StartPinataMiniGame() {
   miniGames_->SetMiniGameEnterTimeNow(MiniGameType::Pinata);
   if (auto* exit = pinataExitSpawnPoint_.Get()) lastPlayerSpawnPoint_ = exit->Position();
   if (auto* start = pinataPlayerSpawnPoint_.Get()) MovePlayerAndPetsToPosition(start->Position());
+  if (auto* boss = pinataBoss_.Get()) boss->GetGameObject().SetActive(true);
   const float duration = miniGames_->GetPinataMiniGameDuration();
   StartPinataCountdown(duration);
   if (eventManager_) eventManager_->PushEvent(CoreLogic::Festivals::ShowTimerForPinataEvent{duration});
@@ -148,8 +157,47 @@ std::string FestivalMiniGameController::FormatPinataTime(float seconds) {
   return fmt::format("{0:02}:{1:02}", whole / 60 % 60, whole % 60);
 }
 
-void FestivalMiniGameController::OnPinataCompleted(const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent&) {
+void FestivalMiniGameController::StartHideAndSeekMiniGame() {
+  if (!miniGames_) return;
+  miniGames_->SetMiniGameEnterTimeNow(MiniGameType::HideAndSeek);
+  if (!hideAndSeekMediator_) {
+    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    HideAndSeek::HideAndSeekMediator::Services services;
+    services.eventManager = eventManager_;
+    services.battle = battle_;
+    services.miniGames = miniGames_;
+    services.localization = localization_;
+    services.scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+    services.sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+    hideAndSeekMediator_ = std::make_unique<HideAndSeek::HideAndSeekMediator>(
+        hideAndSeekConfig_, hideAndSeekSceneDependencies_, std::move(services), GetWorld());
+  }
+  Engine::Tasks::Forget(hideAndSeekMediator_->StartMiniGameAsync());
+}
+
+bool FestivalMiniGameController::IsHideAndSeekCompleted() const {
+  return miniGames_ && miniGames_->GetHideAndSeekCompleteCount() >= static_cast<int32_t>(hideAndSeekConfig_.hideObjects.size());
+}
+
+void FestivalMiniGameController::BreakHideAndSeek() {
+  if (!miniGames_ || miniGames_->GetHideAndSeekCompleteCount() < 1) return;
+  if (hideAndSeekMediator_) hideAndSeekMediator_->BreakMiniGame();
+  SetEntersActivity(true);
+}
+
+std::string FestivalMiniGameController::GetHideAndSeekProgressText() const {
+  const int32_t done = hideAndSeekMediator_ ? hideAndSeekMediator_->CurrentStageIndex()
+                                            : (miniGames_ ? miniGames_->GetHideAndSeekCompleteCount() : 0);
+  return fmt::format("{0}/{1}", done, hideAndSeekConfig_.hideObjects.size());
+}
+
+void FestivalMiniGameController::EndPinataFight() {
   StopPinataCountdown();
+  if (auto* boss = pinataBoss_.Get()) boss->GetGameObject().SetActive(false);
+}
+
+void FestivalMiniGameController::OnPinataCompleted(const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent&) {
+  EndPinataFight();
 }
 
 void FestivalMiniGameController::OnPinataKilled(const CoreLogic::Festivals::KillPinataFestivalMiniGameEvent&) {
@@ -157,6 +205,7 @@ void FestivalMiniGameController::OnPinataKilled(const CoreLogic::Festivals::Kill
 }
 
 void FestivalMiniGameController::OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath&) {
+  // The boss reports the lost fight to the same death; it leaves with the fight's end.
   StopPinataCountdown();
 }
 

@@ -3,12 +3,17 @@
 // puts the hero and his pets into the pinata arena and back to its exit point. It owns the pinata
 // fight's countdown, in game time from the start, so that a fight times out whatever shows it: each
 // second the remaining whole seconds drop by one, and a second after they reached 0 the fight ends with
-// TimeIsUp. Any end of the fight (or the hero's death) stops it. A hit on the boss shows one of its
-// phrases for the configured time; hits meanwhile change nothing.
+// TimeIsUp. Any end of the fight (or the hero's death) stops it. The boss stands only during a fight:
+// its object is turned on at the start and off at any end. A hit on the boss shows one of its phrases
+// for the configured time; hits meanwhile change nothing.
 //
 // Fields: "pinataEnter" (the pinata's entrance), "pinataPlayerSpawnPoint" (where the hero stands in
 // the arena), "pinataExitSpawnPoint" (where he is put when he leaves it alive), "bossPhrases" (the
-// label of the boss's phrase).
+// label of the boss's phrase), "pinataBoss" (the arena's boss), "hideAndSeekEnter" (hide-and-seek's
+// entrance), "hideAndSeekConfig" (its stages), "hideAndSeekSceneDependencies" (the rooms it hides in).
+//
+// Hide-and-seek's run is made on first use and lives with the controller; a stage load breaks a run
+// that has found at least one hider (its progress stays) and shows the entrances.
 #pragma once
 
 #include <memory>
@@ -25,6 +30,9 @@
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekConfig.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekMediator.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -71,7 +79,11 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
     static const auto fields = MakeFields<C>(Field("pinataEnter", &C::pinataEnter_),
                                              Field("pinataPlayerSpawnPoint", &C::pinataPlayerSpawnPoint_),
                                              Field("pinataExitSpawnPoint", &C::pinataExitSpawnPoint_),
-                                             Field("bossPhrases", &C::bossPhrases_));
+                                             Field("bossPhrases", &C::bossPhrases_),
+                                             Field("pinataBoss", &C::pinataBoss_),
+                                             Field("hideAndSeekEnter", &C::hideAndSeekEnter_),
+                                             Field("hideAndSeekConfig", &C::hideAndSeekConfig_),
+                                             Field("hideAndSeekSceneDependencies", &C::hideAndSeekSceneDependencies_));
     return fields;
   }
 
@@ -88,6 +100,15 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   void SetupEnters();
   // The seconds left of the pinata fight; none outside a fight.
   [[nodiscard]] std::optional<float> PinataTimeLeft() const { return pinataTimeLeft_; }
+  // "found/stages" of today's hide-and-seek: the run's stage once it has started, else the saved count.
+  [[nodiscard]] std::string GetHideAndSeekProgressText() const;
+  [[nodiscard]] bool IsHideAndSeekCompleted() const;
+  // Stops a run that has found a hider (the count stays) and shows the entrances; nothing at a count of 0.
+  void BreakHideAndSeek();
+  // None before the first hide-and-seek start.
+  [[nodiscard]] HideAndSeek::HideAndSeekMediator* HideAndSeekRunner() const { return hideAndSeekMediator_.get(); }
+  // The arena's boss; none when the scene has none.
+  [[nodiscard]] Pinata::FestivalPinataBossController* PinataBoss() const { return pinataBoss_.Get(); }
   // "mm:ss" of the whole seconds left; hours are not shown.
   [[nodiscard]] static std::string FormatPinataTime(float seconds);
 
@@ -116,11 +137,18 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   void StartPinataCountdown(float seconds);
   void PinataCountdownTick();
   void StopPinataCountdown();
+  void EndPinataFight();
+  void StartHideAndSeekMiniGame();
 
   Engine::Handle<FestivalMiniGameEnter> pinataEnter_;
   Engine::Handle<Engine::Transform> pinataPlayerSpawnPoint_;
   Engine::Handle<Engine::Transform> pinataExitSpawnPoint_;
   Engine::Handle<Engine::Rendering::WorldLabel> bossPhrases_;
+  Engine::Handle<Pinata::FestivalPinataBossController> pinataBoss_;
+  Engine::Handle<FestivalMiniGameEnter> hideAndSeekEnter_;
+  HideAndSeek::HideAndSeekConfig hideAndSeekConfig_;
+  HideAndSeek::HideAndSeekSceneDependencies hideAndSeekSceneDependencies_;
+  std::unique_ptr<HideAndSeek::HideAndSeekMediator> hideAndSeekMediator_;
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;

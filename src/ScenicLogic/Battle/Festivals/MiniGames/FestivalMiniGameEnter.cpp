@@ -8,22 +8,56 @@
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
-void FestivalMiniGameEnter::Setup() {
+using CoreLogic::Festivals::MiniGameType;
+
+void FestivalMiniGameEnter::TakeServices() {
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
     festival_ = provider->GetService<CoreLogic::Festivals::FestivalManager>();
     miniGames_ = provider->GetService<CoreLogic::Festivals::FestivalMiniGamesManager>();
   }
-  UpdateActivity();
 }
 
+void FestivalMiniGameEnter::Setup() {
+  TakeServices();
+  if (miniGameType_ == MiniGameType::HideAndSeek)
+    if (auto* controller = FestivalMiniGameController::Instance()) controller->BreakHideAndSeek();
+  UpdateActivity();
+  ContinueStartedMiniGames();
+}
+
+bool FestivalMiniGameEnter::FestivalOpen() const { return festival_ && festival_->IsFestivalAchievementsActive(); }
+
 void FestivalMiniGameEnter::UpdateActivity() {
+  // The entrance may stand hidden until a level-up: its services come with the first use.
+  if (!miniGames_) TakeServices();
   const bool available = miniGames_ && miniGames_->IsMiniGameEnterAvailable(miniGameType_);
   if (auto* icon = activityIcon_.Get()) icon->SetActive(available);
-  if (auto* npc = npcVisualContainer_.Get()) npc->SetActive(available);
+  if (available) {
+    if (auto* npc = npcVisualContainer_.Get()) npc->SetActive(true);
+    if (auto* animation = Animation()) animation->ResetAnimation();
+    return;
+  }
+  const auto* controller = miniGameType_ == MiniGameType::HideAndSeek ? FestivalMiniGameController::Instance() : nullptr;
+  if (FestivalOpen() && controller != nullptr && !controller->IsHideAndSeekCompleted() && Animation() != nullptr) {
+    Animation()->StartMiniGameAnimation();
+    return;
+  }
+  if (auto* npc = npcVisualContainer_.Get()) npc->SetActive(false);
+}
+
+void FestivalMiniGameEnter::ContinueStartedMiniGames() {
+  if (miniGameType_ != MiniGameType::HideAndSeek || !miniGames_ || !FestivalOpen()) return;
+  if (miniGames_->IsMiniGameEnterAvailable(miniGameType_)) return;
+  if (auto* controller = FestivalMiniGameController::Instance()) controller->StartMiniGame(MiniGameType::HideAndSeek);
 }
 
 void FestivalMiniGameEnter::OnPlayerInTrigger() {
-  if (!festival_ || !festival_->IsFestivalAchievementsActive() || !EventManager) return;
+  if (!FestivalOpen()) return;
+  if (miniGameType_ == MiniGameType::HideAndSeek) {
+    TryStartAction();
+    return;
+  }
+  if (!EventManager) return;
   // The panel opens whether or not the game is open today; its Enter tries.
   const Engine::Handle<FestivalMiniGameEnter> self(*this);
   EventManager->PushEvent(CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent{[self] {
@@ -33,7 +67,13 @@ void FestivalMiniGameEnter::OnPlayerInTrigger() {
 
 void FestivalMiniGameEnter::TryStartAction() {
   if (!miniGames_ || !miniGames_->IsMiniGameEnterAvailable(miniGameType_)) return;
+  if (miniGameType_ == MiniGameType::HideAndSeek) miniGames_->SetHideAndSeekProgress(0);
+  StartMiniGame();
+}
+
+void FestivalMiniGameEnter::StartMiniGame() {
   if (auto* controller = FestivalMiniGameController::Instance()) controller->StartMiniGame(miniGameType_);
+  if (auto* animation = Animation()) animation->StartMiniGameAnimation();
   UpdateActivity();
 }
 

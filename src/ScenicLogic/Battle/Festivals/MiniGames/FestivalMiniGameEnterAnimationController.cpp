@@ -1,0 +1,57 @@
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnterAnimationController.h"
+
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
+
+namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
+
+void FestivalMiniGameEnterAnimationController::Awake() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto library = provider ? provider->GetService<Engine::Animation::AnimationSetLibrary>() : nullptr;
+  Engine::Animation::Animator* animator = animationPlayer_.Get();
+  if (animator == nullptr || !library || animationSet_.empty()) return;
+  if (auto set = library->Load(animationSet_)) animator->SetAnimationSet(std::move(set));
+}
+
+void FestivalMiniGameEnterAnimationController::ResetAnimation() {
+  if (running_) running_->Cancel();
+  running_.reset();
+  if (auto* animator = animationPlayer_.Get()) animator->Play(DefaultAnimation);
+  if (auto* label = dialogText_.Get()) label->text.clear();
+}
+
+void FestivalMiniGameEnterAnimationController::StartMiniGameAnimation() {
+  if (running_) running_->Cancel();
+  running_ = std::make_unique<Engine::Tasks::CancellationSource>();
+  Engine::Tasks::Forget(StartMiniGameAnimationAsync(running_->Token()));
+}
+
+Engine::Tasks::Task<> FestivalMiniGameEnterAnimationController::StartMiniGameAnimationAsync(
+    Engine::Tasks::CancellationToken token) {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (auto* label = dialogText_.Get()) {
+    const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
+    if (localization) {
+      if (!localization->CurrentFontName().empty()) label->font = localization->CurrentFontName();
+      label->text = localization->GetTranslation(dialogKey_);
+    }
+  }
+  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  if (!scheduler) co_return;
+  const Engine::Handle<FestivalMiniGameEnterAnimationController> self(*this);
+  co_await scheduler->Delay(delayBeforeStartShowAnimationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game, token);
+  FestivalMiniGameEnterAnimationController* npc = self.Get();
+  if (npc == nullptr) co_return;
+  if (auto* animator = npc->animationPlayer_.Get()) animator->Play(StartMiniGameAnimationName);
+  co_await scheduler->Delay(npc->animationDurationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game, token);
+  npc = self.Get();
+  if (npc == nullptr) co_return;
+  if (auto* container = npc->npcContainer_.Get()) container->SetActive(false);
+}
+
+void FestivalMiniGameEnterAnimationController::OnDisable() {
+  if (auto* label = dialogText_.Get()) label->text.clear();
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames

@@ -1,0 +1,32 @@
+// A room's hiding places for hide-and-seek: the points of each kind of hider.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Transform.h"
+
+namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek {
+
+// Which hiding places a stage's hider uses.
+enum class HideAndSeekType : int32_t { Default = 0, Special = 1 };
+
+struct HideAndSeekRoomDependencies {
+  std::vector<Engine::Handle<Engine::Transform>> defaultSpawnPoints;
+  std::vector<Engine::Handle<Engine::Transform>> specialSpawnPoints;
+
+  // The points of `type`; std::out_of_range named "hideAndSeekType" for a value that is neither kind.
+  [[nodiscard]] const std::vector<Engine::Handle<Engine::Transform>>& GetSpawnPointByType(HideAndSeekType type) const;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using D = HideAndSeekRoomDependencies;
+    static const auto fields = MakeFields<D>(Field("defaultSpawnPoints", &D::defaultSpawnPoints),
+                                             Field("specialSpawnPoints", &D::specialSpawnPoints));
+    return fields;
+  }
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek

@@ -1,0 +1,49 @@
+// The spawn and leave animations of a hider or of its result NPC: a trigger on its animator, then the
+// clip's length in game time (also without an animator, so that the stage's rhythm stays).
+//
+// Fields: "animator", "spawnDurationSec", "destroyDurationSec", "animationSet" (given to the animator at
+// awake).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Component.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Tasks/Task.h"
+
+namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
+
+class HideObjectAnimationController final : public Engine::Component {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAnimationController";
+  static constexpr std::string_view SpawnKey = "is_spawn";
+  static constexpr std::string_view DestroyKey = "is_destroy";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using A = HideObjectAnimationController;
+    static const auto fields = MakeFields<A>(Field("animator", &A::animator_),
+                                             Field("spawnDurationSec", &A::spawnDurationSec_),
+                                             Field("destroyDurationSec", &A::destroyDurationSec_),
+                                             Field("animationSet", &A::animationSet_));
+    return fields;
+  }
+
+  void Awake() override;
+  [[nodiscard]] Engine::Tasks::Task<> SetSpawn();
+  [[nodiscard]] Engine::Tasks::Task<> SetDestroy();
+
+ private:
+  [[nodiscard]] Engine::Tasks::Task<> Play(int32_t trigger, float seconds);
+
+  Engine::Handle<Engine::Animation::Animator> animator_;
+  float spawnDurationSec_ = 0.0f;
+  float destroyDurationSec_ = 0.0f;
+  std::string animationSet_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders

@@ -1,0 +1,52 @@
+// A hider found by killing it: its enemy is called in at the hiding place; where the enemy dies its result
+// NPC appears (turned to face back), says the found line and leaves, and then the stage ends. A run
+// broken while the enemy stands takes the enemy away with its death.
+//
+// Fields (after the hider's): "id" (the enemy), "resultNpc" (the template of the result NPC).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Common/Signal.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
+
+namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
+
+class HideObjectAsEnemy final : public HideObjectBase {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAsEnemy";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using H = HideObjectAsEnemy;
+    static const auto fields = Extend<H>(HideObjectBase::JsonFields(), Field("id", &H::id_),
+                                         Field("resultNpc", &H::resultNpcTemplate_));
+    return fields;
+  }
+
+  // The standing enemy; none before it stands and once it died.
+  [[nodiscard]] Entities::Enemies::EnemyController* Enemy() const { return enemy_.Get(); }
+  // The result NPC while it shows.
+  [[nodiscard]] Engine::GameObject* ResultNpc() const { return resultNpc_.Get(); }
+
+ protected:
+  [[nodiscard]] Engine::Tasks::Task<> InternalSpawn() override;
+  [[nodiscard]] Engine::Tasks::Task<> InternalDestroy() override;
+  [[nodiscard]] TW::RH::Common::Vector3 RewardPosition() const override { return deathPosition_; }
+
+ private:
+  void Die();
+  [[nodiscard]] Engine::Tasks::Task<> FoundAsync();
+
+  std::string id_;
+  std::string resultNpcTemplate_;
+  Engine::Handle<Entities::Enemies::EnemyController> enemy_;
+  Engine::Handle<Engine::GameObject> resultNpc_;
+  TW::RH::Common::Connection died_;
+  TW::RH::Common::Vector3 deathPosition_{};
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders

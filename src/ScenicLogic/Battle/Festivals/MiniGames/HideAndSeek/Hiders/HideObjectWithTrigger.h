@@ -1,0 +1,37 @@
+// A hider found by walking into it: the hero entering its trigger shows the found line, turns the trigger
+// off (a second entry counts nothing) and ends the stage after the configured delay.
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ContactReceiver.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
+
+namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
+
+class HideObjectWithTrigger final : public HideObjectBase, public Engine::Physics::IContactReceiver {
+ public:
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectWithTrigger";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = Extend<HideObjectWithTrigger>(HideObjectBase::JsonFields());
+    return fields;
+  }
+
+  void Awake() override;
+  void OnTriggerEnter(Engine::Physics::Collider& other) override;
+
+ protected:
+  [[nodiscard]] Engine::Tasks::Task<> InternalSpawn() override;
+  [[nodiscard]] Engine::Tasks::Task<> InternalDestroy() override;
+
+ private:
+  [[nodiscard]] Engine::Tasks::Task<> FoundAsync();
+
+  Engine::Physics::Collider* collider_ = nullptr;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders
