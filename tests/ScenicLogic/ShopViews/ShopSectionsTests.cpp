@@ -418,7 +418,7 @@ TEST_F(PlayedShopSections, ATimedOfferCountsDownInTheShopOnlyOnceItsPopUpStarted
 TEST_F(PlayedShopSections, TheBoxOfTheDaysInformationShowsItsNameAndEverythingItCanGive) {
   const auto shop = Service<CL::Shop::ShopManager>();
   const auto& pack = shop->SpecialPacks().GetData("daily_special");
-  const std::string info = kWindow + "/SpecialPackInfo";
+  const std::string info = kShopWindow + "/SpecialPackInfo";
   ASSERT_NO_FATAL_FAILURE(Open());
   ScrollTo("specialPackRect");
   EXPECT_FALSE(Up(info));

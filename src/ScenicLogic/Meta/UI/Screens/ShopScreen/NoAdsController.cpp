@@ -43,7 +43,7 @@ void NoAdsController::OnEnabled() {
   if (!injected_) Inject();
   ShowNoAdsView();
   SetupPrice(id_);
-  if (auto* button = Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), btnBuy_))
+  if (auto* button = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), btnBuy_))
     click_ = button->OnClick().Subscribe([this] { ClickBuyButton(); });
   if (eventManager_ && !listener_) {
     listener_ = std::make_unique<Listener>();
@@ -59,7 +59,7 @@ void NoAdsController::OnDisabled() {
 }
 
 void NoAdsController::ShowNoAdsView() {
-  Engine::Ui::Element* container = Common::UI::ElementAt(Owner(), containerLevelController_);
+  Engine::Ui::Element* container = ScenicLogic::Common::UI::ElementAt(Owner(), containerLevelController_);
   if (container == nullptr) return;
   const auto* level = container->Get<Battle::UI::Controllers::Utils::ActiveByLevelController>();
   container->SetActive(noAdsManager_ && noAdsManager_->IsActiveInApp() && !noAdsManager_->IsBoughtInApp() &&
@@ -69,7 +69,7 @@ void NoAdsController::ShowNoAdsView() {
 void NoAdsController::SetupPrice(const std::string& productId) {
   const CoreLogic::NoAds::Data::NoAdsStoreEntity* entity = nullptr;
   if (!noAdsManager_ || !shopManager_ || !noAdsManager_->TryGetStoreEntity(productId, entity)) return;
-  if (auto* label = Common::UI::WidgetAt<Engine::Ui::Text>(Owner(), price_))
+  if (auto* label = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(Owner(), price_))
     label->SetValue(shopManager_->GetCost(*entity));
 }
 
