@@ -35,9 +35,9 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
-const std::string kHeroesButton = kWindow + "/Panel/equipmentLayout/heroesButton";
-const std::string kSelection = kWindow + "/heroSelection";
+const std::string kInventoryWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kHeroesButton = kInventoryWindow + "/Panel/equipmentLayout/heroesButton";
+const std::string kSelection = kInventoryWindow + "/heroSelection";
 const std::string kButtons = kSelection + "/buttons";
 const std::string kSkins = kSelection + "/skins";
 const std::string kUpgrade = kSelection + "/upgrade";
