@@ -3,7 +3,9 @@
 // place), upgrades his weapon for crystals and his armour for an advert, dismantles an item, merges three
 // in the fusion window, levels his hero, buys the second one for crystals and the gold skin through the
 // store, takes the second hero into battle (the battle reloads and is won), wears and enhances tarot
-// cards, leaves the battle, claims day 1 in the hub and quits; a second start from the save files finds it
+// cards, opens the shop from the HUD (the free chest; a coin pack the store sells, one it refuses, one
+// left pending and then completed; a crystal pack and a premium chest for gems), leaves the battle,
+// claims day 1 in the hub and quits; a second start from the save files finds it
 // all again, a day later claims day 2, and a second claim pays nothing. Each step is read back from the
 // rules and from the window's texts at its moment. Two walks, each in a fresh process, give the same bus
 // records and save files, and both match the golden files:
@@ -316,6 +318,8 @@ constexpr const char* kInventory = "BattleWindows/InventoryBattleWindow";
 constexpr const char* kInfoBox = "BattleWindows/InventoryBattleWindow/Panel/equipmentLayout/equipmentInfo/box";
 constexpr const char* kHeroes = "BattleWindows/InventoryBattleWindow/heroSelection";
 constexpr const char* kDeck = "BattleWindows/InventoryBattleWindow/Panel/taroCards/deck/root";
+constexpr const char* kShop = "BattleWindows/LootBoxShopWindow";
+constexpr const char* kShopContent = "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/";
 constexpr const char* kDaily = "BattleWindows/DailyRewardsStartWindow/Panel/Scroll/Viewport/Content/Day";
 
 std::string WornAt(const WalkView& view, CL::Equipment::EquipmentPlace place) {
@@ -495,20 +499,65 @@ std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_EQ(Held(v, "taro_flames_rare"), 1);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {87.0, "the start window offers day 1",
+      {83.0, "the free chest opened with its prizes",
+       [](const WalkView& v) {
+         EXPECT_TRUE(v.Shown(std::string(kShop) + "/ChestOpenMany"));
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {86.5, "before the coin packs",
+       [leftBehind](const WalkView& v) {
+         (*leftBehind)["wallet"] = Wallet(v);
+         EXPECT_EQ(v.Text(std::string(kShopContent) + "coinRect/CoinPacks/Slots/coins_small/cost"), "0,99 $");
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {88.5, "the store's success paid the coin pack, doubled as its first purchase",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 200);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {90.5, "the store's failure credited nothing",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 200);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {92.5, "a payment left pending credits nothing yet",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 200);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {94.5, "the completed payment was credited once",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 200 + 100);
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {97.0, "the crystal pack was bought for gems",
+       [leftBehind](const WalkView& v) {
+         EXPECT_GT(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>());
+         EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>());
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {100.5, "the premium chest was bought for gems and opens",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown(std::string(kShop) + "/PremiumChestOpen"));
+         EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>());
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {115.0, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {89.5, "day 1 was paid once",
+      {117.5, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {90.9, "what the first start leaves",
+      {118.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;
