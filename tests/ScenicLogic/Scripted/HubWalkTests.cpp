@@ -4,7 +4,8 @@
 // in the fusion window, levels his hero, buys the second one for crystals and the gold skin through the
 // store, takes the second hero into battle (the battle reloads and is won), wears and enhances tarot
 // cards, opens the shop from the HUD (the free chest; a coin pack the store sells, one it refuses, one
-// left pending and then completed; a crystal pack and a premium chest for gems), leaves the battle,
+// left pending and then completed; a crystal pack and a premium chest for gems), takes the free currency
+// of the HUD's rewarded offer for an advert, leaves the battle,
 // claims day 1 in the hub and quits; a second start from the save files finds it
 // all again, a day later claims day 2, and a second claim pays nothing. Each step is read back from the
 // rules and from the window's texts at its moment. Two walks, each in a fresh process, give the same bus
@@ -544,20 +545,42 @@ std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>());
          return Json{{"wallet", Wallet(v)}};
        }},
-      {115.0, "the start window offers day 1",
+      {109.0, "the HUD's rewarded offer opened the free currency window",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {114.0, "the advert paid the free currency once",
+       [leftBehind](const WalkView& v) {
+         EXPECT_FALSE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
+         const Json before = (*leftBehind)["wallet"];
+         const Json after = Wallet(v);
+         int64_t gained = 0;
+         int grew = 0;
+         for (const auto& [currency, amount] : after.items()) {
+           const int64_t difference = amount.get<int64_t>() - before[currency].get<int64_t>();
+           gained += difference;
+           grew += difference != 0 ? 1 : 0;
+         }
+         EXPECT_EQ(grew, 1) << "one currency, the window's";
+         EXPECT_GT(gained, 0);
+         return Json{{"wallet", after}, {"gained", gained}};
+       }},
+      {127.0, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {117.5, "day 1 was paid once",
+      {129.5, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {118.9, "what the first start leaves",
+      {130.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;
