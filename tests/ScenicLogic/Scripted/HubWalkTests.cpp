@@ -5,7 +5,9 @@
 // store, takes the second hero into battle (the battle reloads and is won), wears and enhances tarot
 // cards, opens the shop from the HUD (the free chest; a coin pack the store sells, one it refuses, one
 // left pending and then completed; a crystal pack and a premium chest for gems), takes the free currency
-// of the HUD's rewarded offer for an advert, leaves the battle,
+// of the HUD's rewarded offer for an advert, walks past a mercenary's post (declining him) through the
+// opened gate to the talent dealer and buys a talent, walks on to the wheel and spins it for crystals,
+// leaves the battle,
 // claims day 1 in the hub and quits; a second start from the save files finds it
 // all again, a day later claims day 2, and a second claim pays nothing. Each step is read back from the
 // rules and from the window's texts at its moment. Two walks, each in a fresh process, give the same bus
@@ -41,9 +43,11 @@
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/Roulette/RouletteManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -373,6 +377,8 @@ Json Holdings(const WalkView& view) {
           {"heroes", std::move(heroes)},
           {"currentHero", view.Get<CL::Heroes::HeroesManager>()->CurrentHero()},
           {"goldSkin", view.Get<CL::Heroes::HeroesSkinsManager>()->IsBought("hero_1_gold")},
+          {"talents", view.Get<CL::Talents::TalentManager>()->Level()},
+          {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
           {"held", std::move(held)},
           {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()}};
 }
@@ -567,20 +573,49 @@ std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_GT(gained, 0);
          return Json{{"wallet", after}, {"gained", gained}};
        }},
-      {127.0, "the start window offers day 1",
+      {122.3, "walked past the mercenary to the talent dealer, whose window offers a talent",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("BattleWindows/TalentsWindow"));
+         EXPECT_EQ(v.Get<CL::Talents::TalentManager>()->Level(), 0);
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {129.8, "a talent was bought",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Get<CL::Talents::TalentManager>()->Level(), 1);
+         EXPECT_LT(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>());
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {133.5, "walked on to the wheel, which asks its price",
+       [leftBehind](const WalkView& v) {
+         const std::string button = "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton/label";
+         EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 100);
+         EXPECT_EQ(v.Text(button), "Spin <sprite name=Gold> 100");
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"label", v.Text(button)}, {"wallet", Wallet(v)}};
+       }},
+      {145.5, "the spin was paid, its prize shown and the next one dearer",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("BattleWindows/EquipmentRouletteWindow/Reward"));
+         EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
+         EXPECT_LE(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>() - 100 +
+                                                     5000) << "paid 100; a crystal prize is at most a pack";
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {167.0, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {129.5, "day 1 was paid once",
+      {169.5, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {130.9, "what the first start leaves",
+      {170.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;
