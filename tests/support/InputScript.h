@@ -247,9 +247,11 @@ class InputScriptPlayer {
         axes_.SetRaw(TW::RH::Engine::InputAxes::kStickVertical, step.vector.y);
         return;
       case InputScriptAction::Press:
+        if (!driver_.TakesPointer(step.path)) throw refused("press (something else takes the pointer there)");
         if (!driver_.Click(step.path)) throw refused("press");
         return;
       case InputScriptAction::Drag:
+        if (!driver_.TakesPointer(step.path)) throw refused("drag (something else takes the pointer there)");
         if (!driver_.Drag(step.path, step.vector)) throw refused("drag");
         return;
       case InputScriptAction::Wheel:

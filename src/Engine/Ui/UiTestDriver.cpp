@@ -47,6 +47,13 @@ bool UiTestDriver::Click(std::string_view path) {
   return true;
 }
 
+bool UiTestDriver::TakesPointer(std::string_view path) const {
+  const Element& element = Get(path);
+  for (const Element* hit = ui_.Events().Raycast(element.WorldCenter()); hit != nullptr; hit = hit->Parent())
+    if (hit == &element) return true;
+  return false;
+}
+
 void UiTestDriver::Press(std::string_view path) {
   Element& element = Get(path);
   if (!element.ActiveInHierarchy()) throw UiTestError("'" + element.Path() + "' is not active");

@@ -28,6 +28,9 @@ class UiTestDriver {
   // Pointer down and up at the element's centre. Returns false when the press could not start
   // (element inactive or input blocked); whatever lies on top at that point takes the press.
   bool Click(std::string_view path);
+  // The topmost element that takes pointer hits at the element's centre is the element or lies inside it:
+  // a press there reaches it rather than something over it or an area clipped away.
+  [[nodiscard]] bool TakesPointer(std::string_view path) const;
   // Calls the control's press directly (a button's disabled-click stream fires when it is not
   // interactable). Throws UiTestError when the element is inactive or has no button or toggle.
   void Press(std::string_view path);

@@ -34,20 +34,24 @@ namespace CL = TW::RH::CoreLogic;
 namespace SLB = TW::RH::ScenicLogic::Battle;
 using Json = nlohmann::ordered_json;
 
+// Every `Fields` overload takes this first, so that a log of other records can add its own overloads in
+// this namespace after this header, found when the log is made.
+struct Tag {};
+
 inline double Rounded(double value, double step) {
   return std::round(value / step) * step;
 }
 
-inline Json Fields(const CL::BattleLogic::Events::BattleStartedEvent& e) {
+inline Json Fields(Tag, const CL::BattleLogic::Events::BattleStartedEvent& e) {
   return {{"event", "BattleStartedEvent"}, {"ChapterId", e.ChapterId}, {"Mode", static_cast<int>(e.Mode)}};
 }
-inline Json Fields(const TW::RH::ScenicLogic::StageLoadedEvent&) {
+inline Json Fields(Tag, const TW::RH::ScenicLogic::StageLoadedEvent&) {
   return {{"event", "StageLoadedEvent"}};
 }
-inline Json Fields(const CL::LevelChangedEvent& e) {
+inline Json Fields(Tag, const CL::LevelChangedEvent& e) {
   return {{"event", "LevelChangedEvent"}, {"OldLevel", e.OldLevel}, {"NewLevel", e.NewLevel}};
 }
-inline Json Fields(const SLB::Entities::Enemies::EnemyReceivedDamageEvent& e) {
+inline Json Fields(Tag, const SLB::Entities::Enemies::EnemyReceivedDamageEvent& e) {
   Json line = {{"event", "EnemyReceivedDamageEvent"},
                {"Damage", Rounded(e.Damage, 0.001)},
                {"RealDamage", Rounded(e.RealDamage, 0.001)},
@@ -59,51 +63,51 @@ inline Json Fields(const SLB::Entities::Enemies::EnemyReceivedDamageEvent& e) {
   }
   return line;
 }
-inline Json Fields(const CL::BattleLogic::Events::MonsterKilledEvent& e) {
+inline Json Fields(Tag, const CL::BattleLogic::Events::MonsterKilledEvent& e) {
   return {{"event", "MonsterKilledEvent"}, {"Name", e.Name}, {"IsBoss", e.IsBoss}};
 }
-inline Json Fields(const CL::BattleLogic::Events::PlayerDeath& e) {
+inline Json Fields(Tag, const CL::BattleLogic::Events::PlayerDeath& e) {
   return {{"event", "PlayerDeath"}, {"EnemyId", e.EnemyId}};
 }
-inline Json Fields(const SLB::PlayerRiseStarted&) {
+inline Json Fields(Tag, const SLB::PlayerRiseStarted&) {
   return {{"event", "PlayerRiseStarted"}};
 }
-inline Json Fields(const SLB::PlayerRiseFinished&) {
+inline Json Fields(Tag, const SLB::PlayerRiseFinished&) {
   return {{"event", "PlayerRiseFinished"}};
 }
-inline Json Fields(const SLB::ItemDroppedEvent& e) {
+inline Json Fields(Tag, const SLB::ItemDroppedEvent& e) {
   return {{"event", "ItemDroppedEvent"}, {"ItemID", e.ItemID}, {"Count", e.Count}};
 }
-inline Json Fields(const CL::LootCollectedEvent& e) {
+inline Json Fields(Tag, const CL::LootCollectedEvent& e) {
   return {{"event", "LootCollectedEvent"}, {"InventoryItemId", e.InventoryItemId}};
 }
-inline Json Fields(const TamberWorks::CrystalCurrencyCollectedEvent& e) {
+inline Json Fields(Tag, const TamberWorks::CrystalCurrencyCollectedEvent& e) {
   return {{"event", "CrystalCurrencyCollectedEvent"}, {"Source", e.Source()}, {"Amount", e.Amount()}};
 }
-inline Json Fields(const TamberWorks::GoldCurrencyCollectedEvent& e) {
+inline Json Fields(Tag, const TamberWorks::GoldCurrencyCollectedEvent& e) {
   return {{"event", "GoldCurrencyCollectedEvent"}, {"Source", e.Source()}, {"Amount", e.Amount()}};
 }
-inline Json Fields(const CL::SpawnSystem::EnemyRespawnTimerEvent& e) {
+inline Json Fields(Tag, const CL::SpawnSystem::EnemyRespawnTimerEvent& e) {
   return {{"event", "EnemyRespawnTimerEvent"}, {"RespawnTime", e.RespawnTime.time_since_epoch().count()}};
 }
-inline Json Fields(const SLB::BattleShakeCameraEvent&) {
+inline Json Fields(Tag, const SLB::BattleShakeCameraEvent&) {
   return {{"event", "BattleShakeCameraEvent"}};
 }
-inline Json Fields(const SLB::BattleShowWindowEvent& e) {
+inline Json Fields(Tag, const SLB::BattleShowWindowEvent& e) {
   return {{"event", "BattleShowWindowEvent"},
           {"window", e.windowData ? e.windowData->WindowName() : std::string()},
           {"CloseActive", e.CloseActive}};
 }
-inline Json Fields(const SLB::BattleCloseAllWindowsEvent&) {
+inline Json Fields(Tag, const SLB::BattleCloseAllWindowsEvent&) {
   return {{"event", "BattleCloseAllWindowsEvent"}};
 }
-inline Json Fields(const SLB::BattleProgressionLevelUpEvent&) {
+inline Json Fields(Tag, const SLB::BattleProgressionLevelUpEvent&) {
   return {{"event", "BattleProgressionLevelUpEvent"}};
 }
-inline Json Fields(const SLB::JoystickEventData& e) {
+inline Json Fields(Tag, const SLB::JoystickEventData& e) {
   return {{"event", "JoystickEventData"}, {"IsActive", e.IsActive}};
 }
-inline Json Fields(const CL::GameCorePauseEvent& e) {
+inline Json Fields(Tag, const CL::GameCorePauseEvent& e) {
   return {{"event", "GameCorePauseEvent"}, {"IsPause", e.IsPause}};
 }
 
@@ -114,7 +118,8 @@ inline Json Fields(const CL::GameCorePauseEvent& e) {
 struct BattleRecords {
   template <class E>
   static LogRecords::Json Fields(const E& record) {
-    return LogRecords::Fields(record);
+    // Found by the tag's namespace, so that a log's own records may add overloads there.
+    return Fields(LogRecords::Tag{}, record);
   }
 };
 

@@ -102,9 +102,17 @@ TEST_F(InputScriptPlay, APressThatFindsNothingOrIsRefusedFailsLoudly) {
   InputScriptPlayer lost(missing, axes, driver);
   EXPECT_THROW(lost.Play(0.0), InputScriptError);
 
+  // A panel over the button takes the pointer there: the press would land on it, not on the button.
+  const InputScript pause = InputScript::Parse(R"({"steps": [{"at": 0, "press": "Hud/Pause"}]})");
+  auto& cover = ui.CreateRoot("Cover", 10).AddChild("Panel");
+  cover.SetAnchors({0, 0}, {1, 1});
+  cover.Add<TW::RH::Engine::Ui::Image>();
+  InputScriptPlayer covered(pause, axes, driver);
+  EXPECT_THROW(covered.Play(0.0), InputScriptError);
+  cover.SetActive(false);
+
   ui.Find("Hud/Pause")->SetActive(false);
-  const InputScript hidden = InputScript::Parse(R"({"steps": [{"at": 0, "press": "Hud/Pause"}]})");
-  InputScriptPlayer refused(hidden, axes, driver);
+  InputScriptPlayer refused(pause, axes, driver);
   EXPECT_THROW(refused.Play(0.0), InputScriptError);
   EXPECT_EQ(presses, 0);
 }

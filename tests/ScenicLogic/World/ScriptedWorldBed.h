@@ -122,7 +122,7 @@ struct WorldRecords {
   }
   template <class E>
   static Json Fields(const E& record) {
-    return Scripted::LogRecords::Fields(record);
+    return Scripted::BattleRecords::Fields(record);
   }
 };
 
