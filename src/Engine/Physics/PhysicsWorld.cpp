@@ -260,8 +260,13 @@ class PhysicsWorld::CoarseGrid {
       for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
     }
   }
-  [[nodiscard]] int Column(float x) const { return static_cast<int>(std::floor((x - lower_.x) / cell_)); }
-  [[nodiscard]] int Row(float y) const { return static_cast<int>(std::floor((y - lower_.y) / cell_)); }
+  [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) / cell_); }
+  [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) / cell_); }
+  // std::floor is a library call on the base x86-64 instruction set; a ray asks for four.
+  [[nodiscard]] static int FloorToInt(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+  }
   // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
   template <class Visit>
   void ForCells(const b2AABB& box, Visit&& visit) const {

@@ -155,9 +155,12 @@ bool ProjectileController::IsObstaclePassed() {
   if (!obstacleHit_) return false;
   const Engine::Transform& transform = GetTransform();
   const Vector3 position = transform.Position();
-  const Vector3 front = position + transform.Forward() * (colliderSize_.z * 0.7f);
-  const Vector3 toContact = obstacleHit_->point - front;
   const Vector3 flight = move_->Direction();
+  // A straight mover flies along the forward axis: no second rotation of it.
+  const Vector3 forward =
+      projectile_->Trajectory == ProjectileTrajectory::Straight ? flight : transform.Forward();
+  const Vector3 front = position + forward * (colliderSize_.z * 0.7f);
+  const Vector3 toContact = obstacleHit_->point - front;
   const float along = glm::dot(toContact, flight);
   // Still heading for the contact (within 90 degrees): not passed, whatever the lengths.
   static_assert(ObstaclePassedAngle >= 90.0f, "the early answer needs a passed angle of at least 90");

@@ -56,7 +56,17 @@ Vector3 TransformMove::Position() const {
 }
 
 Vector3 TransformMove::Direction() const {
-  return transform_->Forward();
+  return Forward();
+}
+
+Vector3 TransformMove::Forward() const {
+  const auto rotation = std::bit_cast<std::array<uint32_t, 4>>(transform_->Rotation());
+  if (!forwardKnown_ || rotation != forwardOf_) {
+    forward_ = transform_->Forward();
+    forwardOf_ = rotation;
+    forwardKnown_ = true;
+  }
+  return forward_;
 }
 
 float TransformMove::Step() const {
@@ -66,7 +76,7 @@ float TransformMove::Step() const {
 Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
   (void)targetPosition;
   if (transform_->IsDestroyed()) return Vector3(0.0f);
-  return transform_->Position() + transform_->Forward() * Clamp01(projectileSpeed * Step());
+  return transform_->Position() + Forward() * Clamp01(projectileSpeed * Step());
 }
 
 Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {
@@ -105,7 +115,7 @@ void StraightExpandingMove::OnMoveEnd() {
 // ---- sinusoidal -------------------------------------------------------------------------------------
 
 Vector3 SinusoidalMove::Direction() const {
-  return isInitialize_ ? direction_ : transform_->Forward();
+  return isInitialize_ ? direction_ : Forward();
 }
 
 Vector3 SinusoidalMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
@@ -113,7 +123,7 @@ Vector3 SinusoidalMove::MovePosition(const Vector3& targetPosition, float projec
   if (!isInitialize_) {
     isInitialize_ = true;
     prevSideOffset_ = 0.0f;
-    direction_ = transform_->Forward();
+    direction_ = Forward();
     right_ = transform_->Right();
   }
   const float step = Step();
@@ -138,7 +148,7 @@ Vector3 AutoAimingMove::MovePosition(const Vector3& targetPosition, float projec
   time_ += step;
   const TW::RH::Common::Vector2& delay = projectileSettings_->AutoAimingMovingDelay;
   if (time_ > delay.x && time_ <= delay.y) return transform_->Position();
-  return transform_->Position() + transform_->Forward() * Clamp01(projectileSpeed * step);
+  return transform_->Position() + Forward() * Clamp01(projectileSpeed * step);
 }
 
 Quaternion AutoAimingMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {

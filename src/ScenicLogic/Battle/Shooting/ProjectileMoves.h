@@ -30,8 +30,17 @@ class TransformMove : public IProjectileMove {
   explicit TransformMove(Engine::Transform& transform) : transform_(&transform) {}
   // The physics step's length now.
   [[nodiscard]] float Step() const;
+  // The transform's forward axis, worked out again only when its rotation changed: a flight asks for it
+  // several times a step, and mostly keeps its rotation from one step to the next.
+  [[nodiscard]] TW::RH::Common::Vector3 Forward() const;
 
   Engine::Transform* transform_;
+
+ private:
+  // The rotation `forward_` belongs to, bit for bit (a rotation of -0 is not that of +0).
+  mutable std::array<uint32_t, 4> forwardOf_{};
+  mutable bool forwardKnown_ = false;
+  mutable TW::RH::Common::Vector3 forward_{0.0f};
 };
 
 // Along the projectile's forward axis; turns to face the look point, yaw only, for every rotation type.
