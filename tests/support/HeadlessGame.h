@@ -31,6 +31,23 @@ std::shared_ptr<T> Service() {
   return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
 }
 
+// A game host's definition for a seeded run on `clock`: the test loop at 60 frames a second, its wall clock
+// starting at the clock's start, the packed content. Neither argument is owned; both must outlive the host.
+inline ScenicLogic::GameHostDef SeededHostDef(Engine::Application& application, LoopClock& clock, uint32_t seed,
+                                              std::filesystem::path content = ContentDir()) {
+  ScenicLogic::GameHostDef def;
+  def.content = std::move(content);
+  def.application = &application;
+  def.clock = &clock;
+  def.seed = seed;
+  def.makeLoop = [&clock](Engine::World& world) {
+    auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock.StartMilliseconds());
+    clock.loop = loop.get();
+    return loop;
+  };
+  return def;
+}
+
 class HeadlessGame {
  public:
   // 2026-01-01 09:00 UTC.
@@ -102,18 +119,8 @@ class HeadlessGame {
   void Start() {
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    ScenicLogic::GameHostDef def;
-    def.content = content_;
-    def.application = application_.get();
-    def.clock = &clock_;
-    def.seed = seed_;
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
-      clock_.loop = loop.get();
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
+    host_ = std::make_unique<ScenicLogic::GameHost>(SeededHostDef(*application_, clock_, seed_, content_));
+    loop_ = clock_.loop;
   }
   void Stop() {
     host_.reset();

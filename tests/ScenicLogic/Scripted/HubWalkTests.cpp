@@ -53,6 +53,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "Golden.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "LoopClock.h"
@@ -225,17 +226,7 @@ int64_t PlayStart(const fs::path& dataDir, int64_t startMilliseconds, const Walk
   const InputScript script = InputScript::Load(Fixtures() / start.script);
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   LoopClock clock(startMilliseconds);
-  SL::GameHostDef def;
-  def.content = ContentDir();
-  def.application = &application;
-  def.clock = &clock;
-  def.seed = kSeed;
-  def.makeLoop = [&clock](TW::RH::Engine::World& world) {
-    auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock.StartMilliseconds());
-    clock.loop = loop.get();
-    return loop;
-  };
-  SL::GameHost host(std::move(def));
+  SL::GameHost host(Tests::SeededHostDef(application, clock, kSeed));
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   HubWalkLog log(*host.Bus(), loop.GetTime());
   log.Note({{"start", start.script}});

@@ -21,6 +21,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "Golden.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "LoopClock.h"
@@ -57,17 +58,7 @@ bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   TW::RH::Tests::SwitchTutorialOff(dataDir);
   LoopClock clock(kStartMilliseconds);
-  SL::GameHostDef def;
-  def.content = ContentDir();
-  def.application = &application;
-  def.clock = &clock;
-  def.seed = kSeed;
-  def.makeLoop = [&clock](TW::RH::Engine::World& world) {
-    auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, kStartMilliseconds);
-    clock.loop = loop.get();
-    return loop;
-  };
-  SL::GameHost host(std::move(def));
+  SL::GameHost host(Tests::SeededHostDef(application, clock, kSeed));
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   BattleEventLog log(*host.Bus(), loop.GetTime());
 

@@ -22,6 +22,7 @@
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "HeadlessGame.h"
 #include "LoopClock.h"
 #include "RandomPlayer.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -108,17 +109,7 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = data});
   TW::RH::Tests::SwitchTutorialOff(data);
   LoopClock clock(kStartMilliseconds + static_cast<int64_t>(seed % 16) * 86'400'000);
-  SL::GameHostDef def;
-  def.content = ContentDir();
-  def.application = &application;
-  def.clock = &clock;
-  def.seed = seed;
-  def.makeLoop = [&clock](TW::RH::Engine::World& world) {
-    auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock.StartMilliseconds());
-    clock.loop = loop.get();
-    return loop;
-  };
-  SL::GameHost host(std::move(def));
+  SL::GameHost host(Tests::SeededHostDef(application, clock, seed));
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   const TW::RH::Engine::Time& time = host.World().GetTime();
   BattleCounts counts(*host.Bus());

@@ -43,6 +43,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
 #include "Golden.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "KilledGame.h"
@@ -174,17 +175,7 @@ inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan,
   }
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   LoopClock clock(plan.startMilliseconds);
-  SL::GameHostDef def;
-  def.content = ContentDir();
-  def.application = &application;
-  def.clock = &clock;
-  def.seed = kSeed;
-  def.makeLoop = [&clock](TW::RH::Engine::World& world) {
-    auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock.StartMilliseconds());
-    clock.loop = loop.get();
-    return loop;
-  };
-  auto host = std::make_unique<SL::GameHost>(std::move(def));
+  auto host = std::make_unique<SL::GameHost>(Tests::SeededHostDef(application, clock, kSeed));
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   WorldEventLog log(*host->Bus(), loop.GetTime());
   // Built by the start-up, which runs in the first frames.
