@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,12 @@ class WindowedGame {
     std::optional<uint32_t> seed;
     std::optional<int64_t> startMilliseconds;
     std::optional<int> zoneMinutes;
+    // The application's version, which picks the remote configuration's list.
+    std::string version = "test";
+    // Writes what the run starts from into the fresh data folder, before the first start.
+    std::function<void(const std::filesystem::path&)> prepareDataFolder;
+    // Last word on the host's settings, each start.
+    std::function<void(ScenicLogic::GameHostDef&)> configureHost;
   };
 
   // A display is there to open a window on.
@@ -73,6 +80,7 @@ class WindowedGame {
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
     if (def.cheats) SwitchCheats(dir_.Path(), true);
     if (def.zoneMinutes) SetLocalUtcOffset(dir_.Path(), *def.zoneMinutes);
+    if (def.prepareDataFolder) def.prepareDataFolder(dir_.Path());
     Start();
   }
   ~WindowedGame() {
@@ -99,6 +107,12 @@ class WindowedGame {
     Stop();
     Start();
   }
+
+  // Hands the SDL events queued so far to the game now, between two frames, where a headless test's
+  // UiTestDriver presses: a script timed on the headless game plays the same frames here. (The frame polls
+  // the queue only after its clock has moved on, so what a press starts for "the next frame" would wait
+  // one frame longer.) Needs `input`.
+  void DeliverInput() { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); }
 
   // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
   // off the stage, so that neither covers what the test looks at.
@@ -181,7 +195,7 @@ class WindowedGame {
  private:
   void Start() {
     application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
+        Engine::ApplicationDef{.gameName = "RH", .version = def_.version, .dataFolder = dir_.Path()});
     ScenicLogic::GameHostDef host;
     host.content = ContentDir();
     host.application = application_.get();
@@ -197,14 +211,14 @@ class WindowedGame {
       return loop;
     };
     host.safeArea = def_.safeArea;
+    if (def_.configureHost) def_.configureHost(host);
     host_ = std::make_unique<ScenicLogic::GameHost>(std::move(host));
     host_->Ui().SetFontMetrics(&renderer_->Ui());
     host_->Ui().SetScreen(renderer_->ScreenPixels());
     if (def_.input) {
       input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
       input_->SetAxes(&host_->InputAxes());
-      loop_->SetPlatformEvents(
-          [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
+      loop_->SetPlatformEvents([this] { DeliverInput(); });
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
