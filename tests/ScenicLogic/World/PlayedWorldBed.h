@@ -63,6 +63,7 @@ class PlayedWorldBed : public ::testing::Test {
       return loop;
     };
     host_ = std::make_unique<SL::GameHost>(std::move(def));
+    if (started_) started_(*host_);
   }
   // The next start of the game `milliseconds` after the bed's first one, on the device's clock.
   void StartLater(int64_t milliseconds) {
@@ -154,6 +155,8 @@ class PlayedWorldBed : public ::testing::Test {
   std::optional<int> utcOffsetMinutes_;
   // The packed content the game starts over.
   std::filesystem::path content_ = Tests::ContentDir();
+  // Run on each start's host once it is built (a window's fonts and screen, say).
+  std::function<void(SL::GameHost&)> started_;
   LoopClock clock_{kWorldStartMilliseconds};
   std::unique_ptr<TW::RH::Engine::Application> application_;
   std::unique_ptr<SL::GameHost> host_;

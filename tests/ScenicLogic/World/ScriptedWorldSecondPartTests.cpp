@@ -30,6 +30,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../Scripted/BattleEventLog.h"
+#include "../Windowed/InterfaceShot.h"
+#include "../Windowed/WindowedGame.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
@@ -41,9 +43,14 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "Engine/GameObject.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Ui/SpriteAtlas.h"
 #include "Golden.h"
 #include "InputScript.h"
+#include "PixelChecks.h"
 #include "PlayedWorldBed.h"
+#include "Platform/Sdl/GlRenderer.h"
+#include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
@@ -304,6 +311,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     PlayLeg(
         "mob-wave checkpoint", [this] { return Logged("\"CheckpointWave\":true") == 1; }, 240.0,
         [this](int frame) {
+          if (frame == 60) Mark("mob-wave screen");
+          if (frame == 600) Mark("mob-wave run");
           if (frame % 30 == 0) BringDown(Vector3(200.0f, 0.0f, 180.0f), 12.0f);
         });
     PlayLeg(
@@ -328,6 +337,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
         },
         60.0,
         [this](int frame) {
+          if (frame == 60) Mark("dungeon entry");
           if (frame % 30 == 0) BringDown(Vector3(300.0f, 0.0f, 0.0f), 40.0f);
         });
     Place(DungeonsController::Instance()->CurrentDungeon()->GetTransform().Position() +
@@ -369,9 +379,10 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     PlayLeg(
         "arena leaderboard", [&] { return !Shown(arenaWindow); }, 10.0,
         [&](int frame) {
-          if (frame == 60)
-            notes_.push_back(Shown(arenaWindow + "/Panel/LeaderboardView") ? "the leaderboard is up"
-                                                                           : "no leaderboard");
+          if (frame != 60) return;
+          notes_.push_back(Shown(arenaWindow + "/Panel/LeaderboardView") ? "the leaderboard is up"
+                                                                         : "no leaderboard");
+          Mark("arena leaderboard");
         });
 
     // Home in the base, on the map: one advert watched for bones and one closed early; then the
@@ -381,6 +392,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     Place(hubs.front()->TeleportTransform()->Position());
     const auto ads = Service<CL::Advertisement::AdvertisementManager>();
     OpenMap("map for adverts");
+    Mark("map");
     const auto* network = host_->Core().AdNetwork();
     const size_t shownBefore = network->ShownPlacements().size();
     PlayLeg(
@@ -411,6 +423,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     PlayLeg(
         "map to chapter_2", [this] { return Logged("\"chapter_2\"") >= 1 && OnStageOf("chapter_2"); }, 30.0);
     Run(120);
+    Mark("chapter_2 ground");
 
     // The walk-in teleport back to chapter_1.
     auto* back = Teleport("chapter_1");
@@ -445,11 +458,15 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     for (const auto& note : notes_) notes << note << "\n";
   }
 
-  // Plays the session in a child process over a copy of the committed save, and returns what it left.
-  RunFiles PlayInChild(std::string& failure) {
+  // The data folder holds the committed save alone.
+  void FreshFromSave() {
     fs::remove_all(dir_.Path());
     fs::create_directories(dir_.Path());
     fs::copy(SecondPartFixtures() / "start", dir_.Path(), fs::copy_options::recursive);
+  }
+  // Plays the session in a child process over a copy of the committed save, and returns what it left.
+  RunFiles PlayInChild(std::string& failure) {
+    FreshFromSave();
     const pid_t child = ::fork();
     if (child < 0) {
       failure = "no child process";
@@ -488,7 +505,13 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     return files;
   }
 
+  void Mark(const std::string& step) {
+    if (atStep_) atStep_(step);
+  }
+
   std::map<std::string, InputScript> legs_;
+  // Called at the session's named steps: the windowed run looks at the screen there.
+  std::function<void(const std::string& step)> atStep_;
   std::unique_ptr<WorldEventLog> log_;
   std::vector<std::string> notes_;
 };
@@ -569,6 +592,95 @@ TEST_F(ScriptedWorldSecondPart,
     const auto name = fs::relative(entry.path(), golden).generic_string();
     EXPECT_TRUE(first.contains(name)) << "the run wrote no " << name << " (RH_UPDATE_GOLDEN=1 rewrites)";
   }
+}
+
+// The same session in a portrait window, its screen looked at in the named steps: each window reads by its
+// panel's and its main button's colours, and chapter_2 by its sand.
+class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
+ protected:
+  // A point of the screen at a step: the centre of the element at `path` moved by (dx, dy) canvas units (with
+  // no path, the window's pixel (dx, dy)), and the colour seen there.
+  struct Seen {
+    std::string step;
+    std::string path;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    const char* colour = "";
+  };
+
+  void SetUp() override {
+    ScriptedWorldSecondPart::SetUp();
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    window_ = std::make_unique<TW::RH::Platform::Sdl::SdlWindow>(TW::RH::Platform::Sdl::WindowDef{
+        "RH chapter world session", kPortraitWidth, kPortraitHeight, false, false});
+    renderer_ = std::make_unique<TW::RH::Platform::Sdl::GlRenderer>(*window_, ContentDir());
+    LoadEverySheet(icons_);
+    started_ = [this](SL::GameHost& host) {
+      host.Ui().SetFontMetrics(&renderer_->Ui());
+      host.Ui().SetScreen(renderer_->ScreenPixels());
+    };
+    atStep_ = [this](const std::string& step) { Look(step); };
+  }
+  void TearDown() override {
+    Stop();
+    renderer_.reset();
+    window_.reset();
+  }
+
+  // The step's shot saved, and each of its points compared with the colour it should show.
+  void Look(const std::string& step) {
+    const auto* drawn = TW::RH::Engine::Rendering::SceneCamera::Drawn(host_->World());
+    const auto pixels = DrawWorld(*renderer_, host_->World(), host_->Ui(),
+                                  drawn != nullptr ? drawn->ToCamera() : TW::RH::Engine::Rendering::Camera{},
+                                  &icons_);
+    std::string file = step;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    EXPECT_TRUE(SaveShot(pixels, "chapter-world-session", file + ".png"));
+    looked_.push_back(step);
+    for (const Seen& seen : kSeen) {
+      if (seen.step != step) continue;
+      const auto* element = seen.path.empty() ? nullptr : host_->Ui().Find(seen.path);
+      if (!seen.path.empty() && (element == nullptr || !element->ActiveInHierarchy())) {
+        ADD_FAILURE() << step << ": " << seen.path << " is not up; windows up: " << WindowsUp();
+        continue;
+      }
+      const TW::RH::Common::Vector2 offset{seen.dx, seen.dy};
+      const auto at = element != nullptr ? host_->Ui().CanvasToScreen(element->WorldCenter() + offset) : offset;
+      const auto pixel = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+      EXPECT_TRUE(Near(pixel, Hex(seen.colour), 24))
+          << step << ": " << seen.path << " (" << seen.dx << ", " << seen.dy << ") shows " << Describe(pixel)
+          << ", not " << seen.colour;
+    }
+  }
+
+  inline static const std::vector<Seen> kSeen = {
+      {"mob-wave screen", "BattleWindows/MobsWaveScreen/Panel", -200.0f, 0.0f, "#2A2032FF"},
+      {"mob-wave screen", "BattleWindows/MobsWaveScreen/Panel/startButton", 0.0f, 24.0f, "#C0403AFF"},
+      {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel", -200.0f, 0.0f, "#241E2EFF"},
+      {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel/enterButton", 0.0f, 24.0f, "#3F9C5AFF"},
+      {"arena leaderboard", "BattleWindows/FakeMultiplayerWindow/Panel", -205.0f, 0.0f, "#1C2838FF"},
+      {"map", "BattleWindows/LocationMapWindow/Bar", 0.0f, 0.0f, "#1B1E26FF"},
+      // The advert's offer, above the chapters' bar (over it, it hid chapter_2's button in portrait).
+      {"map", "BattleWindows/LocationMapWindow/OfferButton", -70.0f, 10.0f, "#3FA05AFF"},
+      {"chapter_2 ground", "", 40.0f, 770.0f, "#DBB86BFF"},
+      {"chapter_2 ground", "", 420.0f, 770.0f, "#DBB86BFF"},
+  };
+
+  std::unique_ptr<TW::RH::Platform::Sdl::SdlWindow> window_;
+  std::unique_ptr<TW::RH::Platform::Sdl::GlRenderer> renderer_;
+  TW::RH::Engine::Ui::SpriteAtlas icons_;
+  std::vector<std::string> looked_;
+};
+
+TEST_F(ScriptedWorldSecondPartInWindow, TheScriptPlaysInAWindowAndEachNamedStepReadsByItsColours) {
+  FreshFromSave();
+  try {
+    PlaySession();
+  } catch (const std::exception& error) {
+    FAIL() << "the session failed: " << error.what();
+  }
+  EXPECT_EQ(looked_, (std::vector<std::string>{"mob-wave screen", "mob-wave run", "dungeon entry",
+                                               "arena leaderboard", "map", "chapter_2 ground"}));
 }
 
 }  // namespace
