@@ -111,6 +111,13 @@ inline Json Fields(Tag, const CL::GameCorePauseEvent& e) {
   return {{"event", "GameCorePauseEvent"}, {"IsPause", e.IsPause}};
 }
 
+// A record's fields by its `Fields` overload, found at the call by the tag's namespace, so that a log's own
+// records may add overloads here after this header.
+template <class E>
+Json FieldsOf(const E& record) {
+  return Fields(Tag{}, record);
+}
+
 }  // namespace LogRecords
 
 // The battle's records as `LogRecords` describes them; a log of other records names a describer of its own
@@ -118,8 +125,7 @@ inline Json Fields(Tag, const CL::GameCorePauseEvent& e) {
 struct BattleRecords {
   template <class E>
   static LogRecords::Json Fields(const E& record) {
-    // Found by the tag's namespace, so that a log's own records may add overloads there.
-    return Fields(LogRecords::Tag{}, record);
+    return LogRecords::FieldsOf(record);
   }
 };
 
