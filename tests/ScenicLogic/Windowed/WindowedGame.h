@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ class WindowedGame {
     std::optional<uint32_t> seed;
     std::optional<int64_t> startMilliseconds;
     std::optional<int> zoneMinutes;
+    // Lays files in the fresh data folder (a save set) before the first start.
+    std::function<void(const std::filesystem::path& dataFolder)> prepareData;
   };
 
   // A display is there to open a window on.
@@ -73,6 +76,7 @@ class WindowedGame {
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
     if (def.cheats) SwitchCheats(dir_.Path(), true);
     if (def.zoneMinutes) SetLocalUtcOffset(dir_.Path(), *def.zoneMinutes);
+    if (def.prepareData) def.prepareData(dir_.Path());
     Start();
   }
   ~WindowedGame() {
@@ -95,6 +99,8 @@ class WindowedGame {
   // The game quit and started again in the same window, on the same data folder: a player's next run,
   // which carries over only what the save files hold.
   void Restart() {
+    // A replaying run's device clock goes on from the quit, as the next run's would.
+    if (clock_) def_.startMilliseconds = loop_->WallClock().NowMilliseconds();
     application_->Quit();
     Stop();
     Start();
