@@ -103,6 +103,8 @@ class WindowedGame {
   // The game quit and started again in the same window, on the same data folder: a player's next run,
   // which carries over only what the save files hold.
   void Restart() {
+    // A replaying run's device clock goes on from the quit, as the next run's would.
+    if (clock_) def_.startMilliseconds = loop_->WallClock().NowMilliseconds();
     application_->Quit();
     Stop();
     Start();
