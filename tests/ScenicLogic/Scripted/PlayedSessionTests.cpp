@@ -1,10 +1,10 @@
 // A new player's first session, played headless from a fresh install by the script in
 // tests/fixtures/PlayedSession/input.json: the start-up takes group 3's definitions from a local
 // configuration server and lands in the hub, the tutorial leads to Play, chapter_1's first stage and then
-// its second (where the two dictated level-ups come) are fought, the results lead back to the hub and the
-// tutorial into the talents; a quest done in battle is claimed with its chest, the battle pass window opens
-// and the player quits. Two runs in fresh processes give the same bus records, analytics files,
-// notification plan and saves, equal to the golden files there:
+// its second (where the two dictated level-ups come) are fought, the results (the account's new level shown
+// over them and tapped away) lead back to the hub and the tutorial into the talents; a quest done in battle
+// is claimed with its chest, the battle pass window opens and the player quits. Two runs in fresh processes
+// give the same bus records, analytics files, notification plan and saves, equal to the golden files there:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R PlayedSession     # rewrites them after a change that rightly alters the
 //   session
