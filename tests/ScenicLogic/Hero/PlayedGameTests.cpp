@@ -381,6 +381,65 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   EXPECT_NEAR(HeroPosition().z, respawn->GetTransform().Position().z, 1.0f);
 }
 
+// The stage's last kill gains a hero level and its prize an account level, as a player meets it: the
+// choice is taken, the results' bar fills up and the account's new level is celebrated; a tap there lets
+// the bar fill on, and a tap on the results closes them and goes on to the next stage.
+TEST_F(PlayedGame, ALastKillThatGainsHeroAndAccountLevelsLetsTheResultsCelebrateThenClose) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);
+  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
+  const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
+  const auto account = provider->GetService<CL::Account::AccountManager>();
+  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_->World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        boss = enemy;
+    return boss != nullptr;
+  })) << "no boss on the stage";
+  // The hero one point short of his next level, the account half-way to its next: the boss's
+  // experience pays the one, the stage's prize the other.
+  auto& progression = *battle->Progression();
+  progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                            progression.Experience() - 1.0f);
+  ASSERT_EQ(account->ReachedLevel(), 1);
+  account->AddExperience(50.0f);
+  ASSERT_EQ(account->ReachedLevel(), 1);
+
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string finish = "BattleWindows/FinishBattleWindow";
+  const std::string levelUp = "BattleWindows/LevelUpWindow";
+  const std::string celebration = finish + "/AccountLevelUp";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  // A tap as the player's finger makes it: only where the control is on top and input is not held.
+  const auto tap = [&](const std::string& path) {
+    return up(path) && ui.Interactable(path) && ui.TakesPointer(path) && ui.Click(path);
+  };
+  boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+  ASSERT_GE(account->ReachedLevel(), 2) << "the prize gains an account level";
+  // The hero's choices come first, then the results.
+  int choices = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* window =
+        host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+    if (up(levelUp) && window != nullptr && !window->IsWaitingForSpin() && tap(levelUp + "/Panel/Cards/Card0"))
+      ++choices;
+    return up(finish);
+  })) << "the results never came";
+  ASSERT_GE(choices, 1) << "the kill gains a hero level";
+
+  ASSERT_TRUE(RunUntil([&] { return tap(celebration + "/background"); }))
+      << "the account's new level is never celebrated";
+  EXPECT_EQ(ui.Text(celebration + "/levelPart/level"), "2");
+  ASSERT_TRUE(RunUntil([&] { return !up(celebration); })) << "the celebration never goes";
+  ASSERT_TRUE(RunUntil([&] { return tap(finish + "/FinishView/background") || tap(finish + "/FinishView/buttons/close"); }))
+      << "the results never take a tap";
+  ASSERT_TRUE(RunUntil([&] { return !up(finish); })) << "the results never close";
+  EXPECT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the run never goes on";
+}
+
 // A stage's prize carries account experience, and the results' bar runs over it from where the account
 // stood; the results' advert pays the run's soft currency once more and rounds its materials up, into
 // the wallet and the inventory, once: the next stage, a restart from the save files and another start

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -23,8 +24,10 @@ class AccountLevelUpViewTest : public testing::Test {
     scenic_.Install();
     root_ = &scenic_.ui->CreateRoot("Account", 0);
     root_->Add<Engine::Ui::CanvasGroup>();
-    for (const char* name : {"title", "level", "reward", "clickToContinue"})
-      root_->AddChild(name).Add<Engine::Ui::Text>();
+    // Each text in the part that brings it in, as the window lays them out.
+    for (const auto& [part, text] : {std::pair{"titlePart", "title"}, {"levelPart", "level"}, {"rewardPart", "reward"}})
+      root_->AddChild(part).AddChild(text).Add<Engine::Ui::Text>();
+    root_->AddChild("clickToContinue").Add<Engine::Ui::Text>();
     Engine::Ui::Element& background = root_->AddChild("background");
     background.Add<Engine::Ui::Image>();
     background.Add<Engine::Ui::Button>();
@@ -56,9 +59,9 @@ class AccountLevelUpViewTest : public testing::Test {
 TEST_F(AccountLevelUpViewTest,
        ThePartsComeInOneByOneAndTheViewClosesOnlyAfterTheEntranceWhateverTheTimeScale) {
   view_.Show(5, [this] { ++closed_; });
-  EXPECT_EQ(Text("title"), "Level 5 reached");
-  EXPECT_EQ(Text("level"), "5");
-  EXPECT_EQ(Text("reward"), "<sprite name=Gold> 50");
+  EXPECT_EQ(Text("titlePart/title"), "Level 5 reached");
+  EXPECT_EQ(Text("levelPart/level"), "5");
+  EXPECT_EQ(Text("rewardPart/reward"), "<sprite name=Gold> 50");
   EXPECT_TRUE(scenic_.inputLock->IsBlocked());
 
   // Staged appearance: (time, alpha of A, B, C) with A 0..0.3, B 0.2..0.5, C 0.4..0.7.
@@ -105,7 +108,7 @@ TEST_F(AccountLevelUpViewTest, AViewHiddenMidEntranceReleasesTheInputAndCanShowT
   EXPECT_EQ(closed_, 1);
 
   view_.Show(3, [this] { ++closed_; });
-  EXPECT_EQ(Text("level"), "3");
+  EXPECT_EQ(Text("levelPart/level"), "3");
   EXPECT_EQ(PartAlpha("partC"), 0.0f) << "the entrance plays again";
   scenic_.loop.Advance(1.2);
   EXPECT_TRUE(view_.CanClose());

@@ -19,9 +19,10 @@ namespace TW::RH::ScenicLogic::Battle::UI::Finish {
 using Engine::Tasks::TimeKind;
 
 namespace {
-constexpr const char* kLevelUpTitle = "title";
-constexpr const char* kLevelUpLevel = "level";
-constexpr const char* kLevelUpReward = "reward";
+// Each text sits in the part that brings it in.
+constexpr const char* kLevelUpTitle = "titlePart/title";
+constexpr const char* kLevelUpLevel = "levelPart/level";
+constexpr const char* kLevelUpReward = "rewardPart/reward";
 constexpr const char* kLevelUpBackground = "background";
 constexpr const char* kLevelUpClickToContinue = "clickToContinue";
 
