@@ -21,6 +21,7 @@
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
@@ -104,6 +105,9 @@ inline Json Fields(Tag, const CL::Advertisement::Events::RewardedGameHudEvent& e
           {"PlayerActionOnReward", TW::RH::Common::EnumToString(e.PlayerActionOnReward)},
           {"Amount", e.Amount}};
 }
+inline Json Fields(Tag, const CL::Festivals::StartFestivalMiniGameEvent& e) {
+  return {{"event", "StartFestivalMiniGameEvent"}, {"MiniGameType", static_cast<int>(e.MiniGameType)}};
+}
 inline Json Fields(Tag, const CL::DailyRewards::Events::DailyRewardReceivedEvent& e) {
   return {{"event", "DailyRewardReceivedEvent"}, {"DayCount", e.DayCount}, {"DayNumber", e.DayNumber}};
 }
@@ -126,7 +130,8 @@ using HubWalkLog = EventLogOf<
     CL::ResistSystem::TaroCardEquippedEvent, CL::ResistSystem::TaroCardUpgradedEvent, CL::TalentsUpgradedEvent,
     CL::RouletteRolledEvent, CL::Shop::Events::ChestOpenedEvent, CL::Shop::Events::InAppPurchaseCompletedEvent,
     CL::Shop::Events::InAppPurchaseFailedEvent, CL::Shop::Events::OfferBoughtEvent,
-    CL::Advertisement::Events::RewardedGameHudEvent, CL::DailyRewards::Events::DailyRewardReceivedEvent>;
+    CL::Advertisement::Events::RewardedGameHudEvent, CL::DailyRewards::Events::DailyRewardReceivedEvent,
+    CL::Festivals::StartFestivalMiniGameEvent>;
 
 inline constexpr uint32_t kSeed = 20260101;
 // 2026-01-01 09:00 UTC: a fixed calendar moment for the injected clock.
@@ -293,7 +298,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {16.2, "the weapon went up a level for crystals and a scroll",
        [info](const WalkView& v) {
          EXPECT_EQ(LevelOf(v, "walk-knife"), 2);
-         EXPECT_EQ(v.Amount(CurrencyType::Soft), 300 - 100);
+         EXPECT_EQ(v.Amount(CurrencyType::Soft), 300 + 3 - 100) << "the mob killed before the bag opened dropped 3";
          EXPECT_EQ(Held(v, "scroll_weapon"), 4);
          EXPECT_EQ(v.Text(info + "/title"), "Knife");
          EXPECT_EQ(v.Text(info + "/levelLabel"), "Level 2/10");
@@ -302,7 +307,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {17.9, "the armour's upgrade offers an advert for the crystals short",
        [info](const WalkView& v) {
          EXPECT_EQ(v.Text(info + "/title"), "Leather armour");
-         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  400") << "600 asked, 200 held";
+         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  397") << "600 asked, 203 held";
          return Json{{"adsButton", v.Text(info + "/buttons/adsButton/label")}, {"countAds", v.Text(info + "/buttons/countAds")}};
        }},
       {21.0, "the advert paid the shortage and the upgrade spent the whole price",
@@ -339,14 +344,14 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {39.2, "the hero's upgrade panel asks its price",
        [heroes](const WalkView& v) {
          EXPECT_EQ(v.Text(heroes + "/upgrade/price/softLabel"), "x 500");
-         EXPECT_EQ(v.Text(heroes + "/upgrade/price/heroProgress/label"), "Hero tokens 10/5");
+         EXPECT_EQ(v.Text(heroes + "/upgrade/price/heroProgress/label"), "Hero tokens 11/5") << "10 saved, 1 the first mob's";
          return Json{{"soft", v.Text(heroes + "/upgrade/price/softLabel")}};
        }},
       {41.2, "the hero went up a level",
        [heroes](const WalkView& v) {
          EXPECT_EQ(Hero(v, "hero_1").Level, 2);
          EXPECT_EQ(v.Amount(CurrencyType::Soft), 19850 - 500);
-         EXPECT_EQ(v.Amount(CurrencyType::HeroProgress), 10 - 5);
+         EXPECT_EQ(v.Amount(CurrencyType::HeroProgress), 11 - 5);
          EXPECT_EQ(v.Text(heroes + "/heroes/list/cardTemplate_0/levelLabel"), "2/5");
          return Json{{"wallet", Wallet(v)}};
        }},

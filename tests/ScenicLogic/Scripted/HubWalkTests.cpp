@@ -2,7 +2,8 @@
 // scripted player presses Play in the hub, then in the stage wears rings (a third through the choice of a
 // place), upgrades his weapon for crystals and his armour for an advert, dismantles an item, merges three
 // in the fusion window, levels his hero, buys the second one for crystals and the gold skin through the
-// store, takes the second hero into battle (the battle reloads and is won), wears and enhances tarot
+// store, takes the second hero into battle (the battle reloads, the achievements window it opens is closed,
+// and the battle is won), wears and enhances tarot
 // cards, opens the shop from the HUD (the free chest; a coin pack the store sells, one it refuses, one
 // left pending and then completed; a crystal pack and a premium chest for gems), takes the free currency
 // of the HUD's rewarded offer for an advert, walks past a mercenary's post (declining him) through the
