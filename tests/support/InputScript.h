@@ -74,9 +74,6 @@ struct InputScriptHooks {
   std::function<void(int32_t minutesEastOfUtc)> setZone;
   std::function<void(const std::string& outcome)> storeAnswers;
   std::function<void(const std::string& outcome)> adsAnswer;
-  // A windowed run's pointer: plays a press, drag or wheel step (which the driver found nothing covering)
-  // as the window's own input events. Without it the driver performs them on the interface.
-  std::function<void(const InputScriptStep& step)> pointer;
 };
 
 class InputScript {
@@ -251,19 +248,13 @@ class InputScriptPlayer {
         return;
       case InputScriptAction::Press:
         if (!driver_.TakesPointer(step.path)) throw refused("press (something else takes the pointer there)");
-        if (hooks_.pointer) return hooks_.pointer(step);
         if (!driver_.Click(step.path)) throw refused("press");
         return;
       case InputScriptAction::Drag:
         if (!driver_.TakesPointer(step.path)) throw refused("drag (something else takes the pointer there)");
-        if (hooks_.pointer) return hooks_.pointer(step);
         if (!driver_.Drag(step.path, step.vector)) throw refused("drag");
         return;
       case InputScriptAction::Wheel:
-        if (hooks_.pointer) {
-          if (!driver_.Exists(step.path) || !driver_.IsActive(step.path)) throw refused("wheel");
-          return hooks_.pointer(step);
-        }
         if (!driver_.Wheel(step.path, static_cast<int>(step.amount))) throw refused("wheel");
         return;
       case InputScriptAction::Back:
