@@ -28,6 +28,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "LoopClock.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -69,19 +70,9 @@ class PlayedGame : public ::testing::Test {
     application_ = std::make_unique<TW::RH::Engine::Application>(
         TW::RH::Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
     TW::RH::Tests::SwitchTutorialOff(dir_.Path());
-    SL::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
     // Seeded and on the loop's clock: the battle goes on around the checks, the same in every run.
-    def.clock = &clock_;
-    def.seed = kSeed;
-    def.makeLoop = [this](TW::RH::Engine::World& world) {
-      auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
-      clock_.loop = loop.get();
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<SL::GameHost>(std::move(def));
+    host_ = std::make_unique<SL::GameHost>(Tests::SeededHostDef(*application_, clock_, kSeed));
+    loop_ = clock_.loop;
   }
   void TearDown() override {
     // Template loads still queued when the game goes are never answered, and the spawns waiting on them
@@ -110,6 +101,19 @@ class PlayedGame : public ::testing::Test {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
   }
   [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
+  // Frames until a living boss stands on the stage; none after ten seconds of frames.
+  SL::Battle::Entities::Enemies::EnemyController* WaitForLiveBoss() {
+    SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
+    RunUntil([&] {
+      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+      host_->World().FindObjectsOfType(enemies);
+      for (auto* enemy : enemies)
+        if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+          boss = enemy;
+      return boss != nullptr;
+    });
+    return boss;
+  }
 
   TempDir dir_;
   LoopClock clock_{kStartMilliseconds};
@@ -279,16 +283,8 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   Run(120);  // past the entrance
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
-  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-    host_->World().FindObjectsOfType(enemies);
-    for (auto* enemy : enemies)
-      if (enemy->IsBoss() && enemy->Model() != nullptr &&
-          enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-        boss = enemy;
-    return boss != nullptr;
-  })) << "no boss on the stage";
+  SL::Battle::Entities::Enemies::EnemyController* boss = WaitForLiveBoss();
+  ASSERT_NE(boss, nullptr) << "no boss on the stage";
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
   const std::string finishWindow = "BattleWindows/FinishBattleWindow";
@@ -390,15 +386,8 @@ TEST_F(PlayedGame, ALastKillThatGainsHeroAndAccountLevelsLetsTheResultsCelebrate
   const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
   const auto account = provider->GetService<CL::Account::AccountManager>();
-  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-    host_->World().FindObjectsOfType(enemies);
-    for (auto* enemy : enemies)
-      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-        boss = enemy;
-    return boss != nullptr;
-  })) << "no boss on the stage";
+  SL::Battle::Entities::Enemies::EnemyController* boss = WaitForLiveBoss();
+  ASSERT_NE(boss, nullptr) << "no boss on the stage";
   // The hero one point short of his next level, the account half-way to its next: the boss's
   // experience pays the one, the stage's prize the other.
   auto& progression = *battle->Progression();
@@ -457,15 +446,8 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
       if (material.State && material.State->ID == "material_iron") return material.State->Quantity;
     return 0;
   };
-  SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-    host_->World().FindObjectsOfType(enemies);
-    for (auto* enemy : enemies)
-      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-        boss = enemy;
-    return boss != nullptr;
-  }));
+  SL::Battle::Entities::Enemies::EnemyController* boss = WaitForLiveBoss();
+  ASSERT_NE(boss, nullptr);
   // The run's own loot as the fortune teller's prize and a pick-up leave it in the session.
   battle->CollectNpcLoot(40, 0);
   const auto ironData = std::dynamic_pointer_cast<const CL::Items::MaterialData>(
