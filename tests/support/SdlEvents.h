@@ -84,4 +84,44 @@ inline void PushControllerAxis(Uint8 axis, Sint16 value) {
   SDL_PushEvent(&event);
 }
 
+// While it lives, the game's pointer and focus are the test's alone. On an X server that other test
+// programs share, their windows move this one's: a window mapped over it takes the focus (SDL forces the
+// focus onto a new window where no window manager runs), and one unmapped from over it sends a move to
+// where the display's own pointer rests, which turns a press the test is making into a drag. The display
+// stamps such events with this window's id; the test's pushed ones carry none, so only the display's go.
+// SDL keeps one filter per program: hold at most one at a time.
+class TestInputOnly {
+ public:
+  TestInputOnly() { SDL_SetEventFilter(&Keep, nullptr); }
+  ~TestInputOnly() { SDL_SetEventFilter(nullptr, nullptr); }
+  TestInputOnly(const TestInputOnly&) = delete;
+  TestInputOnly& operator=(const TestInputOnly&) = delete;
+
+ private:
+  static int Keep(void*, SDL_Event* event) {
+    switch (event->type) {
+      case SDL_MOUSEMOTION:
+        return event->motion.windowID == 0;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return event->button.windowID == 0;
+      case SDL_MOUSEWHEEL:
+        return event->wheel.windowID == 0;
+      case SDL_WINDOWEVENT:
+        switch (event->window.event) {
+          case SDL_WINDOWEVENT_ENTER:
+          case SDL_WINDOWEVENT_LEAVE:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_TAKE_FOCUS:
+            return event->window.windowID == 0;
+          default:
+            return 1;
+        }
+      default:
+        return 1;
+    }
+  }
+};
+
 }  // namespace TW::RH::Tests

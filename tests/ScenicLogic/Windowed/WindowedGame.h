@@ -76,6 +76,7 @@ class WindowedGame {
   explicit WindowedGame(const Def& def) : def_(def) {
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
         Platform::Sdl::WindowDef{def.title, def.width, def.height, false, false});
+    testInputOnly_.emplace();
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     if (!def.tutorial) SwitchTutorialOff(dir_.Path());
     if (def.cheats) SwitchCheats(dir_.Path(), true);
@@ -85,6 +86,7 @@ class WindowedGame {
   }
   ~WindowedGame() {
     Stop();
+    testInputOnly_.reset();
     renderer_.reset();
     window_.reset();
   }
@@ -235,6 +237,8 @@ class WindowedGame {
   Def def_;
   TempDir dir_;
   std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  // From the window's opening on, the game hears only the test's pointer and focus, not the display's.
+  std::optional<TestInputOnly> testInputOnly_;
   std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<ScenicLogic::GameHost> host_;
