@@ -7,7 +7,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -24,7 +23,6 @@
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/GameCore.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -38,8 +36,6 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "Platform/Sdl/SdlInput.h"
-#include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -53,9 +49,10 @@
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "SdlEvents.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowedGame.h"
 
 namespace TW::RH::Tests::BattleLayers {
 namespace {
@@ -90,50 +87,36 @@ Color Hex(uint32_t rgb) {
 class BattleLayersWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
-      GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH battle layers", kGameWidth, kGameHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
-    // A returning player's: the level-ups' advert is never offered in the first session.
-    const auto saves = dir_.Path() / std::string(SL::Loader::Saves::PerFileStateProvider::kSaveDirName);
-    std::filesystem::create_directories(saves);
-    std::ofstream(saves / SL::Loader::Saves::PerFileStateProvider::StateFileName(
-                              SL::Tutorial::TutorialManager::kFullTypeName))
-        << R"({"IsFirstSession": false})";
-    SL::GameHostDef def;
-    def.content = ContentDir();
-    def.application = application_.get();
-    def.seed = 12345;
-    // As in the played game's window: the local ad network's adverts are answered on its panel.
-    def.playerAnswersAds = true;
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<SL::GameHost>(std::move(def));
-    auto& ui = host_->Ui();
-    ui.SetFontMetrics(&renderer_->Ui());
-    ui.SetScreen(renderer_->ScreenPixels());
-    driver_ = std::make_unique<Engine::Ui::UiTestDriver>(ui);
-    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
-    input_->SetAxes(&host_->InputAxes());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
+    if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    // A replaying run: the battle's seed and a device clock that moves with the frames, so that what the
+    // rules time by the clock (respawns, timers, offers) comes at the same frame however slow the machine.
+    game_ = std::make_unique<WindowedGame>(WindowedGame::Def{
+        .title = "RH battle layers",
+        .width = kGameWidth,
+        .height = kGameHeight,
+        .input = true,
+        .seed = 12345,
+        .startMilliseconds = HeadlessGame::kStartMilliseconds,
+        // A returning player's: the level-ups' advert is never offered in the first session.
+        .prepareDataFolder =
+            [](const std::filesystem::path& data) {
+              const auto saves = data / std::string(SL::Loader::Saves::PerFileStateProvider::kSaveDirName);
+              std::filesystem::create_directories(saves);
+              std::ofstream(saves / SL::Loader::Saves::PerFileStateProvider::StateFileName(
+                                        SL::Tutorial::TutorialManager::kFullTypeName))
+                  << R"({"IsFirstSession": false})";
+            },
+        // As in the played game's window: the local ad network's adverts are answered on its panel.
+        .configureHost = [](SL::GameHostDef& host) { host.playerAnswersAds = true; }});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
+    driver_ = std::make_unique<Engine::Ui::UiTestDriver>(host_->Ui());
     LoadEverySheet(icons_);
   }
   void TearDown() override {
     driver_.reset();
-    host_.reset();
-    application_.reset();
-    input_.reset();
-    renderer_.reset();
-    window_.reset();
+    game_.reset();
   }
 
   bool RunUntil(const std::function<bool()>& done, int frames = 900) {
@@ -269,14 +252,11 @@ class BattleLayersWindowed : public ::testing::Test {
 
   static constexpr const char* kLevelUp = "BattleWindows/LevelUpWindow";
 
-  TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<SL::GameHost> host_;
-  std::unique_ptr<Engine::Ui::UiTestDriver> driver_;
-  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  std::unique_ptr<WindowedGame> game_;
+  SL::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
+  std::unique_ptr<Engine::Ui::UiTestDriver> driver_;
   Engine::Ui::SpriteAtlas icons_;
   Engine::Rendering::Camera camera_;
   Engine::Rendering::SceneDrawList scene_;
@@ -455,6 +435,9 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   }));
   ASSERT_TRUE(Battle()->IsChapterLoaded());
   loop_->Step(60);
+  // The next stage's interface is built anew, and with it its announcer.
+  spawner = host_->World().FindObjectOfType<SpawnButtonByLevel>();
+  ASSERT_NE(spawner, nullptr);
   EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
   EXPECT_EQ(driver_->Text("BattleHud/Menu/ShopButton/label"), "Магазин");
   pixels = Shot("announcement-next-stage-russian.png");
