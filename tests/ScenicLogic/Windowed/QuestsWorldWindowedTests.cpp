@@ -11,6 +11,7 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
@@ -29,7 +30,12 @@ constexpr int kTrackerBottom = Tests::kPortraitHeight - 110 + 4;
 
 class QuestsWorldWindowed : public Tests::StageWindowedBed {
  protected:
-  QuestsWorldWindowed() : StageWindowedBed("RH quests in the world", "quests-world") {}
+  // A replaying run: a seeded battle and a device clock that moves with the frames, so that the stage's
+  // monsters, their respawns and the rules' timers come at the same frames however slow the machine.
+  QuestsWorldWindowed() : StageWindowedBed("RH quests in the world", "quests-world") {
+    def_.seed = 4242;
+    def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
+  }
   [[nodiscard]] ScenicLogic::LocalQuests::Entities::LocalQuestSender* Elder() const {
     return host_->World().FindObjectOfType<ScenicLogic::LocalQuests::Entities::LocalQuestSender>();
   }
@@ -88,6 +94,9 @@ TEST_F(QuestsWorldWindowed, TheEventsCharacterStandsWithItsBadgeFromItsLevel) {
   loop_->Step(10);
   ASSERT_TRUE(npc->IsActive());
   Hero().SetPosition(npc->GetTransform().Position() + Vector3(0.0f, 0.0f, -3.0f));
+  loop_->Step(60);
+  // The monsters the hero's arrival woke go, and their hits' numbers fade, so that none stands in front.
+  ClearMonsters();
   loop_->Step(60);
   const auto shot = Shot("events-character.png");
   EXPECT_GT(Matching(shot, {0.85f, 0.35f, 0.75f, 1.0f}, 25), 200) << "the character";
