@@ -1,6 +1,7 @@
 // The packed game in a window: the first frame after start-up is the hub. The picture goes to the
 // screenshot folder; the upper panel, the chapter banner, Play, the bottom bar and its locked buttons are
-// checked by their main colours.
+// checked by their main colours. After a battle that brought the banner advertisement, the side buttons
+// stand clear of its strip, in the played window and in a phone's portrait.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,16 @@
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/UserIP/UserIpManager.h"
+#include "HeadlessGame.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/GameCore.h"
+#include "ScreenBox.h"
 #include "WindowedGame.h"
+#include "WindowedGameTest.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -216,6 +226,63 @@ TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
   EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
   const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
   EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
+}
+
+// After a battle in a country with banners, the banner's strip stays at the bottom of the hub: the talents
+// and items side buttons stand clear of it and of Play, drawn in their own colours, and a click on their
+// lower half reaches them. In the played window and in a phone's portrait.
+class HubBannerWindowed : public WindowedGameTest {
+ protected:
+  HubBannerWindowed() : WindowedGameTest("hub-banner") {}
+
+  [[nodiscard]] ScreenBox Box(const std::string& path) const {
+    return BoxOf(host_->Ui(), Engine::Ui::UiTestDriver(host_->Ui()).Get(path));
+  }
+};
+
+TEST_F(HubBannerWindowed, TheSideButtonsStandClearOfTheBannerAfterABattle) {
+  const struct {
+    const char* shot;
+    int width;
+    int height;
+  } screens[] = {{"hub-banner-landscape.png", kGameWidth, kGameHeight},
+                 {"hub-banner-portrait.png", kPortraitWidth, kPortraitHeight}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.shot);
+    OpenGame({.title = "RH hub banner", .width = screen.width, .height = screen.height, .input = true},
+             {"Chapters", "Items", "Talents"});
+    if (!game_) return;
+    LoadStage();
+    if (HasFatalFailure()) return;
+    Service<CoreLogic::UserIP::UserIpManager>()->SetUserCountryInfo("DE");
+    auto& progression = *Service<CoreLogic::BattleLogic::BattleManager>()->Progression();
+    progression.AddExperience(progression.GetExperienceForLevel(3) - progression.Experience());
+    loop_->Step(5);
+    ASSERT_TRUE(host_->Core().AdNetwork()->BannerShown()) << "level 3 in a country of a banner group";
+    Service<CoreLogic::BattleLogic::BattleManager>()->CompleteStage();
+    host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->GoToNextStage();
+    ASSERT_TRUE(RunUntil([&] { return FindHub(*host_) == nullptr; }));
+    ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+    loop_->Step(30);
+    ASSERT_TRUE(Up("LocalAdBanner/Strip"));
+    const auto shot = Shot(screen.shot);
+    const ScreenBox strip = Box("LocalAdBanner/Strip");
+    const ScreenBox play = Box("MainScreen/Play");
+    const struct {
+      const char* button;
+      const char* icon;
+    } buttons[] = {{"MainScreen/SideButtons/Talents", "#FF8A4CFF"}, {"MainScreen/SideButtons/Inventory", "#6FC3FFFF"}};
+    for (const auto& button : buttons) {
+      const ScreenBox box = Box(button.button);
+      EXPECT_TRUE(Apart(box, strip)) << button.button << " under the banner";
+      EXPECT_TRUE(Apart(box, play)) << button.button << " over Play";
+      const auto icon = PixelAt(shot, PixelOf(std::string(button.button) + "/Icon"));
+      EXPECT_TRUE(Near(icon, Hex(button.icon), 24)) << button.button << ": " << Describe(icon);
+    }
+    ClickAt(PixelOf("MainScreen/SideButtons/Talents") + Common::Vector2(0.0f, 30.0f));
+    EXPECT_TRUE(WaitUp("BattleWindows/TalentsWindow", 120)) << "the press on the button's lower half";
+    game_.reset();
+  }
 }
 
 }  // namespace
