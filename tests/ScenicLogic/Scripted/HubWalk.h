@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleEventLog.h"
@@ -268,6 +269,39 @@ inline Json Holdings(const WalkView& view) {
           {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
           {"held", std::move(held)},
           {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()}};
+}
+
+// Frames a start runs past its script's last step and last check: the last window closing, the saves.
+inline constexpr int kTailFrames = 120;
+
+// Plays `start`'s script on the started game from the moment the hub is ready, each check read at its
+// moment and noted in `log`, then kTailFrames more frames. `windowInput` plays the player's steps as a
+// window's own events (empty: the stick axes and the interface take them); `looked` runs after each check.
+inline void PlayScript(SL::GameHost& host, Engine::TestLoop& loop, const WalkStart& start, HubWalkLog& log,
+                       std::function<void(const InputScriptStep&)> windowInput = {},
+                       const std::function<void(const WalkCheck&)>& looked = {}) {
+  const InputScript script = InputScript::Load(Fixtures() / start.script);
+  if (!WaitForHub(host, [&loop] { loop.Step(); })) throw InputScriptError("the hub never came");
+  Engine::Ui::UiTestDriver driver(host.Ui());
+  InputScriptHooks hooks = HooksOf(host, loop);
+  hooks.windowInput = std::move(windowInput);
+  InputScriptPlayer player(script, host.InputAxes(), driver, std::move(hooks));
+  const WalkView view{host, Engine::Ui::UiTestDriver(host.Ui())};
+  size_t nextCheck = 0;
+  int tail = 0;
+  for (int frame = 0; tail < kTailFrames; ++frame) {
+    const double seconds = frame * loop.FrameSeconds();
+    while (nextCheck < start.checks.size() && start.checks[nextCheck].at <= seconds + 1e-6) {
+      const WalkCheck& check = start.checks[nextCheck++];
+      SCOPED_TRACE(start.script + " at " + std::to_string(check.at) + " s: " + check.name);
+      Json read = check.read(view);
+      log.Note({{"check", check.name}, {"read", std::move(read)}});
+      if (looked) looked(check);
+    }
+    player.Play(seconds);
+    if (player.Finished() && nextCheck == start.checks.size()) ++tail;
+    loop.Step();
+  }
 }
 
 // The walk's two starts and what each step leaves, read back from the rules and from the window's texts.

@@ -109,6 +109,12 @@ class WindowedGame {
     Stop();
     Start();
   }
+  // The same, with the replaying run's device clock starting again at `startMilliseconds` (the quit's
+  // moment, or later for a player who stayed away).
+  void Restart(int64_t startMilliseconds) {
+    def_.startMilliseconds = startMilliseconds;
+    Restart();
+  }
 
   // Hands the SDL events queued so far to the game now, between two frames, where a headless test's
   // UiTestDriver presses: a script timed on the headless game plays the same frames here. (The frame polls
