@@ -71,6 +71,21 @@ const std::map<std::string, WalkShot>& WalkShots() {
        {"shop-coin-packs.png",
         {{"the shop's dark panel", std::string(Walk::kShop) + "/Panel/title", {0, -30}, "#262A36FF"}}}},
       {"the HUD's rewarded offer opened the free currency window", {"free-currency.png", {}}},
+      {"walked past the mercenary to the talent dealer, whose window offers a talent",
+       {"talents.png",
+        {{"the green upgrade button", "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton",
+          {-90, 0}, "#3FA35BFF"}}}},
+      {"walked on to the wheel, which asks its price",
+       {"wheel.png",
+        {{"the green spin for crystals", "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton", {-110, 0},
+          "#3FA35BFF"}}}},
+      {"the spin was paid, its prize shown and the next one dearer", {"wheel-prize.png", {}}},
+      {"the start window offers day 1",
+       {"daily-rewards-day-1.png",
+        {{"day 1's row lit green", std::string(Walk::kDaily) + "1", {0, -35}, "#429D4CFF"},
+         {"day 2's row still grey", std::string(Walk::kDaily) + "2", {0, -35}, "#3B3F50FF"}}}},
+      {"a day later day 2 is due",
+       {"daily-rewards-day-2.png", {{"day 2's row lit green", std::string(Walk::kDaily) + "2", {0, -35}, "#429D4CFF"}}}},
   };
   return shots;
 }
