@@ -67,7 +67,7 @@ const std::map<std::string, WalkShot>& WalkShots() {
       {"the gold skin is offered at the store's price", {"heroes-gold-skin.png", {}}},
       {"the frost card is worn in the deck's first place", {"tarot-deck.png", {}}},
       {"the free chest opened with its prizes", {"shop-free-chest.png", {}}},
-      {"before the coin packs",
+      {"before the coin packs, the free chest waits its four hours again",
        {"shop-coin-packs.png",
         {{"the shop's dark panel", std::string(Walk::kShop) + "/Panel/title", {0, -30}, "#262A36FF"}}}},
       {"the HUD's rewarded offer opened the free currency window", {"free-currency.png", {}}},
@@ -84,7 +84,7 @@ const std::map<std::string, WalkShot>& WalkShots() {
        {"daily-rewards-day-1.png",
         {{"day 1's row lit green", std::string(Walk::kDaily) + "1", {0, -35}, "#429D4CFF"},
          {"day 2's row still grey", std::string(Walk::kDaily) + "2", {0, -35}, "#3B3F50FF"}}}},
-      {"a day later day 2 is due",
+      {"a day later day 2 is due and the free chest's wait is over",
        {"daily-rewards-day-2.png", {{"day 2's row lit green", std::string(Walk::kDaily) + "2", {0, -35}, "#429D4CFF"}}}},
   };
   return shots;
