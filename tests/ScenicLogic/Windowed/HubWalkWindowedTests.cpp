@@ -162,6 +162,12 @@ class HubWalkWindowed : public WindowedGameTest {
 TEST_F(HubWalkWindowed, ThePlayersClicksTapsWheelAndStickPlayTheHeadlessWalkAndASecondStartFindsAllAgain) {
   if (!game_) return;
   const std::vector<Walk::WalkStart> starts = Walk::TheWalk(std::make_shared<Json>());
+  for (const auto& [check, shot] : WalkShots()) {
+    bool named = false;
+    for (const Walk::WalkStart& start : starts)
+      for (const Walk::WalkCheck& walkCheck : start.checks) named = named || walkCheck.name == check;
+    EXPECT_TRUE(named) << shot.file << " is taken at a check the walk no longer has: " << check;
+  }
   std::string events;
   for (size_t i = 0; i < starts.size(); ++i) {
     // The next start goes on from the quit on the device clock, as the headless walk's does.
