@@ -2,9 +2,11 @@
 // clock, script and checks: its presses go in as SDL mouse clicks (or, where the script says so, finger
 // taps) at the pixels of their buttons, its wheel turns as the mouse wheel over their lists, its stick as
 // the game controller's stick and its back steps as the Escape key. The events reach the game between two
-// frames, where the headless driver presses, so the window plays the very frames of the headless walk: its
-// bus records and checks must be the golden file's. Where a check reads a window, the frame is saved and
-// the window's main colours are checked. The game quits with its saves written and starts again from them.
+// frames, where the headless driver presses, and the display's own focus and pointer events (another test's
+// window taking the focus on a shared display) are kept from it, so the window plays the very frames of the
+// headless walk: its bus records and checks must be the golden file's. Where a check reads a window, the
+// frame is saved and the window's main colours are checked. The game quits with its saves written and
+// starts again from them.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -98,6 +100,7 @@ class HubWalkWindowed : public WindowedGameTest {
               .width = kGameWidth,
               .height = kGameHeight,
               .input = true,
+              .testEventsOnly = true,
               .seed = Walk::kSeed,
               .startMilliseconds = Walk::kStartMilliseconds,
               .prepareDataFolder = Walk::LayStartingSaves},
