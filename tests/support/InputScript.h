@@ -74,6 +74,10 @@ struct InputScriptHooks {
   std::function<void(int32_t minutesEastOfUtc)> setZone;
   std::function<void(const std::string& outcome)> storeAnswers;
   std::function<void(const std::string& outcome)> adsAnswer;
+  // A windowed run's player: plays a stick, press, drag, wheel or back step as the window's own input
+  // events (a gesture only once its element is found ready for it). Without it the steps go to the stick
+  // axes and through the driver to the interface.
+  std::function<void(const InputScriptStep& step)> windowInput;
 };
 
 class InputScript {
@@ -243,21 +247,29 @@ class InputScriptPlayer {
     };
     switch (step.action) {
       case InputScriptAction::Stick:
+        if (hooks_.windowInput) return hooks_.windowInput(step);
         axes_.SetRaw(TW::RH::Engine::InputAxes::kStickHorizontal, step.vector.x);
         axes_.SetRaw(TW::RH::Engine::InputAxes::kStickVertical, step.vector.y);
         return;
       case InputScriptAction::Press:
         if (!driver_.TakesPointer(step.path)) throw refused("press (something else takes the pointer there)");
+        if (hooks_.windowInput) return hooks_.windowInput(step);
         if (!driver_.Click(step.path)) throw refused("press");
         return;
       case InputScriptAction::Drag:
         if (!driver_.TakesPointer(step.path)) throw refused("drag (something else takes the pointer there)");
+        if (hooks_.windowInput) return hooks_.windowInput(step);
         if (!driver_.Drag(step.path, step.vector)) throw refused("drag");
         return;
       case InputScriptAction::Wheel:
+        if (hooks_.windowInput) {
+          if (!driver_.Exists(step.path) || !driver_.IsActive(step.path)) throw refused("wheel");
+          return hooks_.windowInput(step);
+        }
         if (!driver_.Wheel(step.path, static_cast<int>(step.amount))) throw refused("wheel");
         return;
       case InputScriptAction::Back:
+        if (hooks_.windowInput) return hooks_.windowInput(step);
         driver_.PressBack();
         return;
       case InputScriptAction::Clock:

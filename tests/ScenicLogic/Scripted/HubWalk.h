@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleEventLog.h"
@@ -34,6 +35,7 @@
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/IAPManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
@@ -255,6 +257,10 @@ inline Json Holdings(const WalkView& view) {
     const auto& hero = Hero(view, id);
     heroes[id] = {{"Level", hero.Level}, {"IsBought", hero.IsBought}, {"SelectedSkin", hero.SelectedSkin}};
   }
+  // The moment each chest opens for free again (0: it has never waited).
+  Json chests = Json::object();
+  const auto shop = view.Get<CL::Shop::ShopManager>();
+  for (const auto& [id, pack] : shop->ChestPacks().Packs()) chests[id] = shop->GetTimeToOpen(id);
   Json held = Json::object();
   for (const char* id : {"copper_ring", "silver_ring", "revolvers_1", "heavy_revolvers_1", "red_cloak_armor",
                          "taro_flames_common", "taro_flames_rare", "taro_frost_common", "scroll_weapon", "scroll_armor"})
@@ -267,7 +273,41 @@ inline Json Holdings(const WalkView& view) {
           {"talents", view.Get<CL::Talents::TalentManager>()->Level()},
           {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
           {"held", std::move(held)},
+          {"chestsOpenAt", std::move(chests)},
           {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()}};
+}
+
+// Frames a start runs past its script's last step and last check: the last window closing, the saves.
+inline constexpr int kTailFrames = 120;
+
+// Plays `start`'s script on the started game from the moment the hub is ready, each check read at its
+// moment and noted in `log`, then kTailFrames more frames. `windowInput` plays the player's steps as a
+// window's own events (empty: the stick axes and the interface take them); `looked` runs after each check.
+inline void PlayScript(SL::GameHost& host, Engine::TestLoop& loop, const WalkStart& start, HubWalkLog& log,
+                       std::function<void(const InputScriptStep&)> windowInput = {},
+                       const std::function<void(const WalkCheck&)>& looked = {}) {
+  const InputScript script = InputScript::Load(Fixtures() / start.script);
+  if (!WaitForHub(host, [&loop] { loop.Step(); })) throw InputScriptError("the hub never came");
+  Engine::Ui::UiTestDriver driver(host.Ui());
+  InputScriptHooks hooks = HooksOf(host, loop);
+  hooks.windowInput = std::move(windowInput);
+  InputScriptPlayer player(script, host.InputAxes(), driver, std::move(hooks));
+  const WalkView view{host, Engine::Ui::UiTestDriver(host.Ui())};
+  size_t nextCheck = 0;
+  int tail = 0;
+  for (int frame = 0; tail < kTailFrames; ++frame) {
+    const double seconds = frame * loop.FrameSeconds();
+    while (nextCheck < start.checks.size() && start.checks[nextCheck].at <= seconds + 1e-6) {
+      const WalkCheck& check = start.checks[nextCheck++];
+      SCOPED_TRACE(start.script + " at " + std::to_string(check.at) + " s: " + check.name);
+      Json read = check.read(view);
+      log.Note({{"check", check.name}, {"read", std::move(read)}});
+      if (looked) looked(check);
+    }
+    player.Play(seconds);
+    if (player.Finished() && nextCheck == start.checks.size()) ++tail;
+    loop.Step();
+  }
 }
 
 // The walk's two starts and what each step leaves, read back from the rules and from the window's texts.
@@ -398,11 +438,16 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown(std::string(kShop) + "/ChestOpenMany"));
          return Json{{"wallet", Wallet(v)}};
        }},
-      {86.5, "before the coin packs",
+      {86.5, "before the coin packs, the free chest waits its four hours again",
        [leftBehind](const WalkView& v) {
          (*leftBehind)["wallet"] = Wallet(v);
          EXPECT_EQ(v.Text(std::string(kShopContent) + "coinRect/CoinPacks/Slots/coins_small/cost"), "0,99 $");
-         return Json{{"wallet", Wallet(v)}};
+         const int64_t left = v.Get<CL::Shop::ShopManager>()->TimeLeftToOpen("chest_1");
+         EXPECT_GT(left, (4 * 60 - 1) * 60'000) << "opened 6 s ago";
+         EXPECT_LE(left, 4 * 60 * 60'000);
+         const std::string timer = std::string(kShopContent) + "chestsRect/Chests/Slots/chest_1/timer/text";
+         EXPECT_EQ(v.Text(timer), "3h 59m");
+         return Json{{"wallet", Wallet(v)}, {"chestTimer", v.Text(timer)}};
        }},
       {88.5, "the store's success paid the coin pack, doubled as its first purchase",
        [leftBehind](const WalkView& v) {
@@ -515,10 +560,11 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_EQ(found.dump(1), leftBehind->dump(1));
          return found;
        }},
-      {3.2, "a day later day 2 is due",
+      {3.2, "a day later day 2 is due and the free chest's wait is over",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "getButton");
+         EXPECT_EQ(v.Get<CL::Shop::ShopManager>()->TimeLeftToOpen("chest_1"), 0);
          return Json{{"wallet", Wallet(v)}};
        }},
       {5.5, "day 2 was paid",

@@ -40,38 +40,16 @@ namespace {
 
 using namespace HubWalk;
 
-// Frames a start may run past its script's last step: the last window closing, the saves.
-constexpr int kTailFrames = 120;
-
-// One start of the game on `dataDir`: the script is played from the moment the hub is ready, each check at
-// its moment, then the game quits. Returns the start's wall clock at the quit; the log gets the records.
+// One start of the game on `dataDir`: the script is played from the moment the hub is ready, then the
+// game quits. Returns the start's wall clock at the quit; the log gets the records.
 int64_t PlayStart(const fs::path& dataDir, int64_t startMilliseconds, const WalkStart& start, std::string& events) {
-  const InputScript script = InputScript::Load(Fixtures() / start.script);
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   LoopClock clock(startMilliseconds);
   SL::GameHost host(Tests::SeededHostDef(application, clock, kSeed));
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   HubWalkLog log(*host.Bus(), loop.GetTime());
   log.Note({{"start", start.script}});
-  if (!WaitForHub(host, [&loop] { loop.Step(); })) throw InputScriptError("the hub never came");
-
-  Engine::Ui::UiTestDriver driver(host.Ui());
-  InputScriptPlayer player(script, host.InputAxes(), driver, HooksOf(host, loop));
-  const WalkView view{host, Engine::Ui::UiTestDriver(host.Ui())};
-  size_t nextCheck = 0;
-  int tail = 0;
-  for (int frame = 0; tail < kTailFrames; ++frame) {
-    const double seconds = frame * loop.FrameSeconds();
-    while (nextCheck < start.checks.size() && start.checks[nextCheck].at <= seconds + 1e-6) {
-      const WalkCheck& check = start.checks[nextCheck++];
-      SCOPED_TRACE(start.script + " at " + std::to_string(check.at) + " s: " + check.name);
-      Json read = check.read(view);
-      log.Note({{"check", check.name}, {"read", std::move(read)}});
-    }
-    player.Play(seconds);
-    if (player.Finished() && nextCheck == start.checks.size()) ++tail;
-    loop.Step();
-  }
+  PlayScript(host, loop, start, log);
   application.Quit();
   events += log.Text();
   return loop.WallClock().NowMilliseconds();

@@ -51,6 +51,9 @@ class WindowedGame {
     decltype(ScenicLogic::GameHostDef::safeArea) safeArea;
     // SDL's keyboard, mouse, finger and wheel events reach the game, as in the played window.
     bool input = false;
+    // Only the test's own SDL events reach the game (a replay's): the display's focus, exposure, pointer
+    // and key events are dropped, such as another test's window taking the focus on a shared display.
+    bool testEventsOnly = false;
     // A new player's start, with the tutorial on; else it is switched off.
     bool tutorial = false;
     // A developer's start, with the cheat panel.
@@ -111,12 +114,23 @@ class WindowedGame {
     Stop();
     Start();
   }
+  // The same, with the replaying run's device clock starting again at `startMilliseconds` (the quit's
+  // moment, or later for a player who stayed away).
+  void Restart(int64_t startMilliseconds) {
+    def_.startMilliseconds = startMilliseconds;
+    Restart();
+  }
 
   // Hands the SDL events queued so far to the game now, between two frames, where a headless test's
   // UiTestDriver presses: a script timed on the headless game plays the same frames here. (The frame polls
   // the queue only after its clock has moved on, so what a press starts for "the next frame" would wait
   // one frame longer.) Needs `input`.
-  void DeliverInput() { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); }
+  void DeliverInput() {
+    input_->Poll([this](const SDL_Event& event) {
+      if (def_.testEventsOnly && FromDisplay(event)) return true;
+      return renderer_->Ui().ProcessEvent(event);
+    });
+  }
 
   // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
   // off the stage, so that neither covers what the test looks at.
@@ -232,6 +246,32 @@ class WindowedGame {
     input_.reset();
     if (clock_) clock_->loop = nullptr;
     loop_ = nullptr;
+  }
+
+  // SDL stamps what the display sends with the window's id; the events a test pushes carry none.
+  static bool FromDisplay(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_WINDOWEVENT:
+        return event.window.windowID != 0;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        return event.key.windowID != 0;
+      case SDL_TEXTINPUT:
+        return event.text.windowID != 0;
+      case SDL_MOUSEMOTION:
+        return event.motion.windowID != 0;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return event.button.windowID != 0;
+      case SDL_MOUSEWHEEL:
+        return event.wheel.windowID != 0;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        return event.tfinger.windowID != 0;
+      default:
+        return false;
+    }
   }
 
   Def def_;
