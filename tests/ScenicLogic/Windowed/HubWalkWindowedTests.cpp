@@ -108,7 +108,6 @@ class HubWalkWindowed : public WindowedGameTest {
               .width = kGameWidth,
               .height = kGameHeight,
               .input = true,
-              .testEventsOnly = true,
               .seed = Walk::kSeed,
               .startMilliseconds = Walk::kStartMilliseconds,
               .prepareDataFolder = Walk::LayStartingSaves},

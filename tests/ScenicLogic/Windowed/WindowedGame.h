@@ -51,9 +51,6 @@ class WindowedGame {
     decltype(ScenicLogic::GameHostDef::safeArea) safeArea;
     // SDL's keyboard, mouse, finger and wheel events reach the game, as in the played window.
     bool input = false;
-    // Only the test's own SDL events reach the game (a replay's): the display's focus, exposure, pointer
-    // and key events are dropped, such as another test's window taking the focus on a shared display.
-    bool testEventsOnly = false;
     // A new player's start, with the tutorial on; else it is switched off.
     bool tutorial = false;
     // A developer's start, with the cheat panel.
@@ -126,10 +123,7 @@ class WindowedGame {
   // the queue only after its clock has moved on, so what a press starts for "the next frame" would wait
   // one frame longer.) Needs `input`.
   void DeliverInput() {
-    input_->Poll([this](const SDL_Event& event) {
-      if (def_.testEventsOnly && FromDisplay(event)) return true;
-      return renderer_->Ui().ProcessEvent(event);
-    });
+    input_->Poll([this](const SDL_Event& event) { return renderer_->Ui().ProcessEvent(event); });
   }
 
   // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
@@ -246,32 +240,6 @@ class WindowedGame {
     input_.reset();
     if (clock_) clock_->loop = nullptr;
     loop_ = nullptr;
-  }
-
-  // SDL stamps what the display sends with the window's id; the events a test pushes carry none.
-  static bool FromDisplay(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_WINDOWEVENT:
-        return event.window.windowID != 0;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        return event.key.windowID != 0;
-      case SDL_TEXTINPUT:
-        return event.text.windowID != 0;
-      case SDL_MOUSEMOTION:
-        return event.motion.windowID != 0;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        return event.button.windowID != 0;
-      case SDL_MOUSEWHEEL:
-        return event.wheel.windowID != 0;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION:
-        return event.tfinger.windowID != 0;
-      default:
-        return false;
-    }
   }
 
   Def def_;
