@@ -60,7 +60,7 @@ void GunzipOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CompressionUtility::InflateBytes(bytes, size_t{32} << 20));
 }
 
-void ReadOnly(benchmark::State& state) {
+void DefinitionsReadOnly(benchmark::State& state) {
   const std::string& text = TenMegabyteDefinitions();
   for (auto _ : state) benchmark::DoNotOptimize(ABTesting::ReadsAsDefinitions(text));
 }
@@ -74,5 +74,5 @@ void NlohmannParseOnly(benchmark::State& state) {
 
 BENCHMARK(GunzipCheckAndRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(GunzipOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(DefinitionsReadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannParseOnly)->Unit(benchmark::kMillisecond);

@@ -77,7 +77,7 @@ const std::string& WorkbookBytes() {
   return bytes;
 }
 
-void ReadOnly(benchmark::State& state) {
+void WorkbookReadOnly(benchmark::State& state) {
   const std::string& bytes = WorkbookBytes();
   for (auto _ : state) {
     const auto tables = ExportLib::ReadWorkbook(bytes);
@@ -101,5 +101,5 @@ void WholeExport(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ReadOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WorkbookReadOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(WholeExport)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -139,7 +139,7 @@ BENCHMARK(BM_HeadlessFrame);
 // The hub's main page as the game builds it, its row holding 30 chapters: each frame the row moves a
 // little (rescaling every view), the wallet's counters show a new amount, and the page is laid out and
 // painted.
-void BM_HubFrame(benchmark::State& state) {
+void BM_HubMainPageFrame(benchmark::State& state) {
   Engine::Ui::UiSystem ui;
   ui.SetScreen({1280, 720});
   const Engine::Resources resources(RH_BENCH_CONTENT_DIR);
@@ -169,7 +169,7 @@ void BM_HubFrame(benchmark::State& state) {
   state.counters["views"] = static_cast<double>(row->ChapterViews().size());
   state.counters["commands"] = static_cast<double>(list.commands.size());
 }
-BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubMainPageFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn by OpenGL (software rendering under Xvfb), waiting for the GPU to finish.
 void BM_WindowedFrame(benchmark::State& state) {

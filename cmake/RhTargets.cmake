@@ -68,9 +68,10 @@ endfunction()
 
 # rh_test_program(<Layer> LINKS <targets>... [PRECOMPILE <headers>...] [UNITY_BATCH <n>])
 # Every .cpp under tests/<Layer>/ becomes one program, <Layer>Tests: a few large programs link far faster
-# than one per feature folder. With PRECOMPILE, gtest and gmock are precompiled with the headers named (a
-# program of a few batches gains less from it than its precompiled header weighs on disk). Each test is its own ctest test named Suite.Name and labelled with the layer,
-# so `ctest -R Suite` or `ctest -L <Layer>` runs a part of them.
+# than one per feature folder. With PRECOMPILE, gtest is precompiled with the headers named (a program of a
+# few batches gains less from it than its precompiled header weighs on disk; gmock is left out, as only
+# programs without one use it). Each test is its own ctest test named Suite.Name and labelled with the
+# layer, so `ctest -R Suite` or `ctest -L <Layer>` runs a part of them.
 function(rh_test_program layer)
   cmake_parse_arguments(ARG "" "UNITY_BATCH" "LINKS;PRECOMPILE" ${ARGN})
   set(name ${layer}Tests)
@@ -82,7 +83,7 @@ function(rh_test_program layer)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rh_test_support GTest::gmock GTest::gtest_main)
   set(headers)
   if(ARG_PRECOMPILE)
-    set(headers <gtest/gtest.h> <gmock/gmock.h> ${ARG_PRECOMPILE})
+    set(headers <gtest/gtest.h> ${ARG_PRECOMPILE})
   endif()
   rh_compile_fast(${name} "${headers}" "${ARG_UNITY_BATCH}")
   gtest_discover_tests(${name}
