@@ -5,9 +5,11 @@
 // steps are photographed and each shot checked for its main colours: the home base with the yellow arrow
 // beside the hero, the blacksmith's spot window while it is still locked, the elder's quest mark over him
 // once his hunt is taken, and the popup at a closed gate. The world's records of the window's run are
-// those of the headless run, frame for frame, up to the payment.
+// those of the headless run, frame for frame, up to the payment. At the next start the daily quest is
+// claimed in the hub's quests window, photographed too.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -17,9 +19,11 @@
 #include <nlohmann/json.hpp>
 
 #include "../World/ScriptedWorldBed.h"
+#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "EventRecorder.h"
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
@@ -43,6 +47,8 @@ class ScriptedWorldWindowed : public Tests::StageWindowedBed {
     def_.input = true;
     toStage_ = false;
   }
+  // The session's script from the hub on, its steps photographed, to its payment and a little beyond.
+  void PlayTheSession(const std::filesystem::path& fixtures);
   [[nodiscard]] ScenicLogic::LocalQuests::Entities::LocalQuestSender* Elder() const {
     std::vector<ScenicLogic::LocalQuests::Entities::LocalQuestSender*> senders;
     host_->World().FindObjectsOfType(senders, true);
@@ -51,6 +57,8 @@ class ScriptedWorldWindowed : public Tests::StageWindowedBed {
     return nullptr;
   }
 };
+
+const std::string kQuestsPanel = "BattleWindows/DailyQuestsWindow/Panel";
 
 // The lines of a run's records that tell what the player did and met, in order, with their frames.
 std::vector<std::string> Milestones(const std::string& records) {
@@ -70,8 +78,38 @@ std::vector<std::string> Milestones(const std::string& records) {
 
 TEST_F(ScriptedWorldWindowed, TheFirstPartsScriptPlaysAsSdlInputAndItsStepsShowTheirColours) {
   const auto fixtures = Tests::FixturesDir() / "ScriptedWorld" / "first";
-  const auto script = Tests::InputScript::Load(fixtures / "input.json");
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  ASSERT_NO_FATAL_FAILURE(PlayTheSession(fixtures));
+
+  // The next start: in the hub the daily kill quest is claimed in the quests window.
+  game_->Restart();
+  host_ = &game_->Host();
+  loop_ = &game_->Loop();
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
+  Tests::EventRecorder<CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent> claims(*host_->Bus());
+  const auto restart = Tests::InputScript::Load(fixtures / "restart.json");
+  Tests::SdlScriptPlayer next(restart, *game_);
+  const Engine::Ui::UiTestDriver driver(host_->Ui());
+  // Shot once the window has been up for half a second, its opening over.
+  int questsFrames = 0;
+  bool quests = false;
+  for (int frame = 0; frame * loop_->FrameSeconds() <= restart.Steps().back().at + 1.0; ++frame) {
+    questsFrames = driver.Exists(kQuestsPanel) && driver.IsActive(kQuestsPanel) ? questsFrames + 1 : 0;
+    if (!quests && questsFrames > 30) {
+      quests = true;
+      EXPECT_GT(Matching(Shot("daily-quests.png"), Tests::Hex("#262A36FF"), 12), 20000) << "the quests' panel";
+    }
+    next.Play(frame * loop_->FrameSeconds());
+    loop_->Step();
+  }
+  EXPECT_TRUE(next.Finished());
+  EXPECT_TRUE(quests) << "the quests window never came";
+  ASSERT_EQ(claims.Of<CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent>().size(), 1u);
+  EXPECT_EQ(claims.Of<CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent>()[0].QuestId, "dq_kill_10");
+}
+
+void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures) {
+  const auto script = Tests::InputScript::Load(fixtures / "input.json");
   Replay::WorldEventLog log(*host_->Bus(), loop_->GetTime());
   Tests::InputScriptHooks hooks;
   hooks.storeAnswers = [](const std::string& outcome) {
