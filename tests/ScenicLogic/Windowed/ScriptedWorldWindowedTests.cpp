@@ -62,10 +62,17 @@ const std::string kQuestsPanel = "BattleWindows/DailyQuestsWindow/Panel";
 
 // The lines of a run's records that tell what the player did and met, in order, with their frames.
 std::vector<std::string> Milestones(const std::string& records) {
-  static const std::set<std::string> kinds{
-      "StageLoadedEvent",     "OpenGate",          "LeaveFromBaseEvent",
-      "StartLocalQuestEvent", "CompleteLocalQuestEvent", "BreakableObjectDestroyedEvent",
-      "ShopBoughtEvent",      "LevelChangedEvent", "BattleShowWindowEvent"};
+  static const std::set<std::string> kinds{"StageLoadedEvent",
+                                           "OpenGate",
+                                           "LeaveFromBaseEvent",
+                                           "BattleRequireLevelWindowEvent",
+                                           "StartLocalQuestEvent",
+                                           "CompleteLocalQuestEvent",
+                                           "BreakableObjectDestroyedEvent",
+                                           "MonsterKilledEvent",
+                                           "ShopBoughtEvent",
+                                           "LevelChangedEvent",
+                                           "BattleShowWindowEvent"};
   std::vector<std::string> lines;
   std::istringstream in(records);
   for (std::string line; std::getline(in, line);) {
@@ -182,8 +189,8 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
   }
   EXPECT_TRUE(player.Finished());
   for (const auto& moment : moments) EXPECT_TRUE(moment.taken) << moment.file << " never came";
-  // The same session as headless: the gates, the quest, the crate, the spot and the windows at the same
-  // frames, up to the payment.
+  // The same session as headless: the gates and their popup, the quest, the crate, the kills, the spot and
+  // the windows at the same frames, up to the payment.
   const std::string headless = Tests::ReadText(fixtures / "events-1.jsonl");
   EXPECT_EQ(Milestones(log.Text()), Milestones(headless));
   EXPECT_EQ(Replay::Service<CoreLogic::Shop::LocalStore>()->Ledger().size(), 1u) << "the coin pack paid";
