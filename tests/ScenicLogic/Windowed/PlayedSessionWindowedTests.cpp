@@ -5,14 +5,10 @@
 // colours.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "../Scripted/PlayedSession.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -22,59 +18,10 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
-#include "SdlEvents.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests::Scripted::Session {
 namespace {
-
-// Plays a script as SDL events, handed to the game between frames as the headless player presses.
-class SdlScriptPlayer {
- public:
-  SdlScriptPlayer(const InputScript& script, WindowedGame& game) : script_(script), game_(game) {}
-
-  // Throws InputScriptError when a press finds its element missing or hidden, or the interface's input
-  // blocked, and on a kind of step a window's player does not make.
-  void Play(double seconds) {
-    const auto& steps = script_.Steps();
-    while (next_ < steps.size() && steps[next_].at <= seconds + 1e-6) Perform(steps[next_++]);
-    game_.DeliverInput();
-  }
-
- private:
-  void Perform(const InputScriptStep& step) {
-    auto& ui = game_.Host().Ui();
-    switch (step.action) {
-      case InputScriptAction::Stick:
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, Raw(step.vector.x));
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, Raw(-step.vector.y));
-        return;
-      case InputScriptAction::Press: {
-        const Engine::Ui::UiTestDriver driver(ui);
-        if (!driver.Exists(step.path) || !driver.IsActive(step.path) || ui.Events().IsBlocked())
-          throw InputScriptError(fmt::format("at {} s: nothing to press at {}", step.at, step.path));
-        const auto pixel = ui.CanvasToScreen(driver.Get(step.path).WorldCenter());
-        if (step.finger) {
-          const Common::Vector2 screen = ui.ScreenPixels();
-          PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-          PushFinger(SDL_FINGERUP, 1, pixel, screen);
-          return;
-        }
-        PushMouse(SDL_MOUSEMOTION, pixel);
-        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-        PushMouse(SDL_MOUSEBUTTONUP, pixel);
-        return;
-      }
-      default:
-        throw InputScriptError(fmt::format("at {} s: a window's player only presses and steers", step.at));
-    }
-  }
-  static Sint16 Raw(float value) { return static_cast<Sint16>(value * 32767.0f); }
-
-  const InputScript& script_;
-  WindowedGame& game_;
-  size_t next_ = 0;
-};
 
 // Pixels of `colour` in the square of half side `half` around `centre`.
 int PixelsNear(const Platform::Sdl::Pixels& shot, Common::Vector2 centre, int half, const char* colour) {

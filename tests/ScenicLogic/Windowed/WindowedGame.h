@@ -7,20 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/World.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
+#include "InputScript.h"
 #include "LoopClock.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
@@ -254,6 +261,84 @@ class WindowedGame {
   // The replaying run's device clock, read through the loop once it exists.
   std::optional<LoopClock> clock_;
   Engine::TestLoop* loop_ = nullptr;
+};
+
+// Plays a script into a WindowedGame with `input` as SDL events, handed to the game between frames where
+// the headless player presses: each press a left click, or a finger's tap, at the centre of the element at
+// its path; a wheel step the mouse moved over its element and the wheel turned; the stick the game
+// controller's left stick. The world's steps go to the harness's hooks.
+class SdlScriptPlayer {
+ public:
+  SdlScriptPlayer(const InputScript& script, WindowedGame& game, InputScriptHooks hooks = {})
+      : script_(script), game_(game), hooks_(std::move(hooks)) {}
+
+  // Throws InputScriptError when a press finds its element missing or hidden, or the interface's input
+  // blocked, on a world step without its hook, and on a kind of step a window's player does not make.
+  void Play(double seconds) {
+    const auto& steps = script_.Steps();
+    while (next_ < steps.size() && steps[next_].at <= seconds + 1e-6) Perform(steps[next_++]);
+    game_.DeliverInput();
+  }
+  [[nodiscard]] bool Finished() const { return next_ == script_.Steps().size(); }
+
+ private:
+  void Perform(const InputScriptStep& step) {
+    auto& ui = game_.Host().Ui();
+    const auto hook = [&step](const auto& function, std::string_view what) -> const auto& {
+      if (!function) throw InputScriptError(fmt::format("at {} s: this run does not play {} steps", step.at, what));
+      return function;
+    };
+    switch (step.action) {
+      case InputScriptAction::Stick:
+        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, Raw(step.vector.x));
+        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, Raw(-step.vector.y));
+        return;
+      case InputScriptAction::Press: {
+        const Engine::Ui::UiTestDriver driver(ui);
+        if (!driver.Exists(step.path) || !driver.IsActive(step.path) || ui.Events().IsBlocked())
+          throw InputScriptError(fmt::format("at {} s: nothing to press at {}", step.at, step.path));
+        const auto pixel = ui.CanvasToScreen(driver.Get(step.path).WorldCenter());
+        if (step.finger) {
+          const Common::Vector2 screen = ui.ScreenPixels();
+          PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
+          PushFinger(SDL_FINGERUP, 1, pixel, screen);
+          return;
+        }
+        PushMouse(SDL_MOUSEMOTION, pixel);
+        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        return;
+      }
+      case InputScriptAction::Wheel: {
+        const Engine::Ui::UiTestDriver driver(ui);
+        if (!driver.Exists(step.path) || !driver.IsActive(step.path))
+          throw InputScriptError(fmt::format("at {} s: nothing to turn the wheel over at {}", step.at, step.path));
+        PushMouse(SDL_MOUSEMOTION, ui.CanvasToScreen(driver.Get(step.path).WorldCenter()));
+        PushWheel(static_cast<int>(step.amount));
+        return;
+      }
+      case InputScriptAction::Clock:
+        hook(hooks_.moveClock, "clock")(step.amount);
+        return;
+      case InputScriptAction::Zone:
+        hook(hooks_.setZone, "zone")(static_cast<int32_t>(step.amount));
+        return;
+      case InputScriptAction::Store:
+        hook(hooks_.storeAnswers, "store")(step.outcome);
+        return;
+      case InputScriptAction::Ads:
+        hook(hooks_.adsAnswer, "ads")(step.outcome);
+        return;
+      default:
+        throw InputScriptError(fmt::format("at {} s: a window's player presses, turns the wheel and steers", step.at));
+    }
+  }
+  static Sint16 Raw(float value) { return static_cast<Sint16>(value * 32767.0f); }
+
+  const InputScript& script_;
+  WindowedGame& game_;
+  InputScriptHooks hooks_;
+  size_t next_ = 0;
 };
 
 }  // namespace TW::RH::Tests

@@ -1,5 +1,5 @@
 // The elder of the first stage through the test loop, from a new save: beyond the level-1 gate the hero
-// takes his hunt, fells its bats and hands it in; after the rest he takes the ring quest, which is handed
+// takes his hunt, fells its forest beasts and hands it in; after the rest he takes the ring quest, which is handed
 // in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
 // comes around the camp's points and whose kills complete it. A restart in the middle of the defence
 // keeps its progress, the giver's look, and brings back the enemies still owed. The ring quest takes a
@@ -87,13 +87,17 @@ class QuestGiversPlayed : public PlayedWorldBed {
   [[nodiscard]] int64_t Wallet(CL::Currency::CurrencyType type) const {
     return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
   }
-  // From a new save: the hunt taken, its bats felled and handed in, which pays the first copper ring.
+  // The two forest beasts the hunt asks for, reported killed.
+  static void FellTheHuntsBeasts() {
+    for (int i = 0; i < 2; ++i)
+      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("mob_a", false, false));
+  }
+  // From a new save: the hunt taken, its beasts felled and handed in, which pays the first copper ring.
   void HandInTheHunt() {
     ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
     ASSERT_TRUE(EnterStage());
     VisitElder();
-    for (int i = 0; i < 3; ++i)
-      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+    FellTheHuntsBeasts();
     VisitElder();
   }
   // The hero's copper rings, oldest first.
@@ -151,15 +155,15 @@ TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheD
   EXPECT_TRUE(MarkShown());
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->awaitingQuest) << "ready to take at level 1";
 
-  // The hunt: taken, marked as running, its bats targeted and felled, then paid.
+  // The hunt: taken, marked as running, its beasts targeted and felled, then paid.
   VisitElder();
   ASSERT_EQ(log.Of<QE::StartLocalQuestEvent>().size(), 1u);
   EXPECT_EQ(log.Of<QE::StartLocalQuestEvent>()[0].QuestId, "elder_hunt");
-  EXPECT_EQ(Progress(), "0/3 ");
-  EXPECT_TRUE(Quests()->IsQuestTarget("enemy_bat"));
-  for (int i = 0; i < 3; ++i)
-    Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
-  EXPECT_EQ(Progress(), "3/3 ");
+  EXPECT_EQ(Progress(), "0/2 ");
+  EXPECT_TRUE(Quests()->IsQuestTarget("mob_a"));
+  EXPECT_FALSE(Quests()->IsQuestTarget("enemy_bat"));
+  FellTheHuntsBeasts();
+  EXPECT_EQ(Progress(), "2/2 ");
   EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->activeQuest) << "ready to pay";
   const int64_t hard = Wallet(CL::Currency::CurrencyType::Hard);
   const auto inventory = Service<CL::Inventory::InventoryManager>();
@@ -241,8 +245,7 @@ TEST_F(QuestGiversPlayed, TheElderGesturesAsHeGivesAndTakesAndHisLookFollowsAtTh
   EXPECT_EQ(Mark(), ui.awaitingQuest) << "the take gesture plays first";
   ASSERT_NO_FATAL_FAILURE(WaitForTheClip());
   EXPECT_EQ(Mark(), ui.passiveQuest) << "then the running mark";
-  for (int i = 0; i < 3; ++i)
-    Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+  FellTheHuntsBeasts();
   EXPECT_EQ(Mark(), ui.activeQuest);
   VisitElder();
   EXPECT_TRUE(Elder()->senderModel.Get()->ActiveSelf()) << "the hand-in gesture plays first";

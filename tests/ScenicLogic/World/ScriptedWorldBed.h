@@ -53,6 +53,7 @@
 #include "ScenicLogic/Analytics/AnalyticsSink.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
@@ -82,6 +83,9 @@ struct WorldRecords {
   static Json Fields(const SL::Battle::ReturnToBaseEvent&) { return {{"event", "ReturnToBaseEvent"}}; }
   static Json Fields(const SL::Battle::LeaveFromBaseEvent&) { return {{"event", "LeaveFromBaseEvent"}}; }
   static Json Fields(const SL::Battle::OpenGate& e) { return {{"event", "OpenGate"}, {"Name", e.Name}}; }
+  static Json Fields(const SL::Battle::BattleRequireLevelWindowEvent& e) {
+    return {{"event", "BattleRequireLevelWindowEvent"}, {"Active", e.Active}, {"RequireLevel", e.RequireLevel}};
+  }
   static Json Fields(const CL::LocalQuests::Events::StartLocalQuestEvent& e) {
     return {{"event", "StartLocalQuestEvent"}, {"QuestId", e.QuestId}};
   }
@@ -134,7 +138,8 @@ using WorldEventLog = Scripted::EventLogWith<
     LR::CL::BattleLogic::Events::PlayerDeath, LR::SLB::Entities::Enemies::EnemyReceivedDamageEvent,
     LR::SLB::PlayerRiseFinished, LR::CL::LootCollectedEvent, TamberWorks::CrystalCurrencyCollectedEvent,
     TamberWorks::GoldCurrencyCollectedEvent, LR::SLB::BattleShowWindowEvent, SL::Battle::ReturnToBaseEvent,
-    SL::Battle::LeaveFromBaseEvent, SL::Battle::OpenGate, CL::LocalQuests::Events::StartLocalQuestEvent,
+    SL::Battle::LeaveFromBaseEvent, SL::Battle::OpenGate, SL::Battle::BattleRequireLevelWindowEvent,
+    CL::LocalQuests::Events::StartLocalQuestEvent,
     CL::LocalQuests::Events::CompleteLocalQuestEvent,
     CL::BreakableObjects::Events::BreakableObjectDestroyedEvent, CL::ShopSpawn::Events::ShopBoughtEvent,
     CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent,
@@ -142,6 +147,25 @@ using WorldEventLog = Scripted::EventLogWith<
     CL::BattlePass::Events::BattlePassExperienceChangedEvent, CL::BattlePass::Events::BattlePassLevelGotEvent,
     CL::Shop::Events::InAppPurchaseCompletedEvent, CL::Shop::Events::InAppPurchaseFailedEvent,
     CL::Shop::Events::BoughtHardInStoreEvent>;
+
+class ScriptedWorldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A script's store step: the next purchase's outcome by its name, or "CompletePending" to pay the one that
+// waits. Throws ScriptedWorldError on a name the store does not know or when nothing waits.
+inline void AnswerAtTheStore(CL::Shop::LocalStore& store, const std::string& outcome) {
+  if (outcome == "CompletePending") {
+    if (!store.SettlePending(true)) throw ScriptedWorldError("no payment waits at the store");
+    return;
+  }
+  std::optional<CL::Shop::StoreOutcome> named;
+  for (const auto& entry : TW::RH::Common::EnumNameTable<CL::Shop::StoreOutcome>::kNames)
+    if (entry.name == outcome) named = entry.value;
+  if (!named) throw ScriptedWorldError("the store knows no outcome \"" + outcome + "\"");
+  store.QueueOutcome(*named);
+}
 
 // One process of a session: started on a data folder (a new save writes its start-up settings first), it
 // plays its script from the moment the hub is ready, Play included.
@@ -158,11 +182,6 @@ struct ProcessPlan {
   bool killedAfterPayment = false;
   // Its bus records go to this file of the data folder.
   std::string eventsFile = "events.jsonl";
-};
-
-class ScriptedWorldError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Plays one process in this one. A plan that ends at a payment calls `atPayment` there, with the game still
@@ -201,16 +220,8 @@ inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan,
   // The game reads the device's zone as it starts: a new zone holds from the next start on.
   hooks.setZone = [&dataDir](int32_t minutes) { Tests::SetLocalUtcOffset(dataDir, minutes); };
   hooks.storeAnswers = [&](const std::string& outcome) {
-    if (outcome == "CompletePending") {
-      if (!store()->SettlePending(true)) throw ScriptedWorldError("no payment waits at the store");
-      return;
-    }
-    std::optional<CL::Shop::StoreOutcome> named;
-    for (const auto& entry : TW::RH::Common::EnumNameTable<CL::Shop::StoreOutcome>::kNames)
-      if (entry.name == outcome) named = entry.value;
-    if (!named) throw ScriptedWorldError("the store knows no outcome \"" + outcome + "\"");
-    store()->QueueOutcome(*named);
-    if (plan.killedAfterPayment && !cutOff) {
+    AnswerAtTheStore(*store(), outcome);
+    if (outcome != "CompletePending" && plan.killedAfterPayment && !cutOff) {
       cutOff.emplace(*host, dataDir);
       if (!cutOff->SavedFirst()) throw ScriptedWorldError("the save before the cut was not written");
     }

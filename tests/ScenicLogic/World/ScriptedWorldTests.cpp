@@ -1,11 +1,12 @@
 // The chapter world played by a scripted player from a new save: the first login reward taken in the hub,
-// out of the home base through the level-1 gate, a crate broken, the blacksmith's spot declined while it is
-// locked, the elder's hunt taken, the stage's boss and the next stage, the spot bought at its window at
-// level 2, the daily kill quest done by the kills, and the month's subscription bought in its window for
-// real money, paid at the store, with the process killed before the grant reached the disk. The next start
-// grants it once, and the daily quest is claimed in the hub's window for its season experience. Two runs,
-// each in fresh processes, leave the same records, saves, analytics lines and store ledger, and those of
-// the golden files in tests/fixtures/ScriptedWorld/first.
+// out of the home base through the level-1 gate by the stick, a crate broken, the blacksmith's spot declined
+// while it is locked, the elder's hunt taken, its two forest beasts felled and handed in, the stage's boss
+// and the next stage, the spot bought at its window at level 2, the level-5 gate walked into (its popup
+// names the level), the daily kill quest done by the kills, and at level 3 the small coin pack bought in the
+// battle's shop for real money, paid at the store, with the process killed before the grant reached the
+// disk. The next start delivers it once, and the daily quest is claimed in the hub's window for its season
+// experience. Two runs, each in fresh processes, leave the same records, saves, analytics lines and store
+// ledger, and those of the golden files in tests/fixtures/ScriptedWorld/first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,18 +99,27 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
       played,
       {"\"ReturnToBaseEvent\"", R"("OpenGate","Name":"GateRoot_1_1")", "\"LeaveFromBaseEvent\"",
        R"("BreakableObjectDestroyedEvent","BreakableObjectId":"crate")",
-       R"("StartLocalQuestEvent","QuestId":"elder_hunt")", R"("MonsterKilledEvent","Name":"mob_boss_forest")",
-       R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)", R"("ShopBoughtEvent","Type":"blacksmith")",
-       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("InAppPurchaseCompletedEvent")"}));
+       R"("StartLocalQuestEvent","QuestId":"elder_hunt")", R"("MonsterKilledEvent","Name":"mob_a")",
+       R"("MonsterKilledEvent","Name":"mob_a")", R"("GoldCurrencyCollectedEvent","Source":"quest_reward")",
+       R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")", R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)",
+       R"("MonsterKilledEvent","Name":"mob_boss_forest")", R"("ShopBoughtEvent","Type":"blacksmith")",
+       R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
+       R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)", R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")",
+       R"("InAppPurchaseCompletedEvent","Product":"coins_small")"}));
   EXPECT_GE(CountOf(played, "\"MonsterKilledEvent\""), 10u) << "the daily quest's kills";
   EXPECT_EQ(CountOf(played, "\"InAppPurchaseCompletedEvent\""), 1u);
+  EXPECT_EQ(CountOf(played, "\"OpenGate\""), 1u) << "the level-5 gate stays shut";
+  // The killed process credited the first purchase's double at once, in memory only.
+  EXPECT_EQ(CountOf(played, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":200)"), 1u);
 
-  // The next start delivers the payment once, as a postponed purchase, and the store hears it is done; in
+  // The next start delivers the payment once, as a postponed purchase, which pays the pack's plain amount
+  // (the first purchase's double is for a purchase made in the shop), and the store hears it is done; in
   // the hub the quest is claimed, and its experience goes to the season.
   EXPECT_EQ(CountOf(next, "\"InAppPurchaseCompletedEvent\""), 0u) << next;
   EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased")"), 1u) << next;
-  EXPECT_EQ(LastLine(next)["Hard"], LastLine(played)["Hard"])
-      << "the gems the killed process had credited, neither lost nor doubled";
+  EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":100)"), 1u) << next;
+  EXPECT_EQ(LastLine(next)["Hard"], LastLine(played)["Hard"].get<int64_t>() - 200 + 100)
+      << "the gems saved before the kill, and the pack's once";
   EXPECT_TRUE(InOrder(next, {R"("DailyQuestCompletedEvent","QuestId":"dq_kill_10","Experience":30)",
                              R"("BattlePassExperienceChangedEvent","Experience":30)"}));
   std::optional<std::string> problem;
