@@ -9,9 +9,6 @@
 // starts again from them.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
-#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +19,6 @@
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
-#include "SdlEvents.h"
 #include "WindowedGame.h"
 #include "WindowedGameTest.h"
 
@@ -114,44 +110,6 @@ class HubWalkWindowed : public WindowedGameTest {
              {"Inline", "Items", "Chests"});
   }
 
-  // The script's player step as SDL events, handed to the game at once: a click is its press and release
-  // within the frame, as the driver's is.
-  void Play(const InputScriptStep& step) {
-    const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
-    switch (step.action) {
-      case InputScriptAction::Stick:
-        // The stick's y points forward, SDL's axis down.
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, StickValue(step.vector.x));
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, StickValue(-step.vector.y));
-        break;
-      case InputScriptAction::Press: {
-        if (host_->Ui().Events().IsBlocked())
-          throw InputScriptError("at " + std::to_string(step.at) + " s: the interface takes no press");
-        const Vector2 pixel = PixelOf(step.path);
-        if (step.finger) {
-          PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-          PushFinger(SDL_FINGERUP, 1, pixel, screen);
-        } else {
-          PushMouse(SDL_MOUSEMOTION, pixel);
-          PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-          PushMouse(SDL_MOUSEBUTTONUP, pixel);
-        }
-        break;
-      }
-      case InputScriptAction::Wheel:
-        PushMouse(SDL_MOUSEMOTION, PixelOf(step.path));
-        PushWheel(static_cast<int>(step.amount));
-        break;
-      case InputScriptAction::Back:
-        PushKey(SDLK_ESCAPE, true);
-        PushKey(SDLK_ESCAPE, false);
-        break;
-      default:
-        throw InputScriptError("at " + std::to_string(step.at) + " s: the window's walk plays no such step");
-    }
-    game_->DeliverInput();
-  }
-
   // The shot of the window the check read, and its colours.
   void LookAt(const std::string& check) {
     const auto shot = WalkShots().find(check);
@@ -163,10 +121,6 @@ class HubWalkWindowed : public WindowedGameTest {
       EXPECT_TRUE(Near(seen, Hex(colour.colour), 16)) << colour.what << " in " << shot->second.file << ": " << Describe(seen);
     }
   }
-
- private:
-  // A stick position of -1..1 on SDL's axis range.
-  static Sint16 StickValue(float position) { return static_cast<Sint16>(std::lround(position * 32767.0f)); }
 };
 
 TEST_F(HubWalkWindowed, ThePlayersClicksTapsWheelAndStickPlayTheHeadlessWalkAndASecondStartFindsAllAgain) {
@@ -187,7 +141,7 @@ TEST_F(HubWalkWindowed, ThePlayersClicksTapsWheelAndStickPlayTheHeadlessWalkAndA
     Walk::HubWalkLog log(*host_->Bus(), loop_->GetTime());
     log.Note({{"start", starts[i].script}});
     Walk::PlayScript(
-        *host_, *loop_, starts[i], log, [this](const InputScriptStep& step) { Play(step); },
+        *host_, *loop_, starts[i], log, [this](const InputScriptStep& step) { game_->PlayGesture(step); },
         [this](const Walk::WalkCheck& check) { LookAt(check.name); });
     events += log.Text();
   }

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "Engine/Application.h"
@@ -131,6 +130,46 @@ class WindowedGame {
   // one frame longer.) Needs `input`.
   void DeliverInput() {
     input_->Poll([this](const SDL_Event& event) { return renderer_->Ui().ProcessEvent(event); });
+  }
+
+  // A script's gesture as the SDL events a player's makes, handed to the game at once (DeliverInput): a press
+  // a left click, or a finger's tap, at the centre of its element, a wheel step the mouse moved over its
+  // element and the wheel turned, the stick the game controller's left stick, the back key Escape. A drag is
+  // refused: the headless driver moves the interface between a drag's moves, which SDL events cannot match.
+  void PlayGesture(const InputScriptStep& step) {
+    auto& ui = host_->Ui();
+    switch (step.action) {
+      case InputScriptAction::Stick:
+        // The stick's y points forward, SDL's axis down.
+        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, StickValue(step.vector.x));
+        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, StickValue(-step.vector.y));
+        break;
+      case InputScriptAction::Press: {
+        if (ui.Events().IsBlocked())
+          throw InputScriptError(fmt::format("at {} s: the interface takes no press", step.at));
+        const Common::Vector2 pixel = PixelOf(step.path);
+        if (step.finger) {
+          PushFinger(SDL_FINGERDOWN, 1, pixel, ui.ScreenPixels());
+          PushFinger(SDL_FINGERUP, 1, pixel, ui.ScreenPixels());
+        } else {
+          PushMouse(SDL_MOUSEMOTION, pixel);
+          PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+          PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        }
+        break;
+      }
+      case InputScriptAction::Wheel:
+        PushMouse(SDL_MOUSEMOTION, PixelOf(step.path));
+        PushWheel(static_cast<int>(step.amount));
+        break;
+      case InputScriptAction::Back:
+        PushKey(SDLK_ESCAPE, true);
+        PushKey(SDLK_ESCAPE, false);
+        break;
+      default:
+        throw InputScriptError(fmt::format("at {} s: a window's player plays no such gesture", step.at));
+    }
+    DeliverInput();
   }
 
   // From the hub, Play pressed, until the stage has loaded; the ability choice and the results are taken
@@ -249,6 +288,9 @@ class WindowedGame {
     loop_ = nullptr;
   }
 
+  // A stick position of -1..1 on SDL's axis range.
+  static Sint16 StickValue(float position) { return static_cast<Sint16>(std::lround(position * 32767.0f)); }
+
   Def def_;
   TempDir dir_;
   std::unique_ptr<Platform::Sdl::SdlWindow> window_;
@@ -263,82 +305,24 @@ class WindowedGame {
   Engine::TestLoop* loop_ = nullptr;
 };
 
-// Plays a script into a WindowedGame with `input` as SDL events, handed to the game between frames where
-// the headless player presses: each press a left click, or a finger's tap, at the centre of the element at
-// its path; a wheel step the mouse moved over its element and the wheel turned; the stick the game
-// controller's left stick. The world's steps go to the harness's hooks.
+// Plays a script into a WindowedGame with `input`: its gestures as the player's SDL events (PlayGesture),
+// refused where the headless player refuses them, and its world steps into the harness's hooks.
 class SdlScriptPlayer {
  public:
   SdlScriptPlayer(const InputScript& script, WindowedGame& game, InputScriptHooks hooks = {})
-      : script_(script), game_(game), hooks_(std::move(hooks)) {}
+      : driver_(game.Host().Ui()), player_(script, game.Host().InputAxes(), driver_, WithGestures(std::move(hooks), game)) {}
 
-  // Throws InputScriptError when a press finds its element missing or hidden, or the interface's input
-  // blocked, on a world step without its hook, and on a kind of step a window's player does not make.
-  void Play(double seconds) {
-    const auto& steps = script_.Steps();
-    while (next_ < steps.size() && steps[next_].at <= seconds + 1e-6) Perform(steps[next_++]);
-    game_.DeliverInput();
-  }
-  [[nodiscard]] bool Finished() const { return next_ == script_.Steps().size(); }
+  void Play(double seconds) { player_.Play(seconds); }
+  [[nodiscard]] bool Finished() const { return player_.Finished(); }
 
  private:
-  void Perform(const InputScriptStep& step) {
-    auto& ui = game_.Host().Ui();
-    const auto hook = [&step](const auto& function, std::string_view what) -> const auto& {
-      if (!function) throw InputScriptError(fmt::format("at {} s: this run does not play {} steps", step.at, what));
-      return function;
-    };
-    switch (step.action) {
-      case InputScriptAction::Stick:
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, Raw(step.vector.x));
-        PushControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, Raw(-step.vector.y));
-        return;
-      case InputScriptAction::Press: {
-        const Engine::Ui::UiTestDriver driver(ui);
-        if (!driver.Exists(step.path) || !driver.IsActive(step.path) || ui.Events().IsBlocked())
-          throw InputScriptError(fmt::format("at {} s: nothing to press at {}", step.at, step.path));
-        const auto pixel = ui.CanvasToScreen(driver.Get(step.path).WorldCenter());
-        if (step.finger) {
-          const Common::Vector2 screen = ui.ScreenPixels();
-          PushFinger(SDL_FINGERDOWN, 1, pixel, screen);
-          PushFinger(SDL_FINGERUP, 1, pixel, screen);
-          return;
-        }
-        PushMouse(SDL_MOUSEMOTION, pixel);
-        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
-        PushMouse(SDL_MOUSEBUTTONUP, pixel);
-        return;
-      }
-      case InputScriptAction::Wheel: {
-        const Engine::Ui::UiTestDriver driver(ui);
-        if (!driver.Exists(step.path) || !driver.IsActive(step.path))
-          throw InputScriptError(fmt::format("at {} s: nothing to turn the wheel over at {}", step.at, step.path));
-        PushMouse(SDL_MOUSEMOTION, ui.CanvasToScreen(driver.Get(step.path).WorldCenter()));
-        PushWheel(static_cast<int>(step.amount));
-        return;
-      }
-      case InputScriptAction::Clock:
-        hook(hooks_.moveClock, "clock")(step.amount);
-        return;
-      case InputScriptAction::Zone:
-        hook(hooks_.setZone, "zone")(static_cast<int32_t>(step.amount));
-        return;
-      case InputScriptAction::Store:
-        hook(hooks_.storeAnswers, "store")(step.outcome);
-        return;
-      case InputScriptAction::Ads:
-        hook(hooks_.adsAnswer, "ads")(step.outcome);
-        return;
-      default:
-        throw InputScriptError(fmt::format("at {} s: a window's player presses, turns the wheel and steers", step.at));
-    }
+  static InputScriptHooks WithGestures(InputScriptHooks hooks, WindowedGame& game) {
+    hooks.windowInput = [&game](const InputScriptStep& step) { game.PlayGesture(step); };
+    return hooks;
   }
-  static Sint16 Raw(float value) { return static_cast<Sint16>(value * 32767.0f); }
 
-  const InputScript& script_;
-  WindowedGame& game_;
-  InputScriptHooks hooks_;
-  size_t next_ = 0;
+  Engine::Ui::UiTestDriver driver_;
+  InputScriptPlayer player_;
 };
 
 }  // namespace TW::RH::Tests
