@@ -52,7 +52,10 @@ class ShopSectionsWindowed : public Tests::WindowedGameTest {
  protected:
   ShopSectionsWindowed() : WindowedGameTest("shop-sections") {}
   void SetUp() override {
-    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests", "ShopPacks"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5252,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests", "ShopPacks"});
   }
 
   [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const { return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>(); }

@@ -55,7 +55,10 @@ class ShopWindowWindowed : public Tests::WindowedGameTest {
  protected:
   ShopWindowWindowed() : WindowedGameTest("shop-window") {}
   void SetUp() override {
-    OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5151,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests"});
   }
 
 };
