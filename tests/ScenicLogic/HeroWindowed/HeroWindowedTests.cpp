@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "../Hero/BattleSceneBed.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -43,6 +44,7 @@ class HeroWindowed : public ::testing::Test {
       GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
         Platform::Sdl::WindowDef{"RH hero", kPortraitWidth, kPortraitHeight, false, false});
+    testInputOnly_.emplace();
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
     bed_ = std::make_unique<BattleSceneBed>();
     bed_->scene.ui->SetFontMetrics(&renderer_->Ui());
@@ -58,6 +60,7 @@ class HeroWindowed : public ::testing::Test {
   void TearDown() override {
     bed_.reset();
     input_.reset();
+    testInputOnly_.reset();
     renderer_.reset();
     window_.reset();
   }
@@ -68,6 +71,8 @@ class HeroWindowed : public ::testing::Test {
   }
 
   std::unique_ptr<Platform::Sdl::SdlWindow> window_;
+  // The stick is pressed and dragged by the test's pointer only, never by the display's.
+  std::optional<TestInputOnly> testInputOnly_;
   std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
   std::unique_ptr<BattleSceneBed> bed_;
   std::unique_ptr<Platform::Sdl::SdlInput> input_;

@@ -20,6 +20,7 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -54,7 +55,12 @@ using TW::RH::Tests::kPortraitWidth;
 
 class ChapterWorldWindowed : public Tests::StageWindowedBed {
  protected:
-  ChapterWorldWindowed() : StageWindowedBed("RH chapter world", "chapter-world") {}
+  // A replaying run: the chapter's seed and a device clock that moves with the frames, so that the hero
+  // walks the same world however slow the machine.
+  ChapterWorldWindowed() : StageWindowedBed("RH chapter world", "chapter-world") {
+    def_.seed = 12345;
+    def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
+  }
   [[nodiscard]] ScenicLogic::Gate* FindGate(const std::string& name) const {
     std::vector<ScenicLogic::Gate*> gates;
     host_->World().FindObjectsOfType(gates);

@@ -13,6 +13,7 @@
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "EventRecorder.h"
+#include "HeadlessGame.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
@@ -28,7 +29,12 @@ namespace FE = CoreLogic::Festivals;
 
 class FestivalMiniGamesWindowed : public Tests::StageWindowedBed {
  protected:
-  FestivalMiniGamesWindowed() : StageWindowedBed("RH festival mini-games", "festival-mini-games") {}
+  // A replaying run: the stage's seed and a device clock that moves with the frames, so that the hero
+  // walks into the same world however slow the machine.
+  FestivalMiniGamesWindowed() : StageWindowedBed("RH festival mini-games", "festival-mini-games") {
+    def_.seed = 7373;
+    def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
+  }
   static Color Hex(uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};

@@ -21,6 +21,7 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -56,7 +57,10 @@ class FusionWindowWindowed : public Tests::WindowedGameTest {
  protected:
   FusionWindowWindowed() : WindowedGameTest("fusion-window") {}
   void SetUp() override {
-    OpenGame({.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5454,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
   }
 
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {

@@ -10,6 +10,7 @@
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
+#include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
@@ -31,7 +32,12 @@ constexpr const char* kDisplay = "BattleWindows/MobsWaveWindow";
 
 class GameModesWindowed : public Tests::StageWindowedBed {
  protected:
-  GameModesWindowed() : StageWindowedBed("RH side modes", "side-modes") {}
+  // A replaying run: the stage's seed and a device clock that moves with the frames, so that the hero
+  // walks into the same world however slow the machine.
+  GameModesWindowed() : StageWindowedBed("RH side modes", "side-modes") {
+    def_.seed = 7272;
+    def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
+  }
   // Off the pad and onto it again, as the player walks in.
   void WalkOnto(const Vector3& pad) {
     Hero().SetPosition(pad + Vector3(0.0f, 0.0f, -4.0f));

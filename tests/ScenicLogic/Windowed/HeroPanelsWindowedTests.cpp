@@ -46,7 +46,10 @@ class HeroPanelsWindowed : public Tests::WindowedGameTest {
  protected:
   HeroPanelsWindowed() : WindowedGameTest("hero-panels") {}
   void Start() {
-    OpenGame({.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Heroes", "Shop", "Abilities"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5656,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Heroes", "Shop", "Abilities"});
   }
 
   // The selection's cards move for a moment after each press.

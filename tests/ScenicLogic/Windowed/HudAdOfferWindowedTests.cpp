@@ -10,6 +10,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -38,6 +39,10 @@ TEST(HudAdOfferWindowed, TheOfferIconClickedOpensTheFreeCurrencyWindowOverTheBat
   def.width = kGameWidth;
   def.height = kGameHeight;
   def.input = true;
+  // A replaying run: the stage's seed and a device clock that moves with the frames, so that what the
+  // rules time by the clock comes at the same frame however slow the machine.
+  def.seed = 6262;
+  def.startMilliseconds = HeadlessGame::kStartMilliseconds;
   WindowedGame game(def);
   auto& host = game.Host();
   ASSERT_TRUE(game.LoadStage());

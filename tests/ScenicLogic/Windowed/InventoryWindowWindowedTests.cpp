@@ -51,7 +51,10 @@ class InventoryWindowWindowed : public Tests::WindowedGameTest {
  protected:
   InventoryWindowWindowed() : WindowedGameTest("inventory-window") {}
   void Start(int width, int height) {
-    OpenGame({.title = "RH inventory", .width = width, .height = height, .input = true}, {"Inline", "Items"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH inventory", .width = width, .height = height, .input = true, .seed = 5555,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
   }
 
   // Enough items for the lists to scroll, a ring that can be upgraded now, and crystals.

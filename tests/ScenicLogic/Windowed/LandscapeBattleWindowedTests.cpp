@@ -12,7 +12,6 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -25,9 +24,6 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "Platform/Sdl/SdlInput.h"
-#include "Platform/Sdl/SdlWindow.h"
-#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
@@ -39,9 +35,10 @@
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "SdlEvents.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowedGame.h"
 
 namespace {
 
@@ -54,43 +51,23 @@ using TW::RH::Tests::kGameWidth;
 class LandscapeBattleWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
-      GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH landscape battle", kGameWidth, kGameHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
-    ScenicLogic::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    auto& ui = host_->Ui();
-    ui.SetFontMetrics(&renderer_->Ui());
-    ui.SetScreen(renderer_->ScreenPixels());
-    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
-    input_->SetAxes(&host_->InputAxes());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the hero
+    // walks the same stage, and the prompts timed by the clock come at the same frame, however slow the
+    // machine.
+    game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
+        .title = "RH landscape battle",
+        .width = kGameWidth,
+        .height = kGameHeight,
+        .input = true,
+        .seed = 12345,
+        .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
   }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-    input_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
+  void TearDown() override { game_.reset(); }
 
-  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
-  }
   // The first stage loaded; the level-up choice and the results (the boss falls early) would cover the
   // battle these tests walk in.
   void LoadStage() {
@@ -103,7 +80,7 @@ class LandscapeBattleWindowed : public ::testing::Test {
     if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
       results->Destroy();
   }
-  [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
+  [[nodiscard]] Vector3 HeroPosition() const { return game_->HeroPosition(); }
 
   // `icons` (may be none) draws the interface's sprites, as the game does; without it they are plain quads.
   Platform::Sdl::Pixels Shot(const std::string& name, const Engine::Ui::SpriteAtlas* icons = nullptr) {
@@ -161,13 +138,10 @@ class LandscapeBattleWindowed : public ::testing::Test {
       host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
   }
 
-  Tests::TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
-  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
   Engine::Rendering::Camera camera_;
 };
 

@@ -13,6 +13,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -36,6 +37,10 @@ class OfferWindowsWindowed : public ::testing::Test {
     def.width = kGameWidth;
     def.height = kGameHeight;
     def.input = true;
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that what the
+    // rules time by the clock comes at the same frame however slow the machine.
+    def.seed = 6161;
+    def.startMilliseconds = HeadlessGame::kStartMilliseconds;
     game_ = std::make_unique<WindowedGame>(def);
     for (const char* sheet : {"Items", "Inline"})
       icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);

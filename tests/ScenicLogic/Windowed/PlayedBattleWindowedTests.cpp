@@ -19,7 +19,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "Engine/Application.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -32,8 +31,6 @@
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
-#include "Platform/Sdl/SdlInput.h"
-#include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
@@ -48,9 +45,10 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Windows/LootView.h"
 #include "SdlEvents.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowedGame.h"
 
 #include <stb/stb_image_write.h>
 
@@ -97,47 +95,23 @@ PixelBox OnScreen(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& ele
 class PlayedBattleWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
-      GTEST_SKIP() << "no display";
-    window_ = std::make_unique<Platform::Sdl::SdlWindow>(
-        Platform::Sdl::WindowDef{"RH played battle", kPortraitWidth, kPortraitHeight, false, false});
-    renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, Tests::ContentDir());
-    application_ = std::make_unique<Engine::Application>(
-        Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    TW::RH::Tests::SwitchTutorialOff(dir_.Path());
-    ScenicLogic::GameHostDef def;
-    def.content = Tests::ContentDir();
-    def.application = application_.get();
-    def.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world);
-      loop_ = loop.get();
-      return loop;
-    };
-    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
-    auto& ui = host_->Ui();
-    ui.SetFontMetrics(&renderer_->Ui());
-    ui.SetScreen(renderer_->ScreenPixels());
-    input_ = std::make_unique<Platform::Sdl::SdlInput>(&ui, application_.get());
-    input_->SetAxes(&host_->InputAxes());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    loop_->SetPlatformEvents(
-        [this] { input_->Poll([this](const auto& event) { return renderer_->Ui().ProcessEvent(event); }); });
+    if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the same
+    // enemies come at the hero at the same frames however slow the machine.
+    game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
+        .title = "RH played battle",
+        .width = kPortraitWidth,
+        .height = kPortraitHeight,
+        .input = true,
+        .seed = 4242,
+        .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
+    host_ = &game_->Host();
+    loop_ = &game_->Loop();
+    renderer_ = &game_->Renderer();
   }
-  void TearDown() override {
-    host_.reset();
-    application_.reset();
-    input_.reset();
-    renderer_.reset();
-    window_.reset();
-  }
+  void TearDown() override { game_.reset(); }
 
-  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (done()) return true;
-      loop_->Step();
-    }
-    return done();
-  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_->RunUntil(done, frames); }
   // The first stage loaded and entered; a level gained would pause the battle under the level-up
   // window, and these tests watch the battle itself.
   void StartBattle() {
@@ -152,7 +126,7 @@ class PlayedBattleWindowed : public ::testing::Test {
   [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
   }
-  [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
+  [[nodiscard]] Vector3 HeroPosition() const { return game_->HeroPosition(); }
   // Hits floating as numbers over any health bar on the world canvas.
   [[nodiscard]] Engine::Ui::Element* ShownDamageNumber() const {
     Engine::Ui::Element* world = host_->Ui().Find("WorldCanvas");
@@ -216,13 +190,10 @@ class PlayedBattleWindowed : public ::testing::Test {
     return matching;
   }
 
-  Tests::TempDir dir_;
-  std::unique_ptr<Platform::Sdl::SdlWindow> window_;
-  std::unique_ptr<Platform::Sdl::GlRenderer> renderer_;
-  std::unique_ptr<Engine::Application> application_;
-  std::unique_ptr<ScenicLogic::GameHost> host_;
-  std::unique_ptr<Platform::Sdl::SdlInput> input_;
+  std::unique_ptr<Tests::WindowedGame> game_;
+  ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
+  Platform::Sdl::GlRenderer* renderer_ = nullptr;
   Engine::Rendering::Camera camera_;
   Engine::Rendering::SceneDrawList scene_;
   Engine::Rendering::UiDrawList uiList_;

@@ -15,6 +15,7 @@
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -34,7 +35,10 @@ class ShopOfferWindowsWindowed : public WindowedGameTest {
  protected:
   ShopOfferWindowsWindowed() : WindowedGameTest("shop-offer-windows") {}
   void SetUp() override {
-    OpenGame({.title = "RH shop offer windows", .width = kPortraitWidth, .height = kPortraitHeight, .input = true}, {"Items", "Inline", "Rewards", "Chests"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH shop offer windows", .width = kPortraitWidth, .height = kPortraitHeight, .input = true, .seed = 5757,
+              .startMilliseconds = HeadlessGame::kStartMilliseconds}, {"Items", "Inline", "Rewards", "Chests"});
     if (!game_) return;
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away

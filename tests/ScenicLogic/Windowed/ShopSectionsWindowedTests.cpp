@@ -5,8 +5,6 @@
 // strip of gem packs opens over the shop.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <string>
 
@@ -54,7 +52,10 @@ class ShopSectionsWindowed : public Tests::WindowedGameTest {
  protected:
   ShopSectionsWindowed() : WindowedGameTest("shop-sections") {}
   void SetUp() override {
-    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests", "ShopPacks"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5252,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests", "ShopPacks"});
   }
 
   [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const { return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>(); }
@@ -73,15 +74,6 @@ class ShopSectionsWindowed : public Tests::WindowedGameTest {
     const auto seen = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_TRUE(Tests::Near(seen, Hex(rgb), 18)) << what << ": " << Tests::Describe(seen);
   }
-  // Other windows on a shared X server may take the focus, and the game in the background takes no input.
-  void Click(const std::string& path) {
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&focus);
-    loop_->Step();
-    game_->ClickAt(game_->PixelOf(path));
-  }
 
 };
 
@@ -95,11 +87,11 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   // The hero's rise brings the starter offer first.
   const std::string offer = "BattleWindows/StarterPackWindow/Panel/closeButton";
   if (game_->RunUntil([&] { return Up(offer); }, 60)) {
-    Click(offer);
+    ClickAt(PixelOf(offer));
     ASSERT_TRUE(game_->RunUntil([&] { return !Up(offer); }, 120));
     loop_->Step(30);
   }
-  Click("BattleHud/Menu/ShopButton");
+  ClickAt(PixelOf("BattleHud/Menu/ShopButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   for (const char* rect : {"offersRect", "chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
@@ -134,7 +126,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto& resist = shop->PremiumChestPacks().GetData("premium_resist");
   EXPECT_EQ(Text(kPremium + "premium_resist/single/sale/new"), shop->GetCost(resist));
 
-  Click(kPremium + "premium_cube/single");
+  ClickAt(PixelOf(kPremium + "premium_cube/single"));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
   loop_->Step(24);  // 0.4 s: the chest's opening effect is on
   const auto opening = Shot("premium-opening.png");
@@ -143,14 +135,14 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/openBtn"); }, 120));
   loop_->Step(30);
   Shot("premium-card.png");
-  Click(kShopWindow + "/PremiumChestOpen/skipButton");
+  ClickAt(PixelOf(kShopWindow + "/PremiumChestOpen/skipButton"));
   loop_->Step(2);
-  Click(kShopWindow + "/PremiumChestOpen/closeButton");
+  ClickAt(PixelOf(kShopWindow + "/PremiumChestOpen/closeButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/PremiumChestOpen"); }, 30));
   EXPECT_EQ(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard), 0);
 
   ScrollTo("cristalRect");
-  Click(kCrystals + "crystal_gold/buyButton");
+  ClickAt(PixelOf(kCrystals + "crystal_gold/buyButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/Confirm"); }, 30));
   loop_->Step(30);
   const auto confirm = Shot("crystal-confirm.png");
@@ -160,7 +152,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto& row = shop->CrystalPacks().GetCurrentProgressionData(rows);
   EXPECT_EQ(Text(kShopWindow + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
   EXPECT_EQ(Text(kShopWindow + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
-  Click(kShopWindow + "/Confirm/closeButton");
+  ClickAt(PixelOf(kShopWindow + "/Confirm/closeButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/Confirm"); }, 30));
 
   // What a purchase short of gold raises: the strip of gem packs over the shop.
@@ -170,7 +162,7 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto topUp = Shot("top-up.png");
   ExpectColour(topUp, kShopWindow + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
   EXPECT_EQ(Text(kShopWindow + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
-  Click(kShopWindow + "/TopUp/strip/closeButton");
+  ClickAt(PixelOf(kShopWindow + "/TopUp/strip/closeButton"));
   loop_->Step(3);
   EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
   EXPECT_TRUE(Up(kShopWindow));
@@ -178,13 +170,13 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   // The box of the day's information: its name over what it can give, on its violet panel.
   ScrollTo("specialPackRect");
   const std::string slot = kContent + "specialPackRect/SpecialPacks/Slots/daily_special";
-  Click(slot + "/infoButton");
+  ClickAt(PixelOf(slot + "/infoButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/SpecialPackInfo"); }, 30));
   loop_->Step(40);
   const auto info = Shot("special-pack-info.png");
   ExpectColour(info, kShopWindow + "/SpecialPackInfo/panel", Vector2(-360, 240), 0x2B2538, "the information's panel");
   EXPECT_EQ(Text(kShopWindow + "/SpecialPackInfo/panel/header"), Text(slot + "/header"));
-  Click(kShopWindow + "/SpecialPackInfo/closeButton");
+  ClickAt(PixelOf(kShopWindow + "/SpecialPackInfo/closeButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/SpecialPackInfo"); }, 30));
 }
 

@@ -4,8 +4,6 @@
 // it for crystals. From the hub, the bottom bar's shop button opens the same window.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
@@ -57,7 +55,10 @@ class ShopWindowWindowed : public Tests::WindowedGameTest {
  protected:
   ShopWindowWindowed() : WindowedGameTest("shop-window") {}
   void SetUp() override {
-    OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items", "Chests"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5151,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests"});
   }
 
 };
@@ -140,17 +141,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   EXPECT_TRUE(Tests::Near(pointer, {0xE2 / 255.0f, 0x3B / 255.0f, 0x3B / 255.0f, 1.0f}, 16)) << "the red pointer: " << Tests::Describe(pointer);
   const auto hub = PixelAt(spinning, PixelOf(kWheel + "/Panel/Wheel/Root/hub"));
   EXPECT_TRUE(Tests::Near(hub, {0xFF / 255.0f, 0xD8 / 255.0f, 0x66 / 255.0f, 1.0f}, 16)) << "the wheel's hub: " << Tests::Describe(hub);
-  // Other windows on a shared X server may take the focus, and the wheel stands still without it.
-  const auto keepFocus = [] {
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&focus);
-  };
-  ASSERT_TRUE(RunUntil([&] {
-    keepFocus();
-    return window->RewardView()->IsShown();
-  }, 2400)) << "the wheel never paid";
+  ASSERT_TRUE(RunUntil([&] { return window->RewardView()->IsShown(); }, 2400)) << "the wheel never paid";
   loop_->Step(120);
   const auto prize = Shot("wheel-prize.png");
   const auto header = PixelAt(prize, PixelOf(kWheel + "/Reward/closeButton") + Vector2(-90, 0));

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -27,6 +28,10 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   def.title = "RH stage offer";
   def.width = kGameWidth;
   def.height = kGameHeight;
+  // A replaying run: the stage's seed and a device clock that moves with the frames, so that what the
+  // rules time by the clock comes at the same frame however slow the machine.
+  def.seed = 6363;
+  def.startMilliseconds = HeadlessGame::kStartMilliseconds;
   WindowedGame game(def);
   auto& host = game.Host();
   // A hero who reached level 2 in the session: the starter offer's condition.

@@ -20,6 +20,7 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
@@ -50,8 +51,14 @@ class TalentsWindowWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-    game_ = std::make_unique<WindowedGame>(
-        WindowedGame::Def{.title = "RH talents", .width = kGameWidth, .height = kGameHeight, .input = true});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the walk to
+    // the dealer and the marker's pick go the same way however slow the machine.
+    game_ = std::make_unique<WindowedGame>(WindowedGame::Def{.title = "RH talents",
+                                                             .width = kGameWidth,
+                                                             .height = kGameHeight,
+                                                             .input = true,
+                                                             .seed = 4242,
+                                                             .startMilliseconds = HeadlessGame::kStartMilliseconds});
     for (const char* sheet : {"Inline", "Talents"})
       icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
     icons_.SetDefaultInlineAsset("Inline");

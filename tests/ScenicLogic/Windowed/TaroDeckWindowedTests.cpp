@@ -55,7 +55,10 @@ class TaroDeckWindowed : public Tests::WindowedGameTest {
  protected:
   TaroDeckWindowed() : WindowedGameTest("tarot-deck") {}
   void Start() {
-    OpenGame({.title = "RH tarot", .width = kGameWidth, .height = kGameHeight, .input = true}, {"Inline", "Items"});
+    // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
+    // around the test, and what the rules time by the clock, go the same way however slow the machine.
+    OpenGame({.title = "RH tarot", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5353,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
   }
 
   // The deck's level, a rare and an epic card twice (one of each to wear) and a pair of common copies ready
