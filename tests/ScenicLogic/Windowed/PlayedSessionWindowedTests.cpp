@@ -64,13 +64,7 @@ TEST(PlayedSessionWindowed, TheSessionsScriptPlaysUnderSdlInputAndItsFiveScreens
   };
 
   // Each picture is taken at the first frame its moment holds, before the script's next press moves on.
-  struct Moment {
-    const char* file;
-    std::function<bool()> holds;
-    std::function<void(const Platform::Sdl::Pixels&)> check;
-    bool taken = false;
-  };
-  std::vector<Moment> moments;
+  std::vector<Tests::ShotMoment> moments;
   moments.push_back({"session-hub.png", [&] { return HubIsReady(host) && shown(kPlayArrow); },
                      [&](const Platform::Sdl::Pixels& shot) {
                        EXPECT_GT(PixelsNear(shot, at(std::string(kPlayArrow) + "/Arrow"), 30, "#FFE233FF"), 40)

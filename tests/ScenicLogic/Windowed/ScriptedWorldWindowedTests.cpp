@@ -127,14 +127,8 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
   const auto shown = [&driver](const std::string& path) { return driver.Exists(path) && driver.IsActive(path); };
   double seconds = 0.0;
 
-  // Each shot is taken at the first frame its moment holds.
-  struct Moment {
-    const char* file;
-    std::function<bool()> holds;
-    std::function<void(const Platform::Sdl::Pixels&)> check;
-    bool taken = false;
-  };
-  std::vector<Moment> moments;
+  // Each picture is taken at the first frame its moment holds, before the script's next press moves on.
+  std::vector<Tests::ShotMoment> moments;
   // Just out of the stage's entrance, still in the home base: the arrow points the way to the first gate.
   moments.push_back({"home-base-arrow.png", [&] { return seconds >= 6.4; }, [](const Platform::Sdl::Pixels& shot) {
                        EXPECT_GT(Matching(shot, {1.0f, 0.85f, 0.1f, 1.0f}, 30), 60) << "the arrow beside the hero";

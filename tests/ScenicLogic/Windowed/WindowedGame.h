@@ -305,6 +305,14 @@ class WindowedGame {
   Engine::TestLoop* loop_ = nullptr;
 };
 
+// A picture a scripted windowed run takes at the first frame its moment holds, and what it checks in it.
+struct ShotMoment {
+  const char* file;
+  std::function<bool()> holds;
+  std::function<void(const Platform::Sdl::Pixels&)> check;
+  bool taken = false;
+};
+
 // Plays a script into a WindowedGame with `input`: its gestures as the player's SDL events (PlayGesture),
 // refused where the headless player refuses them, and its world steps into the harness's hooks.
 class SdlScriptPlayer {
