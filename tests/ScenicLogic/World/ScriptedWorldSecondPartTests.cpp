@@ -56,16 +56,16 @@
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
-#include "PlayedWorldBed.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "PlayedWorldBed.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
@@ -141,8 +141,9 @@ struct WorldRecords : Scripted::BattleRecords {
     return {{"event", "CompleteRecurringInGameEvent"}, {"EventId", e.EventId}};
   }
   static Json Fields(const CL::Festivals::StartFestivalMiniGameEvent& e) {
-    return {{"event", "StartFestivalMiniGameEvent"},
-            {"MiniGameType", e.MiniGameType == CL::Festivals::MiniGameType::Pinata ? "Pinata" : "HideAndSeek"}};
+    return {
+        {"event", "StartFestivalMiniGameEvent"},
+        {"MiniGameType", e.MiniGameType == CL::Festivals::MiniGameType::Pinata ? "Pinata" : "HideAndSeek"}};
   }
   static Json Fields(const CL::Festivals::CompleteFestivalPinataMiniGameEvent& e) {
     return {{"event", "CompleteFestivalPinataMiniGameEvent"},
@@ -280,8 +281,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
           steer(0.0f, 0.0f);
           throw InputScriptError("the hero walked 10 s towards (" + std::to_string(stop.x) + ", " +
                                  std::to_string(stop.z) + ") and stands at (" +
-                                 std::to_string(Hero().Position().x) + ", " + std::to_string(Hero().Position().z) +
-                                 "); windows up: " + WindowsUp());
+                                 std::to_string(Hero().Position().x) + ", " +
+                                 std::to_string(Hero().Position().z) + "); windows up: " + WindowsUp());
         }
         steer(to.x / distance, to.z / distance);
         loop_->Step();
@@ -394,8 +395,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     if (crypt == nullptr) throw InputScriptError("no crypt");
     // Down the lane between the fusion apparatus and the wheel, then into the crypt's door.
     const Vector3 cryptDoor = crypt->Entrance()->GetTransform().Position();
-    WalkThrough({Vector3(cryptDoor.x - 2.0f, 0.0f, Hero().Position().z), Vector3(cryptDoor.x - 2.0f, 0.0f, cryptDoor.z + 3.2f),
-                 cryptDoor},
+    WalkThrough({Vector3(cryptDoor.x - 2.0f, 0.0f, Hero().Position().z),
+                 Vector3(cryptDoor.x - 2.0f, 0.0f, cryptDoor.z + 3.2f), cryptDoor},
                 [this] { return Shown("BattleWindows/DungeonEnterWindow"); });
     PlayLeg(
         "crypt",
@@ -444,7 +445,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
               fake->Enemy() != nullptr && fake->Enemy()->IsAlive())
             fake->Enemy()->Kill();
         });
-    // Back on the pad, the window opens on the leaderboard; the player closes it.
+    // Back on the pad (put there again, off it and on), the window opens on the leaderboard; the player
+    // closes it.
     Place(padAt + Vector3(0.0f, 0.0f, -4.0f));
     Place(padAt);
     const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
@@ -473,7 +475,9 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     WalkThrough({pinataPad->GetTransform().Position()}, [&] { return Shown(games + "/InfoWindow"); });
     PlayLeg(
         "pinata fight",
-        [&] { return Logged("\"CompleteFestivalPinataMiniGameEvent\"") == 1 && !Shown(games + "/RewardPanel"); },
+        [&] {
+          return Logged("\"CompleteFestivalPinataMiniGameEvent\"") == 1 && !Shown(games + "/RewardPanel");
+        },
         90.0,
         [&](int frame) {
           if (frame == 120) Mark("pinata countdown");
@@ -492,10 +496,12 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     if (!RunUntil([&] { return hider() != nullptr; })) throw InputScriptError("nothing hides");
     Place(hider()->GetTransform().Position());
     PlayLeg(
-        "hide-and-seek stage", [this] { return Logged("\"CompleteFestivalHideAndSeekStageEvent\"") == 1; }, 10.0);
+        "hide-and-seek stage", [this] { return Logged("\"CompleteFestivalHideAndSeekStageEvent\"") == 1; },
+        10.0);
 
     // Home in the base, on the map: one advert watched for bones and one closed early; then the
     // teleports.
+    // Wherever the gift hid, the way home is long or crosses other zones: he is put at the base's point.
     auto hubs = All<SL::LocationMap::Markers::HubMapMarker>();
     if (hubs.empty()) throw InputScriptError("no hub on the map");
     Place(hubs.front()->TeleportTransform()->Position());
@@ -654,30 +660,31 @@ TEST_F(ScriptedWorldSecondPart,
 
   ASSERT_TRUE(first.contains("events.jsonl"));
   const std::string& events = first.at("events.jsonl");
-  EXPECT_TRUE(InOrder(events, {
-                                  "\"OpenGate\",\"Name\":\"GateRoot_1_2\"",
-                                  "\"StartWaveEvent\",\"WaveIndex\":1",
-                                  "\"StartWaveEvent\",\"WaveIndex\":5,\"BossWave\":true",
-                                  "\"CompleteWaveEvent\",\"IsLastWave\":false,\"CheckpointWave\":true",
-                                  "\"StartDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
-                                  "\"CompleteDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
-                                  "\"ArenaFightEndedEvent\",\"HasPlayerWin\":true",
-                                  "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"Pinata\"",
-                                  "\"CompleteFestivalPinataMiniGameEvent\",\"Result\":true,\"IsPlayerAlive\":true,"
-                                  "\"Type\":\"Win\"",
-                                  "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"HideAndSeek\"",
-                                  "\"CompleteFestivalHideAndSeekStageEvent\",\"StageIndex\":1",
-                                  "\"RewardedAdComplete\"",
-                                  "\"LocationType\":\"dungeon\"",
-                                  "\"LocationType\":\"hub\"",
-                                  "\"OfferWindowShowedEvent\"",
-                                  "\"LocationType\":\"chapter_2\"",
-                                  "\"StageLoadedEvent\"",
-                                  "\"StageLoadedEvent\"",
-                                  "\"OpenGate\",\"Name\":\"GateRoot_1_3\"",
-                                  "\"DailyQuestsReloadedEvent\"",
-                                  "\"CompleteRecurringInGameEvent\",\"EventId\":\"event_hunt\"",
-                              }));
+  EXPECT_TRUE(
+      InOrder(events, {
+                          "\"OpenGate\",\"Name\":\"GateRoot_1_2\"",
+                          "\"StartWaveEvent\",\"WaveIndex\":1",
+                          "\"StartWaveEvent\",\"WaveIndex\":5,\"BossWave\":true",
+                          "\"CompleteWaveEvent\",\"IsLastWave\":false,\"CheckpointWave\":true",
+                          "\"StartDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
+                          "\"CompleteDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
+                          "\"ArenaFightEndedEvent\",\"HasPlayerWin\":true",
+                          "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"Pinata\"",
+                          "\"CompleteFestivalPinataMiniGameEvent\",\"Result\":true,\"IsPlayerAlive\":true,"
+                          "\"Type\":\"Win\"",
+                          "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"HideAndSeek\"",
+                          "\"CompleteFestivalHideAndSeekStageEvent\",\"StageIndex\":1",
+                          "\"RewardedAdComplete\"",
+                          "\"LocationType\":\"dungeon\"",
+                          "\"LocationType\":\"hub\"",
+                          "\"OfferWindowShowedEvent\"",
+                          "\"LocationType\":\"chapter_2\"",
+                          "\"StageLoadedEvent\"",
+                          "\"StageLoadedEvent\"",
+                          "\"OpenGate\",\"Name\":\"GateRoot_1_3\"",
+                          "\"DailyQuestsReloadedEvent\"",
+                          "\"CompleteRecurringInGameEvent\",\"EventId\":\"event_hunt\"",
+                      }));
   size_t waves = 0, adverts = 0;
   for (size_t at = events.find("\"StartWaveEvent\""); at != std::string::npos;
        at = events.find("\"StartWaveEvent\"", at + 1))
@@ -782,11 +789,13 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
       }
       const ScreenBox box = BoxOf(host_->Ui(), *element);
       int matching = 0;
-      for (int y = std::max(0, static_cast<int>(box.top)); y < std::min(pixels.height, static_cast<int>(box.bottom)); ++y)
-        for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(pixels.width, static_cast<int>(box.right)); ++x)
+      for (int y = std::max(0, static_cast<int>(box.top));
+           y < std::min(pixels.height, static_cast<int>(box.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.left));
+             x < std::min(pixels.width, static_cast<int>(box.right)); ++x)
           matching += Near(pixels.At(x, y), Hex(inked.colour), 24) ? 1 : 0;
-      EXPECT_GE(matching, inked.atLeast) << step << ": " << inked.path << " holds " << matching << " pixels of "
-                                         << inked.colour;
+      EXPECT_GE(matching, inked.atLeast)
+          << step << ": " << inked.path << " holds " << matching << " pixels of " << inked.colour;
     }
   }
 
@@ -829,11 +838,10 @@ TEST_F(ScriptedWorldSecondPartInWindow, TheScriptPlaysInAWindowAndEachNamedStepR
   } catch (const std::exception& error) {
     FAIL() << "the session failed: " << error.what();
   }
-  EXPECT_EQ(looked_, (std::vector<std::string>{"mob-wave screen", "mob-wave run", "dungeon entry",
-                                               "arena leaderboard", "pinata countdown", "map",
-                                               "chapter_2 ground"}));
+  EXPECT_EQ(looked_,
+            (std::vector<std::string>{"mob-wave screen", "mob-wave run", "dungeon entry", "arena leaderboard",
+                                      "pinata countdown", "map", "chapter_2 ground"}));
 }
 
 }  // namespace
 }  // namespace TW::RH::Tests::World
-
