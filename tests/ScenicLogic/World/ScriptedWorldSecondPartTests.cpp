@@ -1,14 +1,17 @@
 // The chapter world played from a committed save of a hero of level 16 with bones and currency, so that
 // every gate and mode is open: the arrow and the level-3 gate, a mob-wave run to its first checkpoint, the
-// crypt, an arena duel, one advert watched and one closed early, the map's teleports to a dungeon, to the
-// hub (where the base's offer comes up) and to chapter_2, the walk-in teleport back, the level-5 gate of
-// the next stage, and the device clock moved across the daily reset and the end of a recurring event.
+// crypt, an arena duel, the festival's pinata fight and one stage of hide-and-seek, one advert watched and
+// one closed early, the map's teleports to a dungeon, to the hub (where the base's offer comes up) and to
+// chapter_2, the walk-in teleport back, the level-5 gate of the next stage, and the device clock moved
+// across the daily reset and the end of a recurring event.
 //
-// The session is a list of legs. At a leg's start the harness puts the hero where the leg plays (the legs
-// are places apart) and, in a fight, stands in for his aim: it brings the enemies down. The player's part
-// of each leg (the presses, the stick, the clock's jumps, the ad network's answers) is the script in
-// tests/fixtures/ScriptedWorld/second/input.json. Two runs, each in a fresh process, give the same bus
-// records, saves, analytics lines and store ledger, and these match the golden files beside the script:
+// The session is a list of legs. Where the way to a leg's place is short and clear, the harness walks the
+// hero there with the stick, straight at each turn of the way, as a thumb steers; where it is long or
+// crosses zones that would open other windows, it puts him there (each such place says why). In a fight
+// it stands in for his aim: it brings the enemies down. The player's part of each leg (the presses, the
+// clock's jumps, the ad network's answers) is the script in tests/fixtures/ScriptedWorld/second/input.json.
+// Two runs, each in a fresh process, give the same bus records, saves, analytics lines and store ledger,
+// and these match the golden files beside the script:
 //
 //   RH_UPDATE_GOLDEN=1 ./build/release/tests/ScenicLogicTests --gtest_filter='ScriptedWorldSecondPart.*'
 #include <gtest/gtest.h>
@@ -31,30 +34,38 @@
 
 #include "../Scripted/BattleEventLog.h"
 #include "../Windowed/InterfaceShot.h"
+#include "../Windowed/ScreenBox.h"
 #include "../Windowed/WindowedGame.h"
+#include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
+#include "CoreLogic/Festivals/FestivalMiniGameType.h"
+#include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/QuestEvents.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "Engine/GameObject.h"
+#include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
-#include "PlayedWorldBed.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "PlayedWorldBed.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonsController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
+#include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
@@ -129,6 +140,20 @@ struct WorldRecords : Scripted::BattleRecords {
   static Json Fields(const CL::RecurringInGameEvents::CompleteRecurringInGameEvent& e) {
     return {{"event", "CompleteRecurringInGameEvent"}, {"EventId", e.EventId}};
   }
+  static Json Fields(const CL::Festivals::StartFestivalMiniGameEvent& e) {
+    return {
+        {"event", "StartFestivalMiniGameEvent"},
+        {"MiniGameType", e.MiniGameType == CL::Festivals::MiniGameType::Pinata ? "Pinata" : "HideAndSeek"}};
+  }
+  static Json Fields(const CL::Festivals::CompleteFestivalPinataMiniGameEvent& e) {
+    return {{"event", "CompleteFestivalPinataMiniGameEvent"},
+            {"Result", e.Result},
+            {"IsPlayerAlive", e.IsPlayerAlive},
+            {"Type", std::string(TW::RH::Common::EnumToString(e.Type))}};
+  }
+  static Json Fields(const CL::Festivals::CompleteFestivalHideAndSeekStageEvent& e) {
+    return {{"event", "CompleteFestivalHideAndSeekStageEvent"}, {"StageIndex", e.StageIndex}};
+  }
 };
 
 using WorldEventLog = Scripted::EventLogWith<
@@ -141,7 +166,8 @@ using WorldEventLog = Scripted::EventLogWith<
     ::TamberWorks::MapLocationTeleportEvent, CL::Advertisement::Events::RewardedAdComplete,
     SL::Advertisement::LocalAdShownEvent, CL::OfferWindowShowedEvent,
     CL::DailyQuests::Events::DailyQuestsReloadedEvent, CL::RecurringInGameEvents::StartRecurringInGameEvent,
-    CL::RecurringInGameEvents::CompleteRecurringInGameEvent>;
+    CL::RecurringInGameEvents::CompleteRecurringInGameEvent, CL::Festivals::StartFestivalMiniGameEvent,
+    CL::Festivals::CompleteFestivalPinataMiniGameEvent, CL::Festivals::CompleteFestivalHideAndSeekStageEvent>;
 
 // What a run leaves: file name (below the data folder) -> its text.
 using RunFiles = std::map<std::string, std::string>;
@@ -230,6 +256,43 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     }
   }
 
+  [[nodiscard]] SL::Battle::Festivals::MiniGames::FestivalMiniGameEnter* FestivalEntrance(
+      CL::Festivals::MiniGameType type) const {
+    for (auto* entrance : All<SL::Battle::Festivals::MiniGames::FestivalMiniGameEnter>())
+      if (entrance->Type() == type) return entrance;
+    return nullptr;
+  }
+  // Walks the hero with the stick, as a thumb steers him: straight at each of `stops` in turn until he
+  // is within a step of it, then the stick is let go. Ends early once `arrived` holds (a zone he walks
+  // into can hold the game before he reaches its middle). Throws when a stop takes over 10 s.
+  void WalkThrough(const std::vector<Vector3>& stops, const std::function<bool()>& arrived = {}) {
+    auto& axes = host_->InputAxes();
+    const auto steer = [&axes](float x, float z) {
+      axes.SetRaw(TW::RH::Engine::InputAxes::kStickHorizontal, x);
+      axes.SetRaw(TW::RH::Engine::InputAxes::kStickVertical, z);
+    };
+    for (const Vector3& stop : stops) {
+      for (int frame = 0;; ++frame) {
+        if ((arrived && arrived()) || Root() == nullptr || Root()->PlayerController() == nullptr) break;
+        const Vector3 to = stop - Hero().Position();
+        const float distance = std::hypot(to.x, to.z);
+        if (distance < 0.25f) break;
+        if (frame > 600) {
+          steer(0.0f, 0.0f);
+          throw InputScriptError("the hero walked 10 s towards (" + std::to_string(stop.x) + ", " +
+                                 std::to_string(stop.z) + ") and stands at (" +
+                                 std::to_string(Hero().Position().x) + ", " +
+                                 std::to_string(Hero().Position().z) + "); windows up: " + WindowsUp());
+        }
+        steer(to.x / distance, to.z / distance);
+        loop_->Step();
+      }
+      if ((arrived && arrived()) || Root() == nullptr) break;
+    }
+    steer(0.0f, 0.0f);
+    Run(2);
+  }
+
   // Plays the leg's script from its start while the harness helps each frame, until the script has run
   // and `done` holds. Throws when it does not within `seconds`.
   void PlayLeg(const std::string& name, const std::function<bool()>& done, double seconds,
@@ -293,6 +356,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
                      (arrow != nullptr ? arrow->CurrentGateName().value_or("nothing") : "-"));
     SL::Gate* levelThree = FindGate("GateRoot_1_2");
     if (levelThree == nullptr) throw InputScriptError("no level-3 gate on " + StageLevel());
+    // From the base the way up is long and crosses the giver's, the crypt's and the wheel's zones: he
+    // is put at the gate.
     Place(levelThree->GetTransform().Position() + Vector3(3.5f, 0.0f, -3.0f));
     Place(InFrontOf(*levelThree) + Vector3(0.0f, 0.0f, -3.0f));
     PlayLeg(
@@ -300,14 +365,16 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
         [&](int frame) {
           if (frame == 0) Place(InFrontOf(*levelThree));
         });
+    // The fortune teller met on the way holds the stick under his wheel until it is spun.
+    PlayLeg(
+        "fortune teller", [this] { return !Shown("BattleWindows/FortuneTellerWindow"); }, 30.0);
 
     // The mob-wave run: from the entry window to the first checkpoint, then out with its reward.
     using SL::Battle::GameModes::MobsWave::MobsWaveController;
     auto* entrance = host_->World().FindObjectOfType<SL::Battle::GameModes::MobsWave::MobsWaveEnter>();
     if (entrance == nullptr) throw InputScriptError("no mob-wave entrance");
     const Vector3 waveEntry = entrance->GetTransform().Position();
-    Place(waveEntry + Vector3(0.0f, 0.0f, -4.0f));
-    Place(waveEntry);
+    WalkThrough({waveEntry}, [this] { return Shown("BattleWindows/MobsWaveScreen"); });
     PlayLeg(
         "mob-wave checkpoint", [this] { return Logged("\"CheckpointWave\":true") == 1; }, 240.0,
         [this](int frame) {
@@ -326,9 +393,11 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     // The crypt: entered from its window, cleared, left through its exit.
     DungeonPlace* crypt = Dungeon("crypt");
     if (crypt == nullptr) throw InputScriptError("no crypt");
-    Place(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -3.0f));
-    Place(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
-    Place(crypt->Entrance()->GetTransform().Position());
+    // Down the lane between the fusion apparatus and the wheel, then into the crypt's door.
+    const Vector3 cryptDoor = crypt->Entrance()->GetTransform().Position();
+    WalkThrough({Vector3(cryptDoor.x - 2.0f, 0.0f, Hero().Position().z),
+                 Vector3(cryptDoor.x - 2.0f, 0.0f, cryptDoor.z + 3.2f), cryptDoor},
+                [this] { return Shown("BattleWindows/DungeonEnterWindow"); });
     PlayLeg(
         "crypt",
         [] {
@@ -340,8 +409,10 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
           if (frame == 60) Mark("dungeon entry");
           if (frame % 30 == 0) BringDown(Vector3(300.0f, 0.0f, 0.0f), 40.0f);
         });
-    Place(DungeonsController::Instance()->CurrentDungeon()->GetTransform().Position() +
-          Vector3(0.0f, 0.0f, 11.5f));
+    // Across the cleared hall to its exit.
+    WalkThrough({DungeonsController::Instance()->CurrentDungeon()->GetTransform().Position() +
+                 Vector3(0.0f, 0.0f, 11.5f)},
+                [this] { return Logged("\"CompleteDungeonBattleEvent\"") == 1; });
     PlayLeg(
         "crypt exit",
         [this] {
@@ -354,6 +425,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     using SL::Battle::GameModes::FakeMultiplayer::UI::FakeMultiplayerTrigger;
     auto* pad = host_->World().FindObjectOfType<FakeMultiplayerTrigger>();
     if (pad == nullptr) throw InputScriptError("no arena pad");
+    // The pad stands in the pocket behind the level-3 gate's wall, against the border: no walk leads
+    // onto it, so he is put there.
     const Vector3 padAt = pad->GetTransform().Position();
     Place(padAt + Vector3(0.0f, 0.0f, -4.0f));
     Place(padAt);
@@ -372,7 +445,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
               fake->Enemy() != nullptr && fake->Enemy()->IsAlive())
             fake->Enemy()->Kill();
         });
-    // Back on the pad, the window opens on the leaderboard; the player closes it.
+    // Back on the pad (put there again, off it and on), the window opens on the leaderboard; the player
+    // closes it.
     Place(padAt + Vector3(0.0f, 0.0f, -4.0f));
     Place(padAt);
     const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
@@ -385,8 +459,49 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
           Mark("arena leaderboard");
         });
 
+    // The festival beside the base: the pinata's fight from its panel, won, then one stage of
+    // hide-and-seek. From the arena the way down is long and crosses the crypt's zone: he is put at
+    // the pinata's exit point, a few steps above its pad, and walks on.
+    using SL::Battle::Festivals::MiniGames::FestivalMiniGameController;
+    auto* pinataPad = FestivalEntrance(CL::Festivals::MiniGameType::Pinata);
+    auto* hidingPad = FestivalEntrance(CL::Festivals::MiniGameType::HideAndSeek);
+    auto* festival = FestivalMiniGameController::Instance();
+    if (pinataPad == nullptr || hidingPad == nullptr || festival == nullptr)
+      throw InputScriptError("no festival entrances on " + StageLevel());
+    const Vector3 pinataExit = festival->GetTransform().Find("ExitPoint")->Position();
+    const Vector3 pinataArena = festival->GetTransform().Find("PinataArena")->Position();
+    const std::string games = "BattleWindows/FestivalMiniGamesWindow";
+    Place(pinataExit);
+    WalkThrough({pinataPad->GetTransform().Position()}, [&] { return Shown(games + "/InfoWindow"); });
+    PlayLeg(
+        "pinata fight",
+        [&] {
+          return Logged("\"CompleteFestivalPinataMiniGameEvent\"") == 1 && !Shown(games + "/RewardPanel");
+        },
+        90.0,
+        [&](int frame) {
+          if (frame == 120) Mark("pinata countdown");
+          if (frame > 120 && frame % 30 == 0) BringDown(pinataArena, 12.0f);
+        });
+    // Hide-and-seek's pad is walled in by the giver's and the herbalist's zones: he is put on it from
+    // the clearing above. The gift hides at a point drawn among the opened rooms', most of them inside
+    // or between other zones: he is put on it.
+    const Vector3 hidingAt = hidingPad->GetTransform().Position();
+    Place(hidingAt + Vector3(-1.2f, 0.0f, 2.6f));
+    Place(hidingAt);
+    const auto hider = [festival] {
+      auto* runner = festival->HideAndSeekRunner();
+      return runner != nullptr ? runner->CurrentHider() : nullptr;
+    };
+    if (!RunUntil([&] { return hider() != nullptr; })) throw InputScriptError("nothing hides");
+    Place(hider()->GetTransform().Position());
+    PlayLeg(
+        "hide-and-seek stage", [this] { return Logged("\"CompleteFestivalHideAndSeekStageEvent\"") == 1; },
+        10.0);
+
     // Home in the base, on the map: one advert watched for bones and one closed early; then the
     // teleports.
+    // Wherever the gift hid, the way home is long or crosses other zones: he is put at the base's point.
     auto hubs = All<SL::LocationMap::Markers::HubMapMarker>();
     if (hubs.empty()) throw InputScriptError("no hub on the map");
     Place(hubs.front()->TeleportTransform()->Position());
@@ -428,7 +543,14 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     // The walk-in teleport back to chapter_1.
     auto* back = Teleport("chapter_1");
     if (back == nullptr) throw InputScriptError("no teleport back in chapter_2");
-    Place(back->GetTransform().Position());
+    // Straight ahead across the open sand from where the map put him; the fortune teller he meets on
+    // the way holds the stick under his wheel until it is spun.
+    const Vector3 backAt = back->GetTransform().Position();
+    const std::string wheel = "BattleWindows/FortuneTellerWindow";
+    WalkThrough({backAt}, [&] { return Shown(wheel); });
+    PlayLeg(
+        "chapter_2's fortune teller", [&] { return !Shown(wheel); }, 30.0);
+    WalkThrough({backAt}, [this] { return !OnStageOf("chapter_2"); });
     PlayLeg(
         "walk back to chapter_1", [this] { return OnStageOf("chapter_1"); }, 30.0);
     Run(120);
@@ -440,12 +562,12 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     if (!EnterStage()) throw InputScriptError("the next stage never loaded");
     SL::Gate* levelFive = FindGate("GateRoot_1_3");
     if (levelFive == nullptr) throw InputScriptError("no level-5 gate");
+    // From the stage's start the way runs past a rock and between both dungeons' zones: he is put a
+    // few steps below the gate and walks up to it.
     Place(InFrontOf(*levelFive) + Vector3(0.0f, 0.0f, -3.0f));
+    WalkThrough({InFrontOf(*levelFive)}, [this] { return Logged("\"GateRoot_1_3\"") == 1; });
     PlayLeg(
-        "level-5 gate", [this] { return Logged("\"GateRoot_1_3\"") == 1; }, 5.0,
-        [&](int frame) {
-          if (frame == 0) Place(InFrontOf(*levelFive));
-        });
+        "level-5 gate", [this] { return Logged("\"GateRoot_1_3\"") == 1; }, 5.0);
 
     // The device clock: past the daily quests' reset, then past the end of the running recurring event.
     PlayLeg(
@@ -538,25 +660,31 @@ TEST_F(ScriptedWorldSecondPart,
 
   ASSERT_TRUE(first.contains("events.jsonl"));
   const std::string& events = first.at("events.jsonl");
-  EXPECT_TRUE(InOrder(events, {
-                                  "\"OpenGate\",\"Name\":\"GateRoot_1_2\"",
-                                  "\"StartWaveEvent\",\"WaveIndex\":1",
-                                  "\"StartWaveEvent\",\"WaveIndex\":5,\"BossWave\":true",
-                                  "\"CompleteWaveEvent\",\"IsLastWave\":false,\"CheckpointWave\":true",
-                                  "\"StartDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
-                                  "\"CompleteDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
-                                  "\"ArenaFightEndedEvent\",\"HasPlayerWin\":true",
-                                  "\"RewardedAdComplete\"",
-                                  "\"LocationType\":\"dungeon\"",
-                                  "\"LocationType\":\"hub\"",
-                                  "\"OfferWindowShowedEvent\"",
-                                  "\"LocationType\":\"chapter_2\"",
-                                  "\"StageLoadedEvent\"",
-                                  "\"StageLoadedEvent\"",
-                                  "\"OpenGate\",\"Name\":\"GateRoot_1_3\"",
-                                  "\"DailyQuestsReloadedEvent\"",
-                                  "\"CompleteRecurringInGameEvent\",\"EventId\":\"event_hunt\"",
-                              }));
+  EXPECT_TRUE(
+      InOrder(events, {
+                          "\"OpenGate\",\"Name\":\"GateRoot_1_2\"",
+                          "\"StartWaveEvent\",\"WaveIndex\":1",
+                          "\"StartWaveEvent\",\"WaveIndex\":5,\"BossWave\":true",
+                          "\"CompleteWaveEvent\",\"IsLastWave\":false,\"CheckpointWave\":true",
+                          "\"StartDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
+                          "\"CompleteDungeonBattleEvent\",\"DungeonId\":\"crypt\"",
+                          "\"ArenaFightEndedEvent\",\"HasPlayerWin\":true",
+                          "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"Pinata\"",
+                          "\"CompleteFestivalPinataMiniGameEvent\",\"Result\":true,\"IsPlayerAlive\":true,"
+                          "\"Type\":\"Win\"",
+                          "\"StartFestivalMiniGameEvent\",\"MiniGameType\":\"HideAndSeek\"",
+                          "\"CompleteFestivalHideAndSeekStageEvent\",\"StageIndex\":1",
+                          "\"RewardedAdComplete\"",
+                          "\"LocationType\":\"dungeon\"",
+                          "\"LocationType\":\"hub\"",
+                          "\"OfferWindowShowedEvent\"",
+                          "\"LocationType\":\"chapter_2\"",
+                          "\"StageLoadedEvent\"",
+                          "\"StageLoadedEvent\"",
+                          "\"OpenGate\",\"Name\":\"GateRoot_1_3\"",
+                          "\"DailyQuestsReloadedEvent\"",
+                          "\"CompleteRecurringInGameEvent\",\"EventId\":\"event_hunt\"",
+                      }));
   size_t waves = 0, adverts = 0;
   for (size_t at = events.find("\"StartWaveEvent\""); at != std::string::npos;
        at = events.find("\"StartWaveEvent\"", at + 1))
@@ -569,6 +697,7 @@ TEST_F(ScriptedWorldSecondPart,
   ASSERT_TRUE(first.contains("notes.txt"));
   const std::string& notes = first.at("notes.txt");
   EXPECT_TRUE(InOrder(notes, {"the arrow points at GateRoot_1_2\n", "the leaderboard is up",
+                              "pinata fight ends at frame", "hide-and-seek stage ends at frame",
                               "map to chapter_2 ends at frame", "on chapter_2/Chapter1_Stage1_Map1\n",
                               "walk back to chapter_1 ends at frame", "on chapter_1/Chapter1_Stage1_Map1\n",
                               "level-5 gate ends at frame", "on chapter_1/Chapter1_Stage2_Map1\n"}))
@@ -651,6 +780,23 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
           << step << ": " << seen.path << " (" << seen.dx << ", " << seen.dy << ") shows " << Describe(pixel)
           << ", not " << seen.colour;
     }
+    for (const Inked& inked : kInked) {
+      if (inked.step != step) continue;
+      const auto* element = host_->Ui().Find(inked.path);
+      if (element == nullptr || !element->ActiveInHierarchy()) {
+        ADD_FAILURE() << step << ": " << inked.path << " is not up; windows up: " << WindowsUp();
+        continue;
+      }
+      const ScreenBox box = BoxOf(host_->Ui(), *element);
+      int matching = 0;
+      for (int y = std::max(0, static_cast<int>(box.top));
+           y < std::min(pixels.height, static_cast<int>(box.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.left));
+             x < std::min(pixels.width, static_cast<int>(box.right)); ++x)
+          matching += Near(pixels.At(x, y), Hex(inked.colour), 24) ? 1 : 0;
+      EXPECT_GE(matching, inked.atLeast)
+          << step << ": " << inked.path << " holds " << matching << " pixels of " << inked.colour;
+    }
   }
 
   inline static const std::vector<Seen> kSeen = {
@@ -664,6 +810,19 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
       {"map", "BattleWindows/LocationMapWindow/OfferButton", -70.0f, 10.0f, "#3FA05AFF"},
       {"chapter_2 ground", "", 40.0f, 770.0f, "#DBB86BFF"},
       {"chapter_2 ground", "", 420.0f, 770.0f, "#DBB86BFF"},
+      // The countdown's plate at its left end, over the arena's floor.
+      {"pinata countdown", "BattleWindows/FestivalMiniGamesWindow/Timer", -80.0f, 0.0f, "#30203AFF"},
+  };
+  // An element whose box holds at least `atLeast` pixels of a colour at a step: a text's glyphs, which
+  // no one point is sure to hit.
+  struct Inked {
+    std::string step;
+    std::string path;
+    const char* colour = "";
+    int atLeast = 0;
+  };
+  inline static const std::vector<Inked> kInked = {
+      {"pinata countdown", "BattleWindows/FestivalMiniGamesWindow/Timer", "#FFE633FF", 80},
   };
 
   std::unique_ptr<TW::RH::Platform::Sdl::SdlWindow> window_;
@@ -679,8 +838,9 @@ TEST_F(ScriptedWorldSecondPartInWindow, TheScriptPlaysInAWindowAndEachNamedStepR
   } catch (const std::exception& error) {
     FAIL() << "the session failed: " << error.what();
   }
-  EXPECT_EQ(looked_, (std::vector<std::string>{"mob-wave screen", "mob-wave run", "dungeon entry",
-                                               "arena leaderboard", "map", "chapter_2 ground"}));
+  EXPECT_EQ(looked_,
+            (std::vector<std::string>{"mob-wave screen", "mob-wave run", "dungeon entry", "arena leaderboard",
+                                      "pinata countdown", "map", "chapter_2 ground"}));
 }
 
 }  // namespace
