@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/ComponentCast.h"
 #include "Engine/Object.h"
 
 namespace TW::RH::Engine {
@@ -57,7 +58,7 @@ class GameObject final : public Object {
   [[nodiscard]] T* GetComponent() const {
     for (const auto& component : components_) {
       if (component->IsDestroyed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (auto* typed = Detail::ComponentCast<T>::From(component.get())) return typed;
     }
     return nullptr;
   }
@@ -65,7 +66,7 @@ class GameObject final : public Object {
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& component : components_) {
       if (component->IsDestroyed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+      if (auto* typed = Detail::ComponentCast<T>::From(component.get())) out.push_back(typed);
     }
   }
   // Searches this object, then its descendants depth first; inactive objects only when asked.

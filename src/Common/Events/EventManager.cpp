@@ -51,6 +51,28 @@ EventManager::~EventManager() {
   }
 }
 
+void EventManager::Deliver(Detail::SlotList& list, const void* record) {
+  // Positions stay put while any push of this type runs: unsubscribing only empties a slot, subscribing
+  // appends, and compaction waits for the outermost push. So `count` never exceeds the list's length.
+  const std::size_t count = list.slots.size();
+  Detail::PushScope scope(list);
+  for (std::size_t i = 0; i < count; ++i) {
+    // Take what the call needs before making it: a handler that subscribes may grow the vector under us.
+    Detail::Slot& slot = list.slots[i];
+    Detail::LifeToken* const token = slot.token;
+    if (token == nullptr || !token->IsLive()) [[unlikely]] {
+      Detail::ClearDeadSlot(list, slot);
+      continue;
+    }
+    void* const receiver = slot.receiver;
+    const Detail::Thunk thunk = slot.thunk;
+    Detail::DeliveryScope delivery(*token);
+    thunk(receiver, record);
+  }
+  if (list.dirty && scope.Outer() == 0) [[unlikely]]
+    Detail::RemoveEmptySlots(list);
+}
+
 void EventManager::Subscribe(std::size_t typeId, const Detail::Slot& entry) {
   if (typeId >= lists_.size()) lists_.resize(typeId + 1);
   auto& owned = lists_[typeId];

@@ -114,8 +114,12 @@ class EventManager {
   template <EventRecord T>
   void PushEvent(T eventData) {
     Detail::SlotList* list = Find(Detail::EventTypeId<T>());
-    if (list == nullptr || list->slots.empty()) return;
-    Deliver(*list, &eventData);
+    if (list == nullptr) return;
+    if (list->slots.size() == 1) {
+      DeliverToOne(*list, &eventData);
+    } else if (!list->slots.empty()) {
+      Deliver(*list, &eventData);
+    }
   }
 
   // Pushes T's default value: every field zero, false or empty unless the record says otherwise.
@@ -190,28 +194,26 @@ class EventManager {
   [[nodiscard]] Detail::SlotList* Find(std::size_t typeId) const noexcept {
     return typeId < lists_.size() ? lists_[typeId].get() : nullptr;
   }
-  // Inline: a push to one or two handlers costs little more than the handler calls.
-  static void Deliver(Detail::SlotList& list, const void* record) {
-    // Positions stay put while any push of this type runs: unsubscribing only empties a slot, subscribing
-    // appends, and compaction waits for the outermost push. So `count` never exceeds the list's length.
-    const std::size_t count = list.slots.size();
-    Detail::PushScope scope(list);
-    for (std::size_t i = 0; i < count; ++i) {
-      // Take what the call needs before making it: a handler that subscribes may grow the vector under us.
-      Detail::Slot& slot = list.slots[i];
-      Detail::LifeToken* const token = slot.token;
-      if (token == nullptr || !token->IsLive()) [[unlikely]] {
-        Detail::ClearDeadSlot(list, slot);
-        continue;
-      }
-      void* const receiver = slot.receiver;
-      const Detail::Thunk thunk = slot.thunk;
-      Detail::DeliveryScope delivery(*token);
-      thunk(receiver, record);
+  // Most record types have one handler, so its delivery is written out in the push: the push then costs
+  // little more than the handler call. Deliver takes the rare turn (a dead handler) for it. With no loop
+  // to keep its place in, this push need not count as running: compaction only waits for the loops.
+  [[gnu::always_inline]] static void DeliverToOne(Detail::SlotList& list, const void* record) {
+    const Detail::Slot& slot = list.slots.front();
+    Detail::LifeToken* const token = slot.token;
+    if (token == nullptr || !token->IsLive()) [[unlikely]] {
+      Deliver(list, record);
+      return;
     }
-    if (list.dirty && scope.Outer() == 0) [[unlikely]]
+    {
+      // The call's arguments are read before it runs: a handler that subscribes may move the slot.
+      Detail::DeliveryScope delivery(*token);
+      slot.thunk(slot.receiver, record);
+    }
+    if (list.dirty && list.pushDepth == 0) [[unlikely]]
       Detail::RemoveEmptySlots(list);
   }
+  // Every live handler of the list, in order.
+  static void Deliver(Detail::SlotList& list, const void* record);
   void Subscribe(std::size_t typeId, const Detail::Slot& entry);
   void Unsubscribe(std::size_t typeId, const Detail::Slot& entry) noexcept;
   [[nodiscard]] bool Contains(std::size_t typeId, const Detail::Slot& entry) const noexcept;

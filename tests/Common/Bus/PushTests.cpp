@@ -172,6 +172,94 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same turns with a lone receiver (1), which acts once during the first push: a record type with one
+// handler takes a shorter way through the push, with the same rules.
+struct LoneCase {
+  const char* name;
+  std::function<void(BusTest&, Recorder& self)> act;
+  Log firstPush;
+  std::size_t lengthAfterFirst;
+  Log secondPush;
+  std::size_t lengthAfterSecond;
+  bool throws = false;
+};
+void PrintTo(const LoneCase& c, std::ostream* os) { *os << c.name; }
+
+class LoneReceiverTest : public BusTest, public ::testing::WithParamInterface<LoneCase> {
+ public:
+  TW::RH::CoreLogic::Events::EventManager& Bus() { return bus_; }
+  Recorder& NewRecorder(int id) { return Add(id); }
+};
+
+void UnsubscribeSelf(BusTest& t, Recorder& me) {
+  static_cast<LoneReceiverTest&>(t).Bus().UnSubscribeFrom<&Recorder::OnPing>(&me);
+}
+void PushSeven(BusTest& t) { static_cast<LoneReceiverTest&>(t).Bus().PushEvent(Ping{.Value = 7}); }
+
+TEST_P(LoneReceiverTest, ActionDuringPush) {
+  const LoneCase& c = GetParam();
+  Recorder& lone = AddSubscribed(1);
+  lone.once = [&](Recorder& self) { c.act(*this, self); };
+
+  if (c.throws) {
+    EXPECT_THROW(bus_.PushEvent(Ping{.Value = 1}), std::runtime_error);
+  } else {
+    bus_.PushEvent(Ping{.Value = 1});
+  }
+  EXPECT_EQ(TakeLog(), c.firstPush);
+  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterFirst);
+
+  bus_.PushEvent(Ping{.Value = 2});
+  EXPECT_EQ(TakeLog(), c.secondPush);
+  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bus, LoneReceiverTest,
+    ::testing::Values(
+        LoneCase{"Nothing", [](BusTest&, Recorder&) {}, {{1, 1}}, 1, {{1, 2}}, 1},
+        LoneCase{"SubscribesNewReceiver",
+                 [](BusTest& t, Recorder&) {
+                   auto& self = static_cast<LoneReceiverTest&>(t);
+                   self.Bus().SubscribeTo<&Recorder::OnPing>(&self.NewRecorder(4));
+                 },
+                 {{1, 1}},
+                 2,
+                 {{1, 2}, {4, 2}},
+                 2},
+        LoneCase{"UnsubscribesItself", UnsubscribeSelf, {{1, 1}}, 1, {}, 0},
+        LoneCase{"IsDestroyed", [](BusTest&, Recorder& me) { me.Destroy(); }, {{1, 1}}, 1, {}, 0},
+        LoneCase{"PushesSameType", [](BusTest& t, Recorder&) { PushSeven(t); }, {{1, 1}, {1, 7}}, 1, {{1, 2}}, 1},
+        // The nested push meets the emptied slot; the outer one, the outermost, then drops it.
+        LoneCase{"UnsubscribesItselfThenPushesSameType",
+                 [](BusTest& t, Recorder& me) {
+                   UnsubscribeSelf(t, me);
+                   PushSeven(t);
+                 },
+                 {{1, 1}},
+                 0,
+                 {},
+                 0},
+        LoneCase{"Throws",
+                 [](BusTest&, Recorder&) { throw std::runtime_error("handler failed"); },
+                 {{1, 1}},
+                 1,
+                 {{1, 2}},
+                 1,
+                 true},
+        // Dropped by the next push only if the failed one no longer counts as running.
+        LoneCase{"UnsubscribesItselfThenThrows",
+                 [](BusTest& t, Recorder& me) {
+                   UnsubscribeSelf(t, me);
+                   throw std::runtime_error("handler failed");
+                 },
+                 {{1, 1}},
+                 1,
+                 {},
+                 0,
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Receivers that are gone, or destroyed while still referenced, stop receiving without unsubscribing.
 struct DeathCase {
   const char* name;
@@ -283,28 +371,33 @@ class SelfReleasing : public TW::RH::CoreLogic::Events::Receiver {
   std::string name_ = "handler returned on a live object";
 };
 
+// With another receiver and alone: a lone handler's push takes the shorter way.
 TEST(BusLifetime, SharedReceiverReleasedInItsHandlerLivesUntilTheHandlerReturns) {
-  std::vector<std::string> log;
-  TW::RH::CoreLogic::Events::EventManager bus;
-  std::shared_ptr<SelfReleasing> owner;
-  owner = Events::MakeReceiver<SelfReleasing>(owner, bus, log);
-  bus.SubscribeTo<&SelfReleasing::OnPing>(owner.get());
-  Log otherLog;
-  Recorder other(7, otherLog);
-  bus.SubscribeTo<&Recorder::OnPing>(&other);
+  for (const bool alone : {false, true}) {
+    SCOPED_TRACE(alone ? "alone" : "with another receiver");
+    std::vector<std::string> log;
+    TW::RH::CoreLogic::Events::EventManager bus;
+    std::shared_ptr<SelfReleasing> owner;
+    owner = Events::MakeReceiver<SelfReleasing>(owner, bus, log);
+    bus.SubscribeTo<&SelfReleasing::OnPing>(owner.get());
+    Log otherLog;
+    Recorder other(7, otherLog);
+    if (!alone) bus.SubscribeTo<&Recorder::OnPing>(&other);
 
-  bus.PushEvent(Ping{.Value = 1});
-  EXPECT_THAT(log, ElementsAre("ping 1", "handler returned on a live object", "deleted"));
-  EXPECT_THAT(otherLog, ElementsAre(Pair(7, 2), Pair(7, 1)));
-  EXPECT_EQ(bus.SubscribedCount<Ping>(), 1);
+    bus.PushEvent(Ping{.Value = 1});
+    EXPECT_THAT(log, ElementsAre("ping 1", "handler returned on a live object", "deleted"));
+    EXPECT_EQ(otherLog, (alone ? Log{} : Log{{7, 2}, {7, 1}}));
+    EXPECT_EQ(bus.SubscribedCount<Ping>(), alone ? 0 : 1);
+    EXPECT_EQ(bus.ListLength<Ping>(), alone ? 0u : 1u);
 
-  std::weak_ptr<SelfReleasing> watch;
-  {
-    std::shared_ptr<SelfReleasing> plain;
-    plain = Events::MakeReceiver<SelfReleasing>(plain, bus, log);
-    watch = plain;
+    std::weak_ptr<SelfReleasing> watch;
+    {
+      std::shared_ptr<SelfReleasing> plain;
+      plain = Events::MakeReceiver<SelfReleasing>(plain, bus, log);
+      watch = plain;
+    }
+    EXPECT_TRUE(watch.expired()) << "outside a handler the delete is immediate";
   }
-  EXPECT_TRUE(watch.expired()) << "outside a handler the delete is immediate";
 }
 
 }  // namespace

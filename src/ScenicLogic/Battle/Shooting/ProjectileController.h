@@ -184,8 +184,22 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   [[nodiscard]] Characters::IFxController* SpawnFx() const;
   [[nodiscard]] Characters::IFxController* FlyFx() const;
 
+  // Read by every flight step, side by side: a step over thousands of projectiles then touches few cache
+  // lines of each.
+  bool armed_ = false;
+  bool hasCollider_ = false;  // authored
+  uint32_t projectileMask_ = 0;
+  std::unique_ptr<IProjectileMove> move_;
+  std::shared_ptr<const Projectile> projectile_;
+  std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> projectileModel_;
+  Common::InterfaceHandle<Characters::ICharacterController> shooterCharacterController_;
+  ProjectileData data_;
+  std::vector<TW::RH::Common::Vector3> offsets_;
+  double autoDestroyTime_ = 0.0;
+  TW::RH::Common::Vector3 colliderSize_{1.0f};
+  std::optional<Engine::Physics::RaycastHit> obstacleHit_;
+
   // Authored.
-  bool hasCollider_ = false;
   float projectileRadius_ = 0.0f;
   Engine::Handle<Engine::Component> spawnFx_;
   Engine::Handle<Engine::Component> flyFx_;
@@ -198,27 +212,16 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
 
   Engine::Physics::Collider* collider_ = nullptr;
-  TW::RH::Common::Vector3 colliderSize_{1.0f};
   ProjectileAbilityEffects* abilityEffects_ = nullptr;
   std::vector<std::string> targetTags_;
   std::vector<std::string> collisionTags_;
-  std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> projectileModel_;
-  Common::InterfaceHandle<Characters::ICharacterController> shooterCharacterController_;
   Common::InterfaceHandle<Characters::ICharacterController> targetCharacterController_;
   Engine::Handle<Engine::Physics::Rigidbody> shooterRigidbody_;
   Engine::Handle<Engine::Physics::Rigidbody> lastTargetRigidbody_;
-  ProjectileData data_;
-  std::shared_ptr<const Projectile> projectile_;
-  std::unique_ptr<IProjectileMove> move_;
-  uint32_t projectileMask_ = 0;
   uint32_t obstacleMask_ = 0;
   std::vector<Engine::Physics::Rigidbody*> triggeredRigidbodies_;
-  std::vector<TW::RH::Common::Vector3> offsets_;
   Engine::Handle<ProjectileEmitter> baseEmitter_;
-  std::optional<Engine::Physics::RaycastHit> obstacleHit_;
-  double autoDestroyTime_ = 0.0;
 
-  bool armed_ = false;
   // In the list of the manager that moves it.
   bool listed_ = false;
   Engine::Handle<ProjectileManager> manager_;

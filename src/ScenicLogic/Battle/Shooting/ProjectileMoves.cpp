@@ -69,9 +69,8 @@ Vector3 TransformMove::Forward() const {
   return forward_;
 }
 
-float TransformMove::Step() const {
-  return PhysicsStepSeconds(transform_->GetWorld().GetTime());
-}
+TransformMove::TransformMove(Engine::Transform& transform)
+    : transform_(&transform), time_(&transform.GetWorld().GetTime()) {}
 
 Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
   (void)targetPosition;

@@ -27,9 +27,9 @@ class TransformMove : public IProjectileMove {
   [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
 
  protected:
-  explicit TransformMove(Engine::Transform& transform) : transform_(&transform) {}
+  explicit TransformMove(Engine::Transform& transform);
   // The physics step's length now.
-  [[nodiscard]] float Step() const;
+  [[nodiscard]] float Step() const { return PhysicsStepSeconds(*time_); }
   // The transform's forward axis, worked out again only when its rotation changed: a flight asks for it
   // several times a step, and mostly keeps its rotation from one step to the next.
   [[nodiscard]] TW::RH::Common::Vector3 Forward() const;
@@ -37,6 +37,8 @@ class TransformMove : public IProjectileMove {
   Engine::Transform* transform_;
 
  private:
+  // The projectile's world's clock, held so that a step does not reach it through the object.
+  const Engine::Time* time_;
   // The rotation `forward_` belongs to, bit for bit (a rotation of -0 is not that of +0).
   mutable std::array<uint32_t, 4> forwardOf_{};
   mutable bool forwardKnown_ = false;
