@@ -46,35 +46,44 @@ struct ReentryCase {
 };
 void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
 
-class ReentryTest : public BusTest, public ::testing::WithParamInterface<ReentryCase> {
+// A case's two pushes: in the first one receiver acts, once; then a second push follows.
+class PushCaseTest : public BusTest, public ::testing::WithParamInterface<ReentryCase> {
+ public:
+  TW::RH::CoreLogic::Events::EventManager& Bus() { return bus_; }
+  Recorder& NewRecorder(int id) { return Add(id); }
+
+ protected:
+  void PushTwice(Recorder& actor) {
+    const ReentryCase& c = GetParam();
+    actor.once = [&](Recorder& self) { c.act(*this, self); };
+    if (c.throws) {
+      EXPECT_THROW(bus_.PushEvent(Ping{.Value = 1}), std::runtime_error);
+    } else {
+      bus_.PushEvent(Ping{.Value = 1});
+    }
+    EXPECT_EQ(TakeLog(), c.firstPush);
+    EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterFirst);
+
+    bus_.PushEvent(Ping{.Value = 2});
+    EXPECT_EQ(TakeLog(), c.secondPush);
+    EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterSecond);
+  }
+};
+
+class ReentryTest : public PushCaseTest {
  public:
   Recorder* r1 = nullptr;
   Recorder* r3 = nullptr;
-  TW::RH::CoreLogic::Events::EventManager& Bus() { return bus_; }
-  Recorder& NewRecorder(int id) { return Add(id); }
   void KillRecorder(Recorder& r) { Kill(r); }
 };
 
 TEST_P(ReentryTest, ActionDuringPush) {
-  const ReentryCase& c = GetParam();
   r1 = &AddSubscribed(1);
   Recorder& r2 = AddSubscribed(2);
   r3 = &AddSubscribed(3);
   Recorder& pong = Add(9);
   bus_.SubscribeTo<&Recorder::OnPong>(&pong);
-  r2.once = [&](Recorder& self) { c.act(*this, self); };
-
-  if (c.throws) {
-    EXPECT_THROW(bus_.PushEvent(Ping{.Value = 1}), std::runtime_error);
-  } else {
-    bus_.PushEvent(Ping{.Value = 1});
-  }
-  EXPECT_EQ(TakeLog(), c.firstPush);
-  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterFirst);
-
-  bus_.PushEvent(Ping{.Value = 2});
-  EXPECT_EQ(TakeLog(), c.secondPush);
-  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterSecond);
+  PushTwice(r2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,90 +183,59 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same turns with a lone receiver (1), which acts once during the first push: a record type with one
 // handler takes a shorter way through the push, with the same rules.
-struct LoneCase {
-  const char* name;
-  std::function<void(BusTest&, Recorder& self)> act;
-  Log firstPush;
-  std::size_t lengthAfterFirst;
-  Log secondPush;
-  std::size_t lengthAfterSecond;
-  bool throws = false;
-};
-void PrintTo(const LoneCase& c, std::ostream* os) { *os << c.name; }
-
-class LoneReceiverTest : public BusTest, public ::testing::WithParamInterface<LoneCase> {
- public:
-  TW::RH::CoreLogic::Events::EventManager& Bus() { return bus_; }
-  Recorder& NewRecorder(int id) { return Add(id); }
-};
+class LoneReceiverTest : public PushCaseTest {};
 
 void UnsubscribeSelf(BusTest& t, Recorder& me) {
   static_cast<LoneReceiverTest&>(t).Bus().UnSubscribeFrom<&Recorder::OnPing>(&me);
 }
 void PushSeven(BusTest& t) { static_cast<LoneReceiverTest&>(t).Bus().PushEvent(Ping{.Value = 7}); }
 
-TEST_P(LoneReceiverTest, ActionDuringPush) {
-  const LoneCase& c = GetParam();
-  Recorder& lone = AddSubscribed(1);
-  lone.once = [&](Recorder& self) { c.act(*this, self); };
-
-  if (c.throws) {
-    EXPECT_THROW(bus_.PushEvent(Ping{.Value = 1}), std::runtime_error);
-  } else {
-    bus_.PushEvent(Ping{.Value = 1});
-  }
-  EXPECT_EQ(TakeLog(), c.firstPush);
-  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterFirst);
-
-  bus_.PushEvent(Ping{.Value = 2});
-  EXPECT_EQ(TakeLog(), c.secondPush);
-  EXPECT_EQ(bus_.ListLength<Ping>(), c.lengthAfterSecond);
-}
+TEST_P(LoneReceiverTest, ActionDuringPush) { PushTwice(AddSubscribed(1)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, LoneReceiverTest,
     ::testing::Values(
-        LoneCase{"Nothing", [](BusTest&, Recorder&) {}, {{1, 1}}, 1, {{1, 2}}, 1},
-        LoneCase{"SubscribesNewReceiver",
-                 [](BusTest& t, Recorder&) {
-                   auto& self = static_cast<LoneReceiverTest&>(t);
-                   self.Bus().SubscribeTo<&Recorder::OnPing>(&self.NewRecorder(4));
-                 },
-                 {{1, 1}},
-                 2,
-                 {{1, 2}, {4, 2}},
-                 2},
-        LoneCase{"UnsubscribesItself", UnsubscribeSelf, {{1, 1}}, 1, {}, 0},
-        LoneCase{"IsDestroyed", [](BusTest&, Recorder& me) { me.Destroy(); }, {{1, 1}}, 1, {}, 0},
-        LoneCase{"PushesSameType", [](BusTest& t, Recorder&) { PushSeven(t); }, {{1, 1}, {1, 7}}, 1, {{1, 2}}, 1},
+        ReentryCase{"Nothing", [](BusTest&, Recorder&) {}, {{1, 1}}, 1, {{1, 2}}, 1},
+        ReentryCase{"SubscribesNewReceiver",
+                    [](BusTest& t, Recorder&) {
+                      auto& self = static_cast<LoneReceiverTest&>(t);
+                      self.Bus().SubscribeTo<&Recorder::OnPing>(&self.NewRecorder(4));
+                    },
+                    {{1, 1}},
+                    2,
+                    {{1, 2}, {4, 2}},
+                    2},
+        ReentryCase{"UnsubscribesItself", UnsubscribeSelf, {{1, 1}}, 1, {}, 0},
+        ReentryCase{"IsDestroyed", [](BusTest&, Recorder& me) { me.Destroy(); }, {{1, 1}}, 1, {}, 0},
+        ReentryCase{"PushesSameType", [](BusTest& t, Recorder&) { PushSeven(t); }, {{1, 1}, {1, 7}}, 1, {{1, 2}}, 1},
         // The nested push meets the emptied slot; the outer one, the outermost, then drops it.
-        LoneCase{"UnsubscribesItselfThenPushesSameType",
-                 [](BusTest& t, Recorder& me) {
-                   UnsubscribeSelf(t, me);
-                   PushSeven(t);
-                 },
-                 {{1, 1}},
-                 0,
-                 {},
-                 0},
-        LoneCase{"Throws",
-                 [](BusTest&, Recorder&) { throw std::runtime_error("handler failed"); },
-                 {{1, 1}},
-                 1,
-                 {{1, 2}},
-                 1,
-                 true},
+        ReentryCase{"UnsubscribesItselfThenPushesSameType",
+                    [](BusTest& t, Recorder& me) {
+                      UnsubscribeSelf(t, me);
+                      PushSeven(t);
+                    },
+                    {{1, 1}},
+                    0,
+                    {},
+                    0},
+        ReentryCase{"Throws",
+                    [](BusTest&, Recorder&) { throw std::runtime_error("handler failed"); },
+                    {{1, 1}},
+                    1,
+                    {{1, 2}},
+                    1,
+                    true},
         // Dropped by the next push only if the failed one no longer counts as running.
-        LoneCase{"UnsubscribesItselfThenThrows",
-                 [](BusTest& t, Recorder& me) {
-                   UnsubscribeSelf(t, me);
-                   throw std::runtime_error("handler failed");
-                 },
-                 {{1, 1}},
-                 1,
-                 {},
-                 0,
-                 true}),
+        ReentryCase{"UnsubscribesItselfThenThrows",
+                    [](BusTest& t, Recorder& me) {
+                      UnsubscribeSelf(t, me);
+                      throw std::runtime_error("handler failed");
+                    },
+                    {{1, 1}},
+                    1,
+                    {},
+                    0,
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Receivers that are gone, or destroyed while still referenced, stop receiving without unsubscribing.
