@@ -133,8 +133,10 @@ EnvironmentEffect::IEnvironmentEffectMetaController* ProjectileController::Envir
   return manager != nullptr ? manager->EnvironmentEffects() : nullptr;
 }
 
+// The flight reaches its object's transform and world through the object itself: a step asks for them
+// several times, and the component's own accessors are calls out of line.
 float ProjectileController::StepSeconds() const {
-  return PhysicsStepSeconds(GetWorld().GetTime());
+  return PhysicsStepSeconds(GetGameObject().GetWorld().GetTime());
 }
 
 // ---- arming -----------------------------------------------------------------------------------------
@@ -245,21 +247,22 @@ void ProjectileController::Fly() {
 bool ProjectileController::Move() {
   if (!armed_) return false;
   const Vector3 next = move_->MovePosition(data_.Target, data_.Speed());
+  Engine::GameObject& object = GetGameObject();
   Engine::Component* shooter = shooterCharacterController_.Component();
   if (shooter == nullptr) {
-    if (auto* log = GetWorld().GetLog()) log->Warning("ShooterCharacter is NULL");
+    if (auto* log = object.GetWorld().GetLog()) log->Warning("ShooterCharacter is NULL");
     Despawn();
     return true;
   }
   const Vector3 lookPoint = projectileModel_->IsReturn() ? shooter->GetTransform().Position() : next;
   const auto rotation = move_->MoveRotation(lookPoint, projectile_->RotationType);
-  Engine::Transform& transform = GetTransform();
+  Engine::Transform& transform = object.GetTransform();
   transform.SetPosition(next);
   transform.SetRotation(rotation);
   move_->OnMoved();
 
   if (!hasCollider_) {
-    auto& physics = GetWorld().GetPhysics();
+    auto& physics = object.GetWorld().GetPhysics();
     const Vector3 direction = move_->Direction();
     // One base-speed step ahead, whatever the shooter's speed multiplier.
     const float length = projectile_->Speed * StepSeconds();
@@ -274,11 +277,12 @@ bool ProjectileController::Move() {
 }
 
 bool ProjectileController::IsObstacleCollision() {
-  if (GetWorld().GetTime().GameTime() > autoDestroyTime_) {
+  const Engine::GameObject& object = GetGameObject();
+  if (object.GetWorld().GetTime().GameTime() > autoDestroyTime_) {
     Despawn();
     return true;
   }
-  const Vector3 position = GetTransform().Position();
+  const Vector3 position = object.GetTransform().Position();
   if (position.y <= GroundLevel) {
     ShowDespawnEffect();
     Despawn();

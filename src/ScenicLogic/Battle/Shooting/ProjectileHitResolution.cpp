@@ -153,7 +153,7 @@ void ProjectileController::CalculateObstacleHit(ProjectileEmitter* emitter) {
 
 bool ProjectileController::IsObstaclePassed() {
   if (!obstacleHit_) return false;
-  const Engine::Transform& transform = GetTransform();
+  Engine::Transform& transform = GetGameObject().GetTransform();
   const Vector3 position = transform.Position();
   const Vector3 flight = move_->Direction();
   // A straight mover flies along the forward axis: no second rotation of it.
@@ -182,8 +182,8 @@ bool ProjectileController::IsObstaclePassed() {
     if (model->CanReturn()) {
       model->OnReturn();
       if (const Engine::Component* shooter = shooterCharacterController_.Component()) {
-        Engine::Transform& own = GetTransform();
-        own.SetRotation(Common::Yaw::Toward(shooter->GetTransform().Position() - position, own.Rotation()));
+        transform.SetRotation(
+            Common::Yaw::Toward(shooter->GetTransform().Position() - position, transform.Rotation()));
       }
     } else if (projectile_->IgnoreFrame) {
       return false;
