@@ -242,10 +242,11 @@ class PhysicsWorld::CoarseGrid {
     const int y0 = std::max(Row(std::min(from.y, to.y) - kMargin), 0);
     const int y1 = std::min(Row(std::max(from.y, to.y) + kMargin), rows_ - 1);
     for (int y = y0; y <= y1; ++y) {
-      // The part of the segment within the row's band, widened by the margin.
+      // The part of the segment within the row's band, widened by the margin. Most rays are short and
+      // lie in one row: its band then holds the whole segment, and the band's arithmetic is skipped.
       float low = 0.0f;
       float high = 1.0f;
-      if (travel.y != 0.0f) {
+      if (travel.y != 0.0f && y0 != y1) {
         const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
         const float enter = (bottom - from.y) / travel.y;
         const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
@@ -873,9 +874,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   }
   if (!coarse_->Cast({from, to, layerMask, triggers, std::min(origin.y, yEnd), std::max(origin.y, yEnd)},
                      report)) {
-    // Two colliders met at the same distance: the tree's order picks one.
+    // Two colliders met at the same distance: the tree's order picks one. The tree gets a copy of the
+    // report, so that the grid's cast above keeps its own inline, without a callback object to build.
     best = nullptr;
-    RayVisitor visitor(report);
+    auto treeReport = report;
+    RayVisitor visitor(treeReport);
     world_->RayCast(&visitor, from, to);
   }
   if (best == nullptr) return false;
