@@ -261,9 +261,10 @@ bool ProjectileController::Move() {
   transform.SetRotation(rotation);
   move_->OnMoved();
 
+  Vector3 flight = move_->Direction();
   if (!hasCollider_) {
     auto& physics = object.GetWorld().GetPhysics();
-    const Vector3 direction = move_->Direction();
+    const Vector3 direction = flight;
     // One base-speed step ahead, whatever the shooter's speed multiplier.
     const float length = projectile_->Speed * StepSeconds();
     for (const Vector3& offset : offsets_) {
@@ -271,12 +272,14 @@ bool ProjectileController::Move() {
       if (!physics.Raycast(next + offset, direction, hit, length, projectileMask_)) continue;
       if (ProcessTriggerEvent(hit.collider)) return true;
       if (!armed_) return true;
+      // A ricochet turned it: the wall test looks along the new flight.
+      flight = move_->Direction();
     }
   }
-  return IsObstacleCollision();
+  return IsObstacleCollision(flight);
 }
 
-bool ProjectileController::IsObstacleCollision() {
+bool ProjectileController::IsObstacleCollision(const Vector3& flight) {
   const Engine::GameObject& object = GetGameObject();
   if (object.GetWorld().GetTime().GameTime() > autoDestroyTime_) {
     Despawn();
@@ -309,7 +312,7 @@ bool ProjectileController::IsObstacleCollision() {
     }
     return false;
   }
-  return IsObstaclePassed();
+  return IsObstaclePassed(flight);
 }
 
 void ProjectileController::ShowDespawnEffect() {

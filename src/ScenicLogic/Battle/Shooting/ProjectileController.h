@@ -170,8 +170,9 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   void Spawn();
   void Fly();
   void ColliderEnableWithDelay();
-  [[nodiscard]] bool IsObstacleCollision();
-  [[nodiscard]] bool IsObstaclePassed();
+  // The end-of-step checks; `flight` is the mover's direction as the step left it (asked once a step).
+  [[nodiscard]] bool IsObstacleCollision(const TW::RH::Common::Vector3& flight);
+  [[nodiscard]] bool IsObstaclePassed(const TW::RH::Common::Vector3& flight);
   void ShowDespawnEffect();
   void ActivateEnvironmentEffects();
   void SetColliderSize(const TW::RH::Common::Vector3& size);

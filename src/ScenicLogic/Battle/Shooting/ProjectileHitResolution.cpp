@@ -151,11 +151,10 @@ void ProjectileController::CalculateObstacleHit(ProjectileEmitter* emitter) {
   }
 }
 
-bool ProjectileController::IsObstaclePassed() {
+bool ProjectileController::IsObstaclePassed(const Vector3& flight) {
   if (!obstacleHit_) return false;
   Engine::Transform& transform = GetGameObject().GetTransform();
   const Vector3 position = transform.Position();
-  const Vector3 flight = move_->Direction();
   // A straight mover flies along the forward axis: no second rotation of it.
   const Vector3 forward =
       projectile_->Trajectory == ProjectileTrajectory::Straight ? flight : transform.Forward();
