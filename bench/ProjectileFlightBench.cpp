@@ -180,23 +180,28 @@ BENCHMARK(ManagerStep)
     })
     ->Unit(benchmark::kMicrosecond);
 
+// The rays of one step alone, apart like the step above; how many met an enemy.
+[[gnu::noinline]] int64_t MeasuredRays(Arena& arena) {
+  Physics::PhysicsWorld& physics = arena.world.GetPhysics();
+  const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
+  const uint32_t mask = Layers::EnemyMask();
+  int64_t hits = 0;
+  for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
+    const Engine::Transform& transform = projectile->GetTransform();
+    Physics::RaycastHit hit;
+    if (physics.Raycast(transform.Position(), transform.Forward(), hit, length, mask)) ++hits;
+  }
+  return hits;
+}
+
 // The same projectiles' rays alone (one per projectile, one base-speed step long), nothing moved.
 void RaysOnly(benchmark::State& state) {
   const BattleBench::Size size = SizeOf(state);
   Arena arena(size);
   arena.Fire(0.0f);
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
-  Physics::PhysicsWorld& physics = arena.world.GetPhysics();
-  const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
-  const uint32_t mask = Layers::EnemyMask();
   int64_t hits = 0;
-  for (auto _ : state) {
-    for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
-      const Engine::Transform& transform = projectile->GetTransform();
-      Physics::RaycastHit hit;
-      if (physics.Raycast(transform.Position(), transform.Forward(), hit, length, mask)) ++hits;
-    }
-  }
+  for (auto _ : state) hits += MeasuredRays(arena);
   BattleBench::ReportPerItem(state, size);
   benchmark::DoNotOptimize(hits);
 }
