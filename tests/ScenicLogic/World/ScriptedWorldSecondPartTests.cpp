@@ -431,11 +431,11 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     auto* pad = host_->World().FindObjectOfType<FakeMultiplayerTrigger>();
     if (pad == nullptr) throw InputScriptError("no arena pad");
     // The pad stands in the bay behind the level-3 gate: from the crypt's door he walks up between the
-    // wheel and the altar, through the opened gate and onto it.
+    // wheel and the altar, past the game-modes board, through the opened gate and onto it.
     const Vector3 padAt = pad->GetTransform().Position();
     const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
     WalkThrough({Vector3(1.75f, 0.0f, Hero().Position().z), Vector3(1.75f, 0.0f, 7.8f),
-                 Vector3(padAt.x, 0.0f, 7.8f), padAt},
+                 Vector3(3.0f, 0.0f, 8.0f), Vector3(3.0f, 0.0f, 9.5f), padAt},
                 [&] { return Shown(arenaWindow); });
     // Two seconds after the win he is back beside the pad.
     PlayLeg(
