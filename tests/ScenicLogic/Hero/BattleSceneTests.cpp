@@ -202,7 +202,7 @@ TEST(BattleStage, TheLevelsBlocksStandOnTheirCellsInsideABorder) {
     gateZones += name.rfind("Gate", 0) == 0 && box->IsTrigger();
     borders += name == "Border";
   }
-  EXPECT_EQ(walls, 16) << "4 walls of 4 cells";
+  EXPECT_EQ(walls, 11) << "2 walls of 4 cells beside the first gate and one of 3 behind the second";
   EXPECT_EQ(gates, 6) << "2 gates of 3 cells";
   EXPECT_EQ(gateZones, 2) << "one trigger over each gate";
   EXPECT_EQ(borders, 4);

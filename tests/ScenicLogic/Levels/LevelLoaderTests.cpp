@@ -305,7 +305,7 @@ TEST(PackedLevels, CellsOfTheFirstStageStandAtTheirWorldPositions) {
       {"player_start", {5, 1}, {0.0f, 0.0f, -11.4f}},  // (1 - 10.5) * 1.2
       {"player_respawn", {5, 2}, {0.0f, 0.0f, -10.2f}},
       {"gate_level_1", {4, 5}, {-1.0f, 0.0f, -6.6f}},
-      {"gate_level_3", {4, 20}, {-1.0f, 0.0f, 11.4f}},
+      {"gate_level_3", {8, 18}, {3.0f, 0.0f, 9.0f}},
   };
   for (const auto& p : placed) {
     SCOPED_TRACE(p.id);

@@ -265,7 +265,8 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   EXPECT_GT(Matching(shown, hubMarker, 10), 500) << "the hub's marker";
   EXPECT_GT(Matching(shown, bar, 10), 20000) << "the title and the chapter bar";
   EXPECT_EQ(below(shown), 0) << "no enemy bar over the map";
-  over(lair->GetTransform().Position() + Vector3(-1.5f, 0.0f, -3.5f));
+  // Halfway between the lair in the north-west and the crypt below the clearing.
+  over(lair->GetTransform().Position() + Vector3(1.0f, 0.0f, -4.2f));
   const auto dungeons = Shot("location-map-dungeons.png");
   const Color crypt{0.62f, 0.4f, 0.95f, 1.0f};
   // The glow's sprite at 0.8 alpha over the map's ground.

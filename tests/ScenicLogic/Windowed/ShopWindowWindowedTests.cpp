@@ -103,7 +103,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   ASSERT_NE(zone, nullptr);
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
   // The camp's pads read apart: the shop's pink one, the wheel's cyan one and the game-modes board's orange one.
-  hero.SetPosition(Vector3(1.9f, 0.0f, 9.1f));
+  hero.SetPosition(Vector3(1.75f, 0.0f, 6.2f));
   loop_->Step(30);
   ASSERT_FALSE(Up(kLootBoxShop));
   const auto camp = Shot("camp-pads.png");
@@ -115,8 +115,8 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
     Vector3 at;
     TW::RH::Common::Color colour;
   } pads[] = {{"the shop's pink pad", {4.9f, 0.11f, 3.4f}, {0.95f, 0.45f, 0.7f, 1.0f}},
-              {"the wheel's cyan pad", {-0.8f, 0.11f, 8.6f}, {0.3f, 0.75f, 0.85f, 1.0f}},
-              {"the board's orange pad", {4.9f, 0.11f, 8.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
+              {"the wheel's cyan pad", {-0.8f, 0.11f, 7.0f}, {0.3f, 0.75f, 0.85f, 1.0f}},
+              {"the board's orange pad", {4.3f, 0.12f, 6.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
   for (const auto& pad : pads) {
     const auto pixel = camera->WorldToScreenPoint(pad.at, screen);
     ASSERT_TRUE(pixel) << pad.name;

@@ -357,24 +357,29 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     SL::Gate* levelThree = FindGate("GateRoot_1_2");
     if (levelThree == nullptr) throw InputScriptError("no level-3 gate on " + StageLevel());
     // From the base the way up is long and crosses the giver's, the crypt's and the wheel's zones: he
-    // is put at the gate.
-    Place(levelThree->GetTransform().Position() + Vector3(3.5f, 0.0f, -3.0f));
-    Place(InFrontOf(*levelThree) + Vector3(0.0f, 0.0f, -3.0f));
+    // is put beside the wheel, then at the gate.
+    Place(InFrontOf(*levelThree) + Vector3(-2.25f, 0.0f, -1.6f));
     PlayLeg(
         "level-3 gate", [this] { return Logged("\"GateRoot_1_2\"") == 1; }, 5.0,
         [&](int frame) {
           if (frame == 0) Place(InFrontOf(*levelThree));
         });
-    // The fortune teller met on the way holds the stick under his wheel until it is spun.
+    // Out of the gate's bay and down beside the wheel to the fortune teller below it, who holds the
+    // stick under his wheel until it is spun.
+    const std::string tellersWheel = "BattleWindows/FortuneTellerWindow";
+    WalkThrough({Vector3(1.75f, 0.0f, 7.8f), Vector3(1.75f, 0.0f, 6.2f), Vector3(0.0f, 0.0f, 6.2f)},
+                [&] { return Shown(tellersWheel); });
     PlayLeg(
-        "fortune teller", [this] { return !Shown("BattleWindows/FortuneTellerWindow"); }, 30.0);
+        "fortune teller", [&] { return !Shown(tellersWheel); }, 30.0);
 
     // The mob-wave run: from the entry window to the first checkpoint, then out with its reward.
     using SL::Battle::GameModes::MobsWave::MobsWaveController;
     auto* entrance = host_->World().FindObjectOfType<SL::Battle::GameModes::MobsWave::MobsWaveEnter>();
     if (entrance == nullptr) throw InputScriptError("no mob-wave entrance");
     const Vector3 waveEntry = entrance->GetTransform().Position();
-    WalkThrough({waveEntry}, [this] { return Shown("BattleWindows/MobsWaveScreen"); });
+    // Below the wheel and up the lane beside the fusion apparatus.
+    WalkThrough({Vector3(-2.0f, 0.0f, 6.2f), Vector3(-2.0f, 0.0f, 8.5f), waveEntry},
+                [this] { return Shown("BattleWindows/MobsWaveScreen"); });
     PlayLeg(
         "mob-wave checkpoint", [this] { return Logged("\"CheckpointWave\":true") == 1; }, 240.0,
         [this](int frame) {
@@ -425,11 +430,13 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     using SL::Battle::GameModes::FakeMultiplayer::UI::FakeMultiplayerTrigger;
     auto* pad = host_->World().FindObjectOfType<FakeMultiplayerTrigger>();
     if (pad == nullptr) throw InputScriptError("no arena pad");
-    // The pad stands in the pocket behind the level-3 gate's wall, against the border: no walk leads
-    // onto it, so he is put there.
+    // The pad stands in the bay behind the level-3 gate: from the crypt's door he walks up between the
+    // wheel and the altar, past the game-modes board, through the opened gate and onto it.
     const Vector3 padAt = pad->GetTransform().Position();
-    Place(padAt + Vector3(0.0f, 0.0f, -4.0f));
-    Place(padAt);
+    const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
+    WalkThrough({Vector3(1.75f, 0.0f, Hero().Position().z), Vector3(1.75f, 0.0f, 7.8f),
+                 Vector3(3.0f, 0.0f, 8.0f), Vector3(3.0f, 0.0f, 9.5f), padAt},
+                [&] { return Shown(arenaWindow); });
     // Two seconds after the win he is back beside the pad.
     PlayLeg(
         "arena duel",
@@ -445,11 +452,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
               fake->Enemy() != nullptr && fake->Enemy()->IsAlive())
             fake->Enemy()->Kill();
         });
-    // Back on the pad (put there again, off it and on), the window opens on the leaderboard; the player
-    // closes it.
-    Place(padAt + Vector3(0.0f, 0.0f, -4.0f));
-    Place(padAt);
-    const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
+    // Off the pad into the gateway and back on, the window opens on the leaderboard; the player closes it.
+    WalkThrough({Vector3(padAt.x, 0.0f, 8.6f), padAt}, [&] { return Shown(arenaWindow); });
     PlayLeg(
         "arena leaderboard", [&] { return !Shown(arenaWindow); }, 10.0,
         [&](int frame) {
@@ -483,16 +487,17 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
           if (frame == 120) Mark("pinata countdown");
           if (frame > 120 && frame % 30 == 0) BringDown(pinataArena, 12.0f);
         });
-    // Hide-and-seek's pad is walled in by the giver's and the herbalist's zones: he is put on it from
-    // the clearing above. The gift hides at a point drawn among the opened rooms', most of them inside
-    // or between other zones: he is put on it.
+    // Hide-and-seek's pad stands above the wheel: from the pinata's exit he walks round the rock and
+    // up the lane beside the talent dealer, the fusion apparatus and the mob-wave entrance. The gift
+    // hides at a point drawn among the opened rooms', most of them inside or between other zones: he is
+    // put on it.
     const Vector3 hidingAt = hidingPad->GetTransform().Position();
-    Place(hidingAt + Vector3(-1.2f, 0.0f, 2.6f));
-    Place(hidingAt);
     const auto hider = [festival] {
       auto* runner = festival->HideAndSeekRunner();
       return runner != nullptr ? runner->CurrentHider() : nullptr;
     };
+    WalkThrough({Vector3(-2.0f, 0.0f, Hero().Position().z), Vector3(-2.0f, 0.0f, 10.0f), hidingAt},
+                [&] { return hider() != nullptr; });
     if (!RunUntil([&] { return hider() != nullptr; })) throw InputScriptError("nothing hides");
     Place(hider()->GetTransform().Position());
     PlayLeg(

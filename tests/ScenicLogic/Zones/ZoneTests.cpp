@@ -90,7 +90,7 @@ class ZoneTest : public testing::Test {
   }
 
   static constexpr Vector3 kDealer{-4, 0, 3};
-  static constexpr Vector3 kBoard{4.55f, 0, 8.45f};
+  static constexpr Vector3 kBoard{4.55f, 0, 6.5f};
   static constexpr Vector3 kAway{0, 0, -6};
 
   Tests::ScenicTestWorld scenic_;
