@@ -18,6 +18,7 @@
 #include "BattleEventLog.h"
 #include "Common/EnumNames.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
+#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
@@ -44,6 +45,7 @@
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
@@ -526,7 +528,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"label", v.Text(button)}, {"wallet", Wallet(v)}};
        }},
-      {145.5, "the spin was paid, its prize shown and the next one dearer",
+      {151.5, "the spin was paid, its prize shown and the next one dearer",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/EquipmentRouletteWindow/Reward"));
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
@@ -534,20 +536,35 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                                                      5000) << "paid 100; a crystal prize is at most a pack";
          return Json{{"wallet", Wallet(v)}};
        }},
-      {167.0, "the start window offers day 1",
+      {157.5, "the hero stood in the row of saws and died under them",
+       [](const WalkView& v) {
+         const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
+         const auto* health = hero != nullptr ? hero->BaseHealthCharacteristic() : nullptr;
+         EXPECT_NE(health, nullptr);
+         if (health == nullptr) return Json{};
+         EXPECT_FALSE(health->IsAlive());
+         return Json{{"health", health->Health()}};
+       }},
+      {161.0, "his death ended the battle and brought him back to the hub",
+       [](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("MainScreen/Play"));
+         EXPECT_FALSE(StageIsLoaded(v.host));
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {173.0, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {169.5, "day 1 was paid once",
+      {175.5, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {170.9, "what the first start leaves",
+      {176.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

@@ -86,6 +86,7 @@ const std::map<std::string, WalkShot>& WalkShots() {
         {{"the green spin for crystals", "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton", {-110, 0},
           "#3FA35BFF"}}}},
       {"the spin was paid, its prize shown and the next one dearer", {"wheel-prize.png", {}}},
+      {"the hero stood in the row of saws and died under them", {"chainsaws.png", {}}},
       {"the start window offers day 1",
        {"daily-rewards-day-1.png",
         {{"day 1's row lit green", std::string(Walk::kDaily) + "1", {0, -35}, "#429D4CFF"},
