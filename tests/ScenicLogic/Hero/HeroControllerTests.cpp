@@ -4,6 +4,7 @@
 
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
 #include "HeroBed.h"
+#include "ScenicLogic/Battle/Player/DamageCooldownController.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -200,6 +201,24 @@ TEST(HeroHealth, AHitStartsTheCooldownThatEndsItsDurationAfterThatHit) {
   EXPECT_TRUE(health.IsDamageCooldown());
   bed.scene.loop.Advance(0.05);
   EXPECT_FALSE(health.IsDamageCooldown()) << "0.75 s after the first hit";
+}
+
+// The hero's view lets go of his health while a cooldown runs (the battle reloads him): his health outlives
+// the view, and only the view's timer ends a cooldown, so letting go ends it too. Left on, it made him
+// invulnerable for the rest of the session.
+TEST(HeroHealth, LettingGoOfTheHeroMidCooldownEndsTheCooldown) {
+  PlacedHero bed;
+  auto& health = bed.Health();
+  const float full = health.Health();
+  health.ApplyDamage(10.0f, HitType::Normal, HitInfo(HitType::Normal, 10.0f));
+  ASSERT_TRUE(health.IsDamageCooldown());
+  auto* cooldown = bed.heroObject->GetComponent<SL::Battle::Player::DamageCooldownController>();
+  ASSERT_NE(cooldown, nullptr);
+  cooldown->UnSubscribe();
+  EXPECT_FALSE(health.IsDamageCooldown());
+  bed.scene.loop.Advance(2.0);
+  health.ApplyDamage(10.0f, HitType::Normal, HitInfo(HitType::Normal, 10.0f));
+  EXPECT_FLOAT_EQ(health.Health(), full - 20.0f) << "the next hit lands";
 }
 
 TEST(HeroHealth, ADodgeStartsTheCooldownToo) {

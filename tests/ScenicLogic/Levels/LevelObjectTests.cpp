@@ -1,6 +1,6 @@
 // Level objects: the waypoint cycle (turned towards its waypoint, passing each one in order, forever), the
-// constant turn about a local axis, the first stage's chainsaw running between its two cells, and the
-// stage framing picked by the stage's length.
+// constant turn about a local axis, the first stage's chainsaw running between its two cells, the cutting
+// chainsaw's blade on the hero who stands in its way, and the stage framing picked by the stage's length.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +8,7 @@
 #include "../Hero/BattleSceneBed.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
+#include "ScenicLogic/Battle/Entities/Traps/TrapBlade.h"
 #include "ScenicLogic/Battle/Entities/Traps/TrapMotions.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
@@ -94,6 +95,61 @@ TEST(ChainsawTrap, TheFirstStagesSawRunsBetweenItsCellsAndBack) {
   }
   EXPECT_LT(nearest, 0.1f) << "reaches the end cell";
   EXPECT_TRUE(back) << "and comes back to the start";
+}
+
+// A cutting chainsaw laid on the first stage as the stage builder lays one, running along a row: its blade
+// cuts the hero who stands in its way when it comes by, his own damage cooldown spacing the hits, and stops
+// once he has left; standing in its way long enough kills him.
+TEST(ChainsawTrap, ACuttingSawsBladeCutsTheHeroInItsWayUntilHeLeavesOrDies) {
+  Hero::BattleSceneBed bed;
+  bed.LoadBattle();
+  bed.StepUntilLoaded();
+  bed.SwitchOffHomeZone();
+  const auto cell = [](int x, int y) { return SL::Battle::PositionConverter::Int2PosToVector3({x, y}); };
+  const TW::RH::Engine::Template* source = bed.loader->LoadTemplate("Levels/Traps/cutting_chainsaw");
+  ASSERT_NE(source, nullptr);
+  auto& saw = bed.loader->Instantiate(*source, nullptr);
+  saw.GetTransform().SetPosition(cell(2, 12));
+  saw.GetComponent<SL::Battle::Entities::Traps::CycleMovingTrap>()->Init(cell(2, 12), cell(6, 12));
+  auto* blade = saw.GetComponentInChildren<SL::Battle::Entities::Traps::TrapBlade>();
+  ASSERT_NE(blade, nullptr) << "the saw carries its blade";
+  auto* health = bed.view->BaseHealthCharacteristic();
+  ASSERT_NE(health, nullptr);
+  const float full = health->Health();
+
+  // Two rows beside the saw's: out of its reach.
+  bed.heroObject->GetTransform().SetPosition(cell(4, 14));
+  for (int frame = 0; frame < 60 * 3; ++frame) bed.scene.loop.Step();
+  EXPECT_EQ(health->Health(), full) << "a saw beside the hero does not cut him";
+  EXPECT_FALSE(blade->IsCutting());
+
+  bed.heroObject->GetTransform().SetPosition(cell(2, 12));
+  int hits = 0;
+  float last = full;
+  for (int frame = 0; frame < 60 * 2; ++frame) {
+    bed.scene.loop.Step();
+    if (health->Health() < last) ++hits;
+    last = health->Health();
+  }
+  EXPECT_LT(health->Health(), full) << "the blade starting on him cut him";
+  EXPECT_GE(hits, 1);
+  EXPECT_LE(hits, 3) << "no faster than his damage cooldown lets hits land";
+
+  bed.heroObject->GetTransform().SetPosition(cell(4, 14));
+  for (int frame = 0; frame < 10; ++frame) bed.scene.loop.Step();
+  EXPECT_FALSE(blade->IsCutting()) << "leaving the blade's reach ends the cutting";
+  const float left = health->Health();
+  for (int frame = 0; frame < 60 * 3; ++frame) bed.scene.loop.Step();
+  EXPECT_EQ(health->Health(), left);
+
+  // Back in its way for as long as it takes: the saw keeps coming by, and the hero dies under it.
+  for (int frame = 0; frame < 60 * 60 && health->IsAlive(); ++frame) {
+    bed.heroObject->GetTransform().SetPosition(cell(4, 12));
+    bed.scene.loop.Step();
+  }
+  EXPECT_FALSE(health->IsAlive()) << "a minute in the saw's way";
+  for (int frame = 0; frame < 30; ++frame) bed.scene.loop.Step();
+  EXPECT_FALSE(blade->IsCutting()) << "the blade stops cutting a dead hero";
 }
 
 TEST(FrameScaler, MediumAndLongStagesPickTheirValuesAndEveryOtherLengthTheShortOnes) {

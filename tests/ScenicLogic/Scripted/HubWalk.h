@@ -18,6 +18,7 @@
 #include "BattleEventLog.h"
 #include "Common/EnumNames.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
+#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
@@ -28,6 +29,7 @@
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Offer/Data/OfferPackData.h"
+#include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -44,6 +46,7 @@
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
@@ -214,6 +217,7 @@ inline constexpr const char* kHeroes = "BattleWindows/InventoryBattleWindow/hero
 inline constexpr const char* kDeck = "BattleWindows/InventoryBattleWindow/Panel/taroCards/deck/root";
 inline constexpr const char* kShop = "BattleWindows/LootBoxShopWindow";
 inline constexpr const char* kShopContent = "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/";
+inline constexpr const char* kOffer = "BattleWindows/StarterPackWindow";
 inline constexpr const char* kDaily = "BattleWindows/DailyRewardsStartWindow/Panel/Scroll/Viewport/Content/Day";
 
 inline std::string WornAt(const WalkView& view, CL::Equipment::EquipmentPlace place) {
@@ -246,6 +250,19 @@ inline std::string DayShows(const WalkView& view, int day) {
   return marks;
 }
 
+// The amounts the reward popup's tiles show, in their order.
+inline Json PopupTexts(const WalkView& v) {
+  Json texts = Json::array();
+  const std::string list = "RewardPopup/Content/Rewards/content";
+  if (!v.ui.Exists(list)) return texts;
+  for (const auto& tile : v.ui.Get(list).Children()) {
+    if (!tile->ActiveInHierarchy()) continue;
+    for (const char* label : {"/frameIcon/text", "/bigIcon/text"})
+      if (v.Shown(list + "/" + tile->Name() + label)) texts.push_back(v.Text(list + "/" + tile->Name() + label));
+  }
+  return texts;
+}
+
 // Everything the walk leaves that a restart must find again.
 inline Json Holdings(const WalkView& view) {
   using CL::Equipment::EquipmentPlace;
@@ -265,6 +282,7 @@ inline Json Holdings(const WalkView& view) {
   for (const char* id : {"copper_ring", "silver_ring", "revolvers_1", "heavy_revolvers_1", "red_cloak_armor",
                          "taro_flames_common", "taro_flames_rare", "taro_frost_common", "scroll_weapon", "scroll_armor"})
     held[id] = Held(view, id);
+  const auto* returnPack = view.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
   return {{"wallet", Wallet(view)},
           {"worn", std::move(worn)},
           {"heroes", std::move(heroes)},
@@ -274,7 +292,8 @@ inline Json Holdings(const WalkView& view) {
           {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
           {"held", std::move(held)},
           {"chestsOpenAt", std::move(chests)},
-          {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()}};
+          {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()},
+          {"returnPackBought", returnPack != nullptr ? returnPack->BuyCount : 0}};
 }
 
 // Frames a start runs past its script's last step and last check: the last window closing, the saves.
@@ -526,7 +545,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"label", v.Text(button)}, {"wallet", Wallet(v)}};
        }},
-      {145.5, "the spin was paid, its prize shown and the next one dearer",
+      {151.5, "the spin was paid, its prize shown and the next one dearer",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/EquipmentRouletteWindow/Reward"));
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
@@ -534,20 +553,67 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                                                      5000) << "paid 100; a crystal prize is at most a pack";
          return Json{{"wallet", Wallet(v)}};
        }},
-      {167.0, "the start window offers day 1",
+      {157.5, "the hero stood in the row of saws and died under them",
+       [](const WalkView& v) {
+         const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
+         const auto* health = hero != nullptr ? hero->BaseHealthCharacteristic() : nullptr;
+         EXPECT_NE(health, nullptr);
+         if (health == nullptr) return Json{};
+         EXPECT_FALSE(health->IsAlive());
+         return Json{{"health", health->Health()}};
+       }},
+      {159.5, "the revive window offers a way back for crystals",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("BattleWindows/ReviveWindow/Panel/hard/button"));
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"hard", v.Text("BattleWindows/ReviveWindow/Panel/hard/button/label")}, {"wallet", Wallet(v)}};
+       }},
+      {161.0, "revived, the hero rose and the offer of his death came up with its icon",
+       [leftBehind](const WalkView& v) {
+         const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
+         EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
+         EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>()) << "the revive's price";
+         EXPECT_TRUE(v.Shown(std::string(kOffer)));
+         EXPECT_TRUE(v.Shown("BattleHud/OfferIcon"));
+         return Json{{"timer", v.Text("BattleHud/OfferIcon/Timer")}, {"wallet", Wallet(v)}};
+       }},
+      {163.3, "the HUD's offer icon opened the offer at the store's price",
+       [leftBehind](const WalkView& v) {
+         EXPECT_TRUE(v.Shown(std::string(kOffer) + "/Panel/vampiressPack"));
+         const std::string price = v.Text(std::string(kOffer) + "/Panel/buyButton/price");
+         EXPECT_EQ(price, "2,99 $");
+         (*leftBehind)["wallet"] = Wallet(v);
+         return Json{{"title", v.Text(std::string(kOffer) + "/Panel/title")}, {"price", price}};
+       }},
+      {166.0, "the store sold the offer and its grant was credited once",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
+         const auto* offer = v.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
+         EXPECT_TRUE(offer != nullptr && offer->BuyCount == 1);
+         EXPECT_FALSE(v.Shown("BattleHud/OfferIcon")) << "the bought offer's icon is gone";
+         const Json shown = PopupTexts(v);
+         EXPECT_NE(shown.dump().find("250"), std::string::npos) << shown.dump();
+         return Json{{"popup", shown}, {"wallet", Wallet(v)}};
+       }},
+      {167.5, "closing the popup credited nothing more",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
+         return Json{{"wallet", Wallet(v)}};
+       }},
+      {178.0, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {169.5, "day 1 was paid once",
+      {180.5, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {170.9, "what the first start leaves",
+      {181.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

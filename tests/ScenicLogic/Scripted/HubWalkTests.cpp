@@ -8,8 +8,9 @@
 // left pending and then completed; a crystal pack and a premium chest for gems), takes the free currency
 // of the HUD's rewarded offer for an advert, walks past a mercenary's post (declining him) through the
 // opened gate to the talent dealer and buys a talent, walks on to the wheel and spins it for crystals,
-// leaves the battle,
-// claims day 1 in the hub and quits; a second start from the save files finds it
+// walks into the row of cutting chainsaws beside it and dies under them, revives for crystals, closes the
+// offer his death brought up, takes it from the HUD's offer icon and buys it through the store (credited
+// once), leaves the battle, claims day 1 in the hub and quits; a second start from the save files finds it
 // all again, a day later claims day 2, and a second claim pays nothing. Each step is read back from the
 // rules and from the window's texts at its moment. Two walks, each in a fresh process, give the same bus
 // records and save files, and both match the golden files:

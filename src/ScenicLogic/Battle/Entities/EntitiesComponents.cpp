@@ -23,6 +23,7 @@
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
+#include "ScenicLogic/Battle/Entities/Traps/TrapBlade.h"
 
 namespace TW::RH::ScenicLogic {
 
@@ -37,6 +38,7 @@ void RegisterEntitiesComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
   registry.Register<Battle::Entities::Enemies::EnemiesManager>();
   registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
+  registry.Register<Battle::Entities::Traps::TrapBlade>();
   registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
   registry.Register<Battle::Entities::Pets::PetController>();
   registry.Register<Battle::Entities::Pets::PetAnimationController>();

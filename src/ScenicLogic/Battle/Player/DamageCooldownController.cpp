@@ -32,6 +32,10 @@ void DamageCooldownController::Damaged() {
 
 void DamageCooldownController::UnSubscribe() {
   damaged_.Disconnect();
+  // Only the timer ends a cooldown: stopping it with the flag still set would leave the hero
+  // invulnerable for the rest of the session (his health outlives this view).
+  if (durationSub_.IsActive() && targetCharacter_ && targetCharacter_->BaseHealthCharacteristic())
+    targetCharacter_->BaseHealthCharacteristic()->SetIsDamageCooldown(false);
   durationSub_.Dispose();
 }
 

@@ -30,7 +30,7 @@ class DamageCooldownController final : public Injection::InjectableSceneBehaviou
 
   // Follows the damage reports of `character`'s health.
   void Init(std::shared_ptr<CoreLogic::Characters::ICharacter> character);
-  // Stops following and ends the running cooldown timer (the flag stays as it is).
+  // Stops following; a running cooldown ends with its timer.
   void UnSubscribe();
 
   [[nodiscard]] float Duration() const { return duration_; }

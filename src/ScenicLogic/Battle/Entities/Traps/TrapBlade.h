@@ -1,0 +1,55 @@
+// The cutting part of a trap (the chainsaw's blade): a hero who touches its trigger is hit at once and
+// then every `_period` seconds of game time while he stays; the hero's own damage cooldown decides which
+// of those hits land. The blade's object sits on the layer "PlayerTrigger", so it meets only the hero.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Common/Json/JsonFields.h"
+#include "Common/Reactive/Disposable.h"
+#include "Engine/ObjectReference.h"
+#include "Engine/Physics/ContactReceiver.h"
+#include "Engine/Timers/TimerService.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::ScenicLogic::Battle::Player {
+class PlayerController;
+}
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
+
+class TrapBlade final : public Injection::InjectableSceneBehaviour, public Engine::Physics::IContactReceiver {
+ public:
+  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Traps.TrapBlade";
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields =
+        MakeFields<TrapBlade>(Field("_damage", &TrapBlade::damage_), Field("_period", &TrapBlade::period_));
+    return fields;
+  }
+
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
+  void OnTriggerEnter(Engine::Physics::Collider& other) override;
+  void OnTriggerExit(Engine::Physics::Collider& other) override;
+  void OnDisable() override { StopCutting(); }
+
+  // True while a hero is in the blade's reach and being hit.
+  [[nodiscard]] bool IsCutting() const { return cutting_.IsActive(); }
+
+ private:
+  void Cut();
+  void StopCutting();
+
+  // Collision damage of one hit, before the hero's resistances.
+  float damage_ = 40.0f;
+  // Seconds between hits while the hero stays.
+  float period_ = 0.25f;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
+  Engine::Handle<Player::PlayerController> hero_;
+  TW::RH::Common::Reactive::Disposable cutting_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Traps
