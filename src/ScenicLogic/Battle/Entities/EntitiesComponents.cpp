@@ -1,4 +1,4 @@
-// The component and widget types of this folder that content may name.
+// The component types of this folder that content may name; the enemies' folder registers its own.
 #include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/ComponentRegistry.h"
