@@ -33,6 +33,7 @@ void RegisterLevelsComponents(Engine::ComponentRegistry& registry);
 void RegisterInjectionComponents(Engine::ComponentRegistry& registry);
 void RegisterEnvironmentEffectComponents(Engine::ComponentRegistry& registry);
 void RegisterDamageEffectComponents(Engine::ComponentRegistry& registry);
+void RegisterEnemiesComponents(Engine::ComponentRegistry& registry);
 void RegisterEntitiesComponents(Engine::ComponentRegistry& registry);
 void RegisterTamberWorksComponents(Engine::ComponentRegistry& registry);
 void RegisterTamberWorksWidgets(Engine::Ui::WidgetRegistry& registry);

@@ -29,6 +29,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterInjectionComponents(registry);
   RegisterEnvironmentEffectComponents(registry);
   RegisterDamageEffectComponents(registry);
+  RegisterEnemiesComponents(registry);
   RegisterEntitiesComponents(registry);
   RegisterTamberWorksComponents(registry);
   RegisterUIComponents(registry);

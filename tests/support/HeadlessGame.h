@@ -3,25 +3,25 @@
 // battle.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include <gtest/gtest.h>
-
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
 #include "Engine/World.h"
-#include "HubPlay.h"
 #include "LoopClock.h"
-#include "ScenicLogic/Battle/BattleController.h"
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+
+namespace TW::RH::ScenicLogic::Battle {
+class BattleController;
+}
 
 namespace TW::RH::Tests {
 
@@ -98,18 +98,9 @@ class HeadlessGame {
   // From the hub, Play pressed, until the stage has loaded and the hero made his entrance; a failed
   // start-up names its reason. With `noLevelUps` the ability choice never opens (it would pause the
   // battle a test watches). With `closeOffer` the offer the stage's load brought is closed first.
-  void WaitForStage(bool noLevelUps = true, bool closeOffer = false) {
-    ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, closeOffer));
-    if (noLevelUps)
-      if (auto* levelUps = host_->World().FindObjectOfType<
-                           ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-        levelUps->Destroy();
-    Run(120);
-  }
+  void WaitForStage(bool noLevelUps = true, bool closeOffer = false);
   // Found, never made.
-  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
-  }
+  [[nodiscard]] ScenicLogic::Battle::BattleController* Root() const;
 
   [[nodiscard]] ScenicLogic::GameHost& Host() { return *host_; }
   [[nodiscard]] Engine::TestLoop& Loop() { return *loop_; }

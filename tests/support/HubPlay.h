@@ -16,7 +16,6 @@
 
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
-#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
@@ -32,11 +31,9 @@ inline ScenicLogic::Meta::Hub::HubController* FindHub(ScenicLogic::GameHost& hos
   return hub != nullptr && hub->Page() != nullptr ? hub : nullptr;
 }
 
-// The stage of the session is loaded and its battle has begun.
-inline bool StageIsLoaded(ScenicLogic::GameHost& host) {
-  const auto* root = host.World().FindObjectOfType<ScenicLogic::Battle::BattleController>();
-  return root != nullptr && root->IsStageLoaded();
-}
+// The stage of the session is loaded and its battle has begun. Out of line: the battle's root is the
+// heaviest header a played test could pull in, and the hub's helpers reach nearly every played file.
+bool StageIsLoaded(ScenicLogic::GameHost& host);
 
 // The loading screen is gone: faded out, so it takes no press meant for what lies under it.
 inline bool LoadingScreenIsGone(ScenicLogic::GameHost& host) {

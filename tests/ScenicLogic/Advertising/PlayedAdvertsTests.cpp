@@ -24,6 +24,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "HubPlay.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -18,6 +18,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "Common/Events/EventManager.h"
 #include "HeadlessGame.h"
+#include "HubPlay.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Battle/WindowEvents.h"

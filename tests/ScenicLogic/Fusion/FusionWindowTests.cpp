@@ -21,6 +21,7 @@
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

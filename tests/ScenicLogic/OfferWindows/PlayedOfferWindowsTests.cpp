@@ -24,6 +24,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "HubPlay.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"

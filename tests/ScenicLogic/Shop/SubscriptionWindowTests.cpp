@@ -15,6 +15,7 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
+#include "HubPlay.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SelectedSubscriptionPlanView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionPlanButton.h"

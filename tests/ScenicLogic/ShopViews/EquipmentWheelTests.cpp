@@ -18,6 +18,7 @@
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"

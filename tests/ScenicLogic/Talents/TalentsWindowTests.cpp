@@ -16,6 +16,7 @@
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"

@@ -1,17 +1,9 @@
-// The component and widget types of this folder that content may name.
+// The component types of this folder that content may name; the enemies' folder registers its own.
 #include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarTrigger.h"
-#include "ScenicLogic/Battle/Entities/Enemies/CollisionDamageDetector.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyEquipmentController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
-#include "ScenicLogic/Battle/Entities/Enemies/SelectionController.h"
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
 #include "ScenicLogic/Battle/Entities/MercenaryPatrolController.h"
 #include "ScenicLogic/Battle/Entities/MercenaryShopTrigger.h"
@@ -28,18 +20,8 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterEntitiesComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<Battle::Entities::Enemies::EnemyController>();
-  registry.Register<Battle::Entities::Enemies::CollisionDamageDetector>();
-  registry.Register<Battle::Entities::Enemies::EnemyAnimationController>();
-  registry.Register<Battle::Entities::Enemies::EnemyEquipmentController>();
-  registry.Register<Battle::Entities::Enemies::SelectionController>();
-  registry.Register<Battle::Entities::Enemies::EnemyFxController>();
-  registry.Register<Battle::Entities::Enemies::EnemyUniqueFxController>();
-  registry.Register<Battle::Entities::Enemies::EnemyHeroicViewController>();
-  registry.Register<Battle::Entities::Enemies::EnemiesManager>();
   registry.Register<Battle::Entities::Traps::CycleMovingTrap>();
   registry.Register<Battle::Entities::Traps::TrapBlade>();
-  registry.Register<Battle::Entities::Enemies::EnemyAttackController>();
   registry.Register<Battle::Entities::Pets::PetController>();
   registry.Register<Battle::Entities::Pets::PetAnimationController>();
   registry.Register<Battle::Entities::Pets::Shooting::PetAttackController>();
