@@ -72,10 +72,14 @@ Vector3 TransformMove::Forward() const {
 TransformMove::TransformMove(Engine::Transform& transform)
     : transform_(&transform), time_(&transform.GetWorld().GetTime()) {}
 
-Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
-  (void)targetPosition;
+inline Vector3 StraightMove::Advance(float projectileSpeed) const {
   if (transform_->IsDestroyed()) return Vector3(0.0f);
   return transform_->Position() + Forward() * Clamp01(projectileSpeed * Step());
+}
+
+Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
+  (void)targetPosition;
+  return Advance(projectileSpeed);
 }
 
 Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {
@@ -98,7 +102,7 @@ Quaternion StraightMove::Heading(const Vector3& direction) {
 }
 
 Vector3 StraightMove::Fly(float projectileSpeed, const Vector3* lookPoint, Vector3& flight) {
-  const Vector3 next = StraightMove::MovePosition(Vector3(0.0f), projectileSpeed);
+  const Vector3 next = Advance(projectileSpeed);
   const Quaternion rotation = Heading((lookPoint != nullptr ? *lookPoint : next) - transform_->Position());
   transform_->SetPosition(next);
   const auto of = std::bit_cast<std::array<uint32_t, 4>>(rotation);

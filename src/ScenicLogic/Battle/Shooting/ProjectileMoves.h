@@ -62,6 +62,8 @@ class StraightMove : public TransformMove {
                                             TW::RH::Common::Vector3& flight);
 
  private:
+  // MovePosition's answer (inline: the whole step's call makes it too).
+  [[nodiscard]] inline TW::RH::Common::Vector3 Advance(float projectileSpeed) const;
   // The rotation facing along `direction` (from the projectile's position to its look point).
   [[nodiscard]] TW::RH::Common::Quaternion Heading(const TW::RH::Common::Vector3& direction);
 
