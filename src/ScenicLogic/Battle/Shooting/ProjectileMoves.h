@@ -55,9 +55,9 @@ class StraightMove : public TransformMove {
                                                      float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
-  // One whole step in one call: the projectile moved to MovePosition's answer (returned) and turned to
-  // face `lookPoint`, or the new position when none, as setting MoveRotation's answer does; `flight`
-  // gets the direction it then takes (Direction).
+  // One whole step of a plain straight flight in one call (no OnMoved): the projectile moved to
+  // MovePosition's answer (returned) and turned to face `lookPoint`, or the new position when none, as
+  // setting MoveRotation's answer does; `flight` gets the direction it then takes (Direction).
   [[nodiscard]] TW::RH::Common::Vector3 Fly(float projectileSpeed, const TW::RH::Common::Vector3* lookPoint,
                                             TW::RH::Common::Vector3& flight);
 
