@@ -118,6 +118,51 @@ TEST_F(Moves, StraightHeadingsAreThoseOfTheirDirectionExactly) {
   EXPECT_NE(answers[5], answers[6]) << "looking up follows the rotation set in between";
 }
 
+TEST_F(Moves, AStraightStepInOneCallLeavesWhatTheStepByPartsLeavesBitForBit) {
+  // Two projectiles flown side by side: one by the whole-step call, one by its parts.
+  Engine::Transform& whole = Projectile({1, 1, 2}, 30.0f);
+  Engine::Transform& parts = Projectile({1, 1, 2}, 30.0f);
+  Sh::StraightMove wholeMove(whole);
+  Sh::StraightMove partsMove(parts);
+  struct Step {
+    float turnFirst;  // yaw set by hand on both before the step (a bounce), or NaN
+    bool negateFirst;  // the same rotation set by hand as its negated quaternion: the same flight
+    bool returning;    // facing the home point instead of the new position
+  };
+  const float keep = std::nanf("");
+  const Vector3 home{-3, 1, 4};
+  const Step steps[] = {{keep, false, false},   {keep, false, false}, {keep, true, false}, {keep, false, false},
+                        {200.0f, false, false}, {keep, false, false}, {keep, false, true}, {keep, true, true},
+                        {keep, false, false},   {30.0f, false, false}, {keep, false, false}};
+  using Bits = std::array<uint32_t, 4>;
+  using Point = std::array<uint32_t, 3>;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(testing::Message() << "step " << i);
+    if (!std::isnan(steps[i].turnFirst)) {
+      whole.SetRotation(ScenicLogic::Common::Yaw::Rotation(steps[i].turnFirst));
+      parts.SetRotation(ScenicLogic::Common::Yaw::Rotation(steps[i].turnFirst));
+    }
+    if (steps[i].negateFirst) {
+      whole.SetRotation(-whole.Rotation());
+      parts.SetRotation(-parts.Rotation());
+    }
+    Vector3 flight;
+    const Vector3 next = wholeMove.Fly(20.0f, steps[i].returning ? &home : nullptr, flight);
+
+    const Vector3 partsNext = partsMove.MovePosition(Vector3(0.0f), 20.0f);
+    const auto turned =
+        partsMove.MoveRotation(steps[i].returning ? home : partsNext, ProjectileRotation::TrajectoryYOnly);
+    parts.SetPosition(partsNext);
+    parts.SetRotation(turned);
+    partsMove.OnMoved();
+
+    EXPECT_EQ(std::bit_cast<Point>(next), std::bit_cast<Point>(partsNext));
+    EXPECT_EQ(std::bit_cast<Point>(whole.Position()), std::bit_cast<Point>(parts.Position()));
+    EXPECT_EQ(std::bit_cast<Bits>(whole.Rotation()), std::bit_cast<Bits>(parts.Rotation()));
+    EXPECT_EQ(std::bit_cast<Point>(flight), std::bit_cast<Point>(partsMove.Direction()));
+  }
+}
+
 TEST_F(Moves, ParabolasArcOverTheirHeightAndComeDownBelowTheGround) {
   struct Case {
     const char* name;

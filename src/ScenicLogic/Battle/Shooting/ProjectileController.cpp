@@ -246,7 +246,6 @@ void ProjectileController::Fly() {
 
 bool ProjectileController::Move() {
   if (!armed_) return false;
-  const Vector3 next = move_->MovePosition(data_.Target, data_.Speed());
   Engine::GameObject& object = GetGameObject();
   Engine::Component* shooter = shooterCharacterController_.Component();
   if (shooter == nullptr) {
@@ -254,14 +253,24 @@ bool ProjectileController::Move() {
     Despawn();
     return true;
   }
-  const Vector3 lookPoint = projectileModel_->IsReturn() ? shooter->GetTransform().Position() : next;
-  const auto rotation = move_->MoveRotation(lookPoint, projectile_->RotationType);
-  Engine::Transform& transform = object.GetTransform();
-  transform.SetPosition(next);
-  transform.SetRotation(rotation);
-  move_->OnMoved();
-
-  Vector3 flight = move_->Direction();
+  Vector3 next;
+  Vector3 flight;
+  if (projectile_->Trajectory == ProjectileTrajectory::Straight) {
+    // Most of what flies: its mover takes the whole step in one call, none through the interface.
+    Vector3 home;
+    const bool returning = projectileModel_->IsReturn();
+    if (returning) home = shooter->GetTransform().Position();
+    next = static_cast<StraightMove&>(*move_).Fly(data_.Speed(), returning ? &home : nullptr, flight);
+  } else {
+    next = move_->MovePosition(data_.Target, data_.Speed());
+    const Vector3 lookPoint = projectileModel_->IsReturn() ? shooter->GetTransform().Position() : next;
+    const auto rotation = move_->MoveRotation(lookPoint, projectile_->RotationType);
+    Engine::Transform& transform = object.GetTransform();
+    transform.SetPosition(next);
+    transform.SetRotation(rotation);
+    move_->OnMoved();
+    flight = move_->Direction();
+  }
   if (!hasCollider_) {
     auto& physics = object.GetWorld().GetPhysics();
     const Vector3 direction = flight;

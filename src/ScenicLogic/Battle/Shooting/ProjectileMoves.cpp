@@ -72,15 +72,22 @@ Vector3 TransformMove::Forward() const {
 TransformMove::TransformMove(Engine::Transform& transform)
     : transform_(&transform), time_(&transform.GetWorld().GetTime()) {}
 
-Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
-  (void)targetPosition;
+inline Vector3 StraightMove::Advance(float projectileSpeed) const {
   if (transform_->IsDestroyed()) return Vector3(0.0f);
   return transform_->Position() + Forward() * Clamp01(projectileSpeed * Step());
 }
 
+Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
+  (void)targetPosition;
+  return Advance(projectileSpeed);
+}
+
 Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {
   (void)rotationType;
-  const Vector3 direction = lookPoint - transform_->Position();
+  return Heading(lookPoint - transform_->Position());
+}
+
+Quaternion StraightMove::Heading(const Vector3& direction) {
   // Compared bit for bit: the heading of -0 is not that of +0.
   const auto x = std::bit_cast<uint32_t>(direction.x);
   const auto z = std::bit_cast<uint32_t>(direction.z);
@@ -92,6 +99,23 @@ Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotati
   headingZ_ = z;
   heading_ = heading;
   return heading;
+}
+
+Vector3 StraightMove::Fly(float projectileSpeed, const Vector3* lookPoint, Vector3& flight) {
+  const Vector3 next = Advance(projectileSpeed);
+  const Quaternion rotation = Heading((lookPoint != nullptr ? *lookPoint : next) - transform_->Position());
+  transform_->SetPosition(next);
+  const auto of = std::bit_cast<std::array<uint32_t, 4>>(rotation);
+  const bool held = appliedKnown_ && transform_->Parent() == nullptr && of == appliedOf_ &&
+                    std::bit_cast<std::array<uint32_t, 4>>(transform_->Rotation()) == applied_;
+  if (!held) {
+    transform_->SetRotation(rotation);
+    appliedOf_ = of;
+    applied_ = std::bit_cast<std::array<uint32_t, 4>>(transform_->Rotation());
+    appliedKnown_ = true;
+  }
+  flight = Forward();
+  return next;
 }
 
 StraightExpandingMove::StraightExpandingMove(Engine::Transform& transform) : StraightMove(transform) {

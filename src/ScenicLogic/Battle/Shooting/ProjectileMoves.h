@@ -55,8 +55,24 @@ class StraightMove : public TransformMove {
                                                      float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
+  // One whole step of a plain straight flight in one call (no OnMoved): the projectile moved to
+  // MovePosition's answer (returned) and turned to face `lookPoint`, or the new position when none, as
+  // setting MoveRotation's answer does; `flight` gets the direction it then takes (Direction).
+  [[nodiscard]] TW::RH::Common::Vector3 Fly(float projectileSpeed, const TW::RH::Common::Vector3* lookPoint,
+                                            TW::RH::Common::Vector3& flight);
 
  private:
+  // MovePosition's answer (inline: the whole step's call makes it too).
+  [[nodiscard]] inline TW::RH::Common::Vector3 Advance(float projectileSpeed) const;
+  // The rotation facing along `direction` (from the projectile's position to its look point).
+  [[nodiscard]] TW::RH::Common::Quaternion Heading(const TW::RH::Common::Vector3& direction);
+
+  // The rotation last set and what the transform held right after it (the transform keeps rotations
+  // normalised): setting it again onto a root transform that still holds that changes nothing, and the
+  // normalising is a square root a step.
+  bool appliedKnown_ = false;
+  std::array<uint32_t, 4> appliedOf_{};
+  std::array<uint32_t, 4> applied_{};
   // The last heading worked out, by the exact direction it faces: a straight flight mostly steps by the
   // very same vector, and the arc tangent, sine and cosine of a new heading are most of its step.
   bool headingKnown_ = false;
