@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "Engine/GameObject.h"
@@ -95,6 +97,8 @@ void ProjectileController::Awake() {
   }
   if (auto* delay = projectileDespawnDelay_.Get())
     despawnDelayConnection_ = delay->OnTimeOut.Connect([this] { OnDespawnDelayTimeOut(); });
+  // Listed before it woke: the manager's entry has no ray fan yet.
+  SyncFlight();
   auto* log = GetWorld().GetLog();
   for (const auto* fx : {&spawnFx_, &flyFx_}) {
     if (fx->IsAlive() && dynamic_cast<Characters::IFxController*>(fx->Get()) == nullptr && log != nullptr)
@@ -193,6 +197,38 @@ void ProjectileController::Set(int projectileLayer, const std::vector<std::strin
   Spawn();
   if (armed_ && (projectile_->Trajectory == ProjectileTrajectory::Straight || projectile_->IsSinusoidal()))
     CalculateObstacleHit(baseEmitter);
+  // Armed again while still listed: the manager's entry is of the previous arming.
+  SyncFlight();
+}
+
+void ProjectileController::FillFlight(ProjectileFlight& flight) const {
+  Engine::Transform& transform = GetGameObject().GetTransform();
+  flight.controller = const_cast<ProjectileController*>(this);
+  // Before Awake it has no ray fan yet.
+  flight.mover =
+      projectile_->Trajectory == ProjectileTrajectory::Straight && !hasCollider_ && !offsets_.empty()
+          ? static_cast<StraightMove*>(move_.get())
+          : nullptr;
+  flight.model = projectileModel_.get();
+  flight.transform = &transform;
+  flight.time = &transform.GetWorld().GetTime();
+  flight.physics = &transform.GetWorld().GetPhysics();
+  flight.shooter = shooterCharacterController_.Component();
+  flight.speed = data_.Speed();
+  flight.baseSpeed = projectile_->Speed;
+  flight.radius = offsets_.size() > 1 ? offsets_[2].x : 0.0f;
+  flight.mask = projectileMask_;
+  flight.autoDestroyTime = autoDestroyTime_;
+  flight.frontReach = colliderSize_.z * 0.7f;
+  flight.obstacleKnown = obstacleHit_.has_value();
+  flight.obstaclePoint = obstacleHit_ ? obstacleHit_->point : Vector3(0.0f);
+}
+
+void ProjectileController::SyncFlight() const {
+  if (!listed_) return;
+  ProjectileManager* manager = manager_.Get();
+  if (manager == nullptr) return;
+  if (ProjectileFlight* flight = manager->FlightOf(*this)) FillFlight(*flight);
 }
 
 void ProjectileController::Spawn() {
@@ -286,6 +322,58 @@ bool ProjectileController::Move() {
     }
   }
   return IsObstacleCollision(flight);
+}
+
+bool ProjectileController::Move(const ProjectileFlight& flight) {
+  // Read before anything the step meets can change the manager's list (and so `flight`).
+  StraightMove* mover = flight.mover;
+  if (mover == nullptr || flight.model->IsReturn()) return Move();
+  if (flight.shooter.Get() == nullptr) return Move();
+  const Engine::Transform& transform = *flight.transform;
+  const Engine::Time& time = *flight.time;
+  const float radius = flight.radius;
+  const uint32_t mask = flight.mask;
+  const double autoDestroyTime = flight.autoDestroyTime;
+  const float frontReach = flight.frontReach;
+  const bool obstacleKnown = flight.obstacleKnown;
+  const Vector3 obstaclePoint = flight.obstaclePoint;
+  Engine::Physics::PhysicsWorld& physics = *flight.physics;
+  const float length = flight.baseSpeed * PhysicsStepSeconds(time);
+
+  Vector3 heading;
+  const Vector3 next = mover->Fly(flight.speed, nullptr, heading);
+  // Every ray looks along the step's flight; the wall test along the flight as the hits leave it.
+  const Vector3 direction = heading;
+  // The fan as Awake lays it out.
+  const std::array<Vector3, 5> fan{Vector3(0.0f), Vector3(-radius, 0, 0), Vector3(radius, 0, 0),
+                                   Vector3(0, -radius, 0), Vector3(0, radius, 0)};
+  const size_t rays = radius != 0.0f ? fan.size() : 1;
+  bool met = false;
+  for (size_t ray = 0; ray < rays; ++ray) {
+    Engine::Physics::RaycastHit hit;
+    if (!physics.Raycast(next + fan[ray], direction, hit, length, mask)) continue;
+    if (ProcessTriggerEvent(hit.collider)) return true;
+    if (!armed_) return true;
+    heading = move_->Direction();
+    met = true;
+  }
+  // What was met may have turned it or found a new wall.
+  if (met) return IsObstacleCollision(heading);
+  if (time.GameTime() > autoDestroyTime) {
+    Despawn();
+    return true;
+  }
+  const Vector3 position = transform.Position();
+  if (position.y <= GroundLevel) {
+    ShowDespawnEffect();
+    Despawn();
+    return true;
+  }
+  if (!obstacleKnown) return false;
+  // Still heading for the wall contact: the full test below answers the same.
+  const Vector3 front = position + heading * frontReach;
+  if (glm::dot(obstaclePoint - front, heading) >= 0.0f) return false;
+  return IsObstaclePassed(heading);
 }
 
 bool ProjectileController::IsObstacleCollision(const Vector3& flight) {

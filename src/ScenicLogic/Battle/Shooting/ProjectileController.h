@@ -67,6 +67,7 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 class ProjectileAbilityEffects;
 class ProjectileEmitter;
 class ProjectileManager;
+struct ProjectileFlight;
 
 class ProjectileController final : public Common::IdentifiableSceneBehaviourPoolItem,
                                    public Injection::IInjectableComponent,
@@ -119,6 +120,10 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
            Characters::ICharacterController* shooter, Characters::ICharacterController* target);
   // One physics step of flight; true when the projectile ended during it.
   bool Move();
+  // The same step, reading what a plain straight flight needs from `flight` (this projectile's).
+  bool Move(const ProjectileFlight& flight);
+  // What the manager's step reads of this projectile.
+  void FillFlight(ProjectileFlight& flight) const;
   // Ends the flight: the effects it leaves, out of the manager's list, back to the pool unless its
   // despawn delay still runs. Nothing when it is not armed.
   void Despawn();
@@ -170,6 +175,8 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   void Spawn();
   void Fly();
   void ColliderEnableWithDelay();
+  // Fills the manager's entry again after a change to what it holds.
+  void SyncFlight() const;
   // The end-of-step checks; `flight` is the mover's direction as the step left it (asked once a step).
   [[nodiscard]] bool IsObstacleCollision(const TW::RH::Common::Vector3& flight);
   [[nodiscard]] bool IsObstaclePassed(const TW::RH::Common::Vector3& flight);

@@ -136,6 +136,7 @@ void ProjectileController::CalculateObstacleHit(ProjectileEmitter* emitter) {
       }
       if (physics.Linecast(emitter->EmmitPosition(), position, hit, obstacleMask_)) {
         obstacleHit_ = hit;
+        SyncFlight();
         ProcessTriggerEvent(hit.collider);
         return;
       }
@@ -149,6 +150,7 @@ void ProjectileController::CalculateObstacleHit(ProjectileEmitter* emitter) {
     // Without a wall ahead there is nothing for the wall test to pass.
     obstacleHit_.reset();
   }
+  SyncFlight();
 }
 
 bool ProjectileController::IsObstaclePassed(const Vector3& flight) {

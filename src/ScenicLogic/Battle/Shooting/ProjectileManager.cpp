@@ -11,9 +11,11 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 void ProjectileManager::FixedUpdate() {
   int64_t count = static_cast<int64_t>(allProjectiles_.size());
   for (int64_t i = 0; i < count && i < static_cast<int64_t>(allProjectiles_.size()); ++i) {
-    ProjectileController* projectile = allProjectiles_[static_cast<size_t>(i)];
+    moving_ = static_cast<size_t>(i);
+    const ProjectileFlight& flight = flights_[moving_];
+    ProjectileController* projectile = flight.controller;
     if (projectile->IsDestroyed()) continue;
-    if (projectile->Move()) {
+    if (projectile->Move(flight)) {
       --i;
       --count;
     }
@@ -31,11 +33,21 @@ EnvironmentEffect::IEnvironmentEffectMetaController* ProjectileManager::Environm
 
 void ProjectileManager::AddProjectile(ProjectileController& controller) {
   allProjectiles_.push_back(&controller);
+  controller.FillFlight(flights_.emplace_back());
 }
 
 void ProjectileManager::RemoveProjectile(const ProjectileController& controller) {
   const auto found = std::find(allProjectiles_.begin(), allProjectiles_.end(), &controller);
-  if (found != allProjectiles_.end()) allProjectiles_.erase(found);
+  if (found == allProjectiles_.end()) return;
+  flights_.erase(flights_.begin() + (found - allProjectiles_.begin()));
+  allProjectiles_.erase(found);
+}
+
+ProjectileFlight* ProjectileManager::FlightOf(const ProjectileController& controller) {
+  if (moving_ < flights_.size() && flights_[moving_].controller == &controller) return &flights_[moving_];
+  const auto found = std::find(allProjectiles_.begin(), allProjectiles_.end(), &controller);
+  if (found == allProjectiles_.end()) return nullptr;
+  return &flights_[static_cast<size_t>(found - allProjectiles_.begin())];
 }
 
 void ProjectileManager::DeSpawnAll() {
@@ -46,6 +58,7 @@ void ProjectileManager::DeSpawnAll() {
 void ProjectileManager::Unsubscribe() {
   const auto projectiles = std::move(allProjectiles_);
   allProjectiles_.clear();
+  flights_.clear();
   for (ProjectileController* projectile : projectiles) {
     if (!projectile->IsDestroyed()) projectile->GetGameObject().Destroy();
   }

@@ -3,17 +3,57 @@
 // order they started flying; one that ends during its move leaves the list at once.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "Common/Math/Vector.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
+namespace TW::RH::Engine {
+class Component;
+class Time;
+class Transform;
+}  // namespace TW::RH::Engine
+namespace TW::RH::Engine::Physics {
+class PhysicsWorld;
+}
+
 namespace TW::RH::ScenicLogic::Battle::Shooting {
+
+class StraightMove;
+
+// What the step of a plain straight flight reads, side by side for every projectile in flight: a step
+// over thousands then touches this array, each projectile's transform and mover, and the projectile's
+// own object only when it meets something or ends. Filled by the projectile when it starts flying and
+// again whenever it changes what is here.
+struct ProjectileFlight {
+  ProjectileController* controller = nullptr;
+  // None for the flights the projectile steps itself (other paths, its own collider).
+  StraightMove* mover = nullptr;
+  const CoreLogic::BattleLogic::SimpleProjectile* model = nullptr;
+  Engine::Transform* transform = nullptr;
+  const Engine::Time* time = nullptr;
+  Engine::Physics::PhysicsWorld* physics = nullptr;
+  Engine::Handle<Engine::Component> shooter;
+  float speed = 0.0f;
+  // The asset's speed: the rays reach one base-speed step ahead.
+  float baseSpeed = 0.0f;
+  // The ray fan's half width; 0 casts one ray.
+  float radius = 0.0f;
+  uint32_t mask = 0;
+  double autoDestroyTime = 0.0;
+  // How far ahead of its position the projectile's front is.
+  float frontReach = 0.0f;
+  bool obstacleKnown = false;
+  TW::RH::Common::Vector3 obstaclePoint{0.0f};
+};
 
 class ProjectileManager final : public Injection::SceneSingletone<ProjectileManager> {
  public:
@@ -31,6 +71,8 @@ class ProjectileManager final : public Injection::SceneSingletone<ProjectileMana
   void AddProjectile(ProjectileController& controller);
   // Nothing when the projectile is not listed.
   void RemoveProjectile(const ProjectileController& controller);
+  // The listed projectile's flight state; none when it is not listed.
+  [[nodiscard]] ProjectileFlight* FlightOf(const ProjectileController& controller);
   // Ends every projectile in flight (before a stage is built).
   void DeSpawnAll();
 
@@ -48,6 +90,10 @@ class ProjectileManager final : public Injection::SceneSingletone<ProjectileMana
  private:
   std::shared_ptr<PoolTableType> poolTable_;
   std::vector<ProjectileController*> allProjectiles_;
+  // Entry for entry beside the list.
+  std::vector<ProjectileFlight> flights_;
+  // The index of the projectile being moved (its flight is asked for most).
+  size_t moving_ = 0;
   Common::InterfaceHandle<EnvironmentEffect::IEnvironmentEffectMetaController> environmentEffects_;
   int64_t environmentEffectsSearchFrame_ = -1;
 };
