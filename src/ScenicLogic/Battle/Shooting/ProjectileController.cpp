@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -47,6 +48,16 @@ uint32_t MaskOfTargetTags(const std::vector<std::string>& targetTags) {
   return mask != 0 ? mask : Common::Layers::PlayerMask();
 }
 
+// The rays a flight casts each step, from its centre: one along the centre line, and with a radius four
+// more at its edges. The first `RayCount` of them are cast.
+std::array<Vector3, 5> RayFan(float radius) {
+  return {Vector3(0.0f), Vector3(-radius, 0, 0), Vector3(radius, 0, 0), Vector3(0, -radius, 0),
+          Vector3(0, radius, 0)};
+}
+size_t RayCount(float radius) {
+  return radius != 0.0f ? 5 : 1;
+}
+
 std::unique_ptr<IProjectileMove> MakeMove(Engine::Transform& transform, const Projectile& projectile,
                                           Characters::ICharacterController* target) {
   switch (projectile.Trajectory) {
@@ -90,11 +101,8 @@ void ProjectileController::Awake() {
   // Room for the characters of a long leg (wall to wall through a crowded arena), so that flights do not
   // allocate.
   triggeredRigidbodies_.reserve(64);
-  offsets_ = {Vector3(0.0f)};
-  if (const float r = projectileRadius_; r != 0.0f) {
-    offsets_.insert(offsets_.end(),
-                    {Vector3(-r, 0, 0), Vector3(r, 0, 0), Vector3(0, -r, 0), Vector3(0, r, 0)});
-  }
+  const auto fan = RayFan(projectileRadius_);
+  offsets_.assign(fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(RayCount(projectileRadius_)));
   if (auto* delay = projectileDespawnDelay_.Get())
     despawnDelayConnection_ = delay->OnTimeOut.Connect([this] { OnDespawnDelayTimeOut(); });
   // Listed before it woke: the manager's entry has no ray fan yet.
@@ -344,10 +352,9 @@ bool ProjectileController::Move(const ProjectileFlight& flight) {
   const Vector3 next = mover->Fly(flight.speed, nullptr, heading);
   // Every ray looks along the step's flight; the wall test along the flight as the hits leave it.
   const Vector3 direction = heading;
-  // The fan as Awake lays it out.
-  const std::array<Vector3, 5> fan{Vector3(0.0f), Vector3(-radius, 0, 0), Vector3(radius, 0, 0),
-                                   Vector3(0, -radius, 0), Vector3(0, radius, 0)};
-  const size_t rays = radius != 0.0f ? fan.size() : 1;
+  // The fan as Awake lays it out, without reaching the projectile's own list of it.
+  const auto fan = RayFan(radius);
+  const size_t rays = RayCount(radius);
   bool met = false;
   for (size_t ray = 0; ray < rays; ++ray) {
     Engine::Physics::RaycastHit hit;

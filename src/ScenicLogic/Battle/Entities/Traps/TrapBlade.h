@@ -1,6 +1,7 @@
 // The cutting part of a trap (the chainsaw's blade): a hero who touches its trigger is hit at once and
 // then every `_period` seconds of game time while he stays; the hero's own damage cooldown decides which
-// of those hits land. The blade's object sits on the layer "PlayerTrigger", so it meets only the hero.
+// of those hits land. Its reach sits on the layer "Ignore Raycast", so that enemies' casts do not take
+// it for a wall.
 #pragma once
 
 #include <memory>
