@@ -50,12 +50,22 @@ uint32_t MaskOfTargetTags(const std::vector<std::string>& targetTags) {
 
 // The rays a flight casts each step, from its centre: one along the centre line, and with a radius four
 // more at its edges. The first `RayCount` of them are cast.
-std::array<Vector3, 5> RayFan(float radius) {
-  return {Vector3(0.0f), Vector3(-radius, 0, 0), Vector3(radius, 0, 0), Vector3(0, -radius, 0),
-          Vector3(0, radius, 0)};
-}
 size_t RayCount(float radius) {
   return radius != 0.0f ? 5 : 1;
+}
+Vector3 RayOffset(float radius, size_t ray) {
+  switch (ray) {
+    case 1:
+      return {-radius, 0, 0};
+    case 2:
+      return {radius, 0, 0};
+    case 3:
+      return {0, -radius, 0};
+    case 4:
+      return {0, radius, 0};
+    default:
+      return Vector3(0.0f);
+  }
 }
 
 std::unique_ptr<IProjectileMove> MakeMove(Engine::Transform& transform, const Projectile& projectile,
@@ -101,8 +111,8 @@ void ProjectileController::Awake() {
   // Room for the characters of a long leg (wall to wall through a crowded arena), so that flights do not
   // allocate.
   triggeredRigidbodies_.reserve(64);
-  const auto fan = RayFan(projectileRadius_);
-  offsets_.assign(fan.begin(), fan.begin() + static_cast<std::ptrdiff_t>(RayCount(projectileRadius_)));
+  offsets_.assign(RayCount(projectileRadius_), Vector3(0.0f));
+  for (size_t ray = 0; ray < offsets_.size(); ++ray) offsets_[ray] = RayOffset(projectileRadius_, ray);
   if (auto* delay = projectileDespawnDelay_.Get())
     despawnDelayConnection_ = delay->OnTimeOut.Connect([this] { OnDespawnDelayTimeOut(); });
   // Listed before it woke: the manager's entry has no ray fan yet.
@@ -212,24 +222,22 @@ void ProjectileController::Set(int projectileLayer, const std::vector<std::strin
 void ProjectileController::FillFlight(ProjectileFlight& flight) const {
   Engine::Transform& transform = GetGameObject().GetTransform();
   flight.controller = const_cast<ProjectileController*>(this);
-  // Before Awake it has no ray fan yet.
-  flight.mover =
-      projectile_->Trajectory == ProjectileTrajectory::Straight && !hasCollider_ && !offsets_.empty()
-          ? static_cast<StraightMove*>(move_.get())
-          : nullptr;
-  flight.model = projectileModel_.get();
   flight.transform = &transform;
   flight.time = &transform.GetWorld().GetTime();
   flight.physics = &transform.GetWorld().GetPhysics();
-  flight.shooter = shooterCharacterController_.Component();
   flight.speed = data_.Speed();
   flight.baseSpeed = projectile_->Speed;
   flight.radius = offsets_.size() > 1 ? offsets_[2].x : 0.0f;
   flight.mask = projectileMask_;
   flight.autoDestroyTime = autoDestroyTime_;
   flight.frontReach = colliderSize_.z * 0.7f;
+  // Before Awake it has no ray fan yet.
+  flight.straight =
+      projectile_->Trajectory == ProjectileTrajectory::Straight && !hasCollider_ && !offsets_.empty();
   flight.obstacleKnown = obstacleHit_.has_value();
   flight.obstaclePoint = obstacleHit_ ? obstacleHit_->point : Vector3(0.0f);
+  flight.model = projectileModel_.get();
+  flight.shooter = shooterCharacterController_.Component();
 }
 
 void ProjectileController::SyncFlight() const {
@@ -332,33 +340,28 @@ bool ProjectileController::Move() {
   return IsObstacleCollision(flight);
 }
 
-bool ProjectileController::Move(const ProjectileFlight& flight) {
-  // Read before anything the step meets can change the manager's list (and so `flight`).
-  StraightMove* mover = flight.mover;
-  if (mover == nullptr || flight.model->IsReturn()) return Move();
-  if (flight.shooter.Get() == nullptr) return Move();
-  const Engine::Transform& transform = *flight.transform;
-  const Engine::Time& time = *flight.time;
-  const float radius = flight.radius;
-  const uint32_t mask = flight.mask;
-  const double autoDestroyTime = flight.autoDestroyTime;
-  const float frontReach = flight.frontReach;
-  const bool obstacleKnown = flight.obstacleKnown;
-  const Vector3 obstaclePoint = flight.obstaclePoint;
-  Engine::Physics::PhysicsWorld& physics = *flight.physics;
-  const float length = flight.baseSpeed * PhysicsStepSeconds(time);
-
+bool ProjectileController::Move(ProjectileFlight& flight) {
+  if (!flight.straight || flight.model->IsReturn() || flight.shooter.Get() == nullptr) return Move();
+  Engine::Transform& transform = *flight.transform;
+  const float step = PhysicsStepSeconds(*flight.time);
+  // The mover's step, on the course kept here. Its transform goes only with its object, and so with
+  // this projectile, which is not destroyed while it is moved.
   Vector3 heading;
-  const Vector3 next = mover->Fly(flight.speed, nullptr, heading);
+  const Vector3 next = flight.course.Fly(transform, flight.speed, step, nullptr, heading);
   // Every ray looks along the step's flight; the wall test along the flight as the hits leave it.
   const Vector3 direction = heading;
-  // The fan as Awake lays it out, without reaching the projectile's own list of it.
-  const auto fan = RayFan(radius);
-  const size_t rays = RayCount(radius);
+  // Read before anything a ray meets can change the manager's list (and so `flight`).
+  Engine::Physics::PhysicsWorld& physics = *flight.physics;
+  const float length = flight.baseSpeed * step;
+  const float radius = flight.radius;
+  const uint32_t mask = flight.mask;
   bool met = false;
+  // Only what a hit leaves is read.
+  Engine::Physics::RaycastHit hit;
+  // The fan as Awake lays it out, without reaching the projectile's own list of it.
+  const size_t rays = RayCount(radius);
   for (size_t ray = 0; ray < rays; ++ray) {
-    Engine::Physics::RaycastHit hit;
-    if (!physics.Raycast(next + fan[ray], direction, hit, length, mask)) continue;
+    if (!physics.Raycast(next + RayOffset(radius, ray), direction, hit, length, mask)) continue;
     if (ProcessTriggerEvent(hit.collider)) return true;
     if (!armed_) return true;
     heading = move_->Direction();
@@ -366,7 +369,8 @@ bool ProjectileController::Move(const ProjectileFlight& flight) {
   }
   // What was met may have turned it or found a new wall.
   if (met) return IsObstacleCollision(heading);
-  if (time.GameTime() > autoDestroyTime) {
+  // Nothing was met: `flight` is as the step found it.
+  if (flight.time->GameTime() > flight.autoDestroyTime) {
     Despawn();
     return true;
   }
@@ -376,10 +380,10 @@ bool ProjectileController::Move(const ProjectileFlight& flight) {
     Despawn();
     return true;
   }
-  if (!obstacleKnown) return false;
+  if (!flight.obstacleKnown) return false;
   // Still heading for the wall contact: the full test below answers the same.
-  const Vector3 front = position + heading * frontReach;
-  if (glm::dot(obstaclePoint - front, heading) >= 0.0f) return false;
+  const Vector3 front = position + heading * flight.frontReach;
+  if (glm::dot(flight.obstaclePoint - front, heading) >= 0.0f) return false;
   return IsObstaclePassed(heading);
 }
 

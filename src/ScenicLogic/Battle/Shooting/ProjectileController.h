@@ -120,8 +120,9 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
            Characters::ICharacterController* shooter, Characters::ICharacterController* target);
   // One physics step of flight; true when the projectile ended during it.
   bool Move();
-  // The same step, reading what a plain straight flight needs from `flight` (this projectile's).
-  bool Move(const ProjectileFlight& flight);
+  // The same step, reading what a plain straight flight needs from `flight` (this projectile's) and
+  // keeping its course there.
+  bool Move(ProjectileFlight& flight);
   // What the manager's step reads of this projectile.
   void FillFlight(ProjectileFlight& flight) const;
   // Ends the flight: the effects it leaves, out of the manager's list, back to the pool unless its

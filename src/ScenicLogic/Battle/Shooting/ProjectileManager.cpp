@@ -12,7 +12,7 @@ void ProjectileManager::FixedUpdate() {
   int64_t count = static_cast<int64_t>(allProjectiles_.size());
   for (int64_t i = 0; i < count && i < static_cast<int64_t>(allProjectiles_.size()); ++i) {
     moving_ = static_cast<size_t>(i);
-    const ProjectileFlight& flight = flights_[moving_];
+    ProjectileFlight& flight = flights_[moving_];
     ProjectileController* projectile = flight.controller;
     if (projectile->IsDestroyed()) continue;
     if (projectile->Move(flight)) {

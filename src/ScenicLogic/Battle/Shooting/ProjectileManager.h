@@ -12,6 +12,7 @@
 #include "Engine/Object.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
+#include "ScenicLogic/Battle/Shooting/ProjectileMoves.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
@@ -19,7 +20,6 @@
 namespace TW::RH::Engine {
 class Component;
 class Time;
-class Transform;
 }  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Physics {
 class PhysicsWorld;
@@ -27,21 +27,15 @@ class PhysicsWorld;
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-class StraightMove;
-
-// What the step of a plain straight flight reads, side by side for every projectile in flight: a step
-// over thousands then touches this array, each projectile's transform and mover, and the projectile's
-// own object only when it meets something or ends. Filled by the projectile when it starts flying and
-// again whenever it changes what is here.
+// What the step of a plain straight flight reads and keeps, side by side for every projectile in flight
+// (what every step reads first): a step over thousands then touches this array, each projectile's
+// transform and the projectile's own object only when it meets something or ends. Filled by the
+// projectile when it starts flying and again whenever it changes what is here.
 struct ProjectileFlight {
   ProjectileController* controller = nullptr;
-  // None for the flights the projectile steps itself (other paths, its own collider).
-  StraightMove* mover = nullptr;
-  const CoreLogic::BattleLogic::SimpleProjectile* model = nullptr;
   Engine::Transform* transform = nullptr;
   const Engine::Time* time = nullptr;
   Engine::Physics::PhysicsWorld* physics = nullptr;
-  Engine::Handle<Engine::Component> shooter;
   float speed = 0.0f;
   // The asset's speed: the rays reach one base-speed step ahead.
   float baseSpeed = 0.0f;
@@ -51,8 +45,15 @@ struct ProjectileFlight {
   double autoDestroyTime = 0.0;
   // How far ahead of its position the projectile's front is.
   float frontReach = 0.0f;
+  // Stepped from here unless flying home; false for the flights the projectile steps itself (other
+  // paths, its own collider).
+  bool straight = false;
   bool obstacleKnown = false;
   TW::RH::Common::Vector3 obstaclePoint{0.0f};
+  // Kept across refills: what it keeps holds for any transform.
+  StraightCourse course;
+  const CoreLogic::BattleLogic::SimpleProjectile* model = nullptr;
+  Engine::Handle<Engine::Component> shooter;
 };
 
 class ProjectileManager final : public Injection::SceneSingletone<ProjectileManager> {

@@ -72,9 +72,28 @@ Vector3 TransformMove::Forward() const {
 TransformMove::TransformMove(Engine::Transform& transform)
     : transform_(&transform), time_(&transform.GetWorld().GetTime()) {}
 
-inline Vector3 StraightMove::Advance(float projectileSpeed) const {
+Quaternion StraightCourse::NewHeading(const Vector3& direction, const Quaternion& current) {
+  heading_ = Common::Yaw::Toward(direction, current);
+  // Facing nowhere keeps the current rotation: that answer is not the direction's own.
+  headingKnown_ = direction.x * direction.x + direction.z * direction.z > 0.0f;
+  headingX_ = std::bit_cast<uint32_t>(direction.x);
+  headingZ_ = std::bit_cast<uint32_t>(direction.z);
+  setKnown_ = false;
+  return heading_;
+}
+
+void StraightCourse::Face(Engine::Transform& transform, const Quaternion& heading) {
+  transform.SetRotation(heading);
+  const Quaternion rotation = transform.Rotation();
+  rotation_ = std::bit_cast<std::array<uint32_t, 4>>(rotation);
+  forward_ = rotation * Vector3(0, 0, 1);
+  rotationKnown_ = true;
+  setKnown_ = transform.Parent() == nullptr;
+}
+
+Vector3 StraightMove::Advance(float projectileSpeed) {
   if (transform_->IsDestroyed()) return Vector3(0.0f);
-  return transform_->Position() + Forward() * Clamp01(projectileSpeed * Step());
+  return course_.Advance(*transform_, projectileSpeed, Step());
 }
 
 Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projectileSpeed) {
@@ -84,37 +103,13 @@ Vector3 StraightMove::MovePosition(const Vector3& targetPosition, float projecti
 
 Quaternion StraightMove::MoveRotation(const Vector3& lookPoint, ProjectileRotation rotationType) {
   (void)rotationType;
-  return Heading(lookPoint - transform_->Position());
-}
-
-Quaternion StraightMove::Heading(const Vector3& direction) {
-  // Compared bit for bit: the heading of -0 is not that of +0.
-  const auto x = std::bit_cast<uint32_t>(direction.x);
-  const auto z = std::bit_cast<uint32_t>(direction.z);
-  if (headingKnown_ && x == headingX_ && z == headingZ_) return heading_;
-  const Quaternion heading = Common::Yaw::Toward(direction, transform_->Rotation());
-  // Facing nowhere keeps the current rotation: that answer is not the direction's own.
-  headingKnown_ = direction.x * direction.x + direction.z * direction.z > 0.0f;
-  headingX_ = x;
-  headingZ_ = z;
-  heading_ = heading;
-  return heading;
+  return course_.Heading(lookPoint - transform_->Position(), transform_->Rotation());
 }
 
 Vector3 StraightMove::Fly(float projectileSpeed, const Vector3* lookPoint, Vector3& flight) {
+  if (!transform_->IsDestroyed()) return course_.Fly(*transform_, projectileSpeed, Step(), lookPoint, flight);
   const Vector3 next = Advance(projectileSpeed);
-  const Quaternion rotation = Heading((lookPoint != nullptr ? *lookPoint : next) - transform_->Position());
-  transform_->SetPosition(next);
-  const auto of = std::bit_cast<std::array<uint32_t, 4>>(rotation);
-  const bool held = appliedKnown_ && transform_->Parent() == nullptr && of == appliedOf_ &&
-                    std::bit_cast<std::array<uint32_t, 4>>(transform_->Rotation()) == applied_;
-  if (!held) {
-    transform_->SetRotation(rotation);
-    appliedOf_ = of;
-    applied_ = std::bit_cast<std::array<uint32_t, 4>>(transform_->Rotation());
-    appliedKnown_ = true;
-  }
-  flight = Forward();
+  course_.Turn(*transform_, next, lookPoint, flight);
   return next;
 }
 

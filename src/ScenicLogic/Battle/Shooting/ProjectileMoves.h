@@ -4,17 +4,16 @@
 // seconds; the straight, sinusoidal and steering movers never advance more than 1 unit per step.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "Common/Math/Vector.h"
+#include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Characters/ICharacterController.h"
 #include "ScenicLogic/Battle/Shooting/IProjectileMove.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
-
-namespace TW::RH::Engine {
-class Transform;
-}
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
@@ -45,6 +44,100 @@ class TransformMove : public IProjectileMove {
   mutable TW::RH::Common::Vector3 forward_{0.0f};
 };
 
+// What a straight flight keeps from one step to the next, so that a step mostly works nothing out
+// afresh: every answer is bit for bit the one worked out afresh, whichever transform it is asked about.
+// Held by the mover, and beside each listed projectile by the manager that steps it; inline, as the
+// manager's step over thousands of projectiles calls it for each.
+class StraightCourse {
+ public:
+  // The forward axis of `rotation`.
+  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Forward(
+      const TW::RH::Common::Quaternion& rotation) {
+    const auto bits = std::bit_cast<std::array<uint32_t, 4>>(rotation);
+    if (!rotationKnown_ || bits != rotation_) [[unlikely]] {
+      rotation_ = bits;
+      forward_ = rotation * TW::RH::Common::Vector3(0, 0, 1);
+      rotationKnown_ = true;
+      setKnown_ = false;
+    }
+    return forward_;
+  }
+  // One step of `step` seconds at `projectileSpeed` along the transform's forward axis from where it
+  // is, never more than 1 unit.
+  [[nodiscard]] TW::RH::Common::Vector3 Advance(const Engine::Transform& transform, float projectileSpeed,
+                                                float step) {
+    return Ahead(transform.Position(), transform.Rotation(), projectileSpeed, step);
+  }
+  // The yaw-only rotation facing along `direction`; `current` when that has no ground-plane part.
+  [[nodiscard, gnu::always_inline]] TW::RH::Common::Quaternion Heading(
+      const TW::RH::Common::Vector3& direction, const TW::RH::Common::Quaternion& current) {
+    // Compared bit for bit: the heading of -0 is not that of +0.
+    const auto x = std::bit_cast<uint32_t>(direction.x);
+    const auto z = std::bit_cast<uint32_t>(direction.z);
+    if (headingKnown_ && x == headingX_ && z == headingZ_) [[likely]]
+      return heading_;
+    return NewHeading(direction, current);
+  }
+  // Moves the transform to `next` and turns it to face `lookPoint`, or `next` when none, as setting
+  // Heading's answer does; `flight` gets its forward axis then.
+  void Turn(Engine::Transform& transform, const TW::RH::Common::Vector3& next,
+            const TW::RH::Common::Vector3* lookPoint, TW::RH::Common::Vector3& flight) {
+    TurnFrom(transform, transform.Position(), transform.Rotation(), next, lookPoint, flight);
+  }
+  // The whole step: Advance, then Turn to the answer (returned).
+  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Fly(Engine::Transform& transform,
+                                                                float projectileSpeed, float step,
+                                                                const TW::RH::Common::Vector3* lookPoint,
+                                                                TW::RH::Common::Vector3& flight) {
+    const TW::RH::Common::Vector3 position = transform.Position();
+    const TW::RH::Common::Quaternion current = transform.Rotation();
+    const TW::RH::Common::Vector3 next = Ahead(position, current, projectileSpeed, step);
+    TurnFrom(transform, position, current, next, lookPoint, flight);
+    return next;
+  }
+
+ private:
+  // Advance, from the position and rotation the transform holds.
+  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Ahead(const TW::RH::Common::Vector3& position,
+                                                                  const TW::RH::Common::Quaternion& current,
+                                                                  float projectileSpeed, float step) {
+    return position + Forward(current) * std::clamp(projectileSpeed * step, 0.0f, 1.0f);
+  }
+  // Turn, from the position and rotation the transform holds.
+  [[gnu::always_inline]] void TurnFrom(Engine::Transform& transform, const TW::RH::Common::Vector3& position,
+                                       const TW::RH::Common::Quaternion& current,
+                                       const TW::RH::Common::Vector3& next,
+                                       const TW::RH::Common::Vector3* lookPoint,
+                                       TW::RH::Common::Vector3& flight) {
+    const TW::RH::Common::Quaternion heading =
+        Heading((lookPoint != nullptr ? *lookPoint : next) - position, current);
+    transform.SetPosition(next);
+    // The transform keeps rotations normalised: setting the same heading again onto a root transform
+    // that still holds what it left changes nothing, and the normalising is a square root a step.
+    const bool held = setKnown_ && transform.Parent() == nullptr &&
+                      std::bit_cast<std::array<uint32_t, 4>>(current) == rotation_;
+    if (!held) [[unlikely]]
+      Face(transform, heading);
+    flight = forward_;
+  }
+  [[nodiscard]] TW::RH::Common::Quaternion NewHeading(const TW::RH::Common::Vector3& direction,
+                                                      const TW::RH::Common::Quaternion& current);
+  void Face(Engine::Transform& transform, const TW::RH::Common::Quaternion& heading);
+
+  // `rotation_` (bit for bit: a rotation of -0 is not that of +0) and its forward axis.
+  bool rotationKnown_ = false;
+  // Setting `heading_` onto a root transform leaves it holding `rotation_`.
+  bool setKnown_ = false;
+  // The last heading worked out, by the exact direction it faces: a straight flight mostly steps by the
+  // very same vector, and the arc tangent, sine and cosine of a new heading are most of its step.
+  bool headingKnown_ = false;
+  std::array<uint32_t, 4> rotation_{};
+  TW::RH::Common::Vector3 forward_{0.0f};
+  uint32_t headingX_ = 0;
+  uint32_t headingZ_ = 0;
+  TW::RH::Common::Quaternion heading_{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 // Along the projectile's forward axis; turns to face the look point, yaw only, for every rotation type.
 class StraightMove : public TransformMove {
  public:
@@ -62,23 +155,10 @@ class StraightMove : public TransformMove {
                                             TW::RH::Common::Vector3& flight);
 
  private:
-  // MovePosition's answer (inline: the whole step's call makes it too).
-  [[nodiscard]] inline TW::RH::Common::Vector3 Advance(float projectileSpeed) const;
-  // The rotation facing along `direction` (from the projectile's position to its look point).
-  [[nodiscard]] TW::RH::Common::Quaternion Heading(const TW::RH::Common::Vector3& direction);
+  // MovePosition's answer.
+  [[nodiscard]] TW::RH::Common::Vector3 Advance(float projectileSpeed);
 
-  // The rotation last set and what the transform held right after it (the transform keeps rotations
-  // normalised): setting it again onto a root transform that still holds that changes nothing, and the
-  // normalising is a square root a step.
-  bool appliedKnown_ = false;
-  std::array<uint32_t, 4> appliedOf_{};
-  std::array<uint32_t, 4> applied_{};
-  // The last heading worked out, by the exact direction it faces: a straight flight mostly steps by the
-  // very same vector, and the arc tangent, sine and cosine of a new heading are most of its step.
-  bool headingKnown_ = false;
-  uint32_t headingX_ = 0;
-  uint32_t headingZ_ = 0;
-  TW::RH::Common::Quaternion heading_{1.0f, 0.0f, 0.0f, 0.0f};
+  StraightCourse course_;
 };
 
 // Straight, while the projectile's two halves move apart and its box widens (ExpandingProjectileController
