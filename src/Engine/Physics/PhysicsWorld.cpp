@@ -16,6 +16,7 @@
 
 namespace TW::RH::Engine::Physics {
 
+using Common::Quaternion;
 using Common::Vector2;
 using Common::Vector3;
 
@@ -420,6 +421,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
   body.body_ = world_->CreateBody(&def);
   body.syncedPosition_ = position;
+  body.syncedRotation_ = transform.Rotation();
   body.syncedYaw_ = yaw;
   ApplyMass(body);
   // Colliders beneath may belong to it now.
@@ -589,12 +591,14 @@ void PhysicsWorld::SyncBodiesBefore(float seconds) {
     b2Body& b = *body->body_;
     const Transform& transform = body->GetTransform();
     const Vector3 position = transform.Position();
-    const float yaw = transform.Yaw();
+    const Quaternion rotation = transform.Rotation();
+    const float yaw = rotation == body->syncedRotation_ ? body->syncedYaw_ : transform.Yaw();
     if (position.x != body->syncedPosition_.x || position.z != body->syncedPosition_.z ||
         yaw != body->syncedYaw_) {
       b.SetTransform({position.x, position.z}, AngleOfYaw(yaw));
     }
     body->syncedPosition_ = position;
+    body->syncedRotation_ = rotation;
     body->syncedYaw_ = yaw;
     if (seconds <= 0.0f) continue;  // forces and moves wait for a step that moves
 
@@ -686,7 +690,10 @@ void PhysicsWorld::SyncBodiesAfter() {
     if (!changed) continue;
     // Read back, so that the next step tells our own write from someone else's.
     body->syncedPosition_ = transform.Position();
-    body->syncedYaw_ = transform.Yaw();
+    if (const Quaternion rotation = transform.Rotation(); rotation != body->syncedRotation_) {
+      body->syncedRotation_ = rotation;
+      body->syncedYaw_ = transform.Yaw();
+    }
   }
 }
 
