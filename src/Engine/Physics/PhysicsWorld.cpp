@@ -159,13 +159,18 @@ class PhysicsWorld::CoarseGrid {
     columns_ = static_cast<int>(size.x / cell_) + 1;
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    // Two passes: count per cell, then place.
-    for (const Item& item : items_) ForCells(item.box, [&](int index) { ++cellStart_[index + 1]; });
+    // Two passes over the cells each item covers, worked out once: count per cell, then place.
+    spans_.clear();
+    for (const Item& item : items_) {
+      const Span span = SpanOf(item.box);
+      spans_.push_back(span);
+      ForCells(span, [&](int index) { ++cellStart_[index + 1]; });
+    }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     entries_.resize(cellStart_.back());
     next_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-      ForCells(items_[i].box, [&](int index) { entries_[next_[index]++] = i; });
+      ForCells(spans_[static_cast<size_t>(i)], [&](int index) { entries_[next_[index]++] = i; });
   }
 
   // The collider's fixture is going: the grid no longer holds it.
@@ -269,21 +274,27 @@ class PhysicsWorld::CoarseGrid {
     const int truncated = static_cast<int>(value);
     return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
   }
-  // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
+  // The cells a box covers (with the margin), clamped to the grid (a box outside it touches no fixture).
+  struct Span {
+    int x0, x1, y0, y1;
+  };
+  [[nodiscard]] Span SpanOf(const b2AABB& box) const {
+    return {std::max(Column(box.lowerBound.x - kMargin), 0),
+            std::min(Column(box.upperBound.x + kMargin), columns_ - 1),
+            std::max(Row(box.lowerBound.y - kMargin), 0),
+            std::min(Row(box.upperBound.y + kMargin), rows_ - 1)};
+  }
   template <class Visit>
-  void ForCells(const b2AABB& box, Visit&& visit) const {
-    const int x0 = std::max(Column(box.lowerBound.x - kMargin), 0);
-    const int x1 = std::min(Column(box.upperBound.x + kMargin), columns_ - 1);
-    const int y0 = std::max(Row(box.lowerBound.y - kMargin), 0);
-    const int y1 = std::min(Row(box.upperBound.y + kMargin), rows_ - 1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+  void ForCells(const Span& span, Visit&& visit) const {
+    for (int y = span.y0; y <= span.y1; ++y)
+      for (int x = span.x0; x <= span.x1; ++x) visit(y * columns_ + x);
   }
 
   std::vector<Item> items_;
   std::vector<int> cellStart_;
   std::vector<int> entries_;  // indices into items_, cell by cell
   std::vector<int> next_;     // kept, so that a rebuild does not allocate
+  std::vector<Span> spans_;   // of items_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
