@@ -16,6 +16,7 @@
 
 namespace TW::RH::Engine::Physics {
 
+using Common::Quaternion;
 using Common::Vector2;
 using Common::Vector3;
 
@@ -158,13 +159,18 @@ class PhysicsWorld::CoarseGrid {
     columns_ = static_cast<int>(size.x / cell_) + 1;
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    // Two passes: count per cell, then place.
-    for (const Item& item : items_) ForCells(item.box, [&](int index) { ++cellStart_[index + 1]; });
+    // Two passes over the cells each item covers, worked out once: count per cell, then place.
+    spans_.clear();
+    for (const Item& item : items_) {
+      const Span span = SpanOf(item.box);
+      spans_.push_back(span);
+      ForCells(span, [&](int index) { ++cellStart_[index + 1]; });
+    }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     entries_.resize(cellStart_.back());
     next_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-      ForCells(items_[i].box, [&](int index) { entries_[next_[index]++] = i; });
+      ForCells(spans_[static_cast<size_t>(i)], [&](int index) { entries_[next_[index]++] = i; });
   }
 
   // The collider's fixture is going: the grid no longer holds it.
@@ -268,21 +274,27 @@ class PhysicsWorld::CoarseGrid {
     const int truncated = static_cast<int>(value);
     return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
   }
-  // The cells `box` covers, clamped to the grid (a box outside it touches no fixture).
+  // The cells a box covers (with the margin), clamped to the grid (a box outside it touches no fixture).
+  struct Span {
+    int x0, x1, y0, y1;
+  };
+  [[nodiscard]] Span SpanOf(const b2AABB& box) const {
+    return {std::max(Column(box.lowerBound.x - kMargin), 0),
+            std::min(Column(box.upperBound.x + kMargin), columns_ - 1),
+            std::max(Row(box.lowerBound.y - kMargin), 0),
+            std::min(Row(box.upperBound.y + kMargin), rows_ - 1)};
+  }
   template <class Visit>
-  void ForCells(const b2AABB& box, Visit&& visit) const {
-    const int x0 = std::max(Column(box.lowerBound.x - kMargin), 0);
-    const int x1 = std::min(Column(box.upperBound.x + kMargin), columns_ - 1);
-    const int y0 = std::max(Row(box.lowerBound.y - kMargin), 0);
-    const int y1 = std::min(Row(box.upperBound.y + kMargin), rows_ - 1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+  void ForCells(const Span& span, Visit&& visit) const {
+    for (int y = span.y0; y <= span.y1; ++y)
+      for (int x = span.x0; x <= span.x1; ++x) visit(y * columns_ + x);
   }
 
   std::vector<Item> items_;
   std::vector<int> cellStart_;
   std::vector<int> entries_;  // indices into items_, cell by cell
   std::vector<int> next_;     // kept, so that a rebuild does not allocate
+  std::vector<Span> spans_;   // of items_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
@@ -420,6 +432,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
   body.body_ = world_->CreateBody(&def);
   body.syncedPosition_ = position;
+  body.syncedRotation_ = transform.Rotation();
   body.syncedYaw_ = yaw;
   ApplyMass(body);
   // Colliders beneath may belong to it now.
@@ -589,12 +602,14 @@ void PhysicsWorld::SyncBodiesBefore(float seconds) {
     b2Body& b = *body->body_;
     const Transform& transform = body->GetTransform();
     const Vector3 position = transform.Position();
-    const float yaw = transform.Yaw();
+    const Quaternion rotation = transform.Rotation();
+    const float yaw = rotation == body->syncedRotation_ ? body->syncedYaw_ : transform.Yaw();
     if (position.x != body->syncedPosition_.x || position.z != body->syncedPosition_.z ||
         yaw != body->syncedYaw_) {
       b.SetTransform({position.x, position.z}, AngleOfYaw(yaw));
     }
     body->syncedPosition_ = position;
+    body->syncedRotation_ = rotation;
     body->syncedYaw_ = yaw;
     if (seconds <= 0.0f) continue;  // forces and moves wait for a step that moves
 
@@ -686,7 +701,10 @@ void PhysicsWorld::SyncBodiesAfter() {
     if (!changed) continue;
     // Read back, so that the next step tells our own write from someone else's.
     body->syncedPosition_ = transform.Position();
-    body->syncedYaw_ = transform.Yaw();
+    if (const Quaternion rotation = transform.Rotation(); rotation != body->syncedRotation_) {
+      body->syncedRotation_ = rotation;
+      body->syncedYaw_ = transform.Yaw();
+    }
   }
 }
 

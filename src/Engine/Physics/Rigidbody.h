@@ -104,8 +104,10 @@ class Rigidbody final : public Component {
   Common::Vector2 pendingVelocityChange_{0.0f};  // units per second, applied at once
   Common::Vector2 pendingAcceleration_{0.0f};    // units per second squared, over the step
   std::optional<Common::Vector2> moveTarget_;
-  // What the last step left, to tell a transform moved by others since.
+  // What the last step left, to tell a transform moved by others since. The yaw is that of the
+  // rotation, kept so that an unturned body skips working it out again.
   Common::Vector3 syncedPosition_{0.0f};
+  Common::Quaternion syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   float syncedYaw_ = 0.0f;
   Common::Vector2 velocityBeforeMove_{0.0f};
   bool moved_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
+
 #include "PhysicsFixture.h"
 
 namespace TW::RH::Engine::Physics::Tests {
@@ -128,6 +130,39 @@ TEST_F(PhysicsTest, TransformsTeleportBodiesAndBodiesWriteBackTheirTransforms) {
   EXPECT_FALSE(Physics().Raycast({18.5f, 0.5f, -5}, {0, 0, 1}, hit, 10.0f))
       << "turned along z it is out of the way";
   EXPECT_TRUE(Physics().Raycast({20, 0.5f, -5}, {0, 0, 1}, hit, 10.0f));
+}
+
+// A body follows its world heading: its own turns, its parent's, and what its spin writes back, which a
+// later move of the transform alone must not undo.
+TEST_F(PhysicsTest, BodiesFollowTheHeadingTheirTransformsHaveInTheWorld) {
+  GameObject& carrier = Object("carrier", {20, 0, 0});
+  GameObject& plank = Object("plank", {20, 0, 0});
+  plank.GetTransform().SetParent(&carrier.GetTransform());
+  plank.AddComponent<BoxCollider>().SetSize({4, 1, 0.2f});
+  plank.AddComponent<Rigidbody>().SetIsKinematic(true);
+  RaycastHit hit;
+  loop.Step();
+  ASSERT_TRUE(Physics().Raycast({18.5f, 0.5f, -5}, {0, 0, 1}, hit, 10.0f));
+  carrier.GetTransform().SetEulerAngles({0, 90, 0});
+  loop.Step();
+  EXPECT_FALSE(Physics().Raycast({18.5f, 0.5f, -5}, {0, 0, 1}, hit, 10.0f))
+      << "the carrier's turn turned the plank along z";
+  EXPECT_TRUE(Physics().Raycast({20, 0.5f, -5}, {0, 0, 1}, hit, 10.0f));
+
+  GameObject& wheel = Object("wheel", {-20, 0, 0});
+  wheel.AddComponent<BoxCollider>().SetSize({4, 1, 0.2f});
+  Rigidbody& spinner = wheel.AddComponent<Rigidbody>();
+  spinner.SetFreezeRotation(false);
+  spinner.SetAngularDrag(0.0f);
+  spinner.SetAngularVelocity({0, glm::two_pi<float>(), 0});
+  loop.Step(15);  // a quarter turn
+  EXPECT_NEAR(wheel.GetTransform().Yaw(), 90.0f, 0.5f);
+  wheel.GetTransform().SetPosition({-30, 0, 0});
+  loop.Step();
+  EXPECT_NEAR(wheel.GetTransform().Position().x, -30.0f, 1e-4f);
+  EXPECT_NEAR(wheel.GetTransform().Yaw(), 96.0f, 0.5f) << "moved, it keeps its heading and its spin";
+  EXPECT_TRUE(Physics().Raycast({-30, 0.5f, -5}, {0, 0, 1}, hit, 10.0f));
+  EXPECT_FALSE(Physics().Raycast({-31.5f, 0.5f, -5}, {0, 0, 1}, hit, 10.0f));
 }
 
 TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBodyAndTurnStaticWhenTheBodyGoes) {
