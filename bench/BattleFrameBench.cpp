@@ -295,8 +295,11 @@ struct Battle {
 void BattleFrame(benchmark::State& state) {
   const BattleBench::Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   Battle battle(size);
-  // A second of play first: projectiles spread over the arena, the effect pool full.
-  battle.loop.Step(60);
+  // Eleven seconds of play first: projectiles spread over the arena, the effect pool full, and the pool's
+  // first idle sweep run (its task and the scheduler's first wait are allocated once, then reused).
+  constexpr int kWarmUpFrames =
+      static_cast<int>((EE::EnvironmentEffectMetaController::PoolTable::kSweepPeriodSeconds + 1.0) * 60.0);
+  battle.loop.Step(kWarmUpFrames);
   shares = {};
   const int64_t allocationsBefore = allocations;
   int64_t frames = 0;
