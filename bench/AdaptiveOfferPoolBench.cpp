@@ -25,7 +25,7 @@ using TW::RH::CommonModules::CompareType;
 using TW::RH::Bench::NoSaves;
 
 constexpr int kPools = 50;
-constexpr int kRows = 5;
+constexpr int kOfferRows = 5;
 
 std::shared_ptr<const AdaptiveRVDataContainer> Pools() {
   auto data = std::make_shared<AdaptiveRVDataContainer>();
@@ -33,7 +33,7 @@ std::shared_ptr<const AdaptiveRVDataContainer> Pools() {
   for (int p = 0; p < kPools; ++p) {
     const std::string id = "pool_" + std::to_string(p);
     std::vector<AdaptiveRVConditions> rows;
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kOfferRows; ++r) {
       AdaptiveRVConditions row;
       row.id = id;
       row.ActionType = r % 2 == 0 ? ActionType::PlayerLevel : ActionType::Ignored;

@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kEvents = 100000;
 
-struct Bench {
-  explicit Bench(const fs::path& folder) {
+struct AnalyticsRig {
+  explicit AnalyticsRig(const fs::path& folder) {
     loop.AddService(scheduler);
     // As in the game outside its editor: only errors reach the log.
     log.SetFilter(Engine::LogType::Error);
@@ -65,7 +65,7 @@ fs::path Folder() {
   return folder;
 }
 
-void Send(Bench& bench) {
+void Send(AnalyticsRig& bench) {
   const ScenicLogic::Analytics::AnalyticsParams params{
       {"source", "enemy_bat"}, {"amount", "12"}, {"current_balance", "1,250"}, {"account_level", "3"},
       {"date", "12/29/2026 05:00:00"}};
@@ -77,7 +77,7 @@ void BM_HundredThousandEventsOnTheMainThread(benchmark::State& state) {
   const fs::path folder = Folder();
   for (auto _ : state) {
     state.PauseTiming();
-    auto bench = std::make_unique<Bench>(folder);
+    auto bench = std::make_unique<AnalyticsRig>(folder);
     state.ResumeTiming();
     Send(*bench);
     state.PauseTiming();
@@ -93,7 +93,7 @@ void BM_HundredThousandEventsFlushedToDisk(benchmark::State& state) {
   const fs::path folder = Folder();
   for (auto _ : state) {
     state.PauseTiming();
-    auto bench = std::make_unique<Bench>(folder);
+    auto bench = std::make_unique<AnalyticsRig>(folder);
     state.ResumeTiming();
     Send(*bench);
     bench->analytics->Sinks().Flush();

@@ -24,12 +24,12 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 using TW::RH::Bench::NoSaves;
 
-constexpr int64_t kNow = 1'767'258'000'000;
+constexpr int64_t kBadgeNow = 1'767'258'000'000;
 constexpr int kBadges = 500;
 
 void BadgeManagerTick(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
-  source->LockTime(kNow);
+  source->LockTime(kBadgeNow);
   auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
                                                              nullptr);
   auto manager = std::make_shared<TamberWorks::NotificationsManager>(std::make_shared<NoSaves>(), nullptr,
@@ -47,16 +47,16 @@ void BadgeManagerTick(benchmark::State& state) {
     attached.IncrementCounter();
   }
   if (manager->DisabledNotifications().size() != kBadges) state.SkipWithError("not every badge is in cooldown");
-  for (auto _ : state) manager->Tick(CL::TimeManagement::Timestamp(kNow));
+  for (auto _ : state) manager->Tick(CL::TimeManagement::Timestamp(kBadgeNow));
 }
 BENCHMARK(BadgeManagerTick);
 
 void ScanOfEveryDueTime(benchmark::State& state) {
   std::vector<int64_t> due(kBadges);
-  for (int i = 0; i < kBadges; ++i) due[i] = kNow + 600'000 + i;
+  for (int i = 0; i < kBadges; ++i) due[i] = kBadgeNow + 600'000 + i;
   for (auto _ : state) {
     int come = 0;
-    for (const int64_t at : due) come += at <= kNow ? 1 : 0;
+    for (const int64_t at : due) come += at <= kBadgeNow ? 1 : 0;
     benchmark::DoNotOptimize(come);
   }
 }

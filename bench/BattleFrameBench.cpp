@@ -55,7 +55,7 @@ using Clock = std::chrono::steady_clock;
 using BattleBench::CountingApplier;
 using BattleBench::CountingReceiver;
 
-constexpr float kSpeed = 20.0f;
+constexpr float kShotSpeed = 20.0f;
 
 // Nanoseconds spent in each part, summed over the measured frames.
 struct Shares {
@@ -145,7 +145,7 @@ class TimedService final : public Engine::IFrameService {
 };
 
 // Keeps `effects` strikes in play: each frame it places as many as ended.
-class Director final : public Engine::Component {
+class BattleDirector final : public Engine::Component {
  public:
   void Update() override {
     const auto start = Clock::now();
@@ -224,7 +224,7 @@ struct Battle {
         owner.Token());
     spawner = &world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();
     spawner->Initialize(pools, nullptr, nullptr);
-    director = &world.CreateGameObject("[Director]").AddComponent<Director>();
+    director = &world.CreateGameObject("[Director]").AddComponent<BattleDirector>();
     director->spawner = spawner;
     director->effects = static_cast<size_t>(size.Effects());
   }
@@ -238,7 +238,7 @@ struct Battle {
   // Every projectile bounces off the walls for ever and passes through the enemies it damages.
   void Fire() {
     asset->Asset = "Bolt";
-    asset->Speed = kSpeed;
+    asset->Speed = kShotSpeed;
     asset->IgnoreEnemy = true;
     asset->Lifetime = 1e9f;
     weapon->IsBouncing = true;
@@ -283,7 +283,7 @@ struct Battle {
   Engine::Tasks::CancellationSource owner;
   std::shared_ptr<EE::EnvironmentEffectMetaController::PoolTable> pools;
   EE::EnvironmentEffectMetaController* spawner = nullptr;
-  Director* director = nullptr;
+  BattleDirector* director = nullptr;
 };
 
 // The measured frame, apart from the warm-up's, so that a profiler can be told to count it alone

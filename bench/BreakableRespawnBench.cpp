@@ -24,12 +24,12 @@ namespace CL = TW::RH::CoreLogic;
 
 using TW::RH::Bench::NoSaves;
 
-constexpr int64_t kNow = 1'767'258'000'000;
+constexpr int64_t kRespawnNow = 1'767'258'000'000;
 constexpr int kStanding = 400;
 constexpr int kCooling = 50;
 constexpr int kAbsent = 50;
 
-const CL::Common::Definitions& Document() {
+const CL::Common::Definitions& BreakableDocument() {
   static const auto document = CL::Common::Definitions::FromJson(
       R"({"container":[{"$type":"CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer","itemsDataMap":[
           {"id":"crate","crystals":12,"coolDown":600,"dropLoot":{"material_iron":"0.5|1"}},
@@ -39,13 +39,13 @@ const CL::Common::Definitions& Document() {
 
 void RespawnTick(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
-  source->LockTime(kNow);
+  source->LockTime(kRespawnNow);
   auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
                                                              nullptr);
   const std::weak_ptr<CL::Container::IServiceProvider> none;
   auto owned = std::make_shared<CL::BreakableObjects::BreakableObjectManager>(
       std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(),
-      Document().Find<CL::BreakableObjects::Data::BreakableObjectsDataContainer>(),
+      BreakableDocument().Find<CL::BreakableObjects::Data::BreakableObjectsDataContainer>(),
       CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(none), time,
       CL::Container::LazyDependency<CL::Loot::LootSystem>(none));
   auto& manager = *owned;
@@ -58,12 +58,12 @@ void RespawnTick(benchmark::State& state) {
     if (i < kStanding + kCooling) manager.FixObject(id);
     // The cooling ones broke a minute ago.
     if (i >= kStanding && i < kStanding + kCooling) {
-      source->LockTime(kNow - 60'000);
+      source->LockTime(kRespawnNow - 60'000);
       (void)manager.BreakObject(id, "none");
-      source->LockTime(kNow);
+      source->LockTime(kRespawnNow);
     }
   }
-  const CL::TimeManagement::Timestamp now(kNow);
+  const CL::TimeManagement::Timestamp now(kRespawnNow);
   for (auto _ : state) {
     manager.Tick(now);
     benchmark::ClobberMemory();
@@ -79,12 +79,12 @@ void PlainDueTimes(benchmark::State& state) {
   };
   std::vector<Entry> entries;
   for (int i = 0; i < kStanding + kCooling + kAbsent; ++i)
-    entries.push_back({i < kStanding, i < kStanding + kCooling ? kNow + 240'000 : 0});
+    entries.push_back({i < kStanding, i < kStanding + kCooling ? kRespawnNow + 240'000 : 0});
   std::vector<std::string> ids(entries.size(), std::string(40, 'x'));
   int64_t heard = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < entries.size(); ++i)
-      if (!entries[i].standing && entries[i].due <= kNow) heard += static_cast<int64_t>(ids[i].size() > 0);
+      if (!entries[i].standing && entries[i].due <= kRespawnNow) heard += static_cast<int64_t>(ids[i].size() > 0);
     benchmark::DoNotOptimize(heard);
   }
 }

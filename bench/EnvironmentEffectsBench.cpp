@@ -33,7 +33,7 @@ constexpr int kFrames = 10000;
 constexpr int kWarmUpFrames = 1200;
 
 // Keeps kActive strikes in play: each frame it places as many as ended.
-class Director final : public Engine::Component {
+class EffectsDirector final : public Engine::Component {
  public:
   void Update() override {
     const size_t active = spawner->ActiveEffectCount();
@@ -68,7 +68,7 @@ void ActiveEffects100(benchmark::State& state) {
         owner.Token());
     auto& spawner = world.CreateGameObject("[Effects]").AddComponent<EE::EnvironmentEffectMetaController>();
     spawner.Initialize(pools, nullptr, nullptr);
-    world.CreateGameObject("[Director]").AddComponent<Director>().spawner = &spawner;
+    world.CreateGameObject("[Director]").AddComponent<EffectsDirector>().spawner = &spawner;
     // Warm up until the pools, lists and free frames hold what a steady frame needs: past the pools'
     // first sweep (10 s), and long enough for the number in flight to reach its peak.
     loop.Step(kWarmUpFrames);

@@ -26,11 +26,11 @@ namespace CL = TW::RH::CoreLogic;
 
 using TW::RH::Bench::NoSaves;
 
-constexpr int64_t kNow = 1'767'258'000'000;
+constexpr int64_t kLeaderboardNow = 1'767'258'000'000;
 constexpr int64_t kThreeDays = 259'200'000;
 constexpr int kPlayers = 1000;
 
-const CL::Common::Definitions& Document() {
+const CL::Common::Definitions& LeaderboardDocument() {
   static const auto document = [] {
     std::string players;
     for (int i = 0; i < kPlayers; ++i) {
@@ -56,11 +56,11 @@ void LeaderboardUpdate(benchmark::State& state) {
                                                              nullptr);
   auto board = std::make_shared<CL::FakeMultiplayer::FakeLeaderboardManager>(
       std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(),
-      Document().Find<CL::FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
+      LeaderboardDocument().Find<CL::FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
       std::make_shared<TW::RH::Common::SystemRandom>(11));
-  source->LockTime(kNow);
+  source->LockTime(kLeaderboardNow);
   board->Setup();
-  int64_t at = kNow;
+  int64_t at = kLeaderboardNow;
   for (auto _ : state) {
     at += kThreeDays;
     source->LockTime(at);

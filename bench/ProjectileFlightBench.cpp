@@ -40,7 +40,7 @@ using Layers = TW::RH::ScenicLogic::Common::Layers;
 using BattleBench::CountingApplier;
 using BattleBench::CountingReceiver;
 
-constexpr float kSpeed = 20.0f;
+constexpr float kFlightSpeed = 20.0f;
 
 class Character final : public Engine::Component,
                         public TW::RH::ScenicLogic::Battle::Characters::ICharacterController {
@@ -56,8 +56,8 @@ class Character final : public Engine::Component,
   CountingReceiver receiver;
 };
 
-struct Arena {
-  explicit Arena(BattleBench::Size battleSize) : size(battleSize) {
+struct FlightArena {
+  explicit FlightArena(BattleBench::Size battleSize) : size(battleSize) {
     Physics::PhysicsSettings settings;
     for (const auto& [index, name] :
          {std::pair{8, "Player"}, std::pair{9, "Enemy"}, std::pair{12, "Obstacle"}, std::pair{13, "Frame"},
@@ -87,12 +87,12 @@ struct Arena {
     // Queries meet the colliders from here on.
     world.GetPhysics().Step(0.0f);
   }
-  ~Arena() { world.Shutdown(); }
+  ~FlightArena() { world.Shutdown(); }
 
   // Every projectile bounces off the walls for ever and passes through the enemies it damages.
   void Fire(float radius) {
     asset->Asset = "Bolt";
-    asset->Speed = kSpeed;
+    asset->Speed = kFlightSpeed;
     asset->IgnoreEnemy = true;
     asset->Lifetime = 1e9f;
     weapon->IsBouncing = true;
@@ -152,7 +152,7 @@ BattleBench::Size SizeOf(const benchmark::State& state) {
 
 void ManagerStep(benchmark::State& state) {
   const BattleBench::Size size = SizeOf(state);
-  Arena arena(size);
+  FlightArena arena(size);
   arena.Fire(static_cast<float>(state.range(2)) / 10.0f);
   // A second of flight first, so that the run measures projectiles spread over the arena.
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
@@ -181,9 +181,9 @@ BENCHMARK(ManagerStep)
     ->Unit(benchmark::kMicrosecond);
 
 // The rays of one step alone, apart like the step above; how many met an enemy.
-[[gnu::noinline]] int64_t MeasuredRays(Arena& arena) {
+[[gnu::noinline]] int64_t MeasuredRays(FlightArena& arena) {
   Physics::PhysicsWorld& physics = arena.world.GetPhysics();
-  const float length = kSpeed * arena.world.GetTime().FixedDeltaTime();
+  const float length = kFlightSpeed * arena.world.GetTime().FixedDeltaTime();
   const uint32_t mask = Layers::EnemyMask();
   int64_t hits = 0;
   for (const Sh::ProjectileController* projectile : arena.manager->AllProjectiles()) {
@@ -197,7 +197,7 @@ BENCHMARK(ManagerStep)
 // The same projectiles' rays alone (one per projectile, one base-speed step long), nothing moved.
 void RaysOnly(benchmark::State& state) {
   const BattleBench::Size size = SizeOf(state);
-  Arena arena(size);
+  FlightArena arena(size);
   arena.Fire(0.0f);
   for (int i = 0; i < 60; ++i) arena.manager->FixedUpdate();
   int64_t hits = 0;

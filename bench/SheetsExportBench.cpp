@@ -24,7 +24,7 @@ namespace ExportLib = TW::RH::ExportLib;
 namespace {
 
 constexpr int kSheets = 20;
-constexpr int kRows = 10'000;
+constexpr int kSheetRows = 10'000;
 
 std::vector<std::string> gNames;
 
@@ -56,7 +56,7 @@ const std::string& WorkbookBytes() {
         ExportLib::ColumnType::Text};
     for (int s = 0; s < kSheets; ++s) {
       ExportLib::TypedTable table{"Offers" + std::to_string(s), columns, types, {}};
-      for (int r = 0; r < kRows; ++r) {
+      for (int r = 0; r < kSheetRows; ++r) {
         const std::string id = "offer_" + std::to_string(s) + "_" + std::to_string(r);
         table.rows.push_back({ExportLib::CellValue::Text(id), ExportLib::CellValue::Text("store." + id),
                               ExportLib::CellValue::Text("4,99"), ExportLib::CellValue::Text(std::to_string(r)),
@@ -95,7 +95,7 @@ void WholeExport(benchmark::State& state) {
     const auto collections = exporter.GetDefCollections(ExportLib::ReadWorkbook(bytes));
     const std::string json = ExportLib::Exporters::WriteCollections(collections);
     benchmark::DoNotOptimize(json.size());
-    state.counters["records"] = static_cast<double>(collections.size() * kRows);
+    state.counters["records"] = static_cast<double>(collections.size() * kSheetRows);
   }
 }
 

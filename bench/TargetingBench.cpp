@@ -34,8 +34,8 @@ struct Enemy {
   [[nodiscard]] Engine::Transform& Transform() const { return object->GetTransform(); }
 };
 
-struct Arena {
-  Arena() {
+struct TargetingArena {
+  TargetingArena() {
     world.Layers().SetName(kEnemyLayer, "Enemy");
     world.Layers().SetName(kObstacleLayer, "Obstacle");
     Layers::Use(world.Layers());
@@ -68,7 +68,7 @@ struct Arena {
 };
 
 void BM_TargetQueriesOfOneFrame(benchmark::State& state) {
-  Arena arena;
+  TargetingArena arena;
   TamberWorks::BasicEnemyTargetSelector<Enemy> selector(arena.world.GetPhysics(), arena.world.GetTime());
   Engine::Timers::TimerService timers(arena.world.GetTime());
   TW::RH::Common::Reactive::Disposable attackTimer;

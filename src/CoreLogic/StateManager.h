@@ -16,7 +16,7 @@ namespace TW::RH::CoreLogic {
 
 // A manager with a source file of its own declares `extern template class StateManager<...>;` after its
 // class and defines it in that file, so the record's read and write code is compiled there once instead
-// of in every file that constructs the manager.
+// of in every file that constructs the manager; the record's `JsonState` is declared and defined beside it.
 template <StateLoading::StateRecord T>
 class StateManager : public Manager, public ISetup {
  public:

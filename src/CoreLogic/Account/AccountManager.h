@@ -107,3 +107,4 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
 }  // namespace TW::RH::CoreLogic::Account
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;

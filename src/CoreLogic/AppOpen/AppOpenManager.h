@@ -83,3 +83,4 @@ class AppOpenManager final : public StateManager<AppOpenManagerState> {
 }  // namespace TW::RH::CoreLogic::AppOpen
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;

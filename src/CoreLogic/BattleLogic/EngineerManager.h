@@ -98,3 +98,4 @@ class EngineerManager final : public StateManager<EngineerState> {
 }  // namespace TW::RH::CoreLogic::BattleLogic
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;

@@ -133,3 +133,4 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
 }  // namespace TW::RH::CoreLogic::Chapters
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;

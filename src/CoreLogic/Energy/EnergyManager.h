@@ -116,3 +116,4 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
 }  // namespace TW::RH::CoreLogic::Energy
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;

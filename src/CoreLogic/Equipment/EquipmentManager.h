@@ -227,3 +227,4 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
 }  // namespace TW::RH::CoreLogic::Equipment
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;

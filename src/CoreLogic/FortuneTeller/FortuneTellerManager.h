@@ -71,3 +71,4 @@ class FortuneTellerManager final : public StateManager<FortuneTellerState> {
 }  // namespace TW::RH::CoreLogic::FortuneTeller
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;

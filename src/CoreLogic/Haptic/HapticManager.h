@@ -54,3 +54,4 @@ class HapticManager final : public StateManager<HapticManagerState> {
 }  // namespace TW::RH::CoreLogic::Haptic
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Haptic::HapticManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Haptic::HapticManager::SavedRecord>;

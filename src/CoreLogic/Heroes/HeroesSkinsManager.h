@@ -108,3 +108,4 @@ class HeroesSkinsManager final : public StateManager<HeroesSkinsManagerStates>, 
 }  // namespace TW::RH::CoreLogic::Heroes
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;

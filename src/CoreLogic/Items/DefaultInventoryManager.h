@@ -66,3 +66,4 @@ class DefaultInventoryManager final : public StateManager<DefaultInventoryState>
 }  // namespace TW::RH::CoreLogic::Items
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;

@@ -55,3 +55,4 @@ class FreeResurrectionManager final : public StateManager<FreeResurrectionState>
 }  // namespace TW::RH::CoreLogic::Items
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::FreeResurrectionManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::FreeResurrectionManager::SavedRecord>;

@@ -45,3 +45,4 @@ class LicenseManager final : public StateManager<LicenseState> {
 }  // namespace TW::RH::CoreLogic::License
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::License::LicenseManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::License::LicenseManager::SavedRecord>;

@@ -81,3 +81,4 @@ class MergeOfferManager final : public StateManager<MergeOfferManagerState> {
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;

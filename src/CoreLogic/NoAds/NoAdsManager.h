@@ -69,3 +69,4 @@ class NoAdsManager final : public StateManager<NoAdsManagerState> {
 }  // namespace TW::RH::CoreLogic::NoAds
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;

@@ -47,3 +47,4 @@ class QuickSaveManager final : public StateManager<QuickSaveManagerState> {
 }  // namespace TW::RH::CoreLogic::QuickSave
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::QuickSave::QuickSaveManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::QuickSave::QuickSaveManager::SavedRecord>;

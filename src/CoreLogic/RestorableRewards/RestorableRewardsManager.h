@@ -87,3 +87,4 @@ class RestorableRewardsManager final : public StateManager<RestorableRewardsMana
 }  // namespace TW::RH::CoreLogic::RestorableRewards
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;

@@ -95,3 +95,4 @@ class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> 
 }  // namespace TW::RH::CoreLogic::ReturnReward
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;

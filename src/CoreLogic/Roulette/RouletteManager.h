@@ -103,3 +103,4 @@ class RouletteManager final : public StateManager<RouletteState> {
 }  // namespace TW::RH::CoreLogic::Roulette
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;

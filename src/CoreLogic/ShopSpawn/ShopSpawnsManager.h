@@ -101,3 +101,4 @@ class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
 }  // namespace TW::RH::CoreLogic::ShopSpawn
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;

@@ -154,3 +154,4 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;

@@ -16,7 +16,9 @@
 //   #include "CoreLogic/StateLoading/JsonStateCode.h"
 //   template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Haptic::HapticManagerState>;
 //
-// so that every file that includes the record does not instantiate it again.
+// and a manager's header declares it beside its own (`extern template class ...JsonState<...>;` after the
+// `StateManager` one), so that no other file that sees this code, a batch of files among them, instantiates
+// it again.
 #pragma once
 
 #include <string>

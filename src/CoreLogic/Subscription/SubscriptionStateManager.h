@@ -107,3 +107,4 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
 }  // namespace TW::RH::CoreLogic::Subscription
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;

@@ -105,3 +105,4 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
 }  // namespace TW::RH::CoreLogic::Talents
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;

@@ -50,3 +50,4 @@ class UserIpManager final : public StateManager<UserIpManagerState> {
 }  // namespace TW::RH::CoreLogic::UserIP
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::UserIP::UserIpManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::UserIP::UserIpManager::SavedRecord>;

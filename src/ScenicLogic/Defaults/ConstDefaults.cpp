@@ -28,7 +28,7 @@ ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
   return levels;
 }
 
-Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> ConstDefaults::Throttle::Clicks(
+TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> ConstDefaults::Throttle::Clicks(
     TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> clicks, const Engine::Time& time) {
   return Engine::Reactive::ThrottleFirst(std::move(clicks), Click, Engine::Tasks::TimeKind::Real, time);
 }
@@ -47,7 +47,7 @@ std::string_view ConstDefaults::Settings::GetQualitySettingKey(Quality::QualityS
   return {};
 }
 
-Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> ConstDefaults::Controls::ClickBackButton(
+TW::RH::Common::Reactive::Observable<TW::RH::Common::Reactive::Unit> ConstDefaults::Controls::ClickBackButton(
     Engine::Ui::EventSystem& events) {
   // The event system lets one back press through per frame, and the window back-end sends a press only
   // when the key goes down (not its repeats).

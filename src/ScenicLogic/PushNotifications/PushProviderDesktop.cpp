@@ -107,7 +107,7 @@ void PushProviderDesktop::Write() const {
     text += '\n';
   }
   try {
-    Common::Files::WriteFileAtomically(file_, text);
+    TW::RH::Common::Files::WriteFileAtomically(file_, text);
   } catch (const std::exception& e) {
     if (log_) log_->Warning(fmt::format("The notification plan cannot be written to {}: {}", file_.string(), e.what()));
   }

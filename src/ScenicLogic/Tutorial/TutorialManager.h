@@ -162,3 +162,4 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
 }  // namespace TW::RH::ScenicLogic::Tutorial
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::ScenicLogic::Tutorial::TutorialState>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Tutorial::TutorialState>;

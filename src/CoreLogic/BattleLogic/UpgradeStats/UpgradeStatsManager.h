@@ -129,3 +129,4 @@ class UpgradeShopManager final : public Manager {
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;

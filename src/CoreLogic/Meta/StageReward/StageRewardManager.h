@@ -73,3 +73,4 @@ class StageRewardManager final : public StateManager<StageRewardState> {
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;

@@ -108,3 +108,4 @@ class TimeRewardManager final : public StateManager<TimeRewardState> {
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward
 
 extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::TimeReward::TimeRewardManager::SavedRecord>;
+extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::TimeReward::TimeRewardManager::SavedRecord>;
