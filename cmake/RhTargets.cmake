@@ -33,11 +33,15 @@ function(rh_compile_fast target headers batch)
       set(batch ${RH_UNITY_BATCH})
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    # GCC takes a batched source for a header and warns of file-local types (coroutine frames among them)
-    # inside its classes; the header check still warns of them in real headers.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
+    rh_batch_warnings(${target})
+  endif()
+endfunction()
+
+# rh_batch_warnings(<target>): GCC takes a batched source for a header and warns of file-local types
+# (coroutine frames among them) inside its classes; the header check still warns of them in real headers.
+function(rh_batch_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 
