@@ -16,6 +16,7 @@
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 
 namespace {
 

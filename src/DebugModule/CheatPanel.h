@@ -22,13 +22,12 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/BattleLogic/NpcManagement/NpcType.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
-#include "DebugModule/ISaveCheatsSettings.h"
+#include "DebugModule/CheatPanelServices.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::Project::Scripts::Debug {
@@ -141,10 +140,7 @@ class DebugStatsInfo {
 // The device's memory in megabytes, written at once when switched on and every 5 s of real time after.
 class DebugRamShower {
  public:
-  struct Reading {
-    float availableMb = 0.0f;
-    float totalMb = 0.0f;
-  };
+  using Reading = MemoryReading;
   static constexpr float kPeriodSeconds = 5.0f;
   explicit DebugRamShower(std::function<Reading()> read) : read_(std::move(read)) {}
   // Restarts the readout: the text is written now.
@@ -172,35 +168,6 @@ struct HesoyamAmounts {
 };
 void Hesoyam(CoreLogic::Characters::Progression* track, CoreLogic::Currency::CurrencyManager* currency,
              const HesoyamAmounts& amounts);
-
-// The managers the pages act on; each may be missing, and its page then does nothing.
-struct CheatPanelServices {
-  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency;
-  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle;
-  std::shared_ptr<CoreLogic::Account::AccountManager> account;
-  std::shared_ptr<CoreLogic::TimeManagement::TimeTool> timeTool;
-  std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilities;
-  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory;
-  std::shared_ptr<CoreLogic::Items::ItemsManager> items;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shop;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters;
-  std::shared_ptr<CoreLogic::Talents::TalentManager> talents;
-  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisement;
-  std::shared_ptr<CoreLogic::GameModes::MobsWave::MobsWavesManager> mobsWaves;
-  // The save switches of the next start.
-  std::shared_ptr<ISaveCheatsSettings> saveSwitches;
-  // Copies every save to its backup.
-  std::function<void()> saveBackup;
-  // Starts the chapter just selected: the tutorial goes off and the interface's input is blocked, the
-  // chapter loads behind the loading screen, and the input comes back once it stands.
-  std::function<void()> startChapterRequest;
-  // Calls an offering character onto the stage (the characters live with the interface).
-  std::function<void(CoreLogic::BattleLogic::NpcManagement::NpcType)> callNpc;
-  // Marks a tutorial step done (the tutorial lives with the interface).
-  std::function<void(const std::string&)> completeTutorialStep;
-  std::function<DebugRamShower::Reading()> readMemory;
-  Engine::Log* log = nullptr;
-};
 
 // The pages: each turns one input of the developer into one call of a manager or a cheat hook. Texts are
 // the pages' input fields as typed; a text that does not parse does nothing and is logged.

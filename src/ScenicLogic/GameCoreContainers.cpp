@@ -21,6 +21,7 @@
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
 #include "CoreLogic/Offer/OfferManager.h"

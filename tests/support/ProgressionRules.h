@@ -20,6 +20,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"

@@ -4,6 +4,7 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 

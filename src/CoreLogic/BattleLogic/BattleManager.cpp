@@ -13,6 +13,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"

@@ -9,6 +9,7 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Tasks/TaskType.h"
 

@@ -1,15 +1,28 @@
 // Serves the main blocks of the definitions document to the rest of the game: the common tables, the
 // product catalogue, and the special packs, adaptive rewarded-ad and location map blocks.
+// The blocks are only named here: most of the game that holds this manager reads one block or none, and
+// the blocks' headers hold most of the game's records.
 #pragma once
 
 #include <memory>
 
-#include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
-#include "CoreLogic/Data/IapDataContainer.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/Manager.h"
-#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+
+namespace TW::RH::CoreLogic::AdaptiveRV::Data {
+struct AdaptiveRVDataContainer;
+}
+namespace TW::RH::CoreLogic::Data {
+class IapDataContainer;
+}
+namespace TW::RH::CoreLogic::Defaults::Data {
+class CommonData;
+}
+namespace TW::RH::CoreLogic::LocationMap {
+struct LocationMapDataContainer;
+}
+namespace TW::RH::CoreLogic::ShopSpawn::Data {
+struct SpecialPacksDataContainer;
+}
 
 namespace TW::RH::CoreLogic::Defaults {
 

@@ -11,6 +11,7 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"

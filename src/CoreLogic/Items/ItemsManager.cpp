@@ -7,6 +7,7 @@
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/SharedTime.h"

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"

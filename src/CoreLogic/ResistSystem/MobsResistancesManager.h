@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/MobsTagsData.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Manager.h"
 #include "CoreLogic/ResistSystem/MobsResistsParams.h"

@@ -8,6 +8,7 @@
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/ShopSpawn/Events/ShopSpawnEvents.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"

@@ -10,6 +10,7 @@
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 
 namespace TamberWorks {
 

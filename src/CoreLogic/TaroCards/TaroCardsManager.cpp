@@ -7,6 +7,7 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
 
 namespace TW::RH::CoreLogic::TaroCards {

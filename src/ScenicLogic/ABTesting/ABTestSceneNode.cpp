@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/GameObject.h"
 

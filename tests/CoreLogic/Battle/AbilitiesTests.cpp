@@ -11,6 +11,7 @@
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreLogicManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Battle {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BattleTestBed.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/ILog.h"
 #include "CoreLogic/ResistSystem/BossEncounterReport.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"

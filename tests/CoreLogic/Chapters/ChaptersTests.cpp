@@ -15,6 +15,7 @@
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
 

@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 #include "TestPaths.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ProgressionWorld.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests {

@@ -7,6 +7,8 @@
 
 #include "StoreWorld.h"
 
+#include "CoreLogic/Data/IapDataContainer.h"
+
 namespace TW::RH::Tests::Store {
 namespace {
 

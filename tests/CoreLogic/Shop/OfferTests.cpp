@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "StoreWorld.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
 #include "CoreLogic/RestorableRewards/RestorableRewardsManager.h"

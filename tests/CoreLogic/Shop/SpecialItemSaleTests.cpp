@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"

@@ -11,6 +11,8 @@
 
 #include "StoreWorld.h"
 
+#include "CoreLogic/Data/IapDataContainer.h"
+
 namespace TW::RH::Tests::Store {
 namespace {
 

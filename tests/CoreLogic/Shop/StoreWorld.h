@@ -19,6 +19,7 @@
 #include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"

@@ -10,6 +10,7 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"

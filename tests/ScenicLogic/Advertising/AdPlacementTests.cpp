@@ -14,6 +14,7 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"

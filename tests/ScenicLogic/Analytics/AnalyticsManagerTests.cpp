@@ -16,6 +16,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Canvas.h"

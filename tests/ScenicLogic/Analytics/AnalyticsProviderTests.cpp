@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "AnalyticsFixture.h"
 #include "ScenicLogic/Analytics/AnalyticsProvider.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"

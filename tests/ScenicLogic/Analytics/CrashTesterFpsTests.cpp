@@ -1,6 +1,8 @@
 // Crash forwarding to the AppMetrica stand-in, the tester list, and the frame-rate sampler.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AnalyticsFixture.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Analytics/FPSCounter/AnalyticsFPSCounter.h"

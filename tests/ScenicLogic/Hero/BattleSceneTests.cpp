@@ -6,6 +6,7 @@
 #include "BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "DebugModule/CheatPanel.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "EventRecorder.h"

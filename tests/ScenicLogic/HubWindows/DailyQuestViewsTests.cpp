@@ -13,6 +13,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"

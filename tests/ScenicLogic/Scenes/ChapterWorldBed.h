@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../../CoreLogic/Battle/BattleFakes.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "ScriptedHttpClient.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"

@@ -11,6 +11,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"

@@ -12,6 +12,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"

@@ -13,6 +13,7 @@
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "DebugModule/CheatPanel.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "InterfaceShot.h"

@@ -11,6 +11,7 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"

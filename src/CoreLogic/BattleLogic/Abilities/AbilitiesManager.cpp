@@ -9,6 +9,7 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {

@@ -10,7 +10,6 @@
 
 #include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
 #include "CoreLogic/BattleLogic/Abilities/Effect.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/ISetup.h"
 #include "CoreLogic/Manager.h"

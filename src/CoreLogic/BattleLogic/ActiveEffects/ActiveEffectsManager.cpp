@@ -7,6 +7,7 @@
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {

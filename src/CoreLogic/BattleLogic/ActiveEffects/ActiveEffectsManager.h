@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Manager.h"
 

@@ -8,6 +8,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyChanged.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/QuestEvents.h"

@@ -20,8 +20,8 @@ struct OfferPackData : Shop::Data::StoreEntity {
   std::unordered_map<std::string, int32_t> Parameters{};
   int64_t Time{};
   float Discount{};
-  Offer::OfferType OfferInfoType{};
-  Offer::OfferStatus Status{};
+  CoreLogic::Offer::OfferType OfferInfoType{};
+  CoreLogic::Offer::OfferStatus Status{};
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -31,7 +31,7 @@ struct OfferPackData : Shop::Data::StoreEntity {
         Field("parameters", &OfferPackData::Parameters), Field("time", &OfferPackData::Time),
         Field("discount", &OfferPackData::Discount), Field("offerType", &OfferPackData::OfferInfoType),
         Field("offerClass", &OfferPackData::Status,
-              EnumByName(TW::RH::Common::EnumNameTable<Offer::OfferStatus>::kNames)));
+              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Offer::OfferStatus>::kNames)));
     return fields;
   }
 };

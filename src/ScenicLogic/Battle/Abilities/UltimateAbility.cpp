@@ -6,6 +6,7 @@
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
 

@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
+#include "DebugModule/CheatPanel.h"
 #include "DebugModule/CheatPanelWindow.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -18,6 +19,9 @@
 #include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
+
+BattleUIController::BattleUIController() = default;
+BattleUIController::~BattleUIController() = default;
 
 void BattleUIController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
@@ -61,9 +65,9 @@ void BattleUIController::InjectServices(CoreLogic::Container::IServiceProvider& 
   cheatServices_.log = provider.GetService<Engine::Log>().get();
   cheatServices_.readMemory = [] {
     auto* memory = MemoryManagement::MemoryManagementController::Instance();
-    if (memory == nullptr) return Project::Scripts::Debug::DebugRamShower::Reading{};
-    return Project::Scripts::Debug::DebugRamShower::Reading{memory->GetAvailableRamMemory(false),
-                                                            memory->GetTotalRamMemory()};
+    if (memory == nullptr) return Project::Scripts::Debug::MemoryReading{};
+    return Project::Scripts::Debug::MemoryReading{memory->GetAvailableRamMemory(false),
+                                                  memory->GetTotalRamMemory()};
   };
   cheats_ = true;
 }

@@ -16,7 +16,7 @@
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
-#include "DebugModule/CheatPanel.h"
+#include "DebugModule/CheatPanelServices.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Ui/Canvas.h"
@@ -29,6 +29,10 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 class PlayerController;
+}
+
+namespace TW::RH::Project::Scripts::Debug {
+class CheatPanel;
 }
 
 namespace TW::RH::ScenicLogic::Battle::UI {
@@ -45,6 +49,9 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
                                              Field("debugBattleInfoPrefab", &B::debugBattleInfoPrefab_));
     return fields;
   }
+
+  BattleUIController();
+  ~BattleUIController() override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Resources.h"

@@ -5,6 +5,7 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/LinkOpener.h"
 #include "Engine/Ui/Button.h"

@@ -4,6 +4,7 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
