@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/Json/JsonText.h"
 #include "CoreLogic/Common/DefinitionTypes.h"
 #include "CoreLogic/Debug.h"
 

@@ -15,6 +15,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
 #include "CoreLogic/Fusion/FusionManager.h"

@@ -17,6 +17,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"

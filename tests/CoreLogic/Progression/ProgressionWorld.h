@@ -16,6 +16,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
