@@ -68,6 +68,16 @@ class PlayedShop : public ::testing::Test {
     game_.Loop().WallClock().Set(Now() + ms);
     game_.Run(2);
   }
+  // A revolver worn and a second copy picked up: what starts the item sale.
+  void WearAndGetASecondRevolver() {
+    auto inventory = ScenicLogic::GameCoreExtensions::InventoryManager(game_.Host().Core());
+    auto equipment = Get<CL::Equipment::EquipmentManager>();
+    const auto worn = inventory->CreateEquipmentItemInfo(
+        inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true).Equipment);
+    equipment->Unequip(CL::Equipment::EquipmentPlace::Weapon);
+    equipment->Equip(worn, CL::Equipment::EquipmentPlace::Weapon);
+    inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true);
+  }
   void Give(const std::string& id, int32_t count) {
     auto reward = std::make_shared<CL::Rewards::RewardItems>();
     reward->AddReward(id, count);
@@ -127,13 +137,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
 
   // A second copy of the worn weapon starts a sale that ends after its time.
   auto inventory = ScenicLogic::GameCoreExtensions::InventoryManager(game_.Host().Core());
-  auto equipment = Get<CL::Equipment::EquipmentManager>();
   auto sale = Get<CL::SpecialItemSale::SpecialItemSaleManager>();
-  const auto worn = inventory->CreateEquipmentItemInfo(
-      inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true).Equipment);
-  equipment->Unequip(CL::Equipment::EquipmentPlace::Weapon);
-  equipment->Equip(worn, CL::Equipment::EquipmentPlace::Weapon);
-  inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true);
+  WearAndGetASecondRevolver();
   ASSERT_TRUE(sale->HasActiveSale());
   EXPECT_EQ(sale->GetSaleItemData()->ID(), "sale_rare");
   MoveClock(3600 * 1000);
@@ -202,15 +207,8 @@ std::vector<CL::Shop::TransactionState> LedgerStates() {
 
 TEST_F(PlayedShop, ASaleItemsPurchaseReachesEveryAnalyticsBackEndAsOnePaymentAttempt) {
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
-  // A second copy of the worn weapon starts the sale.
-  auto inventory = ScenicLogic::GameCoreExtensions::InventoryManager(game_.Host().Core());
-  auto equipment = Get<CL::Equipment::EquipmentManager>();
   auto sale = Get<CL::SpecialItemSale::SpecialItemSaleManager>();
-  const auto worn = inventory->CreateEquipmentItemInfo(
-      inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true).Equipment);
-  equipment->Unequip(CL::Equipment::EquipmentPlace::Weapon);
-  equipment->Equip(worn, CL::Equipment::EquipmentPlace::Weapon);
-  inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true);
+  WearAndGetASecondRevolver();
   ASSERT_TRUE(sale->HasActiveSale());
   const auto item = *sale->GetSaleItemData();
   std::optional<bool> bought;
