@@ -57,6 +57,7 @@
 #include "ScenicLogic/Notifications/NotificationModule.h"
 #include "ScenicLogic/PushNotifications/PushNotificationManager.h"
 #include "ScenicLogic/PushNotifications/PushProviderMock.h"
+#include "ScenicLogic/IpLocation/DesktopNetworkReachability.h"
 #include "ScenicLogic/ScenicPreferences.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Tester/TesterManager.h"
@@ -142,6 +143,8 @@ std::shared_ptr<ServiceProvider> GameCore::BuildServiceProvider() {
   }
   services.AddInstance<CoreLogic::Events::EventManager>(eventManager_);
   services.AddInstance<CoreLogic::ILog>(logger_);
+  services.AddInstance<CoreLogic::Advertisement::INetworkReachability>(
+      std::make_shared<IpLocation::DesktopNetworkReachability>());
   // The developer panel's save pages reach the save switches only in a start with cheats on.
   if (config_->EnableCheats) services.AddInstance<SaveCheats::SaveCheatsController>(saveCheats_);
   // The pools ask the memory watch's last sample before they keep a returned object.

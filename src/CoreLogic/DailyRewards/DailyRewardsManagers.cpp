@@ -2,6 +2,8 @@
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 
+#include <algorithm>
+
 namespace TW::RH::CoreLogic::DailyRewards {
 
 namespace {
@@ -132,7 +134,8 @@ const DailyRewardsRegularManager::DayTable& DailyRewardsRegularManager::GetAllDa
 
 int64_t DailyRewardsRegularManager::GetLeftTimeToNextReward() const {
   if (GetAvailableDayNumber() != -1) return 0;
-  return state_->NextRewardDay.value - Now().value;
+  // The day boundary is moved on by the tick; until then a passed one reads as no time left.
+  return std::max<int64_t>(state_->NextRewardDay.value - Now().value, 0);
 }
 
 int64_t DailyRewardsRegularManager::GetLeftTimeToReset() const { return state_->NextResetDay.value - Now().value; }

@@ -44,9 +44,8 @@ bool FestivalMiniGamesManager::IsMiniGameEnterAvailable(MiniGameType type) const
   if (type != MiniGameType::Pinata && type != MiniGameType::HideAndSeek) return false;
   const auto saved = state_->LastMiniGameStartDate.find(type);
   if (saved == state_->LastMiniGameStartDate.end()) return true;
-  const std::chrono::year_month_day last{std::chrono::floor<std::chrono::days>(saved->second)};
-  const std::chrono::year_month_day now{std::chrono::floor<std::chrono::days>(clock_->Now())};
-  return last.day() < now.day() || last.month() < now.month() || last.year() < now.year();
+  // Whole dates: a later day of an earlier month is still an earlier date.
+  return std::chrono::floor<std::chrono::days>(saved->second) < std::chrono::floor<std::chrono::days>(clock_->Now());
 }
 
 void FestivalMiniGamesManager::SetMiniGameEnterTimeNow(MiniGameType type) {

@@ -37,8 +37,7 @@ class FestivalMiniGamesManager final : public StateManager<FestivalMiniGamesMana
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
-  // Open while the challenges run and the game has not been started on today's local date. The date
-  // test compares day, month and year one by one, so a clock set back may open it again.
+  // Open while the challenges run and the last start's local date is before today's.
   [[nodiscard]] bool IsMiniGameEnterAvailable(MiniGameType type) const;
   void SetMiniGameEnterTimeNow(MiniGameType type);
   [[nodiscard]] int32_t GetHideAndSeekCompleteCount() const { return state_->HideAndSeekCompleteCount; }

@@ -1,5 +1,7 @@
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 
+#include <algorithm>
+
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
@@ -49,14 +51,13 @@ void ReturnRewardManager::CreateNewState() {
 void ReturnRewardManager::OnStateLoaded() {
   const auto common = defs_ ? defs_->CommonData() : nullptr;
   if (!common || !common->ReturnRewardData) return;
-  const int64_t now = Now();
-  const int64_t absence = (now - state_->LastVisit) / 1000;
+  // Absence counts only forward: a clock set back is no time away.
+  const int64_t absence = std::max<int64_t>(Now() - state_->LastVisit, 0) / 1000;
   for (const auto& row : *common->ReturnRewardData) {
     if (absence < row._time) continue;
     if (!state_->SelectedData || state_->SelectedData->_time < row._time) state_->SelectedData = row;
   }
-  state_->LastVisit = now;
-  Save();
+  MarkVisit();
   if (const auto pause = pause_.Value()) {
     listener_ = std::make_shared<PauseListener>(*this);
     pause->AddListener(listener_, true);
@@ -71,8 +72,7 @@ void ReturnRewardManager::Dispose() {
 bool ReturnRewardManager::HasReward() {
   if (asked_) return false;
   asked_ = true;
-  state_->LastVisit = Now();
-  Save();
+  MarkVisit();
   return state_->SelectedData.has_value();
 }
 
@@ -103,8 +103,11 @@ bool ReturnRewardManager::ClaimReward(ClaimCallback callback) {
   return true;
 }
 
-void ReturnRewardManager::PauseStateChanged(bool) {
-  state_->LastVisit = Now();
+void ReturnRewardManager::PauseStateChanged(bool) { MarkVisit(); }
+
+void ReturnRewardManager::MarkVisit() {
+  // Never back: a visit under a clock set back must not make the next absence look longer.
+  state_->LastVisit = std::max(state_->LastVisit, Now());
   Save();
 }
 

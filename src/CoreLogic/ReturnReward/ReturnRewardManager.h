@@ -83,6 +83,8 @@ class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> 
 
  private:
   [[nodiscard]] int64_t Now() const;
+  // The last visit becomes now, unless it was later.
+  void MarkVisit();
 
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<const TimeManagement::TimeTool> time_;

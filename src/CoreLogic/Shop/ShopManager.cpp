@@ -7,6 +7,8 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
+#include "CoreLogic/Advertisement/INetworkReachability.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
@@ -105,13 +107,18 @@ void ShopManager::OnStateLoaded() {
   if (!state_->CrystalPacTimerkData) state_->CrystalPacTimerkData.emplace();
   if (!state_->OfferPackTimerData) state_->OfferPackTimerData.emplace();
   if (!state_->ExpiredOffers) state_->ExpiredOffers.emplace();
-  // A wait shortened in the definitions takes effect at once.
-  const int64_t now = Now();
+  if (!state_->OpeningDelay) state_->OpeningDelay.emplace();
+  // A wait shortened in the definitions takes effect at once, counted from the opening that started it,
+  // never from now: a start with the clock set back must not shorten it. A wait saved without its delay
+  // counts as one of today's delay.
   for (const auto& [id, pack] : chestPacks_->Packs()) {
     const auto it = state_->OpeningTime.find(id);
     if (it == state_->OpeningTime.end()) continue;
-    const int64_t delay = int64_t{pack.TimeDelay} * 60000;
-    if (it->second - now > delay) it->second = now + delay;
+    const int64_t delay = ConvertPackTimeToMillisecond(pack);
+    auto& used = state_->OpeningDelay->try_emplace(id, delay).first->second;
+    if (used <= delay) continue;
+    it->second -= used - delay;
+    used = delay;
   }
 }
 
@@ -501,6 +508,9 @@ void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::Speci
       [this, callback](const IapResult& result) {
         Fail(result, [&] { if (callback) callback(result, nullptr); }, false);
       });
+  PushEvent(Advertisement::Events::PaymentAttempt(
+      data.ID(), data.productStoreId_, data.DefaultStorePrice(), data.analyticsIndex_,
+      services_.Network ? services_.Network->Reachability() : Advertisement::Events::NetworkReachability::None));
 }
 
 void ShopManager::ApplySaleItemReward(const std::string& itemId) {
@@ -555,6 +565,12 @@ int64_t ShopManager::GetTimeToOpen(const std::string& chestId) const {
 }
 
 void ShopManager::SetTimeToOpen(const std::string& chestId, int64_t time) { state_->OpeningTime[chestId] = time; }
+
+void ShopManager::StartChestWait(const Data::ChestPackData& pack) {
+  const int64_t delay = ConvertPackTimeToMillisecond(pack);
+  SetTimeToOpen(pack.ID(), Now() + delay);
+  (*state_->OpeningDelay)[pack.ID()] = delay;
+}
 
 int64_t ShopManager::TimeLeftToOpen(const std::string& chestId) const {
   return std::max<int64_t>(GetTimeToOpen(chestId) - Now(), 0);
@@ -613,7 +629,7 @@ bool ShopManager::TryToBuyChestPackFree(const Data::ChestPackData& pack, ChestHa
     if (handler) handler(pack, nullptr);
     return false;
   }
-  SetTimeToOpen(pack.ID(), Now() + ConvertPackTimeToMillisecond(pack));
+  StartChestWait(pack);
   const auto roll = RollChest(pack);
   OpenChest(pack, roll);
   if (handler) handler(pack, roll);
@@ -632,7 +648,7 @@ bool ShopManager::TryToBuyChestPackForAds(const Data::ChestPackData& pack, Chest
                           if (handler) handler(pack, nullptr);
                           return;
                         }
-                        SetTimeToOpen(pack.ID(), Now() + ConvertPackTimeToMillisecond(pack));
+                        StartChestWait(pack);
                         OpenChest(pack, roll);
                         if (handler) handler(pack, roll);
                       });
@@ -1012,6 +1028,7 @@ void RegisterShopManager(ServiceCollection& services) {
     shop.Iap = provider.GetService<Shop::IIapManager>();
     shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
     shop.Revenue = provider.GetService<Shop::IRevenueReport>();
+    shop.Network = provider.GetService<Advertisement::INetworkReachability>();
     shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
     shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
     shop.Subscriptions =

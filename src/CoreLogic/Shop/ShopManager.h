@@ -46,6 +46,7 @@ class SubscriptionStateManager;
 }
 namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
+class INetworkReachability;
 }
 
 namespace TW::RH::CoreLogic::Shop {
@@ -81,6 +82,8 @@ class ShopManager final : public StateManager<State::ShopState>,
     // None: every receipt is refused.
     std::shared_ptr<const ReceiptValidator> Receipts;
     std::shared_ptr<IRevenueReport> Revenue;
+    // None: payment attempts report no network.
+    std::shared_ptr<const Advertisement::INetworkReachability> Network;
     Container::LazyDependency<BattleLogic::BattleManager> Battle{std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Items::ItemsManager> Items{std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Subscription::SubscriptionStateManager> Subscriptions{
@@ -306,6 +309,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   [[nodiscard]] Bundle RollChest(const Data::ChestPackData& pack) const;
   // Credit, step the counter, announce: one opening of a chest pack, whatever paid for it.
   void OpenChest(const Data::ChestPackData& pack, const Bundle& roll);
+  // The chest's next free or advert opening: now plus its wait, with the wait kept beside it.
+  void StartChestWait(const Data::ChestPackData& pack);
   State::SpecialPackCurrentBoxData& SpecialPackEntry(const Data::SpecialPack& pack);
   void OpenSpecialPack(const Data::SpecialPack& pack, const SpecialHandler& handler);
   [[nodiscard]] int64_t Now() const;

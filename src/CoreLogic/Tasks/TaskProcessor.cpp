@@ -70,8 +70,9 @@ void TaskProcessor::IncreaseAmount(TaskType type, int64_t amount, std::optional<
   for (Task* task : tasks_) {
     if (task->GetTaskType() != type) continue;
     if (parameter && !task->ContainsParameter(*parameter)) continue;
+    const bool wasCompleted = task->IsCompleted();
     task->IncreaseAmount(amount);
-    if (task->IsCompleted()) listener_->OnTaskCompleted(*task);
+    if (!wasCompleted && task->IsCompleted()) listener_->OnTaskCompleted(*task);
     changed = true;
   }
   if (changed) listener_->OnTasksHasChanges();

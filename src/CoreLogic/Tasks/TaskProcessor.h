@@ -50,7 +50,8 @@ namespace TW::RH::CoreLogic::Tasks {
 class ITaskProcessorListener {
  public:
   virtual ~ITaskProcessorListener() = default;
-  // On every matching event while the task is complete, also when it already was.
+  // Once, on the event that completes the task; a task already complete (also one loaded so) is not
+  // reported again.
   virtual void OnTaskCompleted(Task& task) = 0;
   // Once per event that matched some task.
   virtual void OnTasksHasChanges() = 0;

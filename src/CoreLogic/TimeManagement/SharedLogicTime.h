@@ -1,6 +1,8 @@
-// The game clock's time source: the device clock, or a fixed value while locked.
+// The game clock's time source: the device clock, or a fixed value while locked, never read below the
+// highest time the time manager has seen (a clock set back reads as that time, so nothing dated reopens).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "CoreLogic/SharedTime.h"
@@ -17,10 +19,15 @@ class SharedLogicTime {
   void UnlockTime() { timeLocked_ = false; }
   [[nodiscard]] bool IsLocked() const { return timeLocked_; }
   [[nodiscard]] int64_t GetTimeStamp() const {
-    return timeLocked_ ? lockedTimeValue_ : SharedTime::GetTimestamp();
+    return std::max(timeLocked_ ? lockedTimeValue_ : SharedTime::GetTimestamp(), highWater_);
   }
 
+  // Raises the mark; a lower value leaves it.
+  void RaiseHighWater(int64_t value) { highWater_ = std::max(highWater_, value); }
+  [[nodiscard]] int64_t HighWater() const { return highWater_; }
+
  private:
+  int64_t highWater_ = 0;
   bool timeLocked_ = false;
   int64_t lockedTimeValue_ = 0;
 };

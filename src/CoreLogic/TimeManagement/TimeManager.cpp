@@ -28,12 +28,25 @@ void TimeManager::Dispose() {
   EventManager->UnSubscribeFrom<&TimeManager::OnFinishArenaBattle>(this);
 }
 
+void TimeManager::OnStateLoaded() {
+  time_->Source()->RaiseHighWater(state_->ClockHighWater.value);
+  RaiseHighWater();
+  lastTime_ = time_->GetTimestamp();
+}
+
+void TimeManager::RaiseHighWater() {
+  const auto& source = time_->Source();
+  source->RaiseHighWater(source->GetTimeStamp());
+  state_->ClockHighWater = Timestamp(source->HighWater());
+}
+
 void TimeManager::OnPauseGame(const GameCorePauseEvent& e) {
   isPause_ = e.IsPause;
   if (!e.IsPause) lastTime_ = time_->GetTimestamp();
 }
 
 void TimeManager::Tick(Timestamp now) {
+  RaiseHighWater();
   if (isPause_) return;
 
   if (state_->_nextRestoreTime < now.value) {

@@ -1,7 +1,9 @@
 // Turns the game clock into the daily restore (DayRestored, once the game time passes the saved restore
 // time, which keeps the UTC time of day of the first launch) and into counted play time, in total and in
 // the arena, reported on the bus each time another full minute has been counted. Counting stops while
-// the application is in the background.
+// the application is in the background. It also keeps the clock's saved high-water mark: every dated rule
+// reads the game clock through the same source, which never reads below the highest time seen, in this
+// run or any earlier one, so a clock set back reopens nothing and pays nothing again.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::TimeManager;
   static constexpr std::string_view kUnscaledTimeProperty = "_unscaledTime";
+  // First of all managers: the saved high-water mark must hold before any other record reads the clock.
+  static constexpr int32_t kSetupOrder = 10001;
 
   // `shaderGlobals` answers none where nothing draws (the value is then not set).
   TimeManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
@@ -53,9 +57,12 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
 
  protected:
   void CreateNewState() override { state_ = std::make_shared<TimeManagerState>(time_->GetTimestamp().value); }
-  void OnStateLoaded() override { lastTime_ = time_->GetTimestamp(); }
+  void OnStateLoaded() override;
 
  private:
+  // Raises the source's mark to the clock's reading and keeps it in the record.
+  void RaiseHighWater();
+
   // The next time of day of the current restore time after the current game time.
   void SetNextUpdateTime();
 

@@ -1,5 +1,6 @@
 // The saved record of play time and the daily restore: when the next restore is due, and how much has
-// been played in total and in the arena, with the totals last reported.
+// been played in total and in the arena, with the totals last reported; and the highest clock time seen,
+// below which the game clock never reads again.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
   Timestamp TotalArenaGameTime;
   Timestamp LastSendedLifetime;
   Timestamp LastSentArenaLifetime;
+  // Absent from older saves: 0, no mark yet.
+  Timestamp ClockHighWater;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -35,7 +38,8 @@ struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
                                              Field("TotalGameTime", &S::TotalGameTime),
                                              Field("TotalArenaGameTime", &S::TotalArenaGameTime),
                                              Field("LastSendedLifetime", &S::LastSendedLifetime),
-                                             Field("LastSentArenaLifetime", &S::LastSentArenaLifetime));
+                                             Field("LastSentArenaLifetime", &S::LastSentArenaLifetime),
+                                             Field("ClockHighWater", &S::ClockHighWater));
     return fields;
   }
 };

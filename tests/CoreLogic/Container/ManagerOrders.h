@@ -94,7 +94,9 @@ inline constexpr std::string_view kRegistrationOrder[] = {"UserIpManager",
                                                           "QualityManager",
                                                           "ShowAdvertisingManager"};
 
-inline constexpr std::string_view kSetupOrder[] = {"ChaptersManager",
+// The time manager comes first: its saved clock mark holds before any other record reads the clock.
+inline constexpr std::string_view kSetupOrder[] = {"TimeManager",
+                                                   "ChaptersManager",
                                                    "AccountManager",
                                                    "ItemsManager",
                                                    "AdvertisementManager",
@@ -128,7 +130,6 @@ inline constexpr std::string_view kSetupOrder[] = {"ChaptersManager",
                                                    "AppOpenManager",
                                                    "AdaptiveRVManager",
                                                    "AchievementManager",
-                                                   "TimeManager",
                                                    "StageRewardManager",
                                                    "SpecialItemSaleManager",
                                                    "ShopManager",

@@ -324,7 +324,7 @@ TEST_F(FestivalRules, AFreshSaveOpensBothMiniGamesOnlyWhileTheChallengesRun) {
   }
 }
 
-TEST_F(FestivalRules, AMiniGameStartsOncePerLocalDayAndTheDayTestReadsEachFieldAlone) {
+TEST_F(FestivalRules, AMiniGameStartsOncePerLocalDateAndAClockSetBackNeverReopensIt) {
   struct Case {
     const char* name;
     int64_t started;
@@ -336,8 +336,11 @@ TEST_F(FestivalRules, AMiniGameStartsOncePerLocalDayAndTheDayTestReadsEachFieldA
   const std::vector<Case> cases = {
       {"the same day", Local(5, 3, 2024, 8, 0), Local(5, 3, 2024, 23, 59), false},
       {"23:59 then local midnight", Local(5, 3, 2024, 23, 59), Local(6, 3, 2024, 0, 0), true},
-      {"5 May, clock set back to 10 April", Local(5, 5, 2024, 12, 0), Local(10, 4, 2024, 12, 0), true},
+      {"5 May, clock set back to 10 April", Local(5, 5, 2024, 12, 0), Local(10, 4, 2024, 12, 0), false},
       {"10 May, clock set back to 5 April", Local(10, 5, 2024, 12, 0), Local(5, 4, 2024, 12, 0), false},
+      {"5 March, clock set back to 6 April of the year before", Local(5, 3, 2024, 12, 0), Local(6, 4, 2023, 12, 0),
+       false},
+      {"31 March, then 1 April", Local(31, 3, 2024, 12, 0), Local(1, 4, 2024, 9, 0), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

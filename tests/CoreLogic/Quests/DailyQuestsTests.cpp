@@ -95,13 +95,19 @@ TEST_F(DailyQuests, TheDayRestartsOnTheFirstTickAfterItsMomentAndOnceAfterDaysAw
 
 TEST_F(DailyQuests, AKillQuestCompletesIsClaimedIntoTheBarAndTheBarRewardIsCollectedOnce) {
   auto rules = Start(kMay10At15);
-  auto& quests = rules->Quests();
   rules->log->lines.clear();
   Kill(*rules, 2);
-  EXPECT_FALSE(quests.HasNotTakenExperienceForQuests());
+  EXPECT_FALSE(rules->Quests().HasNotTakenExperienceForQuests());
   Kill(*rules, 2);
-  EXPECT_EQ(rules->log->lines, (Strings{"ready q_kill 60", "ready q_kill 60"})) << "on every kill once complete";
-  EXPECT_TRUE(quests.HasNotTakenExperienceForQuests());
+  EXPECT_EQ(rules->log->lines, (Strings{"ready q_kill 60"})) << "announced once, not again by the fourth kill";
+  EXPECT_TRUE(rules->Quests().HasNotTakenExperienceForQuests());
+  Quit(*rules);
+  rules.reset();
+  rules = Start(kMay10At15 + kHourMs);
+  auto& quests = rules->Quests();
+  rules->log->lines.clear();
+  Kill(*rules, 1);
+  EXPECT_TRUE(rules->log->lines.empty()) << "a quest loaded complete is not announced again";
 
   rules->log->lines.clear();
   quests.TakeQuestReward(Slot(*rules, 0));

@@ -173,6 +173,24 @@ TEST(DailyRewardsRegular, TheWeeklyResetComesOnMondayAndPaysDayOneAgain) {
   EXPECT_EQ(t.regular->Record().NextResetDay.value, kMay20 + 7 * kDay);
 }
 
+TEST(DailyRewardsRegular, TheTimeToTheNextRewardCountsDownToZeroAndNeverBelow) {
+  auto saves = std::make_shared<TextStateProvider>();
+  saves->texts[std::string(DailyRewardsStartManager::kFullTypeName)] = R"({"NextDayNumber": 15})";
+  Tracks t(kMay15At10, saves);
+  ASSERT_TRUE(t.Claim(*t.regular));
+  const int64_t midnight = kMay10 + 6 * kDay;
+  EXPECT_EQ(t.regular->GetLeftTimeToNextReward(), midnight - kMay15At10);
+  // The clock passes the day change before the next tick moves the track on.
+  for (const int64_t late : {int64_t{1}, kHour}) {
+    SCOPED_TRACE(late);
+    t.clock->LockTime(midnight + late);
+    EXPECT_EQ(t.regular->GetLeftTimeToNextReward(), 0);
+  }
+  t.At(midnight + kHour);
+  EXPECT_EQ(t.regular->GetAvailableDayNumber(), 2);
+  EXPECT_EQ(t.regular->GetLeftTimeToNextReward(), 0);
+}
+
 TEST(DailyRewardsRegular, AfterDaySevenComesDayOne) {
   auto saves = std::make_shared<TextStateProvider>();
   saves->texts[std::string(DailyRewardsStartManager::kFullTypeName)] = R"({"NextDayNumber": 15})";

@@ -59,7 +59,7 @@ TEST_F(TaskProcessorTest, ChestTasksCountTheirListedChestsOncePerEventWhateverTh
   EXPECT_TRUE(listener.completed.empty());
 }
 
-TEST_F(TaskProcessorTest, SpendingClampsAtTheGoalAndReportsCompletionOnEveryLaterSpend) {
+TEST_F(TaskProcessorTest, SpendingClampsAtTheGoalAndReportsCompletionOnceAtTheSpendThatReachesIt) {
   auto spend = MakeTask(TaskType::SpendHard, 100);
   processor.AddTask(spend.get());
   bus->PushEvent(CL::Currency::Events::HardCurrencySpentEvent{60});
@@ -69,7 +69,7 @@ TEST_F(TaskProcessorTest, SpendingClampsAtTheGoalAndReportsCompletionOnEveryLate
   EXPECT_TRUE(spend->IsCompleted());
   bus->PushEvent(CL::Currency::Events::HardCurrencySpentEvent{5});
   EXPECT_EQ(spend->CurrentAmount(), 100);
-  EXPECT_EQ(listener.completed, (std::vector<Task*>{spend.get(), spend.get()}));
+  EXPECT_EQ(listener.completed, (std::vector<Task*>{spend.get()})) << "a later spend reports nothing";
   EXPECT_EQ(listener.changes, 3);
 }
 

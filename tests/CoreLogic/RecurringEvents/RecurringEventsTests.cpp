@@ -16,6 +16,7 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
+#include "CoreLogic/TimeManagement/TimeManager.h"
 #include "EventRecorder.h"
 #include "TestPaths.h"
 
@@ -56,6 +57,13 @@ void RegisterEvents(CL::Container::ServiceCollection& services) {
   });
 }
 const CL::Container::Assembly kEvents{"RecurringEvents", &RegisterEvents};
+
+// The events with the time manager, whose saved mark the game clock never reads below.
+void RegisterEventsAndTime(CL::Container::ServiceCollection& services) {
+  RegisterEvents(services);
+  services.AddSingleton<CL::TimeManagement::TimeManager>();
+}
+const CL::Container::Assembly kEventsAndTime{"RecurringEventsAndTime", &RegisterEventsAndTime};
 
 std::string EventsRecord(const std::string& e1Start = "01/06/2024 10:00") {
   return R"({"$type":"CoreLogic.RecurringInGameEvents.Data.RecurringEventsDataContainer",
@@ -219,6 +227,35 @@ TEST_F(RecurringEventsRules, TheExchangerStopsAtZeroAndTheErasingEventWipesTheCu
   TickAt(*rules, Local(18, 6, 2024, 0, 1));
   EXPECT_FALSE(Events(*rules).HasActiveEvent());
   EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), 7);
+}
+
+TEST_F(RecurringEventsRules, AClockSetBackBeforeTheEventNeitherEndsNorRestartsItSoNoChallengePaysTwice) {
+  gHeroLevel = 5;
+  // Each start is a new process: the saves kept, a new clock source that has seen nothing.
+  std::unique_ptr<QuestRules> rules;
+  const auto startAt = [this, &rules](int64_t now) {
+    if (rules) store->Save(false, nullptr);
+    rules.reset();
+    device.gameTime = std::make_shared<CL::TimeManagement::SharedLogicTime>();
+    rules = std::make_unique<QuestRules>(Definitions(), store, device, now, &kEventsAndTime);
+    TickAt(*rules, now);
+  };
+  startAt(Local(5, 6, 2024, 12, 0));
+  ASSERT_EQ(Events(*rules).CurrentEventId(), "e1");
+  Kill(*rules, 100);
+  ASSERT_TRUE(Claim(*rules, "kill_100"));
+  const int64_t paid = Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency);
+
+  for (const int64_t back : {Local(4, 6, 2024, 12, 0), Local(5, 5, 2024, 12, 0), Local(5, 6, 2023, 12, 0)}) {
+    startAt(back);
+    TickAt(*rules, back + 60'000);
+    EXPECT_EQ(Events(*rules).CurrentEventId(), "e1") << "the event runs on";
+    EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), paid) << "nothing erased";
+  }
+  startAt(Local(5, 6, 2024, 13, 0));
+  Kill(*rules, 100);
+  EXPECT_FALSE(Claim(*rules, "kill_100")) << "the claimed challenge stays claimed";
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), paid);
 }
 
 TEST(RecurringEventsDefinitions, DatesThatDoNotParseAreReportedAndTheirEventLeftOut) {

@@ -122,29 +122,48 @@ TEST(InGamePurchases, APremiumChestStaysOnItsGuaranteeFromTheThirdPurchaseAndNee
   EXPECT_EQ(purchases, (std::vector<std::optional<bool>>{std::nullopt, std::nullopt, false, false, true, true, true}));
 }
 
-TEST(InGamePurchases, AChestWaitReadsInMillisecondsAndAShorterDefinitionCapsItAtTheNextLoad) {
-  InGameDevice device;
-  {
-    InGameWorld game(device);
-    auto& shop = game.Shop();
-    const auto& iron = game.Chest("iron");
-    EXPECT_TRUE(shop.CanBuyChestPackForFree(iron));
-    EXPECT_EQ(shop.PackAvailableForPurchase(iron), 1);
-    ASSERT_TRUE(shop.TryToBuyChestPackFree(iron, {}));
-    EXPECT_EQ(shop.TimeLeftToOpen("iron"), 14'400'000);
-    EXPECT_FALSE(shop.TryToBuyChestPackFree(iron, {})) << "the wait runs";
-    game.world.SetNow(kStart + 240 * 60000 - 1);
-    EXPECT_EQ(shop.TimeLeftToOpen("iron"), 1);
-    game.world.SetNow(kStart + 240 * 60000);
-    EXPECT_EQ(shop.TimeLeftToOpen("iron"), 0);
-    EXPECT_TRUE(shop.TryToBuyChestPackFree(iron, {}));
+TEST(InGamePurchases, AChestWaitReadsInMillisecondsAndAShorterDefinitionCountsFromTheOpeningNotTheLoad) {
+  struct Case {
+    const char* name;
+    int delayMinutes;   // the definitions' wait at the next load
+    int64_t loadedAt;   // the clock at the next load
+    int64_t leftMinutes;
+  };
+  // Opened again at t + 240 min with a 240-minute wait: it ends at t + 480 min.
+  const std::vector<Case> cases = {
+      {"a 60-minute wait, loaded 10 minutes after the opening", 60, kStart + 250 * 60000, 50},
+      {"a 60-minute wait, loaded after it ran out", 60, kStart + 320 * 60000, 0},
+      {"the same wait, loaded with the clock set back 230 minutes", 240, kStart + 10 * 60000, 470},
+      {"a longer wait keeps the one the opening started", 480, kStart + 250 * 60000, 230},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGameDevice device;
+    {
+      InGameWorld game(device);
+      auto& shop = game.Shop();
+      const auto& iron = game.Chest("iron");
+      EXPECT_TRUE(shop.CanBuyChestPackForFree(iron));
+      EXPECT_EQ(shop.PackAvailableForPurchase(iron), 1);
+      ASSERT_TRUE(shop.TryToBuyChestPackFree(iron, {}));
+      EXPECT_EQ(shop.TimeLeftToOpen("iron"), 14'400'000);
+      EXPECT_FALSE(shop.TryToBuyChestPackFree(iron, {})) << "the wait runs";
+      game.world.SetNow(kStart + 240 * 60000 - 1);
+      EXPECT_EQ(shop.TimeLeftToOpen("iron"), 1);
+      game.world.SetNow(kStart + 240 * 60000);
+      EXPECT_EQ(shop.TimeLeftToOpen("iron"), 0);
+      EXPECT_TRUE(shop.TryToBuyChestPackFree(iron, {}));
+      (void)device.saves->Save(false, {});
+    }
+    device.definitions = InGameDefinitions(c.delayMinutes);
+    device.now = c.loadedAt;
+    InGameWorld next(device);
+    EXPECT_EQ(next.Shop().TimeLeftToOpen("iron"), c.leftMinutes * 60000);
+    // The shortened wait is the one saved: the load after it changes nothing more.
     (void)device.saves->Save(false, {});
+    InGameWorld again(device);
+    EXPECT_EQ(again.Shop().TimeLeftToOpen("iron"), c.leftMinutes * 60000);
   }
-  // Opened again at t + 240 min: its wait ends at t + 480 min. Loaded at t + 250 min with a 60-minute wait.
-  device.definitions = InGameDefinitions(60);
-  device.now = kStart + 250 * 60000;
-  InGameWorld next(device);
-  EXPECT_EQ(next.Shop().TimeLeftToOpen("iron"), 60 * 60000);
 }
 
 TEST(InGamePurchases, TheSecondHardChestCostsItsSalePriceUntilTheViewCloses) {

@@ -208,6 +208,25 @@ TEST(ReturnReward, TheLongestRowTheAbsenceReachesIsSelectedAndPaidOnce) {
   }
 }
 
+TEST(ReturnReward, AStartWithTheClockSetBackIsNoAbsenceAndTheNextCountsFromTheLatestVisit) {
+  RestorableDevice device;
+  {
+    RestorableWorld first(device);
+    (void)device.saves->Save(false, {});
+  }
+  device.now = kStart - 2 * kDay;
+  {
+    RestorableWorld back(device);
+    EXPECT_FALSE(back.Return().SelectedData().has_value()) << "a clock set back is no time away";
+    (void)device.saves->Save(false, {});
+  }
+  device.now = kStart + 2 * kHour;
+  RestorableWorld later(device);
+  const auto& selected = later.Return().SelectedData();
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(selected->_packId, "return_small") << "two hours away, not two days and two hours";
+}
+
 TEST(MergeOffer, DueAtTheFirstStartAndAtExactlyTheCooldownForAnEquipmentHeldTwice) {
   RestorableDevice device;
   RestorableWorld game(device);

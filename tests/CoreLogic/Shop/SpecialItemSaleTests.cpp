@@ -2,10 +2,13 @@
 // was not waiting for it.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
 #include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
@@ -25,7 +28,8 @@ std::string SaleDefinitions(float probability = 0.3f) {
     if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
     record["specialItemSaleData"] = {{"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
     record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
-        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1},
+        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,"default_store_price":"4,99 EUR",
+             "analytics_index":"7"},
             {"id":"sale_epic","store_id":"sale_item_epic","rarity":3,"multiplier":1}])");
   }
   return doc.dump();
@@ -39,6 +43,7 @@ struct SaleWorld {
   explicit SaleWorld(StoreDevice& device) : world(device) {
     world.Started();
     world.bus->SubscribeTo<&SaleWorld::Journal::OnStarted>(&journal);
+    world.bus->SubscribeTo<&SaleWorld::Journal::OnAttempt>(&journal);
     ended = sale().SaleEnded.Connect([this] { journal.lines.push_back("ended"); });
   }
   [[nodiscard]] CL::SpecialItemSale::SpecialItemSaleManager& sale() const {
@@ -67,6 +72,10 @@ struct SaleWorld {
   struct Journal : CL::Events::Receiver {
     void OnStarted(const CL::SpecialItemSale::Events::SpecialItemSaleStartedEvent& e) {
       lines.push_back("started " + e.Id + " " + (e.SaleItemData ? e.SaleItemData->ID() : std::string("?")));
+    }
+    void OnAttempt(const CL::Advertisement::Events::PaymentAttempt& e) {
+      lines.push_back(fmt::format("attempt {} {} {} {} {}", e.ItemId, e.ItemName, e.Price, e.PaymentNumber,
+                                  e.HasInternetConnection ? "online" : "offline"));
     }
     std::vector<std::string> lines;
   } journal;
@@ -147,6 +156,25 @@ TEST(SpecialItemSale, ABoughtSaleGrantsTheItemOnceAndAFailedOneKeepsRunning) {
   EXPECT_EQ(game.world.journal->lines.back(), "completed sale_rare");
   game.sale().TryToBuySaleItem([&answers](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers.size(), 2u) << "without a sale nothing is called back";
+}
+
+TEST(SpecialItemSale, EachPurchaseAskedOfTheStoreIsRecordedAsOnePaymentAttemptWithTheDevicesNetwork) {
+  SaleDevice device;
+  SaleWorld game(device);
+  game.Wear(kRare);
+  game.Add(kRare);
+  ASSERT_TRUE(game.sale().HasActiveSale());
+  game.journal.lines.clear();
+  game.world.store->QueueOutcome(StoreOutcome::UserCancelled);
+  game.sale().TryToBuySaleItem({});
+  device.network->reachability = CL::Advertisement::Events::NetworkReachability::None;
+  game.sale().TryToBuySaleItem({});
+  game.sale().TryToBuySaleItem({});
+  // The row's id, its store id, its price text and its analytics index; raised once the store was asked,
+  // so after an answer the store gives at once (the sale ends with the completed purchase).
+  EXPECT_EQ(game.journal.lines, (std::vector<std::string>{"attempt sale_rare sale_item_rare 4,99 EUR 7 online", "ended",
+                                                          "attempt sale_rare sale_item_rare 4,99 EUR 7 offline"}))
+      << "a cancelled and a completed purchase each once; none without a sale";
 }
 
 // The save text of the sale's state as older versions wrote it: a pending purchase as its bare item id.

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../Container/NoLevels.h"
+#include "CoreLogic/Advertisement/INetworkReachability.h"
 #include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreAssembly.h"
@@ -113,6 +114,12 @@ class FakeScreen : public CL::Shop::IPurchaseScreen {
 };
 
 // What outlives a start: the saves, the store's ledger and settings, the clock and the screen.
+// The device's network as the shop's payment attempts read it.
+struct FakeNetwork final : CL::Advertisement::INetworkReachability {
+  [[nodiscard]] CL::Advertisement::Events::NetworkReachability Reachability() const override { return reachability; }
+  CL::Advertisement::Events::NetworkReachability reachability = CL::Advertisement::Events::NetworkReachability::LocalNetwork;
+};
+
 struct StoreDevice {
   std::shared_ptr<TextStateProvider> saves = std::make_shared<TextStateProvider>();
   TempDir dir{"store"};
@@ -124,6 +131,7 @@ struct StoreDevice {
   }();
   int64_t now = kStart;
   std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+  std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
   std::string definitions = StoreDefinitions();
   // The key the game checks receipts with; the store's own unless a test forges.
   std::string validatorKey = settings.SigningKey;
@@ -214,6 +222,7 @@ class StoreWorld {
     presentation.AddInstance<const CL::Shop::StoreIdentity>(
         std::make_shared<const CL::Shop::StoreIdentity>(CL::Shop::StoreIdentity{kPackage}));
     presentation.AddInstance<CL::Shop::IPurchaseScreen>(device.screen);
+    presentation.AddInstance<CL::Advertisement::INetworkReachability>(device.network);
     core = std::make_unique<CL::Container::CoreLogicManager>(std::move(settings), presentation);
     EXPECT_FALSE(core->FailedToGetManagerServices);
     core->SetupManagers();

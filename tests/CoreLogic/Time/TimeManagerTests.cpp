@@ -77,6 +77,12 @@ class TimeManagerTest : public ::testing::Test {
     source->LockTime(now);
     manager.Tick(Timestamp(now));
   }
+  // A new device: empty saves and a clock that has seen nothing yet.
+  void NewDevice() {
+    store = std::make_shared<TextStore>();
+    source = std::make_shared<TimeManagement::SharedLogicTime>();
+    clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(), nullptr);
+  }
 
   std::shared_ptr<TextStore> store = std::make_shared<TextStore>();
   std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus =
@@ -105,7 +111,7 @@ TEST_F(TimeManagerTest, EveryFullMinuteOfPlayIsReportedOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    store = std::make_shared<TextStore>();
+    NewDevice();
     listener.lifetimes.clear();
     auto manager = Start(kFirstLaunch);
     for (const int64_t t : c.ticks) TickAt(*manager, kFirstLaunch + t);
@@ -172,7 +178,7 @@ TEST_F(TimeManagerTest, TheDailyRestoreKeepsTheTimeOfDayOfTheFirstLaunch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    store = std::make_shared<TextStore>();
+    NewDevice();
     auto first = Start(kFirstLaunch);
     EXPECT_EQ(first->State()._nextRestoreTime, kFirstLaunch + kDay);
     store->Save(false, {});
@@ -183,6 +189,36 @@ TEST_F(TimeManagerTest, TheDailyRestoreKeepsTheTimeOfDayOfTheFirstLaunch) {
     EXPECT_EQ(reopened->State()._nextRestoreTime, c.nextRestore);
     reopened->Dispose();
   }
+}
+
+TEST_F(TimeManagerTest, TheClockNeverReadsBelowTheHighestTimeSeenInThisOrAnEarlierStart) {
+  auto first = Start(kFirstLaunch);
+  TickAt(*first, kFirstLaunch + kHour);
+  TickAt(*first, kFirstLaunch + 10 * 60000);
+  EXPECT_EQ(clock->GetTimestamp().value, kFirstLaunch + kHour) << "set back while playing";
+  EXPECT_EQ(first->State().ClockHighWater.value, kFirstLaunch + kHour);
+  store->Save(false, {});
+  first->Dispose();
+
+  // A new process on the same saves: the device forgets the mark, the record keeps it.
+  source = std::make_shared<TimeManagement::SharedLogicTime>();
+  clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(), nullptr);
+  auto second = Start(kFirstLaunch - 365 * kDay);
+  EXPECT_EQ(clock->GetTimestamp().value, kFirstLaunch + kHour) << "a year back reads as the mark";
+  TickAt(*second, kFirstLaunch + 2 * kHour);
+  EXPECT_EQ(clock->GetTimestamp().value, kFirstLaunch + 2 * kHour) << "a later clock reads as itself";
+  EXPECT_EQ(second->State().ClockHighWater.value, kFirstLaunch + 2 * kHour);
+  second->Dispose();
+}
+
+TEST_F(TimeManagerTest, ASaveWrittenBeforeTheMarkLoadsAndStartsItAtTheClock) {
+  store->texts[std::string(TimeManager::kFullTypeName)] =
+      R"({"_nextRestoreTime":1798465510250,"TotalGameTime":{"value":5000},"TotalArenaGameTime":{"value":0},)"
+      R"("LastSendedLifetime":{"value":0},"LastSentArenaLifetime":{"value":0}})";
+  auto manager = Start(kFirstLaunch);
+  EXPECT_EQ(manager->State().TotalGameTime.value, 5000);
+  EXPECT_EQ(manager->State().ClockHighWater.value, kFirstLaunch);
+  manager->Dispose();
 }
 
 }  // namespace

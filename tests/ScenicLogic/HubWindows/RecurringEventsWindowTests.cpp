@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 
 namespace TW::RH::Tests::RecurringEventsWindow {
 namespace {
@@ -54,6 +56,15 @@ class RecurringEventsWindowTest : public ::testing::Test {
   void Ready() { ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); })); }
   void RestartAt(int64_t utc) {
     game_.Restart(utc);
+    host_ = &game_.Host();
+    loop_ = &game_.Loop();
+    Ready();
+  }
+  // A new player's first start at `utc`: the saves of the fixture's start, which saw a later clock, are gone.
+  void NewPlayerAt(int64_t utc) {
+    game_.Restart(utc, [this] {
+      std::filesystem::remove_all(game_.DataFolder() / SL::Loader::Saves::PerFileStateProvider::kSaveDirName);
+    });
     host_ = &game_.Host();
     loop_ = &game_.Loop();
     Ready();
@@ -151,7 +162,7 @@ TEST_F(RecurringEventsWindowTest, TheEventsEndWithTheWindowOpenHidesTheOffersAnd
 }
 
 TEST_F(RecurringEventsWindowTest, BeforeTheFirstEventTheHeaderCountsDownToItsStart) {
-  RestartAt(LocalToUtc(2025, 12, 14, 7, 0, 0));
+  NewPlayerAt(LocalToUtc(2025, 12, 14, 7, 0, 0));
   // One day, two hours, three minutes and four and a half seconds before the hunt, so that the opening's
   // frames stay within the fourth second.
   loop_->WallClock().Set(LocalToUtc(2025, 12, 15, 10, 0, 0) - 93'784'500);

@@ -10,9 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -63,6 +67,16 @@ class PlayedShop : public ::testing::Test {
   void MoveClock(int64_t ms) {
     game_.Loop().WallClock().Set(Now() + ms);
     game_.Run(2);
+  }
+  // A revolver worn and a second copy picked up: what starts the item sale.
+  void WearAndGetASecondRevolver() {
+    auto inventory = ScenicLogic::GameCoreExtensions::InventoryManager(game_.Host().Core());
+    auto equipment = Get<CL::Equipment::EquipmentManager>();
+    const auto worn = inventory->CreateEquipmentItemInfo(
+        inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true).Equipment);
+    equipment->Unequip(CL::Equipment::EquipmentPlace::Weapon);
+    equipment->Equip(worn, CL::Equipment::EquipmentPlace::Weapon);
+    inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true);
   }
   void Give(const std::string& id, int32_t count) {
     auto reward = std::make_shared<CL::Rewards::RewardItems>();
@@ -123,13 +137,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
 
   // A second copy of the worn weapon starts a sale that ends after its time.
   auto inventory = ScenicLogic::GameCoreExtensions::InventoryManager(game_.Host().Core());
-  auto equipment = Get<CL::Equipment::EquipmentManager>();
   auto sale = Get<CL::SpecialItemSale::SpecialItemSaleManager>();
-  const auto worn = inventory->CreateEquipmentItemInfo(
-      inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true).Equipment);
-  equipment->Unequip(CL::Equipment::EquipmentPlace::Weapon);
-  equipment->Equip(worn, CL::Equipment::EquipmentPlace::Weapon);
-  inventory->AddItem(CL::Inventory::InventoryItem("heavy_revolvers_1", 1), true);
+  WearAndGetASecondRevolver();
   ASSERT_TRUE(sale->HasActiveSale());
   EXPECT_EQ(sale->GetSaleItemData()->ID(), "sale_rare");
   MoveClock(3600 * 1000);
@@ -194,6 +203,37 @@ std::vector<CL::Shop::TransactionState> LedgerStates() {
   for (const auto& entry : CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::LocalStore>()->Ledger())
     states.push_back(entry.State);
   return states;
+}
+
+TEST_F(PlayedShop, ASaleItemsPurchaseReachesEveryAnalyticsBackEndAsOnePaymentAttempt) {
+  ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
+  auto sale = Get<CL::SpecialItemSale::SpecialItemSaleManager>();
+  WearAndGetASecondRevolver();
+  ASSERT_TRUE(sale->HasActiveSale());
+  const auto item = *sale->GetSaleItemData();
+  std::optional<bool> bought;
+  sale->TryToBuySaleItem([&bought](bool ok) { bought = ok; });
+  ASSERT_TRUE(game_.RunUntil([&bought] { return bought.has_value(); }));
+  ASSERT_EQ(bought, true);
+  game_.Run(10);
+
+  for (const char* backEnd : {"appmetrica", "appsflyer", "firebase"}) {
+    SCOPED_TRACE(backEnd);
+    std::ifstream in(game_.DataFolder() / "analytics" / (std::string(backEnd) + ".jsonl"));
+    std::vector<nlohmann::json> attempts;
+    for (std::string line; std::getline(in, line);) {
+      auto record = nlohmann::json::parse(line);
+      if (record.value("key", "") == "payment_attempt") attempts.push_back(std::move(record));
+    }
+    ASSERT_EQ(attempts.size(), 1u);
+    std::map<std::string, std::string> params;
+    for (const auto& pair : attempts[0].at("params")) params[pair.at(0)] = pair.at(1);
+    EXPECT_EQ(params["item_id"], item.ID());
+    EXPECT_EQ(params["item_name"], item.productStoreId_);
+    EXPECT_EQ(params["price"], item.DefaultStorePrice());
+    EXPECT_EQ(params["payment_number"], item.analyticsIndex_);
+    EXPECT_TRUE(params["internet_connection"] == "1" || params["internet_connection"] == "0");
+  }
 }
 
 TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefundedWhileClosedGrantsNothing) {

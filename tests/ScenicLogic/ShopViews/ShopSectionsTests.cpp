@@ -380,6 +380,34 @@ TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTh
   EXPECT_EQ(left, 1);
 }
 
+TEST_F(PlayedShopSections, AQuietOfferIsActivatedOncePerOpeningOfTheShopAndItsRedrawsLeaveItsTimeAlone) {
+  const auto offers = Service<CL::Offer::OfferManager>();
+  const auto hunter = [&offers] { return *offers->GetOfferState("hunter_pack"); };
+  const int32_t before = hunter().ShowingCount;
+  Service<CL::Shop::LocalStore>()->SetOutcome(CL::Shop::StoreOutcome::Success);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::string slot = kOffers + "Carousel/Content/hunter_pack";
+  ASSERT_TRUE(Up(slot));
+  ASSERT_TRUE(hunter().IsShowing);
+  const CL::Offer::Offer opened = hunter();
+  EXPECT_EQ(opened.ShowingCount, before + 1) << "the opening asks the offer rules once";
+
+  // Minutes later a purchase redraws the section while it stays open.
+  game_->Loop().WallClock().Set(game_->Loop().WallClock().NowMilliseconds() + 5 * 60'000);
+  game_->Run(2);
+  ASSERT_TRUE(ui_.Click(slot + "/button"));
+  ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
+  EXPECT_EQ(ui_.Text(slot + "/availableCount/text"), "2") << "the purchase redrew the section";
+  EXPECT_TRUE(Up(slot));
+  EXPECT_EQ(hunter().ShowTime, opened.ShowTime) << "a redraw does not start its time again";
+  EXPECT_EQ(hunter().ShowingCount, opened.ShowingCount);
+  Close();
+
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(hunter().ShowingCount, opened.ShowingCount + 1) << "the next opening asks again";
+  EXPECT_GT(hunter().ShowTime, opened.ShowTime);
+}
+
 TEST_F(PlayedShopSections, ATimedOfferCountsDownInTheShopOnlyOnceItsPopUpStartedItAndLeavesWhenItRunsOut) {
   const auto offers = Service<CL::Offer::OfferManager>();
   const auto shop = Service<CL::Shop::ShopManager>();

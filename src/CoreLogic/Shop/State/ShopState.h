@@ -72,6 +72,8 @@ struct ShopState : StateLoading::JsonState<ShopState> {
 
   std::map<ChestKeyType, int32_t> ChestKeys;
   std::map<std::string, int64_t> OpeningTime;
+  // Chest pack id -> the wait (ms) its OpeningTime was set with; absent from older saves.
+  std::optional<std::map<std::string, int64_t>> OpeningDelay;
   std::optional<std::map<std::string, int32_t>> GuaranteedCount;
   bool IsChestsOnceAvailable = false;
   bool NeedsToShowStarterPack = false;
@@ -105,7 +107,8 @@ struct ShopState : StateLoading::JsonState<ShopState> {
         Field("ExpiredOffers", &S::ExpiredOffers), Field("CrystalPacTimerkData", &S::CrystalPacTimerkData),
         Field("OfferPackTimerData", &S::OfferPackTimerData), Field("SpecialPackTimer", &S::SpecialPackTimer),
         Field("ShowedOffers", &S::ShowedOffers), Field("AppliedTransactions", &S::AppliedTransactions),
-        Field("RewardedSubscriptions", &S::RewardedSubscriptions), Field("PendingMergePacks", &S::PendingMergePacks));
+        Field("RewardedSubscriptions", &S::RewardedSubscriptions), Field("PendingMergePacks", &S::PendingMergePacks),
+        Field("OpeningDelay", &S::OpeningDelay));
     return fields;
   }
 };

@@ -30,10 +30,12 @@ using CoreLogic::Offer::Data::OfferPackData;
 
 namespace {
 
-// Shown in the shop, and for a limited offer with purchases left; `left` is what remains.
-bool MayShow(CoreLogic::Offer::OfferManager& offers, const std::string& id, bool& limited, int32_t& left) {
+// Still shown by the offer rules (read, never asked again) and, for a limited offer, with purchases left;
+// `left` is what remains.
+bool MayShow(const CoreLogic::Offer::OfferManager& offers, const std::string& id, bool& limited, int32_t& left) {
   limited = offers.IsLimitedToBuy(id, left);
-  return offers.CanShowOfferInShop(id) && (!limited || left > 0);
+  const CoreLogic::Offer::Offer* offer = offers.GetOfferState(id);
+  return offer != nullptr && offer->IsShowing && (!limited || left > 0);
 }
 
 }  // namespace
@@ -79,11 +81,11 @@ void OfferPackSlotView::Show(const char* path, bool active) const {
   if (Engine::Ui::Element* element = root_->Find(path)) element->SetActive(active);
 }
 
-void OfferPackSlotView::UpdateView() {
+void OfferPackSlotView::UpdateView(bool shownThisOpening) {
   if (data_ == nullptr || !offerManager_ || !shopManager_) return;
   bool limited = false;
   int32_t left = 0;
-  isEnable_ = MayShow(*offerManager_, id_, limited, left);
+  isEnable_ = shownThisOpening && MayShow(*offerManager_, id_, limited, left);
   root_->SetActive(isEnable_);
   if (!isEnable_) return;
   Write("header", localization_ ? localization_->GetTranslation(data_->Name) : data_->Name);
@@ -185,12 +187,13 @@ void OfferPackController::OnAfterEnabled() {
 
 void OfferPackController::OnBeforeDisabled() {
   if (services_.bus) services_.bus->UnSubscribeFrom<&OfferPackController::OfferTimeIsOverHandler>(this);
+  askedThisOpening_.clear();
 }
 
 void OfferPackController::UpdateViews() {
   // A section that hid itself for want of an offer looks again.
   if (Engine::Ui::Element* parent = root_->Parent(); parent == nullptr || !parent->ActiveInHierarchy()) return;
-  for (const auto& slot : slots_) slot->UpdateView();
+  for (const auto& slot : slots_) slot->UpdateView(CanShowOffer(slot->Id()));
   UpdateCarousel();
   // The carousel is back on its first offer: the arrows follow.
   OnChangeSelectItem();
@@ -200,10 +203,14 @@ void OfferPackController::UpdatedPrices() {
   for (const auto& slot : slots_) slot->UpdatePrice();
 }
 
-bool OfferPackController::CanShowOffer(const std::string& offerId) const {
+bool OfferPackController::CanShowOffer(const std::string& offerId) {
+  if (!offerManager_) return false;
+  // Asking activates a quiet offer and starts its time again: once an opening, whatever redraws it.
+  const auto [answer, first] = askedThisOpening_.try_emplace(offerId, false);
+  if (first) answer->second = offerManager_->CanShowOfferInShop(offerId);
   bool limited = false;
   int32_t left = 0;
-  return offerManager_ && MayShow(*offerManager_, offerId, limited, left);
+  return answer->second && MayShow(*offerManager_, offerId, limited, left);
 }
 
 void OfferPackController::OnClickBuy(const OfferPackData& pack) {
@@ -236,7 +243,7 @@ void OfferPackController::OnPackBought(const CoreLogic::Shop::IapResult& result,
 void OfferPackController::OfferTimeIsOverHandler(const CoreLogic::Shop::Events::OfferTimeIsOverEvent& event) {
   if (event.Data == nullptr) return;
   for (const auto& slot : slots_)
-    if (slot->Id() == event.Data->ID()) slot->UpdateView();
+    if (slot->Id() == event.Data->ID()) slot->UpdateView(CanShowOffer(slot->Id()));
   UpdateCarousel();
 }
 

@@ -13,6 +13,7 @@
 // pack's multiplier.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ class OfferPackSlotView {
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons, const ChestShopServices& services,
               std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager);
   void Initialize(const CoreLogic::Offer::Data::OfferPackData& data, ClickAction clickAction);
-  void UpdateView();
+  // `shownThisOpening`: the offer rules' answer for this opening of the shop.
+  void UpdateView(bool shownThisOpening);
   void UpdatePrice();
 
   [[nodiscard]] bool IsEnable() const { return isEnable_; }
@@ -89,7 +91,9 @@ class OfferPackController final : public CoreLogic::Events::Receiver {
   void OnBeforeDisabled();
   void UpdateViews();
   void UpdatedPrices();
-  [[nodiscard]] bool CanShowOffer(const std::string& offerId) const;
+  // The offer rules are asked once an opening (the answer is kept until the section closes); a redraw
+  // only reads whether the offer still shows and has purchases left.
+  [[nodiscard]] bool CanShowOffer(const std::string& offerId);
   void OnClickBuy(const CoreLogic::Offer::Data::OfferPackData& pack);
   void OfferTimeIsOverHandler(const CoreLogic::Shop::Events::OfferTimeIsOverEvent& event);
 
@@ -115,6 +119,7 @@ class OfferPackController final : public CoreLogic::Events::Receiver {
   std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager_;
   TW::RH::Common::Connection prices_;
   std::vector<TW::RH::Common::Reactive::Disposable> subscriptions_;
+  std::map<std::string, bool> askedThisOpening_;
   // Store answers may come after the section is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
