@@ -230,6 +230,17 @@ TEST_F(PlayedPurchases, TheOfferPacksRewardPopupCountsEveryTile) {
     }
   }
   EXPECT_GE(tiles, 2) << "the gems and the random common item, drawn as the piece it turned out to be";
+
+  // Once the popups are closed the HUD's map button opens the map at once.
+  for (int popup = 0; popup < 3 && Shown("RewardPopup/Close"); ++popup) ASSERT_NO_FATAL_FAILURE(ClosePopup());
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown("RewardPopup/Close"); }, 120));
+  ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui()).Click("BattleHud/MapButton"));
+  int frames = 0;
+  while (frames < 600 && !Shown("BattleWindows/LocationMapWindow/TopBar")) {
+    game.Run(1);
+    ++frames;
+  }
+  EXPECT_LT(frames, 30) << "the map came " << frames << " frames after its button";
 }
 
 }  // namespace
