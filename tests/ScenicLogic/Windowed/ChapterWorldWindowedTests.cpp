@@ -248,6 +248,16 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
   auto* map = ScenicLogic::LocationMap::LocationMapController::Instance();
   ASSERT_NE(map, nullptr);
+  // As it opens: the hero's white mark in the middle of the part between the bars.
+  loop_->Step(2);
+  const auto opened = Shot("location-map-hero.png");
+  const Color heroMark{1.0f, 1.0f, 1.0f, 1.0f};
+  const auto* open = host_->Ui().Find(window + "/Map");
+  const auto middle = host_->Ui().CanvasToScreen(open->WorldCenter());
+  EXPECT_GT(Matching(opened, heroMark, 6, static_cast<int>(middle.x) - 30, static_cast<int>(middle.y) - 30,
+                     static_cast<int>(middle.x) + 30, static_cast<int>(middle.y) + 30),
+            400)
+      << "the hero's mark where he stands";
   // Over the camp and the hub, as a drag there would put it.
   const Vector3 hub = map->HubMarker()->TeleportButton()->GetTransform().Position();
   const auto over = [&](const Vector3& at) {
