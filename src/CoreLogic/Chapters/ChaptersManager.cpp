@@ -147,7 +147,10 @@ int32_t ChaptersManager::GetChapterStagesCount(const std::string& chapterId) con
   if (chapterId.empty()) return 0;
   const auto* description = GetChapterDescriptionData(chapterId);
   if (description == nullptr || !description->IsAvailable()) return 0;
-  return static_cast<int32_t>(ChapterData(chapterId).Stages().size()) - 1;
+  const auto& stages = ChapterData(chapterId).Stages();
+  int32_t last = 0;
+  for (const auto& stage : stages) last = std::max(last, stage.ID);
+  return last;
 }
 
 int32_t ChaptersManager::GetChapterCompletedStages(const std::string& chapterId) const {

@@ -81,8 +81,9 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
   [[nodiscard]] const std::vector<ChapterProgression>& GetAllChaptersProgression() const {
     return state_->ChaptersProgression;
   }
-  // The chapter's stages less its first; 0 for an empty id, a chapter without a description or one that
-  // is not available.
+  // The completed count at which the chapter is done: the id of its last stage, which passing that stage
+  // records (stages counted from 0 have one less than their number). 0 for an empty id, a chapter
+  // without a description or stages, or one that is not available.
   [[nodiscard]] int32_t GetChapterStagesCount(const std::string& chapterId) const;
   [[nodiscard]] int32_t GetChapterCompletedStages(const std::string& chapterId) const override;
   [[nodiscard]] bool IsChapterLocked(const std::string& chapterId) const override {

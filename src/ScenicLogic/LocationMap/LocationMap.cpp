@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
@@ -39,7 +41,14 @@ bool LocationMap::OnPointerUp(Engine::Ui::PointerEvent& /*event*/) {
 bool LocationMap::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
   MapTeleportButton* button = currentTeleportButton_.Get();
   currentTeleportButton_ = nullptr;
-  if (button != nullptr && !button->IsNearTeleportPlace()) button->OnClick.Emit();
+  if (button == nullptr) return true;
+  if (!button->IsNearTeleportPlace()) {
+    button->OnClick.Emit();
+    return true;
+  }
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
+    bus->PushEvent(Meta::Meta_SystemMessageEvent{kHereKey});
   return true;
 }
 
@@ -52,7 +61,7 @@ void LocationMap::Drag(Vector2 delta) const {
   LocationMapController* controller = LocationMapController::Instance();
   Engine::Transform* camera = controller != nullptr ? controller->CameraTransform() : nullptr;
   if (camera == nullptr) return;
-  const Vector3 moved = camera->Position() - Vector3(delta.x, 0.0f, delta.y) * Sensitivity;
+  const Vector3 moved = camera->Position() - Vector3(delta.x, 0.0f, delta.y) * controller->WorldPerCanvasUnit();
   camera->SetPosition(controller->ClampCameraPosition(moved));
 }
 

@@ -1,7 +1,7 @@
 // The location map's input surface, a widget of the map window over the area the map shows through: a
-// drag moves the map camera against the pointer (× Sensitivity, inside the chapter's corners); a press
-// picks a teleport button with a ray from the picking camera and presses it; the release lets it go,
-// and the click fires it unless the hero stands near it.
+// drag moves the map camera against the pointer, so the map follows the finger (inside the chapter's
+// corners); a press picks a teleport button with a ray from the picking camera and presses it; the release
+// lets it go, and the click fires it unless the hero stands near it, which a toast says.
 //
 // Template: {"type": "LocationMap", "_mapMask": ["UI"]} (the layers of the teleport buttons).
 #pragma once
@@ -19,8 +19,8 @@ namespace TW::RH::ScenicLogic::LocationMap {
 class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
  public:
   static constexpr const char* kTypeName = "LocationMap";
-  // World units the camera moves per canvas unit of drag.
-  static constexpr float Sensitivity = 0.08f;
+  // What a tap on the button of the place the hero stands at says.
+  static constexpr const char* kHereKey = "Window_location_map_here";
   // World units between two points a straight-down pick tries; teleport buttons are taller than this.
   static constexpr float kPickStep = 0.5f;
 
@@ -35,7 +35,7 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
   bool OnDrag(Engine::Ui::PointerEvent& event) override;
   bool OnEndDrag(Engine::Ui::PointerEvent&) override { return true; }
 
-  // The camera by minus `delta` (canvas units; x on world x, y on world z) × Sensitivity, clamped.
+  // The camera by minus `delta` (canvas units; x on world x, y on world z) at the map's scale, clamped.
   void Drag(TW::RH::Common::Vector2 delta) const;
   // The teleport button under `canvasPoint`, through the picking camera; none when none is there.
   [[nodiscard]] MapTeleportButton* Pick(TW::RH::Common::Vector2 canvasPoint) const;

@@ -60,7 +60,8 @@ void LocationMapController::OnEnable() {
     if (marker->Enabled()) AddMarker(*marker);
 }
 
-void LocationMapController::ShowMap() {
+void LocationMapController::ShowMap(TW::RH::Common::Vector2 viewShift) {
+  viewShift_ = viewShift;
   const bool openAll = OpenAllMap();
   for (const auto& handle : activeMarkers_) {
     Markers::LocationMapMarker* marker = handle.Get();
@@ -72,10 +73,16 @@ void LocationMapController::ShowMap() {
     }
   }
   if (ChapterMapData* chapter = GetCurrentChapterData()) chapter->Show();
-  if (Engine::Transform* camera = cameraTransform_.Get()) {
-    if (const Engine::Transform* hero = Hero(GetWorld())) {
-      const Vector3 at = hero->Position();
-      camera->SetPosition({at.x, camera->Position().y, at.z});
+  const Engine::Transform* hero = Hero(GetWorld());
+  if (Engine::Transform* camera = cameraTransform_.Get(); camera != nullptr && hero != nullptr) {
+    const Vector3 at = hero->Position() - ViewShiftInWorld();
+    camera->SetPosition(ClampCameraPosition({at.x, camera->Position().y, at.z}));
+  }
+  if (Engine::GameObject* marker = heroMarker_.Get()) {
+    marker->SetActive(hero != nullptr);
+    if (hero != nullptr) {
+      Engine::Transform& mark = marker->GetTransform();
+      mark.SetPosition({hero->Position().x, mark.Position().y, hero->Position().z});
     }
   }
   if (Engine::GameObject* ground = groundTexture_.Get()) ground->SetActive(true);
@@ -86,6 +93,7 @@ void LocationMapController::ShowMap() {
 
 void LocationMapController::HideMap() {
   if (Engine::GameObject* ground = groundTexture_.Get()) ground->SetActive(false);
+  if (Engine::GameObject* marker = heroMarker_.Get()) marker->SetActive(false);
   if (Engine::Rendering::SceneCamera* camera = mapCamera_.Get()) camera->SetEnabled(false);
   for (const auto& handle : activeMarkers_)
     if (Markers::LocationMapMarker* marker = handle.Get()) marker->Hide();
@@ -128,7 +136,24 @@ ChapterMapData* LocationMapController::GetCurrentChapterData() const {
 
 Vector3 LocationMapController::ClampCameraPosition(const Vector3& position) const {
   const ChapterMapData* chapter = GetCurrentChapterData();
-  return chapter != nullptr ? chapter->ClampCameraPosition(position) : position;
+  if (chapter == nullptr) return position;
+  const Vector3 shift = ViewShiftInWorld();
+  return chapter->ClampCameraPosition(position + shift) - shift;
+}
+
+float LocationMapController::WorldPerCanvasUnit() const {
+  const Engine::Rendering::SceneCamera* camera = mapCamera_.Get();
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  if (camera == nullptr || !ui || ui->ScreenPixels().y <= 0.0f) return 0.0f;
+  // The orthographic size is half the screen's height in world units.
+  return 2.0f * camera->lens.orthographicSize * ui->PixelsPerUnit() / ui->ScreenPixels().y;
+}
+
+Vector3 LocationMapController::ViewShiftInWorld() const {
+  const float scale = WorldPerCanvasUnit();
+  // The camera looks straight down with the screen's up along the world's +z.
+  return {viewShift_.x * scale, 0.0f, viewShift_.y * scale};
 }
 
 bool LocationMapController::CanUseHubTeleport() const {

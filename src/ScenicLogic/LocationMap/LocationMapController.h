@@ -51,16 +51,19 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
     using C = LocationMapController;
     static const auto fields =
         MakeFields<C>(Field("_cameraTransform", &C::cameraTransform_), Field("_mapCamera", &C::mapCamera_),
-                      Field("_raycastCamera", &C::raycastCamera_), Field("_groundTexture", &C::groundTexture_));
+                      Field("_raycastCamera", &C::raycastCamera_), Field("_groundTexture", &C::groundTexture_),
+                      Field("_heroMarker", &C::heroMarker_));
     return fields;
   }
 
   // The markers already enabled, in the order of the loaded scenes.
   void OnEnable() override;
 
-  // Shows or hides every registered marker, opens the current chapter's rooms, puts the camera over the
-  // hero (its height kept), then shows the ground and turns the map camera on.
-  void ShowMap();
+  // Shows or hides every registered marker, opens the current chapter's rooms, centres the open part of the
+  // screen on the hero (the camera's height kept, the view kept between the chapter's corners) with the
+  // hero's marker under him, then shows the ground and turns the map camera on. `viewShift` is the centre of
+  // the part the window leaves open (between its bars) from the screen's centre, in canvas units.
+  void ShowMap(TW::RH::Common::Vector2 viewShift = TW::RH::Common::Vector2(0.0f));
   // The ground and the camera off, every marker hidden, the chapter's map off.
   void HideMap();
   [[nodiscard]] bool IsShown() const { return shown_; }
@@ -75,8 +78,11 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
 
   // The map of the current chapter in the loaded scenes; none when it has none.
   [[nodiscard]] ChapterMapData* GetCurrentChapterData() const;
-  // `position` with x and z kept between the current chapter's corners; unchanged without a chapter map.
+  // The camera at `position`, moved so that the centre of the open part of the screen keeps x and z between
+  // the current chapter's corners; unchanged without a chapter map.
   [[nodiscard]] TW::RH::Common::Vector3 ClampCameraPosition(const TW::RH::Common::Vector3& position) const;
+  // World units of the map under one canvas unit of the screen, so that a drag moves the map with the finger.
+  [[nodiscard]] float WorldPerCanvasUnit() const;
   // A hub marker is registered and the hero is not near its teleport button.
   [[nodiscard]] bool CanUseHubTeleport() const;
 
@@ -94,6 +100,8 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   [[nodiscard]] static Engine::Transform* Hero(const Engine::World& world);
 
  private:
+  // The open part's centre from the camera's, in world units on the ground plane.
+  [[nodiscard]] TW::RH::Common::Vector3 ViewShiftInWorld() const;
   // The bars and numbers over the world stand where the battle camera sees their objects: over the map
   // they would float on unrelated rooms, so they hide while it shows.
   static void ShowWorldCanvas(bool shown);
@@ -102,7 +110,10 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   Engine::Handle<Engine::Rendering::SceneCamera> mapCamera_;
   Engine::Handle<Engine::Rendering::SceneCamera> raycastCamera_;
   Engine::Handle<Engine::GameObject> groundTexture_;
+  // The mark of where the hero stands, shown with the map; none in a scene without one.
+  Engine::Handle<Engine::GameObject> heroMarker_;
 
+  TW::RH::Common::Vector2 viewShift_{0.0f};
   std::vector<Engine::Handle<Markers::LocationMapMarker>> activeMarkers_;
   Engine::Handle<Markers::HubMapMarker> hubMapMarker_;
   bool shown_ = false;

@@ -1,7 +1,5 @@
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
 
-#include <glm/geometric.hpp>
-
 #include "Engine/Transform.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 
@@ -10,7 +8,8 @@ namespace TW::RH::ScenicLogic::LocationMap {
 bool MapTeleportButton::IsNearTeleportPlace() const {
   const Engine::Transform* hero = LocationMapController::Hero(GetWorld());
   if (hero == nullptr) return true;
-  return glm::distance(hero->Position(), GetTransform().Position()) <= MinDistanceToTeleport;
+  const TW::RH::Common::Vector3 apart = hero->Position() - GetTransform().Position();
+  return apart.x * apart.x + apart.z * apart.z <= MinDistanceToTeleport * MinDistanceToTeleport;
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap

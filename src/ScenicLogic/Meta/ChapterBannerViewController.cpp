@@ -1,5 +1,7 @@
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -62,8 +64,10 @@ void ChapterBannerViewController::UpdateStages() {
   const std::string passed =
       localization_ ? localization_->GetTranslation("Window_world_passed") : "Window_world_passed";
   if (localization_) text->SetFont(localization_->CurrentFontName());
-  text->SetValue(fmt::format("{}: {}/{}", passed, chapters_->GetChapterCompletedStages(chapterId_),
-                             chapters_->GetChapterStagesCount(chapterId_)));
+  // A save from a longer chapter may hold more passed stages than the chapter now has.
+  const int32_t stages = chapters_->GetChapterStagesCount(chapterId_);
+  text->SetValue(fmt::format("{}: {}/{}", passed,
+                             std::clamp(chapters_->GetChapterCompletedStages(chapterId_), 0, stages), stages));
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta

@@ -183,11 +183,12 @@ TEST_F(ChaptersFixture, OpeningCompletingAndUnblockingStepByStep) {
   } steps[] = {
       {"c1", 1, {"c1:1"}, {}, false, 0},
       {"c1", 0, {"c1:1"}, {}, false, 0},  // a lower count keeps the higher one
+      {"c1", 2, {"c1:2"}, {}, false, 0},  // its last stage, 3, is still to play
       // Complete: c2 and h1 open; h1 has no stages to play, so it is complete at once and opens h2.
-      {"c1", 2, {"c1:2", "c2:0", "h1:0", "h2:0"}, {"c2", "h1", "h2"}, true, 1},
-      {"h2", 1, {"c1:2", "c2:0", "h1:0", "h2:1"}, {"c2", "h1", "h2"}, true, 1},  // the heroic unlock is once
+      {"c1", 3, {"c1:3", "c2:0", "h1:0", "h2:0"}, {"c2", "h1", "h2"}, true, 1},
+      {"h2", 1, {"c1:3", "c2:0", "h1:0", "h2:1"}, {"c2", "h1", "h2"}, true, 1},  // the heroic unlock is once
       // Two unavailable chapters blocking each other: both open and the opening stops.
-      {"x", 0, {"c1:2", "c2:0", "h1:0", "h2:1", "x:0", "y:0"}, {"c2", "h1", "h2", "x", "y"}, true, 1},
+      {"x", 0, {"c1:3", "c2:0", "h1:0", "h2:1", "x:0", "y:0"}, {"c2", "h1", "h2", "x", "y"}, true, 1},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.chapter + " " + std::to_string(step.completed));
@@ -209,7 +210,7 @@ TEST_F(ChaptersFixture, OpeningCompletingAndUnblockingStepByStep) {
 
 TEST_F(ChaptersFixture, CountsOrderAndNeighboursOfTheChapters) {
   Start();
-  EXPECT_EQ(chapters->GetChapterStagesCount("c1"), 2);
+  EXPECT_EQ(chapters->GetChapterStagesCount("c1"), 3) << "stages 1 to 3: passing the third completes it";
   EXPECT_EQ(chapters->GetChapterStagesCount("h1"), 0) << "not available";
   EXPECT_EQ(chapters->GetChapterStagesCount(""), 0);
   EXPECT_EQ(chapters->GetChapterStagesCount("nowhere"), 0);
@@ -286,10 +287,10 @@ TEST_F(ChaptersFixture, LoadingMendsOldRecordsAndOpensWhatCompletedChaptersBlock
        {},
        {}},
       {"a completed chapter opens what it blocks",
-       R"({"SelectedChapterByMode":{"Normal":"c1"},"ChaptersProgression":[{"ChapterId":"c1","CompletedLevelsCount":2}]})",
+       R"({"SelectedChapterByMode":{"Normal":"c1"},"ChaptersProgression":[{"ChapterId":"c1","CompletedLevelsCount":3}]})",
        "",
        "c1",
-       {"c1:2", "c2:0", "h1:0", "h2:0"},
+       {"c1:3", "c2:0", "h1:0", "h2:0"},
        {"c2", "h1", "h2"}},
       {"the renamed chapter appears once",
        R"({"SelectedChapterByMode":{"Normal":"c1"},"OpenedChapters":["c2","Chapter_5","chapter_5","c2"]})",
@@ -469,7 +470,9 @@ TEST(PackedContent, TheFirstChapterCompletesAndOpensTheSecond) {
   ASSERT_FALSE(first.Stages().empty());
   EXPECT_EQ(first.Stages().front().ID, 1);
   EXPECT_NE(first.Monsters().GetMonsterDataOrDefault("mob_a", nullptr), nullptr);
-  EXPECT_EQ(chapters.GetChapterStagesCount("chapter_1"), static_cast<int32_t>(first.Stages().size()) - 1);
+  EXPECT_EQ(chapters.GetChapterStagesCount("chapter_1"), first.Stages().back().ID);
+  EXPECT_EQ(chapters.GetChapterStagesCount("chapter_1"), static_cast<int32_t>(first.Stages().size()))
+      << "every stage of chapter_1 is played, its first one too";
   EXPECT_TRUE(chapters.IsChapterLocked("chapter_2"));
   chapters.ChapterPassedToStage("chapter_1", chapters.GetChapterStagesCount("chapter_1"));
   EXPECT_FALSE(chapters.IsChapterLocked("chapter_2"));

@@ -132,11 +132,11 @@ TEST_F(FusionWindow, TheGridOffersOnlyMergeableItemsWithTriplesFirstAndBadgesOnT
   std::vector<EquipmentItemInfo> revolvers;
   for (int i = 0; i < 3; ++i) revolvers.push_back(Give("revolvers_1"));
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_EQ(Content().ShownCount(), 4u) << "the knife, armour and wolf have no fusion row";
+  ASSERT_EQ(Content().ShownCount(), 5u) << "the knife and wolf have no fusion row; the armour has";
   const auto& cells = Content().Slots();
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(cells[i]->Child()->State->ID, "revolvers_1") << "held three times: first";
-  EXPECT_EQ(cells[3]->Child()->State->ID, "copper_ring");
-  EXPECT_EQ(cells[3]->Child()->State, ring.State);
+  EXPECT_EQ(cells[3]->Child()->State->ID, "leather_armor") << "the starting armour: kind before kind";
+  EXPECT_EQ(cells[4]->Child()->State, ring.State);
   EXPECT_TRUE(ui_.IsActive(CellOf(revolvers[0]) + "/badge"));
   EXPECT_FALSE(ui_.IsActive(CellOf(ring) + "/badge"));
   EXPECT_EQ(ui_.Text(kHeader), "Choose an item to merge");
@@ -144,6 +144,36 @@ TEST_F(FusionWindow, TheGridOffersOnlyMergeableItemsWithTriplesFirstAndBadgesOnT
   const auto width = cells[0]->Owner().Size();
   EXPECT_NEAR(width.x, width.y, 0.01f) << "square cells";
   EXPECT_NEAR(width.x, (880.0f - 24.0f - 4 * 12.0f) / 5.0f, 0.5f) << "five a row";
+}
+
+// Three equal Common armours are mergeable; until three equal items are chosen a press on Merge says so.
+TEST_F(FusionWindow, ThreeCommonArmoursMergeAndMergeSaysWhatItNeedsUntilThen) {
+  const auto inventory = Service<CL::Inventory::InventoryManager>();
+  std::vector<EquipmentItemInfo> armours;
+  for (const auto& item : inventory->GetEquipment())
+    if (item.State->ID == "leather_armor") armours.push_back(item);
+  while (armours.size() < 3) armours.push_back(Give("leather_armor"));
+  armours.resize(3);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  for (const auto& armour : armours) EXPECT_NE(CellOf(armour), kCells + "none");
+  EventRecorder<SL::Meta::Meta_SystemMessageEvent> said(*game_->Host().Bus());
+  const auto saidLast = [&] {
+    const auto& messages = said.Of<SL::Meta::Meta_SystemMessageEvent>();
+    return messages.empty() ? std::string("nothing") : messages.back().message;
+  };
+  for (size_t chosen = 0; chosen < 3; ++chosen) {
+    ASSERT_TRUE(ui_.Click(kMerge));
+    game_->Run(1);
+    EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), chosen + 1) << chosen << " chosen";
+    EXPECT_EQ(saidLast(), "Window_fuse_info_2");
+    ASSERT_NO_FATAL_FAILURE(Tap(armours[chosen]));
+  }
+  ASSERT_TRUE(MergeReady());
+  ASSERT_NO_FATAL_FAILURE(MergeAndWait());
+  EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 3u) << "a merge that runs says nothing";
+  bool merged = false;
+  for (const auto& item : inventory->GetEquipment()) merged = merged || item.State->ID == "chain_armor";
+  EXPECT_TRUE(merged) << "three leather armours make a chain armour";
 }
 
 TEST_F(FusionWindow, TapsChooseBlockToggleAndRefuseAFourth) {
@@ -352,15 +382,15 @@ TEST_F(FusionWindow, ChangeLinesShowKeptChangedStatsAndBonusesButNoLostOnes) {
 TEST_F(FusionWindow, ARefillWithFewerItemsHidesTheSurplusCellsAndKeepsThem) {
   for (int i = 0; i < 6; ++i) Give("copper_ring");
   ASSERT_NO_FATAL_FAILURE(Open());
-  ASSERT_EQ(Content().ShownCount(), 6u);
+  ASSERT_EQ(Content().ShownCount(), 7u) << "six rings and the starting armour";
   const auto first = Content().Slots()[0];
   const auto inventory = Service<CL::Inventory::InventoryManager>();
   for (int i = 0; i < 4; ++i) inventory->RemoveEquipment(inventory->GetEquipment().back().State);
   Controller()->DisplayEquipment();
-  EXPECT_EQ(Content().ShownCount(), 2u);
-  ASSERT_EQ(Content().Slots().size(), 6u) << "kept for later";
+  EXPECT_EQ(Content().ShownCount(), 3u);
+  ASSERT_EQ(Content().Slots().size(), 7u) << "kept for later";
   EXPECT_EQ(Content().Slots()[0], first);
-  for (size_t i = 2; i < 6; ++i) EXPECT_FALSE(Content().Slots()[i]->Owner().ActiveSelf());
+  for (size_t i = 3; i < 7; ++i) EXPECT_FALSE(Content().Slots()[i]->Owner().ActiveSelf());
 }
 
 // As a player meets it: two talent upgrades at the dealer, three revolvers picked up, the apparatus's zone,

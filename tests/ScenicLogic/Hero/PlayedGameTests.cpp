@@ -278,6 +278,35 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
 
 // The boss's kill pays the experience of a level: the choice comes first, the results after it; the
 // stage counts as completed, and closing the results goes on to the next stage.
+// Experience enough for the last level at once: the top bar says "Max" only once the last of the choices on
+// the way is made, and names each window's level before that.
+TEST_F(PlayedGame, ReachingTheLastLevelAtOnceTheTopBarCountsUpWithTheChoicesBeforeItSaysMax) {
+  ASSERT_NO_FATAL_FAILURE(WaitForStage());
+  Run(120);
+  const auto battle = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
+  auto& progression = *battle->Progression();
+  progression.AddExperience(progression.MaxExperience());
+  ASSERT_EQ(progression.Level(), progression.MaxLevel());
+  for (int32_t level = 2; level <= progression.MaxLevel(); ++level) {
+    SCOPED_TRACE(level);
+    SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      levelUp = host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+      return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
+    }));
+    EXPECT_EQ(ui.Text(levelUpWindow + "/Panel/title"), fmt::format("Level {}!", level));
+    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"),
+              level < progression.MaxLevel() ? fmt::format("Lvl {}", level) : std::string("Max"));
+    ASSERT_TRUE(ui.Click(levelUpWindow + "/Panel/Cards/Card0"));
+    Run(1);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !up(levelUpWindow); }));
+  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Max");
+}
+
 TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheNextStage) {
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);  // past the entrance
@@ -745,7 +774,7 @@ TEST_F(PlayedGame, TheForestsSecondPointSendsSlimesFromThreeQuartersOfTheHerosLe
 }
 
 // Leaving from the pause menu ends the run: the results show what it brought and how far it came, the top
-// bar agrees with the level choices on the way, and the next run starts on the same stage with a new
+// bar counts up with the level choices on the way, and the next run starts on the same stage with a new
 // hero, while the wallet keeps what was collected.
 TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero) {
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
@@ -758,7 +787,7 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   const std::string finishWindow = "BattleWindows/FinishBattleWindow";
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
 
-  // Two levels at once; the top bar names the level reached while the choices for it are made.
+  // Two levels at once; the top bar names the level whose choice is being made, as the window does.
   auto& progression = *battle->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(3) - progression.Experience());
   ASSERT_EQ(progression.Level(), 3);
@@ -770,12 +799,13 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
       return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
     }));
     EXPECT_EQ(ui.Text(levelUpWindow + "/Panel/title"), fmt::format("Level {}!", 2 + choice));
-    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 3");
+    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), fmt::format("Lvl {}", 2 + choice));
     ASSERT_TRUE(ui.Click(levelUpWindow + "/Panel/Cards/Card0"));
     Run(1);
   }
   ASSERT_TRUE(RunUntil([&] { return !up(levelUpWindow); }));
   ASSERT_EQ(battle->AbilitySystem()->AppliedAbilities().size(), 2u);
+  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 3") << "every choice made";
 
   // The hero shoots what comes at him; the kills pay crystals.
   ASSERT_TRUE(RunUntil([&] { return battle->CurrencySystem()->SoftCurrencyAmount() > 0; }))

@@ -207,6 +207,62 @@ TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlaySta
   EXPECT_NE(host_->World().FindScene("Core"), nullptr);
 }
 
+// chapter_1 has three stages, the first one played too: its card, the results and the stages passed all
+// count three, and a save holding more passed stages than the chapter has shows them all passed.
+TEST_F(PlayedHub, TheChapterCardTheResultsAndTheStagesPassedCountTheSameStages) {
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string card = "MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Length";
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(5);
+  EXPECT_EQ(ui.Text(card), "Stages: 3");
+  for (int stage = 1; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(PlayFromHub(*host_, Step()));
+    ASSERT_EQ(Battle()->CurrentStageData()->StageData.ID, stage);
+    // At once: the hero's spot on a later stage lies in reach of windows that would cover the results.
+    loop_->Step(2);
+    Battle()->CompleteStage();
+    ASSERT_TRUE(RunUntil([&] { return Up(kFinishWindow); }));
+    EXPECT_EQ(ui.Text(std::string(kFinishWindow) + "/FinishView/statistic/stage"), std::to_string(stage));
+    // The account's level-up view may come first: a tap passes it.
+    const std::string levelUp = std::string(kFinishWindow) + "/AccountLevelUp/background";
+    if (game_.RunUntil([&] { return Up(levelUp) && ui.Interactable(levelUp); }, 240)) ui.Press(levelUp);
+    ASSERT_TRUE(CloseResults());
+    ASSERT_TRUE(WaitForHub(*host_, Step()));
+    loop_->Step(30);
+    EXPECT_EQ(ui.Text("MainScreen/Chapter/Stages"), "Stages passed: " + std::to_string(stage) + "/3");
+    EXPECT_EQ(ui.Text(card), "Stages: 3");
+  }
+  CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Chapters::ChaptersManager>()
+      ->ChapterPassedToStage("chapter_1", 5);
+  Restart();
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(30);
+  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/Chapter/Stages"), "Stages passed: 3/3");
+}
+
+// The shop cell's colour badge follows the level the session holds, in the hub it comes back to and after
+// a restart, not only once a battle raises it: the chests unlock at level 2 and the first opens for nothing.
+TEST_F(PlayedHub, TheShopCellsColourBadgeShowsForTheSessionsLevelWhenTheHubComesBack) {
+  const std::string badge = "MainScreen/BottomBar/Shop/ColourBadge";
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(5);
+  EXPECT_FALSE(Up(badge)) << "level 1: nothing unlocked";
+  ASSERT_TRUE(PlayFromHub(*host_, Step()));
+  // The session's level as the saves hold it, with no level-up on the way.
+  Battle()->State()->ProgressionState->level = 3;
+  loop_->Step(2);
+  Battle()->CompleteStage();
+  ASSERT_TRUE(CloseResults());
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(5);
+  EXPECT_TRUE(Up(badge)) << "back in the hub at level " << Battle()->ProgressionLevel();
+  Restart();
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(5);
+  EXPECT_TRUE(Up(badge)) << "after a restart, at level " << Battle()->ProgressionLevel();
+}
+
 TEST_F(PlayedHub, LeavingFromThePauseWindowShowsTheResultsThenTheHub) {
   ASSERT_TRUE(PlayFromHub(*host_, Step()));
   loop_->Step(120);

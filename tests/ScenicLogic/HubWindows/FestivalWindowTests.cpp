@@ -27,6 +27,7 @@
 #include "HubPlay.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalAchievementsWindow.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::Tests::FestivalWindow {
 namespace {
@@ -55,11 +56,11 @@ int64_t Utc(int year, unsigned month, unsigned day, int hour) {
   return duration_cast<milliseconds>((date + hours(hour)).time_since_epoch()).count();
 }
 
-// "days:hours:minutes", two digits at least each.
+// "<days>d <hours>h <minutes>m", the hours and minutes in two digits.
 std::string DaysHoursMinutes(int64_t milliseconds) {
   const int64_t minutes = milliseconds / 60'000;
   const auto two = [](int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-  return two(minutes / 1440) + ":" + two(minutes / 60 % 24) + ":" + two(minutes % 60);
+  return std::to_string(minutes / 1440) + "d " + two(minutes / 60 % 24) + "h " + two(minutes % 60) + "m";
 }
 
 class FestivalWindowTest : public ::testing::Test {
@@ -119,7 +120,7 @@ TEST_F(FestivalWindowTest, TheHubButtonOpensTheChallengesWithTheCurrencyAndBothC
   const auto [festivalLeft, exchangerLeft] = Festival().GetRemainingFestivalTime();
   EXPECT_EQ(Ui().Text(kWindow + "/Panel/Header/endDate"), DaysHoursMinutes(festivalLeft));
   EXPECT_EQ(Ui().Text(kWindow + "/Panel/Header/exchangerEndDate"), DaysHoursMinutes(exchangerLeft));
-  EXPECT_EQ(DaysHoursMinutes(exchangerLeft).substr(0, 4), "1642");
+  EXPECT_EQ(DaysHoursMinutes(exchangerLeft).substr(0, 5), "1642d") << "a count of days, never read as hours";
   EXPECT_EQ(Ui().Sprite(kWindow + "/Panel/Tabs/challengesButton"), "Items/Epic");
 
   Tap(kWindow + "/Panel/Tabs/rewardButton");
@@ -133,6 +134,13 @@ TEST_F(FestivalWindowTest, TheHubButtonOpensTheChallengesWithTheCurrencyAndBothC
   EXPECT_EQ(Ui().Text(Offer(0) + "/availableCount"), "Left: 3/3");
   EXPECT_TRUE(Ui().Interactable(Offer(0) + "/getButton")) << "45 pays 40";
   EXPECT_FALSE(Ui().Interactable(Offer(1) + "/getButton")) << "45 does not pay 60";
+  {
+    EventRecorder<SL::Meta::Meta_SystemMessageEvent> said(*host_->Bus());
+    Tap(Offer(1) + "/getButton");
+    ASSERT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 1u) << "a press it cannot take says why";
+    EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_festival_not_enough_tokens");
+    EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::FestivalCurrency), 45);
+  }
   Tap(kWindow + "/Panel/Tabs/challengesButton");
   EXPECT_TRUE(Up(kWindow + "/Panel/Challenges"));
 }
@@ -151,6 +159,12 @@ TEST_F(FestivalWindowTest, ThreeExchangesUseUpTheOfferFillTheBarAndOpenTheFirstC
   EXPECT_FALSE(Up(Offer(0) + "/backgroundActive"));
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::FestivalCurrency), 80);
   EXPECT_FALSE(Ui().Interactable(Offer(0) + "/getButton")) << "used up, with currency to spare";
+  {
+    EventRecorder<SL::Meta::Meta_SystemMessageEvent> said(*host_->Bus());
+    Tap(Offer(0) + "/getButton");
+    ASSERT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 1u);
+    EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_festival_exchange_used_up");
+  }
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), soft + 3 * 1500);
   EXPECT_EQ(events.Of<CL::Festivals::FestivalExchangedEvent>().size(), 3u);
   EXPECT_EQ(events.Of<CL::Rewards::RewardPopupEvent>().size(), 3u);

@@ -185,12 +185,12 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   EXPECT_FALSE(Up(kQuestsBadge)) << "nothing left to take";
   EXPECT_TRUE(Up(kAchievementsBadge)) << "ten kills reached the first tier's goal";
   ASSERT_TRUE(Open(kAchievementsButton, kAchievementsWindow));
-  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat 10 monsters");
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat monsters: 10");
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x5");
   const int64_t beforeClaim = wallet->GetCurrencyAmount(CurrencyType::Hard);
   ASSERT_TRUE(Ui().Click(std::string(kFirstAchievement) + "/getButton"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5);
-  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat 50 monsters") << "on to the next tier";
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat monsters: 50") << "on to the next tier";
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x20");
   (void)Ui().Click(std::string(kFirstAchievement) + "/getButton");
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5) << "paid once";

@@ -233,7 +233,21 @@ TEST_F(InventoryShowcase, TheWindowTurnsTheCameraOnWithItsBackdropAndOffAgain) {
   EXPECT_TRUE(views.empty()) << "nothing is drawn behind a closed window";
 }
 
+// The wolf stands beside the hero only while a pet is worn, and goes and comes as it is taken off and on.
+TEST_F(InventoryShowcase, ThePetStandsBesideTheHeroOnlyWhileOneIsWorn) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player")) << "no pet worn";
+  const auto equipment = Service<CL::Equipment::EquipmentManager>();
+  equipment->Equip(Give("wolf_pet"), EquipmentPlace::PetLeft);
+  game_->Run(1);
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player") | Bit("Pet")) << "the wolf put on while the window is open";
+  equipment->Unequip(EquipmentPlace::PetLeft);
+  game_->Run(1);
+  EXPECT_EQ(Camera().CullingMask(), Bit("Player")) << "and taken off";
+}
+
 TEST_F(InventoryShowcase, HiddenPetsLeaveThePlayerLayerAlone) {
+  Service<CL::Equipment::EquipmentManager>()->Equip(Give("wolf_pet"), EquipmentPlace::PetLeft);
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(Camera().CullingMask(), Bit("Player") | Bit("Pet"));
   game_->Host().Bus()->PushEvent(SL::Battle::Player::Events::SetPetVisibilityEvent{false});
@@ -435,12 +449,12 @@ TEST_F(InventoryWindow, ACurrencySlotGoesAtZeroAndThreePiecesWithARecipeShowTheF
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::string soft = kContent + "materials/content/currencySoft";
   EXPECT_TRUE(Up(soft));
-  EXPECT_EQ(Ui().Text(soft + "/descriptionLabel"), "X250");
+  EXPECT_EQ(Ui().Text(soft + "/descriptionLabel"), "x250");
   SetCrystals(0);
   EXPECT_FALSE(Up(soft)) << "an amount of 0 hides its slot";
   SetCrystals(40);
   EXPECT_TRUE(Up(soft));
-  EXPECT_EQ(Ui().Text(soft + "/descriptionLabel"), "X40");
+  EXPECT_EQ(Ui().Text(soft + "/descriptionLabel"), "x40");
   const std::string badge = kLists + "/fusionButton/notification";
   EXPECT_FALSE(Up(badge)) << "two pieces";
   Give("copper_ring");

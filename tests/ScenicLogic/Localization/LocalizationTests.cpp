@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -474,6 +475,41 @@ TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
       const auto text = read(value.get<std::string>());
       for (const auto& word : names.none) EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
     }
+  }
+}
+
+// The language list reads each language's name by the key its config names: the texts hold that key and
+// no second set of language names beside it.
+TEST(PackedLocalization, EachLanguagesNameHasTheOneKeyTheLanguageListReads) {
+  const Engine::Resources resources(Tests::ContentDir());
+  const auto names = resources.LoadJson("Settings/LanguageNamesConfig");
+  ASSERT_TRUE(names);
+  std::set<std::string> listed;
+  for (const auto& entry : (*names)["_languageNames"]) listed.insert(entry["localizationKey"].get<std::string>());
+  const auto config = resources.Load<LocalizationConfig>("Localization/LocalizationConfig");
+  ASSERT_TRUE(config);
+  ASSERT_EQ(listed.size(), config->AvailableLocalizations().size());
+  for (const auto& entry : config->AvailableLocalizations()) {
+    const auto table = resources.LoadJson(entry.File);
+    ASSERT_TRUE(table);
+    std::set<std::string> languageNames;
+    for (const auto& [key, text] : table->items())
+      if (key.rfind("Language_name_", 0) == 0) languageNames.insert(key);
+    EXPECT_EQ(languageNames, listed) << entry.File;
+  }
+}
+
+// A count runs over one and many alike: no English text puts it before a plural noun ("Defeat 1 bosses").
+TEST(PackedLocalization, NoEnglishTextPutsACountBeforeAPluralNoun) {
+  const Engine::Resources resources(Tests::ContentDir());
+  const auto english = resources.LoadJson("Localization/English");
+  ASSERT_TRUE(english);
+  const std::regex counted(R"(\{\d+\} ([A-Za-z]+s)\b)");
+  const std::set<std::string> singular = {"is", "less", "bonus"};
+  for (const auto& [key, value] : english->items()) {
+    const std::string text = value.get<std::string>();
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), counted); match != std::sregex_iterator(); ++match)
+      EXPECT_TRUE(singular.contains((*match)[1].str())) << key << ": " << text;
   }
 }
 

@@ -2,9 +2,11 @@
 // 2000 soft at hero levels 1, 2 and 4, gathering 5, 5 and 10 more a minute; 5 blood essence an advert).
 #include <gtest/gtest.h>
 
+#include "EventRecorder.h"
 #include "RulesWindowBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {
@@ -98,6 +100,22 @@ TEST_F(MercenaryWindowTest, BuyingKeepsTheWindowOpenAndShowsTheNewLevelAtOnce) {
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 0);
   EXPECT_FALSE(scenic.driver.Interactable(kMercenaryCard + "BuyButton")) << "2000 soft is out of reach";
   EXPECT_TRUE(scenic.driver.IsActive(kMercenaryCard + "Lock")) << "and level 4 too";
+}
+
+// A price the wallet cannot pay says so when pressed, and buys nothing; a card locked by the hero's level
+// shows the level it needs instead, and its press says nothing more.
+TEST_F(MercenaryWindowTest, APressOnAPriceTheWalletCannotPaySaysSo) {
+  rules->SetHeroLevel(1);
+  Pay(CurrencyType::Soft, 142);
+  OpenMiner();
+  EventRecorder<ScenicLogic::Meta::Meta_SystemMessageEvent> said(*scenic.bus);
+  ASSERT_FALSE(scenic.driver.Interactable(kMercenaryCard + "BuyButton"));
+  ASSERT_TRUE(scenic.driver.Click(kMercenaryCard + "BuyButton"));
+  scenic.loop.Step(1);
+  ASSERT_EQ(said.Of<ScenicLogic::Meta::Meta_SystemMessageEvent>().size(), 1u);
+  EXPECT_EQ(said.Of<ScenicLogic::Meta::Meta_SystemMessageEvent>()[0].message, "Window_shop_system_soft");
+  EXPECT_EQ(MinerLevel(), 0);
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Soft), 142);
 }
 
 TEST_F(MercenaryWindowTest, ShowingTheKeptWindowAgainBuysOneLevelAPress) {

@@ -92,6 +92,8 @@ class PlayedOfferWindows : public ::testing::Test {
 TEST_F(PlayedOfferWindows, TheStarterPackShowsItsContentsPriceAndCountdownOverItsSceneAndIsTurnedDownAtOnce) {
   EventRecorder<CL::Offer::Events::DiscardOfferEvent, CL::OfferWindowShowedEvent> journal(
       *game.Host().Core().EventManager());
+  // Its placement starts its countdown as it shows it.
+  Service<CL::Shop::ShopManager>()->StartOfferTimer("starter_pack");
   ASSERT_NO_FATAL_FAILURE(Open("starter_pack"));
   const std::string panel = kPanel;
   EXPECT_EQ(Text(panel + "title"), "Starter pack");
@@ -106,6 +108,7 @@ TEST_F(PlayedOfferWindows, TheStarterPackShowsItsContentsPriceAndCountdownOverIt
   const auto ribbon = Driver().Get(panel + "offerClass").Get<Engine::Ui::Text>()->GetColor();
   EXPECT_NEAR(ribbon.g, 200.0f / 255.0f, 1e-3f) << "the status's configured colour";
   EXPECT_TRUE(Shown(panel + "timer"));
+  EXPECT_FALSE(Text(panel + "timer").empty()) << "the time left";
   EXPECT_TRUE(Shown(panel + "availableForText"));
   EXPECT_FALSE(Shown(panel + "onlyNowText"));
   EXPECT_TRUE(Shown(panel + "starterPack"));
@@ -137,6 +140,10 @@ TEST_F(PlayedOfferWindows, AHeroPackAsksBeforeItIsTurnedDownAndItsTimeRunningOut
   EventRecorder<CL::Offer::Events::DiscardOfferEvent> discards(*game.Host().Core().EventManager());
   ASSERT_NO_FATAL_FAILURE(Open("hero_return_pack"));
   const std::string panel = kPanel;
+  ASSERT_GT(Pack("hero_return_pack").Time, 0);
+  EXPECT_EQ(Service<CL::Shop::ShopManager>()->GetLeftTime(Pack("hero_return_pack")), 0) << "no countdown runs yet";
+  EXPECT_FALSE(Shown(panel + "availableForText")) << "no \"Available for\" without a time";
+  EXPECT_FALSE(Shown(panel + "timer"));
   EXPECT_TRUE(Shown(panel + "vampiressPack"));
   EXPECT_FALSE(Shown(panel + "starterPack"));
   EXPECT_EQ(Text(panel + "offerClass"), "HIT");

@@ -194,7 +194,7 @@ TEST_F(ItemSlotTest, CaptionsAreTheLevelOfEquipmentAndTheQuantityOfAMaterial) {
   scrollState->Quantity = 7;
   const auto scroll = MakeMaterial("scroll");
   slot.Set(Inv::InventoryItemInfo{CoreLogic::Inventory::MaterialItemInfo{scroll, scrollState}}, *atlas);
-  EXPECT_EQ(scenic_.driver.Text("Screen/Slot/descriptionLabel"), "X7");
+  EXPECT_EQ(scenic_.driver.Text("Screen/Slot/descriptionLabel"), "x7");
   EXPECT_FALSE(Image("background").Enabled()) << "a material has no rarity ground";
   EXPECT_FALSE(Image("frame").Enabled());
 
@@ -227,7 +227,7 @@ TEST_F(WidgetTest, ACurrencySlotShowsItsAmountAndHidesAtZero) {
   state->Quantity = 1500;
   slot.Set({MakeMaterial("gold"), state});
   EXPECT_TRUE(scenic_.driver.IsActive("Screen/Gold"));
-  EXPECT_EQ(scenic_.driver.Text("Screen/Gold/descriptionLabel"), "X1500");
+  EXPECT_EQ(scenic_.driver.Text("Screen/Gold/descriptionLabel"), "x1500");
   state->Quantity = 0;
   slot.Set({MakeMaterial("gold"), state});
   EXPECT_FALSE(scenic_.driver.IsActive("Screen/Gold"));

@@ -541,7 +541,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        [leftBehind](const WalkView& v) {
          const std::string button = "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton/label";
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 100);
-         EXPECT_EQ(v.Text(button), "Spin <sprite name=Gold> 100");
+         EXPECT_EQ(v.Text(button), "Spin <sprite name=Crystall> 100");
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"label", v.Text(button)}, {"wallet", Wallet(v)}};
        }},

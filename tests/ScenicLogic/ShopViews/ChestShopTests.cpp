@@ -113,7 +113,7 @@ TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFac
   ASSERT_NO_FATAL_FAILURE(OpenFromHud());
   EXPECT_TRUE(Up(kOld) && Up(kRich)) << "both chests open at level 2";
   EXPECT_EQ(ui_.Text(kOld + "/header"), "Iron chest");
-  EXPECT_EQ(ui_.Text(kOld + "/guaranteed"), "Gear guaranteed in 3 openings");
+  EXPECT_EQ(ui_.Text(kOld + "/guaranteed"), "Openings until guaranteed gear: 3");
   // Free first, its badge counting the free opening and the key held.
   EXPECT_EQ(Face(kOld + "/button"), "free");
   EXPECT_EQ(Badge(kOld + "/button"), "2");
@@ -135,7 +135,7 @@ TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFac
   EXPECT_GT(Cards(kMany), 0);
   EXPECT_TRUE(Up(kOld + "/timer"));
   EXPECT_EQ(ui_.Text(kOld + "/timer/text"), "3h 59m");
-  EXPECT_EQ(ui_.Text(kOld + "/guaranteed"), "Gear guaranteed in 2 openings");
+  EXPECT_EQ(ui_.Text(kOld + "/guaranteed"), "Openings until guaranteed gear: 2");
   // Then the key, then the price once the key is gone.
   EXPECT_EQ(Face(kOld + "/button"), "key");
   EXPECT_EQ(ui_.Text(kOld + "/button/key/text"), "<sprite name=old_key>1/1");

@@ -126,7 +126,7 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, 1000);
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
   const int64_t price = roulette->GetSoftSpinPrice();
-  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"), "Spin <sprite name=Gold> " + std::to_string(price));
+  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"), "Spin <sprite name=Crystall> " + std::to_string(price));
   const auto [hours, minutes] = Wheel::RoulettePanel::HoursAndMinutes(roulette->RemainingTime().value);
   EXPECT_EQ(hours, 23) << "a day from the first visit";
   EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/Remaining"),
@@ -157,7 +157,7 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   EXPECT_EQ(rolled.Of<CL::RouletteRolledEvent>().size(), 1u) << "one event per chain";
   EXPECT_EQ(roulette->GetSoftSpinPrice(), static_cast<int64_t>(price * 1.5)) << "the next price";
   EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"),
-            "Spin <sprite name=Gold> " + std::to_string(roulette->GetSoftSpinPrice()));
+            "Spin <sprite name=Crystall> " + std::to_string(roulette->GetSoftSpinPrice()));
   ASSERT_TRUE(ui_.Click(kWindow + "/Reward/closeButton"));
   game_->Run(2);
 

@@ -531,7 +531,7 @@ TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRun
   ASSERT_TRUE(ui_.Click(gold + "buyButton"));
   game_->Run(1);
   ASSERT_TRUE(Up(kConfirm));
-  EXPECT_EQ(ui_.Text(kConfirm + "/header"), "Take A sack of crystals");
+  EXPECT_EQ(ui_.Text(kConfirm + "/header"), "A sack of crystals") << "the pack's name, no \"Take\" glued before it";
   EXPECT_EQ(ui_.Text(kConfirm + "/count"), "5000");
   ASSERT_TRUE(ui_.Click(kConfirm + "/buyButton"));
   game_->Run(1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
@@ -123,6 +125,18 @@ TEST_F(TalentsWindow, SlotsShowTheirLevelsAndTooltipsLockedLearnedAndAtTheTop) {
   }
   EXPECT_EQ(Slot(TalentType::Vampirism, "name"), "Not learned");
   EXPECT_FALSE(ui_.Get(kGrid + "/Slots/Vampirism/background").ActiveSelf()) << "a locked slot";
+  // Every slot shows its talent's icon, a locked one dimmed: thirteen talents, not thirteen blanks.
+  std::set<std::string> icons;
+  for (const auto& slot : ui_.Get(kGrid + "/Slots").Children()) {
+    const auto* icon = slot->Find("icon") ? slot->Find("icon")->Get<Engine::Ui::Image>() : nullptr;
+    if (icon == nullptr) continue;
+    EXPECT_TRUE(icon->Enabled() && !icon->Sprite().empty()) << slot->Name() << " shows no icon";
+    icons.insert(icon->Sprite());
+  }
+  EXPECT_EQ(icons.size(), 13u) << "one icon per talent";
+  const auto* locked = ui_.Get(kGrid + "/Slots/Vampirism/icon").Get<Engine::Ui::Image>();
+  const auto* learned = ui_.Get(kGrid + "/Slots/Strength/icon").Get<Engine::Ui::Image>();
+  EXPECT_LT(locked->GetColor().a, learned->GetColor().a) << "the locked one dimmed";
 
   ASSERT_TRUE(ui_.Click(kGrid + "/background"));
   EXPECT_FALSE(Up(tooltips + "Center")) << "a tap beside the slots";
@@ -148,7 +162,7 @@ TEST_F(TalentsWindow, ShortOfGoldTheButtonKeepsItsPriceAndAsksForTheShopInstead)
   ASSERT_NO_FATAL_FAILURE(Open());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::BlockEventSystemEvent> events(*game_->Host().Bus());
   EXPECT_EQ(ui_.Text(kGrid + "/UpgradePanel/caption"), "Talent level 0");
-  EXPECT_EQ(ui_.Text(kButton + "/price"), "<sprite name=Gold> x200");
+  EXPECT_EQ(ui_.Text(kButton + "/price"), "<sprite name=Crystall> x200");
   ASSERT_TRUE(ui_.Click(kButton));
   game_->Run(2);
   ASSERT_EQ(events.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);

@@ -4,9 +4,12 @@
 // makes one rebuild at its end), the legend, and a played round that a restart keeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -22,6 +25,7 @@
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
@@ -301,6 +305,26 @@ TEST_F(TaroDeck, CollectedCardsComeLowestRarityFirstAndInAscendingNameOrder) {
   std::vector<std::string> shown;
   for (const auto* button : Deck().CollectedCardsButtons()) shown.push_back(Deck().CardOf(*button)->Info.State->ID);
   EXPECT_EQ(shown, (std::vector<std::string>{"taro_frost_rare", "taro_storm_rare", "taro_flames_epic", "taro_storm_epic"}));
+}
+
+// Every tarot card of the definitions, by its definition's icon id.
+TEST_F(TaroDeck, EveryCardOfTheDefinitionsShowsItsIcon) {
+  SetLevel(kDeckLevel);
+  std::ifstream file(ContentDir() / "Definitions/Definitions.json");
+  const auto definitions = nlohmann::json::parse(file);
+  std::vector<std::string> cards;
+  for (const auto& record : definitions["container"])
+    for (const auto& item : record.value("equipment", nlohmann::json::array()))
+      if (item.value("type", -1) == static_cast<int>(CL::Equipment::EquipmentType::Taro)) cards.push_back(item["id"]);
+  ASSERT_GE(cards.size(), 2u);
+  for (const auto& id : cards) Give(id);
+  ASSERT_NO_FATAL_FAILURE(OpenDeck());
+  for (const auto* button : Deck().CollectedCardsButtons()) {
+    const auto& info = Deck().CardOf(*button)->Info;
+    const auto* icon = Ui().Get(CardPath(info) + "/card/icon").Get<Engine::Ui::Image>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->Sprite().empty()) << info.State->ID << " (icon " << info.Data->Icon() << ") shows no icon";
+  }
 }
 
 TEST_F(TaroDeck, PlacesOpenByLevelSubscriptionAndBoughtPass) {

@@ -13,6 +13,7 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -197,10 +198,23 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
   for (auto* place : places)
     if (place->DungeonId() == "crypt") crypt = place;
   ASSERT_NE(crypt, nullptr);
+  // First while the crypt rests: its countdown clear above Enter, and a press on Enter says why.
+  CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Dungeons::DungeonsManager>()
+      ->UpdateDungeonActivationTime("crypt");
   Hero().SetPosition(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
   loop_->Step(3);
   Hero().SetPosition(crypt->Entrance()->GetTransform().Position());
   loop_->Step(40);
+  const Color countdown{1.0f, 0xD0 / 255.0f, 0x60 / 255.0f, 1.0f};
+  const auto resting = Shot("dungeon-resting.png");
+  EXPECT_GT(Matching(resting, countdown, 12), 150) << "the countdown's digits";
+  Engine::Ui::UiTestDriver(host_->Ui()).Click("BattleWindows/DungeonEnterWindow/Panel/enterButton");
+  loop_->Step(30);
+  const auto said = Shot("dungeon-resting-toast.png");
+  const Color toast{0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f};
+  EXPECT_GT(Matching(said, toast, 12), Matching(resting, toast, 12) + 10000) << "the toast over the window";
+  loop_->WallClock().AdvanceSeconds(1800.0);
+  loop_->Step(90);
   const auto entry = Shot("dungeon-enter.png");
   const Color panel{0x24 / 255.0f, 0x1E / 255.0f, 0x2E / 255.0f, 1.0f};
   const Color enter{0x3F / 255.0f, 0x9C / 255.0f, 0x5A / 255.0f, 1.0f};
@@ -248,6 +262,16 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
   auto* map = ScenicLogic::LocationMap::LocationMapController::Instance();
   ASSERT_NE(map, nullptr);
+  // As it opens: the hero's white mark in the middle of the part between the bars.
+  loop_->Step(2);
+  const auto opened = Shot("location-map-hero.png");
+  const Color heroMark{1.0f, 1.0f, 1.0f, 1.0f};
+  const auto* open = host_->Ui().Find(window + "/Map");
+  const auto middle = host_->Ui().CanvasToScreen(open->WorldCenter());
+  EXPECT_GT(Matching(opened, heroMark, 6, static_cast<int>(middle.x) - 30, static_cast<int>(middle.y) - 30,
+                     static_cast<int>(middle.x) + 30, static_cast<int>(middle.y) + 30),
+            400)
+      << "the hero's mark where he stands";
   // Over the camp and the hub, as a drag there would put it.
   const Vector3 hub = map->HubMarker()->TeleportButton()->GetTransform().Position();
   const auto over = [&](const Vector3& at) {

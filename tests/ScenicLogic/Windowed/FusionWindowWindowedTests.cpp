@@ -98,7 +98,7 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   loop_->Step(2);
   ASSERT_TRUE(WalkTo(apparatus->GetTransform().Position(), [&] { return Up(kWindow); })) << "the apparatus's zone";
   loop_->Step(30);
-  ASSERT_EQ(Controller().Content()->ShownCount(), 15u);
+  ASSERT_EQ(Controller().Content()->ShownCount(), 16u);
 
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
   ASSERT_NO_FATAL_FAILURE(game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kGrid), [this] { return GridPosition(); }));

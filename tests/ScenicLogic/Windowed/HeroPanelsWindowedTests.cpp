@@ -126,6 +126,11 @@ TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgrade
   EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"),
             "Hero tokens " + std::to_string(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress)) + "/" +
                 std::to_string(next->ProgressCurrencyPrice));
+  // The price's crystals and the hero tokens in their own pictures, not as blank squares.
+  const auto crystals = PixelAt(upgrade, PixelOf(kUpgrade + "/price/soft"));
+  EXPECT_TRUE(Tests::Near(crystals, {250 / 255.0f, 210 / 255.0f, 60 / 255.0f, 1.0f}, 24)) << Tests::Describe(crystals);
+  const auto tokens = PixelAt(upgrade, PixelOf(kUpgrade + "/price/heroProgress/icon") + Vector2(0, 6));
+  EXPECT_TRUE(Tests::Near(tokens, {140 / 255.0f, 230 / 255.0f, 120 / 255.0f, 1.0f}, 24)) << Tests::Describe(tokens);
   const auto button = PixelAt(upgrade, PixelOf(kUpgrade + "/upgradeButton") + Vector2(-90, 0));
   EXPECT_TRUE(Tests::Near(button, {0x3F / 255.0f * 0.4f + 0x26 / 255.0f * 0.6f, 0xA3 / 255.0f * 0.4f + 0x2A / 255.0f * 0.6f,
                                    0x4D / 255.0f * 0.4f + 0x36 / 255.0f * 0.6f, 1.0f}, 24))

@@ -92,7 +92,8 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
       {"MainScreen/Play", 100.0f, "#F2A516FF"},           // Play, beside its label
       {"MainScreen/Chapter/Banner", 180.0f, "#B8862EFF"},  // the title banner, beside its text
       {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
-      {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FFD447FF"},
+      {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FAD23CFF"},  // the crystals' yellow disc
+      {"MainScreen/UpperPanel/Hard/Icon", 0.0f, "#78DCFAFF"},  // the gems' cyan diamond
       {"MainScreen/UpperPanel/Level/Badge", 18.0f, "#4FA8FFFF"},
       {"MainScreen/BottomBar/Main/Icon", 0.0f, "#F2A516FF"},  // the open slot at full strength
       {"MainScreen/SideButtons/Talents/Icon", 0.0f, "#FF8A4CFF"},
@@ -127,14 +128,14 @@ TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
   for (int frame = 0; frame < 36; ++frame) loop_->Step();  // grown in, waiting before the flight
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);
-  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
+  const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera(), &icons_);
   EXPECT_TRUE(SaveShot(shot, "hub", "hub-coins.png"));
   EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "the count waits for the coins";
   int coins = 0;
   for (const auto& child : ui.Get("MainScreen/UpperPanel/Soft").Children()) {
     if (!child->Name().starts_with("FlyIcon") || child->Name() == "FlyIcon" || !child->ActiveSelf()) continue;
     const auto at = host_->Ui().CanvasToScreen(child->WorldCenter());
-    if (Near(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), Hex("#FFD447FF"), 24)) ++coins;
+    if (Near(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), Hex("#FAD23CFF"), 24)) ++coins;
   }
   EXPECT_GE(coins, 5) << "coins drawn in flight";
   for (int frame = 0; frame < 180; ++frame) loop_->Step();

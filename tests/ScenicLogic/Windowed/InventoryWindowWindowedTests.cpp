@@ -83,7 +83,7 @@ class InventoryWindowWindowed : public Tests::WindowedGameTest {
     }
     const std::string soft = kScroll + "/Viewport/Content/materials/content/currencySoft";
     EXPECT_EQ(ui.Text(soft + "/descriptionLabel"),
-              "X" + std::to_string(Service<CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(
+              "x" + std::to_string(Service<CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(
                         CoreLogic::Currency::CurrencyType::Soft)));
   }
 };

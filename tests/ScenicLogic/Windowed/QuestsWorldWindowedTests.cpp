@@ -83,7 +83,8 @@ TEST_F(QuestsWorldWindowed, TheElderHisTaskTheTrackerAndItsRewardShowInTheirColo
   const auto reward = Shot("tracker-reward.png");
   const Color button{0.18f, 0.545f, 0.227f, 1.0f};
   EXPECT_GT(Matching(reward, button, 40, 0, kTrackerTop, 300, kTrackerBottom), 3000) << "the tracker's reward button";
-  EXPECT_GT(Matching(reward, {1.0f, 0.83f, 0.28f, 1.0f}, 20, 0, kTrackerTop, 300, kTrackerBottom), 800) << "its coin";
+  EXPECT_GT(Matching(reward, {0.98f, 0.82f, 0.24f, 1.0f}, 20, 0, kTrackerTop, 300, kTrackerBottom), 450)
+      << "its coin: the crystals' yellow disc";
   EXPECT_GT(Matching(reward, {0.2f, 0.9f, 0.2f, 1.0f}, 30), 60) << "the elder's mark: ready to pay";
 }
 

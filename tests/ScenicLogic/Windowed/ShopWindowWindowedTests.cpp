@@ -130,7 +130,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   loop_->Step(30);
   const auto roulette = Service<CoreLogic::Roulette::RouletteManager>();
   EXPECT_EQ(Text(kWheel + "/Panel/Bottom/SoftButton/label"),
-            "Spin <sprite name=Gold> " + std::to_string(roulette->GetSoftSpinPrice()));
+            "Spin <sprite name=Crystall> " + std::to_string(roulette->GetSoftSpinPrice()));
   ClickAt(PixelOf(kWheel + "/Panel/Bottom/SoftButton"));
   loop_->Step(45);
   const auto spinning = Shot("wheel-spinning.png");

@@ -205,5 +205,43 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   EXPECT_EQ(Wallet(), wallet) << "a second claim that day pays nothing";
 }
 
+// The hero pack's reward popup counts every tile it shows, the single random item among them.
+TEST_F(PlayedPurchases, TheOfferPacksRewardPopupCountsEveryTile) {
+  ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
+  ASSERT_TRUE(game.RunUntil([&] { return Get<CL::Shop::ShopManager>()->IsActive(); }, 600));
+  Get<CL::BattleLogic::BattleManager>()->State()->ProgressionState->level = 2;
+  std::string offerId;
+  ASSERT_TRUE(Get<CL::Offer::OfferManager>()->CanShowAnyOffer(CL::Offer::OfferTriggers::Death, offerId));
+  game.Run(2);
+  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/OfferIcon", kOfferWindow));
+  ASSERT_NO_FATAL_FAILURE(Tap(std::string(kOfferWindow) + "/Panel/buyButton", kOfferWindow, true));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("RewardPopup/Close"); }, 120));
+  game.Run(30);
+  const Engine::Ui::UiTestDriver ui(game.Host().Ui());
+  int tiles = 0;
+  for (const auto& tile : ui.Get("RewardPopup/Content/Rewards/content").Children()) {
+    if (!tile->ActiveSelf()) continue;
+    ++tiles;
+    for (const char* face : {"frameIcon", "bigIcon"}) {
+      const Engine::Ui::Element* shown = tile->Find(face);
+      if (shown == nullptr || !shown->ActiveSelf()) continue;
+      const std::string path = "RewardPopup/Content/Rewards/content/" + tile->Name() + "/" + face;
+      EXPECT_FALSE(ui.Text(path + "/text").empty()) << path << " (" << ui.Sprite(path + "/icon") << ") shows no count";
+    }
+  }
+  EXPECT_GE(tiles, 2) << "the gems and the random common item, drawn as the piece it turned out to be";
+
+  // Once the popups are closed the HUD's map button opens the map at once.
+  for (int popup = 0; popup < 3 && Shown("RewardPopup/Close"); ++popup) ASSERT_NO_FATAL_FAILURE(ClosePopup());
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown("RewardPopup/Close"); }, 120));
+  ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui()).Click("BattleHud/MapButton"));
+  int frames = 0;
+  while (frames < 600 && !Shown("BattleWindows/LocationMapWindow/TopBar")) {
+    game.Run(1);
+    ++frames;
+  }
+  EXPECT_LT(frames, 30) << "the map came " << frames << " frames after its button";
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::PlayedPurchases

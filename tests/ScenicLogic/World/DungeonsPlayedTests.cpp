@@ -14,6 +14,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
+#include "../Windowed/ScreenBox.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
@@ -190,6 +191,19 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   ASSERT_TRUE(RunUntil([&] { return Shown(kEnter); }, 120));
   EXPECT_FALSE(Interactable(std::string(kEnter) + "/enterButton"));
   EXPECT_EQ(Text(std::string(kEnter) + "/timer").substr(0, 5), "00:29");
+  {
+    // Enter, pressed while the entrance rests, says why and starts nothing; the countdown lies clear of it.
+    const TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+    EXPECT_TRUE(Apart(BoxOf(host_->Ui(), ui.Get(std::string(kEnter) + "/timer")),
+                      BoxOf(host_->Ui(), ui.Get(std::string(kEnter) + "/enterButton"))));
+    EventRecorder<SL::Meta::Meta_SystemMessageEvent> said(*host_->Core().EventManager());
+    ASSERT_TRUE(Click(std::string(kEnter) + "/enterButton"));
+    Run(2);
+    ASSERT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 1u);
+    EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_dungeon_resting");
+    EXPECT_TRUE(Shown(kEnter));
+    EXPECT_EQ(events.Of<CL::Dungeons::Events::StartDungeonBattleEvent>().size(), 1u);
+  }
   EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step0/item")) << "one completion shows";
   EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/start")) << "the next step opens";
   EXPECT_FALSE(Shown(std::string(kEnter) + "/Difficulty/step1/item"));

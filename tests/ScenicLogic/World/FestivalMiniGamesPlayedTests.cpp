@@ -24,6 +24,7 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
+#include "ScenicLogic/Localization/TimeLeftText.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesInfoWindow.h"
 
 namespace TW::RH::Tests::World {
@@ -173,7 +174,11 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   EXPECT_TRUE(pause->IsPaused());
   EXPECT_EQ(ui.Text(window + "/InfoWindow/Panel/pinata/progress"), "0/1");
   EXPECT_EQ(ui.Text(window + "/InfoWindow/Panel/pinata/title"), "Pinata");
-  EXPECT_FALSE(ui.Text(window + "/InfoWindow/Panel/festivalTimer").empty());
+  // Days, hours and minutes, each named: the festival runs for years, and bare "1248:14:40" reads as hours.
+  const std::string left = ui.Text(window + "/InfoWindow/Panel/festivalTimer");
+  EXPECT_NE(left.find("d "), std::string::npos) << left;
+  EXPECT_EQ(left.back(), 'm') << left;
+  EXPECT_EQ(ui.Text(window + "/InfoWindow/Panel/timerLabel"), "Festival ends in");
 
   Loot events(*Service<CL::Events::EventManager>());
   const int64_t festivalBefore = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency);
@@ -264,19 +269,20 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   EXPECT_EQ(later.Of<Complete>().size(), 1u) << "a death outside a fight is no pinata loss";
 }
 
-TEST(FestivalMiniGamesTimeLeft, ShowsDaysHoursAndMinutesAndRefreshesOnTheMinute) {
+TEST(FestivalMiniGamesTimeLeft, ShowsDaysHoursAndMinutesWithTheirUnitsAndRefreshesOnTheMinute) {
   using SL::UI::HUD::FestivalMiniGames::FestivalMiniGamesInfoWindow;
   constexpr int64_t kMinute = 60'000;
   const struct {
     int64_t milliseconds;
     const char* shown;
-  } cases[] = {{(24 * 60 + 3 * 60 + 5) * kMinute, "01:03:05"},
-               {(24 * 60 + 3 * 60 + 5) * kMinute + 59'999, "01:03:05"},
-               {59'999, "00:00:00"},
+  } cases[] = {{(24 * 60 + 3 * 60 + 5) * kMinute, "1d 03h 05m"},
+               {(24 * 60 + 3 * 60 + 5) * kMinute + 59'999, "1d 03h 05m"},
+               {(1248 * 24 * 60 + 14 * 60 + 40) * kMinute, "1248d 14h 40m"},
+               {59'999, "0d 00h 00m"},
                {0, ""},
                {-kMinute, ""}};
   for (const auto& c : cases)
-    EXPECT_EQ(FestivalMiniGamesInfoWindow::FormatRemainingTime(c.milliseconds), c.shown) << c.milliseconds;
+    EXPECT_EQ(SL::Localization::DaysHoursMinutesLeft(c.milliseconds, nullptr), c.shown) << c.milliseconds;
   EXPECT_DOUBLE_EQ(FestivalMiniGamesInfoWindow::SecondsToNextMinute(45), 15.0) << "opened at 12:00:45";
   EXPECT_DOUBLE_EQ(FestivalMiniGamesInfoWindow::SecondsToNextMinute(0), 60.0);
 }

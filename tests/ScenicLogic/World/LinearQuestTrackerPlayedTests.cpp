@@ -69,8 +69,8 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   ASSERT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reward replaces the goal";
   EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
   EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "100");
-  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "LinearQuest/Soft")
-      << "gold, as the tracker shows it";
+  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "Items/Soft")
+      << "the crystals' picture, as the wallet shows it";
   const auto wallet = Service<CL::Currency::CurrencyManager>();
   const int64_t soft = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   ASSERT_TRUE(ui.Click(kTracker + "/Reward"));
@@ -101,7 +101,7 @@ TEST_F(LinearQuestTrackerPlayed, AGoalReachedWhileItsPanelPopsInShowsItsRewardOn
   EXPECT_TRUE(ui.IsActive(kTracker + "/Reward")) << "the reached goal's reward once the panel has settled";
   EXPECT_FALSE(ui.IsActive(kTracker + "/Goal"));
   EXPECT_EQ(ui.Text(kTracker + "/Reward/Amount"), "5");
-  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "LinearQuest/Hard");
+  EXPECT_EQ(ui.Get(kTracker + "/Reward/Icon").Get<TW::RH::Engine::Ui::Image>()->Sprite(), "Items/Hard");
 }
 
 TEST_F(LinearQuestTrackerPlayed, ALanguageChangeRetranslatesTheGoalShownAtOnce) {

@@ -142,8 +142,12 @@ TEST_F(PlayedLocationMap, TheHudButtonShowsTheChapterFromAboveWithTheRoomsOpened
   ASSERT_TRUE(OpenMap());
   LocationMapController& map = Controller();
   EXPECT_EQ(TW::RH::Engine::Rendering::SceneCamera::Drawn(host_->World()), map.MapCamera()) << "the map draws";
+  // The middle of the part the window's bars leave open lies over the hero.
+  const float open = (host_->Ui().Find(std::string(kWindow) + "/Map")->WorldCenter() -
+                      host_->Ui().Find(kWindow)->WorldCenter()).y * map.WorldPerCanvasUnit();
+  EXPECT_GT(open, 0.0f) << "the bar below is taller than the one above";
   EXPECT_NEAR(map.CameraTransform()->Position().x, Hero().Position().x, 1e-3f);
-  EXPECT_NEAR(map.CameraTransform()->Position().z, Hero().Position().z, 1e-3f);
+  EXPECT_NEAR(map.CameraTransform()->Position().z + open, Hero().Position().z, 1e-3f);
   EXPECT_TRUE(Service<PauseManager>()->IsPaused());
   ASSERT_NE(map.GetCurrentChapterData(), nullptr);
   EXPECT_TRUE(map.GetCurrentChapterData()->GetGameObject().ActiveSelf());
@@ -200,28 +204,33 @@ TEST_F(PlayedLocationMap, APassedGateOpensItsRoomAndHidesItsMarkerAndOpenAllMapS
   const_cast<CL::LocationMap::LocationMapDataContainer&>(Definitions()).MapCommonData.OpenAllMap = false;
 }
 
-TEST_F(PlayedLocationMap, AHubButtonWithinTwentyUnitsOfTheHeroIgnoresClicksAndADragStaysInsideTheCorners) {
+// The button of the place the hero stands at asks nothing and says he is there; on the ground, not counting
+// the height the map floats its buttons at.
+TEST_F(PlayedLocationMap, AButtonWhereTheHeroStandsSaysHeIsThereAndADragStaysInsideTheCorners) {
   ASSERT_TRUE(EnterStage());
   SetWallet(CurrencyType::HomewardBone, 0);
+  Place(Hub().TeleportTransform()->Position());
   ASSERT_TRUE(OpenMap());
+  TeleportRecorder said(*Service<CL::Events::EventManager>());
   EventRecorder<SL::Battle::LocationMap::TryTeleportEvent> requests(*Service<CL::Events::EventManager>());
-  // From the camp the hub's button is near: a tap on it asks nothing.
   TapOnMap(ButtonOf(Hub()));
   EXPECT_TRUE(requests.Of<SL::Battle::LocationMap::TryTeleportEvent>().empty());
+  ASSERT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 1u) << "a tap that goes nowhere says why";
+  EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_location_map_here");
   EXPECT_FALSE(Controller().CanUseHubTeleport());
 
   const Vector3 ground{Hero().Position().x, 0.0f, Hero().Position().z};
   const struct {
-    float height;
+    float apart;
     bool near;
-  } cases[] = {{19.5f, true}, {20.0f, true}, {20.5f, false}};
+  } cases[] = {{2.9f, true}, {3.0f, true}, {3.1f, false}};
   TW::RH::Engine::Transform& button = Hub().TeleportButton()->GetTransform();
   const Vector3 standing = button.Position();
   for (const auto& c : cases) {
     Hero().SetPosition(ground);
-    button.SetPosition(ground + Vector3(0.0f, c.height, 0.0f));
-    EXPECT_EQ(Hub().TeleportButton()->IsNearTeleportPlace(), c.near) << c.height;
-    EXPECT_EQ(Controller().CanUseHubTeleport(), !c.near) << c.height;
+    button.SetPosition(ground + Vector3(c.apart, 16.0f, 0.0f));
+    EXPECT_EQ(Hub().TeleportButton()->IsNearTeleportPlace(), c.near) << c.apart;
+    EXPECT_EQ(Controller().CanUseHubTeleport(), !c.near) << c.apart;
   }
   button.SetPosition(standing);
   // From the lair, far from the hub, the tap asks for the hub at its cost.
@@ -232,21 +241,68 @@ TEST_F(PlayedLocationMap, AHubButtonWithinTwentyUnitsOfTheHeroIgnoresClicksAndAD
   EXPECT_EQ(requests.Of<SL::Battle::LocationMap::TryTeleportEvent>().front().TeleportCost, 1);
   ASSERT_TRUE(Shown(std::string(kWindow) + "/OfferView")) << "no bones yet";
 
+  // The camera keeps the middle of the part the bars leave open between the corners.
   auto* surface = host_->Ui().Find(std::string(kWindow) + "/Map")->Get<SL::LocationMap::LocationMap>();
   ASSERT_NE(surface, nullptr);
   TW::RH::Engine::Transform& camera = *Controller().CameraTransform();
   const float height = camera.Position().y;
+  const float open = (host_->Ui().Find(std::string(kWindow) + "/Map")->WorldCenter() -
+                      host_->Ui().Find(kWindow)->WorldCenter()).y * Controller().WorldPerCanvasUnit();
   surface->Drag({-10000.0f, -10000.0f});
   EXPECT_FLOAT_EQ(camera.Position().x, 5.0f);
-  EXPECT_FLOAT_EQ(camera.Position().z, 11.4f);
+  EXPECT_FLOAT_EQ(camera.Position().z + open, 11.4f);
   surface->Drag({10000.0f, 10000.0f});
   EXPECT_FLOAT_EQ(camera.Position().x, -5.0f);
-  EXPECT_FLOAT_EQ(camera.Position().z, -12.6f);
+  EXPECT_FLOAT_EQ(camera.Position().z + open, -12.6f);
   EXPECT_FLOAT_EQ(camera.Position().y, height);
   surface->Drag({10.0f, 0.0f});
   EXPECT_FLOAT_EQ(camera.Position().x, -5.0f) << "still against the corner";
-  surface->Drag({-10.0f, 0.0f});
-  EXPECT_NEAR(camera.Position().x, -4.2f, 1e-4f) << "a drag of 10 moves the camera by 0.8";
+}
+
+// The map follows the finger: a point of it under the pointer stays under it through a drag, so a drag of
+// 100 or 250 pixels moves the map as far and keeps it on screen.
+TEST_F(PlayedLocationMap, TheMapMovesWithTheFingerAndTheHeroIsMarkedInTheOpenMiddle) {
+  ASSERT_TRUE(EnterStage());
+  ASSERT_TRUE(OpenMap());
+  auto& ui = host_->Ui();
+  LocationMapController& map = Controller();
+  // The hero's marker stands where he does, in the middle of the part between the window's bars.
+  TW::RH::Engine::GameObject* marker = nullptr;
+  for (const auto& child : map.GetTransform().Children())
+    if (child->Name() == "HeroMarker") marker = child.get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->ActiveSelf());
+  EXPECT_NEAR(marker->GetTransform().Position().x, Hero().Position().x, 1e-3f);
+  EXPECT_NEAR(marker->GetTransform().Position().z, Hero().Position().z, 1e-3f);
+  const auto heroPixel = map.MapCamera()->WorldToScreenPoint(marker->GetTransform().Position(), ui.ScreenPixels());
+  ASSERT_TRUE(heroPixel.has_value());
+  const auto* open = ui.Find(std::string(kWindow) + "/Map");
+  const TW::RH::Common::Vector2 middle = ui.CanvasToScreen(open->WorldCenter());
+  const TW::RH::Common::Vector3 at = map.CameraTransform()->Position();
+  const TW::RH::Common::Vector3 clamped = map.ClampCameraPosition(at);
+  if (at.x == clamped.x && at.z == clamped.z) {  // unless a corner holds the camera back
+    EXPECT_NEAR(heroPixel->x, middle.x, 1.0f);
+    EXPECT_NEAR(heroPixel->y, middle.y, 1.0f);
+  }
+
+  auto* surface = open->Get<SL::LocationMap::LocationMap>();
+  ASSERT_NE(surface, nullptr);
+  for (const float pixels : {100.0f, 250.0f}) {
+    SCOPED_TRACE(pixels);
+    // From the middle of chapter_1's corners (x -5 to 5, z -12.6 to 11.4), so that none stops the drag.
+    const Vector3 centre{0.0f, 0.0f, -0.6f};
+    map.CameraTransform()->SetPosition({centre.x, at.y, centre.z});
+    const Vector3 spot{centre.x, 16.0f, centre.z};
+    const auto before = map.MapCamera()->WorldToScreenPoint(spot, ui.ScreenPixels());
+    surface->Drag({0.0f, pixels / ui.PixelsPerUnit()});
+    const auto after = map.MapCamera()->WorldToScreenPoint(spot, ui.ScreenPixels());
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR(before->y - after->y, pixels, 1.0f) << "the map moved as far as the finger (screen y runs down)";
+    EXPECT_NEAR(after->x, before->x, 1e-3f);
+    EXPECT_TRUE(map.GetCurrentChapterData()->GetGameObject().ActiveSelf());
+  }
+  CloseMap();
+  EXPECT_FALSE(marker->ActiveSelf()) << "the marker goes with the map";
 }
 
 TEST_F(PlayedLocationMap, OfTwoHubMarkersTheFirstRegisteredCountsUntilItGoes) {

@@ -69,7 +69,12 @@ void LocationMapWindow::PrepareForShowing() {
 }
 
 void LocationMapWindow::ProcessShow() {
-  if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance()) controller->ShowMap();
+  // The map shows through the part the window's bars leave open: the hero is put in its middle.
+  Engine::Ui::Element* view = View();
+  const Engine::Ui::Element* open = view != nullptr ? view->Find(kMapArea) : nullptr;
+  const TW::RH::Common::Vector2 shift =
+      open != nullptr ? open->WorldCenter() - view->WorldCenter() : TW::RH::Common::Vector2(0.0f);
+  if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance()) controller->ShowMap(shift);
   // The map is the scene under the whole interface: the battle HUD steps aside while it shows.
   if (Engine::Ui::Element* hud = ui_ ? ui_->Find(kHud) : nullptr; hud != nullptr && hud->ActiveSelf()) {
     hud->SetActive(false);

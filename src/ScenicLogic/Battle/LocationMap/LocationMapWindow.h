@@ -65,6 +65,8 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   static constexpr std::string_view kConnectionMessage = "Window_shop_system_connection";
   // The battle HUD's interface root, hidden while the map shows.
   static constexpr std::string_view kHud = "BattleHud";
+  // The map's input surface, over the part of the screen the window's bars leave open.
+  static constexpr std::string_view kMapArea = "Map";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/Player/Events/PlayerEvents.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -24,6 +26,7 @@ void InventoryCameraController::OnAwake() {
 }
 
 void InventoryCameraController::OnDestroy() {
+  equipmentChanged_.Disconnect();
   if (!eventManager_) return;
   eventManager_->UnSubscribeFrom<&InventoryCameraController::OnInventoryCamera>(this);
   eventManager_->UnSubscribeFrom<&InventoryCameraController::OnPetsVisibilityChanged>(this);
@@ -32,6 +35,7 @@ void InventoryCameraController::OnDestroy() {
 
 void InventoryCameraController::OnInventoryCamera(const Meta_InventoryCameraEvent& event) {
   SetActive(event.Active);
+  ShowLayers();
   if (Engine::GameObject* backdrop = background.Get()) backdrop->SetActive(true);
 }
 
@@ -45,10 +49,27 @@ void InventoryCameraController::OnPetsVisibilityChanged(const Battle::Player::Ev
 }
 
 void InventoryCameraController::SetPetsVisibilty(bool visible) {
+  petsVisible_ = visible;
+  ShowLayers();
+}
+
+void InventoryCameraController::ShowLayers() {
+  // The showcase is made with the application, before the rules: their equipment is found on first use.
+  if (!equipment_) {
+    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    equipment_ = provider ? provider->GetService<CoreLogic::Equipment::EquipmentManager>() : nullptr;
+    if (equipment_) equipmentChanged_ = equipment_->ItemChanged().Connect([this] { ShowLayers(); });
+  }
   Engine::Rendering::SceneCamera* camera = inventoryCamera.Get();
   if (camera == nullptr) return;
   camera->layers = {std::string(kPlayerLayer)};
-  if (visible) camera->layers.emplace_back(kPetLayer);
+  if (petsVisible_ && PetWorn()) camera->layers.emplace_back(kPetLayer);
+}
+
+bool InventoryCameraController::PetWorn() const {
+  using CoreLogic::Equipment::EquipmentPlace;
+  return equipment_ && (equipment_->GetEquipmentData(EquipmentPlace::PetLeft) != nullptr ||
+                        equipment_->GetEquipmentData(EquipmentPlace::PetRight) != nullptr);
 }
 
 void InventoryCameraController::SetActive(bool active) {

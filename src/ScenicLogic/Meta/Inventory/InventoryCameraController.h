@@ -1,5 +1,5 @@
-// The showcase camera behind the inventory: it draws the hero (and, unless they are hidden, his pets)
-// into the inventory's hero view while the window is shown. It starts off; each turning on brings the
+// The showcase camera behind the inventory: it draws the hero (and, while one is worn and unless they are
+// hidden, his pet) into the inventory's hero view while the window is shown. It starts off; each turning on brings the
 // backdrop back, which the hero upgrade layout may hide meanwhile.
 //
 // Scene fields: "inventoryCamera" (the scene camera, on this object or below it), "background" (the
@@ -9,12 +9,16 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Signal.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
+}
+namespace TW::RH::CoreLogic::Equipment {
+class EquipmentManager;
 }
 namespace TW::RH::ScenicLogic::Battle::Player::Events {
 struct SetPetVisibilityEvent;
@@ -49,7 +53,7 @@ class InventoryCameraController final : public Injection::InjectableSceneBehavio
   void OnInventoryCamera(const Meta_InventoryCameraEvent& event);
   void OnBackgroundVisibilityRequest(const Meta_InventoryCameraBackgroundVisibilityRequest& request);
   void OnPetsVisibilityChanged(const Battle::Player::Events::SetPetVisibilityEvent& event);
-  // The camera draws the layer "Player", and "Pet" too while pets are visible.
+  // The camera draws the layer "Player", and "Pet" too while pets are visible and one is worn.
   void SetPetsVisibilty(bool visible);
   void SetActive(bool active);
 
@@ -57,7 +61,13 @@ class InventoryCameraController final : public Injection::InjectableSceneBehavio
   void OnAwake() override;
 
  private:
+  void ShowLayers();
+  [[nodiscard]] bool PetWorn() const;
+
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
+  TW::RH::Common::Connection equipmentChanged_;
+  bool petsVisible_ = true;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -325,8 +325,8 @@ void ConfirmView::Write(const char* path, const std::string& text) const {
 void ConfirmView::GetPreparedForAnimation() {
   if (crystalPackData_ == nullptr || crystalPackSystem_ == nullptr) return;
   const CrystalPackData& row = *crystalPackData_;
-  Write("header", Translate(localization_.get(), "Window_shop_take") + " " +
-                      Translate(localization_.get(), crystalPackSystem_->GetDescription(row)));
+  // The pack's own name heads the confirmation; "Take" is its button's ("Take A sack of crystals" read wrong).
+  Write("header", Translate(localization_.get(), crystalPackSystem_->GetDescription(row)));
   const auto reward = crystalPackSystem_->GetReward(row);
   Write("count", std::to_string(reward ? reward->SoftCurrency : 0));
   Write("cost", fmt::format("<sprite name=Gold> {0}", row.HardPrice));

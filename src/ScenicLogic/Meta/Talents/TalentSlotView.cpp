@@ -60,7 +60,12 @@ void TalentSlotView::Set(const CoreLogic::Talents::TalentBase* data, int32_t lev
   auto* levelLabel = WidgetAt<Engine::Ui::Text>(Owner(), levelText_);
   auto* name = WidgetAt<Engine::Ui::Text>(Owner(), nameText_);
   const bool learned = level > 0 && data != nullptr;
-  if (icon) icon->SetEnabled(learned);
+  // A talent not learned yet still shows its icon, dimmed: the grid reads as thirteen talents to learn,
+  // not thirteen equal blanks.
+  if (icon) {
+    icon->SetSprite(TalentSprite(sprites_.get(), type_));
+    icon->SetColor(learned ? Engine::Ui::kWhite : kNotLearnedTint);
+  }
   if (background && background != &Owner()) background->SetActive(learned);
   if (levelLabel) levelLabel->SetEnabled(learned);
   if (!learned) {
@@ -69,7 +74,6 @@ void TalentSlotView::Set(const CoreLogic::Talents::TalentBase* data, int32_t lev
   }
   if (name) name->SetValue(Translate(localization_.get(), data->LocalizationKeyName()));
   if (levelLabel) levelLabel->SetValue(LevelCaption(localization_.get(), *data, level));
-  if (icon) icon->SetSprite(TalentSprite(sprites_.get(), type_));
 }
 
 std::string TalentSlotView::TooltipTitle() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Math/Color.h"
 #include "CoreLogic/Talents/TalentType.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
@@ -27,6 +28,9 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentSlotView final : public Engine::Ui::WidgetOf<TalentSlotView> {
  public:
+  // The icon of a talent not learned yet: grey and faint.
+  static constexpr TW::RH::Common::Color kNotLearnedTint{0.55f, 0.55f, 0.6f, 0.45f};
+
   void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] CoreLogic::Talents::TalentType Type() const { return type_; }

@@ -57,7 +57,8 @@ void TalentUpgradeButton::UpdateViews(const Localization::LocalizationManager* l
   }
   if (auto* label = WidgetAt<Engine::Ui::Text>(Owner(), priceText_)) {
     if (localization) label->SetFont(localization->CurrentFontName());
-    const char* icon = currency_ == CoreLogic::Currency::CurrencyType::Hard ? "Crystall" : "Gold";
+    // The inline sprites name the hard currency "Gold" and the soft one "Crystall".
+    const char* icon = currency_ == CoreLogic::Currency::CurrencyType::Hard ? "Gold" : "Crystall";
     label->SetValue(Localization::LocalizationManager::Format(
         "{0} x{1}", {fmt::format("<sprite name={}>", icon), std::to_string(price_)}));
   }

@@ -149,6 +149,8 @@ void RewardPopup::Initialize() {
                                                         provider->GetService<Engine::Log>().get());
     panel->Initialize(std::move(icons));
     if (tweens_) panel->Inject(tweens_);
+    // Every tile says how many it pays, a single random item too: its picture does not tell what comes.
+    panel->SetForceAmount(true);
   }
   if (Engine::Ui::Element* grid = At(rewardGrid_))
     if (auto* offset = grid->Get<RewardWindowScrollPanelOffset>()) offset->Initialize();

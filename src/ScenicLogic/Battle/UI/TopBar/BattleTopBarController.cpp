@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiSystem.h"
@@ -76,10 +77,16 @@ void ExperienceProgressionController::SetupExperience(int32_t level) {
 void ExperienceProgressionController::TranslateExpText() {
   Engine::Ui::Text* text = LevelText();
   if (text == nullptr || !localization_ || progression_ == nullptr) return;
-  text->SetValue(currentLevel_ < progression_->MaxLevel()
-                     ? localization_->GetTranslation("Window_battle_lvl", currentLevel_)
-                     : localization_->GetTranslation("Window_battle_lvl_max"));
+  const int32_t shown = std::min(currentLevel_, nextChoiceLevel_);
+  text->SetValue(shown < progression_->MaxLevel() ? localization_->GetTranslation("Window_battle_lvl", shown)
+                                                  : localization_->GetTranslation("Window_battle_lvl_max"));
   text->SetFont(localization_->CurrentFontName());
+}
+
+void ExperienceProgressionController::FollowChoices(int32_t nextChoiceLevel) {
+  if (nextChoiceLevel == nextChoiceLevel_) return;
+  nextChoiceLevel_ = nextChoiceLevel;
+  TranslateExpText();
 }
 
 void ExperienceProgressionController::UpdateExperience() {
@@ -246,6 +253,9 @@ void BattleTopBarController::Bind() {
 void BattleTopBarController::Update() {
   // The session's level track exists once the battle has started, which may follow the scene's start.
   Bind();
+  if (!experience_ || !battleManager_) return;
+  const auto* levelUps = battleManager_->LevelUpSystem();
+  experience_->FollowChoices(levelUps ? levelUps->LastTakenLevel() + 1 : std::numeric_limits<int32_t>::max());
 }
 
 void BattleTopBarController::OnBossFightStart(bool isBossStage) {

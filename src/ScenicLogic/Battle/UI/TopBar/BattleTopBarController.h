@@ -4,6 +4,7 @@
 // the level-up and fills on once the hero's level-up effect has played. All of it runs on game time.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ class ExperienceProgressionController {
   void UpdateExperience();
   void FillStopped();
   void TranslateExpText();
+  // The level whose ability choice comes next: the label names no level beyond it, so that it counts up
+  // with the level-up windows ("Level 3!" beside "Lvl 3") rather than jumping to the level reached.
+  void FollowChoices(int32_t nextChoiceLevel);
   void SetActive(bool value);
 
   [[nodiscard]] bool IsBound() const { return progression_ != nullptr; }
@@ -74,6 +78,7 @@ class ExperienceProgressionController {
   std::shared_ptr<Localization::LocalizationManager> localization_;
   CoreLogic::Characters::Progression* progression_ = nullptr;
   int32_t currentLevel_ = 0;
+  int32_t nextChoiceLevel_ = std::numeric_limits<int32_t>::max();
   float currentExperience_ = 0.0f;
   Engine::Tween::Tween fillTween_;
   TW::RH::Common::Connection experienceChanged_;

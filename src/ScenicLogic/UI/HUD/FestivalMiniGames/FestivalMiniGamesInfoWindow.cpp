@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include <fmt/format.h>
-
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
@@ -17,6 +15,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Localization/TimeLeftText.h"
 
 namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames {
 
@@ -80,14 +79,8 @@ void FestivalMiniGamesInfoWindow::Enter() {
 
 void FestivalMiniGamesInfoWindow::RefreshTime() {
   const int64_t left = services_.festival ? std::max<int64_t>(services_.festival->GetMiniGamesRemainingTime(), 0) : 0;
-  SetText("Panel/festivalTimer", FormatRemainingTime(left));
+  SetText("Panel/festivalTimer", Localization::DaysHoursMinutesLeft(left, services_.localization.get()));
   if (left == 0) UpdateButtonActivity();
-}
-
-std::string FestivalMiniGamesInfoWindow::FormatRemainingTime(int64_t milliseconds) {
-  if (milliseconds <= 0) return {};
-  const int64_t minutes = milliseconds / kMinuteMilliseconds;
-  return fmt::format("{0:02}:{1:02}:{2:02}", minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
 }
 
 void FestivalMiniGamesInfoWindow::SetText(std::string_view path, std::string_view text) const {

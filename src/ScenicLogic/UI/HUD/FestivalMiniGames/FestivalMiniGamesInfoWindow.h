@@ -42,8 +42,6 @@ class FestivalMiniGamesInfoWindow {
   [[nodiscard]] bool IsPinataAvailable() const;
   void UpdateButtonActivity();
   void HideWindow();
-  // "dd:hh:mm" of the time left; empty once nothing is left.
-  [[nodiscard]] static std::string FormatRemainingTime(int64_t milliseconds);
   // Seconds of real time from the local clock's `secondOfMinute` to the next full minute.
   [[nodiscard]] static double SecondsToNextMinute(int32_t secondOfMinute) { return 60.0 - secondOfMinute; }
 

@@ -153,7 +153,7 @@ void InventoryCurrencySlot::Set(const CoreLogic::Inventory::MaterialItemInfo& in
   auto* label = WidgetAt<Engine::Ui::Text>(Owner(), descriptionLabel_);
   if (label == nullptr) return;
   if (localization) label->SetFont(localization->CurrentFontName());
-  label->SetValue("X" + std::to_string(quantity));
+  label->SetValue("x" + std::to_string(quantity));
 }
 
 void InventoryCurrencySlot::OnClicked() {

@@ -100,7 +100,7 @@ class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
   bool isNotEmpty_ = false;
 };
 
-// A currency shown as a material entry of the inventory list: "X" + its amount, hidden at 0.
+// A currency shown as a material entry of the inventory list: "x" + its amount, hidden at 0.
 // Template fields: "CurrencyType" (a currency's name), "CurrencyLocalizationName",
 // "CurrencyLocalizationDescription" (keys), "descriptionLabel" (Text). The element carries a Button.
 class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrencySlot> {

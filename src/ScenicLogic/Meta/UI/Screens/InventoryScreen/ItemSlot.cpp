@@ -79,7 +79,8 @@ std::string ItemSlot::GetDescription(const InventoryItemInfo& info) const {
   }
   const auto* material = std::get_if<CoreLogic::Inventory::MaterialItemInfo>(&info);
   const int32_t quantity = material && material->State ? material->State->Quantity : 0;
-  return "X" + std::to_string(quantity);
+  // Lower case, as every other count of the interface ("x200").
+  return "x" + std::to_string(quantity);
 }
 
 void ItemSlot::Set(const InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas) {

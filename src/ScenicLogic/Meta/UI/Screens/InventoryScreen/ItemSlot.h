@@ -74,7 +74,7 @@ class ItemSlot : public ItemSlotBase {
   // Rewrites the caption in the current language.
   void OnLocalizationChanged();
 
-  // The caption of an entry: a piece of equipment's level through "Item_level_sort", a material's "X" +
+  // The caption of an entry: a piece of equipment's level through "Item_level_sort", a material's "x" +
   // quantity.
   [[nodiscard]] std::string GetDescription(const InventoryItemInfo& info) const;
 

@@ -9,6 +9,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
@@ -88,8 +89,15 @@ void FusionController::Inject(std::shared_ptr<GameResources::AtlasSpritesResourc
   if (Inventory::FusionSuccessView* success = SuccessView()) success->Inject(atlas);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     subscriptions_.push_back(close->OnClick().Subscribe([this] { OnCloseButtonClicked(); }));
-  if (auto* merge = WidgetAt<Engine::Ui::Button>(Owner(), mergeButton_))
+  if (auto* merge = WidgetAt<Engine::Ui::Button>(Owner(), mergeButton_)) {
     subscriptions_.push_back(merge->OnClick().Subscribe([this] { OnMergeButtonClicked(); }));
+    subscriptions_.push_back(ScenicLogic::Common::UI::SayWhyWhenDisabled(*merge, [this] {
+      const Inventory::FusionLayoutController* layout = Layout();
+      return isFusionInProcess_ || (layout && CoreLogic::Fusion::FusionManager::CanMerge(layout->GetInfo()))
+                 ? std::string()
+                 : std::string(kChooseThreeKey);
+    }));
+  }
   if (Engine::Ui::Element* window = ElementAt(Owner(), window_)) windowStart_ = window->AnchoredPosition();
   if (eventManager_ && !eventManager_->IsSubscribed<&FusionController::OnInventoryFusion>(this))
     eventManager_->SubscribeTo<&FusionController::OnInventoryFusion>(this);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/Events/Receiver.h"
@@ -42,6 +43,8 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
 class FusionController final : public Engine::Ui::WidgetOf<FusionController>, public CoreLogic::Events::Receiver {
  public:
   static constexpr double kTransitionSeconds = 1.0;
+  // What a press on Merge says before three equal items are picked.
+  static constexpr std::string_view kChooseThreeKey = "Window_fuse_info_2";
 
   FusionController() = default;
   // A copy keeps the template's settings only.

@@ -5,6 +5,7 @@
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
@@ -24,7 +25,12 @@ Engine::Ui::Button* DungeonEnterWindow::EnterButton() const {
 }
 
 void DungeonEnterWindow::OnCreated() {
-  if (Engine::Ui::Button* button = EnterButton()) enter_ = button->OnClick().Subscribe([this] { Enter(); });
+  if (Engine::Ui::Button* button = EnterButton()) {
+    enter_ = button->OnClick().Subscribe([this] { Enter(); });
+    enterWhileResting_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, [this] {
+      return manager_ && !manager_->IsAvailableDungeon(dungeonId_) ? std::string(kRestingKey) : std::string();
+    });
+  }
   Engine::Ui::Element* close = View() ? View()->Find(closeButton_) : nullptr;
   if (auto* button = close ? close->Get<Engine::Ui::Button>() : nullptr)
     close_ = button->OnClick().Subscribe([this] { HideRequest(); });
@@ -128,6 +134,7 @@ void DungeonEnterWindow::FinalizeHiding() {
 void DungeonEnterWindow::OnDestroy() {
   Cancel();
   enter_ = {};
+  enterWhileResting_ = {};
   close_ = {};
   BattleWindowOf::OnDestroy();
 }

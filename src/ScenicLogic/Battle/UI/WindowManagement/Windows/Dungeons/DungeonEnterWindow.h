@@ -42,6 +42,8 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Dungeons.DungeonEnterWindow";
   // Real seconds between two countdown steps, and from the opening effect to the reveal.
   static constexpr double kStepSeconds = 1.0;
+  // What a press on Enter says while the dungeon recovers.
+  static constexpr std::string_view kRestingKey = "Window_dungeon_resting";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -92,6 +94,7 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
   TW::RH::Common::Reactive::Disposable countdown_;
   TW::RH::Common::Reactive::Disposable reveal_;
   Engine::Ui::Subscription enter_;
+  Engine::Ui::Subscription enterWhileResting_;
   Engine::Ui::Subscription close_;
 };
 

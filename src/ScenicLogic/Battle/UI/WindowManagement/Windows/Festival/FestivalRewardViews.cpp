@@ -14,7 +14,9 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Slider.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
+#include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Localization/TimeLeftText.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -34,12 +36,6 @@ Engine::Ui::Image* ImageOfPath(Engine::Ui::Element& root, const char* path) {
   return element != nullptr ? element->Get<Engine::Ui::Image>() : nullptr;
 }
 
-// Days, hours and minutes of a span, never below zero.
-std::string DaysHoursMinutesText(int64_t milliseconds) {
-  const int64_t minutes = std::max<int64_t>(milliseconds, 0) / 60'000;
-  return fmt::format("{:02}:{:02}:{:02}", minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
-}
-
 }  // namespace
 
 // ---- offer
@@ -49,6 +45,17 @@ FestivalRewardView::FestivalRewardView(Engine::Ui::Element& root, const Festival
     : root_(root), services_(services) {
   SetIconById(ImageOfPath(root_, "from/icon"), currencyIcon, services_);
   click_ = ClickOfPath(root_, "getButton", [this] { GetReward(); });
+  if (Engine::Ui::Element* get = root_.Find("getButton"))
+    if (auto* button = get->Get<Engine::Ui::Button>())
+      clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, [this] { return WhyNotNow(); });
+}
+
+std::string FestivalRewardView::WhyNotNow() const {
+  if (!exchangeData_ || !services_.festival) return {};
+  if (!services_.festival->ExchangeAvailable(exchangeData_->Id)) return std::string(kUsedUpKey);
+  if (services_.currency && !services_.currency->CanSpend(CurrencyType::FestivalCurrency, exchangeData_->Cost))
+    return ScenicLogic::Common::UI::NotEnoughKey(CurrencyType::FestivalCurrency);
+  return {};
 }
 
 void FestivalRewardView::SetData(const CoreLogic::Festivals::Data::FestivalRewardExchangeData& offer) {
@@ -266,10 +273,11 @@ void FestivalCurrencyView::Draw() {
   const auto [festivalLeft, exchangerLeft] = services_.festival->GetRemainingFestivalTime();
   const std::string festival =
       festivalLeft > 0 || !services_.localization
-          ? DaysHoursMinutesText(festivalLeft)
+          ? Localization::DaysHoursMinutesLeft(festivalLeft, services_.localization.get())
           : services_.localization->GetTranslation(kTimeIsUpKey);
   SetEventLabel(root_, "endDate", festival, services_);
-  SetEventLabel(root_, "exchangerEndDate", DaysHoursMinutesText(exchangerLeft), services_);
+  SetEventLabel(root_, "exchangerEndDate",
+                Localization::DaysHoursMinutesLeft(exchangerLeft, services_.localization.get()), services_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

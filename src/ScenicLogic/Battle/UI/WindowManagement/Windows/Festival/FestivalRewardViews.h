@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/Signal.h"
@@ -42,6 +43,8 @@ struct FestivalViewServices : EventWindowServices {
 class FestivalRewardView {
  public:
   static constexpr const char* kAvailableCountKey = "FestivalRewardLimits";
+  // What a press on a used-up exchange says.
+  static constexpr std::string_view kUsedUpKey = "Window_festival_exchange_used_up";
 
   FestivalRewardView(Engine::Ui::Element& root, const FestivalViewServices& services, const std::string& currencyIcon);
 
@@ -56,10 +59,14 @@ class FestivalRewardView {
   [[nodiscard]] const std::optional<ExchangeData>& Data() const { return exchangeData_; }
 
  private:
+  // The key of why the exchange cannot be taken now; empty when it can.
+  [[nodiscard]] std::string WhyNotNow() const;
+
   Engine::Ui::Element& root_;
   const FestivalViewServices& services_;
   std::optional<ExchangeData> exchangeData_;
   Engine::Ui::Subscription click_;
+  Engine::Ui::Subscription clickDisabled_;
   TW::RH::Common::Connection currencyChanged_;
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
@@ -63,6 +64,10 @@ void SelectStatView::Bind(SelectionHandler onSelected) {
   if (buy_ == nullptr) return;
   click_ = buy_->OnClick().Subscribe([this, onSelected = std::move(onSelected)] {
     if (!params_.AbilityId.empty() && onSelected) onSelected(params_.AbilityId);
+  });
+  // A locked card shows the level it needs instead of its price; an unlocked one says the wallet is short.
+  clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*buy_, [this] {
+    return params_.IsEnable || params_.IsLocked ? std::string() : ScenicLogic::Common::UI::NotEnoughKey(params_.CurrencyType);
   });
 }
 

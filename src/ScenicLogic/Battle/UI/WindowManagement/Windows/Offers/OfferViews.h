@@ -84,6 +84,7 @@ class SelectStatView {
   Engine::Ui::Element* lock_ = nullptr;
   StatViewParams params_;
   Engine::Ui::Subscription click_;
+  Engine::Ui::Subscription clickDisabled_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

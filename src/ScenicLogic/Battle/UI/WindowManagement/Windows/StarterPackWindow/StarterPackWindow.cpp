@@ -217,12 +217,14 @@ void StarterPackWindow::Show() {
   ShowOfferPrice(view, PriceLabels(), localization_.get(), priceText,
                  Meta::ShopScreen::PriceBeforeDiscountText(priceText, data_->Discount), data_->Discount);
   SetActiveAt(view, onlyNowText_, offerManager_ && offerManager_->IsOnlyNowOffer(data_->ID()));
-  const bool timed = data_->Time > 0;
+  // An offer whose countdown has not started (opened before its placement showed it) has no time to tell.
+  const int64_t left = data_->Time > 0 ? shopManager_->GetLeftTime(*data_) : 0;
+  const bool timed = left > 0;
   SetActiveAt(view, timer_, timed);
   SetActiveAt(view, availableForText_, timed);
   if (auto* timer = WidgetAt<Meta::UI::TimerText>(view, timer_)) {
     if (timed) {
-      timer->Set(shopManager_->GetLeftTime(*data_));
+      timer->Set(left);
     } else {
       timer->Stop();
     }
