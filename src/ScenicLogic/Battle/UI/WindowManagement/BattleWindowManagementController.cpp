@@ -128,6 +128,15 @@ Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
   }
 }
 
+void BattleWindowManagementController::BuildWindowTemplates(const Engine::Resources& resources) {
+  for (const std::string_view name : Types::kWindowNames) {
+    try {
+      (void)resources.Templates().Tree(resources, std::string(kTemplateFolder) + std::string(name), WidgetTypes());
+    } catch (const Engine::Ui::UiTemplateError&) {
+    }
+  }
+}
+
 Engine::Tasks::Task<BattleWindow*> BattleWindowManagementController::GetWindowAsync(
     std::shared_ptr<Types::IWindowData> data) {
   const std::type_index dataType = DataType(*data);
