@@ -34,6 +34,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowCatalog.h"
 
 namespace {
 
@@ -312,6 +313,23 @@ void BM_WindowOpens(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpens)
     ->DenseRange(0, static_cast<int>(Cases().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseManualTime();
+
+// Every registered window of the hub and the battle, by the catalog, requested as the game's openers
+// request it: the first opening and the later ones, each window on a game of its own.
+void BM_EveryWindowOpens(benchmark::State& state) {
+  const Tests::CatalogWindow& window = Tests::WindowCatalog().at(static_cast<size_t>(state.range(0)));
+  state.SetLabel(window.name);
+  const WindowCase opening{
+      window.name.c_str(), nullptr,
+      [&window](Bench::PlayedGame& game) { game.RequestWindow(window.request(game.Host())); },
+      [&window](Bench::PlayedGame& game) { return Tests::WindowIsUp(game.Host(), window); }, CloseWindow};
+  MeasureOpenings(state, *GameIn({}), opening);
+}
+BENCHMARK(BM_EveryWindowOpens)
+    ->DenseRange(0, static_cast<int>(Tests::WindowCatalog().size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->UseManualTime();

@@ -6,6 +6,7 @@
 
 #include "Common/Json/JsonText.h"
 #include "Engine/Log.h"
+#include "Engine/Ui/UiTemplate.h"
 
 namespace TW::RH::Engine {
 
@@ -39,7 +40,10 @@ bool IsUnder(const fs::path& candidate, const fs::path& root) {
 }  // namespace
 
 Resources::Resources(fs::path contentRoot, Poster poster, Log* log)
-    : root_(fs::canonical(contentRoot)), poster_(std::move(poster)), log_(log) {}
+    : root_(fs::canonical(contentRoot)),
+      poster_(std::move(poster)),
+      log_(log),
+      templates_(std::make_shared<Ui::TemplateCache>()) {}
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) const {
   if (!IsSafeRelative(path)) return std::nullopt;

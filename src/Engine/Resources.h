@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 namespace TW::RH::Engine {
 
 class Log;
+namespace Ui {
+class TemplateCache;
+}
 
 class Resources {
  public:
@@ -59,6 +63,10 @@ class Resources {
 
   [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
 
+  // Interface templates built once from this content and kept with it (Ui::LoadWindowTemplate copies
+  // them); copies of this object share them.
+  [[nodiscard]] Ui::TemplateCache& Templates() const { return *templates_; }
+
  private:
   void Post(std::function<void()> work) const;
   void ReportBadAsset(std::string_view path, std::string_view reason) const;
@@ -66,6 +74,7 @@ class Resources {
   std::filesystem::path root_;
   Poster poster_;
   Log* log_;
+  std::shared_ptr<Ui::TemplateCache> templates_;
 };
 
 }  // namespace TW::RH::Engine

@@ -34,6 +34,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/CoreLogic/CoreLogicPostInit.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -215,6 +216,7 @@ Task<> GameCore::PostInitAsync() {
   if (!co_await InitCoreLogic(*config_->StoreUrl)) co_return;
 
   RaiseProgress(50);
+  Battle::UI::WindowManagement::BattleWindowManagementController::BuildWindowTemplates(*services_.resources);
   RaiseProgress(80);
 
   appOpen_ = std::make_unique<AppOpen::AppOpenController>();

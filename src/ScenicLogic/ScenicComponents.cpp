@@ -40,7 +40,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterTutorialComponents(registry);
 }
 
-Engine::Ui::WidgetRegistry WidgetTypes() {
+namespace {
+
+Engine::Ui::WidgetRegistry MakeWidgetTypes() {
   auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
   RegisterAudioWidgets(registry);
   RegisterWindowManagementWidgets(registry);
@@ -57,6 +59,13 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterGameModesWidgets(registry);
   RegisterTutorialWidgets(registry);
   RegisterLocationMapWidgets(registry);
+  return registry;
+}
+
+}  // namespace
+
+const Engine::Ui::WidgetRegistry& WidgetTypes() {
+  static const Engine::Ui::WidgetRegistry registry = MakeWidgetTypes();
   return registry;
 }
 

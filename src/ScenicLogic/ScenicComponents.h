@@ -9,7 +9,8 @@ namespace TW::RH::ScenicLogic {
 
 // Adds every component type that the game's content may name: the engine's and this layer's.
 void RegisterComponents(Engine::ComponentRegistry& registry);
-// The built-in widgets and the layer's own.
-[[nodiscard]] Engine::Ui::WidgetRegistry WidgetTypes();
+// The built-in widgets and the layer's own: one registry, made on first use and never changed, so that
+// window templates built with it are kept across openings.
+[[nodiscard]] const Engine::Ui::WidgetRegistry& WidgetTypes();
 
 }  // namespace TW::RH::ScenicLogic

@@ -181,12 +181,16 @@ Vector2 Element::WorldCenter() const {
 }
 
 Widget& Element::AttachWidget(std::unique_ptr<Widget> widget) {
+  Widget& attached = *widget;
+  AttachInertWidget(std::move(widget));
+  attached.OnAttached();
+  return attached;
+}
+
+void Element::AttachInertWidget(std::unique_ptr<Widget> widget) {
   widget->owner_ = this;
   kinds_ |= widget->Kinds();
   widgets_.push_back(std::move(widget));
-  Widget& attached = *widgets_.back();
-  attached.OnAttached();
-  return attached;
 }
 
 std::unique_ptr<Element> Element::Clone() const {

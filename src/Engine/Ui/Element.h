@@ -133,6 +133,9 @@ class Element {
     return ref;
   }
   Widget& AttachWidget(std::unique_ptr<Widget> widget);
+  // Attaches without OnAttached: for a kept template tree, which comes to life only in its copies
+  // (Clone attaches each copied widget as usual).
+  void AttachInertWidget(std::unique_ptr<Widget> widget);
   // True when a widget of one of these WidgetKind bits is attached.
   [[nodiscard]] bool HasKind(uint32_t kinds) const { return (kinds_ & kinds) != 0; }
   [[nodiscard]] const std::vector<std::unique_ptr<Widget>>& Widgets() const { return widgets_; }

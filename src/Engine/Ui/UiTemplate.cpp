@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiTemplate.h"
 
+#include <atomic>
 #include <optional>
 #include <system_error>
 
@@ -46,6 +47,11 @@ WidgetRegistry WidgetRegistry::WithBuiltins() {
   return registry;
 }
 
+uint64_t WidgetRegistry::NextGeneration() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::unique_ptr<Widget> WidgetRegistry::Create(const std::string& type) const {
   const auto it = factories_.find(type);
   return it == factories_.end() ? nullptr : it->second();
@@ -72,9 +78,12 @@ const J* ListOf(const J& object, const char* key, const std::string& path) {
   return &*it;
 }
 
+// Whether the built widgets come to life (OnAttached): a kept template tree stays inert.
+enum class Attach { Live, Inert };
+
 template <class J>
 std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, const std::string& parentPath,
-                               size_t depth) {
+                               size_t depth, Attach attach) {
   const auto nameIt = object.is_object() ? object.find("name") : object.end();
   if (nameIt == object.end() || !nameIt->is_string())
     throw UiTemplateError("'" + parentPath + "': element without a name");
@@ -107,19 +116,24 @@ std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, 
       if (!widget) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
       // Widgets read plain JSON; key order never matters to them. Only the widget's own fields are copied.
       widget->Read(nlohmann::json(fields));
-      element->AttachWidget(std::move(widget));
+      if (attach == Attach::Live) {
+        element->AttachWidget(std::move(widget));
+      } else {
+        element->AttachInertWidget(std::move(widget));
+      }
     }
   }
   if (const J* children = ListOf(object, "children", path)) {
-    for (const auto& child : *children) element->Adopt(Build(child, registry, path, depth + 1));
+    for (const auto& child : *children) element->Adopt(Build(child, registry, path, depth + 1, attach));
   }
   return element;
 }
 
 template <class J>
-std::unique_ptr<Element> BuildChecked(const J& object, const WidgetRegistry& registry) {
+std::unique_ptr<Element> BuildChecked(const J& object, const WidgetRegistry& registry,
+                                      Attach attach = Attach::Live) {
   try {
-    return Build(object, registry, "", 0);
+    return Build(object, registry, "", 0, attach);
   } catch (const nlohmann::json::exception& e) {
     throw UiTemplateError(std::string("malformed template: ") + e.what());
   } catch (const Common::Json::JsonReadError& e) {
@@ -137,12 +151,30 @@ std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, cons
   return BuildChecked(object, registry);
 }
 
+const nlohmann::ordered_json* TemplateCache::Document(const Resources& resources, const std::string& path) {
+  if (const auto kept = documents_.find(path); kept != documents_.end()) return &kept->second;
+  auto json = resources.LoadJson(path);
+  if (!json) return nullptr;
+  return &documents_.emplace(path, std::move(*json)).first->second;
+}
+
+const Element& TemplateCache::Tree(const Resources& resources, const std::string& path,
+                                   const WidgetRegistry& registry) {
+  std::string key = path + '\n' + std::to_string(registry.Generation());
+  if (const auto kept = trees_.find(key); kept != trees_.end()) return *kept->second;
+  const nlohmann::ordered_json* json = Document(resources, path);
+  if (json == nullptr) throw UiTemplateError("window template not found or not JSON: " + path);
+  return *trees_.emplace(std::move(key), BuildChecked(*json, registry, Attach::Inert)).first->second;
+}
+
+void TemplateCache::Clear() {
+  documents_.clear();
+  trees_.clear();
+}
+
 std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources, std::string_view windowName,
                                             const WidgetRegistry& registry) {
-  const std::string path = "Windows/" + std::string(windowName);
-  const auto json = resources.LoadJson(path);
-  if (!json) throw UiTemplateError("window template not found or not JSON: " + path);
-  return BuildElement(*json, registry);
+  return resources.Templates().Tree(resources, "Windows/" + std::string(windowName), registry).Clone();
 }
 
 std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file, const WidgetRegistry& registry) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,12 +38,19 @@ class WidgetRegistry {
   template <class T>
   void Register(const std::string& type) {
     factories_[type] = [] { return std::make_unique<T>(); };
+    generation_ = NextGeneration();
   }
   // nullptr for an unknown type.
   [[nodiscard]] std::unique_ptr<Widget> Create(const std::string& type) const;
+  // Told apart from every other registry's, and new after each Register: a copy shares it until either
+  // changes, so a tree built with one stands for what the other would build.
+  [[nodiscard]] uint64_t Generation() const { return generation_; }
 
  private:
+  [[nodiscard]] static uint64_t NextGeneration();
+
   std::unordered_map<std::string, Factory> factories_;
+  uint64_t generation_ = NextGeneration();
 };
 
 // Elements nested deeper than this are refused: each level costs stack while the tree is built.
@@ -58,8 +66,27 @@ inline constexpr size_t kMaxElementDepth = 256;
 // UiTemplateError naming the file when it is missing, not JSON, or does not build.
 [[nodiscard]] std::unique_ptr<Element> LoadTemplate(const std::filesystem::path& file,
                                                     const WidgetRegistry& registry);
-// The window template "Windows/<windowName>" from the packed content; throws UiTemplateError when it is
-// missing or malformed.
+// Window templates read and built once: every later opening takes a copy of the kept tree, so no file
+// is read or parsed again. It lives with the content it came from (Resources::Templates); a failed
+// build is not kept.
+class TemplateCache {
+ public:
+  // The asset's JSON, read and parsed on first use; nullptr (and nothing kept) when it is missing or not
+  // JSON.
+  [[nodiscard]] const nlohmann::ordered_json* Document(const Resources& resources, const std::string& path);
+  // The tree built from that JSON with `registry`, on first use. Throws UiTemplateError when the asset is
+  // missing or malformed.
+  [[nodiscard]] const Element& Tree(const Resources& resources, const std::string& path,
+                                    const WidgetRegistry& registry);
+  void Clear();
+
+ private:
+  std::unordered_map<std::string, nlohmann::ordered_json> documents_;
+  std::unordered_map<std::string, std::unique_ptr<const Element>> trees_;
+};
+
+// A copy of the window template "Windows/<windowName>" from the packed content, built once per content
+// (Resources::Templates); throws UiTemplateError when it is missing or malformed.
 [[nodiscard]] std::unique_ptr<Element> LoadWindowTemplate(const Resources& resources,
                                                           std::string_view windowName,
                                                           const WidgetRegistry& registry);

@@ -22,13 +22,13 @@ class ImmortalSceneSingleton : public Engine::Component {
     return Detail::LiveOrFindOrMake(instance_, Detail::SingletonKind::Immortal);
   }
 
-  // For the rest of the process, unless a later application runs in it.
-  static void EnableApplicationIsQuitting() { applicationIsQuitting_ = true; }
+  // For the life of the installed host: a later host (the next start in the same process) starts clear.
+  static void EnableApplicationIsQuitting() { SingletonHost::MarkQuitting(); }
   // The running application asks its own state: a later start in the same process (a test's restart
-  // from the saves) has its singletons again. Without one, whether any application has quit.
+  // from the saves) has its singletons again. Without one, whether the installed host's run has quit.
   [[nodiscard]] static bool IsApplicationQuitting() {
-    const Engine::Application* application = SingletonHost::Current().application;
-    return application != nullptr ? application->IsQuitting() : applicationIsQuitting_;
+    const SingletonHost& host = SingletonHost::Current();
+    return host.application != nullptr ? host.application->IsQuitting() : host.quitting;
   }
 
   // Keeps the slot (or destroys this duplicate), survives scene loads and starts OnAwake unawaited.
@@ -59,7 +59,6 @@ class ImmortalSceneSingleton : public Engine::Component {
   }
 
  private:
-  inline static bool applicationIsQuitting_ = false;
   inline static Engine::Handle<T> instance_;
   TW::RH::Common::Connection quitting_;
 };

@@ -13,6 +13,10 @@ const SingletonHost& SingletonHost::Current() {
   return Installed();
 }
 
+void SingletonHost::MarkQuitting() {
+  Installed().quitting = true;
+}
+
 SingletonHost::Scope::Scope(const SingletonHost& host) : previous_(Installed()) {
   Installed() = host;
 }

@@ -23,9 +23,14 @@ struct SingletonHost {
   Engine::Application* application = nullptr;
   Engine::Tasks::TaskScheduler* scheduler = nullptr;
   Engine::Log* log = nullptr;
+  // Set once the application this host serves has begun to quit; a host installed later starts clear,
+  // so one run's shutdown never reaches the next.
+  bool quitting = false;
 
   // The installed host; every member null when none is.
   [[nodiscard]] static const SingletonHost& Current();
+  // Marks the installed host as quitting.
+  static void MarkQuitting();
 
   class Scope;
 };

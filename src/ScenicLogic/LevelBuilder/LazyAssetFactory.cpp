@@ -1,7 +1,6 @@
 #include "ScenicLogic/LevelBuilder/LazyAssetFactory.h"
 
 #include "ResourceSystem/Asset.h"
-#include "ResourceSystem/Operation.h"
 #include "ScenicLogic/LevelBuilder/TemplateCopies.h"
 
 namespace TW::RH::ScenicLogic::LevelBuilder {
@@ -29,6 +28,12 @@ LazyAssetFactory::LazyAssetFactory(Engine::SceneLoader& sceneLoader, const Engin
     : sceneLoader_(sceneLoader), scheduler_(scheduler), bundlesLoader_(std::move(bundlesLoader)), log_(log) {
   if (auto config = resources.Load<FallbackSpawnsConfig>(FallbackSpawnsConfig::kPath))
     fallbackSpawnsConfig_ = std::move(*config);
+}
+
+LazyAssetFactory::~LazyAssetFactory() {
+  // The main-thread queue that would answer them goes with the game: the requests end here instead.
+  auto queued = std::move(queuedLoads_);
+  for (auto& load : queued) load.Fail(Engine::Tasks::TaskCanceled());
 }
 
 std::shared_ptr<AssetItem> LazyAssetFactory::Copy(const Engine::Template& source) const {
@@ -81,9 +86,12 @@ Engine::Tasks::Task<std::shared_ptr<AssetItem>> LazyAssetFactory::LoadAsync(std:
 
   const std::string path = kFolder + id;
   Packages::ResourceSystem::Operation<const Engine::Template*> packedLoad;
+  queuedLoads_.push_back(packedLoad);
   sceneLoader_.LoadTemplateAsync(
       path, [packedLoad](const Engine::Template* found) mutable { packedLoad.Resolve(found); });
-  if (const Engine::Template* packed = co_await packedLoad) {
+  const Engine::Template* packed = co_await packedLoad;
+  std::erase_if(queuedLoads_, [](const auto& load) { return load.IsDone(); });
+  if (packed != nullptr) {
     if (auto copy = Copy(*packed)) {
       cache_[id] = std::make_shared<const Engine::Template>(*packed);
       co_return copy;

@@ -2,18 +2,21 @@
 // ("Prefabs/Spawns/<id>" under Templates), else from a content bundle already downloaded, else from the
 // packed fallback table; packed and bundle templates are kept by id, fallbacks are not. Template loads of
 // one factory run one at a time; requests for a kept id pass at once. An id with no template anywhere
-// gives none, with an error in the log.
+// gives none, with an error in the log. A load still queued when the factory goes (the game ends) fails
+// its request with TaskCanceled, so no spawn waits for good.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ResourceSystem/Operation.h"
 #include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
@@ -31,6 +34,9 @@ class LazyAssetFactory final : public Common::Pooling::IIdentifiableSpawnFactory
                    Engine::Tasks::TaskScheduler& scheduler,
                    std::shared_ptr<CoreLogic::AssetBundles::AssetBundlesLoader> bundlesLoader,
                    Engine::Log& log);
+  ~LazyAssetFactory() override;
+  LazyAssetFactory(const LazyAssetFactory&) = delete;
+  LazyAssetFactory& operator=(const LazyAssetFactory&) = delete;
 
   // From the kept or the packed template only.
   [[nodiscard]] std::shared_ptr<AssetItem> Spawn(const std::string& id) override;
@@ -59,6 +65,7 @@ class LazyAssetFactory final : public Common::Pooling::IIdentifiableSpawnFactory
   Engine::Log& log_;
   FallbackSpawnsConfig fallbackSpawnsConfig_;
   std::unordered_map<std::string, std::shared_ptr<const Engine::Template>> cache_;
+  std::vector<Packages::ResourceSystem::Operation<const Engine::Template*>> queuedLoads_;
   bool semaphore_ = false;
 };
 

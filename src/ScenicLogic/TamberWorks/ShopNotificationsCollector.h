@@ -92,7 +92,7 @@ class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget {
   ShopNotificationsCollector() = default;
   // A copy keeps the authored tables and takes its services when attached.
   ShopNotificationsCollector(const ShopNotificationsCollector& other)
-      : Widget(), notificationPath_(other.notificationPath_), packs_(other.packs_) {}
+      : Widget(other), notificationPath_(other.notificationPath_), packs_(other.packs_) {}
   ShopNotificationsCollector& operator=(const ShopNotificationsCollector&) = delete;
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopNotificationsCollector>(*this);

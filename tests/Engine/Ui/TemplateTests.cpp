@@ -8,7 +8,11 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "TempDir.h"
 #include "TestPaths.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -134,6 +138,51 @@ TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
   ui.AddRoot(LoadWindowTemplate(resources, "BootWindow", WidgetRegistry::WithBuiltins()));
   UiTestDriver driver(ui);
   EXPECT_EQ(driver.Text("BootWindow/version"), "rh");
+}
+
+// Counts the widgets of its type that came to life (attached to a live tree).
+class AttachCounter final : public WidgetOf<AttachCounter> {
+ public:
+  static inline int attached = 0;
+  void OnAttached() override { ++attached; }
+};
+
+void WriteWindow(const std::filesystem::path& content, const std::string& label) {
+  std::filesystem::create_directories(content / "Windows");
+  std::ofstream(content / "Windows" / "Counted.json")
+      << R"({"name": "Counted", "widgets": [{"type": "AttachCounter"}],
+             "children": [{"name": "label", "widgets": [{"type": "Text", "text": ")"
+      << label << R"("}]}]})";
+}
+
+TEST(TemplateCache, AWindowIsReadOnceEveryOpeningIsALiveCopyAndTheKeptTreeStaysInert) {
+  TW::RH::Tests::TempDir dir;
+  const auto content = dir.Path() / "content";
+  WriteWindow(content, "first");
+  const TW::RH::Engine::Resources resources(content);
+  auto registry = WidgetRegistry::WithBuiltins();
+  registry.Register<AttachCounter>("AttachCounter");
+  AttachCounter::attached = 0;
+
+  const auto opened = LoadWindowTemplate(resources, "Counted", registry);
+  WriteWindow(content, "changed on disk");
+  const auto again = LoadWindowTemplate(resources, "Counted", registry);
+  EXPECT_EQ(AttachCounter::attached, 2) << "each opening's copy comes to life, the kept tree never";
+  EXPECT_NE(opened.get(), again.get());
+  EXPECT_EQ(again->Find("label")->Get<Text>()->Value(), "first") << "the file is not read again";
+
+  EXPECT_THROW((void)LoadWindowTemplate(resources, "Counted", WidgetRegistry::WithBuiltins()), UiTemplateError)
+      << "another registry builds its own tree, not the one kept for the first";
+  EXPECT_EQ(LoadWindowTemplate(TW::RH::Engine::Resources(content), "Counted", registry)
+                ->Find("label")
+                ->Get<Text>()
+                ->Value(),
+            "changed on disk")
+      << "new content starts with nothing kept";
+  resources.Templates().Clear();
+  EXPECT_EQ(LoadWindowTemplate(resources, "Counted", registry)->Find("label")->Get<Text>()->Value(),
+            "changed on disk");
+  AttachCounter::attached = 0;
 }
 
 TEST(CellPool, ReusesCellsByIndexCopiesThePristineRowAndHidesTheRest) {

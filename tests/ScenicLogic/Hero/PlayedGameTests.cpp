@@ -75,9 +75,6 @@ class PlayedGame : public ::testing::Test {
     loop_ = clock_.loop;
   }
   void TearDown() override {
-    // Template loads still queued when the game goes are never answered, and the spawns waiting on them
-    // stay suspended: a few more frames let a test's last spawns finish first.
-    if (host_ && loop_ != nullptr) Run(60);
     host_.reset();
     application_.reset();
   }

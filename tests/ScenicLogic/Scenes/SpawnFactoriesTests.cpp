@@ -108,6 +108,16 @@ TEST_F(LazyAssetFactoryTest, LoadsRunOneAtATimeAndOverlappingRequestsShareTheTem
   EXPECT_NE(Finish(afterClear), nullptr);
 }
 
+TEST_F(LazyAssetFactoryTest, ARequestWhoseLoadIsStillQueuedWhenTheFactoryGoesEndsCanceled) {
+  auto request = factory->SpawnAsync("mob_a");
+  ASSERT_FALSE(request.IsDone()) << "the packed load waits on the main-thread queue";
+  factory.reset();
+  ASSERT_TRUE(request.IsDone()) << "no request waits for good";
+  EXPECT_TRUE(request.IsFailed());
+  EXPECT_THROW((void)request.Result(), Engine::Tasks::TaskCanceled);
+  loop.Step(2);
+}
+
 TEST_F(LazyAssetFactoryTest, ASpawnAtAPointTakesItsPlaceAndParentWithoutRotation) {
   Engine::GameObject& parent = world.CreateGameObject("Spawns");
   parent.GetTransform().SetPosition({10, 0, 0});

@@ -128,6 +128,15 @@ Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
   }
 }
 
+void BattleWindowManagementController::BuildWindowTemplates(const Engine::Resources& resources) {
+  for (const std::string_view name : Types::kWindowNames) {
+    try {
+      (void)resources.Templates().Tree(resources, std::string(kTemplateFolder) + std::string(name), WidgetTypes());
+    } catch (const Engine::Ui::UiTemplateError&) {
+    }
+  }
+}
+
 Engine::Tasks::Task<BattleWindow*> BattleWindowManagementController::GetWindowAsync(
     std::shared_ptr<Types::IWindowData> data) {
   const std::type_index dataType = DataType(*data);
@@ -149,18 +158,19 @@ Engine::Tasks::Task<> BattleWindowManagementController::LoadWindowAsync(
 
 BattleWindow& BattleWindowManagementController::BuildWindow(const std::string& path,
                                                             std::string_view windowName) {
-  const auto document = resources_ ? resources_->LoadJson(path) : std::nullopt;
-  if (!document || !document->is_object()) ThrowInvalidName(path);
+  Engine::Ui::TemplateCache* templates = resources_ ? &resources_->Templates() : nullptr;
+  const nlohmann::ordered_json* document = templates ? templates->Document(*resources_, path) : nullptr;
+  if (document == nullptr || !document->is_object()) ThrowInvalidName(path);
   const auto window = document->find("window");
   if (window == document->end() || !window->is_object() || !window->contains("type") ||
-      !(*window)["type"].is_string())
+      !window->at("type").is_string())
     ThrowInvalidName(path);
   const Engine::ComponentRegistry::Entry* entry =
-      components_ ? components_->Find((*window)["type"].get<std::string>()) : nullptr;
+      components_ ? components_->Find(window->at("type").get<std::string>()) : nullptr;
   if (entry == nullptr) ThrowInvalidName(path);
-  const bool keepAlive = window->contains("keepAlive") && (*window)["keepAlive"].is_boolean() &&
-                         (*window)["keepAlive"].get<bool>();
-  auto view = Engine::Ui::BuildElement(*document, *widgets_);
+  const bool keepAlive = window->contains("keepAlive") && window->at("keepAlive").is_boolean() &&
+                         window->at("keepAlive").get<bool>();
+  auto view = templates->Tree(*resources_, path, *widgets_).Clone();
 
   // Built inactive, so that the window's creation step runs at its first showing, after registration.
   Engine::GameObject& object = GetWorld().CreateGameObject(std::string(windowName), &GetTransform());
@@ -168,7 +178,7 @@ BattleWindow& BattleWindowManagementController::BuildWindow(const std::string& p
   BattleWindow* made = nullptr;
   try {
     made = dynamic_cast<BattleWindow*>(&entry->add(object));
-    if (made != nullptr && window->contains("fields")) entry->readFields(*made, (*window)["fields"]);
+    if (made != nullptr && window->contains("fields")) entry->readFields(*made, window->at("fields"));
   } catch (...) {
     object.Destroy();
     throw;

@@ -52,6 +52,11 @@ class BattleWindowManagementController final : public Engine::Component {
   BattleWindowManagementController();
   ~BattleWindowManagementController() override;
 
+  // Reads and builds every registered window's template into the content's kept trees, so that no
+  // opening reads or builds one (start-up does it behind the loading screen). A broken template is left
+  // for its opening to report.
+  static void BuildWindowTemplates(const Engine::Resources& resources);
+
   // Windows that already exist in the scene, registered at start in this order. Call before Start.
   void SetStartUpWindows(std::vector<Engine::Handle<BattleWindow>> windows) {
     startUpWindows_ = std::move(windows);

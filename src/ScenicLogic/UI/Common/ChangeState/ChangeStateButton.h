@@ -108,7 +108,7 @@ class ChangeStateButton final : public Engine::Ui::Widget {
 
   ChangeStateButton() = default;
   // A copy keeps the checker's name only and starts on its own.
-  ChangeStateButton(const ChangeStateButton& other) : Widget(), checkerName_(other.checkerName_) {}
+  ChangeStateButton(const ChangeStateButton& other) : Widget(other), checkerName_(other.checkerName_) {}
   ChangeStateButton& operator=(const ChangeStateButton&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ChangeStateButton>(*this);
@@ -143,7 +143,7 @@ class SceneNodeStateCheckerListener final : public Engine::Ui::Widget {
 
   SceneNodeStateCheckerListener() = default;
   SceneNodeStateCheckerListener(const SceneNodeStateCheckerListener& other)
-      : Widget(), activeSceneNode_(other.activeSceneNode_), inactiveSceneNode_(other.inactiveSceneNode_) {}
+      : Widget(other), activeSceneNode_(other.activeSceneNode_), inactiveSceneNode_(other.inactiveSceneNode_) {}
   SceneNodeStateCheckerListener& operator=(const SceneNodeStateCheckerListener&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SceneNodeStateCheckerListener>(*this);

@@ -49,7 +49,7 @@ class SettingsControl : public Engine::Ui::Widget {
 
  protected:
   SettingsControl() = default;
-  SettingsControl(const SettingsControl&) : Widget() {}
+  SettingsControl(const SettingsControl& other) : Widget(other) {}
   virtual void Start() = 0;
   // The element at `path` from the nearest ancestor that holds it (the window's root).
   [[nodiscard]] Engine::Ui::Element* FromRoot(std::string_view path) const;

@@ -28,7 +28,7 @@ class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
 
   LootBoxesNotificationsHandler() = default;
   LootBoxesNotificationsHandler(const LootBoxesNotificationsHandler& other)
-      : Widget(), paths_(other.paths_) {}
+      : Widget(other), paths_(other.paths_) {}
   LootBoxesNotificationsHandler& operator=(const LootBoxesNotificationsHandler&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootBoxesNotificationsHandler>(*this);
