@@ -6,7 +6,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/MaterialData.h"
@@ -17,6 +16,7 @@
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 
