@@ -138,6 +138,13 @@ class LocalQuestsRules : public ::testing::Test {
     device.SetNow(device.utcNow + afterMs);
     Quests(rules).Tick(CL::TimeManagement::Timestamp(device.utcNow));
   }
+  // The elder's first quest taken, done and handed in, and his rest over: his take quest is next.
+  void HandInTheHuntAndRest(QuestRules& rules) {
+    ASSERT_EQ(Visit(rules, kElder), "q_kill");
+    Kill(rules, "skel", 3);
+    Visit(rules, kElder);
+    Tick(rules, 60'000);
+  }
   static int32_t ProgressOf(QuestRules& rules, int32_t hash, const std::string& key) {
     const auto& map = Quests(rules).State().SendersStateMap.at(hash).CurrentQuestProgress;
     const auto it = map.find(key);
@@ -247,10 +254,7 @@ TEST_F(LocalQuestsRules, AHandInPaysThenCompletesThenRestsAndTheNextQuestComesAt
 
 TEST_F(LocalQuestsRules, ATakeQuestStartsFromTheItemsHeldAndAnEmptyRewardPaysTheLootOnly) {
   auto rules = Start();
-  ASSERT_EQ(Visit(*rules, kElder), "q_kill");
-  Kill(*rules, "skel", 3);
-  Visit(*rules, kElder);
-  Tick(*rules, 60'000);
+  ASSERT_NO_FATAL_FAILURE(HandInTheHuntAndRest(*rules));
   auto& inventory = *rules->Get<CL::Inventory::InventoryManager>();
   inventory.AddItem(CL::Inventory::InventoryItem("sun_common", 1), true);
   inventory.AddItem(CL::Inventory::InventoryItem("sun_common", 1), true);
@@ -269,10 +273,7 @@ TEST_F(LocalQuestsRules, ATakeQuestStartsFromTheItemsHeldAndAnEmptyRewardPaysThe
 
 TEST_F(LocalQuestsRules, ATakeQuestCountsWhatTheInventoryHoldsSoAnItemGoneAfterItsPickUpPaysNothing) {
   auto rules = Start();
-  ASSERT_EQ(Visit(*rules, kElder), "q_kill");
-  Kill(*rules, "skel", 3);
-  Visit(*rules, kElder);
-  Tick(*rules, 60'000);
+  ASSERT_NO_FATAL_FAILURE(HandInTheHuntAndRest(*rules));
   ASSERT_EQ(Visit(*rules, kElder), "q_take");
   auto& inventory = *rules->Get<CL::Inventory::InventoryManager>();
   for (int i = 0; i < 3; ++i) PickUp(*rules, "sun_common");
