@@ -1,6 +1,6 @@
 // The battle pass seasons of the packed game played headless from the save files: a season that ends with
-// rewards untaken, the last shipped season among them, pays them once on the hub, in the reward popup, and
-// restarts pay nothing again; a season at its last level with every row taken puts the pass button's badge
+// rewards untaken, the last shipped season among them, pays them once on the hub, in the reward popup (at
+// the next start, or at once when it ends while the hub is shown), and restarts pay nothing again; a season at its last level with every row taken puts the pass button's badge
 // out.
 #include <gtest/gtest.h>
 
@@ -136,11 +136,12 @@ TEST_F(SeasonLeftoversPlayed, EachEndedSeasonsLeftoversArePaidOnceOnTheHubTheLas
   EXPECT_FALSE(Pass()->Processor().HasRewardsFromFinishedBattlePass());
   ASSERT_NO_FATAL_FAILURE(SeeAndClosePopup());
 
-  // Two levels of season_2, the last shipped season, left untaken; the next start comes after its end.
+  // Two levels of season_2, the last shipped season, left untaken; it ends while the hub is shown.
   Pass()->AddExperience(150);
   const Holdings beforeLast = Now(Tracked());
-  popups = RestartAt(kSeasonTwoEnd + kDayMs);
-  ASSERT_NO_FATAL_FAILURE(OnTheHub());
+  popups = std::make_unique<Popups>(*game_.Host().Bus());
+  game_.Loop().WallClock().AdvanceSeconds(static_cast<double>(kSeasonTwoEnd - kSeasonOneEnd) / 1000.0);
+  game_.Run(5);
   EXPECT_FALSE(Pass()->IsActive()) << "no season follows";
   ASSERT_EQ(popups->Count(), 1u);
   const auto last = popups->Of<CL::Rewards::RewardPopupEvent>()[0];
