@@ -85,6 +85,10 @@ class HeadlessGame {
     Start();
   }
 
+  // The seed of the next start. A seeded start draws its item ids from its seed: a start that reuses the
+  // seed of the one before makes the same ids again, which collide with the items that one saved.
+  void SetSeed(uint32_t seed) { seed_ = seed; }
+
   // Frames until `done` holds; false after `frames` frames.
   bool RunUntil(const std::function<bool()>& done, int frames = 600) {
     for (int frame = 0; frame < frames; ++frame) {

@@ -9,6 +9,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
@@ -181,6 +182,10 @@ bool BattlePassManager::TryTakeFinishedBattlePassReward(std::shared_ptr<Rewards:
   if (const auto rewards = rewards_.Value()) rewards->ApplyReward(*rewardItems, std::string(kRewardSource));
   PushEvent(BattlePassRewardsAmountChangedEvent{});
   Save(true);
+  // The record gone and the prizes credited reach the disk together, so that a later start neither pays
+  // them again nor has lost them.
+  if (StateProvider && StateProvider->Save(false) != StateLoading::SaveStatus::Written)
+    Debug::LogError("The leftovers of an ended battle pass season are paid but not written");
   return true;
 }
 

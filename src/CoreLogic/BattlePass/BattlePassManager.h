@@ -84,6 +84,8 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
   [[nodiscard]] int64_t GetTimeLeft() const;
 
   bool TryTakeReward(const IBattlePassReward* reward, std::shared_ptr<Rewards::RewardItems>& rewardItems);
+  // Pays what the last ended season left unclaimed, once, and writes every saved state at once; false
+  // when there is nothing (left) to pay.
   bool TryTakeFinishedBattlePassReward(std::shared_ptr<Rewards::RewardItems>& rewardItems);
 
   void Tick(TimeManagement::Timestamp now) override;

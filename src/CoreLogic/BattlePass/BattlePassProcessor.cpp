@@ -18,6 +18,15 @@ bool Contains(const std::vector<int32_t>& list, int32_t index) {
 void Remove(std::vector<int32_t>& list, int32_t index) {
   list.erase(std::remove(list.begin(), list.end(), index), list.end());
 }
+// The indexes of `list` that a row of `track` pays. A season level past the track's last row (index N,
+// reached through the additional levels) joins the lists and has nothing to give.
+std::vector<int32_t> WithRewards(const std::vector<int32_t>& list,
+                                 const std::vector<std::shared_ptr<DefaultBattlePassReward>>& track) {
+  std::vector<int32_t> paid;
+  for (const int32_t index : list)
+    if (index >= 0 && static_cast<size_t>(index) < track.size()) paid.push_back(index);
+  return paid;
+}
 }  // namespace
 
 BattlePassProcessor::BattlePassProcessor(std::shared_ptr<BattlePassProcessorState> state,
@@ -76,14 +85,15 @@ void BattlePassProcessor::TrySetNotificationShowed() {
 }
 
 std::shared_ptr<FinishedBattlePassRewards> BattlePassProcessor::LeftoversOfActiveSeason() const {
-  const bool free = !state_->NotTakenFreeRewards.empty();
-  const bool premium = state_->IsPremiumEnabled && !state_->NotTakenPremiumRewards.empty();
+  const auto free = WithRewards(state_->NotTakenFreeRewards, active_->FreeRewards());
+  const auto premium = state_->IsPremiumEnabled ? WithRewards(state_->NotTakenPremiumRewards, active_->PremiumRewards())
+                                                : std::vector<int32_t>{};
   const bool extra = HasAvailableAdditionalRewards();
-  if (!free && !premium && !extra) return nullptr;
+  if (free.empty() && premium.empty() && !extra) return nullptr;
   auto record = std::make_shared<FinishedBattlePassRewards>();
   record->SeasonId = active_->Id();
-  if (free) record->NotTakenFreeRewards = state_->NotTakenFreeRewards;
-  if (premium) record->NotTakenPremiumRewards = state_->NotTakenPremiumRewards;
+  if (!free.empty()) record->NotTakenFreeRewards = free;
+  if (!premium.empty()) record->NotTakenPremiumRewards = premium;
   if (extra) {
     record->AvailableAdditionalRewards = state_->AvailableAdditionalRewards;
     record->CollectedAdditionalRewards = state_->CollectedAdditionalRewards;
@@ -218,9 +228,9 @@ bool BattlePassProcessor::CanTakeDefaultRewardAsPremium(const IBattlePassReward&
 
 bool BattlePassProcessor::HasAvailableRewards() const {
   if (!active_) return false;
-  if (!state_->NotTakenFreeRewards.empty()) return true;
+  if (!WithRewards(state_->NotTakenFreeRewards, active_->FreeRewards()).empty()) return true;
   return state_->IsPremiumEnabled &&
-         (!state_->NotTakenPremiumRewards.empty() ||
+         (!WithRewards(state_->NotTakenPremiumRewards, active_->PremiumRewards()).empty() ||
           state_->CollectedAdditionalRewards < state_->AvailableAdditionalRewards);
 }
 

@@ -82,6 +82,8 @@ class BattlePassProcessor {
   [[nodiscard]] bool CanTakeAdditionalReward(const IBattlePassReward& reward) const {
     return reward.IsAdditionalReward() && HasAvailableAdditionalRewards();
   }
+  // A reached level's reward of either track, or an additional draw, waits to be claimed: what lights the
+  // pass button's badge. A level whose index has no row on a track counts for nothing there.
   [[nodiscard]] bool HasAvailableRewards() const;
   [[nodiscard]] bool HasAvailableAdditionalRewards() const {
     return state_->IsPremiumEnabled && state_->CollectedAdditionalRewards < state_->AvailableAdditionalRewards;
@@ -99,7 +101,7 @@ class BattlePassProcessor {
  private:
   void ResetState();
   void SetSeasonAsActive(const BattlePassSeason& season);
-  // The leftovers of the active season (none when nothing is left).
+  // The leftovers of the active season, the levels without a row left out (none when nothing is left).
   [[nodiscard]] std::shared_ptr<FinishedBattlePassRewards> LeftoversOfActiveSeason() const;
   [[nodiscard]] const BattlePassSeason* FindSeason(const std::string& id) const;
   bool TryTakeDefaultReward(const DefaultBattlePassReward& reward, std::shared_ptr<Rewards::RewardItems>& items);

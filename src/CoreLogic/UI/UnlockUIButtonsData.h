@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,12 @@ struct UnlockUIButtonsData {
   }
 };
 
-// The unlock level of the first row with `key`; 0 when no row has it.
-[[nodiscard]] inline int32_t GetLevel(const std::vector<UnlockUIButtonsData>& rows, std::string_view key) {
+// The unlock level of the first row with `key`; none when no row has it.
+[[nodiscard]] inline std::optional<int32_t> GetLevel(const std::vector<UnlockUIButtonsData>& rows,
+                                                     std::string_view key) {
   for (const UnlockUIButtonsData& row : rows)
     if (row.Key == key) return row.LevelToUnlock;
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace TW::RH::CoreLogic::UI

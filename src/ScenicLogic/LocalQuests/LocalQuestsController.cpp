@@ -34,6 +34,9 @@ void LocalQuestsController::Subscribe() {
           LocalQuestSender* sender = me ? me->TryGetSenderWithHash(hash) : nullptr;
           if (sender == nullptr) return;
           if (auto* ui = sender->localQuestUI.Get()) ui->ShowInfo(&quest, &progress);
+          // A take quest's item gone (dismantled, fused) takes back the ready-to-pay look.
+          if (quest.type == CoreLogic::LocalQuests::Data::LocalQuestType::Take && !me->manager_->IsQuestCompleted(hash))
+            sender->ShowPassiveQuest(false);
         });
     conditionsMet_ = manager_->OnSendersQuestConditionsMet.Connect([self](int32_t hash) {
       auto* me = self.Get();

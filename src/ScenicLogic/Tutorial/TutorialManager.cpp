@@ -125,7 +125,12 @@ void TutorialManager::Complete(TutorialStep& step, bool write) {
     state_->CompletedSteps.insert(state_->CompletedSteps.end(), stageCompletedCache_.begin(),
                                   stageCompletedCache_.end());
     stageCompletedCache_.clear();
-    isEnable_ = state_->CompletedSteps.size() < steps_.size();
+    // Over once every loaded step is saved as done: a name saved twice (a step broken off and done
+    // again) must not stand in for a step never done.
+    isEnable_ = std::any_of(steps_.begin(), steps_.end(), [this](const auto& loaded) {
+      return std::find(state_->CompletedSteps.begin(), state_->CompletedSteps.end(), loaded->StepName()) ==
+             state_->CompletedSteps.end();
+    });
     if (write && StateProvider) (void)StateProvider->Save(false);
   }
   Completed.Emit(step);

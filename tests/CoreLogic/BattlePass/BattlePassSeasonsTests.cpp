@@ -280,19 +280,47 @@ TEST_F(BattlePassSeasons, AdditionalLevelsAndTheIndexPastTheLastRow) {
     EXPECT_TRUE(Take(*rules, Free(*rules, i)));
     EXPECT_TRUE(Take(*rules, Premium(*rules, i)));
   }
-  // Index 5 has no row on either track: it stays in the lists.
+  // Index 5 has no row on either track: it stays in the lists and counts for nothing, so the badge
+  // goes out.
   EXPECT_EQ(State(*rules).NotTakenFreeRewards, (Ints{5}));
-  EXPECT_TRUE(processor.HasAvailableRewards());
+  EXPECT_EQ(State(*rules).NotTakenPremiumRewards, (Ints{5}));
+  EXPECT_FALSE(processor.HasAvailableRewards());
 
-  // At the end it is skipped: the leftovers pay nothing.
+  // At the end it leaves nothing to collect.
+  EventRecorder<BP::Events::BattlePassHasRewardsFromFinishedEvent> leftovers(*rules->bus);
   Pass(*rules).Tick(Timestamp(kSeasonTwoStart));
-  ASSERT_TRUE(State(*rules).FinishedBattlePassRewards);
-  const int64_t soft = Wallet(*rules).GetCurrencyAmount(CurrencyType::Soft);
-  const int64_t hard = Wallet(*rules).GetCurrencyAmount(CurrencyType::Hard);
+  EXPECT_FALSE(State(*rules).FinishedBattlePassRewards);
+  EXPECT_EQ(leftovers.Count(), 0u);
   std::shared_ptr<CL::Rewards::RewardItems> items;
-  EXPECT_TRUE(Pass(*rules).TryTakeFinishedBattlePassReward(items));
-  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::Soft), soft);
-  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::Hard), hard);
+  EXPECT_FALSE(Pass(*rules).TryTakeFinishedBattlePassReward(items));
+}
+
+TEST_F(BattlePassSeasons, ALevelWithoutARowLightsNothingAndIsLeftOutOfTheLeftovers) {
+  auto rules = Start(kSeasonOneStart);
+  Pass(*rules).AddExperience(500);
+  auto& processor = Pass(*rules).Processor();
+  ASSERT_EQ(processor.SeasonLevel(), 5);
+  const struct {
+    size_t taken;  // free rewards claimed, from index 0
+    bool available;
+  } cases[] = {{0, true}, {4, true}, {5, false}};
+  size_t claimed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taken);
+    for (; claimed < c.taken; ++claimed) ASSERT_TRUE(Take(*rules, Free(*rules, claimed)));
+    EXPECT_EQ(processor.HasAvailableRewards(), c.available);
+  }
+  EXPECT_FALSE(processor.IsPremiumSeason()) << "the premium rows count only with premium";
+
+  // A new player's season with one row left untaken: the record holds only that index.
+  rules.reset();
+  store = std::make_shared<TextStateProvider>();
+  rules = Start(kSeasonOneStart);
+  Pass(*rules).AddExperience(500);
+  for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(Take(*rules, Free(*rules, i)));
+  rules = Restart(rules, kSeasonTwoStart);
+  ASSERT_TRUE(State(*rules).FinishedBattlePassRewards);
+  EXPECT_EQ(State(*rules).FinishedBattlePassRewards->NotTakenFreeRewards, (Ints{4}));
 }
 
 TEST_F(BattlePassSeasons, PremiumLeftoversArePaidWithTheFreeOnes) {

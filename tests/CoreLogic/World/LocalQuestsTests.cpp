@@ -138,6 +138,13 @@ class LocalQuestsRules : public ::testing::Test {
     device.SetNow(device.utcNow + afterMs);
     Quests(rules).Tick(CL::TimeManagement::Timestamp(device.utcNow));
   }
+  // The elder's first quest taken, done and handed in, and his rest over: his take quest is next.
+  void HandInTheHuntAndRest(QuestRules& rules) {
+    ASSERT_EQ(Visit(rules, kElder), "q_kill");
+    Kill(rules, "skel", 3);
+    Visit(rules, kElder);
+    Tick(rules, 60'000);
+  }
   static int32_t ProgressOf(QuestRules& rules, int32_t hash, const std::string& key) {
     const auto& map = Quests(rules).State().SendersStateMap.at(hash).CurrentQuestProgress;
     const auto it = map.find(key);
@@ -247,10 +254,7 @@ TEST_F(LocalQuestsRules, AHandInPaysThenCompletesThenRestsAndTheNextQuestComesAt
 
 TEST_F(LocalQuestsRules, ATakeQuestStartsFromTheItemsHeldAndAnEmptyRewardPaysTheLootOnly) {
   auto rules = Start();
-  ASSERT_EQ(Visit(*rules, kElder), "q_kill");
-  Kill(*rules, "skel", 3);
-  Visit(*rules, kElder);
-  Tick(*rules, 60'000);
+  ASSERT_NO_FATAL_FAILURE(HandInTheHuntAndRest(*rules));
   auto& inventory = *rules->Get<CL::Inventory::InventoryManager>();
   inventory.AddItem(CL::Inventory::InventoryItem("sun_common", 1), true);
   inventory.AddItem(CL::Inventory::InventoryItem("sun_common", 1), true);
@@ -265,6 +269,42 @@ TEST_F(LocalQuestsRules, ATakeQuestStartsFromTheItemsHeldAndAnEmptyRewardPaysThe
   EXPECT_EQ(log.lines, (Strings{"loot 3", "complete q_take", "rest elder"}));
   EXPECT_EQ(inventory.ItemCount("sun_common"), 0) << "the items are handed over";
   EXPECT_EQ(inventory.ItemCount("scroll_weapon"), scrolls);
+}
+
+TEST_F(LocalQuestsRules, ATakeQuestCountsWhatTheInventoryHoldsSoAnItemGoneAfterItsPickUpPaysNothing) {
+  auto rules = Start();
+  ASSERT_NO_FATAL_FAILURE(HandInTheHuntAndRest(*rules));
+  ASSERT_EQ(Visit(*rules, kElder), "q_take");
+  auto& inventory = *rules->Get<CL::Inventory::InventoryManager>();
+  for (int i = 0; i < 3; ++i) PickUp(*rules, "sun_common");
+  ASSERT_TRUE(Quests(*rules).IsQuestCompleted(kElder));
+
+  // One of the three dismantled or fused away: the inventory's removal lowers the progress at once.
+  std::vector<int32_t> progressSeen;
+  const auto seen = Quests(*rules).OnSendersQuestProgressAdded.Connect(
+      [&progressSeen](int32_t, const auto&, const auto& progress) { progressSeen.push_back(progress.at("sun_common")); });
+  const auto held = inventory.GetEquipment();
+  std::shared_ptr<CL::Equipment::EquipmentState> gone;
+  for (const auto& view : held)
+    if (view.State->ID == "sun_common") gone = view.State;
+  ASSERT_NE(gone, nullptr);
+  inventory.RemoveEquipment(gone);
+  EXPECT_EQ(progressSeen, (std::vector<int32_t>{2}));
+  EXPECT_FALSE(Quests(*rules).IsQuestCompleted(kElder));
+  HandInLog log(*rules->bus, Quests(*rules));
+  Visit(*rules, kElder);
+  EXPECT_TRUE(log.lines.empty()) << "nothing is paid for an item that is gone";
+  EXPECT_EQ(inventory.ItemCount("sun_common"), 2) << "and nothing is taken";
+
+  // A pick-up told without the item reaching the inventory counts for nothing; a real one completes it.
+  rules->bus->PushEvent(CL::LootCollectedEvent{"sun_common"});
+  EXPECT_FALSE(Quests(*rules).IsQuestCompleted(kElder));
+  PickUp(*rules, "sun_common");
+  EXPECT_TRUE(Quests(*rules).IsQuestCompleted(kElder));
+  Visit(*rules, kElder);
+  EXPECT_EQ(log.lines, (Strings{"met elder", "loot 3", "complete q_take", "rest elder"}));
+  Visit(*rules, kElder);
+  EXPECT_EQ(log.lines.size(), 4u) << "paid once";
 }
 
 TEST_F(LocalQuestsRules, TheDefenceQuestWaitsForItsLevelAndCountsOnlyItsSpawnersEnemies) {

@@ -359,10 +359,7 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   pass = Service<CL::BattlePass::BattlePassManager>();
   festival = Service<CL::Festivals::FestivalManager>();
   EXPECT_FALSE(pass->IsActive());
-  EXPECT_TRUE(pass->Processor().HasRewardsFromFinishedBattlePass()) << "the leftovers wait";
-  std::shared_ptr<CL::Rewards::RewardItems> leftovers;
-  EXPECT_TRUE(pass->TryTakeFinishedBattlePassReward(leftovers));
-  EXPECT_FALSE(pass->Processor().HasRewardsFromFinishedBattlePass());
+  EXPECT_FALSE(pass->Processor().HasRewardsFromFinishedBattlePass()) << "the hub paid the season's leftovers";
   EXPECT_FALSE(festival->IsFestivalExchangerActive()) << "the festival has finished";
   EXPECT_FALSE(Up("MainScreen/FestivalButton"));
   EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency),

@@ -60,11 +60,11 @@ class GatedButtonsBed {
         Engine::Ui::LoadWindowTemplate(*tw.resources, "BattleHud", ScenicLogic::WidgetTypes()));
   }
 
+  // The buttons' rows and the shop sections' of the packed table: a key the table lacks stays locked.
   static std::vector<CL::UI::UnlockUIButtonsData> DefaultRows() {
-    return {{"shop_button", 2},
-            {"daily_quests_button", 3},
-            {"achievements_button", 4},
-            {"battle_pass_button", 6}};
+    return {{"shop_button", 2},          {"daily_quests_button", 3},   {"achievements_button", 4},
+            {"battle_pass_button", 6},   {"shop_section_chests", 2},   {"shop_section_coins", 3},
+            {"shop_section_crystals", 5}, {"shop_section_no_ads", 3}};
   }
 
   ScenicTestWorld tw;

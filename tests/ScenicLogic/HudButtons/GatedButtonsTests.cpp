@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Debug.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Text.h"
@@ -24,6 +25,7 @@
 namespace TW::RH::Tests::HudButtons {
 namespace {
 
+using ScenicLogic::Battle::UI::kNeverUnlocked;
 using ScenicLogic::Battle::UI::UnlockLevel;
 using ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
 using ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SavedKeyTextHash;
@@ -41,16 +43,29 @@ TEST(AnnouncedButtonKey, IsTheTextHashOfTheSpawnerPlusTheWindowKindWrappingInThi
   for (const auto& c : cases) EXPECT_EQ(SpawnButtonByLevel::GetHashCodeForSaving(c.type), c.key);
 }
 
-TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAnythingElseOpensAtZero) {
+TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAKeyNoRowCarriesStaysLockedAndIsReported) {
   GatedButtonsBed bed({{"shop_button", 2}, {"shop_button", 9}, {"", 4}});
+  std::vector<std::string> errors;
+  const auto previous = CoreLogic::Debug::SetSink([&errors](CoreLogic::LogType type, std::string_view line) {
+    if (type == CoreLogic::LogType::Error) errors.emplace_back(line);
+  });
   const struct {
     std::optional<std::string> key;
     int32_t level;
-  } cases[] = {{"shop_button", 2}, {"Shop_button", 0}, {"missing", 0}, {std::nullopt, 0}, {"", 4}};
+    bool reported;
+  } cases[] = {{"shop_button", 2, false},
+               {"Shop_button", kNeverUnlocked, true},
+               {"missing", kNeverUnlocked, true},
+               {std::nullopt, 0, false},
+               {"", 4, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key.value_or("<none>"));
+    errors.clear();
     EXPECT_EQ(UnlockLevel(bed.defs.get(), c.key), c.level);
+    ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
+    if (c.reported) EXPECT_NE(errors[0].find("UnlockUIButtons \"" + *c.key + "\""), std::string::npos) << errors[0];
   }
+  CoreLogic::Debug::SetSink(previous);
   EXPECT_EQ(UnlockLevel(nullptr, "shop_button"), 0) << "a game without definitions opens everything";
 }
 
@@ -85,7 +100,8 @@ TEST_F(GatedElement, ShowsFromItsUnlockLevelOrOnlyBelowItWhenInverted) {
     bed.progression->RiseTo(3);
     EXPECT_EQ(gate.ActiveSelf(), c.atLevelTwo);
   }
-  EXPECT_TRUE(Gate({{"cfgKey", "not_in_the_table"}}).ActiveSelf()) << "an unknown key opens at level 0";
+  bed.progression->RiseTo(50);
+  EXPECT_FALSE(Gate({{"cfgKey", "not_in_the_table"}}).ActiveSelf()) << "an unknown key opens at no level";
 }
 
 TEST_F(GatedElement, ADelayedChangeFollowsTheSameRuleAndANewChangeReplacesThePendingOne) {

@@ -358,6 +358,11 @@ TEST_F(TalentsWindow, TwoUpgradesBoughtAtTheDealerStayAfterARestart) {
   game_->Run(30);
   Wallet()->AddCurrencyAmount(CurrencyType::Soft, 500);
   const int64_t gold = Wallet()->GetCurrencyAmount(CurrencyType::Soft);
+  // What the stage pays meanwhile (its kills, the boss's prize) comes on top.
+  int64_t earned = 0;
+  const auto income = Wallet()->CurrencyAdded().Connect([&earned](CurrencyType type, int64_t amount, const std::string&) {
+    if (type == CurrencyType::Soft) earned += amount;
+  });
   for (int upgrade = 0; upgrade < 2; ++upgrade) {
     SCOPED_TRACE(upgrade);
     ASSERT_TRUE(ui_.Click(kButton));
@@ -368,7 +373,7 @@ TEST_F(TalentsWindow, TwoUpgradesBoughtAtTheDealerStayAfterARestart) {
   }
   const auto talents = Talents();
   EXPECT_EQ(talents->Level(), 2);
-  EXPECT_LT(Wallet()->GetCurrencyAmount(CurrencyType::Soft), gold - 400) << "both prices were paid";
+  EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::Soft), gold + earned - 200 - 300) << "both prices were paid";
   const int64_t goldLeft = Wallet()->GetCurrencyAmount(CurrencyType::Soft);
   std::vector<int32_t> levels;
   for (int kind = 0; kind <= static_cast<int>(TalentType::CriticalChance); ++kind)

@@ -29,6 +29,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardReplacementView.h"
@@ -171,10 +172,10 @@ TEST_F(TaroDeck, TheButtonOpensFromTheUnlockLevelAndTheDeckIsAlwaysOpenWithoutTh
   EXPECT_TRUE(Up(kButton)) << "every showing sets the button up again";
   EXPECT_TRUE(Ui().Interactable(kButton));
 
-  // Definitions without the key: level 0.
+  // Definitions without the key: locked for good.
   auto& common = const_cast<CL::Defaults::Data::CommonData&>(*Service<CL::Defaults::DefsManager>()->CommonData());
   std::erase_if(*common.UnlockUIButtons, [](const auto& row) { return row.Key == "taro_card_deck"; });
-  EXPECT_EQ(Layout().Button()->UnlockLevel(), 0);
+  EXPECT_EQ(Layout().Button()->UnlockLevel(), SL::Battle::UI::kNeverUnlocked);
 }
 
 TEST_F(TaroDeck, TheBadgeShowsForAnUpgradableOrANewCardAndClosingTheDeckClearsTheNewMarks) {

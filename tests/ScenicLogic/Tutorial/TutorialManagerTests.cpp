@@ -125,6 +125,21 @@ TEST(TutorialLocks, TheTutorialEndsWhenTheSavedNamesReachTheLoadedSteps) {
   }
 }
 
+TEST(TutorialLocks, ANameSavedTwiceDoesNotStandInForAStepNeverDone) {
+  TutorialBed bed;
+  bed.Load({StepText("A", "[]", "[]", true), StepText("B", Finished("A"), "[]", true),
+            StepText("C", Finished("B"), "[]", true)});
+  bed.manager->UpdateStep();
+  ASSERT_EQ(bed.Current(), "B");
+  bed.manager->CompleteStep("A");
+  ASSERT_EQ(bed.manager->CompletedSteps(), (std::vector<std::string>{"A", "A"}));
+  bed.manager->UpdateStep();
+  EXPECT_TRUE(bed.manager->IsEnable()) << "three saved names, two of the three steps";
+  EXPECT_EQ(bed.Current(), "C");
+  bed.manager->UpdateStep();
+  EXPECT_FALSE(bed.manager->IsEnable());
+}
+
 TEST(TutorialLocks, AfterTheEndTheNextStartLoadsEveryStepCompletedAndStartsNone) {
   TutorialBed bed;
   const std::vector<std::string> steps{StepText("A", "[]", "[]", true)};

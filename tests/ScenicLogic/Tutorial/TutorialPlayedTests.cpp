@@ -14,6 +14,8 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
@@ -201,9 +203,22 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kTalentsUpgrade) + "/TutorialSelectArrow"); }))
       << play.Current();
   EXPECT_EQ(play.Current(), "Step_Talent_2");
+  EXPECT_TRUE(Service<SLT::TutorialManager>()->IsEnable()) << "a step is still to be done";
+  // The crystals earned on the way pay for the upgrade the arrow points at.
+  const auto talentRules = Service<CL::Talents::TalentManager>();
+  const auto wallet = Service<CL::Currency::CurrencyManager>();
+  ASSERT_EQ(talentRules->Level(), 0);
+  ASSERT_EQ(talentRules->CurrencyType(), CL::Currency::CurrencyType::Soft);
+  const int64_t earned = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  const int32_t price = talentRules->CurrencyCost();
+  EXPECT_GE(earned, price) << "the first stage pays for the first talent";
   ASSERT_TRUE(play.ClickWhenShown(kTalentsUpgrade));
   ASSERT_TRUE(play.RunUntil([&] { return !Service<SLT::TutorialManager>()->IsEnable(); }));
   EXPECT_EQ(play.Current(), "");
+  EXPECT_EQ(talentRules->Level(), 1) << "the press the step waited for bought the upgrade";
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), earned - price);
+  for (const auto& step : Service<SLT::TutorialManager>()->Steps())
+    EXPECT_TRUE(step->IsCompleted()) << step->StepName();
 
   // The next start: every step loads completed, none starts, no pointer shows.
   game.Restart();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
@@ -56,6 +58,28 @@ TEST_P(BattlePassWindowed, TheHubButtonOpensTheTrackWithThePremiumOffer) {
   // A premium cell is dimmed while premium is not bought.
   const auto premium = At(track, content + "/Premium/Cell", {60.0f, -40.0f});
   EXPECT_LT(premium[0] + premium[1] + premium[2], 0x2E + 0x34 + 0x46) << Describe(premium);
+}
+
+TEST_P(BattlePassWindowed, AnEndedSeasonsLeftoversShowInTheRewardPopupOnTheHub) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  {
+    const auto pass = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                          ->GetService<CoreLogic::BattlePass::BattlePassManager>();
+    ASSERT_TRUE(pass && pass->IsActive());
+    pass->ApplyDelayedPurchase("battle_pass_premium");
+    pass->AddExperience(600);
+  }
+  // The next start comes a day after the first season's end ("end_date" 1801440000).
+  game_->Restart(1'801'440'000'000 + 86'400'000);
+  host_ = &game_->Host();
+  loop_ = &game_->Loop();
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Content"); }));
+  loop_->Step(60);
+  const auto shot = Shot("season-leftovers-" + Size() + ".png");
+  EXPECT_EQ(ui.Text("RewardPopup/Content/Header/title"), "Last season's rewards");
+  EXPECT_GE(ui.Get("RewardPopup/Content/Rewards/content").Children().size(), 3u) << "soft, hard and the bow at least";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlePassWindowed,

@@ -16,6 +16,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
+#include "CoreLogic/Fusion/DeconstructManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
@@ -23,6 +24,7 @@
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
@@ -273,6 +275,57 @@ TEST_F(QuestGiversPlayed, TheRingQuestTakesALooseRingAndLeavesTheWornOneOnTheHer
   EXPECT_EQ(Rings()[0], worn);
   EXPECT_TRUE(worn->IsEquiped);
   EXPECT_EQ(Service<CL::Equipment::EquipmentManager>()->GetEquipmentState(place), worn);
+}
+
+TEST_F(QuestGiversPlayed, ARingDismantledBeforeTheHandInPaysNothingAndARingPickedUpAgainPaysOnce) {
+  HandInTheHunt();
+  ASSERT_EQ(Rings().size(), 1u);
+  const int32_t elder = CL::HashHelper::ComputeHash("elder");
+  EventRecorder<QE::CompleteLocalQuestEvent> handIns(*Service<CL::Events::EventManager>());
+  const auto ringPaid = [&handIns] {
+    int paid = 0;
+    for (const auto& e : handIns.Of<QE::CompleteLocalQuestEvent>()) paid += e.QuestId == "elder_ring" ? 1 : 0;
+    return paid;
+  };
+  // After the rest the ring quest is taken with the ring held: done as it is taken.
+  loop_->WallClock().AdvanceSeconds(61.0);
+  Run(3);
+  VisitElder();
+  std::string current;
+  ASSERT_TRUE(Quests()->IsQuestCompleted(elder, &current));
+  EXPECT_EQ(current, "elder_ring");
+
+  // The ring dismantled before the giver's hand-in.
+  const auto deconstruct = Service<CL::Fusion::DeconstructManager>();
+  deconstruct->SetCurrentItem(Service<CL::Inventory::InventoryManager>()->CreateEquipmentItemInfo(Rings()[0]));
+  deconstruct->Deconstruct();
+  ASSERT_TRUE(Rings().empty());
+  EXPECT_FALSE(Quests()->IsQuestCompleted(elder)) << "its progress went with the ring";
+  EXPECT_EQ(Progress(), "0/1 ");
+  ASSERT_NO_FATAL_FAILURE(WaitForTheClip());
+  EXPECT_EQ(Mark(), Elder()->localQuestUI.Get()->passiveQuest) << "no longer ready to pay";
+  Run(150);
+  VisitElder();
+  Run(150);
+  EXPECT_EQ(ringPaid(), 0) << "neither the automatic hand-in nor a visit pays for a ring that is gone";
+  EXPECT_TRUE(Quests()->IsSenderHasCurrentQuest(elder));
+
+  // A ring dropped beside the hero and picked up: the next visit hands it in, once.
+  CL::Loot::Loot drop;
+  drop.LootObjects.insert_or_assign("copper_ring", 1);
+  auto* spawner = host_->World().FindObjectOfType<SL::Battle::Entities::Enemies::ILootSpawnController>(true);
+  ASSERT_NE(spawner, nullptr);
+  spawner->SpawnLoot(drop, Hero().Position());
+  ASSERT_TRUE(RunUntil([&] { return Rings().size() == 1u; }, 600)) << "the ring is picked up";
+  EXPECT_TRUE(Quests()->IsQuestCompleted(elder));
+  EXPECT_EQ(Progress(), "1/1 ");
+  VisitElder();
+  Run(150);
+  EXPECT_EQ(ringPaid(), 1);
+  EXPECT_TRUE(Rings().empty()) << "the ring is handed over";
+  VisitElder();
+  Run(150);
+  EXPECT_EQ(ringPaid(), 1) << "paid once";
 }
 
 TEST_F(QuestGiversPlayed, TheRingQuestTakesTheOnlyRingOffItsPlaceWhenItIsWorn) {

@@ -20,6 +20,7 @@
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
@@ -316,6 +317,15 @@ std::vector<DefinitionIssue> DefinitionsValidator::CheckBreakableSpawner(
                                        fmt::format("objectContainerId \"{}\" names no breakable kind; the object "
                                                    "never shows",
                                                    kind)}};
+  Debug::LogError(issues.front().Message());
+  return issues;
+}
+
+std::vector<DefinitionIssue> DefinitionsValidator::CheckUnlockKey(const std::vector<UI::UnlockUIButtonsData>* rows,
+                                                                  std::string_view key) {
+  if (rows != nullptr && UI::GetLevel(*rows, key)) return {};
+  std::vector<DefinitionIssue> issues{
+      {"UnlockUIButtons", std::string(key), "no row carries the key; its feature stays locked"}};
   Debug::LogError(issues.front().Message());
   return issues;
 }

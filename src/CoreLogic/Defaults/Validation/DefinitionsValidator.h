@@ -35,6 +35,10 @@ namespace TW::RH::CoreLogic::LocalQuests::Data {
 class LocalQuestsDataContainer;
 }
 
+namespace TW::RH::CoreLogic::UI {
+struct UnlockUIButtonsData;
+}
+
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
 struct DefinitionIssue {
@@ -79,6 +83,10 @@ class DefinitionsValidator {
   static std::vector<DefinitionIssue> CheckBreakableSpawner(
       const BreakableObjects::Data::BreakableObjectsDataContainer* data, std::string_view spawnerId,
       std::string_view kind);
+  // An unlock key that no row of the unlock table carries: its feature stays locked. One issue (also
+  // logged as an error), or none when a row has the key. `rows` none: the definitions have no table.
+  static std::vector<DefinitionIssue> CheckUnlockKey(const std::vector<UI::UnlockUIButtonsData>* rows,
+                                                     std::string_view key);
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults::Validation

@@ -49,6 +49,8 @@ void LocalQuestsManager::OnStateLoaded() {
   EventManager->SubscribeTo<&LocalQuestsManager::OnMonsterKilled>(this);
   EventManager->SubscribeTo<&LocalQuestsManager::OnLootCollected>(this);
   EventManager->SubscribeTo<&LocalQuestsManager::OnWaveEnemyDied>(this);
+  if (const auto inventory = inventory_.Value())
+    itemsRemoved_ = inventory->OnItemsRemove.Connect([this] { OnItemsRemoved(); });
 }
 
 void LocalQuestsManager::Dispose() {
@@ -56,6 +58,7 @@ void LocalQuestsManager::Dispose() {
   EventManager->UnSubscribeFrom<&LocalQuestsManager::OnMonsterKilled>(this);
   EventManager->UnSubscribeFrom<&LocalQuestsManager::OnLootCollected>(this);
   EventManager->UnSubscribeFrom<&LocalQuestsManager::OnWaveEnemyDied>(this);
+  itemsRemoved_ = {};
 }
 
 // Ids that left the definitions would fail every lookup: they leave the saved lines, and a giver whose
@@ -137,6 +140,33 @@ void LocalQuestsManager::OnLootCollected(const LootCollectedEvent& e) {
   TryAddProgress(LocalQuestType::Take, e.InventoryItemId);
 }
 
+bool LocalQuestsManager::RefreshTakeProgress(int32_t senderHash) {
+  SenderQuestsData* sender = Sender(senderHash);
+  const auto inventory = inventory_.Value();
+  if (sender == nullptr || !sender->CurrentQuestId || !inventory) return false;
+  const Data::LocalQuestsData* quest = data_->FindQuest(*sender->CurrentQuestId);
+  if (quest == nullptr || quest->type != LocalQuestType::Take) return false;
+  bool changed = false;
+  for (const auto& [item, count] : quest->Subject()) {
+    const int32_t held = inventory->ItemCount(item);
+    const auto it = sender->CurrentQuestProgress.find(item);
+    if (it != sender->CurrentQuestProgress.end() && it->second == held) continue;
+    sender->CurrentQuestProgress.insert_or_assign(item, held);
+    changed = true;
+  }
+  if (changed) OnSendersQuestProgressAdded.Emit(sender->SenderHash, *quest, sender->CurrentQuestProgress);
+  return changed;
+}
+
+void LocalQuestsManager::OnItemsRemoved() {
+  bool changed = false;
+  for (size_t i = 0; i < _currentQuests.size(); ++i) {
+    const auto entry = _currentQuests.begin() + static_cast<std::ptrdiff_t>(i);
+    if (entry->second && entry->second->QuestType() == LocalQuestType::Take) changed |= RefreshTakeProgress(entry->first);
+  }
+  if (changed) Save();
+}
+
 void LocalQuestsManager::TryAddProgress(LocalQuestType kind, const std::string& id) {
   // By place: a listener may register a giver's quest while this runs.
   for (size_t i = 0; i < _currentQuests.size(); ++i) {
@@ -156,7 +186,10 @@ void LocalQuestsManager::TryAddProgress(LocalQuestType kind, const std::string& 
     }
     if (key == nullptr) continue;
     SenderQuestsData* sender = Sender(hash);
-    if (sender != nullptr) {
+    if (sender != nullptr && kind == LocalQuestType::Take) {
+      // What the inventory holds counts, not the pick-ups: a picked item may be gone since.
+      (void)RefreshTakeProgress(hash);
+    } else if (sender != nullptr) {
       ++sender->CurrentQuestProgress[*key];
       OnSendersQuestProgressAdded.Emit(sender->SenderHash, *quest, sender->CurrentQuestProgress);
     }
@@ -286,10 +319,15 @@ void LocalQuestsManager::TryStartQuest(int32_t senderHash, const Data::LocalQues
 }
 
 void LocalQuestsManager::TryCompleteQuest(int32_t senderHash) {
+  // A take quest is handed in only while the inventory still holds what it asks.
+  if (RefreshTakeProgress(senderHash)) Save();
   std::string questId;
   if (!IsQuestCompleted(senderHash, &questId)) return;
   SenderQuestsData& sender = *Sender(senderHash);
   const Data::LocalQuestsData& quest = *data_->FindQuest(questId);
+  sender.CompletedQuests.push_back(questId);
+  // No longer current, so the items handed over below do not count against it.
+  sender.CurrentQuestId.reset();
   if (quest.type == LocalQuestType::Take) {
     if (const auto inventory = inventory_.Value()) {
       // A worn copy handed in leaves its place first, so the hero keeps no slot on a given-away item.
@@ -300,8 +338,6 @@ void LocalQuestsManager::TryCompleteQuest(int32_t senderHash) {
       inventory->RemoveQuestItems(quest.Subject());
     }
   }
-  sender.CompletedQuests.push_back(questId);
-  sender.CurrentQuestId.reset();
   sender.LastQuestCompleteTime = time_->GetTimestamp();
   sender.IsActiveForTimer = false;
   _currentQuests.insert_or_assign(senderHash, nullptr);

@@ -137,6 +137,11 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   void DropUndefinedQuests();
   void MergeDefinitions();
   void TryAddProgress(Data::LocalQuestType kind, const std::string& id);
+  // Sets each item of the giver's running take quest to the number the inventory holds now, so that an
+  // item dismantled, fused or spent after its pick-up no longer counts. True when a count changed (the
+  // progress callback was raised).
+  bool RefreshTakeProgress(int32_t senderHash);
+  void OnItemsRemoved();
   void UpdateCurrentQuest(int32_t senderHash, const Data::LocalQuestsData& quest);
   void AddQuestTargets(const Data::LocalQuestsData& quest);
   void RemoveQuestTargets(const Data::LocalQuestsData& quest);
@@ -159,6 +164,7 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   TW::RH::Common::OrderedMap<int32_t, std::shared_ptr<ILocalQuest>> _currentQuests;
   std::set<std::string> _currentQuestTargets;
   TimeManagement::Timestamp _delayBtwQuests;
+  TW::RH::Common::Connection itemsRemoved_;
 };
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State

@@ -6,18 +6,17 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/MaterialData.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
-#include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 
@@ -142,11 +141,7 @@ LootSpawnController::UnlockedLoot LootSpawnController::GetUnlockedLoot(
       kind = equipment->Kind();
     const InventoryItemsLockSettings lock = inventoryItemsLevelLockSettings.GetItem(kind, data->LootKind());
     if (!lock.lockLevelKey.empty()) {
-      const auto common = defsManager_ ? defsManager_->CommonData() : nullptr;
-      const int32_t unlockLevel = common && common->UnlockUIButtons
-                                      ? CoreLogic::UI::GetLevel(*common->UnlockUIButtons, lock.lockLevelKey)
-                                      : 0;
-      if (level < unlockLevel) continue;
+      if (level < UI::UnlockLevel(defsManager_.get(), lock.lockLevelKey)) continue;
     }
     unlocked.emplace_back(std::move(data), count);
   }

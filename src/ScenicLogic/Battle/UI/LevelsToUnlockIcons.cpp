@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Resources.h"
 
@@ -17,8 +18,11 @@ std::shared_ptr<const LevelsToUnlockIcons> LevelsToUnlockIcons::Load(const Engin
 int32_t UnlockLevel(const CoreLogic::Defaults::DefsManager* defs, const std::optional<std::string>& key) {
   if (defs == nullptr || !key) return 0;
   const auto& common = defs->CommonData();
-  if (!common || !common->UnlockUIButtons) return 0;
-  return CoreLogic::UI::GetLevel(*common->UnlockUIButtons, *key);
+  const auto* rows = common && common->UnlockUIButtons ? &*common->UnlockUIButtons : nullptr;
+  if (const auto level = rows != nullptr ? CoreLogic::UI::GetLevel(*rows, *key) : std::nullopt) return *level;
+  // A mistyped or dropped key must not open its feature to a new player.
+  (void)CoreLogic::Defaults::Validation::DefinitionsValidator::CheckUnlockKey(rows, *key);
+  return kNeverUnlocked;
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI

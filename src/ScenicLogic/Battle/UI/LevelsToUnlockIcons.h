@@ -2,6 +2,7 @@
 // content: {"items": [{"battleWindowType": 1, "key": "shop_button"}, ...]}.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,12 @@ struct LevelsToUnlockIcons {
   }
 };
 
-// The unlock level of `key` in the definitions' unlock table: a key no row carries, none, or a game
-// without definitions, opens at level 0.
+// The level no player reaches: what a key that the unlock table lacks waits for.
+inline constexpr int32_t kNeverUnlocked = std::numeric_limits<int32_t>::max();
+
+// The unlock level of `key` in the definitions' unlock table. A key no row carries stays locked
+// (kNeverUnlocked) and is reported as a definitions error. No key (a kind the authored table does not
+// list), or a game without definitions, opens at level 0.
 [[nodiscard]] int32_t UnlockLevel(const CoreLogic::Defaults::DefsManager* defs,
                                   const std::optional<std::string>& key);
 

@@ -8,6 +8,8 @@
 
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattlePass/BattlePassManager.h"
+#include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Debug.h"
@@ -15,6 +17,7 @@
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "Engine/Tasks/Task.h"
@@ -123,6 +126,7 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   sceneManager_ = provider.GetService<SceneManagement::GameSceneManager>();
   chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
   battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  battlePass_ = provider.GetService<CoreLogic::BattlePass::BattlePassManager>();
   energy_ = provider.GetService<CoreLogic::Energy::EnergyManager>();
   account_ = provider.GetService<CoreLogic::Account::AccountManager>();
   currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
@@ -210,8 +214,24 @@ void HubController::Start() {
   if (bus_) {
     bus_->SubscribeTo<&HubController::OnScreenRequested>(this);
     bus_->SubscribeTo<&HubController::OnCloseAllWindows>(this);
+    bus_->SubscribeTo<&HubController::OnSeasonLeftovers>(this);
     subscribed_ = true;
   }
+  CollectSeasonLeftovers();
+}
+
+void HubController::OnSeasonLeftovers(const CoreLogic::BattlePass::Events::BattlePassHasRewardsFromFinishedEvent&) {
+  CollectSeasonLeftovers();
+}
+
+void HubController::CollectSeasonLeftovers() {
+  if (!battlePass_ || !bus_) return;
+  std::shared_ptr<CoreLogic::Rewards::RewardItems> items;
+  if (!battlePass_->TryTakeFinishedBattlePassReward(items)) return;
+  CoreLogic::Rewards::RewardPopupEvent popup;
+  popup.Items = std::move(items);
+  popup.LocalizationKey = std::string(kSeasonLeftoversTitle);
+  bus_->PushEvent(std::move(popup));
 }
 
 void HubController::StartUpperPanel() {
@@ -408,6 +428,7 @@ void HubController::OnDestroy() {
   if (subscribed_) {
     bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
     bus_->UnSubscribeFrom<&HubController::OnCloseAllWindows>(this);
+    bus_->UnSubscribeFrom<&HubController::OnSeasonLeftovers>(this);
   }
   playClick_.Dispose();
   windowButtonClicks_.clear();

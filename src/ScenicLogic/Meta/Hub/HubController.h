@@ -17,6 +17,9 @@
 // spend animation ("UpperPanel/Energy/Spend") follows EnergyManager::OnSpendEnergy and its flying icons
 // ("UpperPanel/Energy", an AddItemsController) the energy bought.
 //
+// What an ended battle pass season left unclaimed is paid on the hub, at its start or the moment the
+// season ends while it is shown, and shown in the reward popup.
+//
 // The side buttons carry the bar's own count badges: "SideButtons/Inventory/Badge" (with "count") shows the
 // equipment items whose next level can be bought now, "SideButtons/Talents/Badge" that a talent upgrade can
 // be bought.
@@ -52,6 +55,12 @@ class AccountManager;
 }
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
+}
+namespace TW::RH::CoreLogic::BattlePass {
+class BattlePassManager;
+}
+namespace TW::RH::CoreLogic::BattlePass::Events {
+struct BattlePassHasRewardsFromFinishedEvent;
 }
 namespace TW::RH::CoreLogic::Chapters {
 class ChaptersManager;
@@ -96,6 +105,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kBottomBar = "BottomBar";
   // The page's chapter row, a ChapterViewsScrollRectController.
   static constexpr std::string_view kChapterRow = "Chapter/Row";
+  // The reward popup's title over an ended season's leftovers.
+  static constexpr std::string_view kSeasonLeftoversTitle = "Window_battle_pass_leftovers_title";
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -121,6 +132,10 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] MetaScreen* PageOf(ScreenType screen) const;
   void OnScreenRequested(const Meta_ScreenRequestedEvent& request);
   void OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& event);
+  void OnSeasonLeftovers(const CoreLogic::BattlePass::Events::BattlePassHasRewardsFromFinishedEvent& event);
+  // Pays what the last ended season left unclaimed and shows it in the reward popup; nothing when it
+  // left nothing or it was paid already.
+  void CollectSeasonLeftovers();
   // The page's bottom bar; none before the page is built or when it has none.
   [[nodiscard]] ScrollPanel::ScrollPanelController* BottomBar() const;
   // The page's chapter row; none before the page is built or when it has none.
@@ -168,6 +183,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
+  std::shared_ptr<CoreLogic::BattlePass::BattlePassManager> battlePass_;
   std::shared_ptr<CoreLogic::Energy::EnergyManager> energy_;
   std::shared_ptr<CoreLogic::Account::AccountManager> account_;
   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;

@@ -9,14 +9,13 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
-#include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
@@ -151,10 +150,7 @@ bool EquipmentInfoView::IsPossibleShowAd(int32_t level) const {
 bool EquipmentInfoView::IsEquipUnlocked(CoreLogic::Equipment::EquipmentType kind) const {
   const Battle::Loot::InventoryItemsLockSettings lock = inventoryItemsLevelLockSettings_.GetItem(kind);
   if (lock.lockLevelKey.empty()) return true;
-  const auto& common = defsManager_ ? defsManager_->CommonData() : nullptr;
-  const int32_t unlockLevel = common && common->UnlockUIButtons
-                                  ? CoreLogic::UI::GetLevel(*common->UnlockUIButtons, lock.lockLevelKey)
-                                  : 0;
+  const int32_t unlockLevel = Battle::UI::UnlockLevel(defsManager_.get(), lock.lockLevelKey);
   const int32_t heroLevel = battleManager_ ? battleManager_->ProgressionLevel() : 0;
   return heroLevel >= unlockLevel;
 }

@@ -4,13 +4,12 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
-#include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
@@ -37,8 +36,7 @@ void TaroCardsButton::TakeManagers() {
 }
 
 int32_t TaroCardsButton::UnlockLevel() const {
-  const auto common = defs_ ? defs_->CommonData() : nullptr;
-  return common && common->UnlockUIButtons ? CoreLogic::UI::GetLevel(*common->UnlockUIButtons, UnlockKey) : 0;
+  return Battle::UI::UnlockLevel(defs_.get(), std::string(UnlockKey));
 }
 
 void TaroCardsButton::Setup() {
