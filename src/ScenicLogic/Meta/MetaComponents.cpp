@@ -45,6 +45,7 @@
 #include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
@@ -113,6 +114,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
+  registry.Register<Meta::ShopScreen::ChestPackButtonOpenSettings>("ChestPackButtonOpenSettings");
   registry.Register<Meta::ShopScreen::ChestAnimationByFrame>("ChestAnimationByFrame");
   registry.Register<Meta::ShopScreen::ChestAnimation>("ChestAnimation");
   registry.Register<Meta::ShopScreen::CardAnimation>("CardAnimation");

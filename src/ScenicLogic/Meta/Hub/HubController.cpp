@@ -15,6 +15,7 @@
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "Engine/Tasks/Task.h"
@@ -129,6 +130,7 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   inventory_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
   equipment_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
   talents_ = provider.GetService<CoreLogic::Talents::TalentManager>();
+  shop_ = provider.GetService<CoreLogic::Shop::ShopManager>();
   localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
@@ -204,6 +206,8 @@ void HubController::Start() {
       cell->InjectBadge(inventory_, equipment_, currency_);
     if (auto* cell = WidgetIn<ScrollPanel::TalentsButton>(Page()->Find(kBottomBar)))
       cell->InjectBadge(talents_, account_, currency_);
+    if (auto* cell = WidgetIn<ScrollPanel::ShopButton>(Page()->Find(kBottomBar)); cell != nullptr && shop_)
+      cell->SetPackCount([shop = shop_] { return shop->TotalPackAvailableForPurchase(); });
     bar->Start(bus_);
     ShowBottomBarOnMain();
   }

@@ -17,7 +17,7 @@
 // spend animation ("UpperPanel/Energy/Spend") follows EnergyManager::OnSpendEnergy and its flying icons
 // ("UpperPanel/Energy", an AddItemsController) the energy bought.
 //
-// The side buttons carry the bar's own count badges: "SideButtons/Inventory/Badge" (with "count") shows the
+// The bar's shop cell counts the shop packs ready to open. The side buttons carry the bar's own count badges: "SideButtons/Inventory/Badge" (with "count") shows the
 // equipment items whose next level can be bought now, "SideButtons/Talents/Badge" that a talent upgrade can
 // be bought.
 //
@@ -67,6 +67,9 @@ class EquipmentManager;
 }
 namespace TW::RH::CoreLogic::Inventory {
 class InventoryManager;
+}
+namespace TW::RH::CoreLogic::Shop {
+class ShopManager;
 }
 namespace TW::RH::CoreLogic::Talents {
 class TalentManager;
@@ -174,6 +177,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
   std::shared_ptr<CoreLogic::Talents::TalentManager> talents_;
+  std::shared_ptr<CoreLogic::Shop::ShopManager> shop_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 
