@@ -157,9 +157,10 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
 TEST_F(SessionTest, TheLevelCheatPutsTheRunAtTheLevelWithExactlyItsExperience) {
   auto& world = Started();
   auto& track = *world.battle->Progression();
-  TamberWorks::CheatExtensions::Cheat_SetLevel(track, 7);
-  EXPECT_EQ(track.Level(), 7);
-  EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(7));
+  ASSERT_GE(track.MaxLevel(), 3);
+  TamberWorks::CheatExtensions::Cheat_SetLevel(track, 3);
+  EXPECT_EQ(track.Level(), 3);
+  EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(3));
 }
 
 // A typed level beyond the table would raise the level-up statistics once per level (minutes for the

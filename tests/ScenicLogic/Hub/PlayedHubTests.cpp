@@ -14,6 +14,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/ScrollArea.h"
@@ -184,6 +185,27 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
+}
+
+// The bar's shop cell counts the chests ready to open (free openings and keys held), refreshed every second.
+TEST_F(PlayedHub, TheShopCellCountsThePacksReadyToOpenAndTheAchievementsCellOpensItsWindow) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto shop = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::ShopManager>();
+  ASSERT_NE(shop, nullptr);
+  const int32_t before = shop->TotalPackAvailableForPurchase();
+  shop->AddChestKey(CL::Shop::ChestKeyType::Old, 3);
+  ASSERT_EQ(shop->TotalPackAvailableForPurchase(), before + 3);
+  loop_->Step(70);
+  EXPECT_TRUE(Up("MainScreen/BottomBar/Shop/Badge"));
+  EXPECT_EQ(ui.Text("MainScreen/BottomBar/Shop/Badge/count"), std::to_string(before + 3));
+
+  EventRecorder<SL::Battle::BattleShowWindowEvent> shown(*host_->Bus());
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Talents"));
+  ASSERT_EQ(shown.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u) << "one request, from the cell's controller";
+  EXPECT_TRUE(shown.Of<SL::Battle::BattleShowWindowEvent>()[0].CloseActive);
+  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/AchievementsWindow"); })) << "the achievements never opened";
 }
 
 TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlayStartsTheNextStage) {

@@ -85,14 +85,13 @@ const IMetaScreenData& DefaultPreset(ScreenType screen) {
 }
 
 // The request that opens a built window from the hub; none for a window the hub does not open itself
-// (the screen request opens the shop, with its unlocked sections, the inventory and the talents).
+// (the screen request opens the shop, with its unlocked sections, the inventory and the talents; the
+// achievements cell's own controller opens its window).
 std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
   if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
   // The bar's other windows, each as the bar's rule maps it to its slot.
   if (window == Battle::Types::DailyQuestsWindowData::kWindowName)
     return std::make_shared<Battle::Types::DailyQuestsWindowData>();
-  if (window == Battle::Types::AchievementsWindowData::kWindowName)
-    return std::make_shared<Battle::Types::AchievementsWindowData>();
   if (window == Battle::Types::BattlePassWindowData::kWindowName)
     return std::make_shared<Battle::Types::BattlePassWindowData>();
   return nullptr;
