@@ -32,6 +32,9 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
+#include "ScenicLogic/Meta/ShopScreen/PackScrollView.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -175,16 +178,52 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
   loop_->Step(30);
 
-  // A request for the shop (too little gold) opens the shop over the talents; one for the main page
-  // closes the hub's windows.
+  // A request for the shop (too little gold) closes the talents and opens the hub's shop page at its coin
+  // packs, never the shop window; one for the main page closes the page.
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::ShopMetaScreenData::HardCurrency()});
-  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/LootBoxShopWindow"); })) << "the shop never opened";
-  EXPECT_FALSE(Up("BattleWindows/TalentsWindow"));
+  const auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
+  ASSERT_NE(shop->PackScroll(), nullptr);
+  EXPECT_EQ(shop->PackScroll()->State(), SL::Meta::ShopMetaScreenData::ShopShowState::HardCurrency);
+  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); }));
+  loop_->Step(30);
+  EXPECT_FALSE(ui.Exists("BattleWindows/LootBoxShopWindow") && Up("BattleWindows/LootBoxShopWindow"));
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
-  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/LootBoxShopWindow"); })) << "the main page's request closes it";
+  EXPECT_FALSE(shop->ScreenIsEnabled()) << "the main page's request closes it";
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
+}
+
+// The bottom bar's shop cell opens the shop page over the main page, with every section it can fill in its
+// pack scroll (the crystal packs at level 1 too), the bar's Shop slot selected; the page's close button
+// brings the main page back.
+TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoesBackToMain) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->ScreenIsEnabled()) << "closed at start";
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
+  loop_->Step(30);
+  const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  EXPECT_TRUE(ui.IsActive(content + "/cristalRect")) << "the crystal packs sell from level 1";
+  EXPECT_FALSE(ui.IsActive(content + "/empty")) << "the page never says nothing is on sale";
+  const auto* bar = FindHub(*host_)->BottomBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Shop);
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  EXPECT_TRUE(main->ScreenIsEnabled() && !main->ScreenIsSelected()) << "under the page, with the bar";
+  EXPECT_FALSE(Up("BattleWindows/LootBoxShopWindow")) << "the page, not the window";
+
+  ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+  EXPECT_TRUE(main->ScreenIsSelected());
+  loop_->Step(30);
+  EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Main);
 }
 
 // The bar's shop cell counts the chests ready to open (free openings and keys held), refreshed every second.

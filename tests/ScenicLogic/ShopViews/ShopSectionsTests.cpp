@@ -446,15 +446,16 @@ TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChest
   auto& screen = game_->Host().World().CreateGameObject("ShopPage").AddComponent<SL::Meta::ShopScreen::ShopScreen>();
   screen.Init();
   screen.DisableOnStart();
+  EXPECT_EQ(screen.PackScroll(), nullptr) << "the views are wired at the first showing, as the window's";
+  const std::string page = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden from the start";
+
+  screen.Enable(ShopMetaScreenData::HardCurrency());
   ASSERT_NE(screen.PackScroll(), nullptr);
   ASSERT_NE(screen.OneView(), nullptr);
   ASSERT_NE(screen.PremiumChestOpen(), nullptr);
   ASSERT_NE(screen.TopUp(), nullptr);
   ASSERT_NE(screen.Confirm(), nullptr);
-  const std::string page = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
-  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden from the start";
-
-  screen.Enable(ShopMetaScreenData::HardCurrency());
   EXPECT_TRUE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled());
   EXPECT_EQ(screen.PackScroll()->State(), ShopMetaScreenData::ShopShowState::HardCurrency);
   game_->Run(60);

@@ -264,7 +264,10 @@ ScrollPanel::ScrollPanelController* HubController::BottomBar() const {
 void HubController::ShowBottomBarOnMain() {
   const MetaScreen* main = PageOf(ScreenType::Main);
   if (main != nullptr && !main->ScreenIsEnabled()) return;
-  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) bar->SelectButtonInTime(ScreenType::Main);
+  ScreenType selected = ScreenType::Main;
+  for (const MetaScreen* page : pages_)
+    if (page->ScreenIsSelected()) selected = page->Type();
+  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) bar->SelectButtonInTime(selected);
 }
 
 void HubController::OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& /*event*/) {
@@ -286,11 +289,13 @@ void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) 
   if (bus_) bus_->PushEvent(Battle::HideActiveBattleWindowEvent{});
   for (MetaScreen* page : pages_) {
     if (page == target) continue;
-    page->Disable();
     page->MakeDeselected();
+    // The main page holds the upper panel and the bottom bar: it stays under every other page.
+    if (page->Type() != ScreenType::Main) page->Disable();
   }
   target->Enable(*request.screenData);
   target->MakeSelected();
+  ShowBottomBarOnMain();
 }
 
 Engine::Ui::Element* HubController::Page() const {
