@@ -448,7 +448,7 @@ TEST(DebugConsolePlayed, ItsOptionsActAtOnceOnTheRulesAndANormalStartHasNoConsol
   ASSERT_TRUE(game.RunUntil([&] { return game.Host().Core().DebugConsole() != nullptr; }));
   auto* console = game.Host().Core().DebugConsole();
   EXPECT_EQ(console->Mover().Pivot().x, 1.0f) << "the authored pivot";
-  EXPECT_EQ(console->Mover().Pivot().y, 0.0f);
+  EXPECT_EQ(console->Mover().Pivot().y, 0.5f) << "the right edge's middle, clear of the HUD's corner buttons";
   EXPECT_EQ(game.Host().DebugWindows().Count(), 1u) << "the console's window, no panel before a battle";
   game.WaitForStage();
   DebugConsoleOptions& options = console->Options();

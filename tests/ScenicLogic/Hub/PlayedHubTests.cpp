@@ -224,6 +224,14 @@ TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoe
   EXPECT_TRUE(main->ScreenIsSelected());
   loop_->Step(30);
   EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Main);
+
+  // The back key closes the open page, and on the main page is the quit hint's again.
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  loop_->Step(30);
+  ASSERT_TRUE(shop->ScreenIsEnabled());
+  ui.PressBack();
+  loop_->Step(2);
+  EXPECT_FALSE(shop->ScreenIsEnabled());
 }
 
 // The bar's shop cell counts the chests ready to open (free openings and keys held), refreshed every second.

@@ -126,7 +126,12 @@ void ShopScreen::SetupData(const IMetaScreenData& data) {
   if (packScroll_) packScroll_->SetupState(&data);
 }
 
+void ShopScreen::OnBeforeInitiallyDisabled() {
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(false);
+}
+
 void ShopScreen::OnAfterEnabled() {
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(true);
   if (!viewsSetUp_) {
     SetUpViews();
     if (packScroll_) packScroll_->SetupState(data_);
@@ -150,6 +155,7 @@ void ShopScreen::OnBeforeDisabled() {
     packScroll_->UnSubscribeFromEvents();
   }
   Unsubscribe();
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(false);
 }
 
 void ShopScreen::Unsubscribe() {

@@ -4,7 +4,8 @@
 // Every chest opening is shown by the view that fits its bundle, a premium chest on its opening view;
 // closing an opening and every completed store purchase refresh the sections. The hub lists the page:
 // there every shop request (the bottom bar's shop cell, a shortage) opens it, and its close button asks
-// for the main page.
+// for the main page. Its page is inactive while the page is disabled, so that its close button takes no
+// back key then.
 //
 // A scene component. Fields: "page" (the window template it builds its page from), "layer" (the draw
 // layer of the page's canvas: over the hub's main page, under the windows), "iconItems" and
@@ -90,7 +91,7 @@ class ShopScreen final : public MetaScreen {
 
  protected:
   void OnInit() override;
-  void OnBeforeInitiallyDisabled() override {}
+  void OnBeforeInitiallyDisabled() override;
   void OnBeforeDisabled() override;
   void OnAfterEnabled() override;
   void SetupData(const IMetaScreenData& data) override;
