@@ -50,6 +50,7 @@ Engine::Ui::WidgetRegistry WidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterDemoWidgets(registry);
   RegisterHeroesWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);
