@@ -131,6 +131,15 @@ TW::RH::ScenicLogic::Battle::UI::BattleUIController* BattleUi(HeadlessGame& game
   return game.Host().World().FindObjectOfType<TW::RH::ScenicLogic::Battle::UI::BattleUIController>(true);
 }
 
+// The game started again with cheats on, on its stage: the battle's panel, none when it has none.
+CheatPanel* PanelOnAStageWithCheats(HeadlessGame& game) {
+  SwitchCheats(game.DataFolder(), true);
+  game.Restart();
+  game.WaitForStage();
+  auto* ui = BattleUi(game);
+  return ui != nullptr ? ui->CheatPanel() : nullptr;
+}
+
 TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone) {
   HeadlessGame game;
   SwitchCheats(game.DataFolder(), true);
@@ -272,11 +281,7 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
 // A new run builds the hero again: the readout shows the new one's stats, not the last numbers of the old.
 TEST(CheatPanelPlayed, TheStatsReadoutFollowsTheHeroANewRunBuilds) {
   HeadlessGame game;
-  SwitchCheats(game.DataFolder(), true);
-  game.Restart();
-  game.WaitForStage();
-  ASSERT_NE(BattleUi(game), nullptr);
-  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
   ASSERT_NE(panel, nullptr);
   panel->stats.SetShown(true);
   auto battle = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>();
@@ -316,11 +321,7 @@ TEST(CheatPanelPlayed, TheTalentsButtonTakesEveryStepAndMarksTheTalentTutorialDo
 // chapter's start behind the loading screen must.
 TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock) {
   HeadlessGame game;
-  SwitchCheats(game.DataFolder(), true);
-  game.Restart();
-  game.WaitForStage();
-  ASSERT_NE(BattleUi(game), nullptr);
-  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
   ASSERT_NE(panel, nullptr);
   CheatPages& load = panel->actions;
   auto chapters = Service<TW::RH::CoreLogic::Chapters::ChaptersManager>();
@@ -375,11 +376,7 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
 
 TEST(CheatPanelPlayed, TheMobWavesAndSavePagesActOnTheArenaAndOnTheNextStart) {
   HeadlessGame game;
-  SwitchCheats(game.DataFolder(), true);
-  game.Restart();
-  game.WaitForStage();
-  ASSERT_NE(BattleUi(game), nullptr);
-  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
   ASSERT_NE(panel, nullptr);
   CheatPages& pages = panel->actions;
 
