@@ -321,6 +321,25 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   EXPECT_FALSE(shop->IsFirstCoinPackBuy(shop->CoinPacks().GetData("coins_small")));
 }
 
+// A drag up that starts on the offers' carousel, at its middle or on a card, scrolls the shop's list.
+TEST_F(PlayedShopSections, AnUpwardDragOnTheOffersCarouselScrollsTheList) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Up(kOffers.substr(0, kOffers.size() - 1)));
+  const std::string list = kContent.substr(0, kContent.size() - 1);
+  for (const std::string& from : {kOffers + "Carousel", kOffers + "Carousel/Content/hunter_pack"}) {
+    SCOPED_TRACE(from);
+    auto* scroll = ui_.Get(kShopWindow + "/Panel/Scroll").Get<Engine::Ui::ScrollArea>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVelocity({0.0f, 0.0f});
+    scroll->SetVerticalNormalizedPosition(1.0f);  // the list at its top, the carousel in view
+    game_->Run(2);
+    const float before = ui_.Get(list).AnchoredPosition().y;
+    ASSERT_TRUE(ui_.Drag(from, {0.0f, 120.0f}));
+    game_->Run(2);
+    EXPECT_GT(ui_.Get(list).AnchoredPosition().y, before + 50.0f) << "the list moved up with the drag";
+  }
+}
+
 TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTheStoreUpToTheirLimit) {
   EventRecorder<SL::Meta::HideProcessingLoaderEvent, CL::Rewards::RewardPopupEvent> bought(*game_->Host().Bus());
   const auto store = Service<CL::Shop::LocalStore>();
