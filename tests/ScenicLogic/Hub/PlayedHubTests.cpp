@@ -234,6 +234,26 @@ TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoe
   EXPECT_FALSE(shop->ScreenIsEnabled());
 }
 
+// Bought from the shop page, the no-ads section goes, and the page's close button still closes it.
+TEST_F(PlayedHub, AfterTheNoAdsPurchaseTheShopPagesCloseButtonStillClosesIt) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  Battle()->Progression()->SetLevel(3);
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  loop_->Step(30);
+  const std::string noAds = "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds";
+  ASSERT_TRUE(Up(noAds + "/content")) << "offered from level 3";
+  ASSERT_TRUE(ui.Click(noAds + "/content/buy"));
+  ASSERT_TRUE(RunUntil([&] { return !Up(noAds); })) << "bought, the section goes";
+  loop_->Step(60);  // the processing loader fades away
+  auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_TRUE(shop->ScreenIsEnabled());
+  ASSERT_TRUE(ui.TakesPointer("LootBoxShopWindow/Panel/closeButton")) << "nothing lies over the close button";
+  ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+}
+
 // The bar's shop cell counts the chests ready to open (free openings and keys held), refreshed every second.
 TEST_F(PlayedHub, TheShopCellCountsThePacksReadyToOpenAndTheAchievementsCellOpensItsWindow) {
   ASSERT_TRUE(WaitForHub(*host_, Step()));
