@@ -52,6 +52,7 @@ struct Options {
   std::optional<int64_t> frames;
   std::optional<std::filesystem::path> dataDir;
   std::optional<Settings::PlatformType> platform;
+  bool demo = false;
 };
 
 // Until the game's own windows take over, the frame shows the boot window with the version.
@@ -138,6 +139,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
 
   Platform::Sdl::SdlInput input(&ui, &application);
   input.SetAxes(&host.InputAxes());
+  input.SetKeyboard(&host.Keyboard());
   if (gl) {
     host.Loop().SetPlatformEvents(
         [&] { input.Poll([&](const auto& event) { return gl->Ui().ProcessEvent(event); }); });
@@ -170,10 +172,16 @@ int Run(const Options& options, const std::filesystem::path& content) {
   auto last = started;
   bool screenSaverOff = false;
   auto deadline = started;
+  bool demoLoaded = false;
   while (!application.IsQuitting() && (!options.frames || renderer->FramesRendered() < *options.frames)) {
     const auto now = Clock::now();
     host.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
+    // The demonstration scene takes the game's place once start-up has brought the hub.
+    if (options.demo && !demoLoaded && host.World().FindScene("Hub") != nullptr) {
+      (void)host.Scenes().LoadScene("Demo");
+      demoLoaded = true;
+    }
     if (window && !screenSaverOff && application.KeepScreenOn()) {
       SDL_DisableScreenSaver();
       screenSaverOff = true;
@@ -218,6 +226,8 @@ int main(int argc, char** argv) {
             return "must be a whole number of frames, at least 1";
           },
           "N>=1"));
+  app.add_flag("--demo", options.demo,
+               "Show the demonstration scene (content/Scenes/Demo.json) in place of the hub, for developers");
   app.add_option("--data-dir", options.dataDir,
                  "Keep saves and preferences in this folder (made if missing; by default "
                  "$XDG_DATA_HOME/RH, else ~/.local/share/RH)");

@@ -392,11 +392,17 @@ CheatPanel::CheatPanel(CheatPanelServices services, const CheatPanelSettings& se
     : pages(settings.pages), stats(settings.statLabels), ram(services.readMemory),
       actions(std::move(services), settings) {
   menu.Initialize();
+  FollowHero();
+}
+
+void CheatPanel::FollowHero() {
   if (const auto& battle = actions.Battle(); battle && battle->Player())
     stats.Initililize(battle->Player()->HealthCharacteristic(), battle->Player()->ProjectileDamageCharacteristic());
 }
 
 void CheatPanel::Update(float realDeltaSeconds) {
+  // A talent or stat purchase builds the hero again, with new characteristics.
+  FollowHero();
   stats.Update();
   ram.Update(realDeltaSeconds);
 }

@@ -297,6 +297,10 @@ class CheatPanel {
   DebugStatsInfo stats;
   DebugRamShower ram;
   CheatPages actions;
+
+ private:
+  // The stats readout reads the hero the battle holds now.
+  void FollowHero();
 };
 
 }  // namespace TW::RH::Project::Scripts::Debug

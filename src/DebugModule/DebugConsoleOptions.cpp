@@ -47,10 +47,8 @@ void DebugConsoleOptions::SetSetLevel(int32_t level) {
 }
 
 void DebugConsoleOptions::SetCurrencyValue(int32_t amount) {
-  if (const auto currency = Manager<CoreLogic::Currency::CurrencyManager>()) {
-    const CoreLogic::Currency::CurrencyChanged source{std::string(Cheat::kCheatsSource)};
-    currency->AddCurrencyAmount(currencyType_, amount, &source);
-  }
+  if (const auto currency = Manager<CoreLogic::Currency::CurrencyManager>())
+    Cheat::Cheat_AddCurrencyValue(*currency, currencyType_, amount);
 }
 
 void DebugConsoleOptions::AddAllItems() {

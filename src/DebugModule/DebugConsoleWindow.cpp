@@ -28,7 +28,12 @@ void DrawDebugConsole(DebugConsoleOptions& options, const DebugConsoleRootMover&
     const auto pivot = mover.Pivot();
     ImGui::SetNextWindowPos({display.x * pivot.x, display.y * pivot.y}, ImGuiCond_Always, {pivot.x, pivot.y});
   }
-  ImGui::Begin("Debug console", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
+  // Folded to its title bar until the developer opens it: open, it covers the HUD beside it.
+  ImGui::SetNextWindowCollapsed(true, ImGuiCond_Once);
+  if (!ImGui::Begin("Debug console", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+    ImGui::End();
+    return;
+  }
   for (const std::string_view category : DebugConsoleOptions::kCategories) {
     const std::string name(category);
     if (!ImGui::CollapsingHeader(name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;

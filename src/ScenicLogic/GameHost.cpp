@@ -107,6 +107,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   loop_->AddService(ui_);
   loop_->AddService(audio_);
   loop_->AddService(inputAxes_);
+  loop_->AddService(keyboard_);
 
   components_ = std::make_shared<Engine::ComponentRegistry>();
   RegisterComponents(*components_);
@@ -160,6 +161,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(components_);
   services.sceneServices.AddInstance(inputLock_);
   services.sceneServices.AddInstance(inputAxes_);
+  services.sceneServices.AddInstance(keyboard_);
   services.sceneServices.AddInstance(
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));

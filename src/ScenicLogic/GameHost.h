@@ -18,6 +18,7 @@
 #include "Engine/Haptics/Haptics.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/InputAxes.h"
+#include "Engine/Keyboard.h"
 #include "Engine/LinkOpener.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -106,6 +107,10 @@ class GameHost {
   [[nodiscard]] Engine::World& World() { return world_; }
   // The named input axes the platform's input writes and the battle's stick reads.
   [[nodiscard]] Engine::InputAxes& InputAxes() const { return *inputAxes_; }
+  // The keys the platform's input reports (the demonstration scene's fly-through camera reads them).
+  [[nodiscard]] Engine::Keyboard& Keyboard() const { return *keyboard_; }
+  // Loads the scenes of content/Scenes (the developer's demonstration scene among them).
+  [[nodiscard]] Engine::SceneLoader& Scenes() const { return *sceneLoader_; }
   [[nodiscard]] Engine::Log& Log() { return log_; }
   [[nodiscard]] Engine::Ui::UiSystem& Ui() const { return *ui_; }
   // The developer windows the window back-end draws over the interface (only with cheats on).
@@ -138,6 +143,7 @@ class GameHost {
   std::unique_ptr<Engine::SceneLoader> sceneLoader_;
   std::shared_ptr<UI::InputLock> inputLock_;
   std::shared_ptr<Engine::InputAxes> inputAxes_ = std::make_shared<Engine::InputAxes>();
+  std::shared_ptr<Engine::Keyboard> keyboard_ = std::make_shared<Engine::Keyboard>();
   std::shared_ptr<ShaderGlobals> shaderGlobals_;
   std::optional<Injection::SingletonHost::Scope> singletonHost_;
   // The clock and identifier sources in effect before this host replaced them.

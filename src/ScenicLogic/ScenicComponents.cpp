@@ -52,6 +52,7 @@ Engine::Ui::WidgetRegistry MakeWidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterDemoWidgets(registry);
   RegisterHeroesWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);

@@ -1,6 +1,7 @@
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace TamberWorks::CheatExtensions {
 
@@ -12,12 +13,19 @@ constexpr CL::Currency::CurrencyType kAllCurrencies[] = {
     CL::Currency::CurrencyType::FestivalCurrency, CL::Currency::CurrencyType::RecurringCurrency,
     CL::Currency::CurrencyType::BloodEssence,   CL::Currency::CurrencyType::HomewardBone};
 
-void AddFromCheats(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount) {
-  const CL::Currency::CurrencyChanged source{std::string(kCheatsSource)};
-  currency.AddCurrencyAmount(type, amount, &source);
+// The wallet wraps past its stored type, as the game's own sums never reach it: a typed amount is cut to
+// what still fits.
+int64_t FittingAmount(const CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount) {
+  const int64_t balance = std::max<int64_t>(0, currency.GetCurrencyAmount(type));
+  return std::min(amount, std::numeric_limits<int64_t>::max() - balance);
 }
 
 }  // namespace
+
+void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount) {
+  const CL::Currency::CurrencyChanged source{std::string(kCheatsSource)};
+  currency.AddCurrencyAmount(type, FittingAmount(currency, type, amount), &source);
+}
 
 void Cheat_AddChestKey(CL::Shop::ShopManager& shop, CL::Shop::ChestKeyType type, int32_t amount) {
   shop.AddChestKey(type, amount);
@@ -42,11 +50,13 @@ void Unlock(CL::Chapters::ChaptersManager& chapters, const std::string& chapterI
 
 void Cheat_SetLevel(CL::Account::AccountManager& account, int32_t level) {
   CL::Account::AccountProgression& progression = account.Progression();
-  const int32_t target = std::min(level, progression.MaxLevel());
+  const int32_t target = std::clamp(level, 1, std::max(1, progression.MaxLevel()));
   progression.AddExperience(progression.GetExperienceForLevel(target) - progression.Experience());
 }
 
 void Cheat_SetLevel(CL::Characters::Progression& progression, int32_t level) {
+  // Every level gained raises the level-up statistics once: a level past the table would take minutes.
+  level = std::clamp(level, 1, std::max(1, progression.MaxLevel()));
   progression.SetLevel(level);
   progression.SetExperience(progression.GetExperienceForLevel(level));
 }
@@ -62,7 +72,7 @@ void Cheat_UnlockAll(CL::Talents::TalentManager& talents) {
 }
 
 void Cheat_AddAllCurrencies(CL::Currency::CurrencyManager& currency, int64_t amount) {
-  for (const auto type : kAllCurrencies) AddFromCheats(currency, type, amount);
+  for (const auto type : kAllCurrencies) Cheat_AddCurrencyValue(currency, type, amount);
 }
 
 void Cheat_ResetAllCurrencies(CL::Currency::CurrencyManager& currency) {
@@ -70,19 +80,21 @@ void Cheat_ResetAllCurrencies(CL::Currency::CurrencyManager& currency) {
 }
 
 void Cheat_AddSoftValue(CL::Currency::CurrencyManager& currency, int64_t amount) {
-  AddFromCheats(currency, CL::Currency::CurrencyType::Soft, amount);
+  Cheat_AddCurrencyValue(currency, CL::Currency::CurrencyType::Soft, amount);
 }
 
 void Cheat_AddHardValue(CL::Currency::CurrencyManager& currency, int64_t amount) {
-  AddFromCheats(currency, CL::Currency::CurrencyType::Hard, amount);
+  Cheat_AddCurrencyValue(currency, CL::Currency::CurrencyType::Hard, amount);
 }
 
 void Cheat_AddAmethystValue(CL::Currency::CurrencyManager& currency, int64_t amount) {
-  currency.AddCurrencyAmount(CL::Currency::CurrencyType::Amethyst, amount);
+  currency.AddCurrencyAmount(CL::Currency::CurrencyType::Amethyst,
+                             FittingAmount(currency, CL::Currency::CurrencyType::Amethyst, amount));
 }
 
 void Cheat_AddHeroProgressCurrency(CL::Currency::CurrencyManager& currency, int64_t amount) {
-  currency.AddCurrencyAmount(CL::Currency::CurrencyType::HeroProgress, amount);
+  currency.AddCurrencyAmount(CL::Currency::CurrencyType::HeroProgress,
+                             FittingAmount(currency, CL::Currency::CurrencyType::HeroProgress, amount));
 }
 
 }  // namespace TamberWorks::CheatExtensions

@@ -28,12 +28,16 @@ void Cheat_AddChestKey(CL::Shop::ShopManager& shop, CL::Shop::ChestKeyType type,
 // Opens a locked chapter and raises its completed stages to at least `completedCount`; an open chapter
 // with a count of 0 stays as it is; an unknown id does nothing.
 void Unlock(CL::Chapters::ChaptersManager& chapters, const std::string& chapterId, int32_t completedCount);
-// Moves the account to `level`, bounded by the maximum; a lower level passes a negative amount.
+// Moves the account to `level`, bounded by 1 and the maximum; a lower level passes a negative amount.
 void Cheat_SetLevel(CL::Account::AccountManager& account, int32_t level);
-// Puts the run's level track at `level` with exactly that level's experience; no bound check.
+// Puts the run's level track at `level`, bounded by 1 and the progression table's last, with exactly
+// that level's experience.
 void Cheat_SetLevel(CL::Characters::Progression& progression, int32_t level);
 // Takes every remaining talent step for free, each a random pick of the offered talents.
 void Cheat_UnlockAll(CL::Talents::TalentManager& talents);
+// The adds below cut an amount to what the currency's stored type still holds.
+// Adds `amount` of one currency with the source "cheats".
+void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount);
 // Adds `amount` of every currency in value order, with the source "cheats".
 void Cheat_AddAllCurrencies(CL::Currency::CurrencyManager& currency, int64_t amount);
 void Cheat_ResetAllCurrencies(CL::Currency::CurrencyManager& currency);

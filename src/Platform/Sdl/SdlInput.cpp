@@ -1,11 +1,16 @@
 #include "Platform/Sdl/SdlInput.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include <SDL2/SDL.h>
 
 #include <glm/geometric.hpp>
 
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
+#include "Engine/Keyboard.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/UiSystem.h"
 
@@ -84,6 +89,11 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
+      if (keyboard_ != nullptr) {
+        std::string name = SDL_GetKeyName(event.key.keysym.sym);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        keyboard_->SetKey(name, down);
+      }
       switch (event.key.keysym.sym) {
         case SDLK_a:
         case SDLK_LEFT:

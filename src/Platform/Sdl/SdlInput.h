@@ -18,6 +18,7 @@ struct _SDL_GameController;
 namespace TW::RH::Engine {
 class Application;
 class InputAxes;
+class Keyboard;
 }  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Ui {
 class UiSystem;
@@ -37,6 +38,8 @@ class SdlInput {
   // After every event the keys' "Horizontal"/"Vertical" and the steering stick's axes are written there.
   // Not owned; may be null.
   void SetAxes(Engine::InputAxes* axes) { axes_ = axes; }
+  // Every key's going down and up is reported there by its lower-case name. Not owned; may be null.
+  void SetKeyboard(Engine::Keyboard* keyboard) { keyboard_ = keyboard; }
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -65,6 +68,7 @@ class SdlInput {
   Engine::Ui::UiSystem* ui_;
   Engine::Application* application_;
   Engine::InputAxes* axes_ = nullptr;
+  Engine::Keyboard* keyboard_ = nullptr;
   bool quit_ = false;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   bool mouseDragging_ = false;

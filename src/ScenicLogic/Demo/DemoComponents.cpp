@@ -1,7 +1,11 @@
 // The demonstration and test components: only scenes made for them carry them, never the game's own.
 #include "Engine/ComponentRegistry.h"
 #include "ScenicLogic/Demo/AngelTestFX.h"
+#include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Demo/Flythrough.h"
 #include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
+#include "ScenicLogic/Demo/MenuButton.h"
+#include "ScenicLogic/Demo/ObjectFogController.h"
 #include "ScenicLogic/Demo/TestCompression.h"
 #include "ScenicLogic/Demo/TestDieSpawn.h"
 #include "ScenicLogic/FeatureComponents.h"
@@ -15,6 +19,11 @@ void RegisterDemoComponents(Engine::ComponentRegistry& registry) {
   registry.Register<DestroyPS>();
   registry.Register<MobAnimateStateManager>();
   registry.Register<TestDieSpawn>();
+  registry.Register<Flythrough>();
+  registry.Register<ObjectFogController>();
+  registry.Register<GlobalObjectFogController>();
 }
+
+void RegisterDemoWidgets(Engine::Ui::WidgetRegistry& registry) { registry.Register<MenuButton>("MenuButton"); }
 
 }  // namespace TW::RH::ScenicLogic

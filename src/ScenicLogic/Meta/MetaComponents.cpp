@@ -3,6 +3,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsButtonController.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 #include "ScenicLogic/Meta/CharactersSwitchController.h"
@@ -41,10 +42,12 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "ScenicLogic/Meta/Settings/CreatorsButton.h"
 #include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ConnectionErrorWindow.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/ModalBlockerWindow.h"
@@ -99,6 +102,7 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::ScrollPanel::ScrollPanelController>("ScrollPanelController");
   registry.Register<Meta::ScrollPanel::ScrollPanelTumb>("ScrollPanelTumb");
   registry.Register<Meta::ScrollPanel::ShopButton>("ShopButton");
+  registry.Register<Battle::UI::WindowManagement::Windows::AchievementsButtonController>("AchievementsButtonController");
   registry.Register<Meta::ScrollPanel::InventoryButton>("InventoryButton");
   registry.Register<Meta::ScrollPanel::MainScreenButton>("MainScreenButton");
   registry.Register<Meta::ScrollPanel::TalentsButton>("TalentsButton");
@@ -110,9 +114,11 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::Settings::CreatorsButton>("CreatorsButton");
   registry.Register<Meta::Settings::CreatorsWindow>("CreatorsWindow");
   registry.Register<Meta::Settings::CreatorsScrollRect>("CreatorsScrollRect");
+  registry.Register<Meta::Settings::CreatorText>("CreatorText");
   registry.Register<Meta::ShopScreen::ConnectionErrorWindow>("ConnectionErrorWindow");
   registry.Register<Meta::ShopScreen::ModalBlockerWindow>("ModalBlockerWindow");
   registry.Register<Meta::ShopScreen::TimerToOpen>("TimerToOpen");
+  registry.Register<Meta::ShopScreen::ChestPackButtonOpenSettings>("ChestPackButtonOpenSettings");
   registry.Register<Meta::ShopScreen::ChestAnimationByFrame>("ChestAnimationByFrame");
   registry.Register<Meta::ShopScreen::ChestAnimation>("ChestAnimation");
   registry.Register<Meta::ShopScreen::CardAnimation>("CardAnimation");

@@ -15,6 +15,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Meta/MetaScreen.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
 
 namespace TW::RH::ScenicLogic::Meta {
@@ -88,6 +89,11 @@ std::vector<ShopType> ScreenRequestController::UnlockedShopTypes() const {
 
 void ScreenRequestController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) {
   if (request.screenData == nullptr || !eventManager_) return;
+  // A screen with a page of its own here is the page's: the hub opens it.
+  std::vector<MetaScreen*> pages;
+  GetWorld().FindObjectsOfType(pages);
+  for (const MetaScreen* page : pages)
+    if (page->Type() == request.screenData->ScreenType()) return;
   const bool isDefaultShop = request.screenData->ScreenType() == ScreenType::Shop &&
                              dynamic_cast<const ShopMetaScreenData*>(request.screenData) != nullptr &&
                              static_cast<const ShopMetaScreenData*>(request.screenData)->ShowState() ==

@@ -1,7 +1,8 @@
 // Answers the hub's screen requests with the windows that serve them: a shop preset opens the shop on
 // its one section ("Default": the sections the HUD's shop button has unlocked), the inventory and the
 // talents open their windows, each closing the window that is up. A request for the window already up
-// is dropped (inside the shop the top-up view and the toast answer a shortage).
+// is dropped (inside the shop the top-up view and the toast answer a shortage), and so is one for a
+// screen that has a page in the scene (the hub's shop page): the hub opens the page.
 //
 // Lives on the window manager's object. Template fields: "shopButtonSettings" (the shop button's
 // sections and unlock keys, "Settings/ShopButtonSettings").

@@ -38,21 +38,35 @@ Notification::~Notification() {
   if (notificationsManager_) notificationsManager_->RemoveNotification(*this);
 }
 
+std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohmann::json& list) {
+  using TW::RH::Common::Json::ValueOr;
+  std::vector<NotificationViewSettings> settings;
+  for (const auto& entry : list) {
+    if (!entry.is_object()) continue;
+    NotificationViewSettings view;
+    view.Color = EnumNamed(entry, "color", view.Color);
+    view.Sprite = ValueOr(entry, "sprite", view.Sprite);
+    TW::RH::Engine::Ui::ReadColor(entry, "tint", view.Tint);
+    view.CounterBeforeDisable = ValueOr(entry, "countBeforeDisable", view.CounterBeforeDisable);
+    settings.push_back(std::move(view));
+  }
+  return settings;
+}
+
+void NotificationView::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  using TW::RH::Common::Json::ValueOr;
+  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
+    settings_ = ReadNotificationViewSettings(*it);
+  icon_ = ValueOr(fields, "icon", icon_);
+  startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
+}
+
 void Notification::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   using TW::RH::Common::Json::ValueOr;
-  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array()) {
-    settings_.clear();
-    for (const auto& entry : *it) {
-      if (!entry.is_object()) continue;
-      NotificationViewSettings view;
-      view.Color = EnumNamed(entry, "color", view.Color);
-      view.Sprite = ValueOr(entry, "sprite", view.Sprite);
-      TW::RH::Engine::Ui::ReadColor(entry, "tint", view.Tint);
-      view.CounterBeforeDisable = ValueOr(entry, "countBeforeDisable", view.CounterBeforeDisable);
-      settings_.push_back(std::move(view));
-    }
-  }
+  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
+    settings_ = ReadNotificationViewSettings(*it);
   disableCooldown_ = ValueOr(fields, "disableCooldown", disableCooldown_);
   placement_ = EnumNamed(fields, "placement", placement_);
   startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);

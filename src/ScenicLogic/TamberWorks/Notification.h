@@ -46,6 +46,30 @@ struct NotificationViewSettings {
   int32_t CounterBeforeDisable = -1;
 };
 
+// The entries of a template's "settings" list, in order; entries that are no objects are skipped.
+[[nodiscard]] std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohmann::json& list);
+
+// A badge's look without behaviour of its own: its start colour, icon and colour entries, and the colour
+// it shows (Red until set). Read by whoever drives the badge.
+//   {"type": "NotificationView", "icon": "", "startUpColor": "Red", "settings": [{"color": "Red", ...}]}
+class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationView> {
+ public:
+  void Read(const nlohmann::json& fields) override;
+
+  [[nodiscard]] NotificationIconColor StartUpColor() const { return startUpColor_; }
+  // The icon's path below the element; empty: the element's own image.
+  [[nodiscard]] const std::string& Icon() const { return icon_; }
+  [[nodiscard]] const std::vector<NotificationViewSettings>& Settings() const { return settings_; }
+  [[nodiscard]] NotificationIconColor Color() const { return color_; }
+  void SetColor(NotificationIconColor color) { color_ = color; }
+
+ private:
+  NotificationIconColor startUpColor_ = NotificationIconColor::Red;
+  std::string icon_;
+  std::vector<NotificationViewSettings> settings_;
+  NotificationIconColor color_ = NotificationIconColor::Red;
+};
+
 class Notification : public TW::RH::Engine::Ui::Widget {
  public:
   static constexpr const char* kTypeName = "Notification";

@@ -25,6 +25,7 @@ void RegisterTamberWorksComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterTamberWorksWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<::TamberWorks::Notification>(::TamberWorks::Notification::kTypeName);
+  registry.Register<::TamberWorks::NotificationView>("NotificationView");
   registry.Register<::TamberWorks::AchievementsNotification>(::TamberWorks::AchievementsNotification::kTypeName);
   registry.Register<::TamberWorks::DailyQuestNotification>(::TamberWorks::DailyQuestNotification::kTypeName);
   registry.Register<::TamberWorks::NotificationByWindowName>(::TamberWorks::NotificationByWindowName::kTypeName);

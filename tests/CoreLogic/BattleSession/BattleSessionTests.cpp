@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
@@ -155,9 +157,29 @@ TEST_F(SessionTest, TakenAbilitiesComeBackAfterARestartAndEveryRebuildWithoutBei
 TEST_F(SessionTest, TheLevelCheatPutsTheRunAtTheLevelWithExactlyItsExperience) {
   auto& world = Started();
   auto& track = *world.battle->Progression();
-  TamberWorks::CheatExtensions::Cheat_SetLevel(track, 7);
-  EXPECT_EQ(track.Level(), 7);
-  EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(7));
+  ASSERT_GE(track.MaxLevel(), 3);
+  TamberWorks::CheatExtensions::Cheat_SetLevel(track, 3);
+  EXPECT_EQ(track.Level(), 3);
+  EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(3));
+}
+
+// A typed level beyond the table would raise the level-up statistics once per level (minutes for the
+// largest number) and the lowest number overflowed the table's index.
+TEST_F(SessionTest, TheLevelCheatKeepsATypedLevelBetweenOneAndTheTablesLast) {
+  auto& world = Started();
+  auto& track = *world.battle->Progression();
+  const int32_t last = track.MaxLevel();
+  ASSERT_GT(last, 1);
+  struct Case {
+    int32_t typed;
+    int32_t level;
+  };
+  for (const Case c : {Case{std::numeric_limits<int32_t>::min(), 1}, Case{0, 1}, Case{last + 1, last},
+                       Case{std::numeric_limits<int32_t>::max(), last}}) {
+    TamberWorks::CheatExtensions::Cheat_SetLevel(track, c.typed);
+    EXPECT_EQ(track.Level(), c.level) << c.typed;
+    EXPECT_EQ(track.Experience(), track.GetExperienceForLevel(c.level)) << c.typed;
+  }
 }
 
 // Two levels gained and chosen, then the next start of the game and a reload of the hero (as a talent

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,33 @@ TEST_F(CheatHooksTest, TheAccountLevelIsBoundedByTheMaximumAndALowerLevelTakesEx
   Cheat::Cheat_SetLevel(*account, 99);
   EXPECT_EQ(account->Progression().Level(), account->Progression().MaxLevel());
   EXPECT_EQ(account->Progression().Experience(), account->Progression().MaxExperience());
+}
+
+// The lowest number overflowed the table's index; below 1 reads as 1, whose experience is none.
+TEST_F(CheatHooksTest, ATypedAccountLevelBelowOneTakesTheExperienceBackToLevelOnes) {
+  auto& rules = Start();
+  const auto account = rules.Get<AccountManager>();
+  for (const int32_t typed : {std::numeric_limits<int32_t>::min(), 0}) {
+    account->AddExperience(120);
+    Cheat::Cheat_SetLevel(*account, typed);
+    EXPECT_EQ(account->Progression().Experience(), 0.0f) << typed;
+  }
+}
+
+// The wallet wraps past its stored type: an amount typed into the panel or the console stops at the
+// largest balance instead of turning it negative.
+TEST_F(CheatHooksTest, ATypedAmountStopsAtTheLargestBalanceTheWalletHolds) {
+  auto& rules = Start();
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  Cheat::Cheat_AddSoftValue(rules.Wallet(), 1000);
+  Cheat::Cheat_AddSoftValue(rules.Wallet(), kLargest);
+  EXPECT_EQ(rules.Wallet().GetCurrencyAmount(CurrencyType::Soft), kLargest);
+  Cheat::Cheat_AddAllCurrencies(rules.Wallet(), kLargest);
+  for (const auto type : kEveryCurrency) EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
+  Cheat::Cheat_AddAmethystValue(rules.Wallet(), 5);
+  Cheat::Cheat_AddHeroProgressCurrency(rules.Wallet(), 5);
+  Cheat::Cheat_AddCurrencyValue(rules.Wallet(), CurrencyType::Hard, 5);
+  for (const auto type : kEveryCurrency) EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
 }
 
 TEST_F(CheatHooksTest, UnlockAllTakesEveryOfferedTalentStepWithoutAPrice) {

@@ -131,6 +131,15 @@ TW::RH::ScenicLogic::Battle::UI::BattleUIController* BattleUi(HeadlessGame& game
   return game.Host().World().FindObjectOfType<TW::RH::ScenicLogic::Battle::UI::BattleUIController>(true);
 }
 
+// The game started again with cheats on, on its stage: the battle's panel, none when it has none.
+CheatPanel* PanelOnAStageWithCheats(HeadlessGame& game) {
+  SwitchCheats(game.DataFolder(), true);
+  game.Restart();
+  game.WaitForStage();
+  auto* ui = BattleUi(game);
+  return ui != nullptr ? ui->CheatPanel() : nullptr;
+}
+
 TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone) {
   HeadlessGame game;
   SwitchCheats(game.DataFolder(), true);
@@ -269,6 +278,26 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   EXPECT_EQ(normalClock->GetTimestamp().value, normalClock->Source()->GetTimeStamp()) << "and ignored";
 }
 
+// A new run builds the hero again: the readout shows the new one's stats, not the last numbers of the old.
+TEST(CheatPanelPlayed, TheStatsReadoutFollowsTheHeroANewRunBuilds) {
+  HeadlessGame game;
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
+  ASSERT_NE(panel, nullptr);
+  panel->stats.SetShown(true);
+  auto battle = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>();
+  const auto before = battle->Player();
+  bool ended = false;
+  battle->StartNewBattleAsync(Service<TW::RH::CoreLogic::Chapters::ChaptersManager>()->CurrentChapter(), 0,
+                              [&](std::exception_ptr) { ended = true; });
+  ASSERT_TRUE(game.RunUntil([&] { return ended; }, 300));
+  ASSERT_NE(battle->Player(), before) << "the run has a hero of its own";
+  ASSERT_EQ(BattleUi(game)->CheatPanel(), panel) << "the panel stays with the stage";
+  battle->Player()->HealthCharacteristic()->SetHealMultiplier(3.5f);
+  before->HealthCharacteristic()->SetHealMultiplier(0.25f);
+  panel->Update(0.0f);
+  EXPECT_EQ(panel->stats.Labels()[3].Text(), "Heal multiplier: 3.5");
+}
+
 TEST(CheatPanelPlayed, TheTalentsButtonTakesEveryStepAndMarksTheTalentTutorialDone) {
   HeadlessGame game(12345, true);
   SwitchCheats(game.DataFolder(), true);
@@ -292,11 +321,7 @@ TEST(CheatPanelPlayed, TheTalentsButtonTakesEveryStepAndMarksTheTalentTutorialDo
 // chapter's start behind the loading screen must.
 TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock) {
   HeadlessGame game;
-  SwitchCheats(game.DataFolder(), true);
-  game.Restart();
-  game.WaitForStage();
-  ASSERT_NE(BattleUi(game), nullptr);
-  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
   ASSERT_NE(panel, nullptr);
   CheatPages& load = panel->actions;
   auto chapters = Service<TW::RH::CoreLogic::Chapters::ChaptersManager>();
@@ -319,12 +344,13 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
   EXPECT_EQ(load.LoadLevelOptions(), levels);
   EXPECT_EQ(load.LoadLevelId(), levels.front());
 
-  // Another chapter starts over at its first stage; its stages list no levels.
+  // Another chapter starts over at its first stage, with the level it plays.
   load.SetChapters(static_cast<size_t>(at - load.LoadChapterOptions().begin()));
   EXPECT_EQ(load.LoadChapterId(), "chapter_2");
   EXPECT_EQ(load.LoadStageOptions().size(), chapters->ChapterData("chapter_2").Stages().size());
   EXPECT_EQ(load.LoadStageId(), 0);
-  EXPECT_EQ(load.LoadLevelId(), "");
+  EXPECT_EQ(load.LoadLevelOptions(), std::vector<std::string>{"Chapter1_Stage1_Map1"});
+  EXPECT_EQ(load.LoadLevelId(), "Chapter1_Stage1_Map1");
 
   EventRecorder<TW::RH::ScenicLogic::StartLoadingChapterEvent, TW::RH::ScenicLogic::UnblockEventSystemEvent> seen(
       *Service<TW::RH::CoreLogic::Events::EventManager>());
@@ -332,7 +358,7 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
   auto& cheats = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>()->CheatManager();
   EXPECT_TRUE(cheats.IsUseCheat);
   EXPECT_EQ(cheats.Stage, 0);
-  EXPECT_EQ(cheats.LevelName, "");
+  EXPECT_EQ(cheats.LevelName, "Chapter1_Stage1_Map1");
   EXPECT_EQ(chapters->CurrentChapter(), "chapter_2");
   EXPECT_FALSE(Service<TW::RH::ScenicLogic::Tutorial::TutorialManager>()->IsEnable());
   EXPECT_EQ(seen.Of<TW::RH::ScenicLogic::StartLoadingChapterEvent>().size(), 1u);
@@ -350,11 +376,7 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
 
 TEST(CheatPanelPlayed, TheMobWavesAndSavePagesActOnTheArenaAndOnTheNextStart) {
   HeadlessGame game;
-  SwitchCheats(game.DataFolder(), true);
-  game.Restart();
-  game.WaitForStage();
-  ASSERT_NE(BattleUi(game), nullptr);
-  CheatPanel* panel = BattleUi(game)->CheatPanel();
+  CheatPanel* panel = PanelOnAStageWithCheats(game);
   ASSERT_NE(panel, nullptr);
   CheatPages& pages = panel->actions;
 
@@ -423,7 +445,7 @@ TEST(DebugConsolePlayed, ItsOptionsActAtOnceOnTheRulesAndANormalStartHasNoConsol
   ASSERT_TRUE(game.RunUntil([&] { return game.Host().Core().DebugConsole() != nullptr; }));
   auto* console = game.Host().Core().DebugConsole();
   EXPECT_EQ(console->Mover().Pivot().x, 1.0f) << "the authored pivot";
-  EXPECT_EQ(console->Mover().Pivot().y, 0.0f);
+  EXPECT_EQ(console->Mover().Pivot().y, 0.5f) << "the right edge's middle, clear of the HUD's corner buttons";
   EXPECT_EQ(game.Host().DebugWindows().Count(), 1u) << "the console's window, no panel before a battle";
   game.WaitForStage();
   DebugConsoleOptions& options = console->Options();

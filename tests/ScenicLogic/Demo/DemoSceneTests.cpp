@@ -13,7 +13,15 @@
 #include "Engine/Transform.h"
 #include "Engine/World.h"
 #include "HeadlessGame.h"
+#include "Engine/InputAxes.h"
+#include "Engine/Keyboard.h"
+#include "Engine/Rendering/SceneCamera.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "ScenicLogic/Demo/AngelTestFX.h"
+#include "ScenicLogic/Demo/Flythrough.h"
+#include "ScenicLogic/Demo/MenuButton.h"
+#include "ScenicLogic/Demo/ObjectFogController.h"
 #include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
 #include "ScenicLogic/Demo/TestCompression.h"
 #include "ScenicLogic/Demo/TestDieSpawn.h"
@@ -161,6 +169,136 @@ TEST_F(DemoSceneTest, MobsDieOnATriggerLeaveLootEffectsThatTheEndOfTheLevelGives
   EXPECT_EQ(spawner->DiedPS.size(), 2u);
   RunSeconds(0.2);
   EXPECT_TRUE(spawner->DiedPS.empty());
+}
+
+// The fly-through camera: the keyboard's axes move it along its own forward and right (slower for each on a
+// diagonal), left shift runs, space and left ctrl lift and sink it; the sun turns on e, q, z, x and comes
+// back on t; the field of view narrows on v, widens on b and comes back on n.
+TEST_F(DemoSceneTest, TheFlythroughCameraMovesTurnsTheSunAndZoomsByTheKeyboard) {
+  auto* fly = Find<Flythrough>();
+  ASSERT_NE(fly, nullptr);
+  auto* camera = fly->mycamera.Get();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FLOAT_EQ(camera->lens.fieldOfView, fly->defaultFov);
+  Engine::GameObject* sun = fly->sun.Get();
+  ASSERT_NE(sun, nullptr);
+  auto& keys = game.Host().Keyboard();
+  auto& axes = game.Host().InputAxes();
+  Engine::Transform& eye = fly->GetTransform();
+
+  const Common::Vector3 start = eye.Position();
+  axes.SetRaw(Engine::InputAxes::kVertical, 1.0f);
+  RunSeconds(1.0);
+  axes.SetRaw(Engine::InputAxes::kVertical, 0.0f);
+  RunSeconds(1.0);
+  const Common::Vector3 walked = eye.Position() - start;
+  EXPECT_GT(glm::dot(walked, eye.Forward()), 1.0f) << "forward";
+  EXPECT_NEAR(glm::dot(walked, eye.Right()), 0.0f, 1e-3f);
+
+  keys.SetKey("left shift", true);
+  const Common::Vector3 before = eye.Position();
+  axes.SetRaw(Engine::InputAxes::kHorizontal, 1.0f);
+  RunSeconds(1.0);
+  axes.SetRaw(Engine::InputAxes::kHorizontal, 0.0f);
+  RunSeconds(1.0);
+  keys.SetKey("left shift", false);
+  EXPECT_GT(glm::dot(eye.Position() - before, eye.Right()), 4.0f * glm::dot(walked, eye.Forward()) * 0.9f)
+      << "running is about four times the walk";
+
+  const float height = eye.Position().y;
+  keys.SetKey("space", true);
+  game.Run(10);
+  keys.SetKey("space", false);
+  EXPECT_NEAR(eye.Position().y - height, 10 * Flythrough::kWalkSpeed * 0.07f * eye.Up().y, 1e-3f);
+
+  const Common::Quaternion sunStart = sun->GetTransform().Rotation();
+  keys.SetKey("e", true);
+  game.Run(100);
+  keys.SetKey("e", false);
+  EXPECT_NEAR(glm::degrees(glm::angle(sun->GetTransform().Rotation() * glm::inverse(sunStart))), 10.0f, 0.05f);
+  keys.SetKey("t", true);
+  game.Run(1);
+  keys.SetKey("t", false);
+  const Common::Vector3 reset = sun->GetTransform().EulerAngles();
+  EXPECT_NEAR(glm::degrees(glm::angle(sun->GetTransform().Rotation() * glm::inverse(sunStart))), 0.0f, 0.05f)
+      << "back at its authored angles " << reset.x << ", " << reset.y;
+
+  keys.SetKey("v", true);
+  game.Run(10);
+  keys.SetKey("v", false);
+  EXPECT_NEAR(camera->lens.fieldOfView, fly->defaultFov - 3.0f, 1e-3f);
+  keys.SetKey("n", true);
+  game.Run(1);
+  EXPECT_FLOAT_EQ(camera->lens.fieldOfView, fly->defaultFov);
+  game.Run(1);
+  keys.SetKey("n", false);
+}
+
+// The keyboard tells a press once per going down, and holds a key until it goes up.
+TEST_F(DemoSceneTest, AKeyIsPressedOnceAndHeldUntilItGoesUp) {
+  auto& keys = game.Host().Keyboard();
+  keys.SetKey("t", true);
+  EXPECT_TRUE(keys.WasPressed("t") && keys.IsHeld("t"));
+  game.Run(1);
+  EXPECT_FALSE(keys.WasPressed("t")) << "only in the frame it went down";
+  keys.SetKey("t", true);
+  EXPECT_FALSE(keys.WasPressed("t")) << "a repeat of a held key is no press";
+  keys.SetKey("t", false);
+  EXPECT_FALSE(keys.IsHeld("t"));
+}
+
+// The stone's fog controller joined the scene's, carries its material's fog into its property block each
+// frame, stays out of it while the scene's controller overrides it, and leaves clean when disabled.
+TEST_F(DemoSceneTest, TheFogControllerJoinsTheScenesAndDrawsItsMaterialsFogUntilDisabled) {
+  auto* fog = Find<ObjectFogController>();
+  ASSERT_NE(fog, nullptr);
+  ASSERT_TRUE(GlobalObjectFogController::Exists());
+  ASSERT_EQ(GlobalObjectFogController::Instance()->controllers.size(), 1u);
+  EXPECT_EQ(GlobalObjectFogController::Instance()->controllers[0].Get(), fog);
+  auto* stone = fog->renderer.Get();
+  ASSERT_NE(stone, nullptr) << "its own renderer";
+  EXPECT_FLOAT_EQ(fog->settings.fogMaximalHeight, 2.0f);
+  EXPECT_TRUE(fog->settings.useFogAnimation);
+  EXPECT_FLOAT_EQ(stone->GetFloat("_FogMax"), 2.0f);
+  EXPECT_FLOAT_EQ(stone->GetFloat("_ANIMATION"), 1.0f);
+
+  fog->settings.fogMaximalHeight = 3.5f;
+  game.Run(1);
+  EXPECT_FLOAT_EQ(stone->GetFloat("_FogMax"), 3.5f) << "written each frame";
+  fog->overridedFromGlobalController = true;
+  fog->settings.fogMaximalHeight = 7.0f;
+  game.Run(1);
+  EXPECT_FLOAT_EQ(stone->GetFloat("_FogMax"), 3.5f) << "the scene's controller has it";
+
+  GlobalObjectFogController::AddFogController(*fog);
+  EXPECT_EQ(GlobalObjectFogController::Instance()->controllers.size(), 1u) << "listed once";
+  fog->SetEnabled(false);
+  EXPECT_FALSE(stone->HasPropertyBlock());
+  EXPECT_FLOAT_EQ(stone->GetFloat("_FogMax"), 2.0f) << "the material's own value again";
+  EXPECT_TRUE(GlobalObjectFogController::Instance()->controllers.empty());
+}
+
+// The menu's button tints its text by the pointer and by the button's interactable state.
+TEST_F(DemoSceneTest, TheMenuButtonTintsItsTextAsTheButtonsStatesWould) {
+  Engine::Ui::UiTestDriver ui(game.Host().Ui());
+  ASSERT_TRUE(ui.Exists("DemoMenu/Fly"));
+  auto* button = ui.Get("DemoMenu/Fly").Get<MenuButton>();
+  ASSERT_NE(button, nullptr);
+  game.Run(1);
+  ASSERT_TRUE(button->TextColor().has_value());
+  EXPECT_EQ(*button->TextColor(), (Common::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "white times the normal colour";
+  Engine::Ui::PointerEvent event;
+  button->OnPointerEnter(event);
+  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#FFE08AFF")) << "highlighted";
+  button->OnPointerDown(event);
+  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#B0B0B0FF")) << "pressed";
+  button->OnPointerExit(event);
+  EXPECT_EQ(*button->TextColor(), (Common::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+  ui.Get("DemoMenu/Fly").Get<Engine::Ui::Button>()->SetInteractable(false);
+  game.Run(1);
+  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "disabled";
+  button->OnPointerEnter(event);
+  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "a disabled button does not light up";
 }
 
 }  // namespace

@@ -242,7 +242,11 @@ TEST(PlayedBottomBar, TheHubShowsTheBarOnMainAtStartAndAfterItsWindowsClose) {
   TW::RH::Engine::Ui::UiTestDriver ui(game.Host().Ui());
   EXPECT_TRUE(ui.IsActive("MainScreen/BottomBar"));
   EXPECT_EQ(bar->SelectedButtonType(), ScreenType::Main);
-  EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Shop/Badge")) << "no count until the shop's rules give one";
+  const int32_t ready = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                           ->GetService<TW::RH::CoreLogic::Shop::ShopManager>()
+                           ->TotalPackAvailableForPurchase();
+  EXPECT_EQ(ui.IsActive("MainScreen/BottomBar/Shop/Badge"), ready > 0) << "the count the shop's rules give";
+  if (ready > 0) EXPECT_EQ(ui.Text("MainScreen/BottomBar/Shop/Badge/count"), std::to_string(ready));
 
   ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
   ASSERT_TRUE(game.RunUntil([&] {

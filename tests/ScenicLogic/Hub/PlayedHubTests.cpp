@@ -14,6 +14,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/ScrollArea.h"
@@ -31,6 +32,9 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
+#include "ScenicLogic/Meta/ShopScreen/PackScrollView.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -174,16 +178,101 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
   loop_->Step(30);
 
-  // A request for the shop (too little gold) opens the shop over the talents; one for the main page
-  // closes the hub's windows.
+  // A request for the shop (too little gold) closes the talents and opens the hub's shop page at its coin
+  // packs, never the shop window; one for the main page closes the page.
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::ShopMetaScreenData::HardCurrency()});
-  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/LootBoxShopWindow"); })) << "the shop never opened";
-  EXPECT_FALSE(Up("BattleWindows/TalentsWindow"));
+  const auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
+  ASSERT_NE(shop->PackScroll(), nullptr);
+  EXPECT_EQ(shop->PackScroll()->State(), SL::Meta::ShopMetaScreenData::ShopShowState::HardCurrency);
+  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); }));
+  loop_->Step(30);
+  EXPECT_FALSE(ui.Exists("BattleWindows/LootBoxShopWindow") && Up("BattleWindows/LootBoxShopWindow"));
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
-  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/LootBoxShopWindow"); })) << "the main page's request closes it";
+  EXPECT_FALSE(shop->ScreenIsEnabled()) << "the main page's request closes it";
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
+}
+
+// The bottom bar's shop cell opens the shop page over the main page, with every section it can fill in its
+// pack scroll (the crystal packs at level 1 too), the bar's Shop slot selected; the page's close button
+// brings the main page back.
+TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoesBackToMain) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->ScreenIsEnabled()) << "closed at start";
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
+  loop_->Step(30);
+  const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  EXPECT_TRUE(ui.IsActive(content + "/cristalRect")) << "the crystal packs sell from level 1";
+  EXPECT_FALSE(ui.IsActive(content + "/empty")) << "the page never says nothing is on sale";
+  const auto* bar = FindHub(*host_)->BottomBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Shop);
+  const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
+  EXPECT_TRUE(main->ScreenIsEnabled() && !main->ScreenIsSelected()) << "under the page, with the bar";
+  EXPECT_FALSE(Up("BattleWindows/LootBoxShopWindow")) << "the page, not the window";
+
+  ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+  EXPECT_TRUE(main->ScreenIsSelected());
+  loop_->Step(30);
+  EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Main);
+
+  // The back key closes the open page, and on the main page is the quit hint's again.
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  loop_->Step(30);
+  ASSERT_TRUE(shop->ScreenIsEnabled());
+  ui.PressBack();
+  loop_->Step(2);
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+}
+
+// Bought from the shop page, the no-ads section goes, and the page's close button still closes it.
+TEST_F(PlayedHub, AfterTheNoAdsPurchaseTheShopPagesCloseButtonStillClosesIt) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  Battle()->Progression()->SetLevel(3);
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  loop_->Step(30);
+  const std::string noAds = "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds";
+  ASSERT_TRUE(Up(noAds + "/content")) << "offered from level 3";
+  ASSERT_TRUE(ui.Click(noAds + "/content/buy"));
+  ASSERT_TRUE(RunUntil([&] { return !Up(noAds); })) << "bought, the section goes";
+  loop_->Step(60);  // the processing loader fades away
+  auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_TRUE(shop->ScreenIsEnabled());
+  ASSERT_TRUE(ui.TakesPointer("LootBoxShopWindow/Panel/closeButton")) << "nothing lies over the close button";
+  ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+}
+
+// The bar's shop cell counts the chests ready to open (free openings and keys held), refreshed every second.
+TEST_F(PlayedHub, TheShopCellCountsThePacksReadyToOpenAndTheAchievementsCellOpensItsWindow) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto shop = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::ShopManager>();
+  ASSERT_NE(shop, nullptr);
+  const int32_t before = shop->TotalPackAvailableForPurchase();
+  shop->AddChestKey(CL::Shop::ChestKeyType::Old, 3);
+  ASSERT_EQ(shop->TotalPackAvailableForPurchase(), before + 3);
+  loop_->Step(70);
+  EXPECT_TRUE(Up("MainScreen/BottomBar/Shop/Badge"));
+  EXPECT_EQ(ui.Text("MainScreen/BottomBar/Shop/Badge/count"), std::to_string(before + 3));
+
+  EventRecorder<SL::Battle::BattleShowWindowEvent> shown(*host_->Bus());
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Talents"));
+  ASSERT_EQ(shown.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u) << "one request, from the cell's controller";
+  EXPECT_TRUE(shown.Of<SL::Battle::BattleShowWindowEvent>()[0].CloseActive);
+  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/AchievementsWindow"); })) << "the achievements never opened";
 }
 
 TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlayStartsTheNextStage) {

@@ -17,6 +17,10 @@
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/Meta/UI/RewardWindowData.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "Engine/Resources.h"
+#include "TestPaths.h"
 #include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
@@ -194,6 +198,21 @@ TEST_F(RewardPopupTest, TheGridTakesThePaddingOfItsRowCountOrItsOwnWithoutAnEntr
     EXPECT_EQ(root.Find("Panel/grid")->Get<Engine::Ui::GridLayoutGroup>()->GetPadding().top, c.top);
     root.Destroy();
   }
+}
+
+// The popup's window form names a window the game does not build: a request for it could open nothing,
+// and the popup answers the bundles instead.
+TEST(RewardWindowData, NamesTheRewardWindowWhichTheContentDoesNotBuildAndKeepsTheBundle) {
+  bool shown = false;
+  const auto items = Bundle(10);
+  const ScenicLogic::Meta::UI::RewardWindowData data(items, true, [&] { shown = true; });
+  EXPECT_EQ(data.WindowName(), "RewardWindow");
+  EXPECT_EQ(data.Items, items);
+  EXPECT_TRUE(data.ShowExperience);
+  data.OnShownCallback();
+  EXPECT_TRUE(shown);
+  const Engine::Resources packed(ContentDir());
+  EXPECT_FALSE(ScenicLogic::Meta::Hub::HubWindowButton::IsWindowBuilt(packed, data.WindowName()));
 }
 
 }  // namespace

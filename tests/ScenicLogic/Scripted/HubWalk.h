@@ -613,6 +613,17 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
+      {181.6, "the bar's shop cell opened the shop page with its pack scroll",
+       [](const WalkView& v) {
+         const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+         Json shown = Json::array();
+         for (const auto& section : v.ui.Get(content).Children())
+           if (section->ActiveSelf()) shown.push_back(section->Name());
+         EXPECT_TRUE(v.ui.IsActive(content + "/cristalRect"));
+         EXPECT_EQ(v.ui.Text("MainScreen/BottomBar/Shop/Badge/count"),
+                   std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
+         return Json{{"sections", shown}};
+       }},
       {181.9, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);

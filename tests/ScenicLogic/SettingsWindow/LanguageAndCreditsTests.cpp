@@ -10,6 +10,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
@@ -149,6 +150,19 @@ TEST_F(Credits, ScrollFromTheTopToTheBottomOverTwentyFiveSecondsOfRealTime) {
   tw.loop.Advance(13.0);
   EXPECT_EQ(Position(), 0.0f);
   EXPECT_FALSE(Window().IsAutoScrolling());
+}
+
+// The credits' text carries a CreatorText, which writes a text in the language's font.
+TEST_F(Credits, TheirTextIsACreatorTextThatWritesInTheLanguagesFont) {
+  Show();
+  const std::string text = std::string(kScroll) + "/Viewport/Content/text";
+  auto* creator = tw.driver.Get(text).Get<SL::Meta::Settings::CreatorText>();
+  ASSERT_NE(creator, nullptr);
+  auto* label = tw.driver.Get(text).Get<TW::RH::Engine::Ui::Text>();
+  label->SetFont("");
+  creator->SetText("Made with SDL2 and Dear ImGui");
+  EXPECT_EQ(tw.driver.Text(text), "Made with SDL2 and Dear ImGui");
+  EXPECT_EQ(label->Font(), localization->CurrentFontName());
 }
 
 TEST_F(Credits, ADragStopsTheScrollUntilTheyShowAgainFromTheTop) {

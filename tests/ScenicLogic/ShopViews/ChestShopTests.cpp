@@ -201,6 +201,8 @@ TEST_F(PlayedChestShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichB
   ASSERT_TRUE(game_->RunUntil([&] { return ui_.Interactable(kOne + "/buyButton"); }, 600));
   EXPECT_EQ(Face(kOne + "/buyButton"), "key");
   EXPECT_EQ(ui_.Text(kOne + "/buyButton/key/text"), "<sprite name=rich_key>1/1");
+  EXPECT_EQ(Badge(kOne + "/buyButton"), "") << "the opening view's button is authored without its badge";
+  EXPECT_EQ(Service<CL::Shop::ShopManager>()->PackAvailableForPurchase(Pack("chest_2")), 1) << "though a key is held";
   ASSERT_TRUE(ui_.Click(kOne + "/buyButton"));
   game_->Run(1);
   EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back().OpenedType, BuyButtonType::Key);

@@ -321,6 +321,25 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   EXPECT_FALSE(shop->IsFirstCoinPackBuy(shop->CoinPacks().GetData("coins_small")));
 }
 
+// A drag up that starts on the offers' carousel, at its middle or on a card, scrolls the shop's list.
+TEST_F(PlayedShopSections, AnUpwardDragOnTheOffersCarouselScrollsTheList) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Up(kOffers.substr(0, kOffers.size() - 1)));
+  const std::string list = kContent.substr(0, kContent.size() - 1);
+  for (const std::string& from : {kOffers + "Carousel", kOffers + "Carousel/Content/hunter_pack"}) {
+    SCOPED_TRACE(from);
+    auto* scroll = ui_.Get(kShopWindow + "/Panel/Scroll").Get<Engine::Ui::ScrollArea>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVelocity({0.0f, 0.0f});
+    scroll->SetVerticalNormalizedPosition(1.0f);  // the list at its top, the carousel in view
+    game_->Run(2);
+    const float before = ui_.Get(list).AnchoredPosition().y;
+    ASSERT_TRUE(ui_.Drag(from, {0.0f, 120.0f}));
+    game_->Run(2);
+    EXPECT_GT(ui_.Get(list).AnchoredPosition().y, before + 50.0f) << "the list moved up with the drag";
+  }
+}
+
 TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTheStoreUpToTheirLimit) {
   EventRecorder<SL::Meta::HideProcessingLoaderEvent, CL::Rewards::RewardPopupEvent> bought(*game_->Host().Bus());
   const auto store = Service<CL::Shop::LocalStore>();
@@ -474,15 +493,16 @@ TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChest
   auto& screen = game_->Host().World().CreateGameObject("ShopPage").AddComponent<SL::Meta::ShopScreen::ShopScreen>();
   screen.Init();
   screen.DisableOnStart();
+  EXPECT_EQ(screen.PackScroll(), nullptr) << "the views are wired at the first showing, as the window's";
+  const std::string page = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden from the start";
+
+  screen.Enable(ShopMetaScreenData::HardCurrency());
   ASSERT_NE(screen.PackScroll(), nullptr);
   ASSERT_NE(screen.OneView(), nullptr);
   ASSERT_NE(screen.PremiumChestOpen(), nullptr);
   ASSERT_NE(screen.TopUp(), nullptr);
   ASSERT_NE(screen.Confirm(), nullptr);
-  const std::string page = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
-  EXPECT_FALSE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden from the start";
-
-  screen.Enable(ShopMetaScreenData::HardCurrency());
   EXPECT_TRUE(ui_.Get("LootBoxShopWindow").Get<Engine::Ui::Canvas>()->Enabled());
   EXPECT_EQ(screen.PackScroll()->State(), ShopMetaScreenData::ShopShowState::HardCurrency);
   game_->Run(60);

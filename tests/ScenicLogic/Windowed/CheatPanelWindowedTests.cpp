@@ -8,6 +8,8 @@
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "InterfaceShot.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "Engine/Ui/UiTestDriver.h"
 #include "PixelChecks.h"
 #include "SdlEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
@@ -59,18 +61,68 @@ TEST(CheatPanelWindowed, ThePanelOpensOverTheBattleOnlyWithCheatsOn) {
     }
     const auto shot = DrawBattle(game);
     EXPECT_TRUE(Tests::SaveShot(shot, "cheats", cheats ? "battle-cheat-panel.png" : "battle-no-cheats.png"));
-    // The panel at the top left, the console pinned to the top right.
+    // The panel at the top left; the console folded to its title bar at the right edge, clear of the
+    // HUD's corner buttons.
     const int panelTitle = PixelsOf(shot, kTitleBar, 4, 500, 52, 80);
     const int panelHeaders = PixelsOf(shot, kHeader, 4, 500, 100, 240);
-    const int consoleHeaders = PixelsOf(shot, kHeader, 1000, 1280, 20, 360);
+    const int consoleHeaders = PixelsOf(shot, kHeader, 1000, 1280, 0, 720);
     if (cheats) {
       EXPECT_GT(panelTitle, 1000) << "the panel's title bar";
       EXPECT_GT(panelHeaders, 2000) << "the panel's open pages";
-      EXPECT_GT(consoleHeaders, 4000) << "the console's categories";
+      EXPECT_LT(consoleHeaders, 50) << "the console's categories stay folded";
     } else {
       EXPECT_LT(panelTitle + panelHeaders + consoleHeaders, 50) << "no debug window in a normal start";
     }
   }
+}
+
+// With the console pinned, the HUD's pause, settings, map and bag buttons still take their clicks: each
+// opens its window. A click on the console's title bar unfolds it and a second folds it again.
+TEST(CheatPanelWindowed, TheFoldedConsoleLeavesTheHudsCornerButtonsTheirClicks) {
+  if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Tests::WindowedGame game(Tests::WindowedGame::Def{.title = "RH console",
+                                                    .width = Tests::kGameWidth,
+                                                    .height = Tests::kGameHeight,
+                                                    .input = true,
+                                                    .cheats = true});
+  ASSERT_TRUE(game.LoadStage());
+  const auto step = [&] {
+    game.Loop().Step();
+    (void)DrawFrame(game);
+  };
+  for (int frame = 0; frame < 150; ++frame) step();  // past the console's pinning
+  const auto click = [&](Common::Vector2 at) {
+    Tests::PushMouse(SDL_MOUSEMOTION, at);
+    for (int frame = 0; frame < 3; ++frame) step();
+    Tests::PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    step();
+    Tests::PushMouse(SDL_MOUSEBUTTONUP, at);
+    for (int frame = 0; frame < 3; ++frame) step();
+  };
+  Engine::Ui::UiTestDriver ui(game.Host().Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  const struct {
+    const char* button;
+    const char* window;
+  } buttons[] = {{"BattleHud/PauseButton", "BattleWindows/PauseWindow"},
+                 {"BattleHud/SettingsButton", "BattleWindows/SettingsWindow"},
+                 {"BattleHud/MapButton", "BattleWindows/LocationMapWindow"},
+                 {"BattleHud/InventoryButton", "BattleWindows/InventoryBattleWindow"}};
+  for (const auto& entry : buttons) {
+    SCOPED_TRACE(entry.button);
+    ASSERT_TRUE(up(entry.button));
+    click(game.PixelOf(entry.button));
+    bool opened = false;
+    for (int frame = 0; frame < 120 && !opened; ++frame) {
+      opened = up(entry.window);
+      step();
+    }
+    EXPECT_TRUE(opened) << "the click went to the console";
+    game.Host().Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
+    for (int frame = 0; frame < 60; ++frame) step();
+  }
+  const auto shot = DrawBattle(game);
+  EXPECT_TRUE(Tests::SaveShot(shot, "cheats", "battle-console-folded.png"));
 }
 
 // A press on the panel is the panel's: it must not also start the drag that steers the hero, while the

@@ -89,5 +89,26 @@ TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing
   EXPECT_TRUE(Near(At(shot, "MainScreen/BottomBar/Shop/Icon"), Hex("#FFC233FF"), 24)) << "beside the cell's icon";
 }
 
+// The bar's shop cell opens the shop page with its pack scroll over the hub; the cell's count badge
+// shows the packs ready to open.
+TEST_F(HubWindowsWindowed, TheShopCellCountsTheReadyPacksAndOpensTheShopPageWithItsPackScroll) {
+  const auto shop = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>();
+  shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Old, 3);
+  loop_->Step(70);
+  const std::string badge = "MainScreen/BottomBar/Shop/Badge";
+  ASSERT_TRUE(Up(badge));
+  const auto count = Shot("shop-cell-count.png");
+  EXPECT_TRUE(Near(At(count, badge, -7.0f), Hex("#E0443CFF"), 24)) << "the red badge";
+  EXPECT_EQ(Engine::Ui::UiTestDriver(host_->Ui()).Text(badge + "/count"),
+            std::to_string(shop->TotalPackAvailableForPurchase()));
+
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  loop_->Step(40);
+  const auto page = Shot("shop-page.png");
+  const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
+  ASSERT_TRUE(Up(content + "/cristalRect"));
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::HubWindowShots

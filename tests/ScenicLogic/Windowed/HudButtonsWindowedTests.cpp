@@ -13,7 +13,9 @@
 #include "../SettingsWindow/SettingsBed.h"
 #include "Common/Json/JsonFields.h"
 #include "Engine/GameObject.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "InterfaceShot.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
@@ -209,4 +211,24 @@ TEST(SettingsWindowWindowed, TheCreditsScrollOverTheSettings) {
   }
   EXPECT_GT(dark, light) << "the list is dark";
   EXPECT_GT(light, 3) << "with lines of text";
+
+  // The credits' text is a CreatorText: a text it is given shows in the list, in the language's font.
+  const std::string text = "SettingsWindow/CreatorsPopup/Panel/Scroll/Viewport/Content/text";
+  auto* creator = bed.tw.driver.Get(text).Get<ScenicLogic::Meta::Settings::CreatorText>();
+  ASSERT_NE(creator, nullptr);
+  creator->SetText("RH\n\nMade by its engineers\nwith SDL2, OpenGL 3 and Dear ImGui\n\nThank you for playing");
+  bed.tw.loop.Advance(30.0);  // the scroll's run is over
+  bed.tw.driver.Get("SettingsWindow/CreatorsPopup/Panel/Scroll").Get<Engine::Ui::ScrollArea>()->SetVerticalNormalizedPosition(1.0f);
+  bed.tw.loop.Advance(0.1);
+  pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
+  ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "credits-creator-text.png"));
+  EXPECT_EQ(bed.tw.driver.Text(text).substr(0, 2), "RH");
+  int lit = 0;
+  for (float y = rect.max.y - 10; y > rect.max.y - 200; y -= 2)
+    for (float x = rect.min.x + 10; x < rect.max.x - 10; x += 2) {
+      const glm::vec3 point = scroll.WorldMatrix() * glm::vec3(x, y, 1.0f);
+      const TW::RH::Common::Vector2 at = bed.tw.ui->CanvasToScreen({point.x, point.y});
+      if (pixels.At(static_cast<int>(at.x), static_cast<int>(at.y))[0] > 0xC0) ++lit;
+    }
+  EXPECT_GT(lit, 100) << "the given text at the top of the list";
 }

@@ -86,7 +86,7 @@ TEST_F(ShopOfferWindowsWindowed, TheHubsShopShowsTheNoAdsSectionWithItsStorePric
   host_->Core().GetManager<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(3);
   loop_->Step(30);
   const std::string content =
-      "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
+      "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
   ASSERT_TRUE(Open("MainScreen/BottomBar/Shop", content));
   loop_->Step(30);
   EXPECT_EQ(Text(content + "/buy/price"), "2,99 $");

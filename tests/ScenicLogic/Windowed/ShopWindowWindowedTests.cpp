@@ -4,6 +4,8 @@
 // it for crystals. From the hub, the bottom bar's shop button opens the same window.
 #include <gtest/gtest.h>
 
+#include "Engine/Ui/Canvas.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -157,18 +159,23 @@ TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
   ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";
 }
 
-TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShop) {
+// The hub's bottom bar opens the shop page, whose pack scroll lists every section it can fill: at level 1
+// the crystal packs (the chests wait for level 2), never "Nothing on sale yet".
+TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShopPageWithItsPackScroll) {
   ASSERT_TRUE(TW::RH::Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(30);
   ASSERT_FALSE(Up("MainScreen/BottomBar/Shop/Lock")) << "the shop is built: its slot is open";
   ClickAt(PixelOf("MainScreen/BottomBar/Shop"));
-  ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop); })) << "the bottom bar's shop opened nothing";
+  const std::string page = "LootBoxShopWindow";
+  const std::string content = page + "/Panel/Scroll/Viewport/Content";
+  ASSERT_TRUE(RunUntil([&] { return Up(content + "/cristalRect"); })) << "the bottom bar's shop opened nothing";
   loop_->Step(30);
-  Shot("hub-shop.png");
-  // A new account has no section yet: the list says when the chests come.
-  ASSERT_TRUE(Up(kLootBoxShop + "/Panel/Scroll/Viewport/Content/empty"));
-  EXPECT_FALSE(Up(kLootBoxShop + "/Panel/Scroll/Viewport/Content/chestsRect"));
-  EXPECT_EQ(Text(kLootBoxShop + "/Panel/Scroll/Viewport/Content/empty"), "Nothing on sale yet: the chests open at level 2");
+  const auto shot = Shot("hub-shop-page.png");
+  EXPECT_FALSE(Up(content + "/empty"));
+  EXPECT_FALSE(Up(kLootBoxShop)) << "the page, not the window";
+  ClickAt(PixelOf(page + "/Panel/closeButton"));
+  loop_->Step(30);
+  EXPECT_FALSE(Engine::Ui::CanvasesVisible(Engine::Ui::UiTestDriver(host_->Ui()).Get(content))) << "closed";
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ class WindowedGame {
     if (def_.input) {
       input_ = std::make_unique<Platform::Sdl::SdlInput>(&host_->Ui(), application_.get());
       input_->SetAxes(&host_->InputAxes());
+      input_->SetKeyboard(&host_->Keyboard());
       loop_->SetPlatformEvents([this] { DeliverInput(); });
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -18,6 +18,7 @@
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/SharedTime.h"
 #include "Engine/Tasks/Task.h"
@@ -87,14 +88,13 @@ const IMetaScreenData& DefaultPreset(ScreenType screen) {
 }
 
 // The request that opens a built window from the hub; none for a window the hub does not open itself
-// (the screen request opens the shop, with its unlocked sections, the inventory and the talents).
+// (the screen request opens the shop, with its unlocked sections, the inventory and the talents; the
+// achievements cell's own controller opens its window).
 std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
   if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
   // The bar's other windows, each as the bar's rule maps it to its slot.
   if (window == Battle::Types::DailyQuestsWindowData::kWindowName)
     return std::make_shared<Battle::Types::DailyQuestsWindowData>();
-  if (window == Battle::Types::AchievementsWindowData::kWindowName)
-    return std::make_shared<Battle::Types::AchievementsWindowData>();
   if (window == Battle::Types::BattlePassWindowData::kWindowName)
     return std::make_shared<Battle::Types::BattlePassWindowData>();
   return nullptr;
@@ -133,6 +133,7 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   inventory_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
   equipment_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
   talents_ = provider.GetService<CoreLogic::Talents::TalentManager>();
+  shop_ = provider.GetService<CoreLogic::Shop::ShopManager>();
   localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
@@ -208,6 +209,8 @@ void HubController::Start() {
       cell->InjectBadge(inventory_, equipment_, currency_);
     if (auto* cell = WidgetIn<ScrollPanel::TalentsButton>(Page()->Find(kBottomBar)))
       cell->InjectBadge(talents_, account_, currency_);
+    if (auto* cell = WidgetIn<ScrollPanel::ShopButton>(Page()->Find(kBottomBar)); cell != nullptr && shop_)
+      cell->SetPackCount([shop = shop_] { return shop->TotalPackAvailableForPurchase(); });
     bar->Start(bus_);
     ShowBottomBarOnMain();
   }
@@ -281,7 +284,10 @@ ScrollPanel::ScrollPanelController* HubController::BottomBar() const {
 void HubController::ShowBottomBarOnMain() {
   const MetaScreen* main = PageOf(ScreenType::Main);
   if (main != nullptr && !main->ScreenIsEnabled()) return;
-  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) bar->SelectButtonInTime(ScreenType::Main);
+  ScreenType selected = ScreenType::Main;
+  for (const MetaScreen* page : pages_)
+    if (page->ScreenIsSelected()) selected = page->Type();
+  if (ScrollPanel::ScrollPanelController* bar = BottomBar()) bar->SelectButtonInTime(selected);
 }
 
 void HubController::OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& /*event*/) {
@@ -303,11 +309,13 @@ void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) 
   if (bus_) bus_->PushEvent(Battle::HideActiveBattleWindowEvent{});
   for (MetaScreen* page : pages_) {
     if (page == target) continue;
-    page->Disable();
     page->MakeDeselected();
+    // The main page holds the upper panel and the bottom bar: it stays under every other page.
+    if (page->Type() != ScreenType::Main) page->Disable();
   }
   target->Enable(*request.screenData);
   target->MakeSelected();
+  ShowBottomBarOnMain();
 }
 
 Engine::Ui::Element* HubController::Page() const {

@@ -6,9 +6,11 @@
 //
 // It drives the hub pages (`MetaScreen`s) on its object: at hub start each is set up and disabled, then the
 // main page is enabled with MainMetaScreenData::Default and selected; a screen request for a screen that
-// has a page closes the open hub windows and enables that page; other requests change nothing here. On
-// the main page it shows the bottom bar with the Main slot selected, at start and after every
-// BattleCloseAllWindowsEvent (which hides the bar first).
+// has a page (the shop's) closes the open hub windows and enables and selects that page over the main
+// page, which stays enabled beneath with the upper panel and the bar; a request for the main page
+// disables the others; other requests change nothing here. It shows the bottom bar with the selected
+// page's slot, at start, at every page change and after every BattleCloseAllWindowsEvent (which hides
+// the bar first).
 //
 // Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
 // built; an open one raises the request for its hub screen when pressed.
@@ -20,7 +22,8 @@
 // What an ended battle pass season left unclaimed is paid on the hub, at its start or the moment the
 // season ends while it is shown, and shown in the reward popup.
 //
-// The side buttons carry the bar's own count badges: "SideButtons/Inventory/Badge" (with "count") shows the
+// The bar's shop cell counts the shop packs ready to open. The side buttons carry the bar's own count
+// badges: "SideButtons/Inventory/Badge" (with "count") shows the
 // equipment items whose next level can be bought now, "SideButtons/Talents/Badge" that a talent upgrade can
 // be bought.
 //
@@ -76,6 +79,9 @@ class EquipmentManager;
 }
 namespace TW::RH::CoreLogic::Inventory {
 class InventoryManager;
+}
+namespace TW::RH::CoreLogic::Shop {
+class ShopManager;
 }
 namespace TW::RH::CoreLogic::Talents {
 class TalentManager;
@@ -156,7 +162,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
 
  private:
   void SetText(std::string_view path, const std::string& value);
-  // While the main page is enabled: the bar shown with the Main slot selected.
+  // While the main page is enabled: the bar shown with the selected page's slot.
   void ShowBottomBarOnMain();
   void LoadStage();
   void StartFollowers(Engine::Ui::Element& element);
@@ -190,6 +196,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
   std::shared_ptr<CoreLogic::Talents::TalentManager> talents_;
+  std::shared_ptr<CoreLogic::Shop::ShopManager> shop_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
@@ -120,6 +122,11 @@ void ChestPackPostPurchase::OnPackBoughtForHard(const ChestPackData& pack, const
 
 // ---- ChestPackButtonOpen --------------------------------------------------------------------------
 
+void ChestPackButtonOpenSettings::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  dontUseNotification_ = fields.value("dontUseNotification", dontUseNotification_);
+}
+
 ChestPackButtonOpen::ChestPackButtonOpen(Engine::Ui::Element& root) : root_(&root) {}
 
 void ChestPackButtonOpen::Inject(const ChestShopServices& services) {
@@ -160,7 +167,8 @@ void ChestPackButtonOpen::UpdateView(bool isFirstOpen) {
   Engine::Ui::Element* badgeElement = root_->Find("badge");
   auto* badge = badgeElement ? badgeElement->Get<::TamberWorks::Notification>() : nullptr;
   if (badge != nullptr) {
-    badge->SetActive(count > 0);
+    const auto* settings = root_->Get<ChestPackButtonOpenSettings>();
+    badge->SetActive(count > 0 && (settings == nullptr || !settings->DontUseNotification()));
     Write("badge/text", std::to_string(count));
   }
   for (const char* panel : {"free", "ads", "key", "price", "sale"})

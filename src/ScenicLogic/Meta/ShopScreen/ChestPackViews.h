@@ -7,8 +7,9 @@
 // Elements: a section holds "Slots/<pack id>" per pack, each slot "header", "description", "guaranteed"
 // (may be missing), "timer" (a TimerToOpen, may be missing) and "button". A button (ChestPackButtonOpen)
 // is a Button with the panels "free/text", "ads/text", "key/text", "price/title", "price/text",
-// "sale/old", "sale/new" and the badge "badge" (a Notification) with "badge/text". Cards with a
-// CardAnimation anywhere under the section float while it shows.
+// "sale/old", "sale/new" and the badge "badge" (a Notification) with "badge/text"; its
+// ChestPackButtonOpenSettings ("dontUseNotification": true) keep the badge hidden whatever the count.
+// Cards with a CardAnimation anywhere under the section float while it shows.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 #include "Common/Events/IEvent.h"
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ShopScreen/BuyButtonType.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -109,6 +111,16 @@ class ChestPackPostPurchase {
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
   PackBoughtCallback onPackBoughtCallback_;
+};
+
+// A chest pack button's authored values, on the button's element.
+class ChestPackButtonOpenSettings final : public Engine::Ui::WidgetOf<ChestPackButtonOpenSettings> {
+ public:
+  void Read(const nlohmann::json& fields) override;
+  [[nodiscard]] bool DontUseNotification() const { return dontUseNotification_; }
+
+ private:
+  bool dontUseNotification_ = false;
 };
 
 class ChestPackButtonOpen {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Common/Events/EventManager.h"
 #include "Engine/Ui/Canvas.h"
@@ -14,6 +15,18 @@
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 using CoreLogic::Shop::ShopType;
+
+namespace {
+
+// A page holds every section it can fill, in the list's order.
+const std::vector<ShopType>& PageSections() {
+  static const std::vector<ShopType> sections{ShopType::OffersPack,       ShopType::NoAds,    ShopType::ChestPack,
+                                              ShopType::PremiumChestPack, ShopType::CoinPack, ShopType::CrystalPack,
+                                              ShopType::SpecialPack,      ShopType::BattlePassPack};
+  return sections;
+}
+
+}  // namespace
 
 PackScrollView::PackScrollView(Engine::Ui::Element& root)
     : root_(&root),
@@ -35,6 +48,7 @@ void PackScrollView::Inject(const ChestShopServices& services,
 
 void PackScrollView::Initialize() {
   sections_->Initialize();
+  sections_->SetShopTypes(PageSections());
   DisableWholeView();
 }
 
@@ -50,7 +64,10 @@ void PackScrollView::DisableWholeView() {
 
 void PackScrollView::OnAfterEnabled(Engine::Random& random) {
   EnableWholeView();
+  // Every section again: one that was empty last time may have packs now.
+  sections_->SetShopTypes(PageSections());
   sections_->OnAfterEnabled(random);
+  sections_->CollapseEmptySections();
   TweenPositionByState(showState_, true);
 }
 

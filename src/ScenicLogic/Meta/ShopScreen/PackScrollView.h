@@ -1,5 +1,5 @@
-// The shop screen's list of sections: the shop window's sections (LootBoxesView) in a vertical scroll
-// area with a canvas of its own, which slides its content to the section a shop request names (crystals,
+// The shop screen's list of sections: the shop window's sections (LootBoxesView), all it can fill and none
+// left blank, in a vertical scroll area with a canvas of its own, which slides its content to the section a shop request names (crystals,
 // gems, chests or premium chests) at 0.2 s per 1000 units, stopping where the list ends. A request for
 // the shop with no section named (Default) goes back to the top at once, without a slide.
 //

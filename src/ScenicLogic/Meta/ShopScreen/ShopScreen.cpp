@@ -10,10 +10,13 @@
 #include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestOpenViews.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
@@ -42,6 +45,12 @@ void ShopScreen::Awake() {
   if (!widgets) widgets = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
   pageRoot_ = &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, page_, *widgets));
   pageLife_ = pageRoot_->LifeToken();
+  if (auto* canvas = pageRoot_->Get<Engine::Ui::Canvas>()) {
+    if (const auto layer = Engine::Ui::UiLayerNamed(layer_))
+      canvas->SetSortOrder(Engine::Ui::SortOrderOf(*layer));
+    else
+      CoreLogic::Debug::LogError(fmt::format("ShopScreen: \"layer\" names no layer: \"{0}\"", layer_));
+  }
 }
 
 Engine::Ui::Element* ShopScreen::PageRoot() const { return pageLife_.expired() ? nullptr : pageRoot_; }
@@ -54,7 +63,10 @@ Engine::Ui::Element* ShopScreen::Required(const std::string& field, const std::s
   return element;
 }
 
-void ShopScreen::OnInit() {
+void ShopScreen::OnInit() {}
+
+void ShopScreen::SetUpViews() {
+  viewsSetUp_ = true;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (!provider || PageRoot() == nullptr) return;
   eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
@@ -91,17 +103,17 @@ void ShopScreen::OnInit() {
     packScroll_ = std::make_unique<PackScrollView>(*scroll);
     packScroll_->Inject(services, itemIcons, shopIcons);
     packScroll_->Initialize();
-    // A page holds every section it can fill; the scroll brings the requested one into view.
-    using CoreLogic::Shop::ShopType;
-    packScroll_->Sections().SetShopTypes({ShopType::OffersPack, ShopType::NoAds, ShopType::ChestPack,
-                                          ShopType::PremiumChestPack, ShopType::CoinPack, ShopType::CrystalPack,
-                                          ShopType::SpecialPack, ShopType::BattlePassPack});
   }
   if (Engine::Ui::Element* topUp = Required("specialPackScrollView", specialPackScrollView_)) {
     topUp_ = std::make_unique<SpecialPackScrollView>();
     topUp_->Initialize(*topUp, eventManager_, ui);
     topUp_->InjectCoinPacks(shopIcons, services);
   }
+  if (Engine::Ui::Element* close = Required("closeButton", closeButton_))
+    if (auto* button = close->Get<Engine::Ui::Button>(); button != nullptr && eventManager_)
+      close_ = button->OnClick().Subscribe([bus = eventManager_] {
+        bus->PushEvent(Meta_ScreenRequestedEvent{&MainMetaScreenData::Default()});
+      });
   if (Engine::Ui::Element* confirm = Required("confirmView", confirmView_)) {
     confirm_ = std::make_unique<ConfirmView>(*confirm);
     confirm_->Inject(itemIcons, shopManager_ ? &shopManager_->CrystalPacks() : nullptr, services.localization);
@@ -110,10 +122,20 @@ void ShopScreen::OnInit() {
 }
 
 void ShopScreen::SetupData(const IMetaScreenData& data) {
+  data_ = &data;
   if (packScroll_) packScroll_->SetupState(&data);
 }
 
+void ShopScreen::OnBeforeInitiallyDisabled() {
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(false);
+}
+
 void ShopScreen::OnAfterEnabled() {
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(true);
+  if (!viewsSetUp_) {
+    SetUpViews();
+    if (packScroll_) packScroll_->SetupState(data_);
+  }
   if (packScroll_) {
     packScroll_->OnAfterEnabled(GetWorld().GetRandom());
     packScroll_->SubscribeToEvents();
@@ -133,6 +155,7 @@ void ShopScreen::OnBeforeDisabled() {
     packScroll_->UnSubscribeFromEvents();
   }
   Unsubscribe();
+  if (Engine::Ui::Element* page = PageRoot()) page->SetActive(false);
 }
 
 void ShopScreen::Unsubscribe() {
@@ -171,6 +194,7 @@ void ShopScreen::Update() {
 
 void ShopScreen::OnDestroy() {
   Unsubscribe();
+  close_.Dispose();
   chestOpen_.reset();
   chestOpenMany_.reset();
   premiumChestOpenMany_.reset();

@@ -2,14 +2,17 @@
 // sections, all it can fill, in a scroll that slides to the section a shop request names) in place of the
 // section list.
 // Every chest opening is shown by the view that fits its bundle, a premium chest on its opening view;
-// closing an opening and every completed store purchase refresh the sections. No hub lists the page:
-// a shop request opens the shop window.
+// closing an opening and every completed store purchase refresh the sections. The hub lists the page:
+// there every shop request (the bottom bar's shop cell, a shortage) opens it, and its close button asks
+// for the main page. Its page is inactive while the page is disabled, so that its close button takes no
+// back key then.
 //
-// A scene component. Fields: "page" (the window template it builds its page from), "iconItems" and
-// "iconShopItems" (icon tables), and the paths in the page of "confirmView", "chestOpenView",
-// "chestOpenManyView", "premiumChestOpenManyView", "premiumChestStage", "packScrollView" and
-// "specialPackScrollView". Each path must name an element of the page; a missing one is logged at Init
-// and its view is left out.
+// A scene component. Fields: "page" (the window template it builds its page from), "layer" (the draw
+// layer of the page's canvas: over the hub's main page, under the windows), "iconItems" and
+// "iconShopItems" (icon tables), and the paths in the page of "closeButton", "confirmView",
+// "chestOpenView", "chestOpenManyView", "premiumChestOpenManyView", "premiumChestStage",
+// "packScrollView" and "specialPackScrollView". Each path must name an element of the page; a missing
+// one is logged at Init and its view is left out.
 #pragma once
 
 #include <memory>
@@ -18,6 +21,7 @@
 
 #include "Common/Json/JsonFields.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
@@ -55,7 +59,8 @@ class ShopScreen final : public MetaScreen {
     using namespace TW::RH::Common::Json;
     using S = ShopScreen;
     static const auto fields = MakeFields<S>(
-        Field("page", &S::page_), Field("iconShopItems", &S::iconShopItems_), Field("iconItems", &S::iconItems_),
+        Field("page", &S::page_), Field("layer", &S::layer_), Field("iconShopItems", &S::iconShopItems_),
+        Field("iconItems", &S::iconItems_), Field("closeButton", &S::closeButton_),
         Field("confirmView", &S::confirmView_), Field("chestOpenView", &S::chestOpenView_),
         Field("chestOpenManyView", &S::chestOpenManyView_),
         Field("premiumChestOpenManyView", &S::premiumChestOpenManyView_),
@@ -76,7 +81,7 @@ class ShopScreen final : public MetaScreen {
   void OnShopChestWindow(const Meta_ShopChestWindowEvent& event);
   void OnShopPremiumChestWindow(const Meta_ShopPremiumChestWindowEvent& event);
 
-  // Exist after Init.
+  // Exist from the first showing.
   [[nodiscard]] PackScrollView* PackScroll() const { return packScroll_.get(); }
   [[nodiscard]] ChestOpenView* OneView() const { return chestOpen_.get(); }
   [[nodiscard]] ChestOpenManyView* ManyView() const { return chestOpenMany_.get(); }
@@ -86,7 +91,7 @@ class ShopScreen final : public MetaScreen {
 
  protected:
   void OnInit() override;
-  void OnBeforeInitiallyDisabled() override {}
+  void OnBeforeInitiallyDisabled() override;
   void OnBeforeDisabled() override;
   void OnAfterEnabled() override;
   void SetupData(const IMetaScreenData& data) override;
@@ -95,10 +100,15 @@ class ShopScreen final : public MetaScreen {
  private:
   // The element at `path` in the page; a missing one is logged.
   [[nodiscard]] Engine::Ui::Element* Required(const std::string& field, const std::string& path) const;
+  // The views, wired once at the first showing as the shop window's are: setting the sections up shows
+  // the offers and starts the special packs' timer, which a hub start that never opens the shop leaves alone.
+  void SetUpViews();
   void RefreshSections();
   void Unsubscribe();
 
   std::string page_ = "LootBoxShopWindow";
+  std::string layer_ = "HudOverlay";
+  std::string closeButton_ = "Panel/closeButton";
   std::string iconShopItems_ = "Settings/ShopIcons";
   std::string iconItems_ = "Settings/ItemIcons";
   std::string confirmView_ = "Confirm";
@@ -121,7 +131,11 @@ class ShopScreen final : public MetaScreen {
   std::unique_ptr<SpecialPackScrollView> topUp_;
   std::unique_ptr<ConfirmView> confirm_;
   TW::RH::Common::Connection purchased_;
+  Engine::Ui::Subscription close_;
   bool subscribed_ = false;
+  bool viewsSetUp_ = false;
+  // The last screen data; the requests pass static presets.
+  const IMetaScreenData* data_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

@@ -1,5 +1,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Views/LootBoxes/LootBoxesView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Ui/Element.h"
@@ -125,6 +127,26 @@ void LootBoxesView::DisableAllRects() {
 
 void LootBoxesView::SetView(ShopType type, bool active) {
   if (Engine::Ui::Element* rect = GetRect(type)) rect->SetActive(active);
+}
+
+void LootBoxesView::CollapseEmptySections() {
+  bool any = false;
+  for (const ShopType type : {ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack,
+                              ShopType::BattlePassPack, ShopType::CrystalPack, ShopType::SpecialPack,
+                              ShopType::OffersPack, ShopType::NoAds}) {
+    Engine::Ui::Element* rect = GetRect(type);
+    if (rect == nullptr || !rect->ActiveSelf()) continue;
+    // A section hides itself or, as the no-ads one does, its content.
+    const auto showing = [](const auto& element) { return element->ActiveSelf(); };
+    const auto& sections = rect->Children();
+    const bool shows = std::any_of(sections.begin(), sections.end(), [&](const auto& section) {
+      const auto& content = section->Children();
+      return section->ActiveSelf() && (content.empty() || std::any_of(content.begin(), content.end(), showing));
+    });
+    if (!shows) rect->SetActive(false);
+    any = any || shows;
+  }
+  if (Engine::Ui::Element* empty = root_->Find("empty")) empty->SetActive(!any);
 }
 
 void LootBoxesView::SetShopTypes(const std::vector<ShopType>& shopTypes) {

@@ -48,6 +48,9 @@ class LootBoxesView {
   // Every section hidden, then those of `shopTypes` shown that the window can fill.
   void SetShopTypes(const std::vector<CoreLogic::Shop::ShopType>& shopTypes);
   void DisableAllRects();
+  // Hides the shown sections whose content has hidden itself (no pack the hero's level opens, no offer
+  // running), so that the list shows no blank room; with none left the list says so.
+  void CollapseEmptySections();
   void SetView(CoreLogic::Shop::ShopType type, bool active);
   // The section's rectangle; an unknown value logs and gives the offers' one.
   [[nodiscard]] Engine::Ui::Element* GetRect(CoreLogic::Shop::ShopType type) const;

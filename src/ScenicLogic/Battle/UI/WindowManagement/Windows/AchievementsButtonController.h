@@ -1,0 +1,34 @@
+// The hub's achievements button: a click opens the achievements window over the one up. On a cell of the
+// bottom bar it takes the click only while the bar lets the player choose.
+//   {"type": "AchievementsButtonController"}
+#pragma once
+
+#include <memory>
+
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Widget.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+class AchievementsButtonController final : public Engine::Ui::WidgetOf<AchievementsButtonController> {
+ public:
+  AchievementsButtonController() = default;
+  // A copy listens on its own.
+  AchievementsButtonController(const AchievementsButtonController& other) : WidgetOf(other) {}
+
+  // Takes the bus from the application root and listens to the element's button.
+  void OnAttached() override;
+  // The bus instead of the application root's (tests).
+  void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus) { eventManager_ = std::move(bus); }
+  void OnClick();
+
+ private:
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  Engine::Ui::Subscription click_;
+};
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
