@@ -86,7 +86,7 @@ class ABTesting {
   static constexpr const char* PlayerPrefsVersionKey = "PlayerPrefsVersionKey";
   static constexpr const char* PlayerPrefsManifestVersionKey = "PlayerPrefsManifestVersionKey";
   // Real seconds start-up waits for the manifest and the group's file together.
-  static constexpr double kStartupNetworkSeconds = 3.0;
+  static constexpr double kStartupNetworkSeconds = 2.0;
 
   ABTesting(ABTestingServices services, ABTestingSettings settings);
   // Ends the background check.
