@@ -15,6 +15,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScreenBox.h"
 #include "SizedWindowedTest.h"
@@ -324,6 +325,13 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
   ASSERT_TRUE(game_->LoadStage());
   (void)CloseStageOffer(*host_, [this] { loop_->Step(); });
   CheckPage("BattleHud");
+  // The stage spans the screen's width, on a wide strip as on a tall phone.
+  const auto* camera = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->lens.orthographicSize,
+              ScenicLogic::Battle::Player::Moving::CameraMovingController::ScaleCoefficient *
+                  Screen().bottom / Screen().right,
+              1e-3f);
   CheckWindows(WindowScene::Battle);
 }
 
