@@ -227,7 +227,7 @@ TEST(SpecialItemSale, APostponedPaymentGrantsTheItemOfItsOwnTransactionNotTheFir
   SaleWorld game(device);
   EXPECT_EQ(game.Inventory().ItemCount(kOtherEpic), 3) << "the item its own transaction paid for";
   EXPECT_EQ(game.Inventory().ItemCount(kEpic), 2);
-  EXPECT_EQ(game.Pending(), (std::vector<std::string>{kEpic})) << "the refused payment's item still waits";
+  EXPECT_TRUE(game.Pending().empty()) << "the refunded payment's item no longer waits";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,44 @@ TEST(AnalyticsSink, AHalfWrittenLastLineIsCutOffAndSeqGoesOnFromTheLastWholeLine
     EXPECT_EQ(json.at("seq"), static_cast<int>(i) + 1);
   }
   EXPECT_EQ(nlohmann::json::parse(lines[3]).at("op"), "session_resume");
+}
+
+TEST(AnalyticsSink, ALastLineItsWriterCouldNotHaveWrittenIsSetAsideAndSeqGoesOnFromTheLineBefore) {
+  struct Case {
+    const char* name;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"seq at the largest int64", R"({"id":"inst:9223372036854775807","seq":9223372036854775807,"op":"event"})"},
+      {"seq above int64", R"({"seq":18446744073709551616,"op":"event"})"},
+      {"seq out of range as a number", R"({"seq":1e300,"op":"event"})"},
+      {"seq below one", R"({"seq":-5,"op":"event"})"},
+      {"seq as a fraction", R"({"seq":4.5,"op":"event"})"},
+      {"invalid UTF-8", "{\"seq\":4,\"op\":\"ev\xff\"}"},
+      {"a NaN", R"({"seq":4,"op":"event","params":[["d",{"d":NaN}]]})"},
+      {"not JSON", "garbage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tests::TempDir temp;
+    const fs::path file = temp.Path() / "analytics" / "appmetrica.jsonl";
+    {
+      AnalyticsSinks sinks(Options(temp.Path()));
+      auto& sink = sinks.Open("appmetrica", "AppMetrica");
+      for (int i = 0; i < 3; ++i) sink.Write("event", "e");
+    }
+    std::ofstream(file, std::ios::app) << c.line << "\n";
+    {
+      AnalyticsSinks sinks(Options(temp.Path()));
+      auto& sink = sinks.Open("appmetrica", "AppMetrica");
+      EXPECT_EQ(sink.NextSeq(), 4);
+      sink.Write("session_resume", "");
+    }
+    const auto lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(nlohmann::json::parse(lines[3]).at("seq"), 4);
+    EXPECT_EQ(FileLines(fs::path(file) += ".damaged"), std::vector{c.line}) << "kept beside the file";
+  }
 }
 
 TEST(AnalyticsSink, AFileWithNoWholeLineStartsEmptyAndAnEmptyFileAtOne) {
