@@ -120,6 +120,10 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
       {"only the last good copy", std::nullopt, R"({"Value":5})", 5, ""},
       {"readable", R"({"Value":4,"Unknown":1})", R"({"Value":1})", 4, ""},
       {"nested too deeply, with a last good copy", deep, R"({"Value":9})", 9, kCatch},
+      // What the writer cannot write back is refused whole, before the record reads any of it.
+      {"invalid UTF-8, with a last good copy", "{\"Value\":2,\"Text\":\"a\xff\"}", R"({"Value":6})", 6, kCatch},
+      {"a number beyond a double", R"({"Value":2,"Text":1e400})", std::nullopt, std::nullopt, kCatch},
+      {"a NaN", R"({"Value":NaN})", std::nullopt, std::nullopt, kCatch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
