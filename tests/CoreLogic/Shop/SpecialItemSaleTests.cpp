@@ -196,6 +196,25 @@ TEST(SpecialItemSale, ADeferredPaymentGrantsItsPendingItemOnceAtTheNextStartAndO
   }
 }
 
+TEST(SpecialItemSale, AWaitingPaymentTheStoreTakesBackWhileTheGameRunsLeavesNothingPending) {
+  SaleDevice device;
+  {
+    SaleWorld game(device);
+    game.Wear(kRare);
+    game.Add(kRare);
+    game.world.store->QueueOutcome(StoreOutcome::Pending);
+    game.sale().TryToBuySaleItem({});
+    ASSERT_EQ(game.Pending(), (std::vector<std::string>{kRare}));
+    ASSERT_TRUE(game.world.store->SettlePending(false));
+    EXPECT_TRUE(game.Pending().empty()) << "nothing will be delivered for it";
+    EXPECT_EQ(game.Inventory().ItemCount(kRare), 2);
+    (void)device.saves->Save(false, {});
+  }
+  SaleWorld next(device);
+  EXPECT_TRUE(next.Pending().empty());
+  EXPECT_EQ(next.Inventory().ItemCount(kRare), 2);
+}
+
 TEST(SpecialItemSale, APostponedPaymentGrantsTheItemOfItsOwnTransactionNotTheFirstOfItsRarity) {
   constexpr const char* kOtherEpic = "flame_armor";
   SaleDevice device;

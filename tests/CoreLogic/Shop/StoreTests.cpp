@@ -393,6 +393,10 @@ TEST(StoreLedger, ALineItsWriterCouldNotWriteBackIsSetAsideAndEveryOtherLineIsKe
     EXPECT_EQ(read, good) << "the damaged line alone is set aside";
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find("line 2"), std::string::npos) << *problem;
+    // Neither reader takes it.
+    using Reader = CL::Shop::LocalStore::LineReader;
+    EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(c.line, Reader::Fast), std::nullopt);
+    EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(c.line, Reader::Full), std::nullopt);
   }
 }
 
@@ -409,6 +413,10 @@ TEST(StoreLedger, ExtremeValuesTheWriterWritesReadBackTheSame) {
   const auto text = CL::Shop::LocalStore::WriteLedger({entry});
   EXPECT_EQ(CL::Shop::LocalStore::ReadLedger(text, problem), std::vector{entry});
   EXPECT_EQ(problem, std::nullopt);
+  // Both readers give the line the same.
+  const std::string_view line(text.data(), text.size() - 1);
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(line, CL::Shop::LocalStore::LineReader::Fast), entry);
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(line, CL::Shop::LocalStore::LineReader::Full), entry);
 }
 
 }  // namespace
