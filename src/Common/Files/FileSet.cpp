@@ -91,7 +91,20 @@ void CommitFileSet(const fs::path& folder, uint64_t generation, const std::vecto
 uint64_t RecoverFileSet(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return 0;
-  const uint64_t committed = CommittedGeneration(folder);
+  uint64_t committed = 0;
+  try {
+    committed = CommittedGeneration(folder);
+  } catch (const std::system_error&) {
+    // Which staged set it named is unknown: the commit and every staged file are kept aside, never read,
+    // and the folder's files stay those of the last set that took its names.
+    MoveAside(folder / kCommitFileName);
+    for (const auto& item : fs::directory_iterator(folder)) {
+      std::string name;
+      uint64_t generation = 0;
+      if (ParseStaged(item.path().filename().string(), name, generation)) MoveAside(item.path());
+    }
+    throw;
+  }
   // Per file, the newest staged content of a committed set; staged files of a later set are dropped.
   std::map<std::string, std::pair<uint64_t, fs::path>> newest;
   std::vector<fs::path> dropped;

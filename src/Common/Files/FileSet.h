@@ -30,7 +30,8 @@ void CommitFileSet(const std::filesystem::path& folder, uint64_t generation, con
                    Previous previous);
 
 // Completes the latest committed set of `folder` and removes the staged files of any later, unfinished
-// one. Gives the committed generation, 0 when the folder holds no commit file. Throws std::system_error.
+// one. Gives the committed generation, 0 when the folder holds no commit file. Throws std::system_error;
+// for a commit file that does not read, after moving it and every staged file aside (MoveAside).
 uint64_t RecoverFileSet(const std::filesystem::path& folder);
 
 }  // namespace TW::RH::Common::Files

@@ -99,8 +99,12 @@ TEST(FileSet, ADamagedCommitFileIsReportedNotGuessedAt) {
     const Tests::TempDir dir;
     Put(dir.Path() / kCommitFileName, text);
     Put(dir.Path() / "a.dat.1.staged", "a1");
+    Put(dir.Path() / "a.dat", "a0");
     EXPECT_THROW(RecoverFileSet(dir.Path()), std::system_error);
-    EXPECT_TRUE(fs::exists(dir.Path() / "a.dat.1.staged")) << "nothing is dropped on a guess";
+    EXPECT_EQ(ReadFile(dir.Path() / "a.dat"), "a0") << "nothing is taken on a guess";
+    EXPECT_EQ(ReadFile(dir.Path() / "a.dat.1.staged.damaged"), "a1") << "nor dropped";
+    EXPECT_TRUE(fs::exists(dir.Path() / "commit.json.damaged"));
+    EXPECT_EQ(RecoverFileSet(dir.Path()), 0u) << "the next start finds a folder of records alone";
   }
 }
 
