@@ -77,7 +77,7 @@ SyncCounts SyncsOf(HeadlessGame& game, const std::function<void()>& play, std::s
   return {after.Files - before.Files, after.Folders - before.Folders};
 }
 
-TEST(PlayedSaveSet, TwentyWindowsOpenedAndClosedWriteNothingAndAPurchaseIsOneCommit) {
+TEST(PlayedSaveSet, TwentyWindowsWriteNothingOfTheirOwnAndAPurchaseCommitsItsGrantInOneSet) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
   Engine::Ui::UiTestDriver ui(game.Host().Ui());
