@@ -202,7 +202,8 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
 std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, bool changedOnly,
                                                                         const std::vector<std::string>& alsoKeys,
                                                                         const char* failurePrefix,
-                                                                        bool& anyFailed) {
+                                                                        bool& anyFailed,
+                                                                        std::vector<File>* unchanged) {
   std::vector<File> files;
   for (Entry& entry : states_) {
     const auto shortName = StateType::ShortTypeName(entry.KeyType);
@@ -212,7 +213,10 @@ std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool bac
       entry.State->WriteJson(bytes);
       if (changedOnly) {
         const bool named = std::find(alsoKeys.begin(), alsoKeys.end(), entry.KeyType) != alsoKeys.end();
-        if (bytes == entry.Written && !named) continue;
+        if (bytes == entry.Written && !named) {
+          if (unchanged) unchanged->push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
+          continue;
+        }
         entry.Written = bytes;
       }
       files.push_back({backup ? entry.BackupFilePath : entry.FilePath, entry.KeyType, std::move(bytes)});
@@ -224,18 +228,27 @@ std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool bac
   return files;
 }
 
-PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(const std::vector<File>& files,
-                                                                    uint64_t generation) const {
+PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(std::vector<File> files,
+                                                                    const std::vector<File>& unchanged,
+                                                                    uint64_t generation) {
+  for (const File& file : unchanged) {
+    if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) != unwritten_.end()) files.push_back(file);
+  }
   WriteResult result;
+  if (files.empty()) return result;
   std::vector<Files::SetFile> set;
   set.reserve(files.size());
   for (const File& file : files) set.push_back({fs::path(file.Path).filename().string(), file.Bytes});
   try {
     Files::CommitFileSet(saveDir_, generation, set, Files::Previous::KeepAsLastGood);
+    for (const File& file : files) std::erase(unwritten_, file.KeyType);
   } catch (const std::exception& e) {
-    // Nothing of the set was committed: each record of it failed.
-    for (const File& file : files)
+    // Nothing of the set was committed: each record of it failed, and goes into the next set.
+    for (const File& file : files) {
       result.Failures.push_back({std::string(StateType::ShortTypeName(file.KeyType)), e.what()});
+      if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) == unwritten_.end())
+        unwritten_.push_back(file.KeyType);
+    }
   }
   return result;
 }
@@ -251,11 +264,6 @@ PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::ve
     }
   }
   return result;
-}
-
-void PerFileStateProvider::ForgetWritten(const std::vector<std::string>& keys) {
-  for (const std::string& key : keys)
-    if (Entry* entry = Find(key)) entry->Written.clear();
 }
 
 SaveStatus PerFileStateProvider::Finish(const WriteResult& result, bool serialiseFailed,
@@ -293,11 +301,12 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
     }
   }
   bool serialiseFailed = false;
-  auto files = Serialise(false, true, takenOver, kSaveFailure, serialiseFailed);
-  const uint64_t generation = files.empty() ? 0 : nextGeneration_++;
+  std::vector<File> unchanged;
+  auto files = Serialise(false, true, takenOver, kSaveFailure, serialiseFailed, &unchanged);
+  const uint64_t generation = nextGeneration_++;
   if (!async) {
-    const auto result = writer_.Run([this, &files, generation] { return CommitFiles(files, generation); });
-    if (!result.Failures.empty()) ForgetWritten(KeysOf(files));
+    const auto result = writer_.Run(
+        [this, &files, &unchanged, generation] { return CommitFiles(std::move(files), unchanged, generation); });
     const auto status = Finish(result, serialiseFailed, kSaveFailure);
     Report(done, status);
     return status;
@@ -305,19 +314,18 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
   auto pending = std::make_shared<PendingAsync>();
   pending->Keys = KeysOf(files);
   pendingAsync_.push_back(pending);
-  writer_.Post([this, files = std::move(files), generation, pending, post = post_, alive = std::weak_ptr(alive_),
-                serialiseFailed, done = std::move(done)]() mutable {
+  writer_.Post([this, files = std::move(files), unchanged = std::move(unchanged), generation, pending, post = post_,
+                alive = std::weak_ptr(alive_), serialiseFailed, done = std::move(done)]() mutable {
     WriteResult result;
     int queued = PendingAsync::Queued;
     if (pending->Stage.compare_exchange_strong(queued, PendingAsync::Writing)) {
-      result = CommitFiles(files, generation);
+      result = CommitFiles(std::move(files), unchanged, generation);
     } else {
       result.Cancelled = true;
     }
     post([this, alive, pending, result = std::move(result), serialiseFailed, done = std::move(done)] {
       if (alive.expired()) return;
       std::erase(pendingAsync_, pending);
-      if (!result.Failures.empty()) ForgetWritten(pending->Keys);
       Report(done, Finish(result, serialiseFailed, kSaveFailure));
     });
   });

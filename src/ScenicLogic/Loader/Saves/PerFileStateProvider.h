@@ -130,14 +130,13 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
                  std::shared_ptr<CoreLogic::StateLoading::IState>& state, bool report,
                  std::string* bytesRead = nullptr);
   // Every record's content; with `changedOnly`, only those that differ from their last write or are named
-  // in `alsoKeys`, which then count as written.
+  // in `alsoKeys`, which then count as written, and the others go to `unchanged`.
   std::vector<File> Serialise(bool backup, bool changedOnly, const std::vector<std::string>& alsoKeys,
-                              const char* failurePrefix, bool& anyFailed);
-  // One commit of `files`, on the writer thread.
-  WriteResult CommitFiles(const std::vector<File>& files, uint64_t generation) const;
+                              const char* failurePrefix, bool& anyFailed, std::vector<File>* unchanged = nullptr);
+  // One commit of `files`, on the writer thread, with those of `unchanged` that an earlier commit failed
+  // to write: a failed set's records go into the next one, whichever save it is.
+  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged, uint64_t generation);
   static WriteResult WriteFiles(const std::vector<File>& files, bool keepLastGood);
-  // A commit that failed leaves its records to be written again by the next save.
-  void ForgetWritten(const std::vector<std::string>& keys);
   CoreLogic::StateLoading::SaveStatus Finish(const WriteResult& result, bool serialiseFailed,
                                              const char* failurePrefix);
   Entry* Find(std::string_view keyType);
@@ -154,6 +153,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   std::vector<Loaded> loaded_;
   // The generation of the next commit (Common/Files/FileSet.h).
   uint64_t nextGeneration_ = 1;
+  // Writer thread only: the records of failed commits, not on the disk as their last write says.
+  std::vector<std::string> unwritten_;
   // The asynchronous saves queued or writing.
   std::vector<std::shared_ptr<PendingAsync>> pendingAsync_;
   std::shared_ptr<Alive> alive_ = std::make_shared<Alive>();
