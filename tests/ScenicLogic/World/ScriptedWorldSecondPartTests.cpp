@@ -813,9 +813,9 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
       {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel", -200.0f, 0.0f, "#241E2EFF"},
       {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel/enterButton", 0.0f, 24.0f, "#3F9C5AFF"},
       {"arena leaderboard", "BattleWindows/FakeMultiplayerWindow/Panel", -205.0f, 0.0f, "#1C2838FF"},
-      {"map", "BattleWindows/LocationMapWindow/Bar", 0.0f, 0.0f, "#1B1E26FF"},
+      {"map", "BattleWindows/LocationMapWindow/Bar", -190.0f, 0.0f, "#1B1E26FF"},
       // The advert's offer, above the chapters' bar (over it, it hid chapter_2's button in portrait).
-      {"map", "BattleWindows/LocationMapWindow/OfferButton", -70.0f, 10.0f, "#3FA05AFF"},
+      {"map", "BattleWindows/LocationMapWindow/OfferButton", -62.0f, 0.0f, "#3FA05AFF"},
       {"chapter_2 ground", "", 40.0f, 770.0f, "#DBB86BFF"},
       {"chapter_2 ground", "", 420.0f, 770.0f, "#DBB86BFF"},
       // The countdown's plate at its left end, over the arena's floor.
