@@ -92,9 +92,10 @@ nlohmann::json ParseInteger(std::string_view original, const FieldType& type) {
   return CheckedInteger(negative, magnitude, original, type);
 }
 
-// A number as Single.Parse and Double.Parse read it with the invariant culture: blanks around, a leading
-// sign, digits with "," group separators in the integer part, a "." fraction and (when allowed) an
-// exponent. Fails past the type's range.
+// A number with the invariant culture: blanks around, a leading sign, digits, a fraction after "." or ","
+// and (when allowed) an exponent. A "," is a decimal comma, never a thousands separator: a workbook
+// written with a decimal comma ("-0,5") keeps its value, and a text with more separators is no number.
+// Fails past the type's range.
 double ParseReal(std::string_view original, bool single, bool allowExponent) {
   const std::string_view text = Trim(original);
   std::string clean;
@@ -104,12 +105,11 @@ double ParseReal(std::string_view original, bool single, bool allowExponent) {
     ++i;
   }
   size_t digits = 0;
-  for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ','); ++i) {
-    if (text[i] == ',') continue;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
     clean += text[i];
     ++digits;
   }
-  if (i < text.size() && text[i] == '.') {
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     clean += '.';
     for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
       clean += text[i];
@@ -329,7 +329,8 @@ std::optional<nlohmann::json> BoolConverter::Convert(const CellValue& value, con
 }
 
 bool DigitsConverter::CanConvert(const CellValue& value, const SheetField&) const {
-  const std::string digits = Without(value.AsText(), ".,  ");
+  std::string digits = Without(value.AsText(), ".,  ");
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.erase(0, 1);
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 

@@ -1,8 +1,9 @@
 // The conversion of one cell into one field of a record, in the fixed order of the exporter's composite:
 // a map cell, a list cell (any text with both brackets), a bool field, a plain number written with dots,
-// commas or blanks, an enumeration member name, and last a direct change. "The current culture" is the
-// invariant one throughout, so the machine's locale never changes a result: numbers take "." as the
-// decimal separator and "," as the thousands separator, so "-0,5" changed directly reads -5.
+// commas or blanks and perhaps a sign, an enumeration member name, and last a direct change. "The current
+// culture" is the invariant one throughout, so the machine's locale never changes a result; a number's
+// decimal separator is "." or ",", and there is no thousands separator, so "-0,5" reads -0.5 and a text
+// with more separators ("1,2,3") is no number.
 #pragma once
 
 #include <memory>
@@ -85,8 +86,8 @@ class BoolConverter final : public IValueConverter {
                                                       const SheetField& field) const override;
 };
 
-// A text of digits once ".", "," and " " are removed (an empty text counts): "1,5" and "1.5" are 1.5,
-// "1 000" is 1000.
+// A text of digits, perhaps after a sign, once ".", "," and " " are removed (an empty text counts): "1,5"
+// and "1.5" are 1.5, "-0,5" is -0.5, "1 000" is 1000.
 class DigitsConverter final : public IValueConverter {
  public:
   [[nodiscard]] bool CanConvert(const CellValue& value, const SheetField& field) const override;

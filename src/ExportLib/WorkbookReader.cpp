@@ -67,7 +67,8 @@ struct ZipCloser {
 
 class ZipReader {
  public:
-  ZipReader(std::string_view bytes, uint64_t maxEntryBytes) : stream_{bytes, 0}, maxEntryBytes_(maxEntryBytes) {
+  ZipReader(std::string_view bytes, uint64_t maxEntryBytes, uint64_t maxTotalBytes)
+      : stream_{bytes, 0}, maxEntryBytes_(maxEntryBytes), maxTotalBytes_(maxTotalBytes) {
     zlib_filefunc64_def functions{};
     functions.zopen64_file = &OpenMemory;
     functions.zread_file = &ReadMemory;
@@ -90,6 +91,7 @@ class ZipReader {
     if (unzGetCurrentFileInfo64(zip_.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
       throw WorkbookError("broken zip entry " + entry);
     if (info.uncompressed_size > maxEntryBytes_) throw TooLarge(entry);
+    if (info.uncompressed_size > maxTotalBytes_ - inflated_) throw TooLargeInAll();
     if (unzOpenCurrentFile(zip_.get()) != UNZ_OK) throw WorkbookError("broken zip entry " + entry);
     std::string out;
     char buffer[65536];
@@ -105,6 +107,11 @@ class ZipReader {
         unzCloseCurrentFile(zip_.get());
         throw TooLarge(entry);
       }
+      if (static_cast<uint64_t>(count) > maxTotalBytes_ - inflated_) {
+        unzCloseCurrentFile(zip_.get());
+        throw TooLargeInAll();
+      }
+      inflated_ += static_cast<uint64_t>(count);
       out.append(buffer, static_cast<size_t>(count));
     }
     if (unzCloseCurrentFile(zip_.get()) != UNZ_OK) throw WorkbookError("broken zip entry " + entry);
@@ -117,8 +124,16 @@ class ZipReader {
                          std::to_string(maxEntryBytes_ / (1024 * 1024)) + " MB");
   }
 
+  [[nodiscard]] WorkbookError TooLargeInAll() const {
+    return WorkbookError("the workbook's entries inflate to more than " +
+                         std::to_string(maxTotalBytes_ / (1024 * 1024)) + " MB in all");
+  }
+
   MemoryStream stream_;
   uint64_t maxEntryBytes_;
+  uint64_t maxTotalBytes_;
+  // Bytes inflated by every read so far; a sheet's entry read again counts again.
+  mutable uint64_t inflated_ = 0;
   std::unique_ptr<void, ZipCloser> zip_;
 };
 
@@ -468,7 +483,7 @@ TableSet ReadOds(const ZipReader& zip, const WorkbookLimits& limits) {
 }  // namespace
 
 TableSet ReadWorkbook(std::string_view bytes, const WorkbookLimits& limits) {
-  const ZipReader zip(bytes, limits.maxEntryBytes);
+  const ZipReader zip(bytes, limits.maxEntryBytes, limits.maxTotalBytes);
   if (zip.Has("[Content_Types].xml")) return ReadXlsx(zip, limits);
   if (const auto mimetype = zip.Read("mimetype")) {
     if (mimetype->starts_with("application/vnd.oasis.opendocument.spreadsheet")) return ReadOds(zip, limits);

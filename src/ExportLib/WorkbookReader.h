@@ -20,6 +20,9 @@ class WorkbookError : public std::runtime_error {
 struct WorkbookLimits {
   // Uncompressed bytes of one zip entry.
   uint64_t maxEntryBytes = 64ull * 1024 * 1024;
+  // Uncompressed bytes of every entry read, over the whole workbook: sheets that name one entry many
+  // times inflate and parse it each time.
+  uint64_t maxTotalBytes = 256ull * 1024 * 1024;
   uint32_t maxSheets = 1000;
   // Cells kept over all sheets; an empty row counts as one.
   uint64_t maxCells = 2'000'000;

@@ -260,6 +260,7 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
     co_await analyticsManager->InitializeAnalyticsProviders();
   else
     co_await analytics_->Initialize();
+  StartMeasurements();
 
   eventManager_->PushEvent(CoreLogic::Account::Events::GameStartedEvent{});
   eventManager_->SubscribeTo<&GameCore::ReturnToBaseEvent_Handle>(this);

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
@@ -117,6 +119,9 @@ struct GameCoreServices {
   bool inEditor = false;
   // The screen as the analytics' "device" parameter sees it; headless runs keep 1920 x 1080 at 96 dpi.
   Analytics::DisplayMetrics display;
+  // Free and total MB of the storage that holds a folder, for the storage measurement; the file system's
+  // own figures when unset.
+  std::function<std::optional<std::pair<int64_t, int64_t>>(const std::filesystem::path&)> storage;
   // The player answers the local ad network's rewarded ads on its panel (in a window); otherwise they
   // answer themselves with the outcome of the settings or a test.
   bool playerAnswersAds = false;
@@ -247,6 +252,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   // Builds the analytics' sinks, fan-out and testers before the rules container; the analytics manager
   // starts the fan-out after every manager's set-up.
   void InitAnalytics(bool devToDevEnabled);
+  // The run's one-off device measurements (storage, and a download when a file server is set), beside
+  // the game.
+  void StartMeasurements();
   // Makes the local notifications' manager and sets it up; its start-up report waits for the rules.
   void SetupPushNotifications();
   Engine::Tasks::Task<> StartChapterAsync();

@@ -40,6 +40,7 @@
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
+#include "ScenicLogic/Analytics/Other/OtherAnalyticsFacade.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeConcreteBundlesLoaderTask.h"
@@ -304,7 +305,8 @@ void GameCore::InitAnalytics(bool devToDevEnabled) {
   environment.bus = eventManager_;
   environment.world = &GetWorld();
   environment.quickSave = [this] { return GetManager<CoreLogic::QuickSave::QuickSaveManager>().get(); };
-  environment.networkReachable = [http = services_.http] { return http != nullptr; };
+  // The DevToDev client's stand-in writes a file of the data folder: it needs no network.
+  environment.networkReachable = [] { return true; };
   environment.enoughRam = [] {
     auto* memory = MemoryManagement::MemoryManagementController::Instance();
     return memory == nullptr || memory->IsEnoughRamMemory({}, false);
@@ -313,6 +315,23 @@ void GameCore::InitAnalytics(bool devToDevEnabled) {
   testers_ = std::make_unique<Tester::TesterManager>(
       config_->EnableCheats, services_.inEditor, install ? install->PlayerId : std::string(),
       Tester::TesterManager::GetData(*services_.resources, services_.application->DataFolder(), services_.log));
+}
+
+void GameCore::StartMeasurements() {
+  const std::filesystem::path& dataFolder = services_.application->DataFolder();
+  const auto settings = Analytics::Other::MeasurementSettings::Load(*services_.resources, dataFolder, *services_.log);
+  auto downloads = std::make_shared<const ABTesting::DownloadUtility>(ABTesting::DownloadServices{
+      services_.http, services_.scheduler, services_.log, dataFolder, &services_.loop->GetTime()});
+  Analytics::Other::MeasurementServices measurement;
+  measurement.scheduler = services_.scheduler;
+  measurement.log = services_.log;
+  measurement.dataFolder = dataFolder;
+  measurement.fileServer = settings.fileServer;
+  measurement.download = [downloads](const std::string& url, double timeoutSeconds) {
+    return downloads->GetAssetAsync(url, timeoutSeconds);
+  };
+  measurement.storage = services_.storage;
+  Analytics::Other::OtherAnalyticsFacade::CreateAndExecute(std::move(measurement), eventManager_);
 }
 
 void GameCore::InitRateUs() {

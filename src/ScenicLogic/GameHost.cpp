@@ -135,9 +135,11 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       def_.seed ? SeededWords(*def_.seed ^ 0x1D5u) : std::function<uint32_t()>();
   auto installInfo = std::make_shared<Settings::InstallInfo>(
       Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "", installWords));
-  ABTesting::ABTestingServices abServices{resources_.get(), &log_,           preferences_,
-                                          scheduler_.get(), http,            application.DataFolder(),
-                                          application.Version(), installInfo->PlayerId};
+  ABTesting::ABTestingServices abServices{resources_.get(),      &log_,
+                                          preferences_,          scheduler_.get(),
+                                          http,                  application.DataFolder(),
+                                          application.Version(), installInfo->PlayerId,
+                                          &loop_->GetTime()};
   auto abSettings = ABTesting::ABTestingSettings::Load(*resources_, application.DataFolder(), log_);
   services.abTesting =
       def_.makeABTesting ? def_.makeABTesting(std::move(abServices), std::move(abSettings))
@@ -148,6 +150,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.http = http;
   services.platform = def_.platform;
   services.display = def_.display;
+  services.storage = def_.storage;
   services.playerAnswersAds = def_.playerAnswersAds;
   services.sceneServices.AddInstance(resources_);
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));

@@ -55,6 +55,9 @@ struct GameHostDef {
   Engine::Http::IHttpClient* http = nullptr;
   // Whether the device has a network, for the country lookup; the desktop's interfaces when unset.
   std::function<bool()> isNetworkReachable;
+  // Free and total MB of the storage that holds a folder; the file system's own figures when unset. A
+  // replayed run fixes them, so that its analytics lines are the same on every machine.
+  std::function<std::optional<std::pair<int64_t, int64_t>>(const std::filesystem::path&)> storage;
   // Makes the host's own network client when `http` is unset, given the loop's main-thread queue.
   std::function<std::unique_ptr<Engine::Http::IHttpClient>(std::function<void(std::function<void()>)>)> makeHttp;
   // The platform's rumble and browser; none headless (nothing is felt or opened).

@@ -51,9 +51,11 @@ std::filesystem::path Sample(const char* name) { return FixturesDir() / "Sheets"
 
 nlohmann::json Collections(const std::filesystem::path& path) { return nlohmann::json::parse(ReadFile(path)); }
 
+// The samples as written here and as LibreOffice Calc saved them again (libreoffice.ods and .xlsx, made
+// from sample.xlsx with `soffice --headless --convert-to`).
 TEST(SheetsTool, ExportsBothSampleWorkbooksToTheSampleCollections) {
   TempDir dir;
-  for (const char* name : {"sample.xlsx", "sample.ods"}) {
+  for (const char* name : {"sample.xlsx", "sample.ods", "libreoffice.xlsx", "libreoffice.ods"}) {
     SCOPED_TRACE(name);
     const auto output = dir / (std::string(name) + ".json");
     const ToolRun run = RunSheets(dir, {"export", Sample(name).string(), "-o", output.string()});

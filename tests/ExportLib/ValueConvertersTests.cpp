@@ -43,11 +43,22 @@ TEST(CellConversion, FollowsTheConverterOrder) {
       {"count", text("99999999999"), "", "out of the range of Int32"},
       {"big", text("9007199254740993"), "9007199254740993", ""},
       {"precise", CellValue::Number(0.1), "0.1", ""},
-      // Not digits: changed directly with the invariant culture, where "," groups thousands.
-      {"ratio", text("-0,5"), "-5.0", ""},
+      // A sign before the digits: the decimal comma stays a decimal comma.
+      {"ratio", text("-0,5"), "-0.5", ""},
       {"ratio", text("-0.5"), "-0.5", ""},
+      {"ratio", text("+0,5"), "0.5", ""},
+      {"count", text("-1 000"), "-1000", ""},
+      // Not digits: changed directly with the invariant culture; "," is a decimal comma there too, and
+      // a text with more separators, or none of a number, is no number.
       {"ratio", text("1e3"), "1000.0", ""},
-      {"count", CellValue::Number(-2.5), "-2", ""},
+      {"ratio", text("-1,5e3"), "-1500.0", ""},
+      {"ratio", text("1,2,3"), "", "\"1.2.3\" is not a number"},
+      {"ratio", text("-1,2,3"), "", "is not a number"},
+      {"ratio", text("0,5 kg"), "", "\"0,5 kg\" is not a number"},
+      {"ratio", text("abc"), "", "\"abc\" is not a number"},
+      // A signed number is digits too: no more silent truncation than an unsigned one gets.
+      {"count", CellValue::Number(-2.5), "", "\"-2.5\" is not a whole number"},
+      {"count", CellValue::Number(-2), "-2", ""},
       {"count", text("abc"), "", "\"abc\" is not a whole number"},
       // Enumerations by member name only.
       {"shade", text("Green"), "1", ""},
@@ -67,7 +78,7 @@ TEST(CellConversion, FollowsTheConverterOrder) {
       {"numbers", text("[]"), "[]", ""},
       {"numbers", text("[ ]"), "", "not a whole number"},
       {"numbers", text("[1 000;2]"), "[1000,2]", ""},
-      {"ratios", text("[1,5;-0,5]"), "[1.5,-5.0]", ""},
+      {"ratios", text("[1,5;-0,5]"), "[1.5,-0.5]", ""},
       {"words", text("[ ]"), "[\"\"]", ""},
       {"words", text("[a b;c]"), "[\"a b\",\"c\"]", ""},
       {"flags", text("[true;FALSE]"), "[true,false]", ""},
@@ -129,7 +140,7 @@ TEST(CellConversion, NumbersReadTheSameUnderAnyLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous != nullptr ? previous : "C";
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C.UTF-8");
-  EXPECT_EQ(*Read("ratio", CellValue::Text("-0,5")), nlohmann::json(-5.0));
+  EXPECT_EQ(*Read("ratio", CellValue::Text("-0,5")), nlohmann::json(-0.5));
   EXPECT_EQ(CellValue::Number(1.25).AsText(), "1.25");
   std::setlocale(LC_NUMERIC, saved.c_str());
 }

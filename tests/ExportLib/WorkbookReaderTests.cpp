@@ -38,7 +38,7 @@ std::vector<std::string> Texts(const ExportLib::Row& row) {
 }
 
 TEST(WorkbookReader, ReadsTheSampleWorkbookInBothFormats) {
-  for (const char* name : {"sample.xlsx", "sample.ods"}) {
+  for (const char* name : {"sample.xlsx", "sample.ods", "libreoffice.xlsx", "libreoffice.ods"}) {
     SCOPED_TRACE(name);
     const auto tables = ExportLib::ReadWorkbook(SampleBytes(name));
     const auto* push = ExportLib::FindTable(tables, "PushPriority");
@@ -131,6 +131,30 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookOrPastALimit) {
     } catch (const ExportLib::WorkbookError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
+  }
+}
+
+// A small workbook whose 1,000 sheets all name one large entry inflates it once per sheet: the bytes
+// inflated are bounded over the whole workbook, and the error names the limit.
+TEST(WorkbookReader, SheetsThatNameOneEntryAreBoundedOverTheWholeWorkbook) {
+  std::string sheets;
+  for (int i = 0; i < 1000; ++i) sheets += R"(<sheet name="S)" + std::to_string(i) + R"(" r:id="rId1"/>)";
+  const std::string big = R"(<worksheet><sheetData><row r="1"><c><v>1</v></c></row></sheetData><!--)" +
+                          std::string(1 << 20, 'x') + "--></worksheet>";
+  const std::string bytes =
+      MakeZip({{"[Content_Types].xml", "<Types/>"},
+               {"xl/workbook.xml", R"(<workbook xmlns:r="r"><sheets>)" + sheets + "</sheets></workbook>"},
+               {"xl/_rels/workbook.xml.rels",
+                R"(<Relationships><Relationship Id="rId1" Target="worksheets/big.xml"/></Relationships>)"},
+               {"xl/worksheets/big.xml", big}});
+  EXPECT_LT(bytes.size(), 64u << 10) << "the archive itself is small";
+  ExportLib::WorkbookLimits limits;
+  limits.maxTotalBytes = 8u << 20;
+  try {
+    (void)ExportLib::ReadWorkbook(bytes, limits);
+    ADD_FAILURE() << "read without an error";
+  } catch (const ExportLib::WorkbookError& error) {
+    EXPECT_STREQ(error.what(), "the workbook's entries inflate to more than 8 MB in all");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,8 +32,14 @@ std::shared_ptr<T> Service() {
   return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<T>();
 }
 
-// A game host's definition for a seeded run on `clock`: the test loop at 60 frames a second, its wall clock
-// starting at the clock's start, the packed content. Neither argument is owned; both must outlive the host.
+// The storage figures of every replayed run (free and total MB), so that its analytics lines are the same
+// on every machine.
+inline std::optional<std::pair<int64_t, int64_t>> ReplayedStorage(const std::filesystem::path&) {
+  return std::pair<int64_t, int64_t>{12'000, 64'000};
+}
+
+// A game host's definition for a seeded run on `clock` (the replayed storage figures): the test loop at 60
+// frames a second, its wall clock starting at the clock's start, the packed content. Neither argument is owned; both must outlive the host.
 inline ScenicLogic::GameHostDef SeededHostDef(Engine::Application& application, LoopClock& clock, uint32_t seed,
                                               std::filesystem::path content = ContentDir()) {
   ScenicLogic::GameHostDef def;
@@ -40,6 +47,7 @@ inline ScenicLogic::GameHostDef SeededHostDef(Engine::Application& application, 
   def.application = &application;
   def.clock = &clock;
   def.seed = seed;
+  def.storage = &ReplayedStorage;
   def.makeLoop = [&clock](Engine::World& world) {
     auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock.StartMilliseconds());
     clock.loop = loop.get();

@@ -1,5 +1,5 @@
 // A tiny HTTP/1.1 file server on 127.0.0.1 for tests: serves bodies by path, answers 404 for the rest,
-// can stall a response part-way until the test releases it, and counts requests per path.
+// can stall a response part-way until the test releases it or send it slowly, and counts requests per path.
 #pragma once
 
 #include <arpa/inet.h>
@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -55,7 +57,7 @@ class LocalHttpServer {
   // Serves `body` with `status` at `path` (e.g. "/a/b.json").
   void Serve(const std::string& path, std::string body, int status = 200) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Route{std::move(body), status, -1};
+    routes_[path] = Route{std::move(body), status, -1, 0};
   }
   void ServeFile(const std::string& path, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -67,7 +69,12 @@ class LocalHttpServer {
   // connection until ReleaseStalls() (the rest is sent) or Stop().
   void Stall(const std::string& path, std::string body, int64_t bytesBeforeStall) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Route{std::move(body), 200, bytesBeforeStall};
+    routes_[path] = Route{std::move(body), 200, bytesBeforeStall, 0};
+  }
+  // Serves `body` at `path` at about `bytesPerSecond` (in slices every 100 ms), as a slow link would.
+  void Throttle(const std::string& path, std::string body, int64_t bytesPerSecond) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Route{std::move(body), 200, -1, bytesPerSecond};
   }
   void ReleaseStalls() {
     {
@@ -109,6 +116,7 @@ class LocalHttpServer {
     std::string body;
     int status = 200;
     int64_t stallAfter = -1;
+    int64_t bytesPerSecond = 0;  // 0: as fast as the socket takes it
   };
 
   void AcceptLoop() {
@@ -153,7 +161,7 @@ class LocalHttpServer {
     const size_t pathStart = request.find(' ') + 1;
     const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
 
-    Route route{"", 404, -1};
+    Route route{"", 404, -1, 0};
     {
       std::lock_guard lock(mutex_);
       ++requests_[path];
@@ -173,6 +181,17 @@ class LocalHttpServer {
       changed_.wait(lock, [this] { return released_ || stopping_; });
       --stalled_;
       if (stopping_) return;
+    }
+    if (route.bytesPerSecond > 0) {
+      const size_t slice = static_cast<size_t>(std::max<int64_t>(route.bytesPerSecond / 10, 1));
+      while (sentBytes < route.body.size()) {
+        const size_t size = std::min(slice, route.body.size() - sentBytes);
+        if (!SendAll(fd, route.body.data() + sentBytes, size)) return;
+        sentBytes += size;
+        std::unique_lock lock(mutex_);
+        if (changed_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) return;
+      }
+      return;
     }
     SendAll(fd, route.body.data() + sentBytes, route.body.size() - sentBytes);
   }

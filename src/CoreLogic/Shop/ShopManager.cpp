@@ -288,7 +288,6 @@ void ShopManager::Settle(const IapResult& result) {
     Debug::LogError("The grant of transaction " + result.TransactionId +
                     " is not written; the store will deliver it again");
   }
-  if (services_.Revenue) services_.Revenue->ReportPurchase(result);
 }
 
 // ---- purchases -------------------------------------------------------------------------------------
@@ -1027,7 +1026,6 @@ void RegisterShopManager(ServiceCollection& services) {
     shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
     shop.Iap = provider.GetService<Shop::IIapManager>();
     shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
-    shop.Revenue = provider.GetService<Shop::IRevenueReport>();
     shop.Network = provider.GetService<Advertisement::INetworkReachability>();
     shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
     shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());

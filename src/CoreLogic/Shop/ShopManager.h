@@ -51,13 +51,6 @@ class INetworkReachability;
 
 namespace TW::RH::CoreLogic::Shop {
 
-// Where revenue goes once the analytics back-ends exist; for now it does nothing.
-class IRevenueReport {
- public:
-  virtual ~IRevenueReport() = default;
-  virtual void ReportPurchase(const IapResult& result) = 0;
-};
-
 class ShopManager final : public StateManager<State::ShopState>,
                           public ITickable,
                           public IShopManager,
@@ -81,7 +74,6 @@ class ShopManager final : public StateManager<State::ShopState>,
     std::shared_ptr<IIapManager> Iap;
     // None: every receipt is refused.
     std::shared_ptr<const ReceiptValidator> Receipts;
-    std::shared_ptr<IRevenueReport> Revenue;
     // None: payment attempts report no network.
     std::shared_ptr<const Advertisement::INetworkReachability> Network;
     Container::LazyDependency<BattleLogic::BattleManager> Battle{std::weak_ptr<Container::IServiceProvider>()};

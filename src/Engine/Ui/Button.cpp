@@ -17,6 +17,11 @@ void Selectable::Read(const nlohmann::json& fields) {
   interactable_ = Common::Json::ValueOr(fields, "interactable", interactable_);
 }
 
+void Button::Read(const nlohmann::json& fields) {
+  Selectable::Read(fields);
+  greyWhenOff_ = Common::Json::ValueOr(fields, "greyWhenOff", greyWhenOff_);
+}
+
 void Button::Press() {
   if (IsInteractable()) {
     onClick_.Emit();

@@ -22,9 +22,13 @@ class Selectable : public Widget {
   bool interactable_ = true;
 };
 
+// Switched off (its own interactable flag), it draws greyed and darker, unless its template says
+// "greyWhenOff": false (a tab that marks the open page, a face the game colours by itself).
 class Button : public Selectable {
  public:
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Button>(*this); }
+  void Read(const nlohmann::json& fields) override;
+  [[nodiscard]] bool GreysWhenOff() const { return greyWhenOff_; }
 
   [[nodiscard]] Stream<>& OnClick() { return onClick_; }
   // Clicks that reached the button while it was not interactable.
@@ -41,6 +45,7 @@ class Button : public Selectable {
  private:
   Stream<> onClick_;
   Stream<> onClickDisabled_;
+  bool greyWhenOff_ = true;
 };
 
 // Pointer down, up, enter and exit of an element, for presses that animate or sound before the click.

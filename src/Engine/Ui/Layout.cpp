@@ -209,7 +209,71 @@ void ScaleToFitParent::Fit() {
   // A parent not yet sized to the screen (a window still being built) says nothing of the room.
   if (room.x <= 0.0f || room.y <= 0.0f) return;
   const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
-  if (Owner().LocalScale() != Common::Vector3(scale, scale, 1.0f)) Owner().SetLocalScale({scale, scale, 1.0f});
+  if (Owner().LocalScale() != Common::Vector3(scale, scale, 1.0f))
+    Owner().SetLocalScale({scale, scale, 1.0f});
+}
+
+ScreenShapeRect::Shape ScreenShapeRect::ShapeOf(Vector2 size) {
+  if (size.x <= 0.0f || size.y <= 0.0f) return Shape::Landscape;
+  const float aspect = size.x / size.y;
+  if (aspect < 0.75f) return Shape::Tall;
+  if (aspect > 2.5f) return Shape::Wide;
+  return Shape::Landscape;
+}
+
+namespace {
+
+std::optional<Vector2> ReadPlacementPair(const nlohmann::json& rect, const char* key) {
+  const auto it = rect.find(key);
+  if (it == rect.end()) return std::nullopt;
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    throw Common::Json::JsonReadError(std::string(key) + " must be two numbers");
+  return Vector2{Common::Json::GetInRange<float>((*it)[0]), Common::Json::GetInRange<float>((*it)[1])};
+}
+
+ScreenShapeRect::Placement ReadPlacement(const nlohmann::json& fields, const char* key) {
+  ScreenShapeRect::Placement placement;
+  const auto it = fields.find(key);
+  if (it == fields.end()) return placement;
+  if (!it->is_object()) throw Common::Json::JsonReadError(std::string(key) + " must be a rect");
+  placement.anchorMin = ReadPlacementPair(*it, "anchorMin");
+  placement.anchorMax = ReadPlacementPair(*it, "anchorMax");
+  placement.pivot = ReadPlacementPair(*it, "pivot");
+  placement.position = ReadPlacementPair(*it, "position");
+  placement.size = ReadPlacementPair(*it, "size");
+  if (const auto scale = it->find("scale"); scale != it->end())
+    placement.scale = Common::Json::GetInRange<float>(*scale);
+  return placement;
+}
+
+}  // namespace
+
+void ScreenShapeRect::Read(const nlohmann::json& fields) {
+  Widget::Read(fields);
+  tall_ = ReadPlacement(fields, "tall");
+  wide_ = ReadPlacement(fields, "wide");
+}
+
+void ScreenShapeRect::Place() {
+  const Element* root = &Owner();
+  while (root->Parent() != nullptr) root = root->Parent();
+  // Not yet on a screen-sized root: nothing says the shape.
+  if (root == &Owner() || root->Size().x <= 0.0f || root->Size().y <= 0.0f) return;
+  const Shape shape = ShapeOf(root->Size());
+  if (placed_ == shape) return;
+  Element& owner = Owner();
+  if (!authored_)
+    authored_ = Placement{owner.AnchorMin(),        owner.AnchorMax(), owner.Pivot(),
+                          owner.AnchoredPosition(), owner.SizeDelta(), owner.LocalScale().x};
+  const Placement& change = shape == Shape::Tall ? tall_ : shape == Shape::Wide ? wide_ : Placement{};
+  owner.SetAnchors(change.anchorMin.value_or(*authored_->anchorMin),
+                   change.anchorMax.value_or(*authored_->anchorMax));
+  owner.SetPivot(change.pivot.value_or(*authored_->pivot));
+  owner.SetAnchoredPosition(change.position.value_or(*authored_->position));
+  owner.SetSizeDelta(change.size.value_or(*authored_->size));
+  const float scale = change.scale.value_or(*authored_->scale);
+  owner.SetLocalScale({scale, scale, 1.0f});
+  placed_ = shape;
 }
 
 Vector2 PreferredSizeOf(const Element& element) {

@@ -4,6 +4,8 @@
 // reads sizes right after changing children.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Widget.h"
 
@@ -150,6 +152,44 @@ class ScaleToFitParent : public WidgetOf<ScaleToFitParent> {
 
  private:
   void Fit();
+};
+
+// Places its owner by the screen's shape. The template's rect is the landscape screen's; `tall` (a portrait
+// phone's, narrower than 3:4) and `wide` (a strip more than two and a half times as wide as it is high) give
+// the anchors, pivot, position, size and (even) scale that differ there, each one left out keeping the
+// template's. The
+// shape is followed from the first frame on, whenever it changes (a window resized). Put it before the
+// element's safe-area offset, which then moves the placed element once.
+//
+// Template fields: {"tall": {"anchorMin": [x, y], "anchorMax": .., "pivot": .., "position": .., "size": ..,
+//                            "scale": s}, "wide": {...}}
+class ScreenShapeRect : public WidgetOf<ScreenShapeRect> {
+ public:
+  enum class Shape { Landscape, Tall, Wide };
+  // The shape of a screen `size` wide and high.
+  [[nodiscard]] static Shape ShapeOf(Common::Vector2 size);
+
+  struct Placement {
+    std::optional<Common::Vector2> anchorMin, anchorMax, pivot, position, size;
+    std::optional<float> scale;
+  };
+
+  ScreenShapeRect() = default;
+  // A copy places its own element afresh.
+  ScreenShapeRect(const ScreenShapeRect& other) : WidgetOf(other), tall_(other.tall_), wide_(other.wide_) {}
+  ScreenShapeRect& operator=(const ScreenShapeRect&) = delete;
+
+  void Read(const nlohmann::json& fields) override;
+  void Tick(float /*seconds*/) override { Place(); }
+
+ private:
+  void Place();
+
+  Placement tall_;
+  Placement wide_;
+  // The template's rect, taken before the first placement.
+  std::optional<Placement> authored_;
+  std::optional<Shape> placed_;
 };
 
 // Children drawn or hit outside this element's rect are cut off (scroll viewports).

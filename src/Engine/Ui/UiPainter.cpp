@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/ext/scalar_constants.hpp>
 
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
@@ -22,6 +23,19 @@ struct PaintState {
   float alpha = 1.0f;
   ClipRect clip;
 };
+
+// A button switched off by its own flag, not by a canvas group's (a window fading in is not greyed).
+bool SwitchedOff(const Element& element) {
+  const auto* button = element.Get<Button>();
+  return button != nullptr && button->Enabled() && !button->Interactable() && button->GreysWhenOff();
+}
+
+// What a switched-off button's face draws instead of `color`: most of its colour gone to grey, darker.
+Color DisabledTint(Color color) {
+  const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  const auto tint = [grey](float channel) { return (0.3f * channel + 0.7f * grey) * 0.6f; };
+  return {tint(color.r), tint(color.g), tint(color.b), color.a};
+}
 
 class Painter {
  public:
@@ -91,7 +105,8 @@ class Painter {
       rect = FitAspect(rect, sprite->size.x / sprite->size.y);
     const Vector2 uvMin = sprite ? sprite->uvMin : Vector2{0.0f};
     const Vector2 uvMax = sprite ? sprite->uvMax : Vector2{1.0f};
-    Color color = image.GetColor();
+    // A switched-off button's face does not look pressable.
+    Color color = SwitchedOff(element) ? DisabledTint(image.GetColor()) : image.GetColor();
     color.a *= state.alpha;
     const std::string& texture = sprite ? sprite->texture : image.Texture();
 

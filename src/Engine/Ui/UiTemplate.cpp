@@ -42,6 +42,7 @@ WidgetRegistry WidgetRegistry::WithBuiltins() {
   registry.Register<LayoutElement>("LayoutElement");
   registry.Register<ContentSizeFitter>("ContentSizeFitter");
   registry.Register<ScaleToFitParent>("ScaleToFitParent");
+  registry.Register<ScreenShapeRect>("ScreenShapeRect");
   registry.Register<Mask>("Mask");
   registry.Register<CellPool>("CellPool");
   return registry;

@@ -7,12 +7,13 @@
 namespace TW::RH::ScenicLogic::ABTesting {
 
 ABManifest::ABManifest(const DownloadUtility& download, Engine::Log& log, std::string manifestUrl,
-                       int32_t timeout, std::string gameVersion)
+                       int32_t timeout, std::string gameVersion, Engine::Tasks::CancellationToken token)
     : download_(&download),
       log_(&log),
       _manifestUrl(std::move(manifestUrl)),
       _timeout(timeout),
-      _gameVersion(std::move(gameVersion)) {
+      _gameVersion(std::move(gameVersion)),
+      token_(std::move(token)) {
   _defaultAbGroupInfo.GameVersion = _gameVersion;
 }
 
@@ -39,7 +40,7 @@ std::optional<std::vector<ABGroupInfo>> ABManifest::Read(std::string_view text) 
 }
 
 Engine::Tasks::Task<std::vector<ABGroupInfo>> ABManifest::DownloadManifest() const {
-  const std::optional<std::string> text = co_await download_->GetAssetAsync(_manifestUrl, _timeout, kMaxBytes);
+  const std::optional<std::string> text = co_await download_->GetAssetAsync(_manifestUrl, _timeout, kMaxBytes, token_);
   if (!text) {
     log_->Error("Can't download manifest from file. May be network error.");
     co_return std::vector<ABGroupInfo>{};

@@ -34,9 +34,9 @@ class ABManifest {
   // The largest manifest taken: 1 MiB.
   static constexpr size_t kMaxBytes = size_t{1} << 20;
 
-  // `download` must outlive the manifest's Init.
+  // `download` must outlive the manifest's Init; `token` cancels its download.
   ABManifest(const DownloadUtility& download, Engine::Log& log, std::string manifestUrl, int32_t timeout,
-             std::string gameVersion);
+             std::string gameVersion, Engine::Tasks::CancellationToken token = {});
 
   // Downloads and reads the manifest; true when it has at least one entry.
   [[nodiscard]] Engine::Tasks::Task<bool> Init();
@@ -56,6 +56,7 @@ class ABManifest {
   std::string _manifestUrl;
   int32_t _timeout;
   std::string _gameVersion;
+  Engine::Tasks::CancellationToken token_;
   std::vector<ABGroupInfo> _abGroupInfoList;
   ABGroupInfo _defaultAbGroupInfo;
 };

@@ -38,7 +38,8 @@ ABTestingSettings ABTestingSettings::Load(const Engine::Resources& resources,
 ABTesting::ABTesting(ABTestingServices services, ABTestingSettings settings)
     : services_(std::move(services)),
       settings_(std::move(settings)),
-      download_(DownloadServices{services_.http, services_.scheduler, services_.log, services_.dataFolder}) {}
+      download_(DownloadServices{services_.http, services_.scheduler, services_.log, services_.dataFolder,
+                                 services_.time}) {}
 
 ABTesting::~ABTesting() { stop_.Cancel(); }
 
@@ -50,52 +51,77 @@ Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetDefinitionTextAsse
   gaveRemote_ = false;
   if (!IsConfigured()) co_return co_await GetInternalDefinitionTextAssetAsync();
 
-  Engine::Preferences& preferences = *services_.preferences;
-  const bool hasGroup = preferences.HasKey(PlayerPrefsGroupIdKey);
+  const bool hasGroup = services_.preferences->HasKey(PlayerPrefsGroupIdKey);
   const std::string storedVersion = GameVersion();
   const bool versionDiffers =
       storedVersion != settings_.errorDefaultValue && storedVersion != GetFormattedGameVersion();
-  if (hasGroup && !versionDiffers) {
-    Engine::Tasks::Forget(UpdateInBackgroundAsync());
-  } else {
-    const std::unique_ptr<ABManifest> manifest = co_await DownloadManifestAsync();
-    SetGameVersion(GetFormattedGameVersion());
-    SetGroupId(GetGroup(manifest->GetAbInfo()));
-    download_.ClearCache();
-    (void)preferences.Save();
-  }
-
+  const bool choose = !hasGroup || versionDiffers;
   const std::string group = GroupId();
-  bool keepGroup = false;
-  if (group != settings_.errorDefaultValue) {
-    std::string url;
-    try {
-      url = fmt::format(fmt::runtime(settings_.definitionsUrlFormat), GameVersion(), group,
-                        settings_.definitionsFilename);
-    } catch (const std::exception& error) {
-      services_.log->Error(std::string("The definitions address format does not format: ") + error.what());
-      // A settings fault, not the server's: the group stays for when the settings are mended.
-      keepGroup = true;
-    }
-    if (!url.empty()) {
-      std::optional<std::string> text = co_await download_.GetCachedAssetAsync(
-          settings_.definitionsFilename, url, &ReadsAsDefinitions, DownloadUtility::kDefaultMaxBytes, &keepGroup);
-      if (text) {
+  if (choose) {
+    // Another version's download does not fit this game.
+    download_.ClearCache();
+  } else {
+    Engine::Tasks::Forget(UpdateInBackgroundAsync());
+    if (group == settings_.errorDefaultValue) co_return co_await GetInternalDefinitionTextAssetAsync();
+    if (const auto url = DefinitionsUrl(group)) {
+      if (auto cached = download_.ReadCachedAsset(settings_.definitionsFilename, *url, &ReadsAsDefinitions)) {
         gaveRemote_ = true;
-        co_return text;
+        co_return cached;
       }
     }
   }
-  // This run has no group's definitions. A download that failed leaves the install without a group for
-  // this version; a text that was there but unusable keeps the stored group, so the next start fetches
-  // the file again instead of staying on the packed definitions.
-  if (keepGroup) {
-    _cachedGroupId = settings_.errorDefaultValue;
-  } else if (group != settings_.errorDefaultValue) {
-    SetGroupId(settings_.errorDefaultValue);
-    (void)preferences.Save();
+
+  // The network may answer slowly or never: start-up takes what came within its time, and what comes
+  // later is cached for the next start.
+  auto download = std::make_shared<Download>();
+  Engine::Tasks::Forget(DownloadDefinitionsAsync(choose, group, download));
+  const Engine::Time* time = services_.time;
+  const double deadline = time->RealtimeSinceStartup() + kStartupNetworkSeconds;
+  std::function<bool()> answered = [download, time, deadline] {
+    return download->done || time->RealtimeSinceStartup() >= deadline - 1e-6;
+  };
+  co_await services_.scheduler->WaitUntil(std::move(answered), stop_.Token());
+  if (download->text) {
+    gaveRemote_ = true;
+    co_return download->text;
   }
+  if (!download->done)
+    services_.log->Warning(fmt::format("The definitions did not come within {} s; this start plays the last good ones",
+                                       kStartupNetworkSeconds));
+  if (auto lastGood = download_.ReadLastGoodAsset(settings_.definitionsFilename, &ReadsAsDefinitions)) {
+    gaveRemote_ = true;
+    co_return lastGood;
+  }
+  // This run plays no group's definitions; the stored group stays for the next start.
+  _cachedGroupId = settings_.errorDefaultValue;
   co_return co_await GetInternalDefinitionTextAssetAsync();
+}
+
+std::optional<std::string> ABTesting::DefinitionsUrl(const std::string& group) const {
+  try {
+    return fmt::format(fmt::runtime(settings_.definitionsUrlFormat), GetFormattedGameVersion(), group,
+                       settings_.definitionsFilename);
+  } catch (const std::exception& error) {
+    services_.log->Error(std::string("The definitions address format does not format: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+Engine::Tasks::Task<> ABTesting::DownloadDefinitionsAsync(bool choose, std::string group,
+                                                          std::shared_ptr<Download> download) {
+  if (choose) {
+    const std::unique_ptr<ABManifest> manifest = co_await DownloadManifestAsync();
+    group = GetGroup(manifest->GetAbInfo());
+    SetGameVersion(GetFormattedGameVersion());
+    SetGroupId(group);
+    (void)services_.preferences->Save();
+  }
+  if (group != settings_.errorDefaultValue) {
+    if (const auto url = DefinitionsUrl(group))
+      download->text = co_await download_.GetCachedAssetAsync(settings_.definitionsFilename, *url, &ReadsAsDefinitions,
+                                                             DownloadUtility::kDefaultMaxBytes, stop_.Token());
+  }
+  download->done = true;
 }
 
 Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetInternalDefinitionTextAssetAsync() const {
@@ -191,7 +217,7 @@ std::string ABTesting::GetGroup(const ABGroupInfo& info) const {
 
 Engine::Tasks::Task<std::unique_ptr<ABManifest>> ABTesting::DownloadManifestAsync() const {
   auto manifest = std::make_unique<ABManifest>(download_, *services_.log, settings_.manifestUrl,
-                                               settings_.manifestTimeout, GetFormattedGameVersion());
+                                               settings_.manifestTimeout, GetFormattedGameVersion(), stop_.Token());
   (void)co_await manifest->Init();
   co_return manifest;
 }
@@ -208,7 +234,8 @@ Engine::Tasks::Task<> ABTesting::UpdateInBackgroundAsync() {
   Engine::Preferences& preferences = *services_.preferences;
   if (info.UpdateVersion > 0 && info.UpdateVersion != preferences.GetInt(PlayerPrefsManifestVersionKey, 0)) {
     SetGroupId(GetGroup(info));
-    download_.ClearCache();
+    // The group's file is downloaded again at the next start; until then the one here is the last good.
+    download_.ExpireCache();
     preferences.SetInt(PlayerPrefsManifestVersionKey, info.UpdateVersion);
     (void)preferences.Save();
   }

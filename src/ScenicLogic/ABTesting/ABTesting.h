@@ -1,9 +1,11 @@
 // The player's A/B group and the definitions text start-up begins with. The install is placed in a group
 // once per formatted game version (from the manifest, by a hash of the install's own id); the group's
-// definitions come from the download cache, else from a download, else from the packed copy. On later
-// starts of the same version a background check may move the install to another group, which takes
-// effect at the next start. With the manifest or definitions address left empty nothing is fetched,
-// nothing is stored and every start takes the packed definitions.
+// definitions come from the download cache, else from a download, else from the packed copy. Start-up
+// waits on the network for at most kStartupNetworkSeconds: past that it plays the last good definitions
+// (the cached download, else the packed copy) and the download goes on behind the game, cached for the
+// next start. On later starts of the same version a background check may move the install to another
+// group, which takes effect at the next start. With the manifest or definitions address left empty
+// nothing is fetched, nothing is stored and every start takes the packed definitions.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +76,8 @@ struct ABTestingServices {
   std::string applicationVersion;
   // The install's own id; the group hash runs over it.
   std::string installId;
+  // The loop's clock.
+  const Engine::Time* time = nullptr;
 };
 
 class ABTesting {
@@ -81,13 +85,16 @@ class ABTesting {
   static constexpr const char* PlayerPrefsGroupIdKey = "PlayerPrefsGroupIdKey";
   static constexpr const char* PlayerPrefsVersionKey = "PlayerPrefsVersionKey";
   static constexpr const char* PlayerPrefsManifestVersionKey = "PlayerPrefsManifestVersionKey";
+  // Real seconds start-up waits for the manifest and the group's file together.
+  static constexpr double kStartupNetworkSeconds = 2.0;
 
   ABTesting(ABTestingServices services, ABTestingSettings settings);
   // Ends the background check.
   virtual ~ABTesting();
 
-  // The definitions text to start with; none only when the packed copy is missing as well. A text given
-  // from the network or the cache is non-empty and reads as a definitions document.
+  // The definitions text to start with, within kStartupNetworkSeconds of real time; none only when the
+  // packed copy is missing as well. A text given from the network or the cache is non-empty and reads as
+  // a definitions document.
   [[nodiscard]] virtual Engine::Tasks::Task<std::optional<std::string>> GetDefinitionTextAssetAsync();
   // Logs "Use default definitions cfg from Resources" and gives the packed text; none when it is missing.
   [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> GetInternalDefinitionTextAssetAsync() const;
@@ -122,6 +129,17 @@ class ABTesting {
   [[nodiscard]] static bool ReadsAsDefinitions(std::string_view text);
 
  private:
+  struct Download {
+    bool done = false;
+    std::optional<std::string> text;
+  };
+  // The group's definitions address; none (logged) when the format does not format.
+  [[nodiscard]] std::optional<std::string> DefinitionsUrl(const std::string& group) const;
+  // With `choose`, the manifest and the group it gives, stored; then the group's file, cached once read
+  // whole. Runs on after start-up has stopped waiting for it.
+  [[nodiscard]] Engine::Tasks::Task<> DownloadDefinitionsAsync(bool choose, std::string group,
+                                                               std::shared_ptr<Download> download);
+
   ABTestingServices services_;
   ABTestingSettings settings_;
   DownloadUtility download_;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <system_error>
@@ -61,14 +62,14 @@ bool DownloadUtility::IsAllowedAddress(std::string_view url) {
   return lower == "127.0.0.1" || lower == "[::1]" || lower == "localhost";
 }
 
-Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetAssetAsync(std::string url,
-                                                                                double timeoutSeconds,
-                                                                                size_t maxBytes) const {
-  co_return co_await Fetch(std::move(url), timeoutSeconds, maxBytes, nullptr);
+Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetAssetAsync(
+    std::string url, double timeoutSeconds, size_t maxBytes, Engine::Tasks::CancellationToken token) const {
+  co_return co_await Fetch(std::move(url), timeoutSeconds, maxBytes, std::move(token));
 }
 
 Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::string url, double timeoutSeconds,
-                                                                        size_t maxBytes, bool* notText) const {
+                                                                        size_t maxBytes,
+                                                                        Engine::Tasks::CancellationToken token) const {
   Engine::Log& log = *services_.log;
   if (!IsAllowedAddress(url)) {
     log.Error("Refused to download from an address that is neither https nor loopback: " + url);
@@ -85,7 +86,13 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::stri
     float cachedProgress = request->DownloadProgress();
     int32_t downloadCheckAttempt = 0;
     while (!request->IsDone()) {
-      co_await services_.scheduler->Delay(DownloadProgressCheckDelay / 1000.0);
+      // Woken on the frame the transfer ends; otherwise at the next progress check.
+      const Engine::Time* time = services_.time;
+      const double checkAt = time->GameTime() + DownloadProgressCheckDelay / 1000.0;
+      std::function<bool()> due = [request, time, checkAt] {
+        return request->IsDone() || time->GameTime() >= checkAt - 1e-6;
+      };
+      co_await services_.scheduler->WaitUntil(std::move(due), token);
       if (request->IsDone()) break;
       const float progress = request->DownloadProgress();
       if (std::abs(progress - cachedProgress) > DownloadProgressCheckThreshold) {
@@ -120,7 +127,6 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::stri
       text = response.body;
     }
     if (!CompressionUtility::IsValidUtf8(text)) {
-      if (notText != nullptr) *notText = true;
       log.Error("Failed to get asset from url: " + url + " (the text is not UTF-8)");
       co_return std::nullopt;
     }
@@ -133,52 +139,48 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::stri
   }
 }
 
-std::optional<std::string> DownloadUtility::ReadUsableCache(const fs::path& file, const std::string& url,
+std::optional<std::string> DownloadUtility::ReadUsableCache(const fs::path& file, const std::string* url,
                                                             const Check& check) const {
   if (!SerializeUtility::HasSerialized(file)) return std::nullopt;
   const std::optional<std::string> text = SerializeUtility::Deserialize(file);
-  const std::optional<std::string> address = SerializeUtility::Deserialize(AddressFile(file));
-  if (text && !text->empty() && address == url && CompressionUtility::IsValidUtf8(*text) &&
-      (!check || check(*text)))
-    return text;
-  services_.log->Warning("The cached file " + file.filename().string() +
-                         " is empty, damaged or of another address; it is downloaded again");
-  std::error_code ignored;
-  fs::remove(file, ignored);
-  fs::remove(AddressFile(file), ignored);
-  return std::nullopt;
+  if (!text || text->empty() || !CompressionUtility::IsValidUtf8(*text) || (check && !check(*text))) {
+    services_.log->Warning("The cached file " + file.filename().string() + " is empty or damaged; it is deleted");
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(AddressFile(file), ignored);
+    return std::nullopt;
+  }
+  if (url != nullptr && SerializeUtility::Deserialize(AddressFile(file)) != *url) return std::nullopt;
+  return text;
 }
 
-Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetCachedAssetAsync(std::string fileName,
-                                                                                      std::string url,
-                                                                                      Check check,
-                                                                                      size_t maxBytes,
-                                                                                      bool* rejectedText) const {
-  if (rejectedText != nullptr) *rejectedText = false;
-  bool rejected = false;
-  const fs::path file = GetDownloadCachePath() / fileName;
-  if (SerializeUtility::HasSerialized(file)) {
-    if (auto cached = ReadUsableCache(file, url, check)) co_return cached;
-    rejected = true;
-  }
+std::optional<std::string> DownloadUtility::ReadCachedAsset(std::string_view fileName, const std::string& url,
+                                                            const Check& check) const {
+  return ReadUsableCache(GetDownloadCachePath() / fs::path(fileName), &url, check);
+}
 
-  std::optional<std::string> text = co_await Fetch(url, kCachedAssetTimeoutSeconds, maxBytes, &rejected);
-  if (rejectedText != nullptr) *rejectedText = rejected;
+std::optional<std::string> DownloadUtility::ReadLastGoodAsset(std::string_view fileName, const Check& check) const {
+  return ReadUsableCache(GetDownloadCachePath() / fs::path(fileName), nullptr, check);
+}
+
+Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetCachedAssetAsync(
+    std::string fileName, std::string url, Check check, size_t maxBytes, Engine::Tasks::CancellationToken token) const {
+  if (auto cached = ReadCachedAsset(fileName, url, check)) co_return cached;
+  std::optional<std::string> text = co_await Fetch(url, kCachedAssetTimeoutSeconds, maxBytes, std::move(token));
   if (!text) co_return std::nullopt;
   if (text->empty() || (check && !check(*text))) {
-    if (rejectedText != nullptr) *rejectedText = true;
     services_.log->Error("The text downloaded from url: " + url + " is empty or does not read; it is not used");
     co_return std::nullopt;
   }
+  const fs::path file = GetDownloadCachePath() / fileName;
   try {
-    // The text before its sidecar: a file without a sidecar is never taken.
+    // The old sidecar goes first and the new one last: a text without one is only ever the last good text.
+    std::error_code ignored;
+    fs::remove(AddressFile(file), ignored);
     SerializeUtility::Serialize(*text, file);
     SerializeUtility::Serialize(url, AddressFile(file));
   } catch (const std::exception& error) {
     services_.log->Error("The download cache cannot be written: " + std::string(error.what()));
-    std::error_code ignored;
-    fs::remove(file, ignored);
-    fs::remove(AddressFile(file), ignored);
   }
   co_return text;
 }
@@ -187,6 +189,14 @@ void DownloadUtility::ClearCache() const {
   std::error_code error;
   fs::remove_all(GetDownloadCachePath(), error);
   if (error) services_.log->Error("The download cache cannot be deleted: " + error.message());
+}
+
+void DownloadUtility::ExpireCache() const {
+  std::error_code error;
+  for (fs::directory_iterator it(GetDownloadCachePath(), error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == kAddressSuffix) fs::remove(it->path(), error);
+  if (error && error != std::errc::no_such_file_or_directory)
+    services_.log->Error("The download cache cannot be marked out of date: " + error.message());
 }
 
 void DownloadUtility::DeleteCachedFile(std::string_view fileName) const {

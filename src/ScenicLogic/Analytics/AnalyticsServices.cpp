@@ -101,6 +101,8 @@ std::vector<AnalyticsBackendStep> AnalyticsServices::StandardSteps() {
                      services.bus = environment_.bus;
                      services.world = environment_.world;
                      services.log = environment_.log;
+                     services.deliverConversionData = environment_.deliverInstallConversion;
+                     services.scheduler = environment_.scheduler;
                      services.inEditor = environment_.inEditor;
                      return std::make_shared<Impl::AppsFlyerAnalyticsProvider>(std::move(services));
                    },

@@ -54,6 +54,9 @@ struct AnalyticsEnvironment {
   Engine::World* world = nullptr;
   std::function<CoreLogic::QuickSave::QuickSaveManager*()> quickSave;
   std::function<bool()> networkReachable = [] { return true; };
+  // The AppsFlyer client's stand-in reports the install as organic after its start; off, the attribution
+  // callbacks come only from whoever calls the adapter.
+  bool deliverInstallConversion = true;
   std::function<bool()> enoughRam = [] { return true; };
   std::function<const char*(const char*)> getenv = [](const char* name) { return std::getenv(name); };
   bool keepMirror = false;

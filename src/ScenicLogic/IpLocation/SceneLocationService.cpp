@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "Common/Files/AtomicFile.h"
 #include "Common/Json/JsonText.h"
 #include "ScenicLogic/ABTesting/DownloadUtility.h"
+#include "ScenicLogic/Settings/SettingsFile.h"
 #include "ScenicLogic/Utility/CompressionUtility.h"
 
 namespace TW::RH::ScenicLogic::IpLocation {
@@ -48,20 +48,8 @@ std::string UrlEncode(std::string_view text) {
 
 IpLocationSettings IpLocationSettings::Load(const Engine::Resources& resources,
                                             const std::filesystem::path& dataFolder, Engine::Log& log) {
-  std::optional<std::string> text;
-  try {
-    text = TW::RH::Common::Files::ReadFile(dataFolder / kFileName);
-  } catch (const std::exception& error) {
-    log.Error(fmt::format("{} cannot be read: {}", kFileName, error.what()));
-  }
-  if (!text) text = resources.LoadText(kPackedPath);
-  if (!text) return {};
-  try {
-    return TW::RH::Common::Json::ReadText<IpLocationSettings>(*text);
-  } catch (const std::exception& error) {
-    log.Error(fmt::format("The country lookup's settings do not read ({}); nothing is asked", error.what()));
-    return {};
-  }
+  return Settings::LoadSettingsFile<IpLocationSettings>(resources, dataFolder, kFileName, kPackedPath, log,
+                                                        "The country lookup's settings do not read ({}); nothing is asked");
 }
 
 SceneLocationService::SceneLocationService(SceneLocationServices services, IpLocationSettings settings)
@@ -159,8 +147,8 @@ std::optional<std::string> SceneLocationService::CutEchoPage(std::string_view bo
   const std::string_view text = Trim(body);
   const size_t first = text.find(':');
   if (first == std::string_view::npos) return std::nullopt;
+  // The rest of the page after the label's colon: an IPv6 address holds colons of its own.
   std::string_view part = text.substr(first + 1);
-  part = part.substr(0, part.find(':'));
   if (part.empty()) return std::nullopt;
   part.remove_prefix(1);
   part = part.substr(0, part.find('<'));

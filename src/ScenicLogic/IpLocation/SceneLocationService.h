@@ -99,8 +99,8 @@ class SceneLocationService {
   [[nodiscard]] Engine::Tasks::Task<LocalIpResult> TryGetLocalIPAddress();
   [[nodiscard]] Engine::Tasks::Task<UserInfoIpResult> TryInitUserInfoByIp(std::string address);
 
-  // The address in an echo page's text: between the first and the second ":", less its first character,
-  // cut at the first "<"; none when that is not an IPv4 or IPv6 literal.
+  // The address in an echo page's text: what follows the first ":", less its first character, cut at the
+  // first "<"; none when that is not an IPv4 or IPv6 literal.
   [[nodiscard]] static std::optional<std::string> CutEchoPage(std::string_view body);
   // The geolocation answer; none unless it is a JSON object (members matched without regard to case).
   [[nodiscard]] static std::optional<TestIP::IpInfo> ReadIpInfo(std::string_view body);

@@ -6,6 +6,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Timers/TimerService.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -31,6 +32,20 @@ Engine::Ui::Element* FindClickTarget(Engine::Ui::Element& element, const std::st
   for (const auto& child : element.Children())
     if (auto* found = FindClickTarget(*child, name)) return found;
   return nullptr;
+}
+
+// A loading screen still covers the interface (the first frames of its fade, say): an arrow placed now would
+// show through it. Faded to less than this, it no longer does.
+constexpr float kLoadingScreenCovers = 0.5f;
+bool LoadingScreenUp(const Engine::Ui::UiSystem& ui) {
+  for (const auto& root : ui.Roots()) {
+    const auto* canvas = root->Get<Engine::Ui::Canvas>();
+    if (canvas != nullptr && canvas->SortOrder() >= Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::Loading) &&
+        root->ActiveInHierarchy() && Engine::Ui::CanvasesVisible(*root) &&
+        Engine::Ui::GroupAlpha(*root) > kLoadingScreenCovers)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,6 +75,24 @@ void ActionSelectObject::Place() {
   arrow.SetAnchoredPosition({data_->position.x, data_->position.y});
   arrow.SetRotation(data_->rotation.z);
   created_.push_back({&arrow, arrow.LifeToken()});
+  // Placed while the loading screen still fades out, it waits, unseen, for the hub or the battle to show.
+  const auto timers = SceneService<Engine::Timers::TimerService>();
+  if (!LoadingScreenUp(*ui) || !timers) return;
+  auto* group = arrow.Get<Engine::Ui::CanvasGroup>();
+  (group != nullptr ? *group : arrow.Add<Engine::Ui::CanvasGroup>()).SetAlpha(0.0f);
+  // Looked at as each frame ends, so that it shows from the frame the loading screen goes.
+  delay_ = timers->EveryEndOfFrame([this] {
+    const auto interface = SceneService<Engine::Ui::UiSystem>();
+    if (interface && LoadingScreenUp(*interface)) return;
+    RevealAfterLoading();
+  });
+}
+
+void ActionSelectObject::RevealAfterLoading() {
+  delay_.Dispose();
+  for (const Made& made : created_)
+    if (!made.life.expired())
+      if (auto* group = made.element->Get<Engine::Ui::CanvasGroup>()) group->SetAlpha(1.0f);
 }
 
 void ActionSelectObject::Stop() {

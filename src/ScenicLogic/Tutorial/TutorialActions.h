@@ -55,6 +55,8 @@ class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
 
  private:
   void Place();
+  // Shows the arrows drawn transparent while a loading screen was up, once it is gone.
+  void RevealAfterLoading();
 
   TW::RH::Common::Reactive::Disposable delay_;
   struct Made {

@@ -2,6 +2,10 @@
 
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Layout.h"
+#include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -236,3 +240,48 @@ TEST(ElementTree, SiblingOrderPathsAndReparenting) {
 }
 
 }  // namespace
+
+// A panel authored for the landscape screen, moved on a portrait phone's and on a wide strip, and back when
+// the window turns landscape again; what a shape does not name stays as authored.
+TEST(ScreenShapeRect, PlacesItsElementByTheScreensShapeAndFollowsItsChanges) {
+  UiSystem ui;
+  ui.SetScreen({1280, 720});
+  auto& root = ui.AddRoot(BuildElement(nlohmann::json::parse(R"({
+    "name": "Screen", "widgets": [{"type": "Canvas"}],
+    "children": [{"name": "Panel",
+                  "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, 100], "size": [400, 280]},
+                  "widgets": [{"type": "ScreenShapeRect",
+                               "tall": {"position": [0, 180], "size": [380, 240], "scale": 0.75},
+                               "wide": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                        "position": [16, 0]}}]}]})"),
+                                       WidgetRegistry::WithBuiltins()));
+  const Element& panel = *root.Find("Panel");
+  struct Case {
+    Vector2 screen;
+    Vector2 anchorMin, pivot, position, size;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 280}, 1.0f},
+      {{400, 720}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {380, 240}, 0.75f},
+      {{1280, 260}, {0.0f, 0.5f}, {0.0f, 0.5f}, {16, 0}, {400, 280}, 1.0f},
+      {{1920, 1080}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 280}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    ui.SetScreen(c.screen);
+    ui.Tick(0.0f);
+    EXPECT_EQ(panel.AnchorMin(), c.anchorMin);
+    EXPECT_EQ(panel.Pivot(), c.pivot);
+    EXPECT_EQ(panel.AnchoredPosition(), c.position);
+    EXPECT_EQ(panel.SizeDelta(), c.size);
+    EXPECT_EQ(panel.LocalScale().x, c.scale);
+  }
+}
+
+TEST(ScreenShapeRect, NamesTheShapeOfAScreen) {
+  EXPECT_EQ(ScreenShapeRect::ShapeOf({400, 720}), ScreenShapeRect::Shape::Tall);
+  EXPECT_EQ(ScreenShapeRect::ShapeOf({720, 720}), ScreenShapeRect::Shape::Landscape);
+  EXPECT_EQ(ScreenShapeRect::ShapeOf({1280, 720}), ScreenShapeRect::Shape::Landscape);
+  EXPECT_EQ(ScreenShapeRect::ShapeOf({1280, 260}), ScreenShapeRect::Shape::Wide);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -270,6 +272,44 @@ TEST(UiPainter, ALabelScaledToNothingDrawsNoText) {
     PaintUi(ui, nullptr, list);
     EXPECT_EQ(list.commands.size(), scale > 0.0f ? 1u : 0u) << "scale " << scale;
   }
+}
+
+// A button its owner switched off draws its face greyed and darker, its label as it was, and its face in its
+// colours again once it is switched on; a canvas group that holds presses back (a window fading in) greys
+// nothing, nor does a switched-off button whose template keeps its colours (a tab marking the open page).
+TEST(UiPainter, ASwitchedOffButtonDrawsGreyedAndDarker) {
+  UiSystem ui;
+  ui.SetScreen({800, 600});
+  Element& root = ui.CreateRoot("Hud");
+  Element& button = root.AddChild("button");
+  button.SetSizeDelta({200, 60});
+  button.Add<Image>().SetColor({0.95f, 0.65f, 0.1f, 1.0f});
+  auto& control = button.Add<Button>();
+  Element& label = button.AddChild("label");
+  label.SetSizeDelta({200, 60});
+  label.Add<Text>().SetValue("Merge");
+  const auto paint = [&ui] {
+    TW::RH::Engine::Rendering::UiDrawList list;
+    PaintUi(ui, nullptr, list);
+    return std::pair{std::get<UiPolygon>(list.commands.at(0)).color,
+                     std::get<UiTextRun>(list.commands.at(1)).color};
+  };
+  const auto [face, text] = paint();
+  const auto spread = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+
+  control.SetInteractable(false);
+  const auto [offFace, offText] = paint();
+  EXPECT_LT(spread(offFace), 0.5f * spread(face)) << "greyed";
+  EXPECT_LT(offFace.r + offFace.g + offFace.b, 0.75f * (face.r + face.g + face.b)) << "darker";
+  EXPECT_EQ(offText, text) << "its label reads as before";
+  EXPECT_EQ(offFace.a, face.a);
+
+  control.SetInteractable(true);
+  root.Add<CanvasGroup>().SetInteractable(false);
+  EXPECT_EQ(paint().first, face);
+
+  control.Read(nlohmann::json{{"interactable", false}, {"greyWhenOff", false}});
+  EXPECT_EQ(paint().first, face);
 }
 
 }  // namespace

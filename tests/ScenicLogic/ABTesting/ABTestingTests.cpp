@@ -60,7 +60,8 @@ class ABTestingTest : public ::testing::Test {
   }
   std::unique_ptr<ABTesting> Make(const std::string& version, const std::string& installId = "abc") {
     return std::make_unique<ABTesting>(
-        ABTestingServices{&resources_, &log_, preferences_, &scheduler_, &http_, dir_.Path(), version, installId},
+        ABTestingServices{&resources_, &log_, preferences_, &scheduler_, &http_, dir_.Path(), version, installId,
+                          &time_},
         settings_);
   }
   // One start of `version`: the definitions text it begins with.
@@ -193,10 +194,9 @@ TEST_F(ABTestingTest, AnOfflineFirstStartStaysOnThePackedDefinitionsForTheVersio
   EXPECT_EQ(http_.Requests(DefsUrl("1.4", "3")), 0);
 }
 
-// A group's file that the server does not give leaves the install without a group for the version, as an
-// unreachable manifest does: later starts take the packed definitions and ask for no file, until the
-// background check sees a new positive UpdateVersion.
-TEST_F(ABTestingTest, AGroupFileThatCannotBeDownloadedLeavesTheInstallWithoutAGroupForTheVersion) {
+// A group's file that the server does not give: the start plays the packed definitions within its time on
+// the network, the install keeps its group, and the next start asks for the file again.
+TEST_F(ABTestingTest, AGroupFileThatDoesNotComeIsAskedForAgainAtTheNextStart) {
   struct Case {
     const char* name;
     std::optional<ScriptedHttpClient::Route> served;  // none: the transfer never moves
@@ -216,23 +216,52 @@ TEST_F(ABTestingTest, AGroupFileThatCannotBeDownloadedLeavesTheInstallWithoutAGr
     else
       http_.routes.erase(DefsUrl("1.4", "3"));
     auto first = Make("1.4.2");
+    const double began = time_.RealtimeSinceStartup();
     EXPECT_EQ(Start(*first), packed_);
-    EXPECT_EQ(first->GroupId(), "none");
-    EXPECT_EQ(Group(), "none");
-    EXPECT_EQ(preferences_->GetString(ABTesting::PlayerPrefsVersionKey), "1.4");
+    EXPECT_LE(time_.RealtimeSinceStartup() - began, ABTesting::kStartupNetworkSeconds + 0.25 + 1e-6);
+    EXPECT_EQ(first->GroupId(), "none") << "this run plays no group's definitions";
+    EXPECT_EQ(Group(), "3");
     EXPECT_FALSE(fs::exists(CachedDefs()));
 
     Online(Manifest("1.4", "[3, 7]"));
     const int before = http_.Requests(DefsUrl("1.4", "3"));
-    EXPECT_EQ(Start(*Make("1.4.2")), packed_);
-    EXPECT_EQ(http_.Requests(DefsUrl("1.4", "3")), before);
-
-    Online(Manifest("1.4", "[3, 7]", 1));
-    auto checked = Make("1.4.2");
-    EXPECT_EQ(Start(*checked), packed_);
-    Wait(5.0);
-    EXPECT_EQ(Group(), "3");
     EXPECT_EQ(Start(*Make("1.4.2")), GroupText("3"));
+    EXPECT_EQ(http_.Requests(DefsUrl("1.4", "3")), before + 1);
+  }
+}
+
+// The second start's background check chooses again (the first choice stores no UpdateVersion); the file
+// it marks out of date stays the last good one, which a later start against a failing or stalled server
+// plays, and a later good answer replaces.
+TEST_F(ABTestingTest, AStartAgainstAFailingServerPlaysTheLastGoodDownload) {
+  for (const bool stalled : {false, true}) {
+    SCOPED_TRACE(stalled ? "stalled" : "failing");
+    preferences_->DeleteAll();
+    http_.failUnrouted = false;
+    http_.transfers.clear();
+    Online(Manifest("1.4", "[3]", 1));
+    ASSERT_EQ(Start(*Make("1.4.2")), GroupText("3"));
+    {
+      auto second = Make("1.4.2");
+      EXPECT_EQ(Start(*second), GroupText("3"));
+      Wait(5.0);
+    }
+    EXPECT_EQ(preferences_->GetInt(ABTesting::PlayerPrefsManifestVersionKey), 1);
+    EXPECT_TRUE(fs::exists(CachedDefs()));
+    if (stalled) {
+      http_.routes.erase(DefsUrl("1.4", "3"));
+    } else {
+      Offline();
+    }
+    auto third = Make("1.4.2");
+    EXPECT_EQ(Start(*third), GroupText("3"));
+    EXPECT_TRUE(third->GaveRemoteDefinitions());
+    EXPECT_EQ(third->GroupId(), "3");
+
+    http_.failUnrouted = false;
+    Online(Manifest("1.4", "[3]", 1));
+    http_.routes[DefsUrl("1.4", "3")] = {GroupText("3, republished"), 200};
+    EXPECT_EQ(Start(*Make("1.4.2")), GroupText("3, republished"));
   }
 }
 
@@ -259,8 +288,10 @@ TEST_F(ABTestingTest, TheBackgroundCheckMovesTheInstallOnceForEachNewPositiveUpd
     Wait(5.0);
     EXPECT_EQ(Group(), c.group);
     EXPECT_EQ(preferences_->GetInt(ABTesting::PlayerPrefsManifestVersionKey), c.applied);
-    // A move clears the cache, so the next start downloads the new group's file.
-    EXPECT_EQ(fs::exists(CachedDefs()), !c.moves);
+    // A move marks the cache out of date, so the next start downloads the new group's file; until then
+    // the file here is the last good one.
+    EXPECT_TRUE(fs::exists(CachedDefs()));
+    EXPECT_EQ(fs::exists(dir_.Path() / "DownloadedFilesCache" / "defs.json.address"), !c.moves);
   }
   EXPECT_EQ(Start(*Make("1.4.2")), GroupText("11"));
 }

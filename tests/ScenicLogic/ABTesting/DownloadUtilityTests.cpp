@@ -59,7 +59,7 @@ class DownloadUtilityTest : public ::testing::Test {
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};
   ScriptedHttpClient http_;
-  DownloadUtility download_{DownloadServices{&http_, &scheduler_, &log_, dir_.Path()}};
+  DownloadUtility download_{DownloadServices{&http_, &scheduler_, &log_, dir_.Path(), &time_}};
 };
 
 // Progress is checked every 2 s of game time; eleven checks in a row without a change of more than 0.001
@@ -169,43 +169,54 @@ TEST_F(DownloadUtilityTest, TextsPastTheSizeLimitFailLikeANetworkError) {
   }
 }
 
-TEST_F(DownloadUtilityTest, AFailedOrRefusedDownloadLeavesNoFileAndTheNextCallTriesAgain) {
+TEST_F(DownloadUtilityTest, ATransferThatEndsIsTakenOnTheNextFrameNotAtTheNextProgressCheck) {
+  const std::string url = "https://cdn.example.com/defs.json";
+  auto task = download_.GetAssetAsync(url, 10.0);
+  ASSERT_EQ(http_.transfers.size(), 1u);
+  Frame();
+  http_.Answer(0, R"({"ok":1})");
+  Frame();
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_EQ(task.Result(), R"({"ok":1})");
+  EXPECT_LT(time_.GameTime(), 1.0);
+}
+
+// A download that fails or is refused is not kept; a last good file already there stays as it was, and the
+// next call tries again.
+TEST_F(DownloadUtilityTest, AFailedOrRefusedDownloadIsNotKeptAndTheNextCallTriesAgain) {
   const std::string url = "https://cdn.example.com/1.0/3/defs.json";
+  const std::string older = "https://cdn.example.com/1.0/7/defs.json";
   const auto accept = [](std::string_view text) { return text.starts_with("{"); };
-  // `rejected`: the server gave a text that was refused, rather than failing.
-  struct Case {
-    const char* name;
-    ScriptedHttpClient::Route route;
-    bool rejected;
-  };
-  const Case cases[] = {
-      {"server error", {"{}", 500}, false},
-      {"empty", {"", 200}, true},
-      {"does not read", {"<html>", 200}, true},
-      {"not UTF-8", {"{\"\xC3\"}", 200}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    http_.routes = {{url, c.route}};
-    bool rejected = !c.rejected;
-    auto task = download_.GetCachedAssetAsync("defs.json", url, accept, DownloadUtility::kDefaultMaxBytes, &rejected);
-    ASSERT_TRUE(FrameUntilDone(task));
-    EXPECT_FALSE(task.Result().has_value());
-    EXPECT_EQ(rejected, c.rejected);
-    EXPECT_FALSE(fs::exists(Cached("defs.json")));
-    EXPECT_FALSE(fs::exists(Cached("defs.json.address")));
+  const ScriptedHttpClient::Route routes[] = {{"{}", 500}, {"", 200}, {"<html>", 200}, {"{\"\xC3\"}", 200}};
+  for (const bool lastGood : {false, true}) {
+    for (const auto& route : routes) {
+      SCOPED_TRACE(route.body + (lastGood ? " over a last good file" : ""));
+      download_.ClearCache();
+      if (lastGood) WriteCache("defs.json", R"({"older":1})", older);
+      http_.routes = {{url, route}};
+      auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
+      ASSERT_TRUE(FrameUntilDone(task));
+      EXPECT_FALSE(task.Result().has_value());
+      EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")),
+                lastGood ? std::optional<std::string>(R"({"older":1})") : std::nullopt);
+      EXPECT_EQ(download_.ReadLastGoodAsset("defs.json", accept),
+                lastGood ? std::optional<std::string>(R"({"older":1})") : std::nullopt);
+      EXPECT_FALSE(download_.ReadCachedAsset("defs.json", url, accept).has_value());
+    }
   }
   http_.routes = {{url, {R"({"ok":1})", 200}}};
+  const int before = http_.Requests(url);
   auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
   ASSERT_TRUE(FrameUntilDone(task));
   EXPECT_EQ(task.Result(), R"({"ok":1})");
   EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), R"({"ok":1})");
   EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json.address")), url);
-  EXPECT_EQ(http_.Requests(url), 5);
+  EXPECT_EQ(http_.Requests(url), before + 1);
 }
 
 // What a cached file gives: itself only when it is whole, reads and names the address asked for now;
-// otherwise a new download that replaces it.
+// otherwise a new download that replaces it. A usable file of another address, or expired, is still the
+// last good text; an unusable one is deleted.
 TEST_F(DownloadUtilityTest, ACachedFileIsUsedOnlyWhenItIsUsableForTheAddressAskedFor) {
   const std::string url = "https://cdn.example.com/1.0/7/defs.json";
   const auto accept = [](std::string_view text) { return text.starts_with("{") && text.ends_with("}"); };
@@ -214,14 +225,15 @@ TEST_F(DownloadUtilityTest, ACachedFileIsUsedOnlyWhenItIsUsableForTheAddressAske
     std::optional<std::string> text;
     std::optional<std::string> address;
     bool downloads;
+    bool lastGood;
   };
   const Case cases[] = {
-      {"usable", R"({"cached":1})", url, false},
-      {"empty", "", url, true},
-      {"cut", R"({"cached":)", url, true},
-      {"not UTF-8", "{\"\xC3\"}", url, true},
-      {"another address", R"({"cached":1})", "https://cdn.example.com/1.0/3/defs.json", true},
-      {"no sidecar", R"({"cached":1})", std::nullopt, true},
+      {"usable", R"({"cached":1})", url, false, true},
+      {"empty", "", url, true, false},
+      {"cut", R"({"cached":)", url, true, false},
+      {"not UTF-8", "{\"\xC3\"}", url, true, false},
+      {"another address", R"({"cached":1})", "https://cdn.example.com/1.0/3/defs.json", true, true},
+      {"expired", R"({"cached":1})", std::nullopt, true, true},
   };
   http_.routes = {{url, {R"({"fresh":1})", 200}}};
   for (const Case& c : cases) {
@@ -230,17 +242,35 @@ TEST_F(DownloadUtilityTest, ACachedFileIsUsedOnlyWhenItIsUsableForTheAddressAske
     download_.ClearCache();
     if (c.text) TW::RH::Common::Files::WriteFileAtomically(Cached("defs.json"), *c.text);
     if (c.address) TW::RH::Common::Files::WriteFileAtomically(Cached("defs.json.address"), *c.address);
-    bool rejected = false;
-    auto task = download_.GetCachedAssetAsync("defs.json", url, accept, DownloadUtility::kDefaultMaxBytes, &rejected);
+    EXPECT_EQ(download_.ReadLastGoodAsset("defs.json", accept).has_value(), c.lastGood);
+    auto task = download_.GetCachedAssetAsync("defs.json", url, accept);
     ASSERT_TRUE(FrameUntilDone(task));
     const std::optional<std::string> text = task.Result();
-    // A file that was there and dropped counts as refused text; no file at all does not.
-    EXPECT_EQ(rejected, c.downloads && c.text.has_value());
     EXPECT_EQ(text, c.downloads ? R"({"fresh":1})" : R"({"cached":1})");
     EXPECT_EQ(http_.transfers.size(), c.downloads ? 1u : 0u);
     EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json")), text);
     EXPECT_EQ(TW::RH::Common::Files::ReadFile(Cached("defs.json.address")), url);
   }
+}
+
+TEST_F(DownloadUtilityTest, AnExpiredCacheIsDownloadedAgainAndKeptUntilTheNewTextHasCome) {
+  const std::string url = "https://cdn.example.com/1.0/3/defs.json";
+  WriteCache("defs.json", R"({"v":1})", url);
+  download_.ExpireCache();
+  EXPECT_FALSE(download_.ReadCachedAsset("defs.json", url).has_value());
+  EXPECT_EQ(download_.ReadLastGoodAsset("defs.json"), R"({"v":1})");
+  auto task = download_.GetCachedAssetAsync("defs.json", url);
+  ASSERT_EQ(http_.transfers.size(), 1u);
+  http_.Progress(0, 10, 100);
+  Frame();
+  EXPECT_EQ(download_.ReadLastGoodAsset("defs.json"), R"({"v":1})") << "the file is kept while the new one comes";
+  http_.Answer(0, R"({"v":2})");
+  ASSERT_TRUE(FrameUntilDone(task));
+  EXPECT_EQ(download_.ReadCachedAsset("defs.json", url), R"({"v":2})");
+  // Expiring a cache that is not there does nothing.
+  download_.ClearCache();
+  download_.ExpireCache();
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(DownloadUtilityTest, ClearingAMissingCacheDoesNothingAndClearingAFullOneDeletesIt) {

@@ -14,6 +14,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Application.h"
 #include "Engine/TestLoop.h"
+#include "HubPlay.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/GameHost.h"
@@ -56,16 +57,38 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
     application_.reset();
   }
 
-  void PointAtServer(const std::string& fileName) {
+  void PointAtServer(const std::string& fileName, int updateManifestFromStartSec = 600) {
     const std::string settings = R"({"definitionsUrlFormat":")" + server_.BaseUrl() + R"(/{0}/{1}/{2}",)" +
                                  R"("definitionsFilename":")" + fileName + R"(","manifestUrl":")" +
                                  server_.BaseUrl() + R"(/manifest.json","manifestTimeout":5,)" +
-                                 R"("updateManifestFromStartSec":600})";
+                                 R"("updateManifestFromStartSec":)" + std::to_string(updateManifestFromStartSec) +
+                                 "}";
     TW::RH::Common::Files::WriteFileAtomically(dataDir_ / "ABTesting.json", settings);
   }
 
   // Starts the game over the data folder and runs it until start-up has ended; whether it succeeded.
   bool Start() {
+    MakeHost();
+    for (int i = 0; i < 20000; ++i) {
+      if (host_->Core().IsInitialized() || host_->Core().StartupFailure()) break;
+      loop_->Step();
+      // The transfers run on the client's thread in real time; frames wait a little for them.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return host_->Core().IsInitialized() && !host_->Core().StartupFailure();
+  }
+  // Starts the game and runs it until the hub takes input; the seconds of the game's own clock that took
+  // (a large number when it never did). Frames leave the client's thread 2 ms of wall time each, so a
+  // server that answers at once is heard well within the game's wait on the network.
+  double StartToHub() {
+    MakeHost();
+    for (int i = 0; i < 1200 && !Tests::HubIsReady(*host_); ++i) {
+      loop_->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Tests::HubIsReady(*host_) ? loop_->GetTime().RealtimeSinceStartup() : 1e9;
+  }
+  void MakeHost() {
     host_.reset();
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "1.0.5", .dataFolder = dataDir_});
@@ -82,13 +105,6 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
       return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
     };
     host_ = std::make_unique<GameHost>(std::move(def));
-    for (int i = 0; i < 20000; ++i) {
-      if (host_->Core().IsInitialized() || host_->Core().StartupFailure()) break;
-      loop_->Step();
-      // The transfers run on the client's thread in real time; frames wait a little for them.
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return host_->Core().IsInitialized() && !host_->Core().StartupFailure();
   }
   [[nodiscard]] int ResurrectionPrice() const {
     const auto defs = host_->Core().GetManager<CoreLogic::Defaults::DefsManager>();
@@ -162,6 +178,59 @@ TEST_F(RemoteDefinitionsPlayTest, AServerErrorAStallOrGarbageGivesThePackedDefin
     ASSERT_TRUE(Start());
     EXPECT_EQ(ResurrectionPrice(), 50);
     EXPECT_FALSE(fs::exists(dataDir_ / "DownloadedFilesCache" / "defs.json"));
+  }
+}
+
+// Start-up waits on the network for at most a few seconds. Against a server that answers at once, sends
+// 150 bytes a second, stalls or fails, the hub takes input within 5 s of the game's own clock: a first
+// start plays the group's download when it came in time, else the packed definitions; a start whose
+// download was marked out of date by the background check plays the new download when it came in time,
+// else the last good one.
+TEST_F(RemoteDefinitionsPlayTest, TheHubTakesInputWithinFiveSecondsWhateverTheServerDoes) {
+  const std::string path = "/1.0/3/defs.json";
+  struct Case {
+    const char* name;
+    std::function<void(Tests::LocalHttpServer&, const std::string& path, std::string body)> serve;
+    bool inTime;
+  };
+  const Case cases[] = {
+      {"answers at once", [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Serve(p, b); }, true},
+      {"150 bytes a second",
+       [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Throttle(p, b, 150); }, false},
+      {"stalls", [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Stall(p, b, 100); }, false},
+      {"fails", [](Tests::LocalHttpServer& s, const std::string& p, std::string) { s.Serve(p, "{}", 500); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A first start on a fresh data folder.
+    host_.reset();
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    server_.Serve("/manifest.json", R"([{"GameVersion":"1.0","CfgVersions":[3],"UpdateVersion":1}])");
+    c.serve(server_, path, WithResurrectionPrice(77));
+    PointAtServer("defs.json", 1);
+    const double first = StartToHub();
+    EXPECT_LE(first, 5.0);
+    EXPECT_EQ(ResurrectionPrice(), c.inTime ? 77 : 50);
+    RecordProperty(std::string(c.name) + ", first start: seconds to the hub", std::to_string(first));
+
+    // A good download, then a start whose background check marks it out of date (the first choice stored
+    // no UpdateVersion), then a start against the server of the case.
+    host_.reset();
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    server_.Serve(path, WithResurrectionPrice(66));
+    PointAtServer("defs.json", 1);
+    EXPECT_LE(StartToHub(), 5.0);
+    ASSERT_EQ(ResurrectionPrice(), 66);
+    EXPECT_LE(StartToHub(), 5.0);
+    loop_->Step(120);
+    ASSERT_FALSE(fs::exists(dataDir_ / "DownloadedFilesCache" / "defs.json.address"));
+    c.serve(server_, path, WithResurrectionPrice(77));
+    const double later = StartToHub();
+    EXPECT_LE(later, 5.0);
+    EXPECT_EQ(ResurrectionPrice(), c.inTime ? 77 : 66);
+    RecordProperty(std::string(c.name) + ", start after a good download: seconds to the hub", std::to_string(later));
   }
 }
 

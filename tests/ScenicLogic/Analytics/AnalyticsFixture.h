@@ -53,6 +53,8 @@ inline ScenicLogic::Analytics::AnalyticsEnvironment TestEnvironment(AnalyticsLoo
   environment.log = &loop.log;
   environment.bus = loop.bus;
   environment.keepMirror = true;
+  // The tests call the attribution callbacks themselves.
+  environment.deliverInstallConversion = false;
   environment.getenv = [](const char* name) -> const char* {
     return std::string_view(name) == "LANG" ? "en_GB.UTF-8" : nullptr;
   };

@@ -1,8 +1,11 @@
 // The game's start-up in a fresh data folder with DevToDev switched on: every back-end's file holds its
 // start lines, an exception thrown in the battle is an "error" line of AppMetrica, and after a restart
-// from the saves `seq` goes on from the last line.
+// from the saves `seq` goes on from the last line. Without any network DevToDev starts all the same, the
+// device's storage is measured (and a download, with a file server), and the install's attribution is
+// announced once per install.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +14,14 @@
 #include "Engine/GameObject.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/TestLoop.h"
+#include "Common/Files/AtomicFile.h"
+#include "CoreLogic/HashHelper.h"
+#include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/GameHost.h"
 #include "HubPlay.h"
+#include "ScriptedHttpClient.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -54,13 +62,14 @@ class ThrowingComponent final : public Engine::Component {
 };
 
 struct GameRun {
-  GameRun(const fs::path& dataDir, FailingHttp& http)
+  // `http` may be none: the device has no network.
+  GameRun(const fs::path& dataDir, Engine::Http::IHttpClient* http)
       : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}) {
     TW::RH::Tests::SwitchTutorialOff(dataDir);
     ScenicLogic::GameHostDef def;
     def.content = Tests::ContentDir();
     def.application = &application;
-    def.http = &http;
+    def.http = http;
     def.makeLoop = [this](Engine::World& world) {
       auto made = std::make_unique<Engine::TestLoop>(world);
       loop = made.get();
@@ -100,7 +109,7 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
   FailingHttp http;
   int64_t lastSeq = 0;
   {
-    GameRun run(temp.Path(), http);
+    GameRun run(temp.Path(), &http);
     ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
     std::vector<std::string> names;
     for (const auto& provider : run.host->Core().Analytics()->Provider().Providers())
@@ -140,7 +149,7 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
     EXPECT_EQ(id, fmt::format("{}:{}", id.substr(0, id.find(':')), lastSeq));
   }
   {
-    GameRun run(temp.Path(), http);
+    GameRun run(temp.Path(), &http);
     ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
     run.Flush();
     const auto appmetrica = Lines(folder / "appmetrica.jsonl");
@@ -148,6 +157,56 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
     EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("seq"), lastSeq + 1);
     EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("op"), "activate");
     for (size_t i = 0; i < appmetrica.size(); ++i) EXPECT_EQ(appmetrica[i].at("seq"), static_cast<int64_t>(i) + 1);
+  }
+}
+
+size_t CountEvents(const std::vector<nlohmann::json>& lines, std::string_view key) {
+  return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [key](const nlohmann::json& line) {
+    return line.value("op", "") == "event" && line.value("key", "") == key;
+  }));
+}
+
+TEST(AnalyticsScenario, WithoutNetworkDevToDevStartsTheDeviceIsMeasuredAndTheAttributionComesOnce) {
+  const Tests::TempDir temp;
+  const fs::path folder = temp.Path() / "analytics";
+  const auto attributed = [](GameRun& run) {
+    const auto analytics = run.host->Core().GetManager<ScenicLogic::Analytics::AnalyticsManager>();
+    const auto quickSave = run.host->Core().GetManager<CoreLogic::QuickSave::QuickSaveManager>();
+    return analytics && analytics->State().HasSendConversionData && quickSave &&
+           quickSave->HasSave(CoreLogic::HashHelper::ComputeHash("AppsflyerConversionDataSuccessSaveKey"));
+  };
+  {
+    GameRun run(temp.Path(), nullptr);
+    ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
+    ASSERT_TRUE(Tests::WaitForHub(*run.host, [&] { run.loop->Step(); }));
+    run.loop->Step(240);
+    run.Flush();
+    const auto devToDev = Lines(folder / "devtodev.jsonl");
+    EXPECT_EQ(Ops(devToDev, 1), (std::vector<std::string>{"init"})) << "no network is needed by its stand-in";
+    const auto appmetrica = Lines(folder / "appmetrica.jsonl");
+    EXPECT_EQ(CountEvents(appmetrica, "disk_space"), 1u);
+    EXPECT_EQ(CountEvents(appmetrica, "download_speed"), 0u) << "the shipped settings name no file server";
+    EXPECT_TRUE(attributed(run)) << "the organic install's conversion data came through the adapter";
+  }
+  {
+    // A file server for the download measurement; the attribution was announced already.
+    Tests::ScriptedHttpClient http;
+    http.routes["https://files.example.com/RuneholtCDN/Analytics/10mb"] = {std::string(4096, 'x'), 200};
+    TW::RH::Common::Files::WriteFileAtomically(temp.Path() / "Measurements.json",
+                                               R"({"fileServer":"https://files.example.com"})");
+    GameRun run(temp.Path(), &http);
+    ASSERT_TRUE(run.host->Core().IsInitialized()) << run.host->Core().StartupFailure().value_or("");
+    run.loop->Step(240);
+    run.Flush();
+    EXPECT_EQ(http.Requests("https://files.example.com/RuneholtCDN/Analytics/10mb"), 1);
+    const auto appmetrica = Lines(folder / "appmetrica.jsonl");
+    EXPECT_EQ(CountEvents(appmetrica, "disk_space"), 2u) << "one a start";
+    ASSERT_EQ(CountEvents(appmetrica, "download_speed"), 1u);
+    const auto speed = std::find_if(appmetrica.begin(), appmetrica.end(), [](const nlohmann::json& line) {
+      return line.value("key", "") == "download_speed";
+    });
+    EXPECT_EQ(speed->at("params").at(0), nlohmann::json::array({"filename", "10mb"}));
+    EXPECT_TRUE(attributed(run));
   }
 }
 

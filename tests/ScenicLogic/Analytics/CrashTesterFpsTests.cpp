@@ -1,4 +1,5 @@
-// Crash forwarding to the AppMetrica stand-in, the tester list, and the frame-rate sampler.
+// Crash forwarding to the AppMetrica stand-in and to the Splunk handler over its own stand-in, the tester
+// list, and the frame-rate sampler.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "Engine/Resources.h"
 #include "ScenicLogic/Analytics/FPSCounter/AnalyticsFPSCounter.h"
 #include "ScenicLogic/CrashHandlers/CrashHandlerControllers.h"
+#include "ScenicLogic/CrashHandlers/SplunkController.h"
 #include "ScenicLogic/Tester/TesterManager.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -64,6 +66,31 @@ TEST_F(CrashForwarding, AHandlerThatThrowsNeverReachesTheCodeThatLogged) {
   const auto previous = CrashHandlerControllers::SetHandler(std::make_shared<Throwing>());
   EXPECT_NO_THROW(t.log.Exception(std::runtime_error("x")));
   CrashHandlerControllers::SetHandler(previous);
+}
+
+// Nothing in the game chooses the Splunk handler; made and put in place here, it starts its client's
+// session, flushes it, and reports each forwarded exception with its cut trace as the cause.
+TEST_F(CrashForwarding, TheSplunkHandlerStartsItsClientAndReportsEachForwardedException) {
+  Start();
+  ScenicLogic::Analytics::AnalyticsSink& client = analytics->Sinks().Open("splunk", "Splunk");
+  const auto previous = CrashHandlerControllers::SetHandler(
+      std::make_shared<ScenicLogic::CrashHandlers::SplunkController>("a-key", &client));
+  t.log.Error("an error");
+  CrashHandlerControllers::Application_logMessageReceived("long trace", std::string(1500, 's'),
+                                                          Engine::LogType::Exception);
+  CrashHandlerControllers::SetHandler(previous);
+  const auto& records = client.Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].op, "init_and_start_session");
+  EXPECT_EQ(records[0].Param("api_key_set"), "true");
+  EXPECT_EQ(records[1].op, "flush");
+  EXPECT_EQ(records[2].op, "log_exception");
+  EXPECT_EQ(records[2].Param("message"), "long trace");
+  EXPECT_EQ(records[2].Param("cause"), std::string(1000, 's'));
+  for (const auto& record : records)
+    for (const auto& param : record.params) EXPECT_EQ(param.value.text.find("a-key"), std::string::npos);
+  // Without its client the handler does nothing.
+  EXPECT_NO_THROW(ScenicLogic::CrashHandlers::SplunkController("", nullptr).LogException("x", "y"));
 }
 
 TEST(CrashForwardingCut, TheCutNeverSplitsACharacter) {

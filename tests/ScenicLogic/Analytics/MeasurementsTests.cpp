@@ -65,10 +65,33 @@ TEST(DeviceMeasurements, AFailureIsLoggedByTheFacadeAndAMissingBusByEachMeasurem
   t.loop.Step(3);
   EXPECT_EQ(t.Count("Error: OtherAnalyticsFacade.ExecuteAsync: the storage of"), 1);
   services.storage = {};
+  services.fileServer = "https://files.example";
   OtherAnalyticsFacade::CreateAndExecute(services, nullptr);
   t.loop.Step(3);
   EXPECT_EQ(t.Count("Can't execute FreeDiskSpaceAnalytics because EventManager is null"), 1);
   EXPECT_EQ(t.Count("DownloadSpeedAnalytics: eventManager is null"), 1);
+}
+
+TEST(DeviceMeasurements, WithoutAFileServerOnlyTheStorageIsMeasured) {
+  Tests::AnalyticsLoop t;
+  Seen seen;
+  t.bus->SubscribeTo<&Seen::OnSpace>(&seen);
+  t.bus->SubscribeTo<&Seen::OnSpeed>(&seen);
+  const Tests::TempDir temp;
+  int downloads = 0;
+  MeasurementServices services;
+  services.scheduler = t.scheduler.get();
+  services.log = &t.log;
+  services.dataFolder = temp.Path();
+  services.download = [&](const std::string&, double) -> Engine::Tasks::Task<std::optional<std::string>> {
+    ++downloads;
+    co_return std::nullopt;
+  };
+  OtherAnalyticsFacade::CreateAndExecute(services, t.bus);
+  t.loop.Step(5);
+  EXPECT_EQ(seen.space.size(), 1u);
+  EXPECT_TRUE(seen.speed.empty());
+  EXPECT_EQ(downloads, 0);
 }
 
 }  // namespace MeasurementsTests

@@ -72,8 +72,11 @@ TEST_F(SceneLocationServiceTest, TheEchoPageGivesOnlyAnAddressLiteral) {
       {"no colon at all", std::nullopt},
       {"Address:", std::nullopt},
       {"Address: 1.2.3.4 </body>", std::nullopt},
-      {"a: 2001:db8::1", std::nullopt},  // the cut stops at the address's own first colon
-      {"a: ::1", std::nullopt},
+      {"<html><body>Current IP Address: 2001:db8::1</body></html>", "2001:db8::1"},
+      {"a: ::1", "::1"},
+      {"a: 2001:db8::ffff:203.0.113.7", "2001:db8::ffff:203.0.113.7"},
+      {"a: 2001:db8::1:</body>", std::nullopt},
+      {"a: 1.2.3.4: 5.6.7.8", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -109,6 +112,16 @@ TEST_F(SceneLocationServiceTest, TheNetworkComingUpAfterTwentySecondsStoresTheCo
     EXPECT_EQ(line.find("203.0.113.7"), std::string::npos) << line;
     EXPECT_EQ(line.find("DE"), std::string::npos) << line;
   }
+}
+
+TEST_F(SceneLocationServiceTest, AnIPv6AddressIsAskedForWhole) {
+  http_.routes[kEcho] = {"<html><body>Current IP Address: 2001:db8::7</body></html>", 200};
+  http_.routes[std::string(kGeo) + "2001%3Adb8%3A%3A7"] = {R"({"ip":"2001:db8::7","country":"NL"})", 200};
+  Make();
+  Run(5.0);
+  EXPECT_EQ(GeoRequests(), 1);
+  EXPECT_TRUE(manager_->IsIpDefined());
+  EXPECT_EQ(manager_->UserCountryKey(), "NL");
 }
 
 TEST_F(SceneLocationServiceTest, NoNetworkForThirtyOneSecondsGivesNoCountryForTheRun) {

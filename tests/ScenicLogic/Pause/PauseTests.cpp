@@ -7,6 +7,7 @@
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Audio/AudioController.h"
@@ -84,6 +85,35 @@ TEST_F(PauseTest, ThePauseButtonStopsTimeAndBattleSoundUntilThePauseWindowHasFad
   scenic_.loop.Advance(0.2);
   EXPECT_EQ(BattleVolume(), 0.0f);
   EXPECT_FALSE(PauseWindowShown());
+}
+
+// The leave-battle question dims the pause panel under it with a shade of its own, so that the two panels
+// do not read as one.
+TEST_F(PauseTest, TheLeaveQuestionDimsThePausePanelUnderIt) {
+  ASSERT_TRUE(scenic_.driver.Click(kPauseButton));
+  Frames();
+  ASSERT_TRUE(PauseWindowShown());
+  scenic_.loop.Advance(0.3);
+  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/PauseWindow/Panel/exitButton"));
+  scenic_.loop.Advance(0.3);
+  const std::string question = "BattleWindows/PauseWindow/Panel/ExitPanel";
+  ASSERT_TRUE(scenic_.driver.IsActive(question));
+  const auto worldRect = [](const Engine::Ui::Element& element) {
+    const Engine::Ui::Rect local = element.LocalRect();
+    return Engine::Ui::Rect{Engine::Ui::TransformPoint(element.WorldMatrix(), local.min),
+                            Engine::Ui::TransformPoint(element.WorldMatrix(), local.max)};
+  };
+  const auto& shade = scenic_.driver.Get(question + "/Dim");
+  ASSERT_TRUE(shade.ActiveInHierarchy());
+  EXPECT_GT(shade.Get<Engine::Ui::Image>()->GetColor().a, 0.5f);
+  const auto covers = worldRect(shade);
+  const auto panel = worldRect(scenic_.driver.Get("BattleWindows/PauseWindow/Panel"));
+  EXPECT_TRUE(covers.min.x <= panel.min.x && covers.min.y <= panel.min.y && covers.max.x >= panel.max.x &&
+              covers.max.y >= panel.max.y)
+      << "the shade spans the pause panel";
+  // Drawn before the question's own face and text, it shades only what lies under the question.
+  EXPECT_LT(shade.SiblingIndex(), scenic_.driver.Get(question + "/Face").SiblingIndex());
+  EXPECT_LT(shade.SiblingIndex(), scenic_.driver.Get(question + "/okButton").SiblingIndex());
 }
 
 TEST_F(PauseTest, TheBackKeyOpensThePauseWindowOnlyWhenNothingPausesTheGame) {

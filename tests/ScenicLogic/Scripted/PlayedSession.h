@@ -39,6 +39,7 @@
 #include "Engine/World.h"
 #include "HubPlay.h"
 #include "LocalHttpServer.h"
+#include "HeadlessGame.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
 #include "Platform/Http/CurlHttpClient.h"
@@ -228,6 +229,7 @@ class SessionHostSettings {
     def.clock = &clock_;
     def.seed = kSeed;
     def.display = kDisplay;
+    def.storage = &ReplayedStorage;
     def.makeLoop = [this, make = std::move(def.makeLoop)](Engine::World& world) {
       auto loop = make(world);
       clock_.loop = static_cast<Engine::TestLoop*>(loop.get());

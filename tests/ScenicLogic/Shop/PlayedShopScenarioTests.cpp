@@ -37,6 +37,9 @@
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "HeadlessGame.h"
 #include "KilledGame.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
+#include "ScenicLogic/Analytics/AnalyticsServices.h"
+#include "ScenicLogic/Analytics/AnalyticsSink.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "TestPaths.h"
@@ -216,6 +219,8 @@ TEST_F(PlayedShop, ASaleItemsPurchaseReachesEveryAnalyticsBackEndAsOnePaymentAtt
   ASSERT_TRUE(game_.RunUntil([&bought] { return bought.has_value(); }));
   ASSERT_EQ(bought, true);
   game_.Run(10);
+  // The back-ends' files are written by a thread of their own.
+  game_.Host().Core().Analytics()->Sinks().Flush();
 
   for (const char* backEnd : {"appmetrica", "appsflyer", "firebase"}) {
     SCOPED_TRACE(backEnd);

@@ -89,8 +89,8 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     float left;
     const char* colour;
   } checks[] = {
-      {"MainScreen/Play", 100.0f, "#F2A516FF"},           // Play, beside its label
-      {"MainScreen/Chapter/Banner", 180.0f, "#B8862EFF"},  // the title banner, beside its text
+      {"MainScreen/Play", 100.0f, "#F2A516FF"},            // Play, beside its label
+      {"MainScreen/Chapter/Banner", 130.0f, "#B8862EFF"},  // the title banner, beside its text
       {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
       {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FAD23CFF"},  // the crystals' yellow disc
       {"MainScreen/UpperPanel/Hard/Icon", 0.0f, "#78DCFAFF"},  // the gems' cyan diamond

@@ -64,7 +64,7 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   // gold icon above its centre.
   const TW::RH::Common::Vector2 centre = bed.tw.ui->CanvasToScreen(spawner.SpawnedButton()->WorldCenter());
   EXPECT_GT(centre.x, kPortraitWidth * 0.6f);
-  const auto face = pixels.At(static_cast<int>(centre.x) - 60, static_cast<int>(centre.y));
+  const auto face = pixels.At(static_cast<int>(centre.x) - 30, static_cast<int>(centre.y));
   EXPECT_LT(face[0], 0x40);
   const auto icon = pixels.At(static_cast<int>(centre.x), static_cast<int>(centre.y) - 12);
   EXPECT_GT(icon[0], 0xE0);

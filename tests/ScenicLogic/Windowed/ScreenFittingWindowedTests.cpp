@@ -46,6 +46,11 @@ struct WindowShape {
   const char* name;
   int width;
   int height;
+  // Where the HUD's template puts the corner buttons on this shape: their top and their right edges'
+  // distances from the screen's edges (a portrait screen stacks them under the top bar, smaller), the bar's
+  // and the currency's tops, and the rewarded-video offer's right edge (left of the announcements on a wide
+  // screen).
+  float buttonsTop, pauseRight, settingsRight, barTop, currencyTop, rewardRight;
 };
 
 class ScreenFittingWindowed : public ::testing::TestWithParam<WindowShape> {
@@ -114,19 +119,19 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
 
   // Where the HUD's template puts each element on a screen without notches, moved by the insets.
   const ScreenBox pause = Box("BattleHud/PauseButton");
-  EXPECT_NEAR(pause.right, width - 24 - kRightInset, 0.5f);
-  EXPECT_NEAR(pause.top, 24 + kTopInset, 0.5f);
+  EXPECT_NEAR(pause.right, width - shape.pauseRight - kRightInset, 0.5f);
+  EXPECT_NEAR(pause.top, shape.buttonsTop + kTopInset, 0.5f);
   const ScreenBox settings = Box("BattleHud/SettingsButton");
-  EXPECT_NEAR(settings.right, width - 124 - kRightInset, 0.5f);
-  EXPECT_NEAR(settings.top, 24 + kTopInset, 0.5f);
+  EXPECT_NEAR(settings.right, width - shape.settingsRight - kRightInset, 0.5f);
+  EXPECT_NEAR(settings.top, shape.buttonsTop + kTopInset, 0.5f);
   const ScreenBox topBar = Box("BattleHud/TopBar");
-  EXPECT_NEAR(topBar.top, 16 + kTopInset, 0.5f);
+  EXPECT_NEAR(topBar.top, shape.barTop + kTopInset, 0.5f);
   EXPECT_NEAR((topBar.left + topBar.right) / 2, width / 2, 0.5f) << "centred still";
   EXPECT_GE(topBar.left, 0.0f) << "the bar shrinks to the screen rather than run off it";
   EXPECT_LE(topBar.right, width);
   const ScreenBox currency = Box("BattleHud/CurrencyPanel");
   EXPECT_NEAR(currency.left, 16 + kLeftInset, 0.5f);
-  EXPECT_NEAR(currency.top, 16 + kTopInset, 0.5f);
+  EXPECT_NEAR(currency.top, shape.currencyTop + kTopInset, 0.5f);
   // The menu's frame stays at the edge; the buttons it opens at their levels are laid out inside the
   // safe area.
   EXPECT_NEAR(Box("BattleHud/Menu").left, 16, 0.5f);
@@ -144,13 +149,15 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   const ScreenBox reward = Box("BattleHud/AdReward");
   for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
     EXPECT_TRUE(Apart(reward, Box(std::string("BattleHud/") + button))) << button;
-  EXPECT_NEAR(reward.right, width - 24 - kRightInset, 0.5f);
-  // The offer icon, countdown and all, stands clear of the corner buttons, the currency and the festival.
+  EXPECT_NEAR(reward.right, width - shape.rewardRight - kRightInset, 0.5f);
+  EXPECT_TRUE(Apart(reward, Box("BattleHud/Announcements"))) << "an announcement leaves the offer uncovered";
+  // The offer icon, countdown and all, stands clear of the corner buttons, the currency, the festival and the
+  // rewarded-video offer.
   host_->Ui().Find("BattleHud/OfferIcon")->SetActive(true);
   loop_->Step();
   const ScreenBox offer = Box("BattleHud/OfferIcon");
-  for (const char* other : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton",
-                            "CurrencyPanel", "TopBar", "FestivalButton"})
+  for (const char* other : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton",
+                            "MapButton", "CurrencyPanel", "TopBar", "FestivalButton", "AdReward"})
     EXPECT_TRUE(Apart(offer, Box(std::string("BattleHud/") + other))) << other;
   Shot(std::string(shape.name) + "-notches.png");
 
@@ -164,13 +171,14 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   EXPECT_NEAR(Box("BattleHud/Controls").top, 0, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls/Joystick").bottom, height - banner - 40 - kBottomInset, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls/UltimateButton").bottom, height - banner - 96 - kBottomInset, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/PauseButton").top, 24 + kTopInset, 0.5f) << "the top of the HUD stays";
+  EXPECT_NEAR(Box("BattleHud/PauseButton").top, shape.buttonsTop + kTopInset, 0.5f)
+      << "the top of the HUD stays";
   Shot(std::string(shape.name) + "-banner.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowShapes, ScreenFittingWindowed,
-                         ::testing::Values(WindowShape{"landscape", 1280, 720},
-                                           WindowShape{"portrait", 450, 800}),
+                         ::testing::Values(WindowShape{"landscape", 1280, 720, 24, 24, 124, 16, 16, 180},
+                                           WindowShape{"portrait", 450, 800, 40, 16, 92, 8, 40, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

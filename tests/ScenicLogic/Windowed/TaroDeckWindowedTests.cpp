@@ -32,6 +32,7 @@
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
 #include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
+#include "ScreenBox.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
 #include "WindowedGameTest.h"
@@ -160,6 +161,11 @@ TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwi
   game_->ClickAt(PixelOf(kRoot + "/legendButton"));
   ASSERT_TRUE(WaitUp(kLegend));
   loop_->Step(5);
+  // The first example card opens whole in its page, before any arrow is pressed.
+  const Tests::ScreenBox firstCard =
+      Tests::BoxOf(host_->Ui(), *host_->Ui().Find(kLegend + "/pages/Content/page0/card"));
+  EXPECT_TRUE(Tests::Inside(firstCard, Tests::BoxOf(host_->Ui(), *host_->Ui().Find(kLegend + "/pages"))))
+      << "the first card spans " << firstCard.left << ".." << firstCard.right;
   const Vector2 screen{static_cast<float>(kGameWidth), static_cast<float>(kGameHeight)};
   Tests::FingerDrag([this] { loop_->Step(); }, PixelOf(kLegend + "/pages"), Vector2(-250, 0), screen);
   loop_->Step(60);

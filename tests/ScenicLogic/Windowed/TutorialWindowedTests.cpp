@@ -11,10 +11,11 @@
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
-#include "Engine/Ui/UiPainter.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
@@ -25,6 +26,7 @@
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
+#include "ScreenBox.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests {
@@ -61,16 +63,33 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
   ASSERT_TRUE(WaitForHub(host, step));
   Engine::Ui::UiTestDriver ui(host.Ui());
   const std::string arrow = "MainScreen/Play/TutorialSelectArrow/Arrow";
-  ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(arrow); }));
+  // Come while the loading screen still covers the hub, the arrow waits unseen under it.
+  const auto covered = [&] {
+    const auto* loader =
+        host.World().FindObjectOfType<ScenicLogic::SceneManagement::LoadingScreen::LoadingScreenController>(
+            true);
+    const auto* screen = loader != nullptr ? loader->Screen() : nullptr;
+    return screen != nullptr && screen->ActiveInHierarchy() && Engine::Ui::GroupAlpha(*screen) > 0.5f;
+  };
+  const auto unseen = [&] {
+    const auto* group = ui.Get("MainScreen/Play/TutorialSelectArrow").Get<Engine::Ui::CanvasGroup>();
+    return group != nullptr && group->Alpha() == 0.0f;
+  };
+  ASSERT_TRUE(game.RunUntil([&] {
+    EXPECT_TRUE(!ui.Exists(arrow) || !covered() || unseen()) << "drawn under the loading screen";
+    return ui.Exists(arrow) && LoadingScreenIsGone(host);
+  }));
   loop.Step(30);
   const auto* hubCamera = Engine::Rendering::SceneCamera::Main(host.World());
   ASSERT_NE(hubCamera, nullptr);
   const auto hub = DrawWorld(game.Renderer(), host.World(), host.Ui(), hubCamera->ToCamera());
   EXPECT_TRUE(SaveShot(hub, "tutorial", "tutorial-hub.png"));
   const auto arrowAt = host.Ui().CanvasToScreen(ui.Get(arrow).WorldCenter());
-  EXPECT_GT(Around(hub, arrowAt, 30, "#FFE233FF"), 40) << "the yellow arrow over Play";
+  EXPECT_GT(Around(hub, arrowAt, 30, "#FFE233FF"), 40) << "the yellow arrow on Play";
   const auto playAt = host.Ui().CanvasToScreen(ui.Get("MainScreen/Play").WorldCenter());
-  EXPECT_LT(arrowAt.y, playAt.y) << "above the button";
+  EXPECT_LT(arrowAt.x, playAt.x - 60.0f) << "on the button, clear of its label";
+  EXPECT_TRUE(Apart(BoxOf(host.Ui(), ui.Get(arrow)), BoxOf(host.Ui(), ui.Get("MainScreen/Chapter/Stages"))))
+      << "clear of the stages passed";
 
   ASSERT_TRUE(PlayFromHub(host, step));
   ASSERT_TRUE(game.RunUntil([&] { return CurrentStep() == "Step_Move"; }));

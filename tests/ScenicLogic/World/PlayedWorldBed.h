@@ -56,6 +56,7 @@ class PlayedWorldBed : public ::testing::Test {
     def.application = application_.get();
     def.clock = &clock_;
     def.seed = 12345;
+    def.storage = &TW::RH::Tests::ReplayedStorage;
     def.makeLoop = [this](TW::RH::Engine::World& world) {
       auto loop = std::make_unique<TW::RH::Engine::TestLoop>(world, 1.0 / 60.0, clock_.StartMilliseconds());
       clock_.loop = loop.get();

@@ -35,6 +35,16 @@ AppsFlyerAnalyticsProvider::AppsFlyerAnalyticsProvider(AppsFlyerServices service
   client.WritePlain("customer_user_id", "", {{"id", appsFlyerId_}});
   client.Write("activate", "");
   if (log_ != nullptr) log_->Info("[AppsFlyer analytics]: Initialization completed");
+  if (services_.deliverConversionData && services_.scheduler != nullptr && adapter_ != nullptr)
+    Engine::Tasks::Forget(DeliverConversionDataAsync(*services_.scheduler,
+                                                     Engine::Handle<Other::AppsFlyerConversionDataAdapter>(*adapter_)));
+}
+
+Engine::Tasks::Task<> AppsFlyerAnalyticsProvider::DeliverConversionDataAsync(
+    Engine::Tasks::TaskScheduler& scheduler, Engine::Handle<Other::AppsFlyerConversionDataAdapter> adapter) {
+  co_await scheduler.NextFrame();
+  // The adapter forwards only while this back-end lives.
+  if (auto* receiver = adapter.Get()) receiver->onConversionDataSuccess(std::string(kOrganicConversionData));
 }
 
 AppsFlyerAnalyticsProvider::~AppsFlyerAnalyticsProvider() = default;

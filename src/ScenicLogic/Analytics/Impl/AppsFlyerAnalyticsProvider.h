@@ -1,6 +1,8 @@
 // The AppsFlyer back-end: every event but "af_purchase" with its parameters as texts, paid ad
 // impressions as "af_ad_revenue_IAE", and the install's attribution, announced once per install as a
-// `ConversionDataEvent`. Its client is the local sink "appsflyer".
+// `ConversionDataEvent`. Its client is the local sink "appsflyer"; as the service's client does after its
+// start, the stand-in delivers the install's conversion data (an organic install's) through the adapter
+// on the next frame.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
+#include "Engine/Object.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/Analytics/AnalyticsSink.h"
 #include "ScenicLogic/Analytics/BaseAnalyticsProvider.h"
 #include "ScenicLogic/Analytics/Other/AppsFlyerConversionDataAdapter.h"
@@ -36,6 +41,10 @@ struct AppsFlyerServices {
   // Gets the object "AppsFlyerTrackerCallbacks" with the adapter; none makes no object.
   Engine::World* world = nullptr;
   Engine::Log* log = nullptr;
+  // Whether the client's stand-in delivers the organic install's conversion data, on the next frame of
+  // `scheduler` (none delivers nothing).
+  bool deliverConversionData = false;
+  Engine::Tasks::TaskScheduler* scheduler = nullptr;
   bool inEditor = false;
 };
 
@@ -44,6 +53,9 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
   static constexpr std::string_view kName = "AppsFlyer analytics";
   static constexpr std::string_view kSaveKeyText = "AppsflyerConversionDataSuccessSaveKey";
   static constexpr std::string_view kCallbacksObjectName = "AppsFlyerTrackerCallbacks";
+  // What the attribution service reports for an install that came from no campaign.
+  static constexpr std::string_view kOrganicConversionData =
+      R"({"af_status":"Organic","af_message":"organic install","is_first_launch":true})";
 
   explicit AppsFlyerAnalyticsProvider(AppsFlyerServices services);
   ~AppsFlyerAnalyticsProvider() override;
@@ -67,6 +79,8 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
 
  private:
   void Push(const ConversionDataEvent& e) const;
+  [[nodiscard]] static Engine::Tasks::Task<> DeliverConversionDataAsync(Engine::Tasks::TaskScheduler& scheduler,
+                                                                 Engine::Handle<Other::AppsFlyerConversionDataAdapter> adapter);
 
   AppsFlyerServices services_;
   int32_t conversionDataSuccessSaveKey_ = 0;

@@ -9,6 +9,7 @@
 #include "CoreLogic/ApplicationEvents.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Settings/SettingsFile.h"
 
 namespace TW::RH::ScenicLogic::Analytics::Other {
 
@@ -19,6 +20,13 @@ int32_t ToInt32(int64_t value) {
 }
 
 }  // namespace
+
+MeasurementSettings MeasurementSettings::Load(const Engine::Resources& resources,
+                                              const std::filesystem::path& dataFolder, Engine::Log& log) {
+  return Settings::LoadSettingsFile<MeasurementSettings>(
+      resources, dataFolder, kFileName, kPackedPath, log,
+      "The measurements' settings do not read ({}); no download is measured");
+}
 
 std::optional<std::pair<int64_t, int64_t>> StorageMegabytes(const std::filesystem::path& folder) {
   struct statvfs info {};
@@ -62,7 +70,7 @@ Engine::Tasks::Task<> OtherAnalyticsFacade::ExecuteAsync(std::shared_ptr<CoreLog
   std::exception_ptr failure;
   try {
     co_await freeDiskSpaceAnalytics_.ExecuteAsync(services_, bus);
-    co_await downloadSpeedAnalytics_.ExecuteAsync(services_, bus);
+    if (!services_.fileServer.empty()) co_await downloadSpeedAnalytics_.ExecuteAsync(services_, bus);
   } catch (const Engine::Tasks::TaskCanceled&) {
     throw;
   } catch (...) {

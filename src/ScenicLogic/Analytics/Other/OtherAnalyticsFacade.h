@@ -1,6 +1,7 @@
 // One-off device measurements, announced on the bus: the free and total storage of the data folder
 // (FreeDiskSpaceEvent, in MB) and the time a test file takes to download (DownloadSpeedEvent, also
-// when the download fails). Nothing in the game starts them.
+// when the download fails). The game runs them once per start, after the analytics have started; the
+// download is measured only when the settings name a file server.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
+#include "Engine/Resources.h"
 #include "Engine/Tasks/Task.h"
 
 namespace TW::RH::Engine {
@@ -22,12 +25,31 @@ class TaskScheduler;
 
 namespace TW::RH::ScenicLogic::Analytics::Other {
 
+// The measurements' settings, read from "Settings/Measurements" (or "Measurements.json" in the data
+// folder, which replaces it).
+struct MeasurementSettings {
+  static constexpr const char* kPackedPath = "Settings/Measurements";
+  static constexpr const char* kFileName = "Measurements.json";
+
+  // The file server's base address; none measures no download.
+  std::string fileServer;
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<MeasurementSettings>(Field("fileServer", &MeasurementSettings::fileServer));
+    return fields;
+  }
+  [[nodiscard]] static MeasurementSettings Load(const Engine::Resources& resources,
+                                                const std::filesystem::path& dataFolder, Engine::Log& log);
+};
+
 struct MeasurementServices {
   Engine::Tasks::TaskScheduler* scheduler = nullptr;
   Engine::Log* log = nullptr;
   // Whose file system is measured.
   std::filesystem::path dataFolder;
-  // The file server's base address; the test file lies at "/RuneholtCDN/Analytics/10mb" under it.
+  // The file server's base address; the test file lies at "/RuneholtCDN/Analytics/10mb" under it. None
+  // measures no download.
   std::string fileServer;
   // A plain download of a text with a time-out in seconds; none when it failed.
   std::function<Engine::Tasks::Task<std::optional<std::string>>(const std::string& url, double timeoutSeconds)>
@@ -67,7 +89,8 @@ class OtherAnalyticsFacade {
 
   explicit OtherAnalyticsFacade(MeasurementServices services);
 
-  // Both measurements in turn; a failure of either is logged, never thrown.
+  // Both measurements in turn (the download's only with a file server); a failure of either is logged,
+  // never thrown.
   Engine::Tasks::Task<> ExecuteAsync(std::shared_ptr<CoreLogic::Events::EventManager> bus);
   // Starts a run on its own; the facade lives until the run ends.
   static void CreateAndExecute(MeasurementServices services, std::shared_ptr<CoreLogic::Events::EventManager> bus);

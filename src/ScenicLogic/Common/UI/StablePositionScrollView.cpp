@@ -53,6 +53,9 @@ void StablePositionScrollView::UpdateViews() {
     for (const auto& child : content->Children())
       if (child->ActiveSelf()) children_.emplace_back(child.get(), child->LifeToken());
   ChildCount = static_cast<int32_t>(children_.size());
+  // The children's places come from the layout group: laid out now, the first one rests where it should
+  // rather than where the children stood before their first layout.
+  Engine::Ui::ForceRebuild(Owner());
   if (ChildCount > 0) SelectChild(0);
 }
 

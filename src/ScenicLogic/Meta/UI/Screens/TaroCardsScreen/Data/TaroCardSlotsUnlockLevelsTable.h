@@ -4,41 +4,21 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
+#include "ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectList.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data {
 
-struct TaroCardSlotUnlockLevel {
-  CoreLogic::Equipment::EquipmentPlace Item1 = CoreLogic::Equipment::EquipmentPlace::None;
-  int32_t Item2 = 0;
-
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = TaroCardSlotUnlockLevel;
-    static const auto fields = MakeFields<E>(
-        Field("Item1", &E::Item1, EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::EquipmentPlace>::kNames)),
-        Field("Item2", &E::Item2));
-    return fields;
-  }
-};
-
-struct TaroCardSlotsUnlockLevelsTable {
-  std::vector<TaroCardSlotUnlockLevel> Elements;
-
+struct TaroCardSlotsUnlockLevelsTable
+    : Utility::AuthoredAssetUtils::ScriptableObjectList<CoreLogic::Equipment::EquipmentPlace, int32_t> {
   // The level of the first element of `place`; 0 when none has it.
-  [[nodiscard]] int32_t UnlockLevel(CoreLogic::Equipment::EquipmentPlace place) const {
-    for (const TaroCardSlotUnlockLevel& element : Elements)
-      if (element.Item1 == place) return element.Item2;
-    return 0;
-  }
+  [[nodiscard]] int32_t UnlockLevel(CoreLogic::Equipment::EquipmentPlace place) const { return Get(place); }
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TaroCardSlotsUnlockLevelsTable>(Field("Elements", &TaroCardSlotsUnlockLevelsTable::Elements));
+    static const auto fields = TW::RH::Common::Json::Extend<TaroCardSlotsUnlockLevelsTable>(
+        ScriptableObjectList::JsonFields());
     return fields;
   }
 };

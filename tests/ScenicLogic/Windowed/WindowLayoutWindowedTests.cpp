@@ -1,0 +1,346 @@
+// Every window of the hub and of the chapter's world, and the hub's page and the battle's HUD under no
+// window, on four screens (a laptop's, a monitor's, a tall phone's and a wide strip): on the top layer no two
+// controls a press can reach share a spot (a window's backdrop close under its own buttons aside), and every
+// panel and control lies on the screen. Pictures of the laptop's and the phone's go to the screenshot folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScreenBox.h"
+#include "SizedWindowedTest.h"
+#include "WindowCatalog.h"
+
+namespace TW::RH::Tests::WindowLayout {
+namespace {
+
+using Engine::Ui::Element;
+
+// A control a press can reach and the part of the screen where it takes the press.
+struct HitArea {
+  const Element* control = nullptr;
+  ScreenBox box;
+};
+
+bool TakesHits(const Element& element) {
+  return std::any_of(element.Widgets().begin(), element.Widgets().end(),
+                     [](const auto& widget) { return widget->Enabled() && widget->IsPointerTarget(); });
+}
+
+// The widget that takes the element's clicks (a button, a toggle, a window opener...), or none.
+const Engine::Ui::Widget* ControlOf(const Element& element) {
+  for (const auto& widget : element.Widgets())
+    if (widget->Enabled() && widget->WantsClick()) return widget.get();
+  return nullptr;
+}
+
+// A press reaches the control: its own interactable flag and the canvas groups above allow it.
+bool TakesPresses(const Engine::Ui::Widget& control) {
+  const auto* selectable = dynamic_cast<const Engine::Ui::Selectable*>(&control);
+  return selectable == nullptr || selectable->IsInteractable();
+}
+
+// Drawn fully transparent by a canvas group on it.
+bool Hidden(const Element& element) {
+  const auto* group = element.Get<Engine::Ui::CanvasGroup>();
+  return group != nullptr && group->Enabled() && group->Alpha() <= 0.0f;
+}
+// Drawn at all: no canvas group on it or above makes it fully transparent.
+bool Invisible(const Element& element) {
+  for (const Element* e = &element; e != nullptr; e = e->Parent())
+    if (Hidden(*e)) return true;
+  return false;
+}
+
+ScreenBox Union(const ScreenBox& a, const ScreenBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+ScreenBox Intersection(const ScreenBox& a, const ScreenBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+bool IsEmpty(const ScreenBox& box) {
+  return box.right - box.left < 1.0f || box.bottom - box.top < 1.0f;
+}
+
+class Layout {
+ public:
+  Layout(const Engine::Ui::UiSystem& ui, ScreenBox screen) : ui_(ui), screen_(screen) {}
+
+  // The controls of `subtree` a press can reach, each where it takes presses: its own rectangle and those of
+  // the hit-taking parts it owns, within the masks above and the screen.
+  void Collect(const Element& subtree, std::vector<HitArea>& out) const {
+    if (!subtree.ActiveSelf()) return;
+    if (const auto* control = ControlOf(subtree); control != nullptr && TakesPresses(*control) &&
+                                                  subtree.ActiveInHierarchy() &&
+                                                  Engine::Ui::GroupsBlockPointer(subtree)) {
+      ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
+      Grow(subtree, subtree, box);
+      box = Clipped(subtree, Intersection(box, screen_));
+      if (!IsEmpty(box)) out.push_back({&subtree, box});
+    }
+    for (const auto& child : subtree.Children()) Collect(*child, out);
+  }
+
+  // The pieces a page shows under `element`: each element placed at a size of its own that draws itself, and
+  // what its subtree draws past its edges. A container stretched over its parent or drawing nothing itself is
+  // looked into.
+  void CollectPieces(const Element& element, std::vector<HitArea>& out,
+                     const ScreenBox* within = nullptr) const {
+    for (const auto& child : element.Children()) {
+      if (!child->ActiveSelf() || Hidden(*child)) continue;
+      const bool stretched =
+          child->AnchorMin().x != child->AnchorMax().x && child->AnchorMin().y != child->AnchorMax().y;
+      if (stretched || !DrawsItself(*child)) {
+        CollectPieces(*child, out, within);
+        continue;
+      }
+      const ScreenBox box = Clipped(*child, Box(*child));
+      if (IsEmpty(box)) continue;
+      if (within == nullptr || !Inside(box, *within)) out.push_back({child.get(), box});
+      CollectPieces(*child, out, &box);
+    }
+  }
+
+  [[nodiscard]] ScreenBox Box(const Element& element) const { return BoxOf(ui_, element); }
+
+ private:
+  // The hit-taking parts of `owner`'s subtree, up to another control inside it.
+  void Grow(const Element& owner, const Element& element, ScreenBox& box) const {
+    if (!element.ActiveSelf()) return;
+    if (&element != &owner && ControlOf(element) != nullptr) return;
+    if (TakesHits(element)) box = Union(box, Box(element));
+    for (const auto& child : element.Children()) Grow(owner, *child, box);
+  }
+  static bool DrawsItself(const Element& element) {
+    return std::any_of(element.Widgets().begin(), element.Widgets().end(), [](const auto& widget) {
+      if (!widget->Enabled()) return false;
+      if (const auto* text = dynamic_cast<const Engine::Ui::Text*>(widget.get()))
+        return !text->Value().empty() && text->GetColor().a > 0.0f;
+      const auto* image = dynamic_cast<const Engine::Ui::Image*>(widget.get());
+      return image != nullptr && image->GetColor().a > 0.0f;
+    });
+  }
+  [[nodiscard]] ScreenBox Clipped(const Element& element, ScreenBox box) const {
+    for (const Element* e = element.Parent(); e != nullptr; e = e->Parent())
+      if (const auto* mask = e->Get<Engine::Ui::Mask>(); mask != nullptr && mask->Enabled())
+        box = Intersection(box, Box(*e));
+    return box;
+  }
+
+  const Engine::Ui::UiSystem& ui_;
+  ScreenBox screen_;
+};
+
+std::string Describe(const ScreenBox& box) {
+  return "(" + std::to_string(static_cast<int>(box.left)) + "," + std::to_string(static_cast<int>(box.top)) +
+         ")-(" + std::to_string(static_cast<int>(box.right)) + "," +
+         std::to_string(static_cast<int>(box.bottom)) + ")";
+}
+
+bool Shares(const ScreenBox& a, const ScreenBox& b) {
+  const ScreenBox shared = Intersection(a, b);
+  return shared.right - shared.left > 2.0f && shared.bottom - shared.top > 2.0f;
+}
+
+// The control a hit at `element` presses, or none.
+const Element* OwnerOf(const Element* element) {
+  for (; element != nullptr; element = element->Parent())
+    if (ControlOf(*element) != nullptr) return element;
+  return nullptr;
+}
+
+// No two of `areas` (in draw order) take presses at one spot where the upper does not hide the lower behind
+// something of its own: a press there reaches one of two controls the eye sees as one over the other. A
+// background under the rest aside: a backdrop (a control that spans the whole of `backdropOver`) or a zone
+// drawn invisible (the stick's).
+void ExpectControlsApart(Engine::Ui::UiSystem& ui, const std::vector<HitArea>& areas,
+                         const ScreenBox* backdropOver) {
+  const auto isBackground = [&](const HitArea& area) {
+    if (Invisible(*area.control)) return true;
+    return backdropOver != nullptr && area.box.left <= backdropOver->left + 1 &&
+           area.box.top <= backdropOver->top + 1 && area.box.right >= backdropOver->right - 1 &&
+           area.box.bottom >= backdropOver->bottom - 1;
+  };
+  // Whether, at `pixel`, the topmost control is one of the two and the other lies right under it.
+  const auto stacked = [&](Common::Vector2 pixel, const Element* a, const Element* b) {
+    const auto hits = ui.Events().RaycastAll(ui.ScreenToCanvas(pixel));
+    if (hits.empty()) return false;
+    const Element* top = OwnerOf(hits.front());
+    if (top != a && top != b) return false;
+    const Element* other = top == a ? b : a;
+    for (const Element* hit : hits) {
+      const Element* owner = OwnerOf(hit);
+      if (owner == top) continue;
+      return owner == other;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < areas.size(); ++i)
+    for (size_t j = i + 1; j < areas.size(); ++j) {
+      if (isBackground(areas[i]) || !Shares(areas[i].box, areas[j].box)) continue;
+      const ScreenBox shared = Intersection(areas[i].box, areas[j].box);
+      constexpr int kSteps = 6;
+      bool found = false;
+      for (int x = 0; x < kSteps && !found; ++x)
+        for (int y = 0; y < kSteps && !found; ++y) {
+          const Common::Vector2 pixel{
+              shared.left + 1.0f + (shared.right - shared.left - 2.0f) * x / (kSteps - 1),
+              shared.top + 1.0f + (shared.bottom - shared.top - 2.0f) * y / (kSteps - 1)};
+          found = stacked(pixel, areas[i].control, areas[j].control);
+        }
+      if (found)
+        ADD_FAILURE() << areas[i].control->Path() << " " << Describe(areas[i].box) << " and "
+                      << areas[j].control->Path() << " " << Describe(areas[j].box) << " share "
+                      << Describe(shared);
+    }
+}
+
+bool Contains(const Element& ancestor, const Element* element) {
+  for (; element != nullptr; element = element->Parent())
+    if (element == &ancestor) return true;
+  return false;
+}
+
+// No two pieces a page shows lie over each other (a piece over its own container's edge and the parts of one
+// control, its glow behind its icon say, aside).
+void ExpectPiecesApart(const std::vector<HitArea>& pieces) {
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Element* owner = OwnerOf(pieces[i].control);
+      if (!Shares(pieces[i].box, pieces[j].box) || Contains(*pieces[i].control, pieces[j].control) ||
+          Contains(*pieces[j].control, pieces[i].control) ||
+          (owner != nullptr && owner == OwnerOf(pieces[j].control)))
+        continue;
+      ADD_FAILURE() << pieces[i].control->Path() << " " << Describe(pieces[i].box) << " lies over "
+                    << pieces[j].control->Path() << " " << Describe(pieces[j].box);
+    }
+}
+
+class WindowLayoutWindowed : public SizedWindowedTest {
+ protected:
+  void SetUp() override { Open("RH window layout", "window-layout"); }
+
+  [[nodiscard]] ScreenBox Screen() const {
+    return {0.0f, 0.0f, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+  }
+  // The monitor's screen is the laptop's, larger.
+  [[nodiscard]] bool ShotsWanted() const { return GetParam() != std::pair{1920, 1080}; }
+
+  // The page under no window: every control of the layers under the windows, the banner's among them.
+  void CheckPage(const std::string& name) {
+    SCOPED_TRACE(name);
+    loop_->Step(30);
+    if (ShotsWanted()) (void)Shot(name + "-" + Size() + ".png");
+    const Layout layout(host_->Ui(), Screen());
+    std::vector<const Element*> roots;
+    for (const auto& root : host_->Ui().Roots()) {
+      const auto* canvas = root->Get<Engine::Ui::Canvas>();
+      if (canvas != nullptr && root->ActiveInHierarchy() &&
+          canvas->SortOrder() >= Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::Hud) &&
+          canvas->SortOrder() < Engine::Ui::SortOrderOf(Engine::Ui::UiLayer::Windows))
+        roots.push_back(root.get());
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Element* a, const Element* b) {
+      return a->Get<Engine::Ui::Canvas>()->SortOrder() < b->Get<Engine::Ui::Canvas>()->SortOrder();
+    });
+    std::vector<HitArea> areas;
+    std::vector<HitArea> pieces;
+    for (const Element* root : roots) {
+      layout.Collect(*root, areas);
+      layout.CollectPieces(*root, pieces);
+    }
+    ExpectControlsApart(host_->Ui(), areas, nullptr);
+    // What the page shows lies on the screen, each piece clear of the others.
+    for (const HitArea& piece : pieces)
+      EXPECT_TRUE(Inside(piece.box, Screen())) << piece.control->Path() << " " << Describe(piece.box);
+    ExpectPiecesApart(pieces);
+  }
+
+  // Opens each window of `scene`, checks it and closes it again.
+  void CheckWindows(WindowScene scene) {
+    for (const CatalogWindow& window : WindowCatalog()) {
+      if (window.scene != scene) continue;
+      SCOPED_TRACE(window.name);
+      host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(window.request(*host_), true));
+      ASSERT_TRUE(game_->RunUntil([&] { return WindowIsUp(*host_, window); }, 240)) << "it never opened";
+      // Its entrance played out.
+      loop_->Step(60);
+      if (!WindowIsUp(*host_, window)) {
+        ADD_FAILURE() << "it closed by itself";
+        continue;
+      }
+      if (ShotsWanted()) (void)Shot(window.name + "-" + Size() + ".png");
+      CheckWindow(window);
+      host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
+      ASSERT_TRUE(game_->RunUntil([&] { return !WindowIsUp(*host_, window); }, 240)) << "it never closed";
+      loop_->Step(10);
+    }
+  }
+
+  void CheckWindow(const CatalogWindow& window) {
+    const Element& root = Engine::Ui::UiTestDriver(host_->Ui()).Get(window.rootPath);
+    const Layout layout(host_->Ui(), Screen());
+    // Its panels: the parts placed at a size of their own, directly under the window or under a layer
+    // stretched over the screen (a backdrop, a view tapped anywhere to go on).
+    const auto stretched = [](const Element& element) {
+      return element.AnchorMin().x != element.AnchorMax().x && element.AnchorMin().y != element.AnchorMax().y;
+    };
+    const auto expectOnScreen = [&](const Element& panel) {
+      const ScreenBox box = layout.Box(panel);
+      EXPECT_TRUE(Inside(box, Screen())) << panel.Path() << " spans " << Describe(box);
+    };
+    for (const auto& child : root.Children()) {
+      if (!child->ActiveSelf() || Invisible(*child) || !Engine::Ui::CanvasesVisible(*child)) continue;
+      if (!stretched(*child)) {
+        expectOnScreen(*child);
+        continue;
+      }
+      for (const auto& part : child->Children())
+        if (part->ActiveSelf() && !Invisible(*part) && !stretched(*part)) expectOnScreen(*part);
+    }
+    std::vector<HitArea> areas;
+    layout.Collect(root, areas);
+    const Element* panel = root.Find("Panel");
+    const ScreenBox panelBox = panel != nullptr ? layout.Box(*panel) : Screen();
+    ExpectControlsApart(host_->Ui(), areas, &panelBox);
+  }
+};
+
+TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithItsControlsApart) {
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  CheckPage("Hub");
+  CheckWindows(WindowScene::Hub);
+  ASSERT_TRUE(game_->LoadStage());
+  (void)CloseStageOffer(*host_, [this] { loop_->Step(); });
+  CheckPage("BattleHud");
+  // The stage spans the screen's width, on a wide strip as on a tall phone.
+  const auto* camera = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->lens.orthographicSize,
+              ScenicLogic::Battle::Player::Moving::CameraMovingController::ScaleCoefficient *
+                  Screen().bottom / Screen().right,
+              1e-3f);
+  CheckWindows(WindowScene::Battle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutWindowed,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{400, 720},
+                                           std::pair{1280, 260}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace TW::RH::Tests::WindowLayout
