@@ -108,7 +108,7 @@ TEST_F(ArenaPlayed, TheHeroWinsADuelClaimsARewardLosesTheNextAndTheRatingSurvive
   const auto* window = host_->World().FindObjectOfType<FakeMultiplayerWindow>();
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Tab(), nullptr);
-  EXPECT_TRUE(Shown(std::string(kWindow) + "/TabBar/ArenaTab"));
+  EXPECT_TRUE(Shown(std::string(kWindow) + "/Panel/TabBar/ArenaTab"));
   EXPECT_TRUE(Shown(kMain));
   EXPECT_FALSE(Shown(kBoard));
   EXPECT_EQ(Ui().Text(kMain + "/currentRating"), "Rating: 0");
