@@ -62,6 +62,13 @@ inline void ExpectMatchesGolden(const std::string& actual, const std::filesystem
       << "\n(if the change is meant, RH_UPDATE_GOLDEN=1 with this test rewrites it)";
 }
 
+// Whether a file of a save folder is a saved record ("<hash>.dat"). The kept good copies (".last") and the
+// commit file hold whichever write or set came last, and the writer thread may merge saves that follow each
+// other closely: what they hold depends on its timing, not on what was played.
+inline bool IsSaveRecord(const std::filesystem::path& file) {
+  return file.extension() == ".dat";
+}
+
 // The regular files under `folder` that `keep` takes (all without it), by their "/"-separated paths
 // relative to it, with their texts.
 inline std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folder,

@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
+
+#include "Common/Files/FileSync.h"
 
 namespace TW::RH::Common::Files {
 namespace fs = std::filesystem;
@@ -62,13 +65,18 @@ fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
+std::atomic<uint64_t> fileSyncs{0};
+std::atomic<uint64_t> folderSyncs{0};
+
+}  // namespace
+
 void SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno("cannot open folder", folder);
   if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush folder", folder);
+  folderSyncs.fetch_add(1, std::memory_order_relaxed);
 }
 
-// Writes `bytes` as the whole content of `path` and flushes it to the disk.
 void WriteAndSync(const fs::path& path, std::string_view bytes) {
   FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (fd.Get() < 0) ThrowErrno("cannot create", path);
@@ -81,6 +89,7 @@ void WriteAndSync(const fs::path& path, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush", path);
+  fileSyncs.fetch_add(1, std::memory_order_relaxed);
   if (fd.Close() != 0) ThrowErrno("cannot close", path);
 }
 
@@ -88,15 +97,14 @@ void SyncFile(const fs::path& path) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno("cannot open", path);
   if (::fsync(fd.Get()) != 0) ThrowErrno("cannot flush", path);
+  fileSyncs.fetch_add(1, std::memory_order_relaxed);
 }
 
-// A plain rename; the folder is flushed once, by the rename that completes the write.
 void Rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno("cannot rename", from);
 }
 
-// Makes LastGoodPath(path) a second name of the current `path`, replacing the older copy in one rename,
-// so there is never a moment without a complete copy.
+// The older copy is replaced in one rename, so there is never a moment without a complete copy.
 void KeepLastGood(const fs::path& path) {
   Staging link(WithSuffix(path, ".last.tmp"));
   ::unlink(link.Path().c_str());
@@ -108,7 +116,9 @@ void KeepLastGood(const fs::path& path) {
   link.Done();
 }
 
-}  // namespace
+SyncCounts Syncs() {
+  return {fileSyncs.load(std::memory_order_relaxed), folderSyncs.load(std::memory_order_relaxed)};
+}
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, Previous previous) {
   std::error_code error;

@@ -7,6 +7,7 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Debug.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Talents/TalentManager.h"
@@ -178,6 +179,9 @@ bool DailyQuestsManager::TryTakeProgressReward(const Progress::IProgressReward& 
   PushEvent(Events::RewardForDailyQuestReceivedEvent{index});
   rewards_->ApplyReward(*rewardItems, std::string(kRewardSource));
   Save(false);
+  // The reward taken and what it paid reach the disk together.
+  if (StateProvider && StateProvider->Save(false) != StateLoading::SaveStatus::Written)
+    Debug::LogError("The daily quests' reward " + std::to_string(index) + " is not written");
   return true;
 }
 

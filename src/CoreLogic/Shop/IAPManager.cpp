@@ -85,6 +85,11 @@ void IAPManager::PostInit() {
     LogDebug("There is no current purchase to process, fulfilling postponed purchase " + transaction.ProductId);
     OnPostponedPurchase.Emit(transaction.ProductId, ResultOf(nullptr, transaction));
   }
+  // Payments taken back while the game was closed (or before it heard): whatever waits on them lets go.
+  std::vector<std::string> refunded;
+  for (const auto& transaction : store_->Ledger())
+    if (transaction.State == TransactionState::Refunded) refunded.push_back(transaction.TransactionId);
+  for (const auto& id : refunded) OnPaymentRefunded.Emit(id);
 }
 
 std::string IAPManager::GetPrice(const Data::StoreEntity& entity) const {
@@ -170,6 +175,8 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
   }
   if (answer.Outcome == StoreOutcome::DuplicateTransaction)
     PushEvent(DuplicateTransactionEvent{GetConfigProductId(answer.ProductId)});
+  if (answer.Outcome == StoreOutcome::Refunded && answer.Transaction && !isCurrent)
+    OnPaymentRefunded.Emit(answer.Transaction->TransactionId);
   if (!isCurrent) return;
   IapResult failure = Failure(current_->entity, answer.Reason);
   // A deferred payment names the transaction that will be delivered later.

@@ -44,6 +44,9 @@ class IIapManager {
   TW::RH::Common::Signal<> OnPricesUpdated;
   // A purchase completed while none was being waited for: the store product id and the transaction.
   TW::RH::Common::Signal<const std::string&, const IapResult&> OnPostponedPurchase;
+  // A deferred payment the store took back before it was paid: its transaction id. Told when the store
+  // refunds it and again at every start, so whatever waits on it can let go.
+  TW::RH::Common::Signal<const std::string&> OnPaymentRefunded;
   // The current purchase succeeded or failed; the entity's ProductStoreId.
   TW::RH::Common::Signal<const std::string&> OnPurchaseSucceed;
   TW::RH::Common::Signal<const std::string&> OnPurchasingFailed;

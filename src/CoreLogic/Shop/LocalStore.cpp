@@ -1,13 +1,17 @@
 #include "CoreLogic/Shop/LocalStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Utf8.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
 
@@ -30,34 +34,71 @@ nlohmann::ordered_json ToJson(const LedgerEntry& e) {
   return j;
 }
 
-template <class T>
-T Get(const nlohmann::json& j, const char* key) {
+// One rule for both readers of a line: a field holds what the writer can write back. Texts are valid
+// UTF-8 (the JSON parser checks that), integers are JSON integers within their field's range, the price is
+// a finite number.
+const nlohmann::json& Member(const nlohmann::json& j, const char* key) {
   const auto it = j.find(key);
   if (it == j.end()) throw std::invalid_argument(std::string("no ") + key);
-  return it->get<T>();
+  return *it;
 }
+
+std::string Text(const nlohmann::json& j, const char* key) {
+  const auto& value = Member(j, key);
+  if (!value.is_string()) throw std::invalid_argument(std::string(key) + " is not a text");
+  return value.get<std::string>();
+}
+
+int64_t Integer(const nlohmann::json& j, const char* key, int64_t low, int64_t high) {
+  const auto& value = Member(j, key);
+  bool inRange = false;
+  int64_t n = 0;
+  if (value.is_number_unsigned()) {
+    const auto u = value.get<uint64_t>();
+    inRange = u <= static_cast<uint64_t>(high);
+    n = inRange ? static_cast<int64_t>(u) : 0;
+  } else if (value.is_number_integer()) {
+    n = value.get<int64_t>();
+    inRange = n >= low && n <= high;
+  } else {
+    throw std::invalid_argument(std::string(key) + " is not a whole number");
+  }
+  if (!inRange || n < low) throw std::invalid_argument(std::string(key) + " is out of range");
+  return n;
+}
+
+double Price(const nlohmann::json& j) {
+  const auto& value = Member(j, "Price");
+  if (!value.is_number()) throw std::invalid_argument("Price is not a number");
+  const double price = value.get<double>();
+  if (!std::isfinite(price)) throw std::invalid_argument("Price is not finite");
+  return price;
+}
+
+constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t kLastKind = static_cast<int64_t>(ProductKind::Subscription);
+constexpr int64_t kLastState = static_cast<int64_t>(TransactionState::RefundedAfterGrant);
 
 LedgerEntry FromJson(const nlohmann::json& j) {
   LedgerEntry e;
-  e.TransactionId = Get<std::string>(j, "TransactionId");
-  e.ProductId = Get<std::string>(j, "ProductId");
-  const auto kind = Get<int32_t>(j, "Kind");
-  const auto state = Get<int32_t>(j, "State");
-  if (kind < 0 || kind > 2 || state < 0 || state > 4) throw std::invalid_argument("a kind or state out of range");
-  e.Kind = static_cast<ProductKind>(kind);
-  e.State = static_cast<TransactionState>(state);
-  e.PurchaseTime = Get<int64_t>(j, "PurchaseTime");
-  e.ExpiryTime = Get<int64_t>(j, "ExpiryTime");
-  e.OriginalTransactionId = Get<std::string>(j, "OriginalTransactionId");
-  e.Price = Get<double>(j, "Price");
-  e.CurrencyCode = Get<std::string>(j, "CurrencyCode");
-  e.Receipt = Get<std::string>(j, "Receipt");
+  e.TransactionId = Text(j, "TransactionId");
+  e.ProductId = Text(j, "ProductId");
+  e.Kind = static_cast<ProductKind>(Integer(j, "Kind", 0, kLastKind));
+  e.State = static_cast<TransactionState>(Integer(j, "State", 0, kLastState));
+  e.PurchaseTime = Integer(j, "PurchaseTime", kInt64Min, kInt64Max);
+  e.ExpiryTime = Integer(j, "ExpiryTime", kInt64Min, kInt64Max);
+  e.OriginalTransactionId = Text(j, "OriginalTransactionId");
+  e.Price = Price(j);
+  e.CurrencyCode = Text(j, "CurrencyCode");
+  e.Receipt = Text(j, "Receipt");
   if (e.TransactionId.empty()) throw std::invalid_argument("an empty transaction id");
   return e;
 }
 
-// The fast reading of one ledger line: a flat object of strings and numbers, as WriteLedger writes it.
-// False when the line is anything else; the caller then reads it with the full JSON reader.
+// The fast reading of one ledger line: a flat object of the ten keys once each, plain strings and numbers
+// in JSON's own grammar, as WriteLedger writes it. It takes a line only when the full reader would read
+// it the same; false sends the line to the full reader, which decides.
 class FlatLine {
  public:
   explicit FlatLine(std::string_view text) : text_(text) {}
@@ -65,48 +106,59 @@ class FlatLine {
   bool Read(LedgerEntry& e) {
     Skip();
     if (!Eat('{')) return false;
-    int seen = 0;
-    for (;;) {
+    unsigned seen = 0;
+    for (int n = 0;; ++n) {
       Skip();
       if (Eat('}')) break;
-      if (seen > 0 && !Eat(',')) return false;
+      if (n > 0 && !Eat(',')) return false;
       Skip();
       std::string key;
       if (!String(key)) return false;
       Skip();
       if (!Eat(':')) return false;
       Skip();
-      ++seen;
-      if (key == "TransactionId") {
-        if (!String(e.TransactionId)) return false;
-      } else if (key == "ProductId") {
-        if (!String(e.ProductId)) return false;
-      } else if (key == "OriginalTransactionId") {
-        if (!String(e.OriginalTransactionId)) return false;
-      } else if (key == "CurrencyCode") {
-        if (!String(e.CurrencyCode)) return false;
-      } else if (key == "Receipt") {
-        if (!String(e.Receipt)) return false;
-      } else if (key == "Kind" || key == "State") {
-        int64_t value = 0;
-        if (!Integer(value) || value < 0 || value > (key == "Kind" ? 2 : 4)) return false;
-        if (key == "Kind") e.Kind = static_cast<ProductKind>(value);
-        else e.State = static_cast<TransactionState>(value);
-      } else if (key == "PurchaseTime") {
-        if (!Integer(e.PurchaseTime)) return false;
-      } else if (key == "ExpiryTime") {
-        if (!Integer(e.ExpiryTime)) return false;
-      } else if (key == "Price") {
-        if (!Number(e.Price)) return false;
-      } else {
-        return false;
-      }
+      const int index = KeyIndex(key);
+      if (index < 0 || (seen & (1u << index)) != 0) return false;
+      seen |= 1u << index;
+      if (!Value(index, e)) return false;
     }
     Skip();
-    return at_ == text_.size() && seen == 10 && !e.TransactionId.empty();
+    return at_ == text_.size() && seen == (1u << kKeys.size()) - 1 && !e.TransactionId.empty();
   }
 
  private:
+  static constexpr std::array<std::string_view, 10> kKeys = {
+      "TransactionId", "ProductId", "OriginalTransactionId", "CurrencyCode", "Receipt",
+      "Kind",          "State",     "PurchaseTime",          "ExpiryTime",   "Price"};
+
+  static int KeyIndex(std::string_view key) {
+    for (size_t i = 0; i < kKeys.size(); ++i)
+      if (kKeys[i] == key) return static_cast<int>(i);
+    return -1;
+  }
+
+  bool Value(int index, LedgerEntry& e) {
+    int64_t n = 0;
+    switch (index) {
+      case 0: return String(e.TransactionId);
+      case 1: return String(e.ProductId);
+      case 2: return String(e.OriginalTransactionId);
+      case 3: return String(e.CurrencyCode);
+      case 4: return String(e.Receipt);
+      case 5:
+        if (!Integer(n) || n < 0 || n > kLastKind) return false;
+        e.Kind = static_cast<ProductKind>(n);
+        return true;
+      case 6:
+        if (!Integer(n) || n < 0 || n > kLastState) return false;
+        e.State = static_cast<TransactionState>(n);
+        return true;
+      case 7: return Integer(e.PurchaseTime);
+      case 8: return Integer(e.ExpiryTime);
+      default: return Number(e.Price);
+    }
+  }
+
   void Skip() {
     while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\r')) ++at_;
   }
@@ -119,11 +171,18 @@ class FlatLine {
     if (!Eat('"')) return false;
     out.clear();
     while (at_ < text_.size()) {
-      // The plain run up to the next quote or escape goes in at once.
+      // The plain run up to the next quote or escape goes in at once, if it is valid UTF-8.
       size_t stop = at_;
       while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') {
-        if (static_cast<unsigned char>(text_[stop]) < 0x20) return false;
-        ++stop;
+        const auto c = static_cast<unsigned char>(text_[stop]);
+        if (c < 0x20) return false;
+        if (c < 0x80) {
+          ++stop;
+          continue;
+        }
+        const size_t length = TW::RH::Common::Utf8::SequenceLength(text_, stop);
+        if (length == 0) return false;
+        stop += length;
       }
       if (stop == text_.size()) return false;
       out.append(text_.data() + at_, stop - at_);
@@ -144,19 +203,52 @@ class FlatLine {
     }
     return false;
   }
+  // The length of the JSON number at the cursor (0 when none starts there); `integral` tells whether it has
+  // neither a fraction nor an exponent.
+  size_t NumberLength(bool& integral) const {
+    size_t i = at_;
+    const auto digit = [this](size_t k) { return k < text_.size() && text_[k] >= '0' && text_[k] <= '9'; };
+    if (i < text_.size() && text_[i] == '-') ++i;
+    if (!digit(i)) return 0;
+    if (text_[i] == '0') {
+      ++i;
+    } else {
+      while (digit(i)) ++i;
+    }
+    integral = true;
+    if (i < text_.size() && text_[i] == '.') {
+      integral = false;
+      if (!digit(++i)) return 0;
+      while (digit(i)) ++i;
+    }
+    if (i < text_.size() && (text_[i] == 'e' || text_[i] == 'E')) {
+      integral = false;
+      ++i;
+      if (i < text_.size() && (text_[i] == '+' || text_[i] == '-')) ++i;
+      if (!digit(i)) return 0;
+      while (digit(i)) ++i;
+    }
+    return i - at_;
+  }
   bool Integer(int64_t& out) {
+    bool integral = false;
+    const size_t length = NumberLength(integral);
+    if (length == 0 || !integral) return false;
     const char* begin = text_.data() + at_;
-    const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), out);
-    if (error != std::errc() || end == begin || (end < text_.data() + text_.size() && (*end == '.' || *end == 'e')))
-      return false;
-    at_ += static_cast<size_t>(end - begin);
+    const auto [end, error] = std::from_chars(begin, begin + length, out);
+    if (error != std::errc() || end != begin + length) return false;
+    at_ += length;
     return true;
   }
   bool Number(double& out) {
+    bool integral = false;
+    const size_t length = NumberLength(integral);
+    if (length == 0) return false;
     const char* begin = text_.data() + at_;
-    const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), out);
-    if (error != std::errc() || end == begin) return false;
-    at_ += static_cast<size_t>(end - begin);
+    const auto [end, error] = std::from_chars(begin, begin + length, out);
+    // Out of range (an overflow, or an underflow the full reader rounds its own way): the full reader decides.
+    if (error != std::errc() || end != begin + length || !std::isfinite(out)) return false;
+    at_ += length;
     return true;
   }
 
@@ -179,31 +271,47 @@ std::vector<LedgerEntry> LocalStore::ReadLedger(const std::string& text, std::op
   std::vector<LedgerEntry> entries;
   size_t start = 0;
   size_t line = 0;
+  size_t damaged = 0;
+  const auto setAside = [&](const std::string& why) {
+    if (damaged++ == 0) problem = why;
+  };
   while (start < text.size()) {
     ++line;
-    const size_t end = text.find('\n', start);
+    size_t end = text.find('\n', start);
     // A last line without its end is a write cut short.
     if (end == std::string::npos) {
-      problem = fmt::format("line {0} is cut short", line);
+      setAside(fmt::format("line {0} is cut short", line));
       break;
     }
     const std::string_view row(text.data() + start, end - start);
     start = end + 1;
-    LedgerEntry fast;
-    if (FlatLine(row).Read(fast)) {
-      entries.push_back(std::move(fast));
-      continue;
-    }
-    const auto j = nlohmann::json::parse(row, nullptr, false);
-    try {
-      if (!j.is_object()) throw std::invalid_argument("not a JSON object");
-      entries.push_back(FromJson(j));
-    } catch (const std::exception& e) {
-      problem = fmt::format("line {0} is damaged: {1}", line, e.what());
-      break;
+    auto entry = ReadLedgerLine(row, LineReader::Fast);
+    std::string why;
+    if (!entry) entry = ReadLedgerLine(row, LineReader::Full, &why);
+    if (entry) {
+      entries.push_back(std::move(*entry));
+    } else {
+      setAside(fmt::format("line {0} is damaged: {1}", line, why));
     }
   }
+  if (damaged > 1) *problem += fmt::format(" ({0} lines set aside)", damaged);
   return entries;
+}
+
+std::optional<LedgerEntry> LocalStore::ReadLedgerLine(std::string_view line, LineReader reader, std::string* why) {
+  if (reader == LineReader::Fast) {
+    LedgerEntry entry;
+    if (FlatLine(line).Read(entry)) return entry;
+    return std::nullopt;
+  }
+  try {
+    const auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    return FromJson(j);
+  } catch (const std::exception& e) {
+    if (why) *why = e.what();
+    return std::nullopt;
+  }
 }
 
 LocalStore::LocalStore(LocalStoreSettings settings, std::filesystem::path ledgerPath, Clock clock)
@@ -220,7 +328,8 @@ LocalStore::LocalStore(LocalStoreSettings settings, std::filesystem::path ledger
   if (ledgerProblem_) {
     // Kept for a look: the next write would otherwise drop what could not be read.
     moveAsideBeforeWrite_ = true;
-    Debug::LogError(fmt::format("The store's ledger {0}: {1}; {2} transactions read", ledgerPath_.string(),
+    Debug::LogError(fmt::format("The store's ledger {0}: {1}; {2} transactions read, the file is kept aside",
+                                ledgerPath_.string(),
                                 *ledgerProblem_, ledger_.size()));
   }
 }
@@ -340,13 +449,18 @@ bool LocalStore::SettlePending(bool paid) {
   if (!paid) it->State = TransactionState::Refunded;
   const LedgerEntry settled = *it;
   Save();
-  if (paid) Notify(StoreAnswer{0, settled.ProductId, StoreOutcome::Success, {}, settled});
+  if (paid) {
+    Notify(StoreAnswer{0, settled.ProductId, StoreOutcome::Success, {}, settled});
+  } else {
+    Notify(StoreAnswer{0, settled.ProductId, StoreOutcome::Refunded, "Refunded", settled});
+  }
   return true;
 }
 
 bool LocalStore::Refund(const std::string& transactionId) {
   auto* entry = Find(transactionId);
   if (entry == nullptr) return false;
+  const bool waited = entry->State == TransactionState::Pending;
   switch (entry->State) {
     case TransactionState::Pending:
     case TransactionState::Paid:
@@ -359,7 +473,9 @@ bool LocalStore::Refund(const std::string& transactionId) {
     case TransactionState::RefundedAfterGrant:
       return false;
   }
+  const LedgerEntry refunded = *entry;
   Save();
+  if (waited) Notify(StoreAnswer{0, refunded.ProductId, StoreOutcome::Refunded, "Refunded", refunded});
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/EnumNames.h"
@@ -135,8 +136,9 @@ class LocalStore {
   using Clock = std::function<int64_t()>;
   using AnswerListener = std::function<void(const StoreAnswer&)>;
 
-  // `ledgerPath` empty: the ledger lives in memory only. The ledger is read here; a damaged or truncated
-  // file is reported (LedgerProblem), read as far as it is valid, and moved aside before the next write.
+  // `ledgerPath` empty: the ledger lives in memory only. The ledger is read here; a file with damaged or
+  // cut lines is reported (LedgerProblem) and logged, every whole line of it is read, and the file is moved
+  // aside before the next write, so the lines set aside stay beside it.
   LocalStore(LocalStoreSettings settings, std::filesystem::path ledgerPath, Clock clock);
 
   void RegisterProduct(const std::string& productId, ProductKind kind) { catalogue_[productId] = kind; }
@@ -165,7 +167,8 @@ class LocalStore {
   [[nodiscard]] bool HasWaitingRequest() const { return waiting_.has_value(); }
   // Answers the request that waits; false when none waits.
   bool AnswerWaiting(StoreOutcome outcome);
-  // Settles the oldest pending transaction: paid (then delivered) or refunded; false when none is pending.
+  // Settles the oldest pending transaction: paid (then delivered) or refunded (then told as a Refunded
+  // answer with the transaction); false when none is pending.
   bool SettlePending(bool paid);
   // Takes a paid transaction back: before its grant it is never delivered, after it only marked.
   bool Refund(const std::string& transactionId);
@@ -178,8 +181,15 @@ class LocalStore {
 
   // The ledger's text and its reading, for the start-up replay.
   [[nodiscard]] static std::string WriteLedger(const std::vector<LedgerEntry>& entries);
-  // Reads as far as the text is valid; `problem` names the first bad line.
+  // Reads every line that holds what WriteLedger can write back (valid UTF-8, a finite price, whole numbers
+  // within their field's range) and sets the others aside; `problem` names the first of them.
   [[nodiscard]] static std::vector<LedgerEntry> ReadLedger(const std::string& text, std::optional<std::string>& problem);
+  // One line (without its newline) read by one of the two readers ReadLedger uses: the fast one, which
+  // gives none for any line it cannot vouch for, or the full JSON reader, which gives none for a line it
+  // sets aside. Whatever the fast reader gives, the full reader gives the same.
+  enum class LineReader { Fast, Full };
+  [[nodiscard]] static std::optional<LedgerEntry> ReadLedgerLine(std::string_view line, LineReader reader,
+                                                                 std::string* why = nullptr);
 
  private:
   void Answer(uint64_t requestId, const std::string& productId, StoreOutcome outcome);

@@ -60,6 +60,8 @@ void ShopManager::OnSetup() {
     });
     postponedConnection_ = iap_->OnPostponedPurchase.Connect(
         [this](const std::string& id, const IapResult& transaction) { ApplyPostponedPurchaseReward(id, transaction); });
+    refundedConnection_ =
+        iap_->OnPaymentRefunded.Connect([this](const std::string& transactionId) { OnPaymentRefunded.Emit(transactionId); });
     succeedConnection_ = iap_->OnPurchaseSucceed.Connect([this](const std::string& id) { PurchaseSucceeded.Emit(id); });
     failedConnection_ = iap_->OnPurchasingFailed.Connect([this](const std::string& id) { OnPurchaseFailed.Emit(id); });
   }
@@ -125,6 +127,7 @@ void ShopManager::OnStateLoaded() {
 void ShopManager::Dispose() {
   pricesConnection_.Disconnect();
   postponedConnection_.Disconnect();
+  refundedConnection_.Disconnect();
   succeedConnection_.Disconnect();
   failedConnection_.Disconnect();
   alive_.reset();
@@ -280,7 +283,8 @@ void ShopManager::Settle(const IapResult& result) {
   if (!state_->AppliedTransactions) state_->AppliedTransactions.emplace();
   state_->AppliedTransactions->insert(result.TransactionId);
   Save();
-  // Credit, then every save file, then the store: a grant that did not reach the disk is delivered again.
+  // Credit, then one commit of every record the grant changed, then the store: the grant and the applied
+  // transaction reach the disk together or not at all, so a grant that did not reach it is delivered again.
   const auto status = StateProvider ? StateProvider->Save(false) : StateLoading::SaveStatus::Failed;
   if (status == StateLoading::SaveStatus::Written) {
     iap_->Acknowledge(result.TransactionId);
@@ -414,6 +418,16 @@ void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStor
     if (!state_->PendingMergePacks) state_->PendingMergePacks.emplace();
     (*state_->PendingMergePacks)[product] = equipmentId;
     Save();
+    // On the disk before the store can take a payment: a payment delivered after a restart finds its piece.
+    if (!StateProvider || StateProvider->Save(false) != StateLoading::SaveStatus::Written) {
+      state_->PendingMergePacks->erase(product);
+      IapResult failure;
+      failure.StoreEntity = &data;
+      failure.ErrorMessage = "The pending piece cannot be written";
+      Debug::LogError("Failed to purchase: " + *failure.ErrorMessage);
+      if (callback) callback(failure, nullptr);
+      return;
+    }
   }
   BuyBundle(
       Kind::Coin, data,
@@ -621,6 +635,9 @@ void ShopManager::OpenChest(const Data::ChestPackData& pack, const Bundle& roll)
   DecreaseGuaranteedCount(pack);
   Save();
   PushEvent(Events::ChestOpenedEvent{pack.ID(), pack.Count});
+  // What was paid, what the chest gave and its counters reach the disk together, before the player sees it.
+  if (!StateProvider || StateProvider->Save(false) != StateLoading::SaveStatus::Written)
+    Debug::LogError("The opening of chest " + pack.ID() + " is not written");
 }
 
 bool ShopManager::TryToBuyChestPackFree(const Data::ChestPackData& pack, ChestHandler handler) {
@@ -908,10 +925,18 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
     return static_cast<const Row*>(nullptr);
   };
   if (const auto* coin = coinPacks_->GetItemByProductId(configId)) {
-    return grant([&] {
+    // As a pack paid at once: the first one pays twice, and the same notices go out.
+    grant([&] {
+      const auto reward = coinPacks_->GetReward(*coin, IsFirstCoinPackBuy(*coin) ? 2 : 1);
+      PushEvent(Currency::Events::HardCurrencyBoughtEvent{coin->CoinReward});
+      Credit(*reward);
       RecordCoinPack(*coin);
-      Credit(*coinPacks_->GetReward(*coin, 1));
     });
+    IapResult completed = transaction;
+    completed.StoreEntity = coin;
+    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+    PushEvent(Events::InAppPurchaseCompletedEvent{completed});
+    return;
   }
   if (const auto* offer = offerPacks_->GetItemByProductId(configId)) {
     return grant([&] {
@@ -937,22 +962,27 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
     for (const auto& entry : iap->SpecialSaleData.SaleItemsDataById) {
       const auto& row = entry.second;
       if (row.productStoreId_.empty() || row.productStoreId_ != configId) continue;
+      bool granted = false;
+      OnPostponedSaleItem.Emit(row, transaction.TransactionId, granted);
+      if (!granted) {
+        Debug::LogError("The postponed sale purchase " + transaction.TransactionId +
+                        " grants nothing; it is left with the store");
+        return;
+      }
       return grant([&] {
         Record(storeProductId);
         OnPostponedItemApplied.Emit(configId);
-        OnPostponedSaleItem.Emit(row, transaction.TransactionId);
       });
     }
     for (const auto& entry : iap->MergeOfferDatas) {
       if (entry.second.productStoreId_ != configId) continue;
+      if (!state_->PendingMergePacks || !state_->PendingMergePacks->contains(storeProductId)) {
+        Debug::LogError("A postponed merge pack " + storeProductId + " has no piece pending; it is left with the store");
+        return;
+      }
       return grant([&] {
         Record(storeProductId);
-        const auto pending = state_->PendingMergePacks ? state_->PendingMergePacks->find(storeProductId)
-                                                       : std::map<std::string, std::string>::iterator();
-        if (!state_->PendingMergePacks || pending == state_->PendingMergePacks->end()) {
-          Debug::LogError("A postponed merge pack " + storeProductId + " has no piece pending");
-          return;
-        }
+        const auto pending = state_->PendingMergePacks->find(storeProductId);
         ApplySaleItemReward(pending->second);
         state_->PendingMergePacks->erase(pending);
       });

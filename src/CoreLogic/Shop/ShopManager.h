@@ -244,8 +244,12 @@ class ShopManager final : public StateManager<State::ShopState>,
   // A postponed no-ads purchase: the no-ads rules activate it.
   TW::RH::Common::Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
   // A postponed purchase of a sale row, with the transaction that paid it: the sale grants the pending item
-  // of that transaction, before the grant is written.
-  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&, const std::string&> OnPostponedSaleItem;
+  // of that transaction, before the grant is written, and sets `granted`. A delivery nobody granted is not
+  // settled with the store.
+  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&, const std::string&, bool&>
+      OnPostponedSaleItem;
+  // A deferred payment the store took back: its transaction id (IIapManager::OnPaymentRefunded).
+  TW::RH::Common::Signal<const std::string&> OnPaymentRefunded;
   [[nodiscard]] TW::RH::Common::Signal<>& OnPurchased() override { return onPurchased_; }
 
   void Dispose() override;
@@ -323,6 +327,7 @@ class ShopManager final : public StateManager<State::ShopState>,
   bool discountAvailable_ = false;
   TW::RH::Common::Connection pricesConnection_;
   TW::RH::Common::Connection postponedConnection_;
+  TW::RH::Common::Connection refundedConnection_;
   TW::RH::Common::Connection succeedConnection_;
   TW::RH::Common::Connection failedConnection_;
   // Cleared when the manager goes, so that a late store answer finds nobody.

@@ -52,9 +52,14 @@ void SpecialItemSaleManager::OnSetup() {
   }
   if (const auto shop = shop_.Value()) {
     postponed_ = shop->OnPostponedSaleItem.Connect(
-        [this](const Data::SpecialItemSaleItemData& row, const std::string& transactionId) {
-          PostponedRewardApplying(row, transactionId);
+        [this](const Data::SpecialItemSaleItemData& row, const std::string& transactionId, bool& granted) {
+          granted = PostponedRewardApplying(row, transactionId);
         });
+    refunded_ = shop->OnPaymentRefunded.Connect([this](const std::string& transactionId) {
+      // Taken back before it was paid: nothing will be delivered for it.
+      if (std::erase_if(state_->PurchasingItems, [&](const PendingSaleItem& p) { return p.TransactionId == transactionId; }) > 0)
+        Save();
+    });
   }
 }
 
@@ -62,6 +67,7 @@ void SpecialItemSaleManager::Dispose() {
   itemAdded_.Disconnect();
   itemsAdded_.Disconnect();
   postponed_.Disconnect();
+  refunded_.Disconnect();
   alive_.reset();
 }
 
@@ -146,6 +152,13 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
   state_->PurchasingItems.push_back(PendingSaleItem{itemId, {}});
   Debug::Log("sale item add to restore " + itemId);
   Save();
+  // On the disk before the store can take a payment: a payment delivered after a restart finds its item.
+  if (!StateProvider || StateProvider->Save(false) != StateLoading::SaveStatus::Written) {
+    state_->PurchasingItems.pop_back();
+    Debug::LogError("The pending sale item " + itemId + " is not written; it is not bought");
+    if (handler) handler(false);
+    return;
+  }
   shop->TryToBuyItemForRealCurrency(
       *row, itemId,
       [this, alive = std::weak_ptr<int>(alive_), itemId, handler = std::move(handler)](
@@ -179,11 +192,11 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
       });
 }
 
-void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSaleItemData& row,
+bool SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSaleItemData& row,
                                                      const std::string& transactionId) {
   const auto shop = shop_.Value();
   const auto items = items_.Value();
-  if (!shop || !items) return;
+  if (!shop || !items) return false;
   auto& pending = state_->PurchasingItems;
   auto it = std::find_if(pending.begin(), pending.end(), [&transactionId](const PendingSaleItem& p) {
     return !transactionId.empty() && p.TransactionId == transactionId;
@@ -200,13 +213,14 @@ void SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSale
   if (it == pending.end()) {
     Debug::LogError("A postponed sale purchase of " + row.ID() + " (transaction " + transactionId +
                     ") finds no pending item of its own");
-    return;
+    return false;
   }
   const std::string id = it->ItemId;
   shop->ApplySaleItemReward(id);
   pending.erase(it);
   Debug::Log("sale item restored " + id);
   Save();
+  return true;
 }
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale

@@ -137,7 +137,8 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
   void TryToStartSale(const std::vector<ItemDataPtr>& items);
   void StartSale(const ItemDataPtr& item);
   void ResetSale();
-  void PostponedRewardApplying(const Data::SpecialItemSaleItemData& row, const std::string& transactionId);
+  // True when the payment's pending item was found and granted.
+  bool PostponedRewardApplying(const Data::SpecialItemSaleItemData& row, const std::string& transactionId);
 
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<const TimeManagement::TimeTool> time_;
@@ -148,6 +149,7 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
   TW::RH::Common::Connection itemAdded_;
   TW::RH::Common::Connection itemsAdded_;
   TW::RH::Common::Connection postponed_;
+  TW::RH::Common::Connection refunded_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

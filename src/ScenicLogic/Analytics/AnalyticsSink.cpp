@@ -7,21 +7,41 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "Common/Utf8.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::ScenicLogic::Analytics {
 
 namespace {
 
+// The largest seq a line holds: the numbers stop there (the sequence never wraps), and a line above it is
+// none the writer wrote.
+constexpr int64_t kLastSeq = std::numeric_limits<int64_t>::max() - 1;
+
+// A text as a JSON string; bytes that are no UTF-8 go as U+FFFD, so that every line reads back.
 void AppendEscaped(std::string& out, std::string_view text) {
   out += '"';
   size_t plain = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const size_t length = TW::RH::Common::Utf8::SequenceLength(text, i);
+      if (length > 0) {
+        i += length - 1;
+        continue;
+      }
+      out.append(text.substr(plain, i - plain));
+      out += "\xef\xbf\xbd";
+      plain = i + 1;
+      continue;
+    }
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(text.substr(plain, i - plain));
     plain = i + 1;
@@ -75,19 +95,20 @@ void AppendValue(std::string& out, const SinkValue& value) {
   }
 }
 
-// The seq of the last whole line of `text`, or 0.
-int64_t LastSeq(std::string_view text) {
-  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  const size_t start = text.rfind('\n');
-  const std::string_view line = start == std::string_view::npos ? text : text.substr(start + 1);
-  constexpr std::string_view kSeq = "\"seq\":";
-  const size_t at = line.find(kSeq);
-  if (at == std::string_view::npos) return 0;
-  const std::string number(line.substr(at + kSeq.size(), 20));
-  return std::max<int64_t>(0, std::strtoll(number.c_str(), nullptr, 10));
+// The seq of one whole line, if the line is what the writer writes: a JSON object (valid UTF-8, no NaN)
+// whose "seq" is a whole number from 1 to kLastSeq.
+std::optional<int64_t> SeqOf(std::string_view line) {
+  const auto json = nlohmann::json::parse(line, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  const auto it = json.find("seq");
+  if (it == json.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(kLastSeq)) return std::nullopt;
+  const auto seq = it->get<int64_t>();
+  if (seq < 1 || seq > kLastSeq) return std::nullopt;
+  return seq;
 }
 
-// Up to the last `bytes` bytes of an open file.
+// Up to the last `bytes` bytes of the first `size` bytes of an open file.
 std::string ReadTail(int fd, int64_t size, int64_t bytes) {
   const int64_t from = std::max<int64_t>(0, size - bytes);
   std::string text(static_cast<size_t>(size - from), '\0');
@@ -101,19 +122,44 @@ std::string ReadTail(int fd, int64_t size, int64_t bytes) {
   return text;
 }
 
-// The seq of the last whole line of a closed file, or 0 when it has none.
+// The line that ends the first `size` (> 0) bytes of an open file: where it starts, its text without the
+// newline, and whether it has one (a line without is a write cut short).
+struct LastLine {
+  int64_t start = 0;
+  std::string text;
+  bool whole = false;
+};
+LastLine ReadLastLine(int fd, int64_t size) {
+  for (int64_t window = 64 * 1024;; window *= 4) {
+    std::string tail = ReadTail(fd, size, window);
+    const bool whole = !tail.empty() && tail.back() == '\n';
+    const size_t bodyEnd = whole ? tail.size() - 1 : tail.size();
+    const size_t newline = std::string_view(tail).substr(0, bodyEnd).rfind('\n');
+    if (newline == std::string::npos && window < size) continue;
+    const size_t from = newline == std::string::npos ? 0 : newline + 1;
+    return {size - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(from), tail.substr(from, bodyEnd - from),
+            whole};
+  }
+}
+
+// The seq of the last line of a closed file, or 0 when it has none that reads.
 int64_t LastSeqOfFile(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   struct stat info {};
   int64_t seq = 0;
   if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    std::string tail = ReadTail(fd, info.st_size, 64 * 1024);
-    const size_t end = tail.rfind('\n');
-    if (end != std::string::npos) seq = LastSeq(std::string_view(tail).substr(0, end));
+    const LastLine last = ReadLastLine(fd, info.st_size);
+    if (last.whole) seq = SeqOf(last.text).value_or(0);
   }
   ::close(fd);
   return seq;
+}
+
+std::filesystem::path DamagedName(const std::filesystem::path& file) {
+  std::filesystem::path damaged = file;
+  damaged += ".damaged";
+  return damaged;
 }
 
 std::filesystem::path RotatedName(const std::filesystem::path& file) {
@@ -177,7 +223,8 @@ std::string FormatSinkLine(std::string_view installId, std::string_view backend,
 // ---- one file ----------------------------------------------------------------------------------------
 
 void AnalyticsSink::Write(std::string_view op, std::string_view key, std::vector<SinkParam> params) {
-  SinkRecord record{nextSeq_++, std::string(op), std::string(key), std::move(params)};
+  SinkRecord record{nextSeq_, std::string(op), std::string(key), std::move(params)};
+  if (nextSeq_ < kLastSeq) ++nextSeq_;
   if (owner_.options_.keepMirror) mirror_.push_back(record);
   owner_.Push(*this, std::move(record));
 }
@@ -234,30 +281,49 @@ AnalyticsSink& AnalyticsSinks::Open(std::string_view fileName, std::string_view 
   struct stat info {};
   int64_t size = ::fstat(fd, &info) == 0 ? info.st_size : 0;
   int64_t lastSeq = 0;
-  if (size > 0) {
-    // Back from the end to the last newline: what follows it is a line a kill cut short.
-    int64_t window = 64 * 1024;
-    std::string tail;
-    size_t end = std::string::npos;
-    for (;;) {
-      tail = ReadTail(fd, size, window);
-      end = tail.rfind('\n');
-      if (end != std::string::npos || window >= size) break;
-      window *= 4;
+  // Back from the end to the last line that reads: a line a kill cut short, or one the writer could not
+  // have written (damage), is set aside in "<name>.jsonl.damaged", so the file goes on from a good line.
+  std::vector<std::string> aside;
+  bool damage = false;
+  int64_t whole = size;
+  while (whole > 0) {
+    LastLine last = ReadLastLine(fd, whole);
+    damage = damage || last.whole;
+    if (last.whole) {
+      if (const auto seq = SeqOf(last.text)) {
+        lastSeq = *seq;
+        break;
+      }
     }
-    const int64_t whole =
-        end == std::string::npos ? 0 : size - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(end) + 1;
-    if (whole != size) {
-      if (::ftruncate(fd, whole) != 0 && options_.log)
-        options_.log->Warning(fmt::format("Analytics: the half line of {} cannot be cut off", file.string()));
+    aside.push_back(std::move(last.text));
+    whole = last.start;
+  }
+  if (!aside.empty()) {
+    std::string lines;
+    for (auto it = aside.rbegin(); it != aside.rend(); ++it) (lines += *it) += '\n';
+    const int damaged = ::open(DamagedName(file).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const bool kept = damaged >= 0 && ::write(damaged, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    if (damaged >= 0) ::close(damaged);
+    if (kept && ::ftruncate(fd, whole) == 0) {
       size = whole;
+      const std::string told = fmt::format("Analytics: {} line(s) of {} do not read; set aside in {}", aside.size(),
+                                           file.filename().string(), DamagedName(file).filename().string());
+      // A half line alone is what a kill leaves: expected, so only a warning.
+      if (options_.log && damage) options_.log->Error(told);
+      if (options_.log && !damage) options_.log->Warning(told);
+    } else {
+      // Nothing is cut off that is not kept: the file is given up for this run instead.
+      if (options_.log)
+        options_.log->Error(fmt::format("Analytics: the damaged end of {} cannot be set aside; the file is not written",
+                                        file.string()));
+      ::close(fd);
+      return sink;
     }
-    if (end != std::string::npos) lastSeq = LastSeq(std::string_view(tail).substr(0, end));
   }
   if (lastSeq == 0) lastSeq = LastSeqOfFile(RotatedName(file));
   sink.fd_ = fd;
   sink.size_ = size;
-  sink.nextSeq_ = lastSeq + 1;
+  sink.nextSeq_ = lastSeq < kLastSeq ? lastSeq + 1 : kLastSeq;
   return sink;
 }
 

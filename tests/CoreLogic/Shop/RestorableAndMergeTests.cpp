@@ -266,8 +266,8 @@ TEST(MergeOffer, TheSmallerPriorityIsOfferedAndAPostponedPackGrantsItsPieceOnce)
     EXPECT_EQ(offered->ID(), "heavy_revolvers_1") << "priority 3 before the bow's 5";
     game.world.store->QueueOutcome(StoreOutcome::Pending);
     auto piece = std::make_shared<CL::Rewards::RewardItems>();
+    // No save after it: the purchase writes its pending piece before the store can take the payment.
     game.world.Shop().TryToBuyMergePack(game.Merge().GetPackStoreEntity(offered->Rarity), piece, {}, offered->ID());
-    (void)device.saves->Save(false, {});
   }
   {
     CL::Shop::LocalStore store(device.settings, device.LedgerPath(), [&device] { return device.now; });
@@ -277,7 +277,24 @@ TEST(MergeOffer, TheSmallerPriorityIsOfferedAndAPostponedPackGrantsItsPieceOnce)
     RestorableWorld game(device);
     EXPECT_EQ(game.world.Get<CL::Inventory::InventoryManager>()->ItemCount("heavy_revolvers_1"), 3)
         << "start " << start;
+    EXPECT_EQ(game.world.store->Ledger().back().State, CL::Shop::TransactionState::Acknowledged);
   }
+}
+
+TEST(MergeOffer, APostponedPackWithNoPiecePendingGrantsNothingAndIsLeftWithTheStore) {
+  RestorableDevice device;
+  {
+    RestorableWorld game(device);
+    game.world.store->QueueOutcome(StoreOutcome::Pending);
+    game.world.Shop().TryToBuyMergePack(game.Merge().GetPackStoreEntity(CL::Equipment::Rarity::Rare),
+                                        std::make_shared<CL::Rewards::RewardItems>(), {}, "");
+    ASSERT_TRUE(game.world.store->SettlePending(true));
+    EXPECT_EQ(game.world.store->Ledger().back().State, CL::Shop::TransactionState::Paid)
+        << "not acknowledged: nothing was granted for it";
+  }
+  RestorableWorld next(device);
+  EXPECT_EQ(next.world.store->Ledger().back().State, CL::Shop::TransactionState::Paid);
+  EXPECT_EQ(next.world.Shop().TotalPurchasesCount(), 0);
 }
 
 }  // namespace

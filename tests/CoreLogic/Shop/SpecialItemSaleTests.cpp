@@ -224,6 +224,25 @@ TEST(SpecialItemSale, ADeferredPaymentGrantsItsPendingItemOnceAtTheNextStartAndO
   }
 }
 
+TEST(SpecialItemSale, AWaitingPaymentTheStoreTakesBackWhileTheGameRunsLeavesNothingPending) {
+  SaleDevice device;
+  {
+    SaleWorld game(device);
+    game.Wear(kRare);
+    game.Add(kRare);
+    game.world.store->QueueOutcome(StoreOutcome::Pending);
+    game.sale().TryToBuySaleItem({});
+    ASSERT_EQ(game.Pending(), (std::vector<std::string>{kRare}));
+    ASSERT_TRUE(game.world.store->SettlePending(false));
+    EXPECT_TRUE(game.Pending().empty()) << "nothing will be delivered for it";
+    EXPECT_EQ(game.Inventory().ItemCount(kRare), 2);
+    (void)device.saves->Save(false, {});
+  }
+  SaleWorld next(device);
+  EXPECT_TRUE(next.Pending().empty());
+  EXPECT_EQ(next.Inventory().ItemCount(kRare), 2);
+}
+
 TEST(SpecialItemSale, APostponedPaymentGrantsTheItemOfItsOwnTransactionNotTheFirstOfItsRarity) {
   constexpr const char* kOtherEpic = "flame_armor";
   SaleDevice device;
@@ -255,7 +274,7 @@ TEST(SpecialItemSale, APostponedPaymentGrantsTheItemOfItsOwnTransactionNotTheFir
   SaleWorld game(device);
   EXPECT_EQ(game.Inventory().ItemCount(kOtherEpic), 3) << "the item its own transaction paid for";
   EXPECT_EQ(game.Inventory().ItemCount(kEpic), 2);
-  EXPECT_EQ(game.Pending(), (std::vector<std::string>{kEpic})) << "the refused payment's item still waits";
+  EXPECT_TRUE(game.Pending().empty()) << "the refunded payment's item no longer waits";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,8 @@ TEST(Store, EveryWayAPurchaseEndsGrantsOnceOrNothingAndGivesTheScreenBack) {
          BuyCoinsA(*world);
          ASSERT_TRUE(world->store->SettlePending(true));
        },
-       499,
-       {"failed PaymentPending"},
+       998,
+       {"failed PaymentPending", "hard bought 499", "bought in store", "completed coins_a"},
        {TransactionState::Acknowledged}},
       {"pending, then refunded",
        [](StoreDevice&, auto& world) {
@@ -128,8 +129,8 @@ TEST(Store, EveryWayAPurchaseEndsGrantsOnceOrNothingAndGivesTheScreenBack) {
          world = std::make_unique<StoreWorld>(device);
          world->Started();
        },
-       499,
-       {},
+       998,
+       {"hard bought 499", "bought in store", "completed coins_a"},
        {TransactionState::Acknowledged}},
       {"tampered receipt",
        [](StoreDevice& device, auto& world) {
@@ -333,6 +334,89 @@ TEST(StoreLedger, EveryLineReadsBackAsWrittenWhateverItsTexts) {
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].TransactionId, "t4");
   EXPECT_EQ(read[0].Price, 1.0);
+}
+
+}  // namespace
+}  // namespace TW::RH::Tests::Store
+
+namespace TW::RH::Tests::Store {
+namespace {
+
+// A line of the ledger as WriteLedger writes it, with one field's text replaced.
+std::string LedgerLine(const std::string& field, const std::string& value) {
+  std::string line =
+      R"({"TransactionId":"t9","ProductId":"p","Kind":0,"State":1,"PurchaseTime":5,"ExpiryTime":0,)"
+      R"("OriginalTransactionId":"t9","Price":0.99,"CurrencyCode":"USD","Receipt":"r"})";
+  if (field.empty()) return line;
+  const size_t at = line.find("\"" + field + "\":") + field.size() + 3;
+  const size_t end = line.find_first_of(",}", line[at] == '"' ? line.find('"', at + 1) : at);
+  return line.replace(at, end - at, value);
+}
+
+TEST(StoreLedger, ALineItsWriterCouldNotWriteBackIsSetAsideAndEveryOtherLineIsKept) {
+  struct Case {
+    const char* name;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"a NaN price", LedgerLine("Price", "NaN")},
+      {"an infinite price", LedgerLine("Price", "Infinity")},
+      {"a price out of range", LedgerLine("Price", "1e400")},
+      {"a fast reader's nan", LedgerLine("Price", "nan")},
+      {"a fast reader's inf", LedgerLine("Price", "-inf")},
+      {"invalid UTF-8 in a text", LedgerLine("ProductId", "\"p\xff\xfe\"")},
+      {"a cut UTF-8 sequence", LedgerLine("CurrencyCode", "\"\xe2\x82\"")},
+      {"an escaped lone surrogate", LedgerLine("Receipt", "\"\\ud800\"")},
+      {"a kind out of range", LedgerLine("Kind", "3")},
+      {"a huge kind", LedgerLine("Kind", "4294967296")},
+      {"a kind as a fraction", LedgerLine("Kind", "1.0")},
+      {"a state out of range", LedgerLine("State", "-1")},
+      {"a purchase time out of range", LedgerLine("PurchaseTime", "1e300")},
+      {"a purchase time above int64", LedgerLine("PurchaseTime", "9223372036854775808")},
+      {"an expiry time below int64", LedgerLine("ExpiryTime", "-9223372036854775809")},
+      {"an expiry time as a fraction", LedgerLine("ExpiryTime", "5.5")},
+      {"a leading zero", LedgerLine("PurchaseTime", "05")},
+      {"a text where a number goes", LedgerLine("State", "\"1\"")},
+      {"no transaction id", LedgerLine("TransactionId", "\"\"")},
+      {"not JSON", "{\"TransactionId\":"},
+  };
+  std::vector<CL::Shop::LedgerEntry> good(2);
+  good[0].TransactionId = "first";
+  good[1].TransactionId = "last";
+  good[1].State = CL::Shop::TransactionState::Paid;
+  const std::string text = CL::Shop::LocalStore::WriteLedger(good);
+  const size_t cut = text.find('\n') + 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::string> problem;
+    const auto read = CL::Shop::LocalStore::ReadLedger(text.substr(0, cut) + c.line + "\n" + text.substr(cut), problem);
+    EXPECT_EQ(read, good) << "the damaged line alone is set aside";
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("line 2"), std::string::npos) << *problem;
+    // Neither reader takes it.
+    using Reader = CL::Shop::LocalStore::LineReader;
+    EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(c.line, Reader::Fast), std::nullopt);
+    EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(c.line, Reader::Full), std::nullopt);
+  }
+}
+
+TEST(StoreLedger, ExtremeValuesTheWriterWritesReadBackTheSame) {
+  CL::Shop::LedgerEntry entry;
+  entry.TransactionId = "t";
+  entry.PurchaseTime = std::numeric_limits<int64_t>::min();
+  entry.ExpiryTime = std::numeric_limits<int64_t>::max();
+  entry.Kind = CL::Shop::ProductKind::Subscription;
+  entry.State = CL::Shop::TransactionState::RefundedAfterGrant;
+  entry.Price = 1.7976931348623157e308;
+  entry.Receipt = "\xf0\x9f\x8e\xb2 \\u0041 \"";
+  std::optional<std::string> problem;
+  const auto text = CL::Shop::LocalStore::WriteLedger({entry});
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedger(text, problem), std::vector{entry});
+  EXPECT_EQ(problem, std::nullopt);
+  // Both readers give the line the same.
+  const std::string_view line(text.data(), text.size() - 1);
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(line, CL::Shop::LocalStore::LineReader::Fast), entry);
+  EXPECT_EQ(CL::Shop::LocalStore::ReadLedgerLine(line, CL::Shop::LocalStore::LineReader::Full), entry);
 }
 
 }  // namespace

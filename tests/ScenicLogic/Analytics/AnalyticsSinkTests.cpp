@@ -1,9 +1,11 @@
-// The local sinks: what a line holds, a half-written last line cut off at the next start with `seq`
-// going on, the one older generation kept past the size limit, and a folder that cannot be written.
+// The local sinks: what a line holds, a half-written or damaged last line set aside at the next start with
+// `seq` going on, the one older generation kept past the size limit, and a folder that cannot be written.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,31 +49,47 @@ TEST(AnalyticsSink, ALineHoldsTheIdSeqBackendOpKeyAndOrderedParameters) {
   for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
-TEST(AnalyticsSink, AHalfWrittenLastLineIsCutOffAndSeqGoesOnFromTheLastWholeLine) {
-  const Tests::TempDir temp;
-  const fs::path file = temp.Path() / "analytics" / "appmetrica.jsonl";
-  {
-    AnalyticsSinks sinks(Options(temp.Path()));
-    auto& sink = sinks.Open("appmetrica", "AppMetrica");
-    for (int i = 0; i < 3; ++i) sink.Write("event", "e");
+// A half line a kill left, or a last line its writer could not have written, is set aside beside the file,
+// and seq goes on from the line before.
+TEST(AnalyticsSink, ALastLineThatDoesNotReadIsSetAsideAndSeqGoesOnFromTheLineBefore) {
+  struct Case {
+    const char* name;
+    std::string line;
+    bool whole = true;  // ends with its newline
+  };
+  const std::vector<Case> cases = {
+      {"a half line a kill left", R"({"id":"inst:4","seq":4,"backend":"AppMe)", false},
+      {"seq at the largest int64", R"({"id":"inst:9223372036854775807","seq":9223372036854775807,"op":"event"})"},
+      {"seq above int64", R"({"seq":18446744073709551616,"op":"event"})"},
+      {"seq out of range as a number", R"({"seq":1e300,"op":"event"})"},
+      {"seq below one", R"({"seq":-5,"op":"event"})"},
+      {"seq as a fraction", R"({"seq":4.5,"op":"event"})"},
+      {"invalid UTF-8", "{\"seq\":4,\"op\":\"ev\xff\"}"},
+      {"a NaN", R"({"seq":4,"op":"event","params":[["d",{"d":NaN}]]})"},
+      {"not JSON", "garbage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tests::TempDir temp;
+    const fs::path file = temp.Path() / "analytics" / "appmetrica.jsonl";
+    {
+      AnalyticsSinks sinks(Options(temp.Path()));
+      auto& sink = sinks.Open("appmetrica", "AppMetrica");
+      for (int i = 0; i < 3; ++i) sink.Write("event", "e");
+    }
+    std::ofstream(file, std::ios::app) << c.line << (c.whole ? "\n" : "");
+    {
+      AnalyticsSinks sinks(Options(temp.Path()));
+      auto& sink = sinks.Open("appmetrica", "AppMetrica");
+      EXPECT_EQ(sink.NextSeq(), 4);
+      sink.Write("session_resume", "");
+    }
+    const auto lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(nlohmann::json::parse(lines[i]).at("seq"), static_cast<int>(i) + 1);
+    EXPECT_EQ(nlohmann::json::parse(lines[3]).at("op"), "session_resume");
+    EXPECT_EQ(FileLines(fs::path(file) += ".damaged"), std::vector{c.line}) << "kept beside the file";
   }
-  {
-    std::ofstream out(file, std::ios::app);
-    out << R"({"id":"inst:4","seq":4,"backend":"AppMe)";
-  }
-  {
-    AnalyticsSinks sinks(Options(temp.Path()));
-    auto& sink = sinks.Open("appmetrica", "AppMetrica");
-    EXPECT_EQ(sink.NextSeq(), 4);
-    sink.Write("session_resume", "");
-  }
-  const auto lines = FileLines(file);
-  ASSERT_EQ(lines.size(), 4u);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const auto json = nlohmann::json::parse(lines[i]);
-    EXPECT_EQ(json.at("seq"), static_cast<int>(i) + 1);
-  }
-  EXPECT_EQ(nlohmann::json::parse(lines[3]).at("op"), "session_resume");
 }
 
 TEST(AnalyticsSink, AFileWithNoWholeLineStartsEmptyAndAnEmptyFileAtOne) {

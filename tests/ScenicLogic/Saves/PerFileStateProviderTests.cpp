@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Files/FileSync.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
@@ -117,6 +120,10 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
       {"only the last good copy", std::nullopt, R"({"Value":5})", 5, ""},
       {"readable", R"({"Value":4,"Unknown":1})", R"({"Value":1})", 4, ""},
       {"nested too deeply, with a last good copy", deep, R"({"Value":9})", 9, kCatch},
+      // What the writer cannot write back is refused whole, before the record reads any of it.
+      {"invalid UTF-8, with a last good copy", "{\"Value\":2,\"Text\":\"a\xff\"}", R"({"Value":6})", 6, kCatch},
+      {"a number beyond a double", R"({"Value":2,"Text":1e400})", std::nullopt, std::nullopt, kCatch},
+      {"a NaN", R"({"Value":NaN})", std::nullopt, std::nullopt, kCatch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,19 +204,22 @@ TEST_F(PerFileStoreTest, ClosingTheStoreFinishesTheSavesAskedFor) {
   recorder.RunPosted(2);  // completions of a closed store are dropped
 }
 
-TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWritesEverything) {
+TEST_F(PerFileStoreTest, ASynchronousSaveTakesOverTheQueuedPassesAndWaitsForTheOneWriting) {
   auto store = MakeStore();
   auto records = RegisterAll(*store, 10);
-  // The pass's first file is a pipe, and its record is larger than a pipe holds: once the pass has
-  // opened it, the pass is stuck in the middle of that file until someone reads.
+  // The first pass's first staged file is a pipe, and its record is larger than a pipe holds: once the
+  // pass has opened it, the pass is stuck in the middle of that file until someone reads.
   records[0]->Text.assign(256 * 1024, 'x');
-  const fs::path pipe = fs::path(StatePath(kAlpha)) += ".tmp";
+  const fs::path pipe = fs::path(StatePath(kAlpha)) += ".1.staged";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  SaveStatus passStatus = SaveStatus::Pending;
-  EXPECT_EQ(store->Save(true, [&](SaveStatus s) { passStatus = s; }), SaveStatus::Pending);
+  SaveStatus writing = SaveStatus::Pending;
+  SaveStatus queued = SaveStatus::Pending;
+  EXPECT_EQ(store->Save(true, [&](SaveStatus s) { writing = s; }), SaveStatus::Pending);
   const int pipeFd = ::open(pipe.c_str(), O_RDONLY);  // returns once the pass has opened its end
   ASSERT_GE(pipeFd, 0);
   fs::rename(pipe, fs::path(pipe) += ".moved");
+  SetAll(records, 15);
+  EXPECT_EQ(store->Save(true, [&](SaveStatus s) { queued = s; }), SaveStatus::Pending);
 
   SetAll(records, 20);
   std::thread reader;
@@ -224,20 +234,78 @@ TEST_F(PerFileStoreTest, SynchronousSaveStopsARunningPassBetweenRecordsAndWrites
   };
   EXPECT_EQ(store->Save(false), SaveStatus::Written);
   reader.join();
-  recorder.RunPosted(1);
+  recorder.RunPosted(2);
 
-  EXPECT_EQ(passStatus, SaveStatus::Cancelled);
+  EXPECT_EQ(queued, SaveStatus::Cancelled) << "taken over: its records went into the synchronous set";
+  // A pipe cannot be flushed to disk: the pass that was writing failed, and committed nothing.
+  EXPECT_EQ(writing, SaveStatus::Failed);
   for (size_t i = 0; i < std::size(kKeys); ++i) {
     EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
-    // The pass never reached these files: no older copy was kept.
-    if (i > 0) {
-      EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kKeys[i]))));
-    }
+    EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kKeys[i])))) << "no set before the synchronous one committed";
   }
-  // A pipe cannot be flushed to disk: the pass's own write of the first file failed.
-  ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0),
-            0u);
+  ASSERT_EQ(recorder.events.size(), std::size(kKeys)) << "each record of the failed set";
+  EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0), 0u)
+      << recorder.events[0];
+}
+
+TEST_F(PerFileStoreTest, OnlyChangedRecordsAreWrittenAndASaveWithNothingNewWritesNothing) {
+  auto store = MakeStore();
+  auto records = RegisterAll(*store, 10);
+  ASSERT_EQ(store->Save(false), SaveStatus::Written);
+  const auto flushes = [] { return TW::RH::Common::Files::Syncs().Files; };
+  uint64_t before = flushes();
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  EXPECT_EQ(store->Save(true), SaveStatus::Pending);
+  recorder.RunPosted(1);
+  EXPECT_EQ(flushes(), before) << "nothing changed, nothing written";
+  records[1]->Value = 99;
+  before = flushes();
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  EXPECT_EQ(flushes() - before, 2u) << "the changed record and the commit";
+  EXPECT_EQ(StoredValue(StatePath(kBeta)), 99);
+  EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kAlpha)))) << "an unchanged record's file is not replaced";
+
+  // A start after: the records read are known as written, so saving them again writes nothing.
+  store.reset();
+  auto next = MakeStore();
+  for (const auto key : kKeys) {
+    std::shared_ptr<CounterState> read;
+    ASSERT_TRUE(next->TryGetState(key, read));
+    next->RegisterState(key, read);
+  }
+  before = flushes();
+  EXPECT_EQ(next->Save(false), SaveStatus::Written);
+  EXPECT_EQ(flushes(), before);
+}
+
+TEST_F(PerFileStoreTest, AStartReadsTheLastCommittedSetWhereverTheWriterWasStopped) {
+  {
+    auto store = MakeStore();
+    RegisterAll(*store, 10);
+    ASSERT_EQ(store->Save(false), SaveStatus::Written);
+  }
+  const auto staged = [&](std::string_view key, int generation) {
+    return fs::path(StatePath(key)) += "." + std::to_string(generation) + ".staged";
+  };
+  const auto stage = [&](std::string_view key, int generation, int value) {
+    std::ofstream(staged(key, generation)) << R"({"Value":)" << value << "}";
+  };
+  // Set 2 committed, killed before its files took their names; set 3 staged, killed before its commit.
+  stage(kAlpha, 2, 20);
+  stage(kBeta, 2, 21);
+  std::ofstream(SaveDir() / "commit.json") << R"({"Generation":2,"Files":[]})";
+  stage(kAlpha, 3, 30);
+  stage(kGamma, 3, 32);
+  auto store = MakeStore();
+  std::vector<int> values;
+  for (const auto key : kKeys) {
+    std::shared_ptr<CounterState> read;
+    ASSERT_TRUE(store->TryGetState(key, read));
+    values.push_back(read->Value);
+  }
+  EXPECT_EQ(values, (std::vector{20, 21, 12}));
+  for (const auto key : kKeys) EXPECT_FALSE(fs::exists(staged(key, 3))) << "the uncommitted set is gone";
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
@@ -254,7 +322,8 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
       ASSERT_EQ(store->Save(false), SaveStatus::Written);
 
       SetAll(records, 20);
-      const fs::path blockingDir = fs::path(StatePath(kBeta)) += ".tmp";
+      // The second save is the folder's second set.
+      const fs::path blockingDir = fs::path(StatePath(kBeta)) += ".2.staged";
       if (fault == Fault::Serialise) records[1]->FailWrite = true;
       if (fault == Fault::Write) fs::create_directory(blockingDir);
       SaveStatus status = SaveStatus::Pending;
@@ -262,13 +331,28 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
       if (async) recorder.RunPosted(1);
 
       EXPECT_EQ(status, SaveStatus::Failed);
-      EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
-      EXPECT_EQ(StoredValue(StatePath(kBeta)), 11);
-      EXPECT_EQ(StoredValue(StatePath(kGamma)), 22);
-      ASSERT_EQ(recorder.events.size(), 1u);
-      EXPECT_EQ(recorder.events[0].rfind(kPrefix, 0), 0u) << recorder.events[0];
+      if (fault == Fault::Serialise) {
+        // The set is committed without the record that could not be serialised.
+        EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
+        EXPECT_EQ(StoredValue(StatePath(kBeta)), 11);
+        EXPECT_EQ(StoredValue(StatePath(kGamma)), 22);
+        ASSERT_EQ(recorder.events.size(), 1u);
+      } else {
+        // A set that cannot be written whole is not committed: every file keeps the set before.
+        EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
+        EXPECT_EQ(StoredValue(StatePath(kBeta)), 11);
+        EXPECT_EQ(StoredValue(StatePath(kGamma)), 12);
+        ASSERT_EQ(recorder.events.size(), std::size(kKeys));
+      }
+      EXPECT_NE(std::find_if(recorder.events.begin(), recorder.events.end(),
+                             [&](const std::string& e) { return e.rfind(kPrefix, 0) == 0; }),
+                recorder.events.end());
       EXPECT_TRUE(recorder.Logged(LogType::Error, kPrefix));
       fs::remove(blockingDir);
+      records[1]->FailWrite = false;
+      EXPECT_EQ(store->Save(false), SaveStatus::Written) << "the next save writes what the failed one did not";
+      EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
+      EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
     }
   }
 }
@@ -357,14 +441,15 @@ TEST_F(PerFileStoreTest, AWriteThatFailsPartWayLeavesNoTemporaryFileAndTheNextSa
     EXPECT_EQ(store->Save(false), SaveStatus::Failed);
   }
   for (const auto& item : fs::directory_iterator(SaveDir())) {
-    EXPECT_FALSE(item.path().string().ends_with(".tmp")) << item.path();
+    EXPECT_FALSE(item.path().string().ends_with(".tmp") || item.path().string().ends_with(".staged")) << item.path();
   }
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
-  EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
-  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_EQ(StoredValue(StatePath(kBeta)), 11) << "nothing of a set that is not whole";
+  ASSERT_EQ(recorder.events.size(), std::size(kKeys));
   EXPECT_NE(recorder.events[0].find("AlphaManager cannot write"), std::string::npos) << recorder.events[0];
   EXPECT_EQ(store->Save(false), SaveStatus::Written);
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
+  EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
 }
 
 // The developer panel's switches live in the preference store, as integers.

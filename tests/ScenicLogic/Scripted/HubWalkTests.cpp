@@ -82,8 +82,7 @@ WalkRun ReadRun(const fs::path& dataDir) {
   WalkRun run;
   run.events = ReadText(dataDir / "events.jsonl");
   for (const auto& entry : fs::recursive_directory_iterator(dataDir / "after")) {
-    // The kept good copies hold whichever write came before the last one: the writer thread's timing.
-    if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
+    if (!entry.is_regular_file() || !IsSaveRecord(entry.path())) continue;
     run.saves[fs::relative(entry.path(), dataDir / "after").generic_string()] = ReadText(entry.path());
   }
   return run;

@@ -85,7 +85,7 @@ SessionRun ReadSession(const fs::path& dataDir) {
   run.analytics = ReadFolder(dataDir / "analytics");
   run.notifications = ReadText(dataDir / ScenicLogic::PushNotifications::PushProviderDesktop::kFileName);
   // The kept good copies hold whichever write came before the last one (see ScriptedBattle).
-  run.saves = ReadFolder(dataDir / "SaveData", [](const fs::path& file) { return file.extension() != ".last"; });
+  run.saves = ReadFolder(dataDir / "SaveData", IsSaveRecord);
   run.sights = nlohmann::json::parse(ReadText(dataDir / "sights.json"));
   return run;
 }

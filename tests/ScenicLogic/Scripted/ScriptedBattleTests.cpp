@@ -82,7 +82,7 @@ BattleRun ReadRun(const fs::path& dataDir) {
   // The kept good copies hold whichever write came before the last one, and the writer thread may merge
   // writes that follow each other closely: what they hold depends on its timing, not the battle.
   return {ReadText(dataDir / "events.jsonl"),
-          ReadFolder(dataDir / "SaveData", [](const fs::path& file) { return file.extension() != ".last"; })};
+          ReadFolder(dataDir / "SaveData", IsSaveRecord)};
 }
 
 size_t Count(const std::string& text, std::string_view what) {

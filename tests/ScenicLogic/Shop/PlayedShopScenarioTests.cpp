@@ -264,12 +264,13 @@ TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefunde
     game_.Restart(Now() + kMinute, [&kill] { kill.Restore(); });
   }
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
-  EXPECT_EQ(Hard(), hard + 100) << "granted at the start, as a postponed purchase: once, not doubled";
+  // The player never had this first coin pack: it pays its first-purchase double, once.
+  EXPECT_EQ(Hard(), hard + 200) << "granted at the start, as a postponed purchase, once";
   EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
   EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Acknowledged});
   game_.Restart(Now() + kMinute);
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
-  EXPECT_EQ(Hard(), hard + 100) << "once";
+  EXPECT_EQ(Hard(), hard + 200) << "once";
   EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
   EXPECT_EQ(LedgerStates(), std::vector{TransactionState::Acknowledged});
 
@@ -292,12 +293,12 @@ TEST_F(PlayedShop, APaymentCutOffByAKillIsGrantedOnceAtTheNextStartAndOneRefunde
     });
   }
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
-  EXPECT_EQ(Hard(), hard + 100) << "the refunded payment grants nothing";
+  EXPECT_EQ(Hard(), hard + 200) << "the refunded payment grants nothing";
   EXPECT_EQ(Shop().TotalPurchasesCount(), purchases + 1);
   EXPECT_EQ(LedgerStates(), (std::vector{TransactionState::Acknowledged, TransactionState::Refunded}));
   game_.Restart(Now() + kMinute);
   ASSERT_NO_FATAL_FAILURE(game_.WaitForStage());
-  EXPECT_EQ(Hard(), hard + 100);
+  EXPECT_EQ(Hard(), hard + 200);
   EXPECT_EQ(LedgerStates(), (std::vector{TransactionState::Acknowledged, TransactionState::Refunded}));
 }
 

@@ -309,9 +309,9 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   store->SetOutcome(CL::Shop::StoreOutcome::Success);
   ASSERT_TRUE(store->SettlePending(true));
   game_->Run(30);
-  EXPECT_EQ(Hard(), hard + 600) << "paid once, after the shop closed";
+  EXPECT_EQ(Hard(), hard + 2 * 600) << "paid once, after the shop closed, and double as the first of its kind";
   game_->Run(30);
-  EXPECT_EQ(Hard(), hard + 600);
+  EXPECT_EQ(Hard(), hard + 2 * 600);
 
   const int64_t wallet = Hard();
   game_->Restart();

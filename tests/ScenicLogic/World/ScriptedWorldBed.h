@@ -315,13 +315,11 @@ struct SessionRecord {
   std::string ledger;
 };
 
-inline std::map<std::string, std::string> TextsUnder(const fs::path& folder, bool skipKeptCopies) {
+inline std::map<std::string, std::string> TextsUnder(const fs::path& folder, bool recordsOnly) {
   std::map<std::string, std::string> texts;
   if (!fs::is_directory(folder)) return texts;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    // The kept good copies hold whichever write came before the last one, and the writer thread may
-    // merge writes that follow each other closely: what they hold depends on its timing, not the session.
-    if (!entry.is_regular_file() || (skipKeptCopies && entry.path().extension() == ".last")) continue;
+    if (!entry.is_regular_file() || (recordsOnly && !IsSaveRecord(entry.path()))) continue;
     texts[fs::relative(entry.path(), folder).generic_string()] = ReadText(entry.path());
   }
   return texts;
@@ -371,7 +369,7 @@ inline void ExpectMatchesGoldenFolder(const std::map<std::string, std::string>& 
   if (UpdatingGoldens()) fs::remove_all(folder);
   for (const auto& [name, text] : texts) ExpectMatchesGolden(text, folder / name);
   if (UpdatingGoldens()) return;
-  for (const auto& [name, text] : TextsUnder(folder, true))
+  for (const auto& [name, text] : TextsUnder(folder, false))
     EXPECT_TRUE(texts.contains(name))
         << "the session wrote no " << (folder / name).string() << " (RH_UPDATE_GOLDEN=1 rewrites)";
 }

@@ -623,8 +623,11 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     }
     RunFiles files;
     for (const auto& entry : fs::recursive_directory_iterator(dir_.Path())) {
-      // The kept good copies hold whichever write came before the last one: the writer's timing.
-      if (!entry.is_regular_file() || entry.path().extension() == ".last") continue;
+      // The kept good copies hold whichever write came before the last one: the writer's timing. In the
+      // save folder only the records count (IsSaveRecord).
+      const bool saves = entry.path().parent_path().filename() == "SaveData";
+      if (!entry.is_regular_file() || entry.path().extension() == ".last" || (saves && !IsSaveRecord(entry.path())))
+        continue;
       const std::string name = fs::relative(entry.path(), dir_.Path()).generic_string();
       if (name == "main.json") continue;
       files[name] = ReadText(entry.path());

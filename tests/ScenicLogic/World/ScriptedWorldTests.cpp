@@ -112,13 +112,13 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
   // The killed process credited the first purchase's double at once, in memory only.
   EXPECT_EQ(CountOf(played, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":200)"), 1u);
 
-  // The next start delivers the payment once, as a postponed purchase, which pays the pack's plain amount
-  // (the first purchase's double is for a purchase made in the shop), and the store hears it is done; in
+  // The next start delivers the payment once, as a postponed purchase that pays and tells as the purchase
+  // the player made (the first pack's double, the completed purchase), and the store hears it is done; in
   // the hub the quest is claimed, and its experience goes to the season.
-  EXPECT_EQ(CountOf(next, "\"InAppPurchaseCompletedEvent\""), 0u) << next;
+  EXPECT_EQ(CountOf(next, "\"InAppPurchaseCompletedEvent\""), 1u) << next;
   EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased")"), 1u) << next;
-  EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":100)"), 1u) << next;
-  EXPECT_EQ(LastLine(next)["Hard"], LastLine(played)["Hard"].get<int64_t>() - 200 + 100)
+  EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":200)"), 1u) << next;
+  EXPECT_EQ(LastLine(next)["Hard"], LastLine(played)["Hard"].get<int64_t>())
       << "the gems saved before the kill, and the pack's once";
   EXPECT_TRUE(InOrder(next, {R"("DailyQuestCompletedEvent","QuestId":"dq_kill_10","Experience":30)",
                              R"("BattlePassExperienceChangedEvent","Experience":30)"}));

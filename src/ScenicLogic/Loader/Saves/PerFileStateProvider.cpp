@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Files/FileSet.h"
 #include "Common/Json/JsonText.h"
 #include "CoreLogic/HashHelper.h"
 #include "ScenicLogic/Loader/StateProvider.h"
@@ -62,6 +63,12 @@ PerFileStateProvider::PerFileStateProvider(Options options, SaveServices service
   fs::create_directories(saveDir_, error);
   if (error)
     services_.LogError(fmt::format("[PerFile] Cannot create {}: {}", saveDir_.string(), error.message()));
+  // The latest committed set is completed before anything is read; a set cut off before its commit is gone.
+  try {
+    nextGeneration_ = Files::RecoverFileSet(saveDir_) + 1;
+  } catch (const std::exception& e) {
+    services_.Error(fmt::format("[PerFile] The save set of {} cannot be completed: {}", saveDir_.string(), e.what()));
+  }
   useOldStateProvider_ =
       !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
   if (options.CheatsEnabled && options.CheatSwitches && options.CheatSwitches->ResetSaveOnStart()) {
@@ -89,9 +96,14 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     held->State = std::move(state);
     return;
   }
-  states_.push_back(
-      {std::string(keyType), (saveDir_ / StateFileName(keyType)).string(), (saveDir_ / BackupFileName(keyType)).string(),
-       std::move(state)});
+  std::string written;
+  const auto loaded = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.KeyType == keyType; });
+  if (loaded != loaded_.end()) {
+    written = std::move(loaded->Bytes);
+    loaded_.erase(loaded);
+  }
+  states_.push_back({std::string(keyType), (saveDir_ / StateFileName(keyType)).string(),
+                     (saveDir_ / BackupFileName(keyType)).string(), std::move(state), std::move(written)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
@@ -120,7 +132,12 @@ bool PerFileStateProvider::TryGetStateRecord(std::string_view keyType, const Sta
   try {
     if (!useOldStateProvider_) ApplyCheatSwitches(statePath, saveDir_ / BackupFileName(keyType), type);
     if (fs::exists(statePath)) {
-      if (ReadState(statePath, type, state, true)) return true;
+      std::string bytes;
+      if (ReadState(statePath, type, state, true, &bytes)) {
+        std::erase_if(loaded_, [&](const Loaded& l) { return l.KeyType == keyType; });
+        loaded_.push_back({std::string(keyType), std::move(bytes)});
+        return true;
+      }
       const fs::path aside = writer_.Run([&] { return Files::MoveAside(statePath); });
       services_.LogWarning(fmt::format("[PerFile] Moved the unreadable {} to {}",
                                        statePath.filename().string(), aside.filename().string()));
@@ -158,7 +175,7 @@ void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const f
 }
 
 bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type,
-                                     std::shared_ptr<IState>& state, bool report) {
+                                     std::shared_ptr<IState>& state, bool report, std::string* bytesRead) {
   try {
     const auto bytes = Files::ReadFile(path);
     if (!bytes) return false;
@@ -172,6 +189,7 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
     auto record = type.Create();
     record->ReadOrderedJson(json);
     state = std::move(record);
+    if (bytesRead) *bytesRead = std::move(*bytes);
     return true;
   } catch (const std::exception& e) {
     if (report)
@@ -181,20 +199,27 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
   }
 }
 
-std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup,
+std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, bool changedOnly,
+                                                                        const std::vector<std::string>& alsoKeys,
                                                                         const char* failurePrefix,
-                                                                        bool& anyFailed) {
+                                                                        bool& anyFailed,
+                                                                        std::vector<File>* unchanged) {
   std::vector<File> files;
-  files.reserve(states_.size());
   for (Entry& entry : states_) {
     const auto shortName = StateType::ShortTypeName(entry.KeyType);
     try {
       std::string bytes;
-      bytes.reserve(entry.LastSize + 64);
+      bytes.reserve(entry.Written.size() + 64);
       entry.State->WriteJson(bytes);
-      entry.LastSize = bytes.size();
-      files.push_back({backup ? entry.BackupFilePath : entry.FilePath, std::string(shortName),
-                       std::move(bytes)});
+      if (changedOnly) {
+        const bool named = std::find(alsoKeys.begin(), alsoKeys.end(), entry.KeyType) != alsoKeys.end();
+        if (bytes == entry.Written && !named) {
+          if (unchanged) unchanged->push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
+          continue;
+        }
+        entry.Written = bytes;
+      }
+      files.push_back({backup ? entry.BackupFilePath : entry.FilePath, entry.KeyType, std::move(bytes)});
     } catch (const std::exception& e) {
       services_.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));
       anyFailed = true;
@@ -203,20 +228,39 @@ std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool bac
   return files;
 }
 
-PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::vector<File>& files,
-                                                                   bool keepLastGood,
-                                                                   const std::atomic<bool>* cancelled) {
+PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(std::vector<File> files,
+                                                                    const std::vector<File>& unchanged,
+                                                                    uint64_t generation) {
+  for (const File& file : unchanged) {
+    if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) != unwritten_.end()) files.push_back(file);
+  }
+  WriteResult result;
+  if (files.empty()) return result;
+  std::vector<Files::SetFile> set;
+  set.reserve(files.size());
+  for (const File& file : files) set.push_back({fs::path(file.Path).filename().string(), file.Bytes});
+  try {
+    Files::CommitFileSet(saveDir_, generation, set, Files::Previous::KeepAsLastGood);
+    for (const File& file : files) std::erase(unwritten_, file.KeyType);
+  } catch (const std::exception& e) {
+    // Nothing of the set was committed: each record of it failed, and goes into the next set.
+    for (const File& file : files) {
+      result.Failures.push_back({std::string(StateType::ShortTypeName(file.KeyType)), e.what()});
+      if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) == unwritten_.end())
+        unwritten_.push_back(file.KeyType);
+    }
+  }
+  return result;
+}
+
+PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::vector<File>& files, bool keepLastGood) {
   WriteResult result;
   for (const File& file : files) {
-    if (cancelled && cancelled->load()) {
-      result.Cancelled = true;
-      break;
-    }
     try {
       Files::WriteFileAtomically(file.Path, file.Bytes,
                                  keepLastGood ? Files::Previous::KeepAsLastGood : Files::Previous::Drop);
     } catch (const std::exception& e) {
-      result.Failures.push_back({file.KeyShortName, e.what()});
+      result.Failures.push_back({std::string(StateType::ShortTypeName(file.KeyType)), e.what()});
     }
   }
   return result;
@@ -230,6 +274,15 @@ SaveStatus PerFileStateProvider::Finish(const WriteResult& result, bool serialis
   return serialiseFailed || !result.Failures.empty() ? SaveStatus::Failed : SaveStatus::Written;
 }
 
+namespace {
+std::vector<std::string> KeysOf(const auto& files) {
+  std::vector<std::string> keys;
+  keys.reserve(files.size());
+  for (const auto& file : files) keys.push_back(file.KeyType);
+  return keys;
+}
+}  // namespace
+
 SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
   if (!services_.HasEnoughSpaceForSaving()) {
     Report(done, SaveStatus::Refused);
@@ -237,26 +290,42 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
   }
   // Without a way back to the main thread an asynchronous save could never report; it is written at once.
   if (!post_) async = false;
-  // A synchronous save writes newer content than any asynchronous save still queued or writing.
+  // A synchronous save commits newer content than any asynchronous save not yet writing: it takes their
+  // records over, so what they changed is not lost with them.
+  std::vector<std::string> takenOver;
   if (!async) {
-    for (const auto& flag : pendingAsync_) flag->store(true);
+    for (const auto& pending : pendingAsync_) {
+      int queued = PendingAsync::Queued;
+      if (pending->Stage.compare_exchange_strong(queued, PendingAsync::TakenOver))
+        takenOver.insert(takenOver.end(), pending->Keys.begin(), pending->Keys.end());
+    }
   }
   bool serialiseFailed = false;
-  auto files = Serialise(false, kSaveFailure, serialiseFailed);
+  std::vector<File> unchanged;
+  auto files = Serialise(false, true, takenOver, kSaveFailure, serialiseFailed, &unchanged);
+  const uint64_t generation = nextGeneration_++;
   if (!async) {
-    const auto result = writer_.Run([&files] { return WriteFiles(files, true, nullptr); });
+    const auto result = writer_.Run(
+        [this, &files, &unchanged, generation] { return CommitFiles(std::move(files), unchanged, generation); });
     const auto status = Finish(result, serialiseFailed, kSaveFailure);
     Report(done, status);
     return status;
   }
-  auto cancelled = std::make_shared<std::atomic<bool>>(false);
-  pendingAsync_.push_back(cancelled);
-  writer_.Post([this, files = std::move(files), cancelled, post = post_, alive = std::weak_ptr(alive_),
-                serialiseFailed, done = std::move(done)]() mutable {
-    auto result = WriteFiles(files, true, cancelled.get());
-    post([this, alive, cancelled, result = std::move(result), serialiseFailed, done = std::move(done)] {
+  auto pending = std::make_shared<PendingAsync>();
+  pending->Keys = KeysOf(files);
+  pendingAsync_.push_back(pending);
+  writer_.Post([this, files = std::move(files), unchanged = std::move(unchanged), generation, pending, post = post_,
+                alive = std::weak_ptr(alive_), serialiseFailed, done = std::move(done)]() mutable {
+    WriteResult result;
+    int queued = PendingAsync::Queued;
+    if (pending->Stage.compare_exchange_strong(queued, PendingAsync::Writing)) {
+      result = CommitFiles(std::move(files), unchanged, generation);
+    } else {
+      result.Cancelled = true;
+    }
+    post([this, alive, pending, result = std::move(result), serialiseFailed, done = std::move(done)] {
       if (alive.expired()) return;
-      std::erase(pendingAsync_, cancelled);
+      std::erase(pendingAsync_, pending);
       Report(done, Finish(result, serialiseFailed, kSaveFailure));
     });
   });
@@ -266,8 +335,8 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
 SaveStatus PerFileStateProvider::SaveBackup() {
   if (!services_.HasEnoughSpaceForSaving()) return SaveStatus::Refused;
   bool serialiseFailed = false;
-  const auto files = Serialise(true, kBackupFailure, serialiseFailed);
-  const auto result = writer_.Run([&files] { return WriteFiles(files, false, nullptr); });
+  const auto files = Serialise(true, false, {}, kBackupFailure, serialiseFailed);
+  const auto result = writer_.Run([&files] { return WriteFiles(files, false); });
   for (size_t i = result.Failures.size(); i < files.size(); ++i)
     services_.LogInfo("Data backup completed successfully");
   return Finish(result, serialiseFailed, kBackupFailure);

@@ -1,5 +1,7 @@
 // The save store in use: every registered record in a file of its own, "SaveData/<hash>.dat", named by
-// the hash of the owning manager's full type name. Writes are atomic and done by one writer thread.
+// the hash of the owning manager's full type name. One save is one moment: the records it changed are
+// written as one set (Common/Files/FileSet.h) that reaches the disk whole or not at all, by one writer
+// thread; a record whose content has not changed since it was last written is not written again.
 #pragma once
 
 #include <atomic>
@@ -67,10 +69,12 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   void RegisterStateRecord(std::string_view keyType,
                            std::shared_ptr<CoreLogic::StateLoading::IState> state) override;
 
-  // Every registered record is serialised now, on the calling (main) thread, so one save is one moment.
-  // Asynchronous saves are then written in the order asked for; a synchronous save stops the
-  // asynchronous ones still writing (between two files) and waits for its own write. Completions of
-  // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
+  // Every registered record is serialised now, on the calling (main) thread, so one save is one moment;
+  // the records whose content changed since their last write are committed together. Saves commit in
+  // the order asked for and never interleave: a synchronous save takes over the asynchronous saves that
+  // have not started writing (they end Cancelled, their records go into its own commit), waits for the
+  // one writing, if any, and then commits. Completions of asynchronous saves arrive through
+  // Options::Post; a store without one writes every save at once.
   CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // Writes "<hash>backup_.dat" of every registered record, synchronously.
@@ -87,12 +91,20 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
     std::string FilePath;
     std::string BackupFilePath;
     std::shared_ptr<CoreLogic::StateLoading::IState> State;
-    size_t LastSize = 0;
+    // The content last handed to a commit (or read at the start), so an unchanged record is not written.
+    std::string Written;
   };
   struct File {
     std::string Path;
-    std::string KeyShortName;
+    std::string KeyType;
     std::string Bytes;
+  };
+  // An asynchronous save queued on the writer: the writer takes it (Queued -> Writing) unless a
+  // synchronous save took it over first (Queued -> TakenOver).
+  struct PendingAsync {
+    enum : int { Queued, Writing, TakenOver };
+    std::atomic<int> Stage = Queued;
+    std::vector<std::string> Keys;
   };
   struct Failure {
     std::string KeyShortName;
@@ -102,6 +114,11 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
     std::vector<Failure> Failures;
     bool Cancelled = false;
   };
+  // What a start found in the folder: the records read, with their bytes, until they are registered.
+  struct Loaded {
+    std::string KeyType;
+    std::string Bytes;
+  };
   // Lets completions still queued on the main thread find out that the store is gone.
   struct Alive {};
 
@@ -110,10 +127,16 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   void ApplyCheatSwitches(const std::filesystem::path& statePath, const std::filesystem::path& backupPath,
                           const CoreLogic::StateLoading::StateType& type);
   bool ReadState(const std::filesystem::path& path, const CoreLogic::StateLoading::StateType& type,
-                 std::shared_ptr<CoreLogic::StateLoading::IState>& state, bool report);
-  std::vector<File> Serialise(bool backup, const char* failurePrefix, bool& anyFailed);
-  static WriteResult WriteFiles(const std::vector<File>& files, bool keepLastGood,
-                                const std::atomic<bool>* cancelled);
+                 std::shared_ptr<CoreLogic::StateLoading::IState>& state, bool report,
+                 std::string* bytesRead = nullptr);
+  // Every record's content; with `changedOnly`, only those that differ from their last write or are named
+  // in `alsoKeys`, which then count as written, and the others go to `unchanged`.
+  std::vector<File> Serialise(bool backup, bool changedOnly, const std::vector<std::string>& alsoKeys,
+                              const char* failurePrefix, bool& anyFailed, std::vector<File>* unchanged = nullptr);
+  // One commit of `files`, on the writer thread, with those of `unchanged` that an earlier commit failed
+  // to write: a failed set's records go into the next one, whichever save it is.
+  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged, uint64_t generation);
+  static WriteResult WriteFiles(const std::vector<File>& files, bool keepLastGood);
   CoreLogic::StateLoading::SaveStatus Finish(const WriteResult& result, bool serialiseFailed,
                                              const char* failurePrefix);
   Entry* Find(std::string_view keyType);
@@ -127,8 +150,13 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   SaveServices services_;
   bool useOldStateProvider_ = false;
   std::vector<Entry> states_;
-  // Cancellation flags of the asynchronous saves queued or writing.
-  std::vector<std::shared_ptr<std::atomic<bool>>> pendingAsync_;
+  std::vector<Loaded> loaded_;
+  // The generation of the next commit (Common/Files/FileSet.h).
+  uint64_t nextGeneration_ = 1;
+  // Writer thread only: the records of failed commits, not on the disk as their last write says.
+  std::vector<std::string> unwritten_;
+  // The asynchronous saves queued or writing.
+  std::vector<std::shared_ptr<PendingAsync>> pendingAsync_;
   std::shared_ptr<Alive> alive_ = std::make_shared<Alive>();
   SaveWriter writer_;  // last: its thread ends before the members it writes with
 };
