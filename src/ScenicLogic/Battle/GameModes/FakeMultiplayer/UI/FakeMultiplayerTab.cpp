@@ -3,14 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
-#include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
-#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -34,12 +30,7 @@ void FakeMultiplayerTab::Tick(float) {
 void FakeMultiplayerTab::Start() {
   if (started_) return;
   started_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    services_.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-    services_.multiplayer = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
-    services_.leaderboard = provider->GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
-    services_.localization = provider->GetService<Localization::LocalizationManager>();
-  }
+  services_ = FakeMultiplayerServices::FromApplication();
   mainView_.Setup(Owner().Find(mainViewPath_), &services_);
   leaderboardView_.Setup(Owner().Find(leaderboardViewPath_), &services_);
   mainView_.AddStartBattleListener([this] { StartBattle(); });

@@ -1,24 +1,14 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
 
-#include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
-#include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
-#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
 void FakeMultiplayerWindow::Inject() {
   BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  services_.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-  services_.multiplayer = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
-  services_.leaderboard = provider->GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
-  services_.localization = provider->GetService<Localization::LocalizationManager>();
+  services_ = FakeMultiplayerServices::FromApplication();
 }
 
 namespace {
