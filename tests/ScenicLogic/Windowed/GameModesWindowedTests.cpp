@@ -141,6 +141,7 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   ASSERT_TRUE(RunUntil([&] { return Shown(window); }, 60));
   loop_->Step(5);
   const auto main = Shot("arena-main.png");
+  EXPECT_TRUE(Shown(window + "/Panel/TabBar/ArenaTab")) << "the arena page's tab";
   EXPECT_GT(Matching(main, Hex(0x1C2838), 6), 40000) << "the panel";
   EXPECT_GT(Matching(main, Hex(0x3F6FC4), 6), 4000) << "the fight button";
   EXPECT_GT(Matching(main, Hex(0x5A4A8C), 6), 4000) << "the leaderboard button";

@@ -25,6 +25,7 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -34,6 +35,7 @@ using SL::Battle::Entities::Enemies::EnemyController;
 using SL::Battle::GameModes::FakeMultiplayer::ArenaController;
 using SL::Battle::GameModes::FakeMultiplayer::DuelState;
 using SL::Battle::GameModes::FakeMultiplayer::UI::FakeMultiplayerTrigger;
+using SL::Battle::GameModes::FakeMultiplayer::UI::FakeMultiplayerWindow;
 using Duels = EventRecorder<FM::StartArenaBattle, FM::FinishArenaBattle, CL::ArenaFightEndedEvent,
                             CL::ArenaRewardReceivedEvent, CL::ArenaLeaderboardStatusEvent>;
 
@@ -102,6 +104,11 @@ TEST_F(ArenaPlayed, TheHeroWinsADuelClaimsARewardLosesTheNextAndTheRatingSurvive
   ASSERT_TRUE(EnterStage());
   Duels duels(*Service<CL::Events::EventManager>());
   ASSERT_TRUE(OpenWindow());
+  // The window's views are its arena page's, under the page's tab; every press below acts once.
+  const auto* window = host_->World().FindObjectOfType<FakeMultiplayerWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Tab(), nullptr);
+  EXPECT_TRUE(Shown(std::string(kWindow) + "/Panel/TabBar/ArenaTab"));
   EXPECT_TRUE(Shown(kMain));
   EXPECT_FALSE(Shown(kBoard));
   EXPECT_EQ(Ui().Text(kMain + "/currentRating"), "Rating: 0");

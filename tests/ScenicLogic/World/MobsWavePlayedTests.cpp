@@ -216,6 +216,7 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   EXPECT_TRUE(Mode().IsPlaying()) << "cleared a second later";
   Run(70);
   EXPECT_FALSE(Mode().IsPlaying());
+  EXPECT_FALSE(Shown(kDisplay)) << "with nothing on it the display is not among the windows up";
 
   // Every wave banked: the entry window offers no start, and the winner's offer.
   Stop();
@@ -264,6 +265,8 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   EXPECT_FALSE(waves.Of<MW::MobsWaveDefeatEvent>().back().RvDone);
   EXPECT_FALSE(Shown(std::string(kDisplay) + "/DeathOfferView"));
   EXPECT_EQ(Rules().MaxAchievedLevel(), 1) << "a death banks nothing";
+  // The kill bar shrinks away first.
+  EXPECT_TRUE(RunUntil([this] { return !Shown(kDisplay); }, 60)) << "the run over, the empty display is not up";
 }
 
 TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOfferAndTheEntranceStaysQuiet) {

@@ -11,6 +11,7 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerAnimationEvents.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/ArenaResultView.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTab.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/InArenaVisibility.h"
@@ -50,6 +51,7 @@ void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry) {
   namespace FakeMultiplayer = Battle::GameModes::FakeMultiplayer;
   registry.Register<FakeMultiplayer::UI::ArenaResultView>(FakeMultiplayer::UI::ArenaResultView::kTypeName);
   registry.Register<FakeMultiplayer::UI::InArenaVisibility>(FakeMultiplayer::UI::InArenaVisibility::kTypeName);
+  registry.Register<FakeMultiplayer::UI::FakeMultiplayerTab>(FakeMultiplayer::UI::FakeMultiplayerTab::kTypeName);
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "CoreLogic/QuestEvents.h"
@@ -23,6 +24,17 @@ using CoreLogic::FakeMultiplayer::LeaderboardPosition;
 namespace {
 constexpr std::string_view kSeparator = "separator";
 }  // namespace
+
+FakeMultiplayerServices FakeMultiplayerServices::FromApplication() {
+  FakeMultiplayerServices services;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!provider) return services;
+  services.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
+  services.multiplayer = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
+  services.leaderboard = provider->GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
+  services.localization = provider->GetService<Localization::LocalizationManager>();
+  return services;
+}
 
 void FakeMultiplayerViewBase::Bind(Engine::Ui::Element* root, const FakeMultiplayerServices* services) {
   root_ = root;

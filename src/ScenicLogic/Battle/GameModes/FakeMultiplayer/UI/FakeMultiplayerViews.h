@@ -41,6 +41,9 @@ struct FakeMultiplayerServices {
   std::shared_ptr<CoreLogic::FakeMultiplayer::FakeMultiplayerManager> multiplayer;
   std::shared_ptr<CoreLogic::FakeMultiplayer::FakeLeaderboardManager> leaderboard;
   std::shared_ptr<Localization::LocalizationManager> localization;
+
+  // The application root's, or none each.
+  [[nodiscard]] static FakeMultiplayerServices FromApplication();
 };
 
 class FakeMultiplayerViewBase {

@@ -1,29 +1,32 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
 
-#include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
-#include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
-#include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
 void FakeMultiplayerWindow::Inject() {
   BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  services_.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-  services_.multiplayer = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
-  services_.leaderboard = provider->GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
-  services_.localization = provider->GetService<Localization::LocalizationManager>();
+  services_ = FakeMultiplayerServices::FromApplication();
 }
+
+namespace {
+
+FakeMultiplayerTab* FindTab(const Engine::Ui::Element& element) {
+  if (auto* tab = element.Get<FakeMultiplayerTab>()) return tab;
+  for (const auto& child : element.Children())
+    if (auto* tab = FindTab(*child)) return tab;
+  return nullptr;
+}
+
+}  // namespace
 
 void FakeMultiplayerWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
+  tab_ = FindTab(*view);
+  if (tab_ != nullptr) return;
   mainView_.Setup(view->Find(mainViewPath_), &services_);
   leaderboardView_.Setup(view->Find(leaderboardViewPath_), &services_);
   mainView_.AddStartBattleListener([this] { StartBattle(); });
@@ -35,30 +38,48 @@ void FakeMultiplayerWindow::OnCreated() {
 
 void FakeMultiplayerWindow::PrepareForShowing() {
   BattleWindowOf::PrepareForShowing();
+  // A page comes up on its main view.
+  if (tab_ != nullptr) tab_->Show();
   const auto& data = WindowData();
   if (data && data->StartFromLeaderboard) {
     ShowLeaderboard();
-  } else {
+  } else if (tab_ == nullptr) {
     ShowMainView();
   }
 }
 
 void FakeMultiplayerWindow::ShowMainView() {
+  if (tab_ != nullptr) {
+    tab_->ShowMainView();
+    return;
+  }
   leaderboardView_.Hide();
   mainView_.Show();
 }
 
 void FakeMultiplayerWindow::ShowLeaderboard() {
+  if (tab_ != nullptr) {
+    tab_->ShowLeaderboard();
+    return;
+  }
   mainView_.Hide();
   leaderboardView_.Show();
 }
 
 void FakeMultiplayerWindow::StartBattle() {
+  if (tab_ != nullptr) {
+    tab_->StartBattle();
+    return;
+  }
   if (ArenaController* arena = ArenaController::Instance()) arena->StartBattle();
   HideRequest();
 }
 
 void FakeMultiplayerWindow::CloseView() {
+  if (tab_ != nullptr) {
+    tab_->CloseView();
+    return;
+  }
   if (leaderboardView_.IsActive()) {
     ShowMainView();
     return;

@@ -1,6 +1,8 @@
 // The arena window, opened at the arena's pad: its main view (rating, next reward, claim, start) and
 // its leaderboard view, one shown at a time. Start begins a duel and hides the window; close goes back
 // from the leaderboard to the main view, and from the main view hides the window. It pauses the game.
+// When its view holds a FakeMultiplayerTab page, the page owns the views and the buttons and the
+// window drives them through it.
 //
 // Template fields: the paths of "fakeMultiplayerMainView", "fakeMultiplayerLeaderboardView" and
 // "closeButton".
@@ -12,6 +14,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTab.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerViews.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
@@ -39,8 +42,12 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
   void StartBattle();
   void CloseView();
 
-  [[nodiscard]] const FakeMultiplayerMainView& MainView() const { return mainView_; }
-  [[nodiscard]] const FakeMultiplayerLeaderboardView& LeaderboardView() const { return leaderboardView_; }
+  [[nodiscard]] const FakeMultiplayerMainView& MainView() const { return tab_ ? tab_->MainView() : mainView_; }
+  [[nodiscard]] const FakeMultiplayerLeaderboardView& LeaderboardView() const {
+    return tab_ ? tab_->LeaderboardView() : leaderboardView_;
+  }
+  // The page that holds the views, or none when the window holds them itself.
+  [[nodiscard]] FakeMultiplayerTab* Tab() const { return tab_; }
 
  protected:
   void OnCreated() override;
@@ -53,6 +60,7 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
   FakeMultiplayerServices services_;
   FakeMultiplayerMainView mainView_;
   FakeMultiplayerLeaderboardView leaderboardView_;
+  FakeMultiplayerTab* tab_ = nullptr;
   TW::RH::Common::Reactive::Disposable close_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "Common/Events/EventManager.h"
@@ -102,6 +103,22 @@ void MobsWaveWindow::Start() {
   HideViews();
   HideAnnouncements();
   if (Engine::Ui::Element* bar = At(kKillBar)) bar->SetActive(false);
+  view_->SetActive(false);
+}
+
+void MobsWaveWindow::Reveal() const {
+  if (Engine::Ui::Element* view = View()) view->SetActive(true);
+}
+
+bool MobsWaveWindow::ShowsAnything() const {
+  for (const Views::MobsWaveScreenView* part :
+       std::initializer_list<const Views::MobsWaveScreenView*>{&continueView_, &rewardView_, &healingView_,
+                                                                &failView_, &deathOfferView_})
+    if (part->IsShown()) return true;
+  for (const std::string_view path : {kKillBar, kWaveAnnouncement, kBossWaveAnnouncement, kSuccessTitle})
+    if (const Engine::Ui::Element* element = At(path); element != nullptr && element->ActiveSelf()) return true;
+  const Meta::UI::AnimationTimer* timer = Timer();
+  return timer != nullptr && !timer->PlayingClip().empty();
 }
 
 Engine::Ui::Element* MobsWaveWindow::View() const {
@@ -124,6 +141,9 @@ Meta::UI::AnimationTimer* MobsWaveWindow::Timer() const {
 }
 
 void MobsWaveWindow::Update() {
+  // With nothing on it the display steps down, so that it no longer counts among the windows up.
+  if (Engine::Ui::Element* view = View(); view != nullptr && view->ActiveSelf() && !ShowsAnything())
+    view->SetActive(false);
   // The clip of a countdown shows the whole seconds left.
   Meta::UI::AnimationTimer* timer = Timer();
   if (timer == nullptr || timer->PlayingClip().empty()) return;
@@ -152,6 +172,7 @@ void MobsWaveWindow::PlayShowAnimation(Engine::Ui::Element* element) {
   running_.Kill(true);
   const MobsWaveController* mode = MobsWaveController::Instance();
   if (element == nullptr || mode == nullptr || !mode->IsPlaying()) return;
+  Reveal();
   element->SetActive(true);
   element->SetLocalScale({0.0f, 0.0f, 0.0f});
   if (!services_.tweens) {
@@ -274,6 +295,7 @@ Engine::Tasks::Task<> MobsWaveWindow::StartTimer(double seconds, Engine::Tasks::
     co_return;
   }
   timerLeft_ = seconds;
+  Reveal();
   const Engine::Handle<MobsWaveWindow> self(*this);
   co_await timer->AsyncSet(seconds, token);
   if (MobsWaveWindow* display = self.Get()) display->StopTimer();

@@ -2,7 +2,8 @@
 // kill bar, and the result views it opens at a checkpoint (continue, healing offer, reward) and after a
 // death (fail, death offer). Its interface is built from the template "MobsWaveWindow" under the window
 // root when the scene starts; it holds the wave loop at a checkpoint while the player decides
-// (IsWaitingPlayer).
+// (IsWaitingPlayer). The display is switched on only while something of it shows, so that between
+// runs it is not among the windows up.
 //
 // The checkpoint's reward is credited by the rules in the same step that banks the level; the display
 // records nothing itself: it shows the views and the collected reward, and pays it once more for an ad.
@@ -90,6 +91,11 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   void LeaveArena();
 
   [[nodiscard]] Engine::Ui::Element* View() const;
+  // Switches the display on for a part about to show; a display with nothing shown is switched off
+  // in the next Update.
+  void Reveal() const;
+  // Whether a view, the kill bar, an announcement, the title or the countdown shows.
+  [[nodiscard]] bool ShowsAnything() const;
   [[nodiscard]] const Views::MobsWaveServices& Services() const { return services_; }
 
   void Start() override;

@@ -14,7 +14,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs {
 
-class TabView final : public Active::ActiveUI {
+// Pages of their own (an arena page) derive from it.
+class TabView : public Active::ActiveUI {
  public:
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TabView>(*this);

@@ -58,7 +58,9 @@ void MobsWaveScreenView::Bind(MobsWaveWindow& display, Engine::Ui::Element* root
 }
 
 void MobsWaveScreenView::Activate() {
-  if (root_ != nullptr) root_->SetActive(true);
+  if (root_ == nullptr) return;
+  display_->Reveal();
+  root_->SetActive(true);
 }
 
 void MobsWaveScreenView::Hide() {
