@@ -38,6 +38,7 @@
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/LogManager.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/ScenicLogger.h"
 #include "ScenicLogic/Settings/PlatformSettingsLoader.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
@@ -164,7 +165,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
     }
     Engine::Rendering::CollectShowcases(host.World(), showcases);
     Engine::Ui::PaintUi(ui, &icons, uiList);
-    renderer->Render({&camera, &scene, &uiList, &showcases, &host.DebugWindows()});
+    renderer->Render({&camera, &scene, &uiList, &showcases, &host.DebugWindows(),
+                      ScenicLogic::Quality::QualityManager::RunningEngineLevel()});
   });
 
   using Clock = std::chrono::steady_clock;

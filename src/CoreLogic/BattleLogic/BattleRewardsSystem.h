@@ -13,14 +13,17 @@ namespace TW::RH::CoreLogic::BattleLogic {
 class BattleRewardsSystem {
  public:
   // Either may be null: without the configuration no advertisement is offered; without the tutorial no
-  // session counts as its first.
+  // level-up choice is dictated. A re-roll is withheld only while the tutorial still dictates the level-up
+  // cards: its saved first session never ends, so withholding it for the whole of that session would
+  // withhold it for good.
   BattleRewardsSystem(std::shared_ptr<const Configurations::MainConfig> config,
                       std::shared_ptr<Tutorial::ITutorialManager> tutorial)
       : config_(std::move(config)), tutorial_(std::move(tutorial)) {}
 
   [[nodiscard]] bool IsRewardedAbilityAvailable() const { return isRewardedAbilityAvailable_; }
   [[nodiscard]] bool CanOfferAbilityForAds() const {
-    return config_ && config_->AdditionalAds && !(tutorial_ && tutorial_->IsFirstSession()) && !offeredOnce_;
+    return config_ && config_->AdditionalAds && !(tutorial_ && tutorial_->WillDictate(AbilityHolder::LevelUp)) &&
+           !offeredOnce_;
   }
   void OnRewardedOfferedOnce() { offeredOnce_ = true; }
   void OnRewardedAbilityAccepted() { isRewardedAbilityAvailable_ = true; }

@@ -30,6 +30,8 @@ class ITutorialManager {
   // The tutorial's fixed list for the holder, if it dictates one now. Throws NoSuitableVariantsError
   // when the holder's pool has no variant for the player's history.
   virtual bool TryGetAbilities(BattleLogic::AbilityHolder holder, std::vector<std::string>& abilities) const = 0;
+  // The tutorial still has a fixed list for the holder to hand out in this session.
+  [[nodiscard]] virtual bool WillDictate(BattleLogic::AbilityHolder holder) const = 0;
   // Records the chosen ability for the pool dictated last.
   virtual void AbilitySelected(const std::string& abilityId) = 0;
 };

@@ -24,7 +24,8 @@ struct QualityLevel {
   std::string name;
   // Samples per pixel; 0 or 1 draws without multisampling.
   int32_t msaa = 0;
-  // Rendered resolution over the window's, 0 < scale <= 1.
+  // Rendered resolution of the scene over the window's, 0.25..2: below 1 it is drawn smaller and stretched,
+  // above 1 drawn larger and scaled down (smoothing its edges further).
   float resolutionScale = 1.0f;
   // Fraction of the authored particles and effects that are drawn, 0..1.
   float effectDensity = 1.0f;

@@ -14,6 +14,8 @@
 
 namespace TW::RH::Engine::Rendering {
 
+struct QualityLevel;
+
 // What a showcase camera sees, drawn into the offscreen texture named `texture` before the frame.
 struct ShowcaseView {
   std::string texture;
@@ -30,6 +32,9 @@ struct FrameView {
   const std::vector<ShowcaseView>* showcases = nullptr;
   // Drawn over the interface; none when null.
   const DebugWindows* debugWindows = nullptr;
+  // How the scene is drawn (its multisampling, resolution scale and share of particles); none draws it in
+  // full at the window's resolution. The interface is always drawn in full.
+  const QualityLevel* quality = nullptr;
 };
 
 class IRenderer {

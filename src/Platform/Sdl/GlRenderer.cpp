@@ -1,5 +1,6 @@
 #include "Platform/Sdl/GlRenderer.h"
 
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/StaticMesh.h"
 
 #include <epoxy/gl.h>
@@ -261,6 +262,7 @@ GlRenderer::~GlRenderer() {
   for (auto& mesh : meshes_) FreeMesh(mesh);
   for (auto& [id, upload] : staticMeshes_) FreeMesh(upload.mesh);
   for (auto& [name, showcase] : showcases_) FreeShowcase(showcase);
+  FreeSceneTarget(sceneTarget_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
@@ -295,8 +297,75 @@ void GlRenderer::Draw(const FrameView& view) {
   static const std::vector<ShowcaseView> kNoShowcases;
   DrawShowcases(view.showcases ? *view.showcases : kNoShowcases, view.ui);
   glViewport(0, 0, size.x, size.y);
-  if (view.camera && view.scene) DrawScene(*view.camera, *view.scene, ScreenPixels());
+  if (view.camera && view.scene) {
+    if (view.quality != nullptr) {
+      DrawSceneAtQuality(*view.camera, *view.scene, *view.quality);
+    } else {
+      DrawScene(*view.camera, *view.scene, ScreenPixels());
+    }
+  }
   if (view.ui) ui_->Draw(*view.ui, view.debugWindows);
+}
+
+void GlRenderer::DrawSceneAtQuality(const Camera& camera, const SceneDrawList& scene, const QualityLevel& quality) {
+  const Common::Vector2Int window = window_.DrawableSize();
+  const float scale = std::clamp(quality.resolutionScale, 0.25f, 2.0f);
+  int maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  const int samples = std::clamp(quality.msaa, 0, maxSamples) > 1 ? std::clamp(quality.msaa, 0, maxSamples) : 0;
+  const Common::Vector2Int size{std::max(1, static_cast<int>(static_cast<float>(window.x) * scale + 0.5f)),
+                                std::max(1, static_cast<int>(static_cast<float>(window.y) * scale + 0.5f))};
+  if (sceneTarget_.size != size || sceneTarget_.samples != samples) {
+    FreeSceneTarget(sceneTarget_);
+    sceneTarget_.size = size;
+    sceneTarget_.samples = samples;
+    glGenRenderbuffers(1, &sceneTarget_.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneTarget_.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &sceneTarget_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneTarget_.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &sceneTarget_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneTarget_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneTarget_.depth);
+    // A multisampled target cannot be stretched: it is resolved at its own size first.
+    if (samples > 0) {
+      glGenRenderbuffers(1, &sceneTarget_.resolvedColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, sceneTarget_.resolvedColor);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glGenFramebuffers(1, &sceneTarget_.resolved);
+      glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.resolved);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneTarget_.resolvedColor);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawScene(camera, scene, Common::Vector2(size), std::clamp(quality.effectDensity, 0.0f, 1.0f));
+  unsigned source = sceneTarget_.framebuffer;
+  if (samples > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget_.resolved);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    source = sceneTarget_.resolved;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
+                    size == window ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, window.x, window.y);
+}
+
+void GlRenderer::FreeSceneTarget(SceneTarget& target) {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.resolved) glDeleteFramebuffers(1, &target.resolved);
+  for (unsigned* buffer : {&target.color, &target.depth, &target.resolvedColor})
+    if (*buffer) glDeleteRenderbuffers(1, buffer);
+  target = SceneTarget{};
 }
 
 void GlRenderer::DrawShowcases(const std::vector<ShowcaseView>& views, const UiDrawList* ui) {
@@ -362,7 +431,8 @@ void GlRenderer::FreeShowcase(Showcase& showcase) {
   showcase = {};
 }
 
-void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene, Common::Vector2 screen) {
+void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene, Common::Vector2 screen,
+                           float particleDensity) {
   const glm::mat4 projection = camera.Projection(screen.y > 0 ? screen.x / screen.y : 1.0f);
   const glm::mat4 viewProjection = projection * camera.View();
 
@@ -398,7 +468,7 @@ void GlRenderer::DrawScene(const Camera& camera, const SceneDrawList& scene, Com
   // See-through shapes test depth but do not write it, so that they never hide one another.
   glDepthMask(GL_FALSE);
   DrawQuads(viewProjection, scene);
-  DrawParticles(viewProjection, projection[1][1] * screen.y * 0.5f, scene);
+  DrawParticles(viewProjection, projection[1][1] * screen.y * 0.5f, scene, particleDensity);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
@@ -494,7 +564,7 @@ void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList&
 }
 
 void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale,
-                               const SceneDrawList& scene) {
+                               const SceneDrawList& scene, float density) {
   if (scene.ParticleCount() == 0) return;
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(particleProgram_);
@@ -511,9 +581,12 @@ void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale
     const unsigned texture = batch.texture.empty() ? 0 : ui_->TextureFor(batch.texture);
     glUniform1i(textured, texture != 0 ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.particles.size() * sizeof(Particle)),
-                 batch.particles.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch.particles.size()));
+    // The first share of a batch: its particles are in no order that a cut would show.
+    const auto drawn = static_cast<size_t>(static_cast<float>(batch.particles.size()) * density + 0.5f);
+    if (drawn == 0) continue;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn * sizeof(Particle)), batch.particles.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(drawn));
     ++sceneDrawCalls_;
   }
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -62,16 +62,29 @@ class GlRenderer : public Engine::Rendering::IRenderer {
     Common::Vector2Int size{0, 0};
     int64_t lastDraw = 0;
   };
+  // The scene's offscreen target at a quality level's size and samples, resolved into a plain one
+  // (when multisampled) and stretched over the window.
+  struct SceneTarget {
+    unsigned framebuffer = 0, color = 0, depth = 0;
+    unsigned resolved = 0, resolvedColor = 0;
+    Common::Vector2Int size{0, 0};
+    int samples = 0;
+  };
+  // Draws the scene into the target for `quality`, then onto the window's framebuffer.
+  void DrawSceneAtQuality(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene,
+                          const Engine::Rendering::QualityLevel& quality);
+  static void FreeSceneTarget(SceneTarget& target);
   void DrawShowcases(const std::vector<Engine::Rendering::ShowcaseView>& views,
                      const Engine::Rendering::UiDrawList* ui);
   static void FreeShowcase(Showcase& showcase);
   void DrawScene(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene,
-                 Common::Vector2 viewPixels);
+                 Common::Vector2 viewPixels, float particleDensity = 1.0f);
   void DrawStaticMeshes(const Engine::Rendering::SceneDrawList& scene, int litLocation, int emissionLocation);
   static void FreeMesh(Mesh& mesh);
   void DrawLines(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
+  // Draws `density` (0..1) of each batch's particles.
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnitAtOne,
-                     const Engine::Rendering::SceneDrawList& scene);
+                     const Engine::Rendering::SceneDrawList& scene, float density);
   void DrawQuads(const glm::mat4& viewProjection, const Engine::Rendering::SceneDrawList& scene);
 
   SdlWindow& window_;
@@ -86,6 +99,7 @@ class GlRenderer : public Engine::Rendering::IRenderer {
   int sceneDrawCalls_ = 0;
   std::unordered_map<uint64_t, StaticUpload> staticMeshes_;
   std::unordered_map<std::string, Showcase> showcases_;
+  SceneTarget sceneTarget_;
   int64_t draws_ = 0;
 };
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Engine/Rendering/QualitySettings.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "Engine/Rendering/QualitySettings.h"
 
 namespace TW::RH::ScenicLogic::Quality {
 
@@ -45,6 +46,16 @@ QualitySetting QualityManager::FillAvailableLevelsAndGetCurrent() {
   for (const QualitySetting level : availableQualities_)
     if (level < saved && level > best) best = level;
   return best;
+}
+
+const Engine::Rendering::QualityLevel* QualityManager::EngineLevel() const {
+  return environment_->Levels ? &environment_->Levels->Current() : nullptr;
+}
+
+const Engine::Rendering::QualityLevel* QualityManager::RunningEngineLevel() {
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto manager = provider ? provider->GetService<QualityManager>() : nullptr;
+  return manager ? manager->EngineLevel() : nullptr;
 }
 
 void QualityManager::SetQuality(QualitySetting level) {

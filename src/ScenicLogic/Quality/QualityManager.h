@@ -17,6 +17,7 @@
 
 namespace TW::RH::Engine::Rendering {
 class QualitySettings;
+struct QualityLevel;
 }
 
 namespace TW::RH::ScenicLogic::Quality {
@@ -51,6 +52,11 @@ class QualityManager final : public CoreLogic::StateManager<State::QualityState>
   [[nodiscard]] static const std::vector<QualitySetting>& AvailableQualities() { return availableQualities_; }
 
   TW::RH::Common::Signal<QualitySetting> OnQualityChanged;
+
+  // The engine's level the renderer draws the scene at; none without the engine's levels.
+  [[nodiscard]] const Engine::Rendering::QualityLevel* EngineLevel() const;
+  // The running game's EngineLevel; none before its rules are built.
+  [[nodiscard]] static const Engine::Rendering::QualityLevel* RunningEngineLevel();
 
   void Dispose() override {}
 

@@ -223,11 +223,8 @@ std::optional<std::vector<std::string>> TutorialManager::ApplyVariant(const Tuto
 bool TutorialManager::TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder holder,
                                       std::vector<std::string>& abilities) const {
   abilities.clear();
-  if (!state_->IsFirstSession || !StageAllowsAbilities()) return false;
-  const auto pool = std::find_if(pools_.begin(), pools_.end(), [this, holder](const TutorialAbilityPool& candidate) {
-    return candidate.abilityHolder == holder && !state_->RecievedAbilities.contains(candidate.id);
-  });
-  if (pool == pools_.end()) return false;
+  const TutorialAbilityPool* pool = PoolToDictate(holder);
+  if (pool == nullptr) return false;
   for (const TutorialAbilityVariant& variant : pool->variants) {
     auto offer = ApplyVariant(variant);
     if (!offer) continue;
@@ -237,6 +234,18 @@ bool TutorialManager::TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder hold
     return true;
   }
   throw CoreLogic::Tutorial::NoSuitableVariantsError(pool->id);
+}
+
+const TutorialAbilityPool* TutorialManager::PoolToDictate(CoreLogic::BattleLogic::AbilityHolder holder) const {
+  if (!state_->IsFirstSession || !StageAllowsAbilities()) return nullptr;
+  const auto pool = std::find_if(pools_.begin(), pools_.end(), [this, holder](const TutorialAbilityPool& candidate) {
+    return candidate.abilityHolder == holder && !state_->RecievedAbilities.contains(candidate.id);
+  });
+  return pool == pools_.end() ? nullptr : &*pool;
+}
+
+bool TutorialManager::WillDictate(CoreLogic::BattleLogic::AbilityHolder holder) const {
+  return PoolToDictate(holder) != nullptr;
 }
 
 void TutorialManager::AbilitySelected(const std::string& abilityId) {

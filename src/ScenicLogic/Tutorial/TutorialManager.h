@@ -115,6 +115,7 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
   // Throws CoreLogic::Tutorial::NoSuitableVariantsError when no variant of the holder's pool applies.
   bool TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder holder,
                        std::vector<std::string>& abilities) const override;
+  [[nodiscard]] bool WillDictate(CoreLogic::BattleLogic::AbilityHolder holder) const override;
   void AbilitySelected(const std::string& abilityId) override;
   [[nodiscard]] const std::map<int32_t, TutorialAbility>& ReceivedAbilities() const {
     return state_->RecievedAbilities;
@@ -137,6 +138,8 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
  private:
   void Complete(TutorialStep& step, bool write);
   [[nodiscard]] bool StageAllowsAbilities() const;
+  // The first pool of the holder without a recorded pick, while this session may dictate; none otherwise.
+  [[nodiscard]] const TutorialAbilityPool* PoolToDictate(CoreLogic::BattleLogic::AbilityHolder holder) const;
   [[nodiscard]] int32_t CurrentStageNumber() const { return facts_.CurrentStage ? facts_.CurrentStage() : 0; }
   [[nodiscard]] std::optional<std::vector<std::string>> ApplyVariant(const TutorialAbilityVariant& variant) const;
 

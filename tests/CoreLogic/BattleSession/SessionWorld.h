@@ -134,6 +134,7 @@ class FakeTutorial : public CL::Tutorial::ITutorialManager {
  public:
   bool IsFirstSession() const override { return firstSession; }
   bool CanReceiveTutorialAbilities() const override { return firstSession; }
+  bool WillDictate(AbilityHolder) const override { return firstSession; }
   bool TryGetAbilities(AbilityHolder holder, std::vector<std::string>& abilities) const override {
     if (holder != AbilityHolder::LevelUp || fixed.empty()) return false;
     abilities = fixed;

@@ -93,6 +93,14 @@ class PlayedGame : public ::testing::Test {
   // From the hub, Play pressed, until the stage has loaded; a failed start-up names its reason.
   ::testing::AssertionResult PlayFromHub() { return Tests::PlayFromHub(*host_, [this] { loop_->Step(); }); }
   void WaitForStage() { ASSERT_TRUE(PlayFromHub()); }
+  // The stage entered and past the entrance, with no level-up choice to come between a test's presses.
+  void EnterStageWithoutChoices() {
+    ASSERT_NO_FATAL_FAILURE(WaitForStage());
+    Run(120);
+    if (auto* levelUps =
+            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+      levelUps->Destroy();
+  }
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -849,13 +857,9 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
 
 
 // Escape closes the topmost window that can be closed, one a press: the settings' popup before the
-// settings, the exit question before the pause window; the rating prompt waits for an answer.
+// settings, the exit question before the pause window; the rating prompt is answered "later".
 TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
-  ASSERT_NO_FATAL_FAILURE(WaitForStage());
-  Run(120);  // past the entrance
-  if (auto* levelUps =
-          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-    levelUps->Destroy();  // the choices would come between the presses
+  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
   const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
@@ -900,17 +904,39 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
   ASSERT_TRUE(RunUntil([&] { return up("BattleWindows/RateUsWindow"); }));
   Run(30);
   escape();
-  escape();
-  EXPECT_TRUE(up("BattleWindows/RateUsWindow")) << "the rating prompt waits for an answer";
+  EXPECT_FALSE(up("BattleWindows/RateUsWindow")) << "the back key answers the rating prompt later";
   EXPECT_FALSE(up(pauseWindow));
 }
 
+// The back key leaves each battle window that has a way out by that way, as a tap on it would: the
+// engineer's and the demon's offers are declined, the game-modes board closed.
+TEST_F(PlayedGame, TheBackKeyLeavesEachBattleWindowByItsWayOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  const struct {
+    std::function<std::shared_ptr<SL::Battle::Types::IWindowData>()> data;
+    std::string window;
+    std::string way;
+  } cases[] = {
+      {[] { return std::make_shared<SL::Battle::Types::EngineerWindowData>(); }, "EngineerWindow", "Panel/declineButton"},
+      {[] { return std::make_shared<SL::Battle::Types::DemonWindowData>(); }, "DemonWindow", "Panel/declineButton"},
+      {[] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); }, "GameModesWindow", "Panel/closeButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    const std::string window = "BattleWindows/" + c.window;
+    host_->Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(c.data(), true));
+    ASSERT_TRUE(RunUntil([&] { return up(window + "/" + c.way) && ui.Interactable(window + "/" + c.way); }));
+    Run(2);
+    ui.PressBack();
+    Run(60);
+    EXPECT_FALSE(up(window)) << "the back key left it open";
+  }
+}
+
 TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
-  ASSERT_NO_FATAL_FAILURE(WaitForStage());
-  Run(120);  // past the entrance
-  if (auto* levelUps =
-          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
-    levelUps->Destroy();
+  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
   const std::string settings = "BattleWindows/SettingsWindow";

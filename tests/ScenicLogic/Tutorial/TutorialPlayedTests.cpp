@@ -21,8 +21,10 @@
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "KilledGame.h"
+#include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Tutorial/TutorialBlockers.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
@@ -40,6 +42,7 @@ constexpr std::string_view kPlayArrow = "MainScreen/Play/TutorialSelectArrow";
 constexpr std::string_view kTalentsButton = "MainScreen/SideButtons/Talents";
 constexpr std::string_view kTalentsArrow = "MainScreen/SideButtons/Talents/TutorialSelectArrow";
 constexpr std::string_view kLevelUp = "BattleWindows/LevelUpWindow";
+constexpr std::string_view kLevelUpAdvert = "BattleWindows/LevelUpWindow/Panel/AdButton";
 // The results close with a tap anywhere on them.
 constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/background";
 constexpr std::string_view kTalentsUpgrade = "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
@@ -161,6 +164,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   // The first two level-ups offer the dictated cards.
   play.GainLevel();
   EXPECT_EQ(play.LevelUpOffer(), (std::vector<std::string>{"front_arrow", "strength", "multishot"}));
+  EXPECT_FALSE(play.Shown(kLevelUpAdvert)) << "no re-roll of dictated cards";
   ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_LevelUp"; }));
   EXPECT_EQ(play.WorldArrows(), 0) << "the arrow went with its step";
   ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
@@ -287,6 +291,28 @@ TEST(TutorialPlayed, AGameKilledDuringTheBattleStepsResumesAfterItsLastSavingSte
     if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
     return play.Current() == "Step_Finish";
   }, 1800)) << play.Current();
+}
+
+// A player whose level-up cards the tutorial does not dictate (here: a game with the tutorial off) is
+// offered one advertised re-roll in the process; watched, it draws a new offer of three.
+TEST(TutorialPlayed, ALevelUpTheTutorialDoesNotDictateOffersTheAdvertisedReroll) {
+  HeadlessGame game(12345, false);
+  TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
+  auto* ads = game.Host().Core().AdsProvider();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(play.RunUntil([&] { return ads->IsInitialized(); })) << "the advertising SDK never started";
+
+  play.GainLevel();
+  ASSERT_EQ(play.LevelUpOffer().size(), 3u);
+  ASSERT_TRUE(play.Shown(kLevelUpAdvert)) << "no re-roll offered";
+  auto* window = game.Host().World().FindObjectOfType<LevelUpWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(play.ClickWhenShown(kLevelUpAdvert));
+  ASSERT_TRUE(play.RunUntil([&] { return window->IsWaitingForSpin(); }, 1800)) << "the advert drew no new offer";
+  EXPECT_EQ(play.LevelUpOffer().size(), 3u);
+  EXPECT_TRUE(play.Shown(kLevelUp));
+  EXPECT_FALSE(play.Shown(kLevelUpAdvert)) << "one re-roll a process";
 }
 
 }  // namespace

@@ -46,18 +46,20 @@ inline Platform::Sdl::Pixels DrawInterface(Platform::Sdl::GlRenderer& renderer, 
 }
 
 // The world as `camera` sees it, with the interface over it and the showcase cameras' textures in its
-// images; `icons` as for DrawInterface; `debugWindows` (may be none) over everything.
+// images; `icons` as for DrawInterface; `debugWindows` (may be none) over everything; the scene at
+// `quality` (none: in full at the window's resolution).
 inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engine::World& world,
                                        Engine::Ui::UiSystem& ui, const Engine::Rendering::Camera& camera,
                                        const Engine::Ui::SpriteAtlas* icons = nullptr,
-                                       const Engine::Rendering::DebugWindows* debugWindows = nullptr) {
+                                       const Engine::Rendering::DebugWindows* debugWindows = nullptr,
+                                       const Engine::Rendering::QualityLevel* quality = nullptr) {
   Engine::Rendering::SceneDrawList scene;
   Engine::Rendering::CollectScene(world, scene, &camera);
   std::vector<Engine::Rendering::ShowcaseView> showcases;
   Engine::Rendering::CollectShowcases(world, showcases);
   Engine::Rendering::UiDrawList uiList;
   Engine::Ui::PaintUi(ui, icons, uiList);
-  renderer.Draw({&camera, &scene, &uiList, &showcases, debugWindows});
+  renderer.Draw({&camera, &scene, &uiList, &showcases, debugWindows, quality});
   return renderer.ReadPixels();
 }
 

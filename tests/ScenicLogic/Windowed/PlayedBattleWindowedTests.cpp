@@ -43,6 +43,7 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Quality/QualityManager.h"
 #include "ScenicLogic/Windows/LootView.h"
 #include "SdlEvents.h"
 #include "HeadlessGame.h"
@@ -552,6 +553,52 @@ TEST_F(PlayedBattleWindowed, TheToastOverTheReviveWindowSaysInRussianThatTheAdve
   const PixelBox advertShown = OnScreen(ui, *ui.Find(advert));
   EXPECT_GT(Matching(pixels, advertShown, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1}, 30), area(advertShown) / 3)
       << "no advert button";
+}
+
+// Each graphics quality draws the same battle frame its own way (Low smaller and stretched with half the
+// particles, Normal and High multisampled, Ultra drawn larger and scaled down), while the interface is
+// drawn alike at every level.
+TEST_F(PlayedBattleWindowed, EachGraphicsQualityDrawsTheBattleItsOwnWay) {
+  StartBattle();
+  auto quality = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                     ->GetService<ScenicLogic::Quality::QualityManager>();
+  ASSERT_NE(quality, nullptr);
+  const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
+  ASSERT_NE(main, nullptr);
+  camera_ = main->ToCamera();
+  scene_.Clear();
+  uiList_.Clear();
+  Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
+  Engine::Ui::PaintUi(host_->Ui(), nullptr, uiList_);
+  using ScenicLogic::Quality::QualitySetting;
+  std::vector<Platform::Sdl::Pixels> shots;
+  for (const QualitySetting level :
+       {QualitySetting::Low, QualitySetting::Normal, QualitySetting::High, QualitySetting::Ultra}) {
+    quality->SetQuality(level);
+    ASSERT_NE(quality->EngineLevel(), nullptr);
+    renderer_->Draw({&camera_, &scene_, &uiList_, nullptr, nullptr, quality->EngineLevel()});
+    shots.push_back(renderer_->ReadPixels());
+    EXPECT_TRUE(Tests::SaveShot(shots.back(), "played-battle",
+                                "quality-" + std::string(TW::RH::Common::EnumToString(level)) + ".png"));
+  }
+  const auto differing = [](const Platform::Sdl::Pixels& a, const Platform::Sdl::Pixels& b) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const auto p = a.At(x, y);
+        const auto q = b.At(x, y);
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(static_cast<int>(p[static_cast<size_t>(c)]) - static_cast<int>(q[static_cast<size_t>(c)])) > 6) {
+            ++count;
+            break;
+          }
+      }
+    return count;
+  };
+  const int screen = shots[0].width * shots[0].height;
+  EXPECT_GT(differing(shots[0], shots[3]), screen / 100) << "Low and Ultra look the same";
+  for (size_t i = 0; i + 1 < shots.size(); ++i)
+    EXPECT_GT(differing(shots[i], shots[i + 1]), 0) << "levels " << i << " and " << i + 1 << " look the same";
 }
 
 }  // namespace

@@ -243,5 +243,23 @@ TEST_F(ArenaPlayed, TheBotIsBalancedOnTheHeroWithOneRandomFactorForHealthAndDama
   }
 }
 
+// A hero who leaves the arena in the moment after a won duel (here by the map's teleport to the base) is
+// not pulled back onto the arena's pad when that moment ends.
+TEST_F(ArenaPlayed, AHeroWhoLeftTheArenaAfterAWinIsNotPulledBack) {
+  ASSERT_TRUE(EnterStage());
+  Duels duels(*Service<CL::Events::EventManager>());
+  ASSERT_TRUE(StartDuel());
+  ASSERT_TRUE(Fight([&] { return !duels.Of<FM::FinishArenaBattle>().empty(); }, 60 * 60));
+  ASSERT_TRUE(duels.Of<FM::FinishArenaBattle>().back().HasPlayerWin);
+  const Vector3 base(-2.0f, 0.0f, -10.0f);
+  Root()->PlayerController()->TeleportWithPets(base);
+  Run(60 * 2 + 5);
+  EXPECT_EQ(Arena().State(), DuelState::Idle);
+  EXPECT_FALSE(InArena());
+  EXPECT_GT(glm::length(Hero().Position() - Pad()), 5.0f) << "pulled back to the pad";
+  EXPECT_LT(glm::length(Hero().Position() - base), 2.0f) << "where he went";
+  EXPECT_FALSE(Shown(kWindow));
+}
+
 }  // namespace
 }  // namespace TW::RH::Tests::World

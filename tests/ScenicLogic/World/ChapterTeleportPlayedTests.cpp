@@ -53,6 +53,46 @@ class ChapterTeleports : public PlayedWorldBed {
     Run(120);  // past the entrance
     return ::testing::AssertionSuccess();
   }
+  // From a new save to a hero of level 5 on chapter_1's second stage, restarted there.
+  void ReachTheSecondStageAtLevelFive() {
+    ASSERT_TRUE(EnterStage());
+    const auto battle = Battle();
+    battle->CompleteStage();
+    Root()->GoToNextStage();
+    ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); }));
+    ASSERT_TRUE(EnterStage());
+    ASSERT_EQ(StageLevel(), "Chapter1_Stage2_Map1");
+    battle->Progression()->SetLevel(5);
+    Run(2);
+    Stop();
+    Start();
+    ASSERT_TRUE(EnterStage());
+    ASSERT_EQ(StageLevel(), "Chapter1_Stage2_Map1");
+    ASSERT_EQ(Battle()->Progression()->Level(), 5);
+  }
+  // Leaves the stage from the pause window and closes the results, as a player does.
+  ::testing::AssertionResult LeaveToTheHub() {
+    TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+    const std::string pause = "BattleWindows/PauseWindow/Panel";
+    const std::string finish = "BattleWindows/FinishBattleWindow/FinishView";
+    if (!RunUntil([&] { return ui.Click("BattleHud/PauseButton"); })) return ::testing::AssertionFailure() << "no pause";
+    const auto up = [&ui](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+    if (!RunUntil([&] { return up(pause + "/exitButton") && ui.Interactable(pause + "/exitButton") &&
+                               ui.Click(pause + "/exitButton"); }))
+      return ::testing::AssertionFailure() << "no exit button";
+    if (!RunUntil([&] { return up(pause + "/ExitPanel") && ui.Click(pause + "/ExitPanel/okButton"); }))
+      return ::testing::AssertionFailure() << "no confirmation";
+    int frame = 0;
+    if (!RunUntil([&] {
+          if (Tests::FindHub(*host_) != nullptr) return true;
+          if (++frame % 20 != 0) return false;
+          for (const std::string control : {"/buttons/close", "/background"})
+            if (up(finish + control) && ui.Interactable(finish + control) && ui.Click(finish + control)) break;
+          return false;
+        }, 2400))
+      return ::testing::AssertionFailure() << "the results never led to the hub";
+    return ::testing::AssertionSuccess();
+  }
 };
 
 TEST_F(ChapterTeleports, ATeleportToAChapterThatIsNotDefinedDoesNothingWhenWalkedInto) {
@@ -72,20 +112,8 @@ TEST_F(ChapterTeleports, ATeleportToAChapterThatIsNotDefinedDoesNothingWhenWalke
 // From a save of a hero of level 5 on chapter_1's second stage: beyond the level-5 gate the teleport
 // brings the loading screen and chapter_2's entry; the teleport there takes him back.
 TEST_F(ChapterTeleports, TheTeleportBeyondTheLevelFiveGateLeadsToChapterTwoAndTheOneThereBack) {
-  ASSERT_TRUE(EnterStage());
-  const auto battle = Battle();
-  battle->CompleteStage();
-  Root()->GoToNextStage();
-  ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); }));
-  ASSERT_TRUE(EnterStage());
-  ASSERT_EQ(StageLevel(), "Chapter1_Stage2_Map1");
-  battle->Progression()->SetLevel(5);
-  Run(2);
-  Stop();
-  Start();
-  ASSERT_TRUE(EnterStage());
-  ASSERT_EQ(StageLevel(), "Chapter1_Stage2_Map1");
-  ASSERT_EQ(Battle()->Progression()->Level(), 5);
+  ReachTheSecondStageAtLevelFive();
+  if (HasFatalFailure()) return;
 
   SL::Gate* gate = FindGate("GateRoot_1_3");
   ASSERT_NE(gate, nullptr);
@@ -120,6 +148,26 @@ TEST_F(ChapterTeleports, TheTeleportBeyondTheLevelFiveGateLeadsToChapterTwoAndTh
   ASSERT_TRUE(TakeTeleport(*back, "chapter_1", "Chapter1_Stage2_Map1"));
   EXPECT_EQ(Service<CL::Chapters::ChaptersManager>()->CurrentChapter(), "chapter_1");
   EXPECT_EQ(Battle()->CurrentChapterId(), "chapter_1");
+}
+
+// The session follows the hero into chapter_2: left from there, the hub shows Play for it (not the locked
+// chapter's message), and Play continues the session on chapter_2's stage.
+TEST_F(ChapterTeleports, AfterTheTeleportToChapterTwoTheHubsPlayContinuesTheSessionThere) {
+  ReachTheSecondStageAtLevelFive();
+  if (HasFatalFailure()) return;
+  Place(InFrontOf(*FindGate("GateRoot_1_3")));
+  ChapterTeleport* out = FindTeleport("chapter_2");
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(TakeTeleport(*out, "chapter_2", "Chapter1_Stage1_Map1"));
+
+  ASSERT_TRUE(LeaveToTheHub());
+  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }, 1200));
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  Run(30);
+  EXPECT_TRUE(ui.Exists(Tests::kHubPlayButton) && ui.IsActive(Tests::kHubPlayButton)) << "Play is hidden";
+  ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }, 1200));
+  EXPECT_EQ(Battle()->CurrentChapterId(), "chapter_2");
+  EXPECT_EQ(StageLevel(), "Chapter1_Stage1_Map1");
 }
 
 }  // namespace

@@ -268,6 +268,10 @@ TEST_F(PlayedDungeons, InTheLairTheHeroDiesRestartsForAnAdvertAtItsStartDiesAgai
   EXPECT_FLOAT_EQ(Rules().GetDungeonStatsMultiplier("lair"), 1.0f) << "the lair's difficulty never falls";
   Run(90);
   EXPECT_FALSE(Shown(kRestart)) << "no second offer";
+  // The restart was this session's first way back: the revive window now offers its own, and stays.
+  ASSERT_TRUE(RunUntil([&] { return Shown(kRevive); }, 300)) << ActiveWindows();
+  Run(60);
+  EXPECT_TRUE(Shown(kRevive)) << "the revive offer closed at once";
   ASSERT_TRUE(RiseAgain());
   ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200)) << "removed in game time";
 }

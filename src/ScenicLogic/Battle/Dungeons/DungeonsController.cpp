@@ -2,6 +2,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
@@ -150,6 +151,11 @@ void DungeonsController::FailDungeonOnPlayerDied(const CoreLogic::BattleLogic::E
     return;
   }
   offeringRestart_ = true;
+  // The restart offered here is the way back of this first death: the revive window after a death to come
+  // offers its own ways back, rather than showing nothing and ending the run.
+  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
+    if (const auto resurrection = provider->GetService<CoreLogic::BattleLogic::ResurrectionManager>())
+      resurrection->SetIsFirstResurrection(false);
   if (!timers_) return;
   const Engine::Handle<DungeonsController> self(*this);
   offer_ = timers_->After(DelayToRisePlayer, Engine::Tasks::TimeKind::Game, [self] {

@@ -343,7 +343,8 @@ void SelectButtonController::OnSelectionChanged(const std::optional<std::string>
   chapterId_ = *chapterId;
   const auto* description = chapters_->GetChapterDescriptionData(chapterId_);
   const bool available = description != nullptr && description->IsAvailable();
-  const bool locked = chapters_->IsChapterLocked(chapterId_);
+  // The session's own chapter, reached through the world's teleport before it opened, is played on.
+  const bool locked = chapters_->IsChapterLocked(chapterId_) && chapterId_ != chapters_->CurrentChapter();
   Show(Owner(), buttonPath_, available && !locked);
   Show(Owner(), messagePath_, available && locked);
   UpdateMessage();

@@ -118,6 +118,7 @@ void ArenaController::PlayerWin() {
   if (multiplayer_) multiplayer_->PlayerWin();
   const auto out = [this] {
     state_ = DuelState::Idle;
+    if (!HeroInArena()) return;
     if (Player::PlayerController* hero = Hero()) hero->SetFullHealth();
     TeleportPlayerToLastPosition();
   };
@@ -130,13 +131,22 @@ void ArenaController::PlayerLost() {
   if (multiplayer_) multiplayer_->PlayerLost();
   const auto out = [this] {
     state_ = DuelState::Idle;
-    TeleportPlayerToHome();
+    if (HeroInArena()) TeleportPlayerToHome();
     FakePlayerController* fake = lastRandomFakePlayer_.Get();
     if (EnemyController* enemy = fake != nullptr ? fake->Enemy() : nullptr; enemy != nullptr && enemy->IsAlive())
       enemy->Kill();
   };
   if (!timers_) return out();
   finish_ = timers_->After(finishBattleDelaySec_, Engine::Tasks::TimeKind::Game, out);
+}
+
+bool ArenaController::HeroInArena() const {
+  const Player::PlayerController* hero = Hero();
+  const Engine::Transform* arena = playerArenaSpawnPoint_.Get();
+  if (hero == nullptr || arena == nullptr) return hero != nullptr;
+  Vector3 apart = hero->GetTransform().Position() - arena->Position();
+  apart.y = 0.0f;
+  return apart.x * apart.x + apart.z * apart.z <= kArenaReach * kArenaReach;
 }
 
 void ArenaController::MoveHeroTo(const Engine::Transform* point) {

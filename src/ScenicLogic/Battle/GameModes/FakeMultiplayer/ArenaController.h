@@ -92,7 +92,13 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
   void OnAnyDie(bool playerWin);
   void WakeUp();
   [[nodiscard]] Player::PlayerController* Hero() const;
+  // The hero still stands in the arena, within kArenaReach of its spawn point: one who has left it (by
+  // the map's teleport, say) is not pulled back when the duel's end moves everyone out.
+  [[nodiscard]] bool HeroInArena() const;
   void MoveHeroTo(const Engine::Transform* point);
+
+  // World units from the arena's spawn point that the arena's walls enclose.
+  static constexpr float kArenaReach = 20.0f;
 
   Engine::Handle<Engine::Transform> fakePlayersSpawnPoint_;
   Engine::Handle<Engine::Transform> playerArenaSpawnPoint_;
