@@ -75,6 +75,9 @@ class PlayedGame : public ::testing::Test {
     loop_ = clock_.loop;
   }
   void TearDown() override {
+    // A spawn still waiting on its spawn effect or the end of its frame when the game goes stays suspended:
+    // a few more frames let a test's last spawns finish first.
+    if (host_ && loop_ != nullptr) Run(60);
     host_.reset();
     application_.reset();
   }
