@@ -10,6 +10,7 @@
 #include "CoreLogic/Common/Guid.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/SharedTime.h"
+#include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Physics/PhysicsSettings.h"
@@ -68,6 +69,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = [clock] { return clock->NowMilliseconds(); };
     CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = [clock] { return clock->NowMilliseconds(); };
   }
+  // The launch: the first stage's loading is measured from here, on the clock just chosen.
+  CoreLogic::TimeManagement::LoadingTimer::Start();
   if (def_.seed) {
     world_.GetRandom().InitState(*def_.seed);
     CoreLogic::Common::Guid::RandomWords = SeededWords(*def_.seed);

@@ -25,14 +25,16 @@ Stopwatch& Timer() {
 void LoadingTimer::Start() {
   Stopwatch& timer = Timer();
   if (timer.running) return;
+  // A new start measures a new launch (a second game host in one process starts again from zero).
   timer.started = SharedTime::GetTicks();
+  timer.elapsed = 0;
   timer.running = true;
 }
 
 Timestamp LoadingTimer::Stop() {
   Stopwatch& timer = Timer();
   if (timer.running) {
-    timer.elapsed += SharedTime::GetTicks() - timer.started;
+    timer.elapsed = SharedTime::GetTicks() - timer.started;
     timer.running = false;
   }
   return Timestamp(timer.elapsed);

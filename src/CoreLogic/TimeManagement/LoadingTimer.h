@@ -7,6 +7,7 @@ namespace TW::RH::CoreLogic::TimeManagement {
 
 class LoadingTimer {
  public:
+  // Starts measuring from zero; no effect while it runs.
   static void Start();
   // Stops the stopwatch and returns the elapsed time; once stopped, later calls return the same value.
   [[nodiscard]] static Timestamp Stop();

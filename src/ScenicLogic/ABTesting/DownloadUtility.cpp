@@ -83,17 +83,21 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::stri
     Engine::Http::HttpRequestDef def = Engine::Http::HttpRequestDef::ToMemory(url, timeoutSeconds);
     def.maxBodyBytes = static_cast<int64_t>(maxBytes);
     const std::shared_ptr<Engine::Http::HttpRequest> request = services_.http->Get(std::move(def), {});
+    const Engine::Time* time = services_.time;
     float cachedProgress = request->DownloadProgress();
     int32_t downloadCheckAttempt = 0;
+    double checkAt = time->GameTime() + DownloadProgressCheckDelay / 1000.0;
+    // Seen ending at the earliest in the next frame: how fast the transfer ran never moves the frame
+    // the game goes on in.
+    co_await services_.scheduler->NextFrame(token);
     while (!request->IsDone()) {
       // Woken on the frame the transfer ends; otherwise at the next progress check.
-      const Engine::Time* time = services_.time;
-      const double checkAt = time->GameTime() + DownloadProgressCheckDelay / 1000.0;
       std::function<bool()> due = [request, time, checkAt] {
         return request->IsDone() || time->GameTime() >= checkAt - 1e-6;
       };
       co_await services_.scheduler->WaitUntil(std::move(due), token);
       if (request->IsDone()) break;
+      checkAt = time->GameTime() + DownloadProgressCheckDelay / 1000.0;
       const float progress = request->DownloadProgress();
       if (std::abs(progress - cachedProgress) > DownloadProgressCheckThreshold) {
         cachedProgress = progress;

@@ -116,6 +116,8 @@ Engine::Tasks::Task<std::optional<std::string>> SceneLocationService::Get(std::s
   Engine::Http::HttpRequestDef def = Engine::Http::HttpRequestDef::ToMemory(std::move(url), kRequestTimeoutSeconds);
   def.maxBodyBytes = static_cast<int64_t>(kMaxAnswerBytes);
   const auto request = services_.http->Get(std::move(def), {});
+  // Seen ending at the earliest in the next frame, however fast the answer came.
+  co_await services_.scheduler->NextFrame(stop_.Token());
   // Made before the co_await: GCC 12 destroys an owning capture of a lambda written inside it twice.
   std::function<bool()> done = [request] { return request->IsDone(); };
   co_await services_.scheduler->WaitUntil(std::move(done), stop_.Token());

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/TamberWorks/TimeToolCheat.h"
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace TW::RH::CoreLogic::TimeManagement;
+using TW::RH::CoreLogic::SharedTime;
 using TW::RH::CoreLogic::Configurations::MainConfig;
 
 TEST(Timestamp, ConversionsAndArithmetic) {
@@ -111,11 +113,19 @@ TEST(TimeTool, SettingTheShiftFlushesAndUnlockingFollowsTheDevice) {
   }
 }
 
-TEST(LoadingTimer, LaterStopsRepeatTheFirst) {
+TEST(LoadingTimer, MeasuresFromItsStartLaterStopsRepeatTheFirstAndANewStartBeginsAtZero) {
+  const auto previous = SharedTime::SystemTimer::GetTimeMsSinceStartup;
+  int64_t ticks = 1000;
+  SharedTime::SystemTimer::GetTimeMsSinceStartup = [&ticks] { return ticks; };
   LoadingTimer::Start();
-  const Timestamp first = LoadingTimer::Stop();
-  EXPECT_GE(first.value, 0);
-  EXPECT_EQ(LoadingTimer::Stop(), first);
+  ticks += 5250;
+  EXPECT_EQ(LoadingTimer::Stop().value, 5250);
+  ticks += 900;
+  EXPECT_EQ(LoadingTimer::Stop().value, 5250);
+  LoadingTimer::Start();
+  ticks += 40;
+  EXPECT_EQ(LoadingTimer::Stop().value, 40);
+  SharedTime::SystemTimer::GetTimeMsSinceStartup = previous;
 }
 
 TEST(TimeToolCheat, AppendedHoursMoveTheClockOnlyWithCheatsOnAndSaturate) {

@@ -54,6 +54,8 @@ class ABTestingTest : public ::testing::Test {
     time_.BeginFrame(0.25);
     scheduler_.RunPhase(Engine::FramePhase::Update, time_);
   }
+  // The background check runs `updateManifestFromStartSec` after a start; its answer is taken a frame later.
+  void WaitForTheBackgroundCheck() { Wait(settings_.updateManifestFromStartSec + 0.25); }
   void Wait(double seconds) {
     const double until = time_.GameTime() + seconds;
     while (time_.GameTime() < until - 1e-9) Frame();
@@ -152,7 +154,7 @@ TEST_F(ABTestingTest, TheSameVersionKeepsItsGroupReadsTheCacheAndChecksInTheBack
   auto ab = Make("1.4.5");
   EXPECT_EQ(Start(*ab), GroupText("3"));
   EXPECT_TRUE(http_.transfers.empty());
-  Wait(5.0);
+  WaitForTheBackgroundCheck();
   EXPECT_EQ(http_.Requests(kManifestUrl), 1);
   EXPECT_EQ(Group(), "3");
 }
@@ -244,7 +246,7 @@ TEST_F(ABTestingTest, AStartAgainstAFailingServerPlaysTheLastGoodDownload) {
     {
       auto second = Make("1.4.2");
       EXPECT_EQ(Start(*second), GroupText("3"));
-      Wait(5.0);
+      WaitForTheBackgroundCheck();
     }
     EXPECT_EQ(preferences_->GetInt(ABTesting::PlayerPrefsManifestVersionKey), 1);
     EXPECT_TRUE(fs::exists(CachedDefs()));
@@ -285,7 +287,7 @@ TEST_F(ABTestingTest, TheBackgroundCheckMovesTheInstallOnceForEachNewPositiveUpd
     http_.routes[kManifestUrl] = {c.manifest, 200};
     auto ab = Make("1.4.2");
     (void)Start(*ab);
-    Wait(5.0);
+    WaitForTheBackgroundCheck();
     EXPECT_EQ(Group(), c.group);
     EXPECT_EQ(preferences_->GetInt(ABTesting::PlayerPrefsManifestVersionKey), c.applied);
     // A move marks the cache out of date, so the next start downloads the new group's file; until then

@@ -181,6 +181,18 @@ TEST_F(DownloadUtilityTest, ATransferThatEndsIsTakenOnTheNextFrameNotAtTheNextPr
   EXPECT_LT(time_.GameTime(), 1.0);
 }
 
+// A loopback server can answer before the asking call has returned: the text is still taken on the next
+// frame, as one that came a moment later, so how fast the machine ran never moves the game's frames.
+TEST_F(DownloadUtilityTest, AnAnswerThatCameBeforeTheCallReturnedIsTakenOnTheNextFrameToo) {
+  const std::string url = "https://cdn.example.com/defs.json";
+  http_.routes[url] = {R"({"ok":1})"};
+  auto task = download_.GetAssetAsync(url, 10.0);
+  EXPECT_FALSE(task.IsDone());
+  Frame();
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_EQ(task.Result(), R"({"ok":1})");
+}
+
 // A download that fails or is refused is not kept; a last good file already there stays as it was, and the
 // next call tries again.
 TEST_F(DownloadUtilityTest, AFailedOrRefusedDownloadIsNotKeptAndTheNextCallTriesAgain) {

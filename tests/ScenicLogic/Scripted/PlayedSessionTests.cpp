@@ -163,6 +163,10 @@ TEST(PlayedSession, AFreshInstallsSessionReplaysExactlyAndMatchesTheGoldenFiles)
   EXPECT_EQ(ParamOf(*start, "userID"), kInstallId);
   EXPECT_EQ(ParamOf(*start, "ab_group"), "3");
   EXPECT_TRUE(FindEvent(events, "first_session_loading_end"));
+  // The loading time runs on the session's clock from the launch to the first stage.
+  const auto loading = FindEvent(events, "am_session_loading_time");
+  ASSERT_TRUE(loading);
+  EXPECT_GT(std::stod(ParamOf(*loading, "time")), 1.0);
   EXPECT_TRUE(FindEvent(events, "everyday_quest_completed"));
   // The notification plan holds the reminders counted from the first start.
   EXPECT_NE(a.notifications.find(R"("kind":"push_reminder_d1")"), std::string::npos);
