@@ -69,8 +69,6 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     CoreLogic::SharedTime::SystemTimer::GetTimeMsSinceStartup = [clock] { return clock->NowMilliseconds(); };
     CoreLogic::SharedTime::SystemTimer::GetUtcMilliseconds = [clock] { return clock->NowMilliseconds(); };
   }
-  // The launch: the first stage's loading is measured from here, on the clock just chosen.
-  CoreLogic::TimeManagement::LoadingTimer::Start();
   if (def_.seed) {
     world_.GetRandom().InitState(*def_.seed);
     CoreLogic::Common::Guid::RandomWords = SeededWords(*def_.seed);
@@ -80,6 +78,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
     CoreLogic::SharedTime::SystemTimer::NewSeed = [seeds] { return seeds->Next(); };
   }
   loop_ = def_.makeLoop ? def_.makeLoop(world_) : std::make_unique<Engine::FrameLoop>(world_);
+  // The launch: the first stage's loading is measured from here, on the loop's clock.
+  CoreLogic::TimeManagement::LoadingTimer::Start();
   // Before anything is loaded, so that every exception logged from here on is forwarded; a component's
   // failure in a frame is logged as an exception and the frame goes on.
   CrashHandlers::CrashHandlerControllers::Init(log_);
