@@ -147,7 +147,20 @@ TEST_F(PlayedEnergyPurchase, TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertF
   EXPECT_EQ(again->Energy(), start + 25);
   EXPECT_EQ(again->CountAdsViews(), 2);
   EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard), 10);
-  EXPECT_EQ(UiTestDriver(host_->Ui()).Text(kCounter + "/Amount"), std::to_string(start + 25) + "/" + std::to_string(max));
+  UiTestDriver after(host_->Ui());
+  EXPECT_EQ(after.Text(kCounter + "/Amount"), std::to_string(start + 25) + "/" + std::to_string(max));
+
+  // The day's last view spent: the advert's button is greyed and a press says why.
+  again->SetCountAdsViews(0);
+  EventRecorder<SL::Meta::Meta_SystemMessageEvent> said(*host_->Bus());
+  ASSERT_TRUE(after.Click(kCounter));
+  loop_->Step();
+  EXPECT_FALSE(Pressable(kOffer + "/Panel/Ads"));
+  ASSERT_TRUE(after.Click(kOffer + "/Panel/Ads"));
+  loop_->Step();
+  ASSERT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>().size(), 1u);
+  EXPECT_EQ(said.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_energy_no_views");
+  EXPECT_EQ(again->Energy(), start + 25);
 }
 
 }  // namespace
