@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -50,10 +52,17 @@ class PlayedEnergyPurchase : public ::testing::Test {
     loop_ = &game_.Loop();
     ASSERT_NO_FATAL_FAILURE(Land());
   }
+  // The record of the manager named `typeName` as it is on the disk now.
+  [[nodiscard]] nlohmann::json Saved(std::string_view typeName) const {
+    const auto file = game_.DataFolder() / "SaveData" / SL::Loader::Saves::PerFileStateProvider::StateFileName(typeName);
+    return nlohmann::json::parse(ReadFile(file));
+  }
   [[nodiscard]] int32_t SavedEnergy() const {
-    const auto file = game_.DataFolder() / "SaveData" /
-                      SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::Energy::EnergyManager::kFullTypeName);
-    return nlohmann::json::parse(ReadFile(file)).at("Energy").get<int32_t>();
+    return Saved(CL::Energy::EnergyManager::kFullTypeName).at("Energy").get<int32_t>();
+  }
+  // The generation of the last save set committed.
+  [[nodiscard]] uint64_t Committed() const {
+    return nlohmann::json::parse(ReadFile(game_.DataFolder() / "SaveData" / "commit.json")).at("Generation").get<uint64_t>();
   }
   [[nodiscard]] bool Pressable(const std::string& path) const {
     return UiTestDriver(host_->Ui()).Get(path).Get<Engine::Ui::Button>()->IsInteractable();
@@ -81,10 +90,13 @@ TEST_F(PlayedEnergyPurchase, TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertF
   EXPECT_EQ(ui.Text(kOffer + "/Panel/Views"), "Left today: 3");
   EXPECT_TRUE(Pressable(kOffer + "/Panel/Hard"));
 
+  const uint64_t generation = Committed();
   ASSERT_TRUE(ui.Click(kOffer + "/Panel/Hard"));
+  EXPECT_EQ(Committed(), generation + 1) << "the wallet and the meter in one set";
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), 10);
   EXPECT_EQ(energy->Energy(), start + 20) << "past the maximum, as a reward goes";
   EXPECT_EQ(SavedEnergy(), start + 20) << "committed with the purchase, before anything else saves";
+  EXPECT_EQ(Saved(CL::Currency::CurrencyManager::kFullTypeName)["CurrencyAmount"]["Hard"], 10) << "with what paid for it";
   EXPECT_FALSE(ui.IsActive(kOffer)) << "the purchase closes the offer";
 
   // The fly-in starts around the screen's centre and lands on the counter's icon.
