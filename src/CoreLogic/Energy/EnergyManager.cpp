@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
@@ -23,6 +24,51 @@ void EnergyManager::AddEnergy(int32_t amount) {
   state_->Energy = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
   Save();
   onStateChanged_.Emit();
+}
+
+bool EnergyManager::CanBuyEnergyForHard() const {
+  return data_.EnergyGoldAmount > 0 && data_.EnergyGoldCost >= 0 && wallet_ &&
+         wallet_->CanSpend(Currency::CurrencyType::Hard, data_.EnergyGoldCost);
+}
+
+bool EnergyManager::TryToBuyEnergyForHard() {
+  if (!CanBuyEnergyForHard() || !wallet_->TryToSpendCurrency(Currency::CurrencyType::Hard, data_.EnergyGoldCost))
+    return false;
+  CreditPurchase(data_.EnergyGoldAmount, Events::EnergyGetKind::hard);
+  onBoughtEnergyForHard_.Emit(data_.EnergyGoldAmount);
+  return true;
+}
+
+bool EnergyManager::CanBuyEnergyForAds() const {
+  return state_->AdViews > 0 && data_.EnergyADAmount > 0;
+}
+
+bool EnergyManager::TryToBuyEnergyForAds(std::function<void(bool)> done) {
+  const auto ads = ads_.Value();
+  if (!CanBuyEnergyForAds() || !ads) {
+    if (done) done(false);
+    return false;
+  }
+  return ads->TryToShowRewarded(
+      Advertisement::AdvertisementManager::VideoRewarded,
+      [this, alive = std::weak_ptr<int>(alive_), done = std::move(done)](bool watched) {
+        // The advert may answer after the day's last view went another way, or after the game went.
+        const bool bought = watched && !alive.expired() && CanBuyEnergyForAds();
+        if (bought) {
+          --state_->AdViews;
+          CreditPurchase(data_.EnergyADAmount, Events::EnergyGetKind::ads);
+          onBoughtEnergyForAds_.Emit(data_.EnergyADAmount);
+        }
+        if (done) done(bought);
+      },
+      Advertisement::AdvertisingPlacementType::Energy, Advertisement::TypeReward::Energy, data_.EnergyADAmount);
+}
+
+void EnergyManager::CreditPurchase(int32_t amount, Events::EnergyGetKind kind) {
+  AddEnergy(amount);
+  PushEvent(Events::EnergyGotEvent{kind});
+  if (!StateProvider || StateProvider->Save(false) != StateLoading::SaveStatus::Written)
+    Debug::LogError("The energy bought is not written");
 }
 
 bool EnergyManager::TryToRenewEnergy() {

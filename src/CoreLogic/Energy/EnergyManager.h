@@ -12,14 +12,20 @@
 #include "Common/Signal.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
 #include "CoreLogic/Container/LazyDependency.h"
+#include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Energy/EnergyData.h"
+#include "CoreLogic/Energy/Events/EnergyEvents.h"
 #include "CoreLogic/Energy/IEnergyManager.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Advertisement {
+class AdvertisementManager;
+}
 
 namespace TW::RH::CoreLogic::Energy {
 
@@ -44,18 +50,23 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::EnergyManager;
 
-  // `clock` is the game clock. The battle pass and the daily restore are looked up on first use; without
-  // them the maximum is the definitions' and the views are not restored daily.
+  // `clock` is the game clock; `wallet` pays the purchases. The battle pass, the daily restore and the
+  // adverts are looked up on first use; without them the maximum is the definitions', the views are not
+  // restored daily and no energy is bought for an advert.
   EnergyManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                 std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<TimeManagement::TimeTool> clock,
+                std::shared_ptr<Currency::CurrencyManager> wallet,
                 Container::LazyDependency<BattlePass::IBattlePassFeatures> battlePass,
-                Container::LazyDependency<TimeManagement::IDayRestored> dayRestored)
+                Container::LazyDependency<TimeManagement::IDayRestored> dayRestored,
+                Container::LazyDependency<Advertisement::AdvertisementManager> ads)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
         defs_(std::move(defs)),
         clock_(std::move(clock)),
+        wallet_(std::move(wallet)),
         battlePass_(std::move(battlePass)),
-        dayRestored_(std::move(dayRestored)) {}
+        dayRestored_(std::move(dayRestored)),
+        ads_(std::move(ads)) {}
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
@@ -88,8 +99,22 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   [[nodiscard]] bool IsEnergyFilledUp() const { return state_->Energy < CalculateMaxEnergy(); }
   void RestoreViews() { state_->AdViews = std::max(0, data_.EnergyADCount); }
 
+  // The wallet holds the price of a purchase (and the definitions sell a positive amount for it).
+  [[nodiscard]] bool CanBuyEnergyForHard() const;
+  // Buys EnergyGoldAmount for EnergyGoldCost hard currency, past the maximum as a reward goes. What was
+  // paid and what was bought reach the disk in one commit before OnBoughtEnergyForHard tells the panel.
+  // False, and nothing changes, when the wallet holds too little.
+  bool TryToBuyEnergyForHard();
+  // One of the day's views is left (and an advert pays a positive amount).
+  [[nodiscard]] bool CanBuyEnergyForAds() const;
+  // Shows a rewarded advert for one of the day's views; when it is watched, EnergyAdAmount is added and
+  // committed with the view spent before OnBoughtEnergyForAds. `done` (may be empty) gets whether energy
+  // was bought, exactly once. False when no advert is asked for (no view left, or no adverts).
+  bool TryToBuyEnergyForAds(std::function<void(bool)> done);
+
   [[nodiscard]] TW::RH::Common::Signal<>& OnStateChanged() { return onStateChanged_; }
-  // For the offers that spend or buy energy; nothing here raises them.
+  // OnSpendEnergy is for an offer that spends energy, which nothing raises yet; the purchases above
+  // raise the other two.
   [[nodiscard]] TW::RH::Common::Signal<std::function<void()>>& OnSpendEnergy() { return onSpendEnergy_; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForHard() { return onBoughtEnergyForHard_; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForAds() { return onBoughtEnergyForAds_; }
@@ -101,10 +126,17 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   void OnStateLoaded() override;
 
  private:
+  // Adds what was bought, tells the quests how, and commits the purchase's records together.
+  void CreditPurchase(int32_t amount, Events::EnergyGetKind kind);
+
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<TimeManagement::TimeTool> clock_;
+  std::shared_ptr<Currency::CurrencyManager> wallet_;
   Container::LazyDependency<BattlePass::IBattlePassFeatures> battlePass_;
   Container::LazyDependency<TimeManagement::IDayRestored> dayRestored_;
+  Container::LazyDependency<Advertisement::AdvertisementManager> ads_;
+  // Cleared when the manager goes, so an advert answering later credits nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   EnergyData data_;
   TW::RH::Common::Connection dayConnection_;
   TW::RH::Common::Signal<> onStateChanged_;

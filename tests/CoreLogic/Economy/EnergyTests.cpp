@@ -2,12 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/Currency/Events/CurrencyEvents.h"
+#include "CoreLogic/Energy/Events/EnergyEvents.h"
+#include "EventRecorder.h"
 #include "ProgressionRules.h"
 
 namespace {
 
 using namespace TW::RH::Tests;
+using TW::RH::CoreLogic::Currency::CurrencyType;
+using TW::RH::CoreLogic::Currency::Events::HardCurrencySpentEvent;
 using TW::RH::CoreLogic::Energy::EnergyManager;
+using TW::RH::CoreLogic::Energy::Events::EnergyGetKind;
+using TW::RH::CoreLogic::Energy::Events::EnergyGotEvent;
 using TW::RH::CoreLogic::TimeManagement::Timestamp;
 
 class EnergyTest : public ProgressionRulesTest {};
@@ -121,6 +128,85 @@ TEST_F(EnergyTest, TheMeterComesBackFromItsSaveAndCatchesUpWhatPassedMeanwhile) 
   EXPECT_EQ(again->CountAdsViews(), 3);
   EXPECT_TRUE(again->TryToRenewEnergy());
   EXPECT_EQ(again->Energy(), 3) << "two periods of 600 s passed while the game was closed";
+}
+
+// The definitions sell 20 energy for 50 hard currency.
+TEST_F(EnergyTest, HardCurrencyBuysTheDefinitionsAmountPastTheMaximumCommittedOnceOrNothingWhenShort) {
+  struct Case {
+    const char* name;
+    int64_t hard;
+    bool bought;
+    int64_t hardAfter;
+    int32_t energyAfter;
+  };
+  const Case cases[] = {
+      {"exactly the price", 50, true, 0, 23},
+      {"more than the price", 130, true, 80, 23},
+      {"one short", 49, false, 49, 3},
+      {"none", 0, false, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = std::make_shared<TextStateProvider>();  // a new save each
+    auto& rules = Start();
+    const auto energy = rules.Get<EnergyManager>();
+    ASSERT_EQ(energy->EnergyGoldCost(), 50);
+    ASSERT_EQ(energy->EnergyGoldAmount(), 20);
+    if (c.hard > 0) rules.Wallet().AddCurrencyAmount(CurrencyType::Hard, c.hard);
+    EventRecorder<EnergyGotEvent, HardCurrencySpentEvent> events(*rules.bus);
+    std::vector<int32_t> told;
+    int commitsWhenTold = -1;
+    const auto connection = energy->OnBoughtEnergyForHard().Connect([&](int32_t amount) {
+      told.push_back(amount);
+      commitsWhenTold = store->saves;
+    });
+    const int saves = store->saves;
+
+    EXPECT_EQ(energy->CanBuyEnergyForHard(), c.bought);
+    EXPECT_EQ(energy->TryToBuyEnergyForHard(), c.bought);
+    EXPECT_EQ(rules.Wallet().GetCurrencyAmount(CurrencyType::Hard), c.hardAfter);
+    EXPECT_EQ(energy->Energy(), c.energyAfter) << "3 of 5 and 20 bought: past the maximum, as a reward";
+    if (c.bought) {
+      EXPECT_EQ(told, std::vector<int32_t>{20});
+      EXPECT_EQ(commitsWhenTold, saves + 1) << "paid and bought committed in one set before the panel hears";
+      ASSERT_EQ(events.Of<EnergyGotEvent>().size(), 1u);
+      EXPECT_EQ(events.Of<EnergyGotEvent>()[0].Kind, EnergyGetKind::hard) << "the quests count it as bought";
+      EXPECT_EQ(events.Of<HardCurrencySpentEvent>().size(), 1u);
+    } else {
+      EXPECT_TRUE(told.empty());
+      EXPECT_EQ(store->saves, saves) << "a refused purchase writes nothing";
+      EXPECT_EQ(events.Count(), 0u);
+    }
+  }
+}
+
+TEST_F(EnergyTest, ABoughtMeterComesBackFromItsSaveWithTheWalletThatPaidForIt) {
+  auto& first = Start();
+  first.Wallet().AddCurrencyAmount(CurrencyType::Hard, 70);
+  ASSERT_TRUE(first.Get<EnergyManager>()->TryToBuyEnergyForHard());
+  // The next start reads what the purchase committed, with no save of its own in between.
+  const auto committed = store->texts;
+  store->killed = true;
+  auto& second = Restart();
+  store->killed = false;
+  EXPECT_EQ(store->texts, committed);
+  EXPECT_EQ(second.Get<EnergyManager>()->Energy(), 23);
+  EXPECT_EQ(second.Wallet().GetCurrencyAmount(CurrencyType::Hard), 20);
+}
+
+TEST_F(EnergyTest, AnAdvertBuysNothingWithoutAViewLeftOrWithoutAdverts) {
+  auto& rules = Start();
+  const auto energy = rules.Get<EnergyManager>();
+  std::vector<bool> answers;
+  const auto connection = energy->OnBoughtEnergyForAds().Connect([&](int32_t) { answers.push_back(true); });
+  // The rules here have no advert network: the request is refused at once.
+  ASSERT_TRUE(energy->CanBuyEnergyForAds());
+  EXPECT_FALSE(energy->TryToBuyEnergyForAds([&](bool bought) { answers.push_back(bought); }));
+  energy->SetCountAdsViews(0);
+  EXPECT_FALSE(energy->CanBuyEnergyForAds());
+  EXPECT_FALSE(energy->TryToBuyEnergyForAds([&](bool bought) { answers.push_back(bought); }));
+  EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "each caller hears once, and nothing is bought";
+  EXPECT_EQ(energy->Energy(), 3);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
+#include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
@@ -116,6 +117,9 @@ inline Json Fields(Tag, const CL::Festivals::StartFestivalMiniGameEvent& e) {
 inline Json Fields(Tag, const CL::DailyRewards::Events::DailyRewardReceivedEvent& e) {
   return {{"event", "DailyRewardReceivedEvent"}, {"DayCount", e.DayCount}, {"DayNumber", e.DayNumber}};
 }
+inline Json Fields(Tag, const CL::Energy::Events::EnergyGotEvent& e) {
+  return {{"event", "EnergyGotEvent"}, {"Kind", TW::RH::Common::EnumToString(e.Kind)}};
+}
 
 }  // namespace LogRecords
 
@@ -136,7 +140,7 @@ using HubWalkLog = EventLogOf<
     CL::RouletteRolledEvent, CL::Shop::Events::ChestOpenedEvent, CL::Shop::Events::InAppPurchaseCompletedEvent,
     CL::Shop::Events::InAppPurchaseFailedEvent, CL::Shop::Events::OfferBoughtEvent,
     CL::Advertisement::Events::RewardedGameHudEvent, CL::DailyRewards::Events::DailyRewardReceivedEvent,
-    CL::Festivals::StartFestivalMiniGameEvent>;
+    CL::Festivals::StartFestivalMiniGameEvent, CL::Energy::Events::EnergyGotEvent>;
 
 inline constexpr uint32_t kSeed = 20260101;
 // 2026-01-01 09:00 UTC: a fixed calendar moment for the injected clock.
@@ -284,6 +288,7 @@ inline Json Holdings(const WalkView& view) {
     held[id] = Held(view, id);
   const auto* returnPack = view.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
   return {{"wallet", Wallet(view)},
+          {"energy", view.Get<CL::Energy::EnergyManager>()->Energy()},
           {"worn", std::move(worn)},
           {"heroes", std::move(heroes)},
           {"currentHero", view.Get<CL::Heroes::HeroesManager>()->CurrentHero()},
@@ -624,7 +629,25 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                    std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
          return Json{{"sections", shown}};
        }},
-      {181.9, "what the first start leaves",
+      {182.5, "the energy counter opened its offer at the definitions' price",
+       [leftBehind](const WalkView& v) {
+         const std::string offer = "MainScreen/UpperPanel/Energy/Offer/Panel";
+         EXPECT_TRUE(v.Shown(offer));
+         EXPECT_EQ(v.Text(offer + "/Hard/Amount"), "+20");
+         EXPECT_EQ(v.Text(offer + "/Hard/Price"), "50");
+         (*leftBehind)["wallet"] = Wallet(v);
+         (*leftBehind)["energy"] = v.Get<CL::Energy::EnergyManager>()->Energy();
+         return Json{{"views", v.Text(offer + "/Views")}, {"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}};
+       }},
+      {183.0, "twenty energy bought for fifty gems fly in to the counter",
+       [leftBehind](const WalkView& v) {
+         EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() - 50);
+         EXPECT_EQ(v.Get<CL::Energy::EnergyManager>()->Energy(), (*leftBehind)["energy"].get<int32_t>() + 20);
+         EXPECT_FALSE(v.Shown("MainScreen/UpperPanel/Energy/Offer"));
+         EXPECT_TRUE(v.Shown("MainScreen/UpperPanel/Energy/Fly0"));
+         return Json{{"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}, {"wallet", Wallet(v)}};
+       }},
+      {184.5, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

@@ -97,6 +97,11 @@ const std::map<std::string, WalkShot>& WalkShots() {
        {"daily-rewards-day-1.png",
         {{"day 1's row lit green", std::string(Walk::kDaily) + "1", {0, -35}, "#429D4CFF"},
          {"day 2's row still grey", std::string(Walk::kDaily) + "2", {0, -35}, "#3B3F50FF"}}}},
+      {"the energy counter opened its offer at the definitions' price",
+       {"energy-offer.png",
+        {{"the blue gems' button", "MainScreen/UpperPanel/Energy/Offer/Panel/Hard", {-80, -15}, "#4270C8FF"},
+         {"the white advert's button", "MainScreen/UpperPanel/Energy/Offer/Panel/Ads", {-80, 12}, "#F2F2F2FF"}}}},
+      {"twenty energy bought for fifty gems fly in to the counter", {"energy-fly-in.png", {}}},
       {"a day later day 2 is due and the free chest's wait is over",
        {"daily-rewards-day-2.png", {{"day 2's row lit green", std::string(Walk::kDaily) + "2", {0, -35}, "#429D4CFF"}}}},
   };

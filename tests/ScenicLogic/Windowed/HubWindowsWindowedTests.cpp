@@ -29,7 +29,7 @@ class HubWindowsWindowed : public WindowedGameTest {
  protected:
   HubWindowsWindowed() : WindowedGameTest("hub-windows") {}
   void SetUp() override {
-    OpenGame({.title = "RH hub windows", .width = kPortraitWidth, .height = kPortraitHeight}, {"Items", "Inline"});
+    OpenGame({.title = "RH hub windows", .width = kPortraitWidth, .height = kPortraitHeight}, {"Items", "Inline", "Chests", "Shop", "ShopPacks"});
     if (!game_) return;
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away

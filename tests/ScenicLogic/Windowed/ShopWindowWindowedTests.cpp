@@ -24,6 +24,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
@@ -60,7 +61,7 @@ class ShopWindowWindowed : public Tests::WindowedGameTest {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
     OpenGame({.title = "RH shop", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5151,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests"});
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests", "Shop", "ShopPacks"});
   }
 
 };
@@ -173,6 +174,13 @@ TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShopPageWithItsPackScroll) {
   const auto shot = Shot("hub-shop-page.png");
   EXPECT_FALSE(Up(content + "/empty"));
   EXPECT_FALSE(Up(kLootBoxShop)) << "the page, not the window";
+  // The wheel over the scroll takes it to the end of the packs, clear of the close button.
+  auto* scroll = host_->Ui().Find(page + "/Panel/Scroll")->Get<Engine::Ui::ScrollArea>();
+  Tests::PushMouse(SDL_MOUSEMOTION, PixelOf(page + "/Panel/Scroll"));
+  Tests::PushWheel(-10);
+  loop_->Step(30);
+  Shot("hub-shop-page-scrolled.png");
+  EXPECT_LT(scroll->NormalizedPosition().y, 0.01f) << "at the end of the packs";
   ClickAt(PixelOf(page + "/Panel/closeButton"));
   loop_->Step(30);
   EXPECT_FALSE(Engine::Ui::CanvasesVisible(Engine::Ui::UiTestDriver(host_->Ui()).Get(content))) << "closed";

@@ -146,6 +146,8 @@ void HubController::OnAwake() {
     if (auto* button = play->Get<Engine::Ui::Button>())
       playClick_ = button->OnClick().Subscribe([this] { Play(); });
   SetupWindowButtons(*page_, window_);
+  if (Engine::Ui::Element* counter = page_->Find("UpperPanel/Energy"); counter != nullptr && energy_)
+    energyOffer_ = std::make_unique<EnergyOffer>(*counter, energy_, bus_, localization_);
   Refresh();
 }
 
@@ -407,6 +409,7 @@ void HubController::Refresh() {
       if (refilling)
         SetText("UpperPanel/Energy/Timer", MinutesSeconds(due - CoreLogic::SharedTime::GetTimestamp()));
     }
+    if (energyOffer_) energyOffer_->Refresh();
   }
   if (Engine::Ui::Element* badge = page->Find("SideButtons/Inventory/Badge")) {
     const int32_t count =
@@ -440,6 +443,7 @@ void HubController::OnDestroy() {
   }
   playClick_.Dispose();
   windowButtonClicks_.clear();
+  energyOffer_.reset();
   spendEnergy_ = {};
   boughtForHard_ = {};
   boughtForAds_ = {};

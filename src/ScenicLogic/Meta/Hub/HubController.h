@@ -17,7 +17,7 @@
 //
 // The upper panel's animations: currency flies to its counters on the gain events, the energy counter's
 // spend animation ("UpperPanel/Energy/Spend") follows EnergyManager::OnSpendEnergy and its flying icons
-// ("UpperPanel/Energy", an AddItemsController) the energy bought.
+// ("UpperPanel/Energy", an AddItemsController) the energy bought, which its "+" offers (EnergyOffer).
 //
 // What an ended battle pass season left unclaimed is paid on the hub, at its start or the moment the
 // season ends while it is shown, and shown in the reward popup.
@@ -51,6 +51,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/Meta/Hub/EnergyOffer.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
 
 namespace TW::RH::CoreLogic::Account {
@@ -149,6 +150,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // Shows the chapters of the mode in use with the session's chapter selected (the main page enabled).
   void SetupChapterRow();
 
+  // The energy counter's offer; none before the page is built or when it has no energy counter.
+  [[nodiscard]] EnergyOffer* GetEnergyOffer() const { return energyOffer_.get(); }
   // The energy counter's animations; the callback runs when the spend animation ends (never without it).
   void ShowSpendEnergy(std::function<void()> completed);
   void ShowBoughtEnergy(int32_t amount);
@@ -174,6 +177,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::weak_ptr<const void> pageLife_;
   Engine::Ui::Subscription playClick_;
   std::vector<Engine::Ui::Subscription> windowButtonClicks_;
+  std::unique_ptr<EnergyOffer> energyOffer_;
   std::vector<std::string> lockedButtons_;
   std::vector<MetaScreen*> pages_;
   TW::RH::Common::Connection spendEnergy_, boughtForHard_, boughtForAds_;
