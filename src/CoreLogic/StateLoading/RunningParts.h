@@ -1,8 +1,9 @@
 // The parts of saved records that move with the clock alone: the play time the time manager adds every
-// frame (with the totals it last reported) and the clock's high-water mark, and the hero's health in the
-// battle session, which regeneration moves every frame. A save store writes a record whose only change is
-// there with the next save that writes anything else, or with a synchronous save (pause, background, quit,
-// a purchase's commit), never on its own: a save that finds nothing else changed writes nothing.
+// frame (with the totals it last reported) and the clock's high-water mark, the hero's health in the
+// battle session, which regeneration moves every frame, and the last visit, which every pause of the game
+// marks. A save store writes a record whose only change is there with the next save that writes anything
+// else, or with a synchronous save (pause, background, quit, a purchase's commit), never on its own: a save
+// that finds nothing else changed writes nothing.
 #pragma once
 
 #include <span>

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -84,21 +85,26 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
   Engine::Ui::UiTestDriver ui(game.Host().Ui());
-  const std::string window = "BattleWindows/TalentsWindow";
+  // In turn the talents, which leave the game running, and the settings, which pause it.
+  const std::pair<std::string, std::shared_ptr<SL::Battle::Types::IWindowData>> kWindows[] = {
+      {"BattleWindows/TalentsWindow", std::make_shared<SL::Battle::Types::TalentsWindowData>()},
+      {"BattleWindows/SettingsWindow", SL::Battle::Types::SettingsWindowData::Default()}};
   std::set<std::string> changed;
   int64_t playTime = 0;
   const SyncCounts windows = SyncsOf(game, [&] {
     playTime = SavedPlayTime(game.DataFolder());
     for (int i = 0; i < 20; ++i) {
-      game.Host().Bus()->PushEvent(
-          SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::TalentsWindowData>(), true));
+      const std::string& window = kWindows[i % 2].first;
+      const auto& data = kWindows[i % 2].second;
+      game.Host().Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(data, true));
       ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
       game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
       ASSERT_TRUE(game.RunUntil([&] { return !ui.IsActive(window); }));
     }
   }, changed);
   std::cout << "20 windows: " << windows.Files << " files and " << windows.Folders << " folders flushed\n";
-  // Each closing saves; what moved meanwhile is the play time and the hero's health, which wait for a real change.
+  // Each closing saves; what moved meanwhile is the play time, the hero's health and the last visit (a pause
+  // marks it), which wait for a real change.
   EXPECT_EQ(windows.Files, 0u);
   EXPECT_EQ(windows.Folders, 0u);
   for (const auto& name : changed) ADD_FAILURE() << name << " written for a window";
