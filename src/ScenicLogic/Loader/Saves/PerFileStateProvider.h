@@ -75,11 +75,10 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // Every registered record is serialised now, on the calling (main) thread, so one save is one moment;
   // the records whose content changed since their last write are committed together. A change in running
   // parts alone writes nothing: such records go into the next set that holds another change, and into
-  // every synchronous save's set. Saves commit in
-  // the order asked for and never interleave: a synchronous save takes over the asynchronous saves that
-  // have not started writing (they end Cancelled, their records go into its own commit), waits for the
-  // one writing, if any, and then commits. Completions of asynchronous saves arrive through
-  // Options::Post; a store without one writes every save at once.
+  // every synchronous save's set. Saves commit in the order asked for and never interleave: a synchronous
+  // save takes over the asynchronous saves that have not started writing (they end Cancelled, their
+  // records go into its own commit), waits for the one writing, if any, and then commits. Completions of
+  // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
   CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // Writes "<hash>backup_.dat" of every registered record, synchronously.
@@ -147,7 +146,7 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   };
   // The record's content appended to `out`; false, with the failure reported, when it cannot be written.
   bool WriteRecord(const Entry& entry, std::string& out, const char* failurePrefix);
-  // Every record, sorted; those named in `alsoKeys` count as changed.
+  // Every record, sorted by what changed; those named in `alsoKeys` count as changed.
   Serialised SerialiseForSave(const std::vector<std::string>& alsoKeys);
   // Moves the records of `set.Running` into `set.Changed`, counted as written.
   void TakeRunning(Serialised& set);
