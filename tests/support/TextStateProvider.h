@@ -19,6 +19,7 @@ class TextStateProvider : public TW::RH::CoreLogic::StateLoading::IStateProvider
   using SaveStatus = TW::RH::CoreLogic::StateLoading::SaveStatus;
 
   SaveStatus Save(bool, TW::RH::CoreLogic::StateLoading::SaveCompletion done) override {
+    if (savesBeforeKill == 0) killed = true;
     // The process is gone: nothing reaches the disk any more.
     if (killed) {
       if (done) done(SaveStatus::Failed);
@@ -30,6 +31,7 @@ class TextStateProvider : public TW::RH::CoreLogic::StateLoading::IStateProvider
       texts[key] = text;
     }
     ++saves;
+    if (savesBeforeKill > 0) --savesBeforeKill;
     if (done) done(SaveStatus::Written);
     return SaveStatus::Written;
   }
@@ -57,6 +59,8 @@ class TextStateProvider : public TW::RH::CoreLogic::StateLoading::IStateProvider
   int saves = 0;
   // Set to stand for a process killed before its next save: saves fail and write nothing.
   bool killed = false;
+  // The saves that still reach the disk before the process is killed; -1: it is not.
+  int savesBeforeKill = -1;
 };
 
 }  // namespace TW::RH::Tests

@@ -279,12 +279,15 @@ std::optional<std::string> ShopManager::Verify(const IapResult& result, const st
   return std::nullopt;
 }
 
-void ShopManager::Settle(const IapResult& result) {
+void ShopManager::Settle(const IapResult& result, const std::function<void()>& notices) {
   if (!state_->AppliedTransactions) state_->AppliedTransactions.emplace();
   state_->AppliedTransactions->insert(result.TransactionId);
   Save();
-  // Credit, then one commit of every record the grant changed, then the store: the grant and the applied
-  // transaction reach the disk together or not at all, so a grant that did not reach it is delivered again.
+  // Marked first: a listener that saves on its own cannot write the grant without its mark.
+  if (notices) notices();
+  // One commit of every record the grant and its notices changed, then the store: the grant and the
+  // applied transaction reach the disk together or not at all, so a grant that did not reach it is
+  // delivered again.
   const auto status = StateProvider ? StateProvider->Save(false) : StateLoading::SaveStatus::Failed;
   if (status == StateLoading::SaveStatus::Written) {
     iap_->Acknowledge(result.TransactionId);
@@ -327,17 +330,18 @@ void ShopManager::Request(Kind kind, const Data::StoreEntity& entity, std::funct
 void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps) {
   Debug::Log("Successfully purchased product '" + entity.productStoreId_ + "'");
   if (steps.Grant) steps.Grant();
-  // Handlers that only report the outcome hear it before the save; those handed a bundle after it.
-  if (steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
-  Settle(result);
-  if (!steps.AnswerBeforeSettle && steps.Answer) steps.Answer();
-  using Hard = SuccessSteps::Hard;
-  if (steps.BoughtHard == Hard::BeforeCompleted)
-    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-  if (steps.RaiseCompleted) PushEvent(Events::InAppPurchaseCompletedEvent{result});
-  if (steps.BoughtHard == Hard::AfterCompleted)
-    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-  onPurchased_.Emit();
+  if (steps.AnswerGrants && steps.Answer) steps.Answer();
+  Settle(result, [&] {
+    using Hard = SuccessSteps::Hard;
+    if (steps.BoughtHard == Hard::BeforeCompleted)
+      PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+    if (steps.RaiseCompleted) PushEvent(Events::InAppPurchaseCompletedEvent{result});
+    if (steps.BoughtHard == Hard::AfterCompleted)
+      PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+    onPurchased_.Emit();
+  });
+  // The player hears of it only once everything the purchase changed is on the disk.
+  if (!steps.AnswerGrants && steps.Answer) steps.Answer();
 }
 
 void ShopManager::Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed) {
@@ -361,7 +365,7 @@ void ShopManager::TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCa
                                                                  : result.OriginalTransactionId);
                      },
                  .Answer = [&] { if (callback) callback(result); },
-                 .AnswerBeforeSettle = true});
+                 .AnswerGrants = true});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
 }
@@ -467,6 +471,7 @@ void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCa
         Succeed(entity, result,
                 {.Grant = [&] { Record(iap_->GetStoreProductId(entity.productStoreId_)); },
                  .Answer = [&] { if (callback) callback(requested(result), true, std::nullopt); },
+                 .AnswerGrants = true,
                  .BoughtHard = boughtHardAfter ? SuccessSteps::Hard::AfterCompleted : SuccessSteps::Hard::None});
       },
       [this, callback, requested](const IapResult& result) {
@@ -495,7 +500,7 @@ void ShopManager::TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity,
         Succeed(storeEntity, result,
                 {.Grant = [&] { Record(iap_->GetStoreProductId(storeEntity.productStoreId_)); },
                  .Answer = [&] { if (callback) callback(result); },
-                 .AnswerBeforeSettle = true});
+                 .AnswerGrants = true});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
 }
@@ -913,9 +918,9 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
       Debug::LogError("The postponed purchase " + transaction.TransactionId + " is refused: " + *reason);
     return;
   }
-  const auto grant = [&](const std::function<void()>& apply) {
+  const auto grant = [&](const std::function<void()>& apply, const std::function<void()>& notices = {}) {
     apply();
-    Settle(transaction);
+    Settle(transaction, notices);
   };
   const auto findIn = [&configId](const auto& map) -> const auto* {
     using Row = std::remove_cvref_t<decltype(map.begin()->second)>;
@@ -926,17 +931,19 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
   };
   if (const auto* coin = coinPacks_->GetItemByProductId(configId)) {
     // As a pack paid at once: the first one pays twice, and the same notices go out.
-    grant([&] {
-      const auto reward = coinPacks_->GetReward(*coin, IsFirstCoinPackBuy(*coin) ? 2 : 1);
-      PushEvent(Currency::Events::HardCurrencyBoughtEvent{coin->CoinReward});
-      Credit(*reward);
-      RecordCoinPack(*coin);
-    });
-    IapResult completed = transaction;
-    completed.StoreEntity = coin;
-    PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
-    PushEvent(Events::InAppPurchaseCompletedEvent{completed});
-    return;
+    return grant(
+        [&] {
+          const auto reward = coinPacks_->GetReward(*coin, IsFirstCoinPackBuy(*coin) ? 2 : 1);
+          PushEvent(Currency::Events::HardCurrencyBoughtEvent{coin->CoinReward});
+          Credit(*reward);
+          RecordCoinPack(*coin);
+        },
+        [&] {
+          IapResult completed = transaction;
+          completed.StoreEntity = coin;
+          PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+          PushEvent(Events::InAppPurchaseCompletedEvent{completed});
+        });
   }
   if (const auto* offer = offerPacks_->GetItemByProductId(configId)) {
     return grant([&] {

@@ -265,8 +265,9 @@ class ShopManager final : public StateManager<State::ShopState>,
   // Checks the receipt of a success; the reason it is refused, or none. A replayed transaction is
   // acknowledged again (its grant is already written).
   [[nodiscard]] std::optional<std::string> Verify(const IapResult& result, const std::string& storeProductId);
-  // After the credit: the transaction is applied, every save file written, then the store told.
-  void Settle(const IapResult& result);
+  // After the grant: the transaction is marked applied, `notices` raised (what their listeners change goes
+  // with the grant), every changed record committed in one set, then the store told.
+  void Settle(const IapResult& result, const std::function<void()>& notices);
   void Record(const std::string& storeProductId);
   void RecordCoinPack(const Data::CoinPackData& data);
   void Credit(const Rewards::RewardItems& reward);
@@ -281,8 +282,10 @@ class ShopManager final : public StateManager<State::ShopState>,
     std::function<void()> Grant;
     // The caller's handler.
     std::function<void()> Answer;
-    bool AnswerBeforeSettle = false;
-    // BoughtHardInStoreEvent after the handler, before or after InAppPurchaseCompletedEvent.
+    // The handler grants (another manager's record: a subscription, no ads, the battle pass), so it runs
+    // before the commit; a handler handed the bundle tells the player, once the commit is written.
+    bool AnswerGrants = false;
+    // BoughtHardInStoreEvent before or after InAppPurchaseCompletedEvent.
     enum class Hard { None, BeforeCompleted, AfterCompleted } BoughtHard = Hard::None;
     // The sale raises its own completion.
     bool RaiseCompleted = true;

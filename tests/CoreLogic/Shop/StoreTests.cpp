@@ -176,6 +176,61 @@ TEST(Store, EveryWayAPurchaseEndsGrantsOnceOrNothingAndGivesTheScreenBack) {
   }
 }
 
+// The process dies right after the first save a purchase makes, the commit that the store is told after:
+// every record the purchase changed is in it (what the handler grants and what its notices keep, such as the
+// analytics counters), so the next start has all of it once.
+TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
+  struct Row {
+    const char* name;
+    std::function<void(StoreWorld&)> buy;
+    std::function<bool(StoreWorld&)> granted;
+  };
+  const Row rows[] = {
+      {"coin pack", BuyCoinsA, [](StoreWorld& w) { return w.Hard() == 998; }},
+      {"offer pack",
+       [](StoreWorld& w) { w.Shop().TryToBuyOfferPack(w.Catalogue().OfferPacks.at("plain"), {}); },
+       [](StoreWorld& w) { return w.Soft() == 10; }},
+      {"premium chest",
+       [](StoreWorld& w) { w.Shop().TryToBuyPremiumChestPackForReal(w.Catalogue().PremiumChestPacks.at("premium"), {}); },
+       [](StoreWorld& w) { return w.Soft() > 0; }},
+      {"subscription",
+       [](StoreWorld& w) { w.Get<CL::Subscription::SubscriptionStateManager>()->Buy(w.Catalogue().Subscriptions.at("sub_month")); },
+       [](StoreWorld& w) { return w.Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription() && w.Hard() == 100; }},
+      {"no ads",
+       [](StoreWorld& w) { w.Get<CL::NoAds::NoAdsManager>()->BuyNoAdsInAppPurchase("no_ads"); },
+       [](StoreWorld& w) { return w.Get<CL::NoAds::NoAdsManager>()->IsBoughtInApp(); }},
+      {"an entity its handler grants",
+       [](StoreWorld& w) {
+         const auto heroes = w.Get<CL::Heroes::HeroesManager>();
+         for (const auto* hero : heroes->GetStoreEntities()) {
+           if (hero->ID() != "hero_3") continue;
+           w.Shop().TryToBuyHero(*hero, [heroes, hero](const auto*, bool paid, const auto&) {
+             if (paid) heroes->ApplyPostponedPurchase(*hero);
+           });
+         }
+       },
+       [](StoreWorld& w) { return w.Get<CL::Heroes::HeroesManager>()->GetHeroState("hero_3")->IsBought; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    StoreDevice device;
+    auto world = std::make_unique<StoreWorld>(device);
+    world->Started();
+    device.saves->savesBeforeKill = 1;
+    row.buy(*world);
+    EXPECT_EQ(States(*world->store), std::vector{TransactionState::Acknowledged});
+    for (const auto& [key, state] : device.saves->registered)
+      EXPECT_EQ(device.saves->texts[key], device.saves->CurrentText(key)) << key << " changed after the commit";
+    world.reset();
+    device.saves->killed = false;
+    device.saves->savesBeforeKill = -1;
+    StoreWorld next(device);
+    next.Started();
+    EXPECT_TRUE(row.granted(next));
+    EXPECT_EQ(States(*next.store), std::vector{TransactionState::Acknowledged});
+  }
+}
+
 TEST(Store, APurchaseStandsTheGameStillBehindTheBlockerUntilTheStoreAnswers) {
   StoreDevice device;
   device.screen->timeScale = 0.5f;

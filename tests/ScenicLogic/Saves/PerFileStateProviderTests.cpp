@@ -14,6 +14,7 @@
 #include "Common/Files/AtomicFile.h"
 #include "Common/Files/FileSync.h"
 #include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "CoreLogic/TypeNames.h"
 #include "FileSizeLimit.h"
 #include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
@@ -276,6 +277,71 @@ TEST_F(PerFileStoreTest, OnlyChangedRecordsAreWrittenAndASaveWithNothingNewWrite
   before = flushes();
   EXPECT_EQ(next->Save(false), SaveStatus::Written);
   EXPECT_EQ(flushes(), before);
+}
+
+// A record filed under the time manager's key: its play time is a running part, its restore time is not.
+struct PlayClockState : TW::RH::CoreLogic::StateLoading::JsonState<PlayClockState> {
+  static constexpr std::string_view kFullTypeName = "SaveTests.PlayClockState";
+  int64_t _nextRestoreTime = 0;
+  int64_t TotalGameTime = 0;
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    static const auto fields = MakeFields<PlayClockState>(Field("_nextRestoreTime", &PlayClockState::_nextRestoreTime),
+                                                          Field("TotalGameTime", &PlayClockState::TotalGameTime));
+    return fields;
+  }
+};
+
+TEST_F(PerFileStoreTest, APlayTimeThatMovedAloneWaitsForAnotherChangeOrASynchronousSave) {
+  constexpr std::string_view kClock = TW::RH::CoreLogic::TypeNames::TimeManager;
+  auto store = MakeStore();
+  const auto flushes = [] { return TW::RH::Common::Files::Syncs().Files; };
+  const auto savedTime = [&] { return nlohmann::json::parse(ReadText(StatePath(kClock))).at("TotalGameTime").get<int64_t>(); };
+  const auto saveAsync = [&] {
+    EXPECT_EQ(store->Save(true), SaveStatus::Pending);
+    recorder.RunPosted(1);
+  };
+  auto records = RegisterAll(*store, 10);
+  auto clock = std::make_shared<PlayClockState>();
+  store->RegisterState(kClock, clock);
+  ASSERT_EQ(store->Save(false), SaveStatus::Written);
+
+  clock->TotalGameTime = 100;
+  uint64_t before = flushes();
+  saveAsync();
+  EXPECT_EQ(flushes(), before) << "the play time alone starts no write";
+  records[1]->Value = 99;
+  clock->TotalGameTime = 200;
+  before = flushes();
+  saveAsync();
+  EXPECT_EQ(flushes() - before, 3u) << "with another change: both records and the commit";
+  EXPECT_EQ(savedTime(), 200);
+
+  clock->TotalGameTime = 300;
+  before = flushes();
+  saveAsync();
+  EXPECT_EQ(flushes(), before);
+  EXPECT_EQ(store->Save(false), SaveStatus::Written);
+  EXPECT_EQ(flushes() - before, 2u) << "a synchronous save takes it";
+  EXPECT_EQ(savedTime(), 300);
+  clock->_nextRestoreTime = 5;
+  before = flushes();
+  saveAsync();
+  EXPECT_EQ(flushes() - before, 2u) << "a change beside the running parts is written at once";
+
+  // A start after: the play time read counts as written, so its moving alone again writes nothing.
+  store.reset();
+  auto next = MakeStore();
+  std::shared_ptr<PlayClockState> read;
+  ASSERT_TRUE(next->TryGetState(kClock, read));
+  next->RegisterState(kClock, read);
+  EXPECT_EQ(read->TotalGameTime, 300);
+  read->TotalGameTime = 400;
+  before = flushes();
+  EXPECT_EQ(next->Save(true), SaveStatus::Pending);
+  recorder.RunPosted(1);
+  EXPECT_EQ(flushes(), before);
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(PerFileStoreTest, AStartReadsTheLastCommittedSetWhereverTheWriterWasStopped) {

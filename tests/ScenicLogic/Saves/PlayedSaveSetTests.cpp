@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Common/Files/FileSync.h"
-#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Data/IapDataContainer.h"
@@ -23,6 +23,7 @@
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
@@ -49,11 +50,6 @@ int64_t Hard(SL::GameHost& host) {
   return SL::GameCoreExtensions::CurrencyManager(host.Core())->GetCurrencyAmount(CL::Currency::CurrencyType::Hard);
 }
 
-uint64_t CommittedGeneration(const fs::path& dataFolder) {
-  const std::string text = ReadFile(dataFolder / "SaveData" / "commit.json");
-  return text.empty() ? 0 : nlohmann::json::parse(text).at("Generation").get<uint64_t>();
-}
-
 std::map<std::string, std::string> RecordFiles(const fs::path& dataFolder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(dataFolder / "SaveData"))
@@ -62,48 +58,62 @@ std::map<std::string, std::string> RecordFiles(const fs::path& dataFolder) {
 }
 
 // The flushes to the disk that `play` made, once every save it asked for is written; `changed` gets the
-// names of the record files it changed.
+// names of the record files it changed. Starts from a save of everything, so nothing earlier is left.
 SyncCounts SyncsOf(HeadlessGame& game, const std::function<void()>& play, std::set<std::string>& changed) {
   auto& store = *game.Host().Core().StateProvider();
   EXPECT_EQ(store.Save(false), CL::StateLoading::SaveStatus::Written);
   const auto files = RecordFiles(game.DataFolder());
   const SyncCounts before = Common::Files::Syncs();
   play();
-  // Waits for the asynchronous saves still writing; anything they left unwritten it writes.
-  EXPECT_EQ(store.Save(false), CL::StateLoading::SaveStatus::Written);
+  // The writer commits in order: once an asynchronous save asked for now has ended, so have all earlier ones.
+  std::optional<CL::StateLoading::SaveStatus> last;
+  (void)store.Save(true, [&last](CL::StateLoading::SaveStatus status) { last = status; });
+  EXPECT_TRUE(game.RunUntil([&last] { return last.has_value(); }));
+  EXPECT_EQ(last, CL::StateLoading::SaveStatus::Written);
   const SyncCounts after = Common::Files::Syncs();
   for (const auto& [name, text] : RecordFiles(game.DataFolder()))
     if (!files.contains(name) || files.at(name) != text) changed.insert(name);
   return {after.Files - before.Files, after.Folders - before.Folders};
 }
 
-TEST(PlayedSaveSet, TwentyWindowsWriteNothingOfTheirOwnAndAPurchaseCommitsItsGrantInOneSet) {
+int64_t SavedPlayTime(const fs::path& dataFolder) {
+  const std::string name = SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::TimeManagement::TimeManager::kFullTypeName);
+  return nlohmann::json::parse(ReadFile(dataFolder / "SaveData" / name)).at("TotalGameTime").at("value").get<int64_t>();
+}
+
+TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
   Engine::Ui::UiTestDriver ui(game.Host().Ui());
-  const std::string window = "BattleWindows/TalentsWindow";
+  // In turn the talents, which leave the game running, and the settings, which pause it.
+  const std::pair<std::string, std::shared_ptr<SL::Battle::Types::IWindowData>> kWindows[] = {
+      {"BattleWindows/TalentsWindow", std::make_shared<SL::Battle::Types::TalentsWindowData>()},
+      {"BattleWindows/SettingsWindow", SL::Battle::Types::SettingsWindowData::Default()}};
   std::set<std::string> changed;
+  int64_t playTime = 0;
   const SyncCounts windows = SyncsOf(game, [&] {
+    playTime = SavedPlayTime(game.DataFolder());
     for (int i = 0; i < 20; ++i) {
-      game.Host().Bus()->PushEvent(
-          SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::TalentsWindowData>(), true));
+      const std::string& window = kWindows[i % 2].first;
+      const auto& data = kWindows[i % 2].second;
+      game.Host().Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(data, true));
       ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
       game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
       ASSERT_TRUE(game.RunUntil([&] { return !ui.IsActive(window); }));
     }
   }, changed);
   std::cout << "20 windows: " << windows.Files << " files and " << windows.Folders << " folders flushed\n";
-  // The windows themselves change nothing: what was written is what the time played meanwhile changed (the
-  // play time, the battle session's clock), and only at the closings that found it changed.
-  const std::set<std::string> clocks = {SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::TimeManagement::TimeManager::kFullTypeName),
-                                        SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::BattleLogic::BattleManager::kFullTypeName)};
-  for (const auto& name : changed) EXPECT_TRUE(clocks.contains(name)) << name << " written for a window";
-  EXPECT_LE(windows.Folders, 20u * 2u) << "at most one commit a closing";
-  EXPECT_LE(windows.Files, 20u * (clocks.size() + 1)) << "of those records alone";
+  // Each closing saves; what moved meanwhile is the play time, the hero's health and the last visit (a pause
+  // marks it), which wait for a real change.
+  EXPECT_EQ(windows.Files, 0u);
+  EXPECT_EQ(windows.Folders, 0u);
+  for (const auto& name : changed) ADD_FAILURE() << name << " written for a window";
+  // A save the player may leave after (pause, quit) takes the play time the windows lasted.
+  ASSERT_EQ(game.Host().Core().StateProvider()->Save(false), CL::StateLoading::SaveStatus::Written);
+  EXPECT_GT(SavedPlayTime(game.DataFolder()), playTime);
 
   auto& shop = *SL::GameCoreExtensions::ShopManager(game.Host().Core());
   const auto& catalogue = *SL::GameCoreExtensions::DefsManager(game.Host().Core())->IapDataContainer();
-  const uint64_t generation = CommittedGeneration(game.DataFolder());
   changed.clear();
   const SyncCounts purchase = SyncsOf(game, [&] {
     std::optional<bool> paid;
@@ -112,20 +122,16 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingOfTheirOwnAndAPurchaseCommitsItsGra
     ASSERT_TRUE(game.RunUntil([&paid] { return paid.has_value(); }));
     EXPECT_EQ(paid, true);
   }, changed);
-  std::cout << "a purchase: " << purchase.Files << " files and " << purchase.Folders << " folders flushed\n";
-  // The grant's commit (the wallet, the shop's applied transaction and counters), then the one the root
-  // asks for after every purchase, of what the purchase's notices changed afterwards (analytics counters).
-  // Each commit flushes its records and the commit file once and the save folder twice; the store's ledger
-  // is written at the payment and at the acknowledgement, one file and its folder each.
-  ASSERT_GE(purchase.Folders, 2u);
-  const uint64_t commits = (purchase.Folders - 2u) / 2u;
-  std::cout << "a purchase: " << commits << " commits of " << changed.size() << " records\n";
-  EXPECT_EQ(purchase.Folders % 2u, 0u);
-  EXPECT_GE(commits, 1u);
-  EXPECT_LE(commits, 2u);
-  EXPECT_GE(purchase.Files, changed.size() + commits + 2u);
-  EXPECT_LE(purchase.Files, 2u * changed.size() + commits + 2u);
-  EXPECT_GT(CommittedGeneration(game.DataFolder()), generation);
+  std::cout << "a purchase: " << purchase.Files << " files and " << purchase.Folders << " folders flushed, "
+            << changed.size() << " records\n";
+  // One commit: the grant with what its notices changed (analytics counters, restorable packs, the account's
+  // progress), each record and the commit file flushed once, the folder twice; and the store's ledger,
+  // written at the payment and at the acknowledgement, one file and its folder each.
+  EXPECT_EQ(purchase.Folders, 2u + 2u) << "one commit";
+  EXPECT_EQ(purchase.Files, changed.size() + 1u + 2u);
+  for (const auto& record : {CL::Currency::CurrencyManager::kFullTypeName, CL::Shop::ShopManager::kFullTypeName,
+                             SL::Analytics::AnalyticsManager::kFullTypeName})
+    EXPECT_TRUE(changed.contains(SL::Loader::Saves::PerFileStateProvider::StateFileName(record))) << record;
 }
 
 TEST(PlayedSaveSet, ASaveSetWrittenBeforeCommitsLoadsAsItStands) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "Common/Files/FileSet.h"
 #include "Common/Json/JsonText.h"
 #include "CoreLogic/HashHelper.h"
+#include "CoreLogic/StateLoading/RunningParts.h"
 #include "ScenicLogic/Loader/StateProvider.h"
 
 namespace TW::RH::ScenicLogic::Loader::Saves {
@@ -41,6 +43,21 @@ bool HoldsStateFiles(const fs::path& dir) {
 
 void Report(const SaveCompletion& done, SaveStatus status) {
   if (done) done(status);
+}
+
+// A record's text without its running parts, to tell a change there from any other; the whole text when
+// it does not read as JSON.
+std::string SteadyText(const std::string& text, std::span<const std::string_view> parts) {
+  try {
+    auto json = nlohmann::json::parse(text);
+    for (const std::string_view part : parts) {
+      const nlohmann::json::json_pointer pointer{std::string(part)};
+      if (json.contains(pointer)) json[pointer.parent_pointer()].erase(pointer.back());
+    }
+    return json.dump();
+  } catch (const nlohmann::json::exception&) {
+    return text;
+  }
 }
 
 }  // namespace
@@ -102,8 +119,11 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     written = std::move(loaded->Bytes);
     loaded_.erase(loaded);
   }
+  const auto running = CoreLogic::StateLoading::RunningPartsOf(keyType);
+  std::string steady = running.empty() || written.empty() ? std::string() : SteadyText(written, running);
   states_.push_back({std::string(keyType), (saveDir_ / StateFileName(keyType)).string(),
-                     (saveDir_ / BackupFileName(keyType)).string(), std::move(state), std::move(written)});
+                     (saveDir_ / BackupFileName(keyType)).string(), std::move(state), std::move(written), running,
+                     std::move(steady)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
@@ -199,43 +219,67 @@ bool PerFileStateProvider::ReadState(const fs::path& path, const StateType& type
   }
 }
 
-std::vector<PerFileStateProvider::File> PerFileStateProvider::Serialise(bool backup, bool changedOnly,
-                                                                        const std::vector<std::string>& alsoKeys,
-                                                                        const char* failurePrefix,
-                                                                        bool& anyFailed,
-                                                                        std::vector<File>* unchanged) {
-  std::vector<File> files;
-  for (Entry& entry : states_) {
-    const auto shortName = StateType::ShortTypeName(entry.KeyType);
-    try {
-      std::string bytes;
-      bytes.reserve(entry.Written.size() + 64);
-      entry.State->WriteJson(bytes);
-      if (changedOnly) {
-        const bool named = std::find(alsoKeys.begin(), alsoKeys.end(), entry.KeyType) != alsoKeys.end();
-        if (bytes == entry.Written && !named) {
-          if (unchanged) unchanged->push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
-          continue;
-        }
-        entry.Written = bytes;
-      }
-      files.push_back({backup ? entry.BackupFilePath : entry.FilePath, entry.KeyType, std::move(bytes)});
-    } catch (const std::exception& e) {
-      services_.Error(fmt::format("{}{} {}", failurePrefix, shortName, e.what()));
-      anyFailed = true;
-    }
+bool PerFileStateProvider::WriteRecord(const Entry& entry, std::string& out, const char* failurePrefix) {
+  try {
+    out.reserve(entry.Written.size() + 64);
+    entry.State->WriteJson(out);
+    return true;
+  } catch (const std::exception& e) {
+    services_.Error(fmt::format("{}{} {}", failurePrefix, StateType::ShortTypeName(entry.KeyType), e.what()));
+    return false;
   }
-  return files;
+}
+
+PerFileStateProvider::Serialised PerFileStateProvider::SerialiseForSave(const std::vector<std::string>& alsoKeys) {
+  Serialised set;
+  for (Entry& entry : states_) {
+    std::string bytes;
+    if (!WriteRecord(entry, bytes, kSaveFailure)) {
+      set.Failed = true;
+      continue;
+    }
+    const bool named = std::find(alsoKeys.begin(), alsoKeys.end(), entry.KeyType) != alsoKeys.end();
+    if (bytes == entry.Written && !named) {
+      set.Unchanged.push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
+      continue;
+    }
+    if (!entry.RunningParts.empty()) {
+      std::string steady = SteadyText(bytes, entry.RunningParts);
+      if (!named && steady == entry.WrittenSteady) {
+        set.Running.push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
+        set.RunningSteady.push_back(std::move(steady));
+        continue;
+      }
+      entry.WrittenSteady = std::move(steady);
+    }
+    entry.Written = bytes;
+    set.Changed.push_back({entry.FilePath, entry.KeyType, std::move(bytes)});
+  }
+  return set;
+}
+
+void PerFileStateProvider::TakeRunning(Serialised& set) {
+  for (size_t i = 0; i < set.Running.size(); ++i) {
+    Entry& entry = *Find(set.Running[i].KeyType);
+    entry.Written = set.Running[i].Bytes;
+    entry.WrittenSteady = std::move(set.RunningSteady[i]);
+    set.Changed.push_back(std::move(set.Running[i]));
+  }
+  set.Running.clear();
+  set.RunningSteady.clear();
 }
 
 PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(std::vector<File> files,
                                                                     const std::vector<File>& unchanged,
-                                                                    uint64_t generation) {
+                                                                    std::vector<File> running, uint64_t generation) {
   for (const File& file : unchanged) {
     if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) != unwritten_.end()) files.push_back(file);
   }
   WriteResult result;
   if (files.empty()) return result;
+  // A set never holds a time later than the clock's mark beside it. These are not counted as written, so
+  // the next save writes them again.
+  std::move(running.begin(), running.end(), std::back_inserter(files));
   std::vector<Files::SetFile> set;
   set.reserve(files.size());
   for (const File& file : files) set.push_back({fs::path(file.Path).filename().string(), file.Bytes});
@@ -300,26 +344,29 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
         takenOver.insert(takenOver.end(), pending->Keys.begin(), pending->Keys.end());
     }
   }
-  bool serialiseFailed = false;
-  std::vector<File> unchanged;
-  auto files = Serialise(false, true, takenOver, kSaveFailure, serialiseFailed, &unchanged);
+  Serialised set = SerialiseForSave(takenOver);
+  // Running parts alone start no write; a synchronous save (the player may leave after it) takes them.
+  if (!async || !set.Changed.empty()) TakeRunning(set);
+  const bool serialiseFailed = set.Failed;
   const uint64_t generation = nextGeneration_++;
   if (!async) {
-    const auto result = writer_.Run(
-        [this, &files, &unchanged, generation] { return CommitFiles(std::move(files), unchanged, generation); });
+    const auto result = writer_.Run([this, &set, generation] {
+      return CommitFiles(std::move(set.Changed), set.Unchanged, std::move(set.Running), generation);
+    });
     const auto status = Finish(result, serialiseFailed, kSaveFailure);
     Report(done, status);
     return status;
   }
   auto pending = std::make_shared<PendingAsync>();
-  pending->Keys = KeysOf(files);
+  pending->Keys = KeysOf(set.Changed);
   pendingAsync_.push_back(pending);
-  writer_.Post([this, files = std::move(files), unchanged = std::move(unchanged), generation, pending, post = post_,
-                alive = std::weak_ptr(alive_), serialiseFailed, done = std::move(done)]() mutable {
+  writer_.Post([this, files = std::move(set.Changed), unchanged = std::move(set.Unchanged),
+                running = std::move(set.Running), generation, pending, post = post_, alive = std::weak_ptr(alive_),
+                serialiseFailed, done = std::move(done)]() mutable {
     WriteResult result;
     int queued = PendingAsync::Queued;
     if (pending->Stage.compare_exchange_strong(queued, PendingAsync::Writing)) {
-      result = CommitFiles(std::move(files), unchanged, generation);
+      result = CommitFiles(std::move(files), unchanged, std::move(running), generation);
     } else {
       result.Cancelled = true;
     }
@@ -335,7 +382,14 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
 SaveStatus PerFileStateProvider::SaveBackup() {
   if (!services_.HasEnoughSpaceForSaving()) return SaveStatus::Refused;
   bool serialiseFailed = false;
-  const auto files = Serialise(true, false, {}, kBackupFailure, serialiseFailed);
+  std::vector<File> files;
+  for (const Entry& entry : states_) {
+    std::string bytes;
+    if (WriteRecord(entry, bytes, kBackupFailure))
+      files.push_back({entry.BackupFilePath, entry.KeyType, std::move(bytes)});
+    else
+      serialiseFailed = true;
+  }
   const auto result = writer_.Run([&files] { return WriteFiles(files, false); });
   for (size_t i = result.Failures.size(); i < files.size(); ++i)
     services_.LogInfo("Data backup completed successfully");

@@ -1,7 +1,9 @@
 // The save store in use: every registered record in a file of its own, "SaveData/<hash>.dat", named by
 // the hash of the owning manager's full type name. One save is one moment: the records it changed are
 // written as one set (Common/Files/FileSet.h) that reaches the disk whole or not at all, by one writer
-// thread; a record whose content has not changed since it was last written is not written again.
+// thread; a record whose content has not changed since it was last written is not written again, and one
+// whose only change is in its running parts (CoreLogic/StateLoading/RunningParts.h) waits for a save that
+// writes something else, or for a synchronous one.
 #pragma once
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,11 +73,12 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
                            std::shared_ptr<CoreLogic::StateLoading::IState> state) override;
 
   // Every registered record is serialised now, on the calling (main) thread, so one save is one moment;
-  // the records whose content changed since their last write are committed together. Saves commit in
-  // the order asked for and never interleave: a synchronous save takes over the asynchronous saves that
-  // have not started writing (they end Cancelled, their records go into its own commit), waits for the
-  // one writing, if any, and then commits. Completions of asynchronous saves arrive through
-  // Options::Post; a store without one writes every save at once.
+  // the records whose content changed since their last write are committed together. A change in running
+  // parts alone writes nothing: such records go into the next set that holds another change, and into
+  // every synchronous save's set. Saves commit in the order asked for and never interleave: a synchronous
+  // save takes over the asynchronous saves that have not started writing (they end Cancelled, their
+  // records go into its own commit), waits for the one writing, if any, and then commits. Completions of
+  // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
   CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // Writes "<hash>backup_.dat" of every registered record, synchronously.
@@ -93,6 +97,9 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
     std::shared_ptr<CoreLogic::StateLoading::IState> State;
     // The content last handed to a commit (or read at the start), so an unchanged record is not written.
     std::string Written;
+    // The record's running parts and, when it has any, `Written` without them.
+    std::span<const std::string_view> RunningParts;
+    std::string WrittenSteady;
   };
   struct File {
     std::string Path;
@@ -129,13 +136,25 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   bool ReadState(const std::filesystem::path& path, const CoreLogic::StateLoading::StateType& type,
                  std::shared_ptr<CoreLogic::StateLoading::IState>& state, bool report,
                  std::string* bytesRead = nullptr);
-  // Every record's content; with `changedOnly`, only those that differ from their last write or are named
-  // in `alsoKeys`, which then count as written, and the others go to `unchanged`.
-  std::vector<File> Serialise(bool backup, bool changedOnly, const std::vector<std::string>& alsoKeys,
-                              const char* failurePrefix, bool& anyFailed, std::vector<File>* unchanged = nullptr);
+  // A save's records as serialised now, by what changed since their last write.
+  struct Serialised {
+    std::vector<File> Changed;  // besides any running parts, or named to be written; they count as written
+    std::vector<File> Running;  // in their running parts only; not yet counted as written
+    std::vector<std::string> RunningSteady;  // Running's content without the running parts
+    std::vector<File> Unchanged;
+    bool Failed = false;
+  };
+  // The record's content appended to `out`; false, with the failure reported, when it cannot be written.
+  bool WriteRecord(const Entry& entry, std::string& out, const char* failurePrefix);
+  // Every record, sorted by what changed; those named in `alsoKeys` count as changed.
+  Serialised SerialiseForSave(const std::vector<std::string>& alsoKeys);
+  // Moves the records of `set.Running` into `set.Changed`, counted as written.
+  void TakeRunning(Serialised& set);
   // One commit of `files`, on the writer thread, with those of `unchanged` that an earlier commit failed
-  // to write: a failed set's records go into the next one, whichever save it is.
-  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged, uint64_t generation);
+  // to write (a failed set's records go into the next one, whichever save it is) and, when the set is not
+  // empty, `running`.
+  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged, std::vector<File> running,
+                          uint64_t generation);
   static WriteResult WriteFiles(const std::vector<File>& files, bool keepLastGood);
   CoreLogic::StateLoading::SaveStatus Finish(const WriteResult& result, bool serialiseFailed,
                                              const char* failurePrefix);
