@@ -107,6 +107,14 @@ class PlayedGame : public ::testing::Test {
             host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
       levelUps->Destroy();
   }
+  // The stage entered as above, then the settings opened from the HUD and taking presses.
+  void OpenSettingsInTheStage(TW::RH::Engine::Ui::UiTestDriver& ui) {
+    ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
+    ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kSettings) && ui.IsActive(kSettings); }));
+    Run(2);
+  }
+  static constexpr const char* kSettings = "BattleWindows/SettingsWindow";
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -865,20 +873,17 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
 // Escape closes the topmost window that can be closed, one a press: the settings' popup before the
 // settings, the exit question before the pause window; the rating prompt is answered "later".
 TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
-  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
-  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
+  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
   const auto escape = [&] {
     ui.PressBack();
     Run(30);
   };
-  const std::string settings = "BattleWindows/SettingsWindow";
+  const std::string settings = kSettings;
   const std::string pauseWindow = "BattleWindows/PauseWindow";
 
-  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
-  Run(2);
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
   // Once the list has grown in, the back key is its.
   ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }))
@@ -944,13 +949,10 @@ TEST_F(PlayedGame, TheBackKeyLeavesEachBattleWindowByItsWayOut) {
 // The settings from the battle's HUD: the sound and vibration toggles flip their state, show it and
 // announce each change once; the creators' button opens the credits, whose text is a CreatorText.
 TEST_F(PlayedGame, TheSettingsTogglesAnnounceEachChangeAndTheCreatorsButtonOpensTheCredits) {
-  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-  const std::string settings = "BattleWindows/SettingsWindow";
-  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
-  Run(2);
+  const std::string settings = kSettings;
 
   EventRecorder<SL::AudioSettingsChangedEvent, SL::HapticSettingsChangedEvent> announced(*host_->Bus());
   for (const std::string toggle : {"SoundToggle", "HapticToggle"}) {
@@ -985,13 +987,10 @@ TEST_F(PlayedGame, TheSettingsTogglesAnnounceEachChangeAndTheCreatorsButtonOpens
 }
 
 TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
-  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-  const std::string settings = "BattleWindows/SettingsWindow";
-  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
-  Run(2);
+  const std::string settings = kSettings;
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
   ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }));
   ASSERT_TRUE(ui.Click(settings + "/LanguagePopup/Panel/buttons/Russian"));
