@@ -28,6 +28,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "LoopClock.h"
@@ -46,6 +47,8 @@
 #include "ScenicLogic/Windows/LootView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
+#include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
@@ -104,6 +107,14 @@ class PlayedGame : public ::testing::Test {
             host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
       levelUps->Destroy();
   }
+  // The stage entered as above, then the settings opened from the HUD and taking presses.
+  void OpenSettingsInTheStage(TW::RH::Engine::Ui::UiTestDriver& ui) {
+    ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
+    ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
+    ASSERT_TRUE(RunUntil([&] { return ui.Exists(kSettings) && ui.IsActive(kSettings); }));
+    Run(2);
+  }
+  static constexpr const char* kSettings = "BattleWindows/SettingsWindow";
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -862,20 +873,17 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
 // Escape closes the topmost window that can be closed, one a press: the settings' popup before the
 // settings, the exit question before the pause window; the rating prompt is answered "later".
 TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
-  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
-  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
+  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
   const auto escape = [&] {
     ui.PressBack();
     Run(30);
   };
-  const std::string settings = "BattleWindows/SettingsWindow";
+  const std::string settings = kSettings;
   const std::string pauseWindow = "BattleWindows/PauseWindow";
 
-  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
-  Run(2);
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
   // Once the list has grown in, the back key is its.
   ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }))
@@ -938,14 +946,51 @@ TEST_F(PlayedGame, TheBackKeyLeavesEachBattleWindowByItsWayOut) {
   }
 }
 
-TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
-  ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
+// The settings from the battle's HUD: the sound and vibration toggles flip their state, show it and
+// announce each change once; the creators' button opens the credits, whose text is a CreatorText.
+TEST_F(PlayedGame, TheSettingsTogglesAnnounceEachChangeAndTheCreatorsButtonOpensTheCredits) {
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-  const std::string settings = "BattleWindows/SettingsWindow";
-  ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
-  ASSERT_TRUE(RunUntil([&] { return up(settings); }));
-  Run(2);
+  const std::string settings = kSettings;
+
+  EventRecorder<SL::AudioSettingsChangedEvent, SL::HapticSettingsChangedEvent> announced(*host_->Bus());
+  for (const std::string toggle : {"SoundToggle", "HapticToggle"}) {
+    SCOPED_TRACE(toggle);
+    const std::string path = settings + "/Panel/" + toggle;
+    ASSERT_TRUE(up(path + "/On")) << "on in a new game";
+    ASSERT_TRUE(ui.Click(path));
+    Run(2);
+    EXPECT_TRUE(up(path + "/Off"));
+    EXPECT_FALSE(up(path + "/On"));
+    ASSERT_TRUE(ui.Click(path));
+    Run(2);
+    EXPECT_TRUE(up(path + "/On"));
+  }
+  const auto values = [](const auto& events) {
+    std::vector<bool> out;
+    for (const auto& e : events) out.push_back(e.Value);
+    return out;
+  };
+  EXPECT_EQ(values(announced.Of<SL::AudioSettingsChangedEvent>()), (std::vector<bool>{false, true}));
+  EXPECT_EQ(values(announced.Of<SL::HapticSettingsChangedEvent>()), (std::vector<bool>{false, true}));
+
+  const std::string credits = settings + "/CreatorsPopup";
+  ASSERT_TRUE(ui.Click(settings + "/Panel/CreatorsButton"));
+  ASSERT_TRUE(RunUntil([&] {
+    const auto* window = ui.Get(credits).Get<SL::Meta::Settings::CreatorsWindow>();
+    return up(credits) && window != nullptr && window->IsShownNow();
+  })) << "the creators' button opens the credits";
+  const std::string text = credits + "/Panel/Scroll/Viewport/Content/text";
+  EXPECT_NE(ui.Get(text).Get<SL::Meta::Settings::CreatorText>(), nullptr);
+  EXPECT_NE(ui.Text(text).find("SDL2"), std::string::npos) << ui.Text(text);
+}
+
+TEST_F(PlayedGame, TheLanguageChosenInTheSettingsIsKeptAfterARestart) {
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
+  const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
+  const std::string settings = kSettings;
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
   ASSERT_TRUE(RunUntil([&] { return up(settings + "/LanguagePopup") && LanguageListShown(ui, settings); }));
   ASSERT_TRUE(ui.Click(settings + "/LanguagePopup/Panel/buttons/Russian"));
