@@ -69,6 +69,8 @@ class FestivalMiniGamesPlayed : public PlayedWorldBed {
   void PressEnter() const {
     TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Press(std::string(kMiniGamesWindow) + "/InfoWindow/Panel/enterButton");
   }
+  // In the arena's far corner, beyond the boss's aim and the hero's: a fight that nobody fights.
+  void StandOutOfReach() { Place(Point("PinataArena") + Vector3(-7.0f, 0.0f, -12.0f)); }
   // Off the entrance and onto it again.
   void WalkIn() {
     Place(Entrance()->GetTransform().Position() + Vector3(0.0f, 0.0f, 4.0f));
@@ -108,6 +110,7 @@ TEST_F(FestivalMiniGamesPlayed, TheEntryLevelShowsTheEntranceWhoseStartTakesTheH
   EXPECT_FALSE(Shown("ActivityIcon"));
 
   // The packed fight lasts 60 s: 00:00 after them, over a second later.
+  StandOutOfReach();
   auto& controller = *FestivalMiniGameController::Instance();
   ASSERT_TRUE(controller.PinataTimeLeft());
   EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(*controller.PinataTimeLeft()), "01:00");
@@ -198,7 +201,9 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   ASSERT_NE(guide, nullptr);
   ASSERT_NE(guide->Arrow.Get(), nullptr);
   EXPECT_FALSE(guide->Arrow.Get()->ActiveSelf()) << "the yellow arrow points off the arena's floor";
-  Run(60);
+  // The hits below are the test's own.
+  StandOutOfReach();
+  Run(58);
   EXPECT_EQ(ui.Text(window + "/Timer"), "00:59");
 
   auto& controller = *FestivalMiniGameController::Instance();
