@@ -58,8 +58,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
     // machine.
     game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
         .title = "RH landscape battle",
-        .width = kGameWidth,
-        .height = kGameHeight,
+        .width = width_,
+        .height = height_,
         .input = true,
         .seed = 12345,
         .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
@@ -116,11 +116,11 @@ class LandscapeBattleWindowed : public ::testing::Test {
         found += Tests::Near(pixels.At(x, y), colour, 4) ? 1 : 0;
     return found;
   }
-  // Rows (8 pixels apart, above the screen's last tenth, where the stage's edge may show) of which `colour`
-  // fills most of the middle half across: a band lying across the screen.
-  static int BandRows(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour) {
+  // Rows (8 pixels apart, above `bottom`, by default the screen's last tenth, where the stage's edge may
+  // show) of which `colour` fills most of the middle half across: a band lying across the screen.
+  static int BandRows(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour, int bottom = -1) {
     int rows = 0;
-    for (int y = 0; y < pixels.height * 9 / 10; y += 8)
+    for (int y = 0; y < (bottom < 0 ? pixels.height * 9 / 10 : bottom); y += 8)
       rows += ColourPixels(pixels, colour, y, y + 1) > pixels.width / 16 / 2 ? 1 : 0;
     return rows;
   }
@@ -156,6 +156,9 @@ class LandscapeBattleWindowed : public ::testing::Test {
       host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
   }
 
+  // The window's shape; a derived test may set another in its constructor.
+  int width_ = kGameWidth;
+  int height_ = kGameHeight;
   std::unique_ptr<Tests::WindowedGame> game_;
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
@@ -210,6 +213,40 @@ TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksAndNoB
           << "the ground beyond the stage's near end in sight at the start";
   }
 }
+
+// The stage's start at each screen shape: the hero stands on screen, and neither a band of the border nor
+// the ground beyond the near end lies across the screen above his feet. (A portrait view is nearly as long
+// as the stage: it keeps the hero clear of the interface at its foot, so the border may show below him.)
+class StageStartWindowed : public LandscapeBattleWindowed, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  StageStartWindowed() {
+    width_ = GetParam().first;
+    height_ = GetParam().second;
+  }
+};
+
+TEST_P(StageStartWindowed, NoBorderBandOrGroundBeyondTheNearEndLiesAboveTheHerosFeet) {
+  const TW::RH::Common::Color border{0.2f, 0.22f, 0.2f, 1.0f};
+  const TW::RH::Common::Color beyond{0.17f, 0.22f, 0.16f, 1.0f};
+  LoadStage();
+  if (HasFatalFailure()) return;
+  loop_->Step(120);  // past the entrance and the zoom
+  const auto pixels =
+      Shot("stage-start-" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
+  const auto hero = camera_.WorldToScreen(HeroPosition(), {width_, height_});
+  ASSERT_TRUE(hero);
+  EXPECT_GT(hero->y, 0.0f);
+  EXPECT_LT(hero->y, static_cast<float>(height_)) << "the hero on screen";
+  const int feet = static_cast<int>(hero->y);
+  EXPECT_EQ(BandRows(pixels, border, feet), 0) << "a dark band of the border across the hero";
+  EXPECT_EQ(ColourPixels(pixels, beyond, 0, feet), 0) << "the ground beyond the near end above his feet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageStartWindowed,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{400, 720}, std::pair{1280, 260}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   LoadStage();
