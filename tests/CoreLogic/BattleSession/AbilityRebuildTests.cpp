@@ -222,7 +222,8 @@ TEST_F(RebuiltHero, ALoweredMaximumIsReportedWhenTakenAndNotAgainAtEachRebuild) 
 }
 
 // An item's ability is applied in full once a session; a rebuild gives its lasting effects again but not
-// its single-use ones (a heal, an extra life), which would otherwise grow with each rebuild.
+// its single-use ones (a heal, an extra life), which would otherwise grow with each rebuild. A restart
+// keeps the item's life as the session left it: unspent, or spent.
 TEST_F(RebuiltHero, AWornItemsSingleUseAbilitiesAreGivenOnceASessionNotAtEachRebuild) {
   struct Case {
     const char* ability;
@@ -243,6 +244,14 @@ TEST_F(RebuiltHero, AWornItemsSingleUseAbilitiesAreGivenOnceASessionNotAtEachReb
     RebuildHero(6);
     EXPECT_EQ(health.LifesCount(), c.lives);
     EXPECT_NEAR(health.Health(), wounded, 0.01f) << "a rebuild healed the hero";
+
+    Restart();
+    EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), c.lives) << "a restart keeps an unspent life";
+    if (c.lives < 2) continue;
+    Hero().HealthCharacteristic()->SetHealth(0);
+    ASSERT_EQ(Hero().HealthCharacteristic()->LifesCount(), 1) << "the worn item's life spent";
+    Restart();
+    EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), 1) << "a restart gives a spent life back";
   }
 }
 
