@@ -42,6 +42,13 @@ class FestivalMiniGamesWindowed : public Tests::StageWindowedBed {
     def_.seed = 7373;
     def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
   }
+  [[nodiscard]] ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter* Entrance(FE::MiniGameType type) const {
+    std::vector<ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter*> entrances;
+    host_->World().FindObjectsOfType(entrances, true);
+    for (auto* entrance : entrances)
+      if (entrance->Type() == type) return entrance;
+    return nullptr;
+  }
   static Color Hex(uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
@@ -74,11 +81,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataEntranceShowsAtTheEntryLevelAndItsSta
 
 TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndItsResult) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
-  MG::FestivalMiniGameEnter* entrance = nullptr;
-  std::vector<MG::FestivalMiniGameEnter*> entrances;
-  host_->World().FindObjectsOfType(entrances, true);
-  for (auto* candidate : entrances)
-    if (candidate->Type() == FE::MiniGameType::Pinata) entrance = candidate;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
   ASSERT_NE(entrance, nullptr);
   const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
@@ -112,11 +115,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
 
 TEST_F(FestivalMiniGamesWindowed, AHideAndSeekGiftWaitsInARoom) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
-  MG::FestivalMiniGameEnter* entrance = nullptr;
-  std::vector<MG::FestivalMiniGameEnter*> entrances;
-  host_->World().FindObjectsOfType(entrances, true);
-  for (auto* candidate : entrances)
-    if (candidate->Type() == FE::MiniGameType::HideAndSeek) entrance = candidate;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::HideAndSeek);
   ASSERT_NE(entrance, nullptr);
   const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Hero().SetPosition(entrance->GetTransform().Position() + Vector3(-1.2f, 0.0f, 2.6f));
@@ -158,11 +157,7 @@ class PinataArenaWindowed : public FestivalMiniGamesWindowed,
 
 TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMinuteAndTheWallsKeepHimOnTheFloor) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
-  MG::FestivalMiniGameEnter* entrance = nullptr;
-  std::vector<MG::FestivalMiniGameEnter*> entrances;
-  host_->World().FindObjectsOfType(entrances, true);
-  for (auto* candidate : entrances)
-    if (candidate->Type() == FE::MiniGameType::Pinata) entrance = candidate;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
   ASSERT_NE(entrance, nullptr);
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto games = provider->GetService<FE::FestivalMiniGamesManager>();
