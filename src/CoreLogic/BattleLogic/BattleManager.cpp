@@ -149,6 +149,7 @@ void BattleManager::InitBattleAsync(Done done) {
 void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
   sessionConnections_.clear();
   hasInitBattle_ = false;
+  equipmentGivenInFull_.clear();
   bossFightSystem_.reset();
   npcControl_.reset();
   levelUpSystem_.reset();
@@ -411,11 +412,13 @@ void BattleManager::RestoreLives(int32_t saved) {
   int32_t most = 1;
   if (const auto abilities = services_.Abilities.Value()) {
     const auto& byId = abilities->AbilityDataById();
-    for (const auto& id : state_->AbilityState.AppliedAbilities) {
-      const auto it = byId.find(id);
-      if (it == byId.end()) continue;
-      for (const auto& effect : it->second->Effects())
-        if (effect && effect->Kind() == Abilities::EffectKind::ExtraLife) ++most;
+    for (const auto* recorded : {&state_->AbilityState.AppliedAbilities, &state_->AbilityState.AppliedDefaultAbilities}) {
+      for (const auto& id : *recorded) {
+        const auto it = byId.find(id);
+        if (it == byId.end()) continue;
+        for (const auto& effect : it->second->Effects())
+          if (effect && effect->Kind() == Abilities::EffectKind::ExtraLife) ++most;
+      }
     }
   }
   player_->HealthCharacteristic()->SetLifesCount(std::clamp(saved, 1, most));
@@ -673,7 +676,17 @@ void BattleManager::ApplyAbilitiesFromEquipment() {
     ids.erase(std::find(ids.begin(), ids.end(), id));
     ids.insert(ids.end(), static_cast<size_t>(buffs), id);
   }
-  for (const auto& id : ids) SelectAbility(id, AbilityHolder::Equipment);
+  if (abilitySystem_) {
+    std::vector<std::string> givenNow;
+    for (const auto& id : ids) {
+      const auto times = [&id](const std::vector<std::string>& list) { return std::count(list.begin(), list.end(), id); };
+      const bool givenBefore = times(givenNow) < times(equipmentGivenInFull_);
+      givenNow.push_back(id);
+      if (!givenBefore) equipmentGivenInFull_.push_back(id);
+      abilitySystem_->ApplyAbilityDefault(byId.at(id), givenBefore);
+    }
+    Save();
+  }
   ReapplyTakenAbilities();
 }
 

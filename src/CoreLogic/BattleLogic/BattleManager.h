@@ -189,7 +189,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void OnReviveOffered() { state_->TriedReviveOnce = true; }
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
   // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again). Every initialisation
-  // ends with it too.
+  // ends with it too. A worn item's ability is given in full once a session; later rebuilds give only its
+  // lasting effects, so that its heals and extra lives do not grow with them.
   void ResetAbilities();
   void ApplyDefaultCharacterAbilities();
   void ApplyAbilitiesFromEquipment();
@@ -270,8 +271,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void HealToMax();
   // Lives are spent in the session and kept in the save, and the taken abilities applied again at a
   // restart give none back: the hero gets `saved` lives, at least 1 (a restored hero is alive) and at most
-  // 1 plus the extra lives of the recorded taken abilities (saves written while every rebuild added a
-  // life hold more).
+  // 1 plus the extra lives of the recorded taken and worn items' abilities (saves written while every
+  // rebuild added a life hold more).
   void RestoreLives(int32_t saved);
 
   std::shared_ptr<Currency::CurrencyManager> currency_;
@@ -301,6 +302,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
 
   bool hasInitBattle_ = false;
   bool hasEntrySpawn_ = false;
+  // The worn items' abilities given in full (single-use effects too) in this session, once per item.
+  std::vector<std::string> equipmentGivenInFull_;
   bool isChapterLoaded_ = false;
   TW::RH::Common::Signal<int32_t> levelUp_;
   TW::RH::Common::Signal<> stageCompleted_;

@@ -21,7 +21,7 @@ void BaseHealthCharacteristic::SetMaxHealth(float value) {
   baseMaxHealth_ = value;
   if (value < old) {
     if (value < health_) health_ = HealthBonus() * value;
-    maxHpDecreased_.Emit(old - value);
+    MaxHealthLowered(old - value);
   }
   HpChanged();
 }

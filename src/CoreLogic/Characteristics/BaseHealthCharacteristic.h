@@ -131,6 +131,8 @@ class BaseHealthCharacteristic : public Characteristic, public IBaseHealthCharac
 
  protected:
   virtual void HpChanged() { hpChanged_.Emit(); }
+  // The base maximum went down by `loss`.
+  virtual void MaxHealthLowered(float loss) { maxHpDecreased_.Emit(loss); }
   virtual void LivesCountChanged() {}
   virtual void StartRise();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -66,6 +67,7 @@ void HealthCharacteristic::ApplyHomeHealEffect() {
 
 void HealthCharacteristic::Reset() {
   const float oldMax = baseMaxHealth_;
+  if (!rebuildFrom_) rebuildFrom_ = oldMax;
   const float newMax = characteristics_->HpBase();
   // A maximum of 0 has no fraction to keep: the hero is then filled to the new maximum.
   health_ = oldMax > 0.0f ? newMax * (health_ / oldMax) : newMax;
@@ -75,6 +77,15 @@ void HealthCharacteristic::Reset() {
   healMultiplier_ = baseHealMultiplier_;
   maxHealthRate_ = 0;
   HpChanged();
+}
+
+void HealthCharacteristic::FinishRebuild() {
+  const std::optional<float> from = std::exchange(rebuildFrom_, std::nullopt);
+  if (from && baseMaxHealth_ < *from) BaseHealthCharacteristic::MaxHealthLowered(*from - baseMaxHealth_);
+}
+
+void HealthCharacteristic::MaxHealthLowered(float loss) {
+  if (!rebuildFrom_) BaseHealthCharacteristic::MaxHealthLowered(loss);
 }
 
 float HealthCharacteristic::ShareOfMaximum() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
@@ -62,6 +63,9 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   // multiplier and the maximum-health rate back to their sources, so that the abilities a reload applies
   // again count once. Lives are spent, not rebuilt: they stay.
   void Reset() override;
+  // A rebuild: from Reset to FinishRebuild the abilities applied again lower the maximum without telling
+  // it; FinishRebuild tells `MaxHpDecreased` only what the rebuild lowered the maximum by in all.
+  void FinishRebuild();
   // Current health over the maximum, in [0, 1]; 1 when the maximum is 0 or less.
   [[nodiscard]] float ShareOfMaximum() const;
   // Current health = `share` (clamped to [0, 1]) x the maximum, without a heal or a hit; raises HPChanged.
@@ -71,6 +75,7 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   void HpChanged() override;
   void LivesCountChanged() override;
   void StartRise() override;
+  void MaxHealthLowered(float loss) override;
 
  private:
   void OnEnemyDied();
@@ -84,6 +89,8 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   // The heal multiplier the hero was built with, before any ability.
   float baseHealMultiplier_;
   float vampireHealMultiplier_ = 0.0f;
+  // The base maximum before the running rebuild; none outside one.
+  std::optional<float> rebuildFrom_;
   bool damageDefence_ = false;
   float maxHealthMultiplier_ = 0.0f;
   bool isVampire_ = false;

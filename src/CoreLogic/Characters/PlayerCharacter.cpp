@@ -105,6 +105,7 @@ void PlayerCharacter::ReloadCharacteristics() {
   UpdateResistances();
   equipmentManager_->UpdateStatsAndAbilities();
   health_->SetShareOfMaximum(share);
+  health_->FinishRebuild();
   RebuildSourceEquipment();
   eventManager_->PushEvent(AttackRangeUpgradedEvent{});
 }

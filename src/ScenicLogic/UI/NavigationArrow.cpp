@@ -6,6 +6,7 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Levels/StageBuilder.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"
@@ -63,6 +64,10 @@ void NavigationArrow::LateUpdate() {
   }
   Engine::GameObject* arrow = Arrow.Get();
   if (!gatePoint_ || arrow == nullptr) return;
+  const auto* stage = battleManager_ ? battleManager_->CurrentStageData() : nullptr;
+  const bool onStage = stage == nullptr || !stage->LevelData ||
+                       Battle::Levels::StageBuilder::FloorOf(stage->LevelData->Height()).Holds(GetTransform().Position());
+  if (arrow->ActiveSelf() != (pointing_ && onStage)) arrow->SetActive(pointing_ && onStage);
   Vector3 direction = *gatePoint_ - GetTransform().Position();
   direction.y = 0.0f;
   if (direction.x == 0.0f && direction.z == 0.0f) return;
@@ -89,11 +94,13 @@ void NavigationArrow::FindNotVisitedGate(int32_t /*level*/) {
   Engine::GameObject* arrow = Arrow.Get();
   if (target == nullptr) {
     // The last point stays stored; the arrow is only hidden.
+    pointing_ = false;
     if (arrow != nullptr) arrow->SetActive(false);
     return;
   }
   gatePoint_ = target->GetTransform().Position();
   currentGateName_ = target->GateName();
+  pointing_ = true;
   if (arrow != nullptr) arrow->SetActive(true);
 }
 

@@ -2,7 +2,8 @@
 // stage, the one with the lowest required level (ties in found order) whose name is not visited yet and
 // whose level the hero has reached. Every opened gate is recorded as visited (the tutorial's saved set), so
 // an opened gate is never pointed at again, even though gates close again at every scene load. When no
-// gate is left the arrow hides. The direction is level: heights are ignored.
+// gate is left the arrow hides, as it does while the hero is off the stage (in a dungeon's room or a side
+// mode's arena). The direction is level: heights are ignored.
 //
 // Gates are looked up once, on the first frame after the component starts and again after every stage
 // load (each load builds the stage's gates anew).
@@ -84,6 +85,8 @@ class NavigationArrow final : public Injection::InjectableSceneBehaviour {
   bool gatesFound_ = false;
   std::optional<std::string> currentGateName_;
   std::optional<TW::RH::Common::Vector3> gatePoint_;
+  // A gate is left to point at.
+  bool pointing_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI

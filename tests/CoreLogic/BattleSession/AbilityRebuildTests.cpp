@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
 #include "SessionWorld.h"
 #include "TestPaths.h"
 
@@ -198,6 +199,59 @@ TEST_F(RebuiltHero, LivesAreKeptSpentAndBoundedByTheTakenAbilities) {
     EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), c.livesAfterRestart);
     Restart();
     EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), c.livesAfterRestart) << "a second restart";
+  }
+}
+
+// A lowered maximum is told once, when the ability is taken: a rebuild that applies it again to the
+// maximum from the sources lowers nothing the hero had, and the health bar shows no loss for it.
+TEST_F(RebuiltHero, ALoweredMaximumIsReportedWhenTakenAndNotAgainAtEachRebuild) {
+  Start();
+  std::vector<float> losses;
+  const auto watched = Hero().HealthCharacteristic()->MaxHpDecreased().Connect(
+      [&losses](float loss) { losses.push_back(loss); });
+  const float before = Hero().HealthCharacteristic()->MaxHealth();
+  Take("decrease_maxHP");
+  const float lowered = Hero().HealthCharacteristic()->MaxHealth();
+  ASSERT_LT(lowered, before);
+  ASSERT_EQ(losses.size(), 1u);
+  EXPECT_FLOAT_EQ(losses.front(), before - lowered);
+
+  RebuildHero(10);
+  EXPECT_FLOAT_EQ(Hero().HealthCharacteristic()->MaxHealth(), lowered);
+  EXPECT_EQ(losses.size(), 1u) << "each rebuild told the loss again";
+}
+
+// An item's ability is applied in full once a session; a rebuild gives its lasting effects again but not
+// its single-use ones (a heal, an extra life), which would otherwise grow with each rebuild. A restart
+// keeps the item's life as the session left it: unspent, or spent.
+TEST_F(RebuiltHero, AWornItemsSingleUseAbilitiesAreGivenOnceASessionNotAtEachRebuild) {
+  struct Case {
+    const char* ability;
+    int32_t lives;
+  };
+  for (const Case& c : {Case{"extra_life", 2}, Case{"healing", 1}}) {
+    SCOPED_TRACE(c.ability);
+    Forget();
+    auto item = std::make_shared<CL::Equipment::EquipmentData>();
+    item->Ability["main"] = c.ability;
+    device.equipment->worn = {{CL::Equipment::EquipmentPlace::RingLeft, {item, nullptr}}};
+    Start();
+    auto& health = *Hero().HealthCharacteristic();
+    EXPECT_EQ(health.LifesCount(), c.lives) << "the session's first application";
+    health.SetHealth(health.MaxHealth() * 0.25f);
+    const float wounded = health.Health();
+
+    RebuildHero(6);
+    EXPECT_EQ(health.LifesCount(), c.lives);
+    EXPECT_NEAR(health.Health(), wounded, 0.01f) << "a rebuild healed the hero";
+
+    Restart();
+    EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), c.lives) << "a restart keeps an unspent life";
+    if (c.lives < 2) continue;
+    Hero().HealthCharacteristic()->SetHealth(0);
+    ASSERT_EQ(Hero().HealthCharacteristic()->LifesCount(), 1) << "the worn item's life spent";
+    Restart();
+    EXPECT_EQ(Hero().HealthCharacteristic()->LifesCount(), 1) << "a restart gives a spent life back";
   }
 }
 

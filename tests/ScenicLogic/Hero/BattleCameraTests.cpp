@@ -1,6 +1,6 @@
 // The battle camera: the lens fitted to the screen, the snap onto a new target, the eased follow with its
 // lead, the eased switch to the ultimate view, the roll shake with its cooldown, and the camera of the
-// battle scene following the walking hero.
+// battle scene following the walking hero, its view held on the stage's floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -255,11 +255,14 @@ TEST(BattleCamera, TheBattleSceneCameraFollowsAndLeadsTheWalkingHero) {
   bed.StepUntilLoaded();
   auto* camera = TW::RH::Engine::Rendering::SceneCamera::Main(bed.scene.world);
   ASSERT_NE(camera, nullptr);
-  // Landed after 1.5 s; the rig has caught up a second later.
+  // Landed after 1.5 s; the rig has caught up a second later. Along the stage the portrait view, nearly
+  // as long as the stage, is held on its floor rather than on him.
   bed.scene.loop.Advance(2.6);
   const Vector3 landed = bed.Position();
-  ExpectNear(camera->GetTransform().Position(), Vector3(landed.x, 16.0f, landed.z - 9.7f), 0.05f,
-             "on the landed hero");
+  const Vector3 held = camera->GetTransform().Position();
+  EXPECT_NEAR(held.x, landed.x, 0.05f) << "on the landed hero";
+  EXPECT_NEAR(held.y, 16.0f, 0.05f);
+  EXPECT_GT(held.z, landed.z - 9.7f) << "the view does not reach past the stage's near end";
   EXPECT_NEAR(camera->lens.orthographicSize, 10.5f, 1e-4f) << "the 450 x 800 screen";
 
   bed.HoldStick(1.0f, 0.0f);
@@ -269,7 +272,7 @@ TEST(BattleCamera, TheBattleSceneCameraFollowsAndLeadsTheWalkingHero) {
   EXPECT_GT(hero.x - landed.x, 3.0f) << "he walked";
   EXPECT_GT(rig.x, hero.x) << "the camera leads him to the right";
   EXPECT_NEAR(rig.y, 16.0f, 1e-3f);
-  EXPECT_NEAR(rig.z, hero.z - 9.7f, 0.05f);
+  EXPECT_NEAR(rig.z, held.z, 0.05f) << "walking across, the held view keeps its place along the stage";
 }
 
 }  // namespace

@@ -80,18 +80,20 @@ class HeroWindowed : public ::testing::Test {
 
 TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraProjectsThem) {
   auto& world = bed_->scene.world;
-  // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
-  PushMouse(SDL_MOUSEBUTTONDOWN, StickPixel());
-  bed_->scene.loop.Step();
   const auto* sceneCamera = Engine::Rendering::SceneCamera::Main(world);
   ASSERT_NE(sceneCamera, nullptr);
   const Engine::Rendering::Camera camera = sceneCamera->ToCamera();
-  Engine::Rendering::SceneDrawList scene;
-  Engine::Rendering::CollectScene(world, scene, &camera);
-  Engine::Rendering::UiDrawList ui;
-  Engine::Ui::PaintUi(*bed_->scene.ui, nullptr, ui);
-  renderer_->Draw({&camera, &scene, &ui});
-  const auto pixels = renderer_->ReadPixels();
+  const auto draw = [&] {
+    Engine::Rendering::SceneDrawList scene;
+    Engine::Rendering::CollectScene(world, scene, &camera);
+    Engine::Rendering::UiDrawList ui;
+    Engine::Ui::PaintUi(*bed_->scene.ui, nullptr, ui);
+    renderer_->Draw({&camera, &scene, &ui});
+    return renderer_->ReadPixels();
+  };
+  // The stage as it stands, before the stick's press: its translucent ring would veil the hero, whom the
+  // portrait view, held on the stage's near end, shows low on the screen.
+  const auto pixels = draw();
   ASSERT_EQ(pixels.width, kPortraitWidth);
 
   const auto folder = ScreenshotFolder();
@@ -124,9 +126,13 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
     const auto pixel = at(probe.world);
     EXPECT_TRUE(Tests::Near(pixel, probe.color, 10)) << probe.what << ": " << Tests::Describe(pixel);
   }
-  // The stick's handle: nearly white at its centre, over whatever lies below.
+  // The stick is drawn only while a press holds it: press its middle, where it steers nowhere. Its handle:
+  // nearly white at its centre, over whatever lies below.
   const Vector2 stick = StickPixel();
-  const auto handle = pixels.At(static_cast<int>(stick.x), static_cast<int>(stick.y));
+  PushMouse(SDL_MOUSEBUTTONDOWN, stick);
+  bed_->scene.loop.Step();
+  const auto pressed = draw();
+  const auto handle = pressed.At(static_cast<int>(stick.x), static_cast<int>(stick.y));
   EXPECT_GT(handle[0], 200) << Describe(handle);
   EXPECT_GT(handle[2], 200) << Describe(handle);
   EXPECT_GT(stick.y, kPortraitHeight * 0.7f) << "at the bottom of the screen";

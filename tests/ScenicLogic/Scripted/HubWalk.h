@@ -362,7 +362,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {16.2, "the weapon went up a level for crystals and a scroll",
        [info](const WalkView& v) {
          EXPECT_EQ(LevelOf(v, "walk-knife"), 2);
-         EXPECT_EQ(v.Amount(CurrencyType::Soft), 300 + 3 - 100) << "the mob killed before the bag opened dropped 3";
+         EXPECT_EQ(v.Amount(CurrencyType::Soft), 300 - 100) << "no mob fell before the bag opened";
          EXPECT_EQ(Held(v, "scroll_weapon"), 4);
          EXPECT_EQ(v.Text(info + "/title"), "Knife");
          EXPECT_EQ(v.Text(info + "/levelLabel"), "Level 2/10");
@@ -371,7 +371,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {17.9, "the armour's upgrade offers an advert for the crystals short",
        [info](const WalkView& v) {
          EXPECT_EQ(v.Text(info + "/title"), "Leather armour");
-         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  397") << "600 asked, 203 held";
+         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  400") << "600 asked, 200 held";
          return Json{{"adsButton", v.Text(info + "/buttons/adsButton/label")}, {"countAds", v.Text(info + "/buttons/countAds")}};
        }},
       {21.0, "the advert paid the shortage and the upgrade spent the whole price",
@@ -408,14 +408,14 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {39.2, "the hero's upgrade panel asks its price",
        [heroes](const WalkView& v) {
          EXPECT_EQ(v.Text(heroes + "/upgrade/price/softLabel"), "x 500");
-         EXPECT_EQ(v.Text(heroes + "/upgrade/price/heroProgress/label"), "Hero tokens 11/5") << "10 saved, 1 the first mob's";
+         EXPECT_EQ(v.Text(heroes + "/upgrade/price/heroProgress/label"), "Hero tokens 10/5") << "10 saved";
          return Json{{"soft", v.Text(heroes + "/upgrade/price/softLabel")}};
        }},
       {41.2, "the hero went up a level",
        [heroes](const WalkView& v) {
          EXPECT_EQ(Hero(v, "hero_1").Level, 2);
          EXPECT_EQ(v.Amount(CurrencyType::Soft), 19850 - 500);
-         EXPECT_EQ(v.Amount(CurrencyType::HeroProgress), 11 - 5);
+         EXPECT_EQ(v.Amount(CurrencyType::HeroProgress), 10 - 5);
          EXPECT_EQ(v.Text(heroes + "/heroes/list/cardTemplate_0/levelLabel"), "2/5");
          return Json{{"wallet", Wallet(v)}};
        }},
@@ -558,7 +558,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                                                      5000) << "paid 100; a crystal prize is at most a pack";
          return Json{{"wallet", Wallet(v)}};
        }},
-      {157.5, "the hero stood in the row of saws and died under them",
+      {160.0, "the hero stood in the row of saws and died under them",
        [](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          const auto* health = hero != nullptr ? hero->BaseHealthCharacteristic() : nullptr;
@@ -567,13 +567,13 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_FALSE(health->IsAlive());
          return Json{{"health", health->Health()}};
        }},
-      {159.5, "the revive window offers a way back for crystals",
+      {162.0, "the revive window offers a way back for crystals",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/ReviveWindow/Panel/hard/button"));
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"hard", v.Text("BattleWindows/ReviveWindow/Panel/hard/button/label")}, {"wallet", Wallet(v)}};
        }},
-      {161.0, "revived, the hero rose and the offer of his death came up with its icon",
+      {163.5, "revived, the hero rose and the offer of his death came up with its icon",
        [leftBehind](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
@@ -582,7 +582,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("BattleHud/OfferIcon"));
          return Json{{"timer", v.Text("BattleHud/OfferIcon/Timer")}, {"wallet", Wallet(v)}};
        }},
-      {163.3, "the HUD's offer icon opened the offer at the store's price",
+      {165.8, "the HUD's offer icon opened the offer at the store's price",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown(std::string(kOffer) + "/Panel/vampiressPack"));
          const std::string price = v.Text(std::string(kOffer) + "/Panel/buyButton/price");
@@ -590,7 +590,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"title", v.Text(std::string(kOffer) + "/Panel/title")}, {"price", price}};
        }},
-      {166.0, "the store sold the offer and its grant was credited once",
+      {168.5, "the store sold the offer and its grant was credited once",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          const auto* offer = v.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
@@ -600,25 +600,25 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_NE(shown.dump().find("250"), std::string::npos) << shown.dump();
          return Json{{"popup", shown}, {"wallet", Wallet(v)}};
        }},
-      {167.5, "closing the popup credited nothing more",
+      {170.0, "closing the popup credited nothing more",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {178.0, "the start window offers day 1",
+      {180.5, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {180.5, "day 1 was paid once",
+      {183.0, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {181.6, "the bar's shop cell opened the shop page with its pack scroll",
+      {184.1, "the bar's shop cell opened the shop page with its pack scroll",
        [](const WalkView& v) {
          const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
          Json shown = Json::array();
@@ -629,7 +629,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                    std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
          return Json{{"sections", shown}};
        }},
-      {182.5, "the energy counter opened its offer at the definitions' price",
+      {185.0, "the energy counter opened its offer at the definitions' price",
        [leftBehind](const WalkView& v) {
          const std::string offer = "MainScreen/UpperPanel/Energy/Offer/Panel";
          EXPECT_TRUE(v.Shown(offer));
@@ -639,7 +639,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["energy"] = v.Get<CL::Energy::EnergyManager>()->Energy();
          return Json{{"views", v.Text(offer + "/Views")}, {"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}};
        }},
-      {183.0, "twenty energy bought for fifty gems fly in to the counter",
+      {185.5, "twenty energy bought for fifty gems fly in to the counter",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() - 50);
          EXPECT_EQ(v.Get<CL::Energy::EnergyManager>()->Energy(), (*leftBehind)["energy"].get<int32_t>() + 20);
@@ -647,7 +647,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("MainScreen/UpperPanel/Energy/Fly0"));
          return Json{{"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}, {"wallet", Wallet(v)}};
        }},
-      {184.5, "what the first start leaves",
+      {187.0, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

@@ -1,10 +1,14 @@
 // The festival's mini-games in the packed game's window, reached by walking in: the pink pad with its
 // figure and yellow mark beside the hero once he has the entry level, the info panel over the battle,
-// the arena with its countdown and orange boss after Enter, the success panel after the kill, and a
-// hide-and-seek gift in a room; each found by its colours on screen.
+// the arena with its countdown and orange boss after Enter, the success panel after the kill, the fight
+// played to its win at each screen shape, and a hide-and-seek gift in a room; each found by its colours
+// on screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreLogic/BattleLogic/HitInfo.h"
@@ -12,12 +16,15 @@
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
+#include "ScenicLogic/UI/NavigationArrow.h"
+#include "SdlEvents.h"
 #include "StageWindowedBed.h"
 
 namespace {
@@ -34,6 +41,13 @@ class FestivalMiniGamesWindowed : public Tests::StageWindowedBed {
   FestivalMiniGamesWindowed() : StageWindowedBed("RH festival mini-games", "festival-mini-games") {
     def_.seed = 7373;
     def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
+  }
+  [[nodiscard]] ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter* Entrance(FE::MiniGameType type) const {
+    std::vector<ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter*> entrances;
+    host_->World().FindObjectsOfType(entrances, true);
+    for (auto* entrance : entrances)
+      if (entrance->Type() == type) return entrance;
+    return nullptr;
   }
   static Color Hex(uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
@@ -67,11 +81,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataEntranceShowsAtTheEntryLevelAndItsSta
 
 TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndItsResult) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
-  MG::FestivalMiniGameEnter* entrance = nullptr;
-  std::vector<MG::FestivalMiniGameEnter*> entrances;
-  host_->World().FindObjectsOfType(entrances, true);
-  for (auto* candidate : entrances)
-    if (candidate->Type() == FE::MiniGameType::Pinata) entrance = candidate;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
   ASSERT_NE(entrance, nullptr);
   const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
@@ -86,10 +96,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
 
   Engine::Ui::UiTestDriver ui(host_->Ui());
   ui.Press("BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton");
-  loop_->Step(30);
-  // Closer to the boss than the arena's start, so that both are on screen.
-  Hero().SetPosition(Hero().Position() + Vector3(0.0f, 0.0f, 4.0f));
-  loop_->Step(30);
+  loop_->Step(60);
   const auto fight = Shot("pinata-fight.png");
   EXPECT_GT(Matching(fight, Hex(0x4D294D), 8), 40000) << "the arena's floor";
   EXPECT_GT(Matching(fight, Hex(0xFF8C26), 10), 500) << "the orange boss";
@@ -108,11 +115,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
 
 TEST_F(FestivalMiniGamesWindowed, AHideAndSeekGiftWaitsInARoom) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
-  MG::FestivalMiniGameEnter* entrance = nullptr;
-  std::vector<MG::FestivalMiniGameEnter*> entrances;
-  host_->World().FindObjectsOfType(entrances, true);
-  for (auto* candidate : entrances)
-    if (candidate->Type() == FE::MiniGameType::HideAndSeek) entrance = candidate;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::HideAndSeek);
   ASSERT_NE(entrance, nullptr);
   const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Hero().SetPosition(entrance->GetTransform().Position() + Vector3(-1.2f, 0.0f, 2.6f));
@@ -132,3 +135,78 @@ TEST_F(FestivalMiniGamesWindowed, AHideAndSeekGiftWaitsInARoom) {
 }
 
 }  // namespace
+
+// The pinata fight as a player meets it at each screen shape, from the pad's Enter on and with no other
+// input: the orange boss stands on screen in the walled arena, the way-to-the-gate arrow is gone, the hero's
+// own shots bring the boss down within the minute, and walking at a wall never takes him off the floor.
+class PinataArenaWindowed : public FestivalMiniGamesWindowed,
+                            public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  PinataArenaWindowed() {
+    def_.width = GetParam().first;
+    def_.height = GetParam().second;
+    def_.input = true;
+  }
+  [[nodiscard]] std::string Name(const char* what) const {
+    return std::string(what) + "-" + std::to_string(def_.width) + "x" + std::to_string(def_.height) + ".png";
+  }
+  [[nodiscard]] int Seen(const Platform::Sdl::Pixels& pixels, Color colour, int tolerance) const {
+    return Matching(pixels, colour, tolerance, 0, 0, def_.width, def_.height);
+  }
+};
+
+TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMinuteAndTheWallsKeepHimOnTheFloor) {
+  namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
+  MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
+  ASSERT_NE(entrance, nullptr);
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto games = provider->GetService<FE::FestivalMiniGamesManager>();
+  Tests::EventRecorder<FE::CompleteFestivalPinataMiniGameEvent> ends(*provider->GetService<CoreLogic::Events::EventManager>());
+  Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
+  const Vector3 pad = entrance->GetTransform().Position();
+  Hero().SetPosition(pad + Vector3(0.0f, 0.0f, 2.5f));
+  loop_->Step(30);
+  Hero().SetPosition(pad);
+  Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string enter = "BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton";
+  ASSERT_TRUE(RunUntil([&] { return ui.Exists(enter) && ui.IsActive(enter); }, 120));
+  ui.Press(enter);
+  auto* controller = MG::FestivalMiniGameController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return controller->PinataBoss()->Enemy() != nullptr; }, 300));
+  loop_->Step(60);  // the camera settles on the hero
+  const auto arena = Shot(Name("pinata-arena"));
+  EXPECT_GT(Seen(arena, Hex(0x4D294D), 8), def_.width * def_.height / 8) << "the arena's floor";
+  EXPECT_GT(Seen(arena, Hex(0xFF8C26), 10), 200) << "the orange boss on screen";
+  const auto* guide = host_->World().FindObjectOfType<ScenicLogic::UI::NavigationArrow>();
+  ASSERT_TRUE(guide != nullptr && guide->Arrow.Get() != nullptr);
+  EXPECT_FALSE(guide->Arrow.Get()->ActiveInHierarchy()) << "the way to the gate points off the arena";
+
+  auto* boss = controller->PinataBoss()->Enemy();
+  ASSERT_NE(boss, nullptr);
+  const float full = boss->GetHealth();
+  loop_->Step(3 * 60);
+  EXPECT_LT(boss->GetHealth(), full) << "the hero's shots reach the boss";
+
+  // Walked west for two seconds, into the wall, and back towards the boss for one: the wall holds him on
+  // the arena's floor.
+  const Vector3 centre = controller->GetTransform().Find("PinataArena")->Position();
+  for (const auto& [key, frames] : {std::pair{SDLK_a, 120}, std::pair{SDLK_d, 60}}) {
+    Tests::PushKey(key, true);
+    loop_->Step(frames);
+    Tests::PushKey(key, false);
+    loop_->Step(2);
+    EXPECT_LT(std::abs(Hero().Position().x - centre.x), 8.0f) << "off the floor at x " << Hero().Position().x;
+  }
+  ASSERT_TRUE(RunUntil([&] { return ends.Count() > 0; }, 60 * 60)) << "the fight never ended";
+  EXPECT_EQ(ends.Of<FE::CompleteFestivalPinataMiniGameEvent>().front(),
+            FE::CompleteFestivalPinataMiniGameEvent(true, FE::CompleteFestivalPinataMiniGameEvent::CompleteType::Win))
+      << "the pinata held out";
+  loop_->Step(30);
+  Shot(Name("pinata-won"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PinataArenaWindowed,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{400, 720}, std::pair{1280, 260}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });

@@ -58,8 +58,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
     // machine.
     game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
         .title = "RH landscape battle",
-        .width = kGameWidth,
-        .height = kGameHeight,
+        .width = width_,
+        .height = height_,
         .input = true,
         .seed = 12345,
         .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
@@ -107,6 +107,23 @@ class LandscapeBattleWindowed : public ::testing::Test {
         found += Tests::Near(pixels.At(x, y), camera_.background, 3) ? 1 : 0;
     return found;
   }
+  // Pixels near `colour` in rows `top` to `bottom` (exclusive) of the screen's middle half across, on a
+  // grid 8 pixels apart.
+  static int ColourPixels(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour, int top, int bottom) {
+    int found = 0;
+    for (int y = top; y < bottom; y += 8)
+      for (int x = pixels.width / 4; x < pixels.width * 3 / 4; x += 8)
+        found += Tests::Near(pixels.At(x, y), colour, 4) ? 1 : 0;
+    return found;
+  }
+  // Rows (8 pixels apart, above `bottom`, by default the screen's last tenth, where the stage's edge may
+  // show) of which `colour` fills most of the middle half across: a band lying across the screen.
+  static int BandRows(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour, int bottom = -1) {
+    int rows = 0;
+    for (int y = 0; y < (bottom < 0 ? pixels.height * 9 / 10 : bottom); y += 8)
+      rows += ColourPixels(pixels, colour, y, y + 1) > pixels.width / 16 / 2 ? 1 : 0;
+    return rows;
+  }
   // The pixels of the stick's handle colour inside the stick's area.
   int HandlePixels(const Platform::Sdl::Pixels& pixels) const {
     const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Controls/Joystick");
@@ -139,6 +156,9 @@ class LandscapeBattleWindowed : public ::testing::Test {
       host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
   }
 
+  // The window's shape; a derived test may set another in its constructor.
+  int width_ = kGameWidth;
+  int height_ = kGameHeight;
   std::unique_ptr<Tests::WindowedGame> game_;
   ScenicLogic::GameHost* host_ = nullptr;
   Engine::TestLoop* loop_ = nullptr;
@@ -146,7 +166,12 @@ class LandscapeBattleWindowed : public ::testing::Test {
   Engine::Rendering::Camera camera_;
 };
 
-TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksWithHimInTheMiddle) {
+// The stage's border (a dark strip) and the ground beyond its near end stay out of the view: no dark band
+// crosses the screen over the hero, at the start the stage's floor runs under him to the screen's edge,
+// and walked to the near end he is lower on the screen, never at its edge.
+TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksAndNoBorderBandCrossesIt) {
+  const TW::RH::Common::Color border{0.2f, 0.22f, 0.2f, 1.0f};
+  const TW::RH::Common::Color beyond{0.17f, 0.22f, 0.16f, 1.0f};
   LoadStage();
   if (HasFatalFailure()) return;
   EXPECT_EQ(BackgroundPixels(Shot("entrance.png")), 0) << "the hero's drop at the stage's near end";
@@ -162,10 +187,12 @@ TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksWithHi
     SDL_Keycode key;
     int frames;
     std::function<bool(Vector3)> reached;
-  } walks[] = {{"start.png", SDLK_UNKNOWN, 0, [](Vector3) { return true; }},
-               {"west.png", SDLK_a, 240, [](Vector3 at) { return at.x < -4.0f; }},
-               {"east.png", SDLK_d, 480, [](Vector3 at) { return at.x > 4.0f; }},
-               {"south-east.png", SDLK_s, 120, [](Vector3 at) { return at.z < -12.0f; }}};
+    // Where the hero stands on the screen, as fractions of its height from the top.
+    float highest, lowest;
+  } walks[] = {{"start.png", SDLK_UNKNOWN, 0, [](Vector3) { return true; }, 0.35f, 0.9f},
+               {"west.png", SDLK_a, 240, [](Vector3 at) { return at.x < -4.0f; }, 0.35f, 0.9f},
+               {"east.png", SDLK_d, 480, [](Vector3 at) { return at.x > 4.0f; }, 0.35f, 0.9f},
+               {"south-east.png", SDLK_s, 120, [](Vector3 at) { return at.z < -12.0f; }, 0.5f, 0.9f}};
   for (const auto& walk : walks) {
     SCOPED_TRACE(walk.name);
     if (walk.frames > 0) Hold(walk.key, walk.frames);
@@ -178,9 +205,48 @@ TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksWithHi
     EXPECT_EQ(BackgroundPixels(pixels), 0) << "dark beyond the world in sight";
     const auto hero = camera_.WorldToScreen(HeroPosition(), {kGameWidth, kGameHeight});
     ASSERT_TRUE(hero);
-    EXPECT_NEAR(hero->y, kGameHeight * 0.5f, kGameHeight * 0.15f) << "in the middle, not at an edge";
+    EXPECT_GE(hero->y, kGameHeight * walk.highest);
+    EXPECT_LE(hero->y, kGameHeight * walk.lowest);
+    EXPECT_EQ(BandRows(pixels, border), 0) << "a dark band of the border across the screen";
+    if (walk.frames == 0)
+      EXPECT_EQ(ColourPixels(pixels, beyond, kGameHeight / 2, kGameHeight), 0)
+          << "the ground beyond the stage's near end in sight at the start";
   }
 }
+
+// The stage's start at each screen shape: the hero stands on screen, and neither a band of the border nor
+// the ground beyond the near end lies across the screen above his feet. (A portrait view is nearly as long
+// as the stage: it keeps the hero clear of the interface at its foot, so the border may show below him.)
+class StageStartWindowed : public LandscapeBattleWindowed, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  StageStartWindowed() {
+    width_ = GetParam().first;
+    height_ = GetParam().second;
+  }
+};
+
+TEST_P(StageStartWindowed, NoBorderBandOrGroundBeyondTheNearEndLiesAboveTheHerosFeet) {
+  const TW::RH::Common::Color border{0.2f, 0.22f, 0.2f, 1.0f};
+  const TW::RH::Common::Color beyond{0.17f, 0.22f, 0.16f, 1.0f};
+  LoadStage();
+  if (HasFatalFailure()) return;
+  loop_->Step(120);  // past the entrance and the zoom
+  const auto pixels =
+      Shot("stage-start-" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
+  const auto hero = camera_.WorldToScreen(HeroPosition(), {width_, height_});
+  ASSERT_TRUE(hero);
+  EXPECT_GT(hero->y, 0.0f);
+  EXPECT_LT(hero->y, static_cast<float>(height_)) << "the hero on screen";
+  const int feet = static_cast<int>(hero->y);
+  EXPECT_EQ(BandRows(pixels, border, feet), 0) << "a dark band of the border across the hero";
+  EXPECT_EQ(ColourPixels(pixels, beyond, 0, feet), 0) << "the ground beyond the near end above his feet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageStartWindowed,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{400, 720}, std::pair{1280, 260}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   LoadStage();

@@ -21,11 +21,14 @@
 #include "Engine/Rendering/WorldLabel.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
 #include "ScenicLogic/Localization/TimeLeftText.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesInfoWindow.h"
+#include "ScenicLogic/UI/NavigationArrow.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -66,6 +69,8 @@ class FestivalMiniGamesPlayed : public PlayedWorldBed {
   void PressEnter() const {
     TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Press(std::string(kMiniGamesWindow) + "/InfoWindow/Panel/enterButton");
   }
+  // In the arena's far corner, beyond the boss's aim and the hero's: a fight that nobody fights.
+  void StandOutOfReach() { Place(Point("PinataArena") + Vector3(-7.0f, 0.0f, -12.0f)); }
   // Off the entrance and onto it again.
   void WalkIn() {
     Place(Entrance()->GetTransform().Position() + Vector3(0.0f, 0.0f, 4.0f));
@@ -105,6 +110,7 @@ TEST_F(FestivalMiniGamesPlayed, TheEntryLevelShowsTheEntranceWhoseStartTakesTheH
   EXPECT_FALSE(Shown("ActivityIcon"));
 
   // The packed fight lasts 60 s: 00:00 after them, over a second later.
+  StandOutOfReach();
   auto& controller = *FestivalMiniGameController::Instance();
   ASSERT_TRUE(controller.PinataTimeLeft());
   EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(*controller.PinataTimeLeft()), "01:00");
@@ -190,7 +196,14 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   EXPECT_TRUE(ui.IsActive(window + "/Timer"));
   EXPECT_FALSE(ui.IsActive(window + "/InfoWindow"));
   EXPECT_EQ(ui.Text(window + "/Timer"), "01:00");
-  Run(60);
+  // Off the stage the way to the next gate points nowhere: the arrow hides.
+  auto* guide = host_->World().FindObjectOfType<SL::UI::NavigationArrow>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_NE(guide->Arrow.Get(), nullptr);
+  EXPECT_FALSE(guide->Arrow.Get()->ActiveSelf()) << "the yellow arrow points off the arena's floor";
+  // The hits below are the test's own.
+  StandOutOfReach();
+  Run(58);
   EXPECT_EQ(ui.Text(window + "/Timer"), "00:59");
 
   auto& controller = *FestivalMiniGameController::Instance();
@@ -247,6 +260,8 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   Stop();
   StartLater(kDayMs);
   ASSERT_TRUE(EnterStage());
+  // The new day's offer comes first; no pad opens over it.
+  (void)Tests::CloseStageOffer(*host_, [this] { loop_->Step(); });
   Loot later(*Service<CL::Events::EventManager>());
   WalkIn();
   TW::RH::Engine::Ui::UiTestDriver nextUi(host_->Ui());
@@ -293,6 +308,28 @@ TEST(PinataCountdown, ShowsMinutesAndWholeSecondsWithoutHours) {
     const char* shown;
   } cases[] = {{90.0f, "01:30"}, {3.0f, "00:03"}, {2.5f, "00:02"}, {0.0f, "00:00"}, {3599.0f, "59:59"}, {3600.0f, "00:00"}};
   for (const auto& c : cases) EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(c.seconds), c.shown) << c.seconds;
+}
+
+// The entrance's panel never comes over a battle window (a level-up choice, a prompt): walked onto while one
+// is up, the pad opens nothing; once it has gone, walking onto the pad again opens the panel.
+TEST_F(FestivalMiniGamesPlayed, ThePanelWaitsForTheBattleWindowUp) {
+  ASSERT_TRUE(EnterStage());
+  ReachEntryLevel();
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const std::string prompt = "BattleWindows/RateUsWindow";
+  Service<CL::Events::EventManager>()->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
+  ASSERT_TRUE(RunUntil([&] { return ui.Exists(prompt) && ui.IsActive(prompt); }));
+  WalkIn();
+  Run(10);
+  EXPECT_FALSE(ui.Exists(std::string(kMiniGamesWindow) + "/InfoWindow") &&
+               ui.IsActive(std::string(kMiniGamesWindow) + "/InfoWindow"))
+      << "the festival's panel came over the prompt";
+  Service<CL::Events::EventManager>()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+  ASSERT_TRUE(RunUntil([&] { return !ui.Exists(prompt) || !ui.IsActive(prompt); }));
+  WalkIn();
+  ASSERT_TRUE(RunUntil([&] { return ui.Exists(std::string(kMiniGamesWindow) + "/InfoWindow"); }));
+  EXPECT_TRUE(ui.IsActive(std::string(kMiniGamesWindow) + "/InfoWindow"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
 
+#include <cmath>
+
 #include "CoreLogic/Common/ContentId.h"
 #include "CoreLogic/Levels/Block.h"
 #include "Engine/Physics/Collider.h"
@@ -51,6 +53,16 @@ void StageBuilder::PlaceGroup(BlockGroup& group, const CoreLogic::Levels::Block&
   }
 }
 
+bool StageBuilder::Floor::Holds(const Vector3& position) const {
+  // The border is one unit wide.
+  return std::abs(position.x) <= halfWidth + 1.0f && position.z >= nearEdge - 1.0f && position.z <= farEdge + 1.0f;
+}
+
+StageBuilder::Floor StageBuilder::FloorOf(int32_t rows) {
+  const float nearEdge = PositionConverter::Int2PosToVector3({0, 0}).z - PositionConverter::SCALE * 0.5f;
+  return {nearEdge, nearEdge + static_cast<float>(rows) * PositionConverter::SCALE, static_cast<float>(kColumns) * 0.5f};
+}
+
 Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& level) {
   Clear();
   Engine::GameObject& root = world_.CreateGameObject("Stage_" + level.Id());
@@ -58,10 +70,9 @@ Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& lev
   Engine::Transform& parent = root.GetTransform();
 
   // The grid spans x from -5.5 to 5.5 and one row depth per row along z.
-  const float rows = static_cast<float>(level.Height());
-  const float depth = rows * PositionConverter::SCALE;
+  const float depth = static_cast<float>(level.Height()) * PositionConverter::SCALE;
+  const float nearEdge = FloorOf(level.Height()).nearEdge;
   const float width = static_cast<float>(kColumns);
-  const float nearEdge = PositionConverter::Int2PosToVector3({0, 0}).z - PositionConverter::SCALE * 0.5f;
   const float centreZ = nearEdge + depth * 0.5f;
   if (const Engine::Template* floor = loader_.LoadTemplate(kFloorTemplate)) {
     Engine::GameObject& copy = loader_.Instantiate(*floor, &parent);

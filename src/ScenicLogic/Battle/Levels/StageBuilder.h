@@ -41,6 +41,18 @@ class StageBuilder {
   // Columns of every stage's grid.
   static constexpr int kColumns = 11;
 
+  // The floor of a stage, in world units: along z from its near edge (the row 0 side) to its far edge,
+  // across x `halfWidth` either side of 0.
+  struct Floor {
+    float nearEdge = 0.0f;
+    float farEdge = 0.0f;
+    float halfWidth = 0.0f;
+    // Whether `position` is over the floor or its border (heights ignored): off it lie the dungeons' rooms
+    // and the side modes' arenas.
+    [[nodiscard]] bool Holds(const TW::RH::Common::Vector3& position) const;
+  };
+  [[nodiscard]] static Floor FloorOf(int32_t rows);
+
   StageBuilder(Engine::World& world, Engine::SceneLoader& loader) : world_(world), loader_(loader) {}
 
   // Replaces the objects of the last build with those of `level`; returns their root.

@@ -57,7 +57,7 @@ void FestivalMiniGameEnter::OnPlayerInTrigger() {
     TryStartAction();
     return;
   }
-  if (!EventManager) return;
+  if (!EventManager || WindowIsUp()) return;
   // The panel opens whether or not the game is open today; its Enter tries.
   const Engine::Handle<FestivalMiniGameEnter> self(*this);
   EventManager->PushEvent(CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent{[self] {

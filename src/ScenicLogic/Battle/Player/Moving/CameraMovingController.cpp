@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Levels/StageBuilder.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
@@ -24,6 +26,7 @@ float StepLength(const Engine::Time& time) {
 void CameraMovingController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
 }
 
 Engine::Transform& CameraMovingController::Rig() {
@@ -49,12 +52,43 @@ void CameraMovingController::Start() {
   }
 }
 
+float CameraMovingController::KeptOnStage(float rigZ, const Vector3& target) {
+  const Engine::Rendering::SceneCamera* camera = camera_.Get();
+  const auto* stage = battle_ ? battle_->CurrentStageData() : nullptr;
+  if (camera == nullptr || !camera->lens.orthographic || stage == nullptr || !stage->LevelData) return rigZ;
+  const Levels::StageBuilder::Floor floor = Levels::StageBuilder::FloorOf(stage->LevelData->Height());
+  // A dungeon's room or an arena lies off the stage: the view follows the hero there freely.
+  if (!floor.Holds(target)) return rigZ;
+  const Engine::Transform& lens = camera->GetTransform();
+  const Vector3 forward = lens.Forward();
+  if (forward.y > -1e-3f) return rigZ;
+  const Vector3 up = lens.Up();
+  const Vector3 position = Rig().Position();
+  // Where the view's edge at `height` above its centre meets the ground, from the rig along z.
+  const auto groundAt = [&](float height) {
+    const Vector3 edge = position + up * height;
+    return edge.z - edge.y * forward.z / forward.y - position.z;
+  };
+  const float size = camera->lens.orthographicSize;
+  // The view moves off the hero by at most kMostViewShift along the ground (and less than its half-height),
+  // so that he never sinks under the interface at the screen's edge: a portrait view, nearly as long as
+  // the stage, would otherwise pin him there.
+  const float reach = std::min(0.9f * size, kMostViewShift);
+  const float lowest = std::min(floor.nearEdge - groundAt(-size), rigZ + reach);
+  const float highest = std::max(floor.farEdge - groundAt(size), rigZ - reach);
+  if (lowest > highest) return (lowest + highest) * 0.5f;
+  return std::clamp(rigZ, lowest, highest);
+}
+
 void CameraMovingController::SetTarget(Engine::GameObject& target) {
   target_ = Engine::Handle<Engine::Transform>(target.GetTransform());
   currentCameraDelta_ = isUltimate_ ? ultimateCameraDelta_ : defaultCameraDelta_;
   const Vector3 p = target.GetTransform().Position();
   prevTargetPosition_ = Vector3(p.x, 0.0f, p.z);
   Rig().SetPosition(Vector3(p.x + currentCameraDelta_.x, currentCameraDelta_.y, p.z + currentCameraDelta_.z));
+  Vector3 kept = Rig().Position();
+  kept.z = KeptOnStage(kept.z, p);
+  Rig().SetPosition(kept);
 }
 
 void CameraMovingController::SetProperties(float defaultFieldOfView, float ultimateFieldOfView,
@@ -77,7 +111,8 @@ void CameraMovingController::FixedUpdate() {
   const Vector3 dir = length > 1e-5f ? move / length : Vector3(0.0f);
   const bool walking = std::abs(move.x) > Tolerance || std::abs(move.z) > Tolerance;
   const Vector3 lead = walking ? dir * cameraOffset_ : Vector3(0.0f);
-  const Vector3 desired = flat + currentCameraDelta_ + lead;
+  Vector3 desired = flat + currentCameraDelta_ + lead;
+  desired.z = KeptOnStage(desired.z, p);
   Engine::Transform& rig = Rig();
   const Vector3 current = rig.Position();
   rig.SetPosition(current + (desired - current) * std::clamp(offsetSpeed_ * step, 0.0f, 1.0f));

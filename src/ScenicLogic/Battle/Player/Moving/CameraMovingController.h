@@ -1,6 +1,8 @@
 // The battle camera's rig: follows the hero from a fixed offset, leads a little in the direction he walks,
 // and eases to a higher, wider view while the ultimate ability runs. The lens size fits the stage width to
-// the screen once, at start. Without an authored camera it drives the one on its own object.
+// the screen once, at start. While the hero is on the stage, the view's lower and upper edges keep to its
+// floor, so that neither its border nor the ground beyond shows in front of him, as far as the view may
+// move off him (kMostViewShift). Without an authored camera it drives the one on its own object.
 #pragma once
 
 #include <memory>
@@ -19,6 +21,9 @@
 namespace TW::RH::Engine::Ui {
 class UiSystem;
 }
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
@@ -31,6 +36,8 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   static constexpr float Tolerance = 0.01f;
   // The orthographic size at an aspect ratio of 1.
   static constexpr float ScaleCoefficient = 5.90625f;
+  // How far along the ground, in world units, the view may move off the hero to keep to the stage.
+  static constexpr float kMostViewShift = 3.5f;
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
@@ -64,6 +71,8 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
 
  private:
   [[nodiscard]] Engine::Transform& Rig();
+  // `rigZ` moved so that the view from there keeps to the stage's length, while `target` is on the stage.
+  [[nodiscard]] float KeptOnStage(float rigZ, const TW::RH::Common::Vector3& target);
 
   TW::RH::Common::Vector3 defaultCameraDelta_{0.0f, 16.0f, -9.7f};
   TW::RH::Common::Vector3 ultimateCameraDelta_{0.0f, 20.0f, -14.0f};
@@ -82,6 +91,7 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   TW::RH::Common::Vector3 prevTargetPosition_{0.0f};
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player::Moving

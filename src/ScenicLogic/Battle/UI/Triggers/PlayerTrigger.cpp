@@ -2,9 +2,11 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
@@ -22,6 +24,14 @@ void PlayerTrigger::Start() {
 
 void PlayerTrigger::OnTriggerEnter(Engine::Physics::Collider& other) {
   if (other.CompareTag(PlayerTag)) OnPlayerInTrigger();
+}
+
+bool PlayerTrigger::WindowIsUp() const {
+  const auto* windows = GetWorld().FindObjectOfType<WindowManagement::BattleWindowManagementController>();
+  if (windows != nullptr && windows->IsBusy()) return true;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto pause = provider ? provider->GetService<CoreLogic::TimeManagement::PauseManager>() : nullptr;
+  return pause && pause->IsPaused();
 }
 
 void PlayerTrigger::OnPlayerInTrigger() {

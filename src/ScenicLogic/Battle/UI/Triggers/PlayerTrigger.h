@@ -32,6 +32,9 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
 
  protected:
   virtual void OnPlayerInTrigger();
+  // A battle window is shown or on its way, or the game is paused behind one (the pause menu, a panel of
+  // its own): a zone whose panel is not a battle window opens none then, rather than over it.
+  [[nodiscard]] bool WindowIsUp() const;
 
   // The bus, for zones that raise requests; none before the start or without a provider.
   std::shared_ptr<CoreLogic::Events::EventManager> EventManager;
