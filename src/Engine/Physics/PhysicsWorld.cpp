@@ -662,13 +662,31 @@ void PhysicsWorld::ChooseGliders() {
 }
 
 // Where Box2D's step puts a kinematic body alone in its island, bit for bit: one step of its velocity
-// from its centre (a glider's move is far below the longest move Box2D allows a step).
+// from its centre (a glider's move is far below the longest move Box2D allows a step). Its fixtures go
+// into the broad phase as the step would move them: the box of the whole move, fattened ahead of it, so
+// that a glider is put back into the tree no more often than a body the step moves.
 void PhysicsWorld::Glide(float seconds) {
   if (gliders_.empty()) return;
+  b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world_->GetContactManager()).m_broadPhase;
   for (const Glider& glider : gliders_) {
     b2Body& b = *glider.body->body_;
     b2Vec2 center = b.GetWorldCenter();
     center += seconds * b2Vec2(glider.velocity.x, glider.velocity.y);
+    const b2Transform from = b.GetTransform();
+    b2Transform to = from;
+    to.p = center;
+    for (b2Fixture* fixture = b.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      // A fixture's box is the first member of its broad-phase proxy, which Box2D keeps to itself.
+      const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(0));
+      b2AABB before;
+      b2AABB after;
+      fixture->GetShape()->ComputeAABB(&before, from, proxy.childIndex);
+      fixture->GetShape()->ComputeAABB(&after, to, proxy.childIndex);
+      b2AABB swept;
+      swept.Combine(before, after);
+      broadPhase.MoveProxy(proxy.proxyId, swept, after.GetCenter() - before.GetCenter());
+    }
+    // Within the box just given, so the broad phase keeps it.
     b.SetTransform(center, b.GetAngle());
   }
   gliders_.clear();
