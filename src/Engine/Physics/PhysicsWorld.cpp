@@ -568,6 +568,7 @@ void PhysicsWorld::Build(Collider& collider) {
   def.restitution = 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   collider.fixture_ = target->CreateFixture(&def);
+  fixtureMade_ = true;
   collider.builtScale_ = scale;
   collider.builtYCenter_ = shape.yCenter;
   collider.builtYHalf_ = shape.yHalf;
@@ -630,8 +631,68 @@ void PhysicsWorld::SyncBodiesBefore(float seconds) {
     } else if (body->isKinematic_) {
       velocity.SetZero();
     }
+    // Only short moves: a longer one could meet a body within the step, which Box2D's sweep would find.
+    if (body->isKinematic_ && body->moved_ && b.GetAngularVelocity() == 0.0f &&
+        b2Dot(velocity, velocity) * seconds * seconds <= b2_aabbExtension * b2_aabbExtension) {
+      gliders_.push_back({body, {velocity.x, velocity.y}});
+      continue;
+    }
+    body->gliding_ = false;
     if (velocity.x != before.x || velocity.y != before.y) b.SetLinearVelocity(velocity);
   }
+}
+
+void PhysicsWorld::ChooseGliders() {
+  if (gliders_.empty()) return;
+  // Box2D's step finds the contacts of new fixtures before anything else; found here, they keep the
+  // bodies they touch in its islands.
+  if (fixtureMade_) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+  std::erase_if(gliders_, [](const Glider& glider) {
+    Rigidbody& body = *glider.body;
+    b2Body& b = *body.body_;
+    body.gliding_ = b.GetContactList() == nullptr;
+    if (body.gliding_) {
+      b.SetAwake(false);
+      return false;
+    }
+    if (b.GetLinearVelocity().x != glider.velocity.x || b.GetLinearVelocity().y != glider.velocity.y)
+      b.SetLinearVelocity({glider.velocity.x, glider.velocity.y});
+    return true;
+  });
+}
+
+// Where Box2D's step puts a kinematic body alone in its island, bit for bit: one step of its velocity
+// from its centre (a glider's move is far below the longest move Box2D allows a step). Its fixtures go
+// into the broad phase as the step would move them: the box of the whole move, fattened ahead of it, so
+// that a glider is put back into the tree no more often than a body the step moves.
+void PhysicsWorld::Glide(float seconds) {
+  if (gliders_.empty()) return;
+  b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world_->GetContactManager()).m_broadPhase;
+  for (const Glider& glider : gliders_) {
+    b2Body& b = *glider.body->body_;
+    b2Vec2 center = b.GetWorldCenter();
+    center += seconds * b2Vec2(glider.velocity.x, glider.velocity.y);
+    const b2Transform from = b.GetTransform();
+    b2Transform to = from;
+    to.p = center;
+    for (b2Fixture* fixture = b.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      // A fixture's box is the first member of its broad-phase proxy, which Box2D keeps to itself.
+      const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(0));
+      b2AABB before;
+      b2AABB after;
+      fixture->GetShape()->ComputeAABB(&before, from, proxy.childIndex);
+      fixture->GetShape()->ComputeAABB(&after, to, proxy.childIndex);
+      b2AABB swept;
+      swept.Combine(before, after);
+      broadPhase.MoveProxy(proxy.proxyId, swept, after.GetCenter() - before.GetCenter());
+    }
+    // Within the box just given, so the broad phase keeps it.
+    b.SetTransform(center, b.GetAngle());
+  }
+  gliders_.clear();
+  // As Box2D's step does for the bodies it moved: the contacts of their new places are there for the
+  // next step.
+  const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::SyncCollidersBefore() {
@@ -715,7 +776,12 @@ void PhysicsWorld::Step(float seconds) {
   SyncCollidersBefore();
   BuildPending();
   touches_.clear();
-  if (seconds > 0.0f) world_->Step(seconds, kVelocityIterations, kPositionIterations);
+  if (seconds > 0.0f) {
+    ChooseGliders();
+    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    fixtureMade_ = false;
+    Glide(seconds);
+  }
   SyncBodiesAfter();
 
   std::move(exits_.begin(), exits_.end(), std::back_inserter(events_));

@@ -147,6 +147,8 @@ class PhysicsWorld {
   void DropFixture(Collider& collider);
   void SyncBodiesBefore(float seconds);
   void SyncCollidersBefore();
+  void ChooseGliders();
+  void Glide(float seconds);
   void SyncBodiesAfter();
   void FindTriggerPairs();
   void ApplyMass(Rigidbody& body) const;
@@ -175,6 +177,15 @@ class PhysicsWorld {
     Collision collision;
   };
   std::vector<Touch> touches_;  // solid contacts begun in the step
+  // Kinematic bodies moving this step that touch nothing: Box2D would solve each as an island of its own,
+  // so they sleep through its step and are put where its step would have put them (see Glide).
+  struct Glider {
+    Rigidbody* body;
+    Common::Vector2 velocity;
+  };
+  std::vector<Glider> gliders_;
+  // A fixture was made since Box2D's last step, which then finds new contacts first.
+  bool fixtureMade_ = false;
   std::unique_ptr<CoarseGrid> coarse_;
   // Fixtures were made or moved since the grid was built.
   bool coarseDirty_ = true;

@@ -110,10 +110,11 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 bool Rigidbody::IsSleeping() const {
-  return body_ != nullptr && !body_->IsAwake();
+  return body_ != nullptr && !body_->IsAwake() && !gliding_;
 }
 
 void Rigidbody::Sleep() {
+  gliding_ = false;
   if (body_ != nullptr) body_->SetAwake(false);
 }
 

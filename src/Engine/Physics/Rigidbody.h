@@ -111,6 +111,8 @@ class Rigidbody final : public Component {
   float syncedYaw_ = 0.0f;
   Common::Vector2 velocityBeforeMove_{0.0f};
   bool moved_ = false;
+  // Moved by the facade in the last step while Box2D let it sleep (see PhysicsWorld::Glide).
+  bool gliding_ = false;
 };
 
 }  // namespace TW::RH::Engine::Physics

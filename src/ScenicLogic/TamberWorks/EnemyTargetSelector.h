@@ -3,6 +3,7 @@
 // the same place in one frame, so answers are kept for the rest of the frame by exact query position.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -54,29 +55,31 @@ class BasicEnemyTargetSelector {
         if (entry.position == position && entry.range == range) return entry.answer;
     }
     lastFrame_ = frame;
-    View* answer = GetNewClosest(physics_, enemies, position, range);
+    View* answer = GetNewClosest(enemies, position, range);
     cache_.push_back({position, range, answer});
     return answer;
   }
 
-  // The nearest visible candidate, without the cache; at most one ray per candidate, and none for a
-  // candidate no nearer than the best so far. Equally near candidates go to the one registered first.
-  [[nodiscard]] static View* GetNewClosest(TW::RH::Engine::Physics::PhysicsWorld& physics,
-                                           std::span<View* const> enemies, const Vector3& position,
-                                           float range) {
-    View* answer = nullptr;
-    float best = range * range;
-    for (View* view : enemies) {
+  // The nearest visible candidate, without the cache. Candidates within the range are tried nearest
+  // first (equally near ones in the order they were registered), so that rays are cast only until one
+  // is in sight: tried in the list's order, every candidate nearer than the best so far cost a ray, and a
+  // list in spawn order (rows across the arena) made that most of them.
+  [[nodiscard]] View* GetNewClosest(std::span<View* const> enemies, const Vector3& position, float range) {
+    candidates_.clear();
+    const float reach = range * range;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      const View* view = enemies[i];
       if (view == nullptr || view->IsIgnoring() || !view->IsAlive()) continue;
-      const Vector3 enemyPosition = view->Transform().Position();
-      const Vector3 offset = enemyPosition - position;
+      const Vector3 offset = view->Transform().Position() - position;
       const float squared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
-      if (squared >= best) continue;
-      if (CheckForObstacle(physics, position, enemyPosition, range)) continue;
-      answer = view;
-      best = squared;
+      if (squared < reach) candidates_.push_back({squared, i});
     }
-    return answer;
+    std::sort(candidates_.begin(), candidates_.end());
+    for (const Candidate& candidate : candidates_) {
+      View* view = enemies[candidate.index];
+      if (!CheckForObstacle(physics_, position, view->Transform().Position(), range)) return view;
+    }
+    return nullptr;
   }
 
  private:
@@ -87,11 +90,20 @@ class BasicEnemyTargetSelector {
     float range;
     View* answer;
   };
+  struct Candidate {
+    float squared;
+    size_t index;
+    bool operator<(const Candidate& other) const {
+      return squared != other.squared ? squared < other.squared : index < other.index;
+    }
+  };
 
   TW::RH::Engine::Physics::PhysicsWorld& physics_;
   const TW::RH::Engine::Time& time_;
   int64_t lastFrame_ = 0;
   std::vector<Entry> cache_;
+  // Kept between queries, so that a query does not allocate.
+  std::vector<Candidate> candidates_;
 };
 
 }  // namespace TamberWorks

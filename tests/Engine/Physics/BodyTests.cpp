@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/constants.hpp>
 
 #include "PhysicsFixture.h"
@@ -87,6 +89,71 @@ TEST_F(PhysicsTest, AKinematicBodyPushesADynamicOneWithoutBeingPushed) {
   }
   EXPECT_NEAR(pusher.Position().x, 1.5f, 1e-4f);
   EXPECT_GT(crate.Position().x, 2.3f) << "the crate was pushed ahead of the pusher";
+}
+
+// Box2D would solve a kinematic body that touches nothing as an island of its own; the facade moves it
+// instead. It goes bit for bit where one kept in Box2D's islands goes (this one, by a crate resting near
+// enough for a contact, never touching), stays awake while it walks and is met by queries at its new place.
+TEST_F(PhysicsTest, AKinematicBodyWalkingAloneGoesExactlyWhereOneNearACrateGoes) {
+  Rigidbody& alone = Actor("alone", {0, 0, 0});
+  alone.SetIsKinematic(true);
+  World other;
+  TestLoop otherLoop{other};
+  auto actor = [&](const std::string& name, Vector3 ground) -> Rigidbody& {
+    GameObject& object = other.CreateGameObject(name);
+    object.GetTransform().SetPosition(ground);
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetCenter({0, 1, 0});
+    return object.AddComponent<Rigidbody>();
+  };
+  Rigidbody& watched = actor("watched", {0, 0, 0});
+  watched.SetIsKinematic(true);
+  Rigidbody& crate = actor("crate", {0, 0, 1.15f});
+  for (int i = 1; i <= 90; ++i) {
+    const float phase = 0.37f * static_cast<float>(i);
+    const Vector3 target{0.04f * std::sin(phase), 0, 0.04f * std::cos(phase) - 0.04f};
+    alone.MovePosition(target);
+    watched.MovePosition(target);
+    loop.Step();
+    otherLoop.Step();
+    ASSERT_EQ(alone.Position(), watched.Position()) << "step " << i;
+    EXPECT_FALSE(alone.IsSleeping()) << "step " << i;
+    const std::vector<Collider*> met = Physics().OverlapSphere(alone.Position() + Vector3(0, 1, 0), 0.01f);
+    ASSERT_EQ(met.size(), 1u) << "step " << i;
+  }
+  EXPECT_EQ(crate.Position(), Vector3(0, 0, 1.15f)) << "near, never touched";
+  loop.Advance(1.0);
+  EXPECT_TRUE(alone.IsSleeping()) << "at rest it falls asleep";
+  other.Shutdown();
+}
+
+// A kinematic body walking in from afar, slowly or fast, pushes a crate, and the crate hears the collision
+// the step they first meet.
+TEST_F(PhysicsTest, AKinematicBodyWalkingInFromAfarMeetsACrateTheStepItReachesIt) {
+  struct Case {
+    float speed;  // units a step
+  };
+  for (const Case c : {Case{0.05f}, Case{0.1f}, Case{0.3f}, Case{1.5f}}) {
+    Rigidbody& pusher = Actor("pusher", {-6, 0, 0});
+    pusher.SetIsKinematic(true);
+    Rigidbody& crate = Actor("crate", {0, 0, 0});
+    auto& heard = crate.GetGameObject().AddComponent<ContactRecorder>();
+    const int64_t start = world.GetTime().FrameCount();
+    int64_t reached = -1;
+    for (int i = 1; crate.Position().x < 0.5f && i < 400; ++i) {
+      pusher.MovePosition({-6 + c.speed * static_cast<float>(i), 0, 0});
+      loop.Step();
+      if (reached < 0 && pusher.Position().x > -1.0f) reached = world.GetTime().FrameCount();
+    }
+    ASSERT_FALSE(heard.records.empty()) << c.speed;
+    EXPECT_EQ(heard.records.front().kind, "collision") << c.speed;
+    EXPECT_EQ(heard.records.front().frame - start, reached - start) << c.speed;
+    EXPECT_GE(crate.Position().x, 0.5f) << c.speed;
+    pusher.GetGameObject().Destroy();
+    crate.GetGameObject().Destroy();
+    loop.Step();
+  }
 }
 
 TEST_F(PhysicsTest, BodiesFallAsleepAtRestAndWakeOnAPush) {
