@@ -1,8 +1,9 @@
 // links: ScenicLogic Engine CoreLogic Common
-// The inventory's lists filled with 500 pieces of equipment and 50 materials: the first filling, which
-// makes the slots, and a refill of slots that exist (what every later opening does), with the allocations
-// a refill makes; and a frame of the filled lists scrolling in their masked view, laid out and painted.
-// Goals: the first filling under 16 ms, a refill under 4 ms, a scrolling frame under 1 ms.
+// The inventory's lists filled with 500 pieces of equipment and 50 materials: what an opening fills at once
+// (the slots in view and a view below, the rest coming on later frames), the whole first filling, which
+// makes every slot, and a refill of slots that exist, with the allocations a refill makes; and a frame of
+// the filled lists scrolling in their masked view, laid out and painted. Goals: the opening's fill under
+// 2 ms, the whole first filling under 16 ms, a refill under 4 ms, a scrolling frame under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -81,33 +82,53 @@ struct Lists {
     equipment->Inject(atlas);
     materials->Inject(atlas);
   }
+  // What an opening does at once.
   void Fill(const Stock& stock) const {
     equipment->DisplayItems(stock.equipment);
     materials->DisplayItems(stock.materials);
+  }
+  // With the slots that would come on later frames made now.
+  void FillWhole(const Stock& stock) const {
+    Fill(stock);
+    equipment->FinishFill();
+    materials->FinishFill();
   }
   std::unique_ptr<Engine::Ui::Element> root;
   ScenicLogic::Meta::Inventory::SlotContent* equipment = nullptr;
   ScenicLogic::Meta::Inventory::SlotContent* materials = nullptr;
 };
 
-void BM_InventoryListsFirstFill(benchmark::State& state) {
+// `whole`: every slot made at once, not only those of the view.
+void MeasureFirstFill(benchmark::State& state, bool whole) {
   const Stock stock;
+  size_t made = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto fresh = std::make_unique<Lists>();
     state.ResumeTiming();
-    fresh->Fill(stock);
+    if (whole) {
+      fresh->FillWhole(stock);
+    } else {
+      fresh->Fill(stock);
+    }
     state.PauseTiming();
+    made = fresh->equipment->Slots().size() + fresh->materials->Slots().size();
     fresh.reset();
     state.ResumeTiming();
   }
+  state.counters["slots_made"] = static_cast<double>(made);
 }
+
+void BM_InventoryListsOpeningFill(benchmark::State& state) { MeasureFirstFill(state, false); }
+BENCHMARK(BM_InventoryListsOpeningFill)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryListsFirstFill(benchmark::State& state) { MeasureFirstFill(state, true); }
 BENCHMARK(BM_InventoryListsFirstFill)->Unit(benchmark::kMicrosecond);
 
 void BM_InventoryListsRefill(benchmark::State& state) {
   const Stock stock;
   Lists lists;
-  lists.Fill(stock);
+  lists.FillWhole(stock);
   lists.Fill(stock);
   int64_t allocated = 0;
   int64_t refills = 0;
@@ -126,7 +147,7 @@ void BM_InventoryListsScrollFrame(benchmark::State& state) {
   Engine::Ui::UiSystem ui;
   ui.SetScreen({1280, 720});
   Lists lists;
-  lists.Fill(stock);
+  lists.FillWhole(stock);
   Engine::Ui::Element& root = ui.AddRoot(std::move(lists.root));
   auto* scroll = root.Get<Engine::Ui::ScrollArea>();
   Engine::Rendering::UiDrawList paint;

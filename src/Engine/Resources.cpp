@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Common/Json/JsonText.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Log.h"
 #include "Engine/Ui/UiTemplate.h"
 
@@ -43,7 +44,8 @@ Resources::Resources(fs::path contentRoot, Poster poster, Log* log)
     : root_(fs::canonical(contentRoot)),
       poster_(std::move(poster)),
       log_(log),
-      templates_(std::make_shared<Ui::TemplateCache>()) {}
+      templates_(std::make_shared<Ui::TemplateCache>()),
+      kept_(std::make_shared<KeptAssets>()) {}
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) const {
   if (!IsSafeRelative(path)) return std::nullopt;

@@ -16,6 +16,7 @@
 
 namespace TW::RH::Engine {
 
+class KeptAssets;
 class Log;
 namespace Ui {
 class TemplateCache;
@@ -66,6 +67,9 @@ class Resources {
   // Interface templates built once from this content and kept with it (Ui::LoadWindowTemplate copies
   // them); copies of this object share them.
   [[nodiscard]] Ui::TemplateCache& Templates() const { return *templates_; }
+  // Other assets read once from this content and kept with it (icon tables, sprite sheets); copies of
+  // this object share them.
+  [[nodiscard]] KeptAssets& Kept() const { return *kept_; }
 
  private:
   void Post(std::function<void()> work) const;
@@ -75,6 +79,7 @@ class Resources {
   Poster poster_;
   Log* log_;
   std::shared_ptr<Ui::TemplateCache> templates_;
+  std::shared_ptr<KeptAssets> kept_;
 };
 
 }  // namespace TW::RH::Engine

@@ -203,6 +203,8 @@ std::unique_ptr<Element> Element::Clone() const {
   copy->sizeDelta_ = sizeDelta_;
   copy->scale_ = scale_;
   copy->rotation_ = rotation_;
+  copy->widgets_.reserve(widgets_.size());
+  copy->children_.reserve(children_.size());
   for (const auto& widget : widgets_) copy->AttachWidget(widget->Clone());
   for (const auto& child : children_) copy->Adopt(child->Clone());
   return copy;

@@ -119,7 +119,10 @@ void EventSystem::PointerDown(Vector2 point, PointerButton button) {
   clickTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsClick(); });
   dragTarget_ = NearestUp(hit, [](const Widget& w) { return w.WantsDrag(); });
   InputField* field = clickTarget_ ? clickTarget_->Get<InputField>() : nullptr;
-  FocusField(roots_, field != nullptr && field->IsInteractable() ? field : nullptr);
+  if (field != nullptr && !field->IsInteractable()) field = nullptr;
+  if (field == nullptr && !fieldFocused_) return;
+  FocusField(roots_, field);
+  fieldFocused_ = field != nullptr;
 }
 
 void EventSystem::PointerMove(Vector2 point) {

@@ -94,6 +94,9 @@ class EventSystem {
   Element* downHandler_ = nullptr;
   Element* clickTarget_ = nullptr;
   Element* dragTarget_ = nullptr;
+  // A press focused a field: the next press walks the trees to take the focus away. Without one, a press
+  // that lands on no field walks nothing.
+  bool fieldFocused_ = false;
   std::vector<Element*> hovered_;
 };
 

@@ -67,6 +67,14 @@ class Painter {
     return r;
   }
 
+  // True when the element's rect lies wholly outside the mask clipping it.
+  static bool ClippedAway(const Element& element, const PaintState& state) {
+    if (!state.clip.enabled) return false;
+    const ClipRect bounds = ScreenBounds(element, state.toScreen);
+    return bounds.max.x < state.clip.min.x || bounds.min.x > state.clip.max.x || bounds.max.y < state.clip.min.y ||
+           bounds.min.y > state.clip.max.y;
+  }
+
   static ClipRect ScreenBounds(const Element& element, const glm::mat3& toScreen) {
     const Rect rect = element.LocalRect();
     const std::array<Vector2, 4> corners{
@@ -88,11 +96,15 @@ class Painter {
       state.alpha *= group->Alpha();
     if (state.alpha <= 0.0f) return;
 
-    for (const auto& widget : element.Widgets()) {
-      if (!widget->Enabled() || !element.HasKind(kGraphicKind)) continue;
-      if (const auto* image = dynamic_cast<const Image*>(widget.get())) PaintImage(element, *image, state);
-      if (const auto* text = dynamic_cast<const Text*>(widget.get())) PaintText(element, *text, state);
-    }
+    // Graphics wholly outside the mask they are clipped by cannot be seen: the cells of a long list
+    // scrolled out of view cost no quads and no text layout. Children are still visited, as they may
+    // lie outside their parent's rect.
+    if (element.HasKind(kGraphicKind) && !ClippedAway(element, state))
+      for (const auto& widget : element.Widgets()) {
+        if (!widget->Enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(widget.get())) PaintImage(element, *image, state);
+        if (const auto* text = dynamic_cast<const Text*>(widget.get())) PaintText(element, *text, state);
+      }
     if (const auto* mask = element.Get<Mask>(); mask && mask->Enabled())
       state.clip = Intersect(state.clip, ScreenBounds(element, state.toScreen));
     for (size_t i = 0; i < element.ChildCount(); ++i) Paint(element.Child(i), false, state);

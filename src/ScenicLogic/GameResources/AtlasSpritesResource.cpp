@@ -1,25 +1,32 @@
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 
+#include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
 
 std::shared_ptr<AtlasSpritesResource> AtlasSpritesResource::Load(const Engine::Resources& resources,
                                                                  std::string_view path, Engine::Log* log) {
-  auto table = resources.Load<AtlasSpritesResource>(path);
-  if (!table) return nullptr;
-  auto result = std::make_shared<AtlasSpritesResource>(std::move(*table));
-  if (result->atlas.empty()) return result;
-  auto sheet = std::make_shared<Engine::Ui::SpriteAtlas>();
-  if (const auto file = resources.Resolve("Textures/UI/" + result->atlas + ".json")) {
-    try {
-      sheet->LoadSheet(*file, result->atlas);
-    } catch (const std::exception& failure) {
-      if (log) log->Warning(std::string("Icon sheet left out: ") + failure.what());
-    }
-  }
-  result->SetAtlas(std::move(sheet), log);
-  return result;
+  return resources.Kept().Get<AtlasSpritesResource>(path, [&]() -> std::shared_ptr<AtlasSpritesResource> {
+    auto table = resources.Load<AtlasSpritesResource>(path);
+    if (!table) return nullptr;
+    auto result = std::make_shared<AtlasSpritesResource>(std::move(*table));
+    if (result->atlas.empty()) return result;
+    const std::string sheetPath = "Textures/UI/" + result->atlas;
+    auto sheet = resources.Kept().Get<const Engine::Ui::SpriteAtlas>(sheetPath, [&] {
+      auto read = std::make_shared<Engine::Ui::SpriteAtlas>();
+      if (const auto file = resources.Resolve(sheetPath + ".json")) {
+        try {
+          read->LoadSheet(*file, result->atlas);
+        } catch (const std::exception& failure) {
+          if (log) log->Warning(std::string("Icon sheet left out: ") + failure.what());
+        }
+      }
+      return std::shared_ptr<const Engine::Ui::SpriteAtlas>(std::move(read));
+    });
+    result->SetAtlas(std::move(sheet), log);
+    return result;
+  });
 }
 
 bool AtlasSpritesResource::TryGetSpriteById(const std::string& id, std::string& sprite) {

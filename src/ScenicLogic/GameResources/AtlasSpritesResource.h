@@ -56,7 +56,8 @@ class AtlasSpritesResource {
 
   // The table at `path` (content JSON) over its sheet "Textures/UI/<atlas>.json", whose missing sprites
   // go to `log` (may be null); none when the table cannot be read. A sheet that cannot be read leaves
-  // only the sprites the table holds.
+  // only the sprites the table holds. Read once per content and kept with it (Resources::Kept): every
+  // caller of one path shares one table, and tables of one atlas share its sheet.
   [[nodiscard]] static std::shared_ptr<AtlasSpritesResource> Load(const Engine::Resources& resources,
                                                                   std::string_view path, Engine::Log* log);
 

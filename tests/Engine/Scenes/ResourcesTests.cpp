@@ -4,8 +4,9 @@
 #include <fstream>
 
 #include "Common/Json/JsonFields.h"
-#include "Engine/TestLoop.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Log.h"
+#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
 #include "TestPaths.h"
@@ -103,6 +104,41 @@ TEST(ResourcesTest, AsynchronousLoadsCompleteOnALaterFrame) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(text, "plain words\n");
   EXPECT_FALSE(config);
+}
+
+TEST(ResourcesTest, AKeptRecordIsReadOnceAndSharedAMissOnceAndNewContentStartsWithNothingKept) {
+  TW::RH::Tests::TempDir dir;
+  const fs::path content = dir.Path() / "content";
+  fs::create_directories(content / "Config");
+  std::ofstream(content / "Config" / "Main.json") << R"({"frameRate": 50, "title": "first"})";
+  Log log;
+  int errors = 0;
+  auto connection = log.MessageLogged.Connect([&](const LogMessage&) { ++errors; });
+  const Resources resources(content, nullptr, &log);
+
+  const auto first = LoadKept<MainConfig>(resources, "Config/Main");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->title, "first");
+  std::ofstream(content / "Config" / "Main.json") << R"({"frameRate": 50, "title": "changed on disk"})";
+  std::ofstream(content / "Config" / "Bad.json") << R"({"frameRate": "fast"})";
+  const Resources copy = resources;
+  EXPECT_EQ(LoadKept<MainConfig>(copy, "Config/Main"), first) << "one object for every caller and every copy";
+  EXPECT_FALSE(LoadKept<MainConfig>(resources, "Config/Bad"));
+  EXPECT_FALSE(LoadKept<MainConfig>(resources, "Config/Bad"));
+  EXPECT_EQ(errors, 1) << "a record that does not read is tried and reported once";
+
+  int reads = 0;
+  const auto text = resources.Kept().Get<std::string>("Config/Main", [&] {
+    ++reads;
+    return std::make_shared<std::string>("another type");
+  });
+  EXPECT_EQ(*text, "another type") << "the same path read as another type is an asset of its own";
+  (void)resources.Kept().Get<std::string>("Config/Main", [&] { return std::make_shared<std::string>(++reads, 'x'); });
+  EXPECT_EQ(reads, 1);
+
+  EXPECT_EQ(LoadKept<MainConfig>(Resources(content), "Config/Main")->title, "changed on disk");
+  resources.Kept().Clear();
+  EXPECT_EQ(LoadKept<MainConfig>(resources, "Config/Main")->title, "changed on disk");
 }
 
 }  // namespace

@@ -259,6 +259,41 @@ TEST(UiPainter, DrawsInLayerOrderWithGroupAlphaClipsAndRichText) {
   EXPECT_EQ(list.commands.size(), 1u) << "a transparent group draws nothing";
 }
 
+// What a mask hides entirely is not drawn (no quad, no text run); what it shows in part is drawn clipped,
+// and a child outside its parent's rect but inside the mask is drawn too.
+TEST(UiPainter, GraphicsWhollyOutsideTheirMaskAreLeftOut) {
+  UiSystem ui;
+  ui.SetScreen({800, 600});
+  Element& view = ui.CreateRoot("Hud").AddChild("view");
+  view.SetSizeDelta({200, 200});
+  view.Add<Mask>();
+  const auto cell = [&](Element& parent, const std::string& name, Vector2 at) -> Element& {
+    Element& e = parent.AddChild(name);
+    e.SetSizeDelta({100, 100});
+    e.SetAnchoredPosition(at);
+    e.Add<Image>();
+    Element& label = e.AddChild("label");
+    label.SetSizeDelta({100, 100});
+    label.Add<Text>().SetValue(name);
+    return e;
+  };
+  cell(view, "inside", {0, 0});
+  cell(view, "cut", {140, 0});
+  cell(cell(view, "below", {0, -400}), "raised", {0, 400});
+  cell(view, "far", {0, 1000});
+
+  TW::RH::Engine::Rendering::UiDrawList list;
+  PaintUi(ui, nullptr, list);
+  std::vector<std::string> texts;
+  size_t quads = 0;
+  for (const auto& command : list.commands) {
+    if (const auto* run = std::get_if<UiTextRun>(&command)) texts.push_back(run->text);
+    if (std::holds_alternative<UiPolygon>(command)) ++quads;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"inside", "cut", "raised"}));
+  EXPECT_EQ(quads, 3u);
+}
+
 // A label shrunk to nothing (an element tweened to scale 0) draws no text run at all.
 TEST(UiPainter, ALabelScaledToNothingDrawsNoText) {
   UiSystem ui;

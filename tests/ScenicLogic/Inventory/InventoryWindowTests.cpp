@@ -29,6 +29,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
@@ -440,6 +442,53 @@ TEST_F(InventoryWindow, AWornEntryMidListKeepsTheTutorialIdsConsecutiveAndAllWor
   for (const auto& item : std::vector<EquipmentItemInfo>(Service<CL::Inventory::InventoryManager>()->GetEquipment()))
     if (!item.State->IsEquiped) ASSERT_NO_FATAL_FAILURE(EquipFromList(item));
   EXPECT_FALSE(list.Owner().ActiveSelf()) << "everything worn: no equipment section";
+}
+
+// The top edge of an element's rect, in canvas units.
+float TopOf(const Engine::Ui::Element& element) {
+  return (element.WorldMatrix() * glm::vec3(0.0f, element.LocalRect().max.y, 1.0f)).y;
+}
+
+TEST_F(InventoryWindow, ALongListShowsTheViewAtOnceAndTheRestOnTheNextFramesAndAScrollNeverShowsAGap) {
+  const auto inventory = Service<CL::Inventory::InventoryManager>();
+  for (int i = 0; i < 90; ++i)
+    inventory->AddItem(CL::Inventory::InventoryItem(i % 3 == 0 ? "flame_bow" : i % 3 == 1 ? "copper_ring" : "red_cloak_armor", 1),
+                       true);
+  game_->Run(1);
+  std::vector<std::string> everything;
+  for (const EquipmentItemInfo& item : inventory->GetEquipmentSorting(true)) everything.push_back(item.Data->ID());
+  ASSERT_EQ(everything.size(), 90u);
+
+  ASSERT_TRUE(Ui().Click(kHudButton));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kPanel) && Layouts() != nullptr; }));
+  auto& list = *Layouts()->Equipment();
+  const auto& view = Ui().Get(kLists + "/scroll/Viewport");
+  auto* scroll = Ui().Get(kLists + "/scroll").Get<Engine::Ui::ScrollArea>();
+  ASSERT_NE(scroll, nullptr);
+  // The cells made reach below the view's bottom edge, or every one is made.
+  const auto viewCovered = [&] {
+    Engine::Ui::ForceRebuild(Ui().Get(kWindow));
+    const float bottom = (view.WorldMatrix() * glm::vec3(0.0f, view.LocalRect().min.y, 1.0f)).y;
+    return Shown(list).size() == everything.size() || TopOf(list.Slots().back()->Owner()) < bottom;
+  };
+  const std::vector<std::string> first = Shown(list);
+  EXPECT_LT(first.size(), everything.size()) << "the opening frame makes what is in view, not the whole list";
+  EXPECT_GE(first.size(), 25u) << "five rows of five fill the view";
+  EXPECT_EQ(first, std::vector<std::string>(everything.begin(), everything.begin() + static_cast<long>(first.size())));
+  EXPECT_TRUE(viewCovered());
+
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_TRUE(viewCovered()) << "the rows scrolled to are made before the frame draws them";
+  game_->Run(1);
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_TRUE(viewCovered());
+
+  game_->Run(10);
+  EXPECT_EQ(Shown(list), everything) << "the rest came on the next frames, in order";
+  std::vector<std::string> ids;
+  for (const auto* slot : list.Slots())
+    ids.push_back(dynamic_cast<const SL::Meta::UI::Screens::InventoryScreen::ItemEquipmentSlot*>(slot)->TutorialId());
+  EXPECT_EQ(ids.back(), "Inventory_Equipment_Slot_89");
 }
 
 TEST_F(InventoryWindow, ACurrencySlotGoesAtZeroAndThreePiecesWithARecipeShowTheFusionBadge) {

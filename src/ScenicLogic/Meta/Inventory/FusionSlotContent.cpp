@@ -180,25 +180,43 @@ ItemFusionSlot* FusionSlotContent::CreateSlot() {
   return slot;
 }
 
+void FusionSlotContent::Tick(float /*seconds*/) {
+  fill_.Tick();
+}
+
 void FusionSlotContent::DisplayItems(const std::vector<EquipmentItemInfo>& items) {
   if (!cellSizeIsSet_) SetCellSize();
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
   for (ItemFusionSlot* slot : slots_) slot->Owner().SetActive(false);
+  entries_ = items;
   shown_ = 0;
-  for (size_t i = 0; i < items.size(); ++i) {
-    ItemFusionSlot* slot = i < slots_.size() ? slots_[i] : CreateSlot();
-    if (slot == nullptr) break;
-    slot->Set(items[i], *resources_);
-    slot->Owner().SetActive(true);
-    ++shown_;
-  }
+  Engine::Ui::Element* parent = ElementAt(Owner(), parentContent_);
+  if (parent == nullptr) return;
+  displaying_ = true;
+  const size_t made = std::min(slots_.size(), entries_.size());
+  FillSlots(0, made);
+  fill_.Start(*parent, made, entries_.size(), [this](size_t from, size_t to) { FillSlots(from, to); });
+  displaying_ = false;
   if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scrollView_)) {
-    if (Engine::Ui::Element* parent = ElementAt(Owner(), parentContent_)) Engine::Ui::ForceRebuild(*parent);
+    Engine::Ui::ForceRebuild(*parent);
     scroll->SetVerticalNormalizedPosition(1.0f);
   }
 }
 
+void FusionSlotContent::FillSlots(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    ItemFusionSlot* slot = i < slots_.size() ? slots_[i] : CreateSlot();
+    if (slot == nullptr) return;
+    slot->Set(entries_[i], *resources_);
+    slot->Owner().SetActive(true);
+    // Those filled while DisplayItems runs get their marks from the DisplayState that follows it.
+    if (!displaying_) slot->DisplayState(chosen_);
+    ++shown_;
+  }
+}
+
 void FusionSlotContent::DisplayState(const std::vector<EquipmentItemInfo>& chosen) {
+  chosen_ = chosen;
   // Hidden cells wait for the next refill; only a pulse of theirs is stopped.
   for (ItemFusionSlot* slot : slots_) {
     if (slot->Owner().ActiveSelf()) {

@@ -1,6 +1,7 @@
 // The fusion window's grid of mergeable items: a cell per item, made from the template cell on demand and
 // reused across refills (surplus cells are hidden, never destroyed), five square cells a row sized once
-// from the grid's width. A cell shows whether it is chosen, blocked by another chosen definition, or may
+// from the grid's width. A refill fills the cells already made at once; new cells are made what the
+// scroll view shows first (Engine::Ui::ProgressiveFill), the rest on the next frames or when scrolled to. A cell shows whether it is chosen, blocked by another chosen definition, or may
 // still be chosen (it pulses), and a badge while three or more of its definition are held.
 //
 // Template fields: FusionSlotContent: "columnCount" (5), "slotTemplate" (an inactive ItemFusionSlot cell),
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/ProgressiveFill.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Inventory {
@@ -101,22 +103,29 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   FusionSlotContent& operator=(const FusionSlotContent&) = delete;
 
   void Read(const nlohmann::json& fields) override;
+  void Tick(float seconds) override;
 
   // `atlas` may be none (no pictures).
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
-  // Fills the grid with `items` in their order and scrolls it to the top.
+  // Fills the grid with `items` in their order and scrolls it to the top; cells out of view may come on
+  // later frames.
   void DisplayItems(const std::vector<EquipmentItemInfo>& items);
+  // Marks the shown cells for the chosen items; cells that come later get the same marks.
   void DisplayState(const std::vector<EquipmentItemInfo>& chosen);
+  // Makes and fills every cell still waiting for a later frame.
+  void FinishFill() { fill_.Finish(); }
 
   // Raised with the tapped cell.
   [[nodiscard]] Engine::Ui::Stream<ItemFusionSlot*>& ItemSelected() { return itemSelected_; }
-  // The cells ever made, shown or hidden, in grid order.
+  // The cells ever made, shown or hidden, in grid order (those still waiting are not made yet).
   [[nodiscard]] const std::vector<ItemFusionSlot*>& Slots() const { return slots_; }
   [[nodiscard]] size_t ShownCount() const { return shown_; }
 
  private:
   void SetCellSize();
   ItemFusionSlot* CreateSlot();
+  // Entries [from, to) of the last DisplayItems into their cells, with the last chosen marks.
+  void FillSlots(size_t from, size_t to);
   void OnSlotClicked(const UI::Screens::InventoryScreen::InventoryItemInfo& info);
 
   int columnCount_ = 5;
@@ -126,7 +135,11 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
   std::vector<ItemFusionSlot*> slots_;
   std::vector<Engine::Ui::Subscription> clicks_;
+  std::vector<EquipmentItemInfo> entries_;
+  std::vector<EquipmentItemInfo> chosen_;
+  Engine::Ui::ProgressiveFill fill_;
   size_t shown_ = 0;
+  bool displaying_ = false;
   bool cellSizeIsSet_ = false;
   Engine::Ui::Stream<ItemFusionSlot*> itemSelected_;
 };

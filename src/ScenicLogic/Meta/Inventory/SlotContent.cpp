@@ -1,5 +1,7 @@
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Ui/Element.h"
@@ -46,19 +48,33 @@ void SlotContent::Toggle(bool on) {
   Owner().SetActive(on);
 }
 
+void SlotContent::Tick(float /*seconds*/) {
+  fill_.Tick();
+}
+
 void SlotContent::DisplayItems(const std::vector<InventoryItemInfo>& items) {
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
   for (size_t i = items.size(); i < slots_.size(); ++i) slots_[i]->Owner().SetActive(false);
+  entries_ = items;
   shown_ = 0;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const auto* equipment = std::get_if<CoreLogic::Equipment::EquipmentItemInfo>(&items[i]);
+  const size_t made = std::min(slots_.size(), entries_.size());
+  FillSlots(0, made);
+  Engine::Ui::Element* parent = ElementAt(Owner(), parentContent_);
+  if (parent == nullptr) return;
+  fill_.Start(*parent, made, entries_.size(), [this](size_t from, size_t to) { FillSlots(from, to); });
+  Engine::Ui::ForceRebuild(*parent);
+}
+
+void SlotContent::FillSlots(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const auto* equipment = std::get_if<CoreLogic::Equipment::EquipmentItemInfo>(&entries_[i]);
     if (equipment && equipment->State && equipment->State->IsEquiped) {
       if (i < slots_.size()) slots_[i]->Owner().SetActive(false);
       continue;
     }
     ItemSlot* slot = i < slots_.size() ? slots_[i] : CreateSlot();
-    if (slot == nullptr) break;
-    slot->Set(items[i], *resources_);
+    if (slot == nullptr) return;
+    slot->Set(entries_[i], *resources_);
     // One buffer for the ids, so that a refill of slots that exist allocates no text.
     tutorialId_.assign(InventoryEquipmentSlotText);
     tutorialId_.append(std::to_string(shown_));
@@ -66,7 +82,6 @@ void SlotContent::DisplayItems(const std::vector<InventoryItemInfo>& items) {
     slot->Owner().SetActive(true);
     ++shown_;
   }
-  if (Engine::Ui::Element* parent = ElementAt(Owner(), parentContent_)) Engine::Ui::ForceRebuild(*parent);
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -14,7 +14,6 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
-#include "Engine/Ui/Layout.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
@@ -248,11 +247,8 @@ void OfferPackController::OfferTimeIsOverHandler(const CoreLogic::Shop::Events::
 }
 
 void OfferPackController::UpdateCarousel() {
-  if (carousel_ != nullptr) {
-    // The carousel rests on its children's places: the slots shown or hidden just now are laid out first.
-    Engine::Ui::ForceRebuild(carousel_->Owner());
-    carousel_->UpdateViews();
-  }
+  // The carousel lays the slots shown or hidden just now out itself before it rests on the first.
+  if (carousel_ != nullptr) carousel_->UpdateViews();
   CheckZeroChildrenCountCase();
 }
 

@@ -10,6 +10,7 @@
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
@@ -346,8 +347,7 @@ void CharacterSelectLayoutController::Inject() {
   heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
   skinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
   if (const auto resources = provider->GetService<Engine::Resources>())
-    if (auto icons = resources->Load<GameResources::IconsResources>(abilitiesIconResources_))
-      abilityIcons_ = std::make_shared<GameResources::IconsResources>(std::move(*icons));
+    abilityIcons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, abilitiesIconResources_);
   if (HeroInfoController* info = Info()) info->Inject(abilityIcons_);
   if (HeroesSelectorController* selector = Selector()) selector->Inject();
   if (auto* buttons = WidgetAt<HeroSelectionButtonsController>(Owner(), buttonsController_)) buttons->Inject();

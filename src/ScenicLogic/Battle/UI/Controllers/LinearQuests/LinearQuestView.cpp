@@ -5,6 +5,7 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -34,8 +35,7 @@ void LinearQuestView::OnAttached() {
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { Translate(); });
   const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
   if (resources && !iconsResources_.empty())
-    if (auto table = resources->Load<GameResources::IconsResources>(iconsResources_))
-      icons_ = std::make_shared<GameResources::IconsResources>(std::move(*table));
+    icons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, iconsResources_);
 }
 
 AnimatedSlider* LinearQuestView::Slider() const {

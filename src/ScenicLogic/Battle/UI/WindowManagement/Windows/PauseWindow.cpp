@@ -1,6 +1,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -32,8 +33,7 @@ void PauseWindow::OnCreated() {
     localization = provider->GetService<Localization::LocalizationManager>();
     const auto resources = provider->GetService<Engine::Resources>();
     if (resources && !iconsResource_.empty())
-      if (auto table = resources->Load<GameResources::IconsResources>(iconsResource_))
-        icons = std::make_shared<GameResources::IconsResources>(std::move(*table));
+      icons = Engine::LoadKept<GameResources::IconsResources>(*resources, iconsResource_);
     if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
       back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
   }

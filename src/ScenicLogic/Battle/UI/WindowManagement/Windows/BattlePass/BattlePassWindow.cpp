@@ -11,6 +11,7 @@
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
@@ -78,12 +79,10 @@ void BattlePassWindow::Inject() {
   if (auto noAds = provider->GetService<CoreLogic::NoAds::NoAdsManager>())
     noAdsEnabled_ = [noAds] { return noAds->IsEnable(); };
   if (const auto resources = provider->GetService<Engine::Resources>()) {
-    if (auto icons = resources->Load<GameResources::IconsResources>(battlePassIconsPath_))
-      battlePassIcons_ = std::make_shared<GameResources::IconsResources>(std::move(*icons));
+    battlePassIcons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, battlePassIconsPath_);
     inventoryIcons_ = GameResources::AtlasSpritesResource::Load(*resources, inventoryIconsPath_,
                                                                 provider->GetService<Engine::Log>().get());
-    if (auto promos = resources->Load<BattlePassPromoAssetsContainer>(promoAssetsPath_))
-      promoAssets_ = std::make_shared<BattlePassPromoAssetsContainer>(std::move(*promos));
+    promoAssets_ = Engine::LoadKept<BattlePassPromoAssetsContainer>(*resources, promoAssetsPath_);
   }
 }
 
