@@ -286,6 +286,36 @@ TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOffe
   EXPECT_EQ(waves.Of<MW::MobsWaveDefeatEvent>().back().WaveIndex, 1);
 }
 
+// The HUD's menu, festival and map buttons, the goal tracker and the announcements ("Quests / New!") have no
+// part in a run: they go while it lasts and come back as they were when it ends, here by the hero's death.
+// The pause, the stick, the ultimate and the top bar stay.
+TEST_F(MobsWavePlayed, ARunHidesTheHudsButtonsAndPanelsItHasNoUseForAndItsEndGivesThemBack) {
+  ASSERT_TRUE(EnterStage());
+  Waves waves(*Service<CL::Events::EventManager>());
+  const std::vector<std::string> apart = {"BattleHud/Menu", "BattleHud/FestivalButton", "BattleHud/MapButton",
+                                          "BattleHud/LinearQuests", "BattleHud/Announcements"};
+  const std::vector<std::string> kept = {"BattleHud/PauseButton", "BattleHud/Controls/Joystick",
+                                         "BattleHud/Controls/UltimateButton", "BattleHud/TopBar"};
+  std::map<std::string, bool> before;
+  for (const auto& path : apart) before[path] = Shown(path);
+  EXPECT_TRUE(before["BattleHud/Menu"] && before["BattleHud/MapButton"] && before["BattleHud/LinearQuests"])
+      << "the menu, the map and the goal tracker are up on the stage";
+  ASSERT_TRUE(OpenEntry());
+  ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
+  ASSERT_TRUE(RunUntil([this] { return InArena(); }, 30)) << "taken to the arena";
+  Run(3);
+  for (const auto& path : apart) EXPECT_FALSE(Shown(path)) << path << " over the arena";
+  for (const auto& path : kept) EXPECT_TRUE(Shown(path)) << path << " in the run";
+  ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
+  for (const auto& path : apart) EXPECT_FALSE(Shown(path)) << path << " once the waves come";
+
+  Root()->PlayerController()->Kill();
+  ASSERT_TRUE(RunUntil([this] { return Shown(std::string(kDisplay) + "/FailView"); }, 180));
+  ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/FailView/Panel/closeButton"));
+  Run(2);
+  for (const auto& path : apart) EXPECT_EQ(Shown(path), before[path]) << path << " after the run";
+}
+
 TEST_F(MobsWavePlayed, AnEnemySplittingInTwoRaisesTheTotalByTwoAndTheWaveWaitsForAllThree) {
   ASSERT_TRUE(EnterStage());
   Waves waves(*Service<CL::Events::EventManager>());
