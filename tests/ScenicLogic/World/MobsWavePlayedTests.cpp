@@ -57,7 +57,7 @@ class MobsWavePlayed : public PlayedWorldBed {
   }
   // Walks off the entrance and back onto it, then waits for the entry window.
   bool OpenEntry() {
-    Place(Entrance() + Vector3(0.0f, 0.0f, -4.0f));
+    Place(ClearSpotBeside(Entrance()));
     Place(Entrance());
     return RunUntil([this] { return Shown(kEntry); }, 120);
   }
@@ -223,6 +223,8 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   Start();
   ASSERT_TRUE(EnterStage());
   EXPECT_EQ(Rules().MaxAchievedLevel(), 2) << "banked across the restart";
+  // The starter pack the second start offers is closed first: the entrance opens nothing over it.
+  ASSERT_TRUE(CloseStageOffer(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(OpenEntry());
   EXPECT_FALSE(Interactable(std::string(kEntry) + "/Panel/startButton"));
   EXPECT_TRUE(Shown(std::string(kEntry) + "/Panel/notEnoughLevel"));
@@ -242,6 +244,7 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   ASSERT_EQ(Rules().MaxAchievedLevel(), 1);
   Battle()->Progression()->SetLevel(2);
   Waves waves(*Service<CL::Events::EventManager>());
+  ASSERT_TRUE(CloseStageOffer(*host_, [this] { loop_->Step(); })) << "the second start's starter pack";
   ASSERT_TRUE(OpenEntry());
   ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
