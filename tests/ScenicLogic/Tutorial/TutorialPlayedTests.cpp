@@ -235,6 +235,54 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   EXPECT_FALSE(game.Host().Ui().Find(kTalentsButton)->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
 }
 
+// A new player who leaves the first stage from the pause after his first level-up, short of the first
+// talent's price: the results' step is done, but the hub leads him to no talent he cannot pay; the talents
+// step starts once the wallet holds the price.
+TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToTheTalentsOnlyOnceItIsThere) {
+  HeadlessGame game(12345, true);
+  TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
+  int frame = 0;
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (++frame % 30 == 0) (void)play.KillOne();
+    return play.Current() == "Step_Enemies";
+  }, 3600)) << play.Current();
+  play.GainLevel();
+  ASSERT_FALSE(play.LevelUpOffer().empty());
+  ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
+  ASSERT_TRUE(play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); }));
+  const auto wallet = Service<CL::Currency::CurrencyManager>();
+  const int64_t price = Service<CL::Talents::TalentManager>()->CurrencyCost();
+  const int64_t held = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  if (held >= price) ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, held - price + 1));
+
+  // Out through the pause and its question, then the results.
+  ASSERT_TRUE(play.RunUntil([&] { return !play.Shown(kLevelUp); }));
+  ASSERT_TRUE(play.ClickWhenShown("BattleHud/PauseButton"));
+  const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(exit) && play.ui_.Interactable(exit); }));
+  ASSERT_TRUE(play.ui_.Click(exit));
+  ASSERT_TRUE(play.ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
+  int taps = 0;
+  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
+    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
+    return false;
+  }, 1800));
+  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
+  ASSERT_LT(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), price);
+  EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
+  play.RunUntil([] { return false; }, 120);
+  EXPECT_NE(play.Current(), "Step_Talent_1");
+  EXPECT_FALSE(play.Shown(kTalentsArrow)) << "no arrow to a talent he cannot pay";
+
+  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, price);
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(kTalentsArrow); })) << play.Current();
+  EXPECT_EQ(play.Current(), "Step_Talent_1");
+}
+
 // The child: plays a new player's first stage up to the first level-up's pick (the first saving step), then
 // goes on fighting and tells the parent once per frame, until it is killed.
 [[noreturn]] void PlayPastTheFirstSaveUntilKilled(const std::filesystem::path& dataDir, int out) {
