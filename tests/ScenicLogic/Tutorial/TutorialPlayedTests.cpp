@@ -122,6 +122,17 @@ class TutorialPlay {
     boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
     return true;
   }
+  // Taps the results until they have gone: a tap before they have counted up is one they wait for, so the
+  // player taps again, on the close button when the results offer their advert.
+  bool TapTheResultsAway() {
+    int taps = 0;
+    const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
+    return RunUntil([&] {
+      if (!Shown("BattleWindows/FinishBattleWindow")) return true;
+      if (++taps % 20 == 0) (void)ui_.Click(Shown(closeButton) ? closeButton : std::string(kFinishClose));
+      return false;
+    }, 1800);
+  }
   // Clicks `path` once a click reaches it.
   bool ClickWhenShown(std::string_view path) {
     return RunUntil([&] { return Shown(path) && ui_.Click(path); });
@@ -186,15 +197,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
-  // A tap before the results have counted up is one they wait for; the player taps again, on the close
-  // button when the results offer their advert.
-  int taps = 0;
-  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
-    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
-    return false;
-  }, 1800));
+  ASSERT_TRUE(play.TapTheResultsAway());
 
   // Back in the hub: the arrow on the talents side button, which its blocker opened at the step's start.
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
@@ -264,13 +267,7 @@ TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToThe
   ASSERT_TRUE(play.ui_.Click(exit));
   ASSERT_TRUE(play.ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
   ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
-  int taps = 0;
-  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
-    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
-    return false;
-  }, 1800));
+  ASSERT_TRUE(play.TapTheResultsAway());
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
   ASSERT_LT(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), price);
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
