@@ -196,6 +196,30 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   EXPECT_TRUE(main->ScreenIsEnabled() && main->ScreenIsSelected());
 }
 
+// Short of crystals, the talents' price opens the shop page, which closes the talents window; the page's
+// close is the way back, and the talents window comes back with it.
+TEST_F(PlayedHub, TheShopPageOpenedFromTheTalentsPriceGivesTheTalentsWindowBackWhenItCloses) {
+  ASSERT_TRUE(WaitForHub(*host_, Step()));
+  loop_->Step(10);
+  TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
+  const auto wallet =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Currency::CurrencyManager>();
+  ASSERT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), 0) << "a fresh wallet pays nothing";
+  auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  const std::string talents = "BattleWindows/TalentsWindow";
+  const std::string upgrade = talents + "/Panel/Talents/UpgradePanel/upgradeButton";
+  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  ASSERT_TRUE(RunUntil([&] { return Up(talents) && ui.Interactable(upgrade); }));
+  loop_->Step(30);
+  ASSERT_TRUE(ui.Click(upgrade));
+  ASSERT_TRUE(RunUntil([&] { return shop->ScreenIsEnabled() && !Up(talents); })) << "the price's detour";
+  loop_->Step(30);
+  ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_TRUE(RunUntil([&] { return Up(talents); })) << "back from the shop, the talents are up again";
+  EXPECT_FALSE(shop->ScreenIsEnabled());
+}
+
 // The bottom bar's shop cell opens the shop page over the main page, with every section it can fill in its
 // pack scroll (the crystal packs at level 1 too), the bar's Shop slot selected; the page's close button
 // brings the main page back.

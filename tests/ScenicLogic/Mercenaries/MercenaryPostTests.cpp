@@ -177,19 +177,26 @@ TEST(MercenaryAltar, APlaceOutsideItsPlacesFailsWithTheIndexAndAFreePlaceFollows
   EXPECT_THROW((void)altar.GetMercenaryAtAltarPlace("miner"), Ent::Altar::AltarPlaceError);
 }
 
-TEST(MercenaryAltar, EnteringItsTriggerTwiceOpensTheAltarWindowTwice) {
+TEST(MercenaryAltar, EnteringItsTriggerAgainAfterItsWindowClosedOpensTheAltarWindowAgain) {
   MercenaryBed bed;
   auto* trigger = bed.scene.world.FindObjectOfType<Ent::Altar::MercenaryAltarTrigger>(true);
   ASSERT_NE(trigger, nullptr);
   const Vector3 at = trigger->GetTransform().Position();
   bed.journal->lines.clear();
+  const auto asked = [&bed] {
+    return std::count(bed.journal->lines.begin(), bed.journal->lines.end(),
+                      "BattleShowWindowEvent MercenaryAltarWindow");
+  };
   bed.PutHero(at);
   bed.PutHero(at + Vector3(0.0f, 0.0f, -4.0f));
   bed.scene.loop.Step(30);
   bed.PutHero(at);
-  EXPECT_EQ(std::count(bed.journal->lines.begin(), bed.journal->lines.end(),
-                       "BattleShowWindowEvent MercenaryAltarWindow"),
-            2);
+  EXPECT_EQ(asked(), 1) << "entered again while its window is up: asked once";
+  bed.scene.bus->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+  bed.scene.loop.Step(30);
+  bed.PutHero(at + Vector3(0.0f, 0.0f, -4.0f));
+  bed.PutHero(at);
+  EXPECT_EQ(asked(), 2) << "entered after its close";
 }
 
 // ---- the labels

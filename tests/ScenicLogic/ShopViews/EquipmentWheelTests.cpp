@@ -15,6 +15,7 @@
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/UiTestDriver.h"
+#include "ClearSpot.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -218,8 +219,8 @@ TEST_F(PlayedWheel, TheButtonsFollowTheWalletAndTheAdvertsLeftUntilTheReset) {
   game_->Loop().WallClock().AdvanceSeconds(25.0 * 3600.0);
   game_->Run(2);
   auto* zone = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
-  game_->Root()->PlayerController()->GetTransform().SetPosition(zone->GetTransform().Position() +
-                                                                TW::RH::Common::Vector3(0.0f, 0.0f, -4.0f));
+  game_->Root()->PlayerController()->GetTransform().SetPosition(
+      ClearSpotBeside(game_->Host().World(), zone->GetTransform().Position()));
   game_->Run(2);
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
   EXPECT_TRUE(ui_.Interactable(adsButton)) << "the reset brings the adverts back";

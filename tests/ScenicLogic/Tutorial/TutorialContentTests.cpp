@@ -2,8 +2,11 @@
 // pool ends with a variant that always applies, so neither reading failure nor a missing variant ships.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonFields.h"
 #include "Engine/Resources.h"
@@ -55,6 +58,25 @@ TEST(TutorialContent, TheStepsReadAndNameOnlyStepsAndTemplatesThatExist) {
     }
   }
   for (const char* required : {"Step_Talent_1", "Step_Talent_2"}) EXPECT_TRUE(names.contains(required));
+}
+
+// The talents' step starts only with the first talent's price in the wallet: a player back from a stage left
+// early is not led to a price he cannot pay (whose press would take him to the shop instead). Once it has
+// started, the wallet does not change before the upgrade's press, which the next step waits for.
+TEST(TutorialContent, TheTalentsStepWaitsForTheFirstTalentsPriceInTheWallet) {
+  const auto definitions = nlohmann::json::parse(ReadFile(ContentDir() / "Definitions" / "Definitions.json"));
+  const auto& first = definitions.at("container").at(0).at("talentsProgression").at(0);
+  ASSERT_EQ(first.at("currency_type"), "Soft");
+  const auto steps =
+      nlohmann::json::parse(ReadFile(ContentDir() / "Tutorial" / "TutorialData.json")).at("steps");
+  const auto step = std::find_if(steps.begin(), steps.end(),
+                                 [](const auto& s) { return s.at("stepName") == "Step_Talent_1"; });
+  ASSERT_NE(step, steps.end());
+  const auto& conditions = step->at("activatedConditions");
+  const auto wallet = std::find_if(conditions.begin(), conditions.end(),
+                                   [](const auto& c) { return c.at("kind") == "ConditionCurrencyData"; });
+  ASSERT_NE(wallet, conditions.end()) << "no wallet condition";
+  EXPECT_EQ(wallet->at("currencySoft").template get<int64_t>(), first.at("currency_cost").get<int64_t>());
 }
 
 }  // namespace

@@ -122,6 +122,17 @@ class TutorialPlay {
     boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
     return true;
   }
+  // Taps the results until they have gone: a tap before they have counted up is one they wait for, so the
+  // player taps again, on the close button when the results offer their advert.
+  bool TapTheResultsAway() {
+    int taps = 0;
+    const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
+    return RunUntil([&] {
+      if (!Shown("BattleWindows/FinishBattleWindow")) return true;
+      if (++taps % 20 == 0) (void)ui_.Click(Shown(closeButton) ? closeButton : std::string(kFinishClose));
+      return false;
+    }, 1800);
+  }
   // Clicks `path` once a click reaches it.
   bool ClickWhenShown(std::string_view path) {
     return RunUntil([&] { return Shown(path) && ui_.Click(path); });
@@ -186,15 +197,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
-  // A tap before the results have counted up is one they wait for; the player taps again, on the close
-  // button when the results offer their advert.
-  int taps = 0;
-  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
-    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
-    return false;
-  }, 1800));
+  ASSERT_TRUE(play.TapTheResultsAway());
 
   // Back in the hub: the arrow on the talents side button, which its blocker opened at the step's start.
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
@@ -233,6 +236,48 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   EXPECT_FALSE(again.Shown(kPlayArrow));
   EXPECT_FALSE(again.Shown(kTalentsArrow));
   EXPECT_FALSE(game.Host().Ui().Find(kTalentsButton)->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
+}
+
+// A new player who leaves the first stage from the pause after his first level-up, short of the first
+// talent's price: the results' step is done, but the hub leads him to no talent he cannot pay; the talents
+// step starts once the wallet holds the price.
+TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToTheTalentsOnlyOnceItIsThere) {
+  HeadlessGame game(12345, true);
+  TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
+  int frame = 0;
+  ASSERT_TRUE(play.RunUntil([&] {
+    if (++frame % 30 == 0) (void)play.KillOne();
+    return play.Current() == "Step_Enemies";
+  }, 3600)) << play.Current();
+  play.GainLevel();
+  ASSERT_FALSE(play.LevelUpOffer().empty());
+  ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
+  ASSERT_TRUE(play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); }));
+  const auto wallet = Service<CL::Currency::CurrencyManager>();
+  const int64_t price = Service<CL::Talents::TalentManager>()->CurrencyCost();
+  const int64_t held = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  if (held >= price) ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, held - price + 1));
+
+  // Out through the pause and its question, then the results.
+  ASSERT_TRUE(play.RunUntil([&] { return !play.Shown(kLevelUp); }));
+  ASSERT_TRUE(play.ClickWhenShown("BattleHud/PauseButton"));
+  const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(exit) && play.ui_.Interactable(exit); }));
+  ASSERT_TRUE(play.ui_.Click(exit));
+  ASSERT_TRUE(play.ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
+  ASSERT_TRUE(play.TapTheResultsAway());
+  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
+  ASSERT_LT(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), price);
+  EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
+  play.RunUntil([] { return false; }, 120);
+  EXPECT_NE(play.Current(), "Step_Talent_1");
+  EXPECT_FALSE(play.Shown(kTalentsArrow)) << "no arrow to a talent he cannot pay";
+
+  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, price);
+  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(kTalentsArrow); })) << play.Current();
+  EXPECT_EQ(play.Current(), "Step_Talent_1");
 }
 
 // The child: plays a new player's first stage up to the first level-up's pick (the first saving step), then

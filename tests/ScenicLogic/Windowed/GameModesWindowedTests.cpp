@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ClearSpot.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
@@ -38,9 +39,9 @@ class GameModesWindowed : public Tests::StageWindowedBed {
     def_.seed = 7272;
     def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
   }
-  // Off the pad and onto it again, as the player walks in.
+  // Off the pad and onto it again, as the player walks in, from a spot beside it in no other zone.
   void WalkOnto(const Vector3& pad) {
-    Hero().SetPosition(pad + Vector3(0.0f, 0.0f, -4.0f));
+    Hero().SetPosition(Tests::ClearSpotBeside(host_->World(), pad));
     loop_->Step(2);
     Hero().SetPosition(pad);
     loop_->Step(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,14 @@ class WindowLayoutWindowed : public SizedWindowedTest {
     layout.Collect(root, areas);
     const Element* panel = root.Find("Panel");
     const ScreenBox panelBox = panel != nullptr ? layout.Box(*panel) : Screen();
+    // A window built around a long list of items takes a phone's whole width in portrait, not the landscape
+    // panel shrunk to a strip across the middle.
+    constexpr std::array kListWindows{"InventoryBattleWindow", "FusionWindow"};
+    if (Screen().right < Screen().bottom && panel != nullptr &&
+        std::find(kListWindows.begin(), kListWindows.end(), window.name) != kListWindows.end()) {
+      EXPECT_GE(panelBox.right - panelBox.left, 0.9f * Screen().right) << "the panel spans " << Describe(panelBox);
+      EXPECT_GE(panelBox.bottom - panelBox.top, 0.9f * Screen().bottom) << "the panel spans " << Describe(panelBox);
+    }
     ExpectControlsApart(host_->Ui(), areas, &panelBox);
   }
 };

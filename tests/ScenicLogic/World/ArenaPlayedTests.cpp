@@ -57,7 +57,7 @@ class ArenaPlayed : public PlayedWorldBed {
   // was brought back onto the pad) stays.
   bool OpenWindow() {
     if (Shown(kWindow)) return true;
-    Place(Pad() + Vector3(0.0f, 0.0f, -4.0f));
+    Place(ClearSpotBeside(Pad()));
     Place(Pad());
     return RunUntil([this] { return Shown(kWindow); }, 120);
   }

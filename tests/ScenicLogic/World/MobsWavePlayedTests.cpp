@@ -57,7 +57,7 @@ class MobsWavePlayed : public PlayedWorldBed {
   }
   // Walks off the entrance and back onto it, then waits for the entry window.
   bool OpenEntry() {
-    Place(Entrance() + Vector3(0.0f, 0.0f, -4.0f));
+    Place(ClearSpotBeside(Entrance()));
     Place(Entrance());
     return RunUntil([this] { return Shown(kEntry); }, 120);
   }
@@ -223,6 +223,8 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   Start();
   ASSERT_TRUE(EnterStage());
   EXPECT_EQ(Rules().MaxAchievedLevel(), 2) << "banked across the restart";
+  // The starter pack the second start offers is closed first: the entrance opens nothing over it.
+  ASSERT_TRUE(CloseStageOffer(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(OpenEntry());
   EXPECT_FALSE(Interactable(std::string(kEntry) + "/Panel/startButton"));
   EXPECT_TRUE(Shown(std::string(kEntry) + "/Panel/notEnoughLevel"));
@@ -242,6 +244,7 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   ASSERT_EQ(Rules().MaxAchievedLevel(), 1);
   Battle()->Progression()->SetLevel(2);
   Waves waves(*Service<CL::Events::EventManager>());
+  ASSERT_TRUE(CloseStageOffer(*host_, [this] { loop_->Step(); })) << "the second start's starter pack";
   ASSERT_TRUE(OpenEntry());
   ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
@@ -284,6 +287,36 @@ TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOffe
   EXPECT_FALSE(waves.Of<MW::MobsWaveDefeatEvent>().back().RvDone);
   EXPECT_EQ(waves.Of<MW::MobsWaveDefeatEvent>().back().WaveLevel, 1);
   EXPECT_EQ(waves.Of<MW::MobsWaveDefeatEvent>().back().WaveIndex, 1);
+}
+
+// The HUD's menu, festival and map buttons, the goal tracker and the announcements ("Quests / New!") have no
+// part in a run: they go while it lasts and come back as they were when it ends, here by the hero's death.
+// The pause, the stick, the ultimate and the top bar stay.
+TEST_F(MobsWavePlayed, ARunHidesTheHudsButtonsAndPanelsItHasNoUseForAndItsEndGivesThemBack) {
+  ASSERT_TRUE(EnterStage());
+  Waves waves(*Service<CL::Events::EventManager>());
+  const std::vector<std::string> apart = {"BattleHud/Menu", "BattleHud/FestivalButton", "BattleHud/MapButton",
+                                          "BattleHud/LinearQuests", "BattleHud/Announcements"};
+  const std::vector<std::string> kept = {"BattleHud/PauseButton", "BattleHud/Controls/Joystick",
+                                         "BattleHud/Controls/UltimateButton", "BattleHud/TopBar"};
+  std::map<std::string, bool> before;
+  for (const auto& path : apart) before[path] = Shown(path);
+  EXPECT_TRUE(before["BattleHud/Menu"] && before["BattleHud/MapButton"] && before["BattleHud/LinearQuests"])
+      << "the menu, the map and the goal tracker are up on the stage";
+  ASSERT_TRUE(OpenEntry());
+  ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
+  ASSERT_TRUE(RunUntil([this] { return InArena(); }, 30)) << "taken to the arena";
+  Run(3);
+  for (const auto& path : apart) EXPECT_FALSE(Shown(path)) << path << " over the arena";
+  for (const auto& path : kept) EXPECT_TRUE(Shown(path)) << path << " in the run";
+  ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
+  for (const auto& path : apart) EXPECT_FALSE(Shown(path)) << path << " once the waves come";
+
+  Root()->PlayerController()->Kill();
+  ASSERT_TRUE(RunUntil([this] { return Shown(std::string(kDisplay) + "/FailView"); }, 180));
+  ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/FailView/Panel/closeButton"));
+  Run(2);
+  for (const auto& path : apart) EXPECT_EQ(Shown(path), before[path]) << path << " after the run";
 }
 
 TEST_F(MobsWavePlayed, AnEnemySplittingInTwoRaisesTheTotalByTwoAndTheWaveWaitsForAllThree) {

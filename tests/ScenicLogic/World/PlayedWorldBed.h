@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "ClearSpot.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/Physics/Collider.h"
@@ -122,6 +123,10 @@ class PlayedWorldBed : public ::testing::Test {
   void Place(const Vector3& position) {
     Hero().SetPosition(position);
     Run(2);
+  }
+  // Beside `zone`, in no trigger zone (ClearSpot.h).
+  [[nodiscard]] Vector3 ClearSpotBeside(const Vector3& zone) const {
+    return TW::RH::Tests::ClearSpotBeside(host_->World(), zone);
   }
   // Just short of the gate's obstacle, on the hero's side, inside its trigger.
   [[nodiscard]] static Vector3 InFrontOf(const SL::Gate& gate) {

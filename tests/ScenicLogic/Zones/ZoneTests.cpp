@@ -115,9 +115,9 @@ TEST_F(ZoneTest, TheHeroAtTheTalentDealerOpensTheTalentsScreenOnceAndAgainAfterI
 
   WalkTo(*hero_, kAway);
   WalkTo(*hero_, kDealer, 3);
-  EXPECT_EQ(requests.Count("TalentsWindow"), 2) << "walking in again asks again";
+  EXPECT_EQ(requests.Count("TalentsWindow"), 1) << "walking in again while its window is up asks nothing";
   EXPECT_EQ(ActiveWindow(), "TalentsWindow");
-  EXPECT_EQ(manager_->QueuedRequests(), 0u) << "the window system dropped the repeat";
+  EXPECT_EQ(manager_->QueuedRequests(), 0u);
 
   ASSERT_TRUE(scenic_.driver.Click("BattleWindows/TalentsWindow/Panel/closeButton"));
   EXPECT_EQ(ActiveWindow(), "");
@@ -126,7 +126,7 @@ TEST_F(ZoneTest, TheHeroAtTheTalentDealerOpensTheTalentsScreenOnceAndAgainAfterI
 
   WalkTo(*hero_, kAway);
   WalkTo(*hero_, kDealer, 3);
-  EXPECT_EQ(requests.Count("TalentsWindow"), 3);
+  EXPECT_EQ(requests.Count("TalentsWindow"), 2);
   EXPECT_EQ(ActiveWindow(), "TalentsWindow") << "it opens again after it was closed";
 }
 
@@ -178,19 +178,25 @@ TEST_F(ZoneTest, ABaseZoneRaisesOnPlayerEnterOnEveryEntry) {
   }
 }
 
-TEST_F(ZoneTest, AWindowZoneOpensItsWindowAndDropsARepeatWhileItIsShown) {
+TEST_F(ZoneTest, AWindowZoneOpensItsWindowOnceAndAnotherZoneWaitsForTheWindowThatHoldsTheGame) {
   RequestLog requests(*scenic_.bus);
   WalkTo(*hero_, kBoard, 4);
   ASSERT_EQ(ActiveWindow(), "GameModesWindow");
   EXPECT_EQ(scenic_.driver.Text("BattleWindows/GameModesWindow/Panel/title"), "Game modes");
   WalkTo(*hero_, kAway);
   WalkTo(*hero_, kBoard, 3);
-  EXPECT_EQ(requests.Count("GameModesWindow"), 2);
+  EXPECT_EQ(requests.Count("GameModesWindow"), 1) << "its window is up: no second request";
   EXPECT_EQ(manager_->QueuedRequests(), 0u);
   EXPECT_EQ(ActiveWindow(), "GameModesWindow");
 
+  // The board's window holds the game: the dealer's zone opens nothing over it, and its own window once it
+  // has closed with the hero still at the stand.
   WalkTo(*hero_, kDealer, 4);
-  EXPECT_EQ(ActiveWindow(), "TalentsWindow") << "another zone's window replaces the active one";
+  EXPECT_EQ(ActiveWindow(), "GameModesWindow") << "the board's window stays on top";
+  EXPECT_EQ(requests.Count("TalentsWindow"), 0);
+  scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
+  scenic_.loop.Step(30);
+  EXPECT_EQ(ActiveWindow(), "TalentsWindow");
 }
 
 // The pads of the first stage (its zones and the mercenaries' posts and altar) never overlap, so a

@@ -8,9 +8,7 @@
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
 void MercenaryShopTrigger::OnPlayerInTrigger() {
-  if (EventManager)
-    EventManager->PushEvent(
-        BattleShowWindowEvent(std::make_shared<Types::MercenaryWindowData>(mercenaryId), true));
+  RequestWindow(std::make_shared<Types::MercenaryWindowData>(mercenaryId));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities

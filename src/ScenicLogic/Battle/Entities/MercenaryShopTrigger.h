@@ -1,5 +1,5 @@
 // `MercenaryShopTrigger`: a mercenary post's hire zone; the hero walking in opens the hire window of its
-// mercenary (closing the active window first).
+// mercenary (through RequestWindow: never over another window).
 #pragma once
 
 #include <string>

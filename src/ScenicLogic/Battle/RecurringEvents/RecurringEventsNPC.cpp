@@ -75,8 +75,7 @@ void RecurringEventsNPC::OnPlayerInTrigger() {
   if (!_recurringEventsManager) return;
   _recurringEventsManager->WatchEvent();
   UpdateNotification();
-  if (EventManager)
-    EventManager->PushEvent(BattleShowWindowEvent(std::make_shared<Types::RecurringEventsAchievementsWindowData>(), true));
+  RequestWindow(std::make_shared<Types::RecurringEventsAchievementsWindowData>());
 }
 
 void RecurringEventsNPC::OnStart(const Recurring::StartRecurringInGameEvent&) { SetNotificationActivity(true); }

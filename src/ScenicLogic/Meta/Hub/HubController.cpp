@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"
@@ -219,6 +221,7 @@ void HubController::Start() {
   if (bus_) {
     bus_->SubscribeTo<&HubController::OnScreenRequested>(this);
     bus_->SubscribeTo<&HubController::OnCloseAllWindows>(this);
+    bus_->SubscribeTo<&HubController::OnShowWindow>(this);
     bus_->SubscribeTo<&HubController::OnSeasonLeftovers>(this);
     subscribed_ = true;
   }
@@ -307,7 +310,17 @@ void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) 
   if (request.screenData == nullptr) return;
   MetaScreen* target = PageOf(request.screenData->ScreenType());
   if (target == nullptr) return;
-  // One window at a time is up in the hub: hiding the active one closes them.
+  // One window at a time is up in the hub: hiding the active one closes them. A page opened over a window
+  // is a detour from it: the window comes back with the main page.
+  const auto* windows =
+      GetWorld().FindObjectOfType<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  const Battle::BattleWindow* active = windows != nullptr ? windows->ActiveWindow() : nullptr;
+  std::shared_ptr<Battle::Types::IWindowData> back;
+  if (target->Type() == ScreenType::Main) {
+    back = std::exchange(detour_, nullptr);
+  } else if (active != nullptr && lastAsked_ && lastAsked_->WindowName() == active->GetGameObject().Name()) {
+    detour_ = lastAsked_;
+  }
   if (bus_) bus_->PushEvent(Battle::HideActiveBattleWindowEvent{});
   for (MetaScreen* page : pages_) {
     if (page == target) continue;
@@ -318,6 +331,11 @@ void HubController::OnScreenRequested(const Meta_ScreenRequestedEvent& request) 
   target->Enable(*request.screenData);
   target->MakeSelected();
   ShowBottomBarOnMain();
+  if (back && bus_) bus_->PushEvent(Battle::BattleShowWindowEvent(std::move(back)));
+}
+
+void HubController::OnShowWindow(const Battle::BattleShowWindowEvent& event) {
+  if (event.windowData) lastAsked_ = event.windowData;
 }
 
 Engine::Ui::Element* HubController::Page() const {
@@ -439,6 +457,7 @@ void HubController::OnDestroy() {
   if (subscribed_) {
     bus_->UnSubscribeFrom<&HubController::OnScreenRequested>(this);
     bus_->UnSubscribeFrom<&HubController::OnCloseAllWindows>(this);
+    bus_->UnSubscribeFrom<&HubController::OnShowWindow>(this);
     bus_->UnSubscribeFrom<&HubController::OnSeasonLeftovers>(this);
   }
   playClick_.Dispose();

@@ -8,9 +8,10 @@
 // main page is enabled with MainMetaScreenData::Default and selected; a screen request for a screen that
 // has a page (the shop's) closes the open hub windows and enables and selects that page over the main
 // page, which stays enabled beneath with the upper panel and the bar; a request for the main page
-// disables the others; other requests change nothing here. It shows the bottom bar with the selected
-// page's slot, at start, at every page change and after every BattleCloseAllWindowsEvent (which hides
-// the bar first).
+// disables the others and opens again the window the page closed (the talents, left for the shop at a
+// price the wallet cannot pay); other requests change nothing here. It shows the bottom bar with the
+// selected page's slot, at start, at every page change and after every BattleCloseAllWindowsEvent (which
+// hides the bar first).
 //
 // Its `HubWindowButton`s (the bottom bar's slots, the side buttons) are locked while their window is not
 // built; an open one raises the request for its hub screen when pressed.
@@ -139,6 +140,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] MetaScreen* PageOf(ScreenType screen) const;
   void OnScreenRequested(const Meta_ScreenRequestedEvent& request);
   void OnCloseAllWindows(const Battle::BattleCloseAllWindowsEvent& event);
+  void OnShowWindow(const Battle::BattleShowWindowEvent& event);
   void OnSeasonLeftovers(const CoreLogic::BattlePass::Events::BattlePassHasRewardsFromFinishedEvent& event);
   // Pays what the last ended season left unclaimed and shows it in the reward popup; nothing when it
   // left nothing or it was paid already.
@@ -180,6 +182,10 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::unique_ptr<EnergyOffer> energyOffer_;
   std::vector<std::string> lockedButtons_;
   std::vector<MetaScreen*> pages_;
+  // The last window request, and the window a page opened over it closed (the shop opened from
+  // a price the wallet cannot pay): the way back to the main page opens that window again.
+  std::shared_ptr<Battle::Types::IWindowData> lastAsked_;
+  std::shared_ptr<Battle::Types::IWindowData> detour_;
   TW::RH::Common::Connection spendEnergy_, boughtForHard_, boughtForAds_;
   bool subscribed_ = false;
   bool playing_ = false;

@@ -20,8 +20,7 @@ void MercenaryAltarTrigger::OnDestroy() {
 }
 
 void MercenaryAltarTrigger::ShowAltarView() {
-  if (EventManager)
-    EventManager->PushEvent(BattleShowWindowEvent(std::make_shared<Types::MercenaryAltarWindowData>(), true));
+  RequestWindow(std::make_shared<Types::MercenaryAltarWindowData>());
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Altar

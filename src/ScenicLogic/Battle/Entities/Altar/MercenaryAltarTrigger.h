@@ -1,5 +1,5 @@
 // `MercenaryAltarTrigger`: the altar's zone; the hero walking in opens the altar window, every time
-// (closing the active window first).
+// (through RequestWindow: never over another window).
 #pragma once
 
 #include <memory>

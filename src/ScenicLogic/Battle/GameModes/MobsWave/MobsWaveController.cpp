@@ -1,11 +1,14 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
 
+#include <utility>
+
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/GameLoop/MobsWaveGameLoop.h"
+#include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveRunEvent.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
@@ -54,6 +57,8 @@ void MobsWaveController::StartBattle() {
     deathSubscribed_ = true;
   }
   isPlaying_ = true;
+  runAnnounced_ = true;
+  if (eventManager_) eventManager_->PushEvent(MobsWaveRunEvent{true});
   loop_->StartGameLoop();
 }
 
@@ -76,6 +81,7 @@ void MobsWaveController::OnPlayerRiseStarted(const PlayerRiseStarted& /*event*/)
 void MobsWaveController::ExitPlayModeWithDelay() {
   UnsubscribeDeath();
   exit_.Dispose();
+  if (std::exchange(runAnnounced_, false) && eventManager_) eventManager_->PushEvent(MobsWaveRunEvent{false});
   if (!timers_) {
     isPlaying_ = false;
     return;

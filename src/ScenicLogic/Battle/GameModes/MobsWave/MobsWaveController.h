@@ -2,7 +2,8 @@
 // death), ends it when the player leaves or the hero dies, and clears IsPlaying 1 s of game time after
 // every end, so the entrance stays quiet meanwhile. Every end of a run goes through ExitPlayMode:
 // the death subscription is dropped and IsPlaying cleared later, whichever way the run ended. A hero
-// who died in the arena is put back at the entrance when he rises.
+// who died in the arena is put back at the entrance when he rises. The start and the end of a run are
+// announced on the bus (MobsWaveRunEvent).
 //
 // Fields: "arenaResources" (a list of {"key": arena id, "value": arena template path}).
 #pragma once
@@ -90,6 +91,8 @@ class MobsWaveController final : public Injection::SceneSingletone<MobsWaveContr
   std::unique_ptr<GameLoop::MobsWaveGameLoop> loop_;
   TW::RH::Common::Reactive::Disposable exit_;
   bool isPlaying_ = false;
+  // The run's start was announced and its end not yet (IsPlaying stays on a second longer).
+  bool runAnnounced_ = false;
   bool deathSubscribed_ = false;
 };
 

@@ -12,8 +12,7 @@ void MobsWaveEnter::OnPlayerInTrigger() {
   const MobsWaveController* mode = MobsWaveController::Instance();
   if (mode != nullptr && mode->IsPlaying()) return;
   OnPlayerEnter.Emit();
-  if (EventManager)
-    EventManager->PushEvent(BattleShowWindowEvent(std::make_shared<Types::MobsWaveEnterWindowData>(), true));
+  RequestWindow(std::make_shared<Types::MobsWaveEnterWindowData>());
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave

@@ -10,9 +10,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 void LootBoxWindowTrigger::OnPlayerInTrigger() {
-  if (EventManager)
-    EventManager->PushEvent(BattleShowWindowEvent(
-        std::make_shared<Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{shopType}), true));
+  RequestWindow(std::make_shared<Types::LootBoxWindowData>(std::vector<CoreLogic::Shop::ShopType>{shopType}));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

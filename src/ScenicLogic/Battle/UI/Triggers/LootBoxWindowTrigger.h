@@ -1,4 +1,5 @@
-// A shop zone: the hero walking in opens the shop on its one section, closing the active window.
+// A shop zone: the hero walking in opens the shop on its one section (through RequestWindow: never over
+// another window).
 #pragma once
 
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
@@ -26,16 +27,46 @@ void PlayerTrigger::OnTriggerEnter(Engine::Physics::Collider& other) {
   if (other.CompareTag(PlayerTag)) OnPlayerInTrigger();
 }
 
+void PlayerTrigger::OnTriggerExit(Engine::Physics::Collider& other) {
+  if (other.CompareTag(PlayerTag)) waiting_.reset();
+}
+
 bool PlayerTrigger::WindowIsUp() const {
   const auto* windows = GetWorld().FindObjectOfType<WindowManagement::BattleWindowManagementController>();
-  if (windows != nullptr && windows->IsBusy()) return true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto pause = provider ? provider->GetService<CoreLogic::TimeManagement::PauseManager>() : nullptr;
-  return pause && pause->IsPaused();
+  return (windows != nullptr && windows->IsBusy()) || !ScreenIsClear();
 }
 
 void PlayerTrigger::OnPlayerInTrigger() {
   OnPlayerEnter.Emit();
+}
+
+void PlayerTrigger::Update() {
+  if (waiting_ && ScreenIsClear()) Ask(std::move(waiting_));
+}
+
+void PlayerTrigger::RequestWindow(std::shared_ptr<Types::IWindowData> data) {
+  if (!data || !asked_.expired()) return;
+  if (!ScreenIsClear()) {
+    waiting_ = std::move(data);
+    return;
+  }
+  Ask(std::move(data));
+}
+
+void PlayerTrigger::Ask(std::shared_ptr<Types::IWindowData> data) {
+  waiting_.reset();
+  if (!EventManager) return;
+  asked_ = data;
+  EventManager->PushEvent(BattleShowWindowEvent(std::move(data), true));
+}
+
+bool PlayerTrigger::ScreenIsClear() const {
+  // A window that leaves the game running (the talent dealer's) is walked away from: it does not hold a zone.
+  const auto* windows = GetWorld().FindObjectOfType<WindowManagement::BattleWindowManagementController>();
+  if (windows != nullptr && windows->ShowsPending()) return false;
+  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  const auto pause = provider ? provider->GetService<CoreLogic::TimeManagement::PauseManager>() : nullptr;
+  return !pause || !pause->IsPaused();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -5,6 +5,12 @@
 //
 // A zone either overrides OnPlayerInTrigger or leaves the base behaviour, which raises OnPlayerEnter
 // for whoever listens (other components of the zone, or of another object).
+//
+// A zone that opens a battle window asks for it through RequestWindow: a window of the zone's that is up or
+// on its way is not asked for again, and while another window is on its way or the game is held paused
+// (by a window up or a panel of its own), the zone opens nothing over it: the request waits and is made
+// once the screen is clear, if the hero still stands in the zone (walking out drops it). A window that
+// leaves the game running is replaced, as the hero walks on from it.
 #pragma once
 
 #include <memory>
@@ -14,6 +20,10 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Physics/ContactReceiver.h"
+
+namespace TW::RH::ScenicLogic::Battle::Types {
+class IWindowData;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
@@ -26,6 +36,12 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
   // Puts the object on the layer "PlayerTrigger" and takes the bus from the global provider.
   void Start() override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
+  void OnTriggerExit(Engine::Physics::Collider& other) override;
+  // Makes a waiting request once the screen is clear.
+  void Update() override;
+
+  // Asks for the zone's window as above.
+  void RequestWindow(std::shared_ptr<Types::IWindowData> data);
 
   // Raised by the base OnPlayerInTrigger. Handlers may connect and disconnect while it is raised.
   TW::RH::Common::Signal<> OnPlayerEnter;
@@ -38,6 +54,16 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
 
   // The bus, for zones that raise requests; none before the start or without a provider.
   std::shared_ptr<CoreLogic::Events::EventManager> EventManager;
+
+ private:
+  // No battle window is on its way and the game is not held paused.
+  [[nodiscard]] bool ScreenIsClear() const;
+  void Ask(std::shared_ptr<Types::IWindowData> data);
+
+  // The request waiting for a clear screen.
+  std::shared_ptr<Types::IWindowData> waiting_;
+  // The last request made: alive while it is queued, on its way or shown (the window holds it).
+  std::weak_ptr<Types::IWindowData> asked_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -9,9 +9,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 void ShopController::OnPlayerInTrigger() {
-  if (EventManager)
-    EventManager->PushEvent(
-        BattleShowWindowEvent(std::make_shared<Types::CommonShopWindowData>(upgradeTypes), true));
+  RequestWindow(std::make_shared<Types::CommonShopWindowData>(upgradeTypes));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -1,5 +1,5 @@
 // An in-battle stat shop's zone: the hero walking in opens "CommonShopWindow" on the zone's stats,
-// closing the active window.
+// through RequestWindow (never over another window).
 #pragma once
 
 #include <string_view>

@@ -9,9 +9,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 void ShopSpawnWindowTrigger::OnPlayerInTrigger() {
-  if (EventManager)
-    EventManager->PushEvent(
-        BattleShowWindowEvent(std::make_shared<Types::ShopSpawnWindowData>(shopSpawnType), true));
+  RequestWindow(std::make_shared<Types::ShopSpawnWindowData>(shopSpawnType));
 }
 
 void ShopSpawnWindowTrigger::Disable() {

@@ -1,6 +1,6 @@
-// A merchant spot's zone: the hero walking in opens the spot's window (closing the active window
-// first). The zone reacts only while its object is active, so it stands on an object of its own below
-// the spot.
+// A merchant spot's zone: the hero walking in opens the spot's window (through RequestWindow: never
+// over another window). The zone reacts only while its object is active, so it stands on an object of its
+// own below the spot.
 #pragma once
 
 #include <string>

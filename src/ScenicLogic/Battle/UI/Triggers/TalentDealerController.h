@@ -1,5 +1,5 @@
-// The talent dealer's stand in the home base: the hero walking in opens the talents screen (closing the
-// active window). It raises no OnPlayerEnter.
+// The talent dealer's stand in the home base: the hero walking in opens the talents screen. It raises no
+// OnPlayerEnter.
 #pragma once
 
 #include <string_view>

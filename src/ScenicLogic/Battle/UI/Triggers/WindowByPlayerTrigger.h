@@ -1,6 +1,5 @@
-// Zones that open a battle window when the hero walks in: each entry raises BattleShowWindowEvent with
-// a new record of the zone's window data type, closing the active window. Entering again while that
-// window is shown asks again, and the window system drops the request.
+// Zones that open a battle window when the hero walks in: each entry asks for a new record of the zone's
+// window data type (PlayerTrigger::RequestWindow: never over another window, never twice).
 #pragma once
 
 #include <memory>
@@ -16,9 +15,7 @@ template <class T>
 requires std::is_base_of_v<Types::IWindowData, T> && std::is_default_constructible_v<T>
 class WindowByPlayerTrigger : public PlayerTrigger {
  protected:
-  void OnPlayerInTrigger() override {
-    if (EventManager) EventManager->PushEvent(BattleShowWindowEvent(std::make_shared<T>(), true));
-  }
+  void OnPlayerInTrigger() override { RequestWindow(std::make_shared<T>()); }
 };
 
 // The game-modes board.

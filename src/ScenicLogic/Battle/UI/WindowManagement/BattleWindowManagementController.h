@@ -79,9 +79,9 @@ class BattleWindowManagementController final : public Engine::Component {
   [[nodiscard]] BattleWindow* RegisteredWindow(std::type_index dataType) const;
   [[nodiscard]] size_t QueuedRequests() const { return requestQueue_.size(); }
   // Whether a window is shown, asked for, or on its way to being shown.
-  [[nodiscard]] bool IsBusy() const {
-    return activeWindow_.Get() != nullptr || !requestQueue_.empty() || showsUnderway_ > 0;
-  }
+  [[nodiscard]] bool IsBusy() const { return activeWindow_.Get() != nullptr || ShowsPending(); }
+  // Whether a window is asked for or on its way to being shown.
+  [[nodiscard]] bool ShowsPending() const { return !requestQueue_.empty() || showsUnderway_ > 0; }
   // Where the windows' interface subtrees live.
   [[nodiscard]] Engine::Ui::Element* InterfaceRoot() const;
 

@@ -26,9 +26,7 @@ void FakeMultiplayerTrigger::OnFinishArenaBattle(const CoreLogic::FakeMultiplaye
 }
 
 void FakeMultiplayerTrigger::OnPlayerInTrigger() {
-  if (EventManager)
-    EventManager->PushEvent(
-        BattleShowWindowEvent(std::make_shared<Types::FakeMultiplayerWindowData>(startFromLeaderboard_), true));
+  RequestWindow(std::make_shared<Types::FakeMultiplayerWindowData>(startFromLeaderboard_));
   startFromLeaderboard_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveRunEvent.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -22,6 +23,7 @@ void InArenaVisibility::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus
   if (!bus_) return;
   bus_->SubscribeTo<&InArenaVisibility::OnStartArenaBattle>(this);
   bus_->SubscribeTo<&InArenaVisibility::OnFinishArenaBattle>(this);
+  bus_->SubscribeTo<&InArenaVisibility::OnMobsWaveRun>(this);
   subscribed_ = true;
 }
 
@@ -30,14 +32,27 @@ void InArenaVisibility::Unsubscribe() {
   subscribed_ = false;
   bus_->UnSubscribeFrom<&InArenaVisibility::OnStartArenaBattle>(this);
   bus_->UnSubscribeFrom<&InArenaVisibility::OnFinishArenaBattle>(this);
+  bus_->UnSubscribeFrom<&InArenaVisibility::OnMobsWaveRun>(this);
 }
 
 void InArenaVisibility::OnStartArenaBattle(const CoreLogic::FakeMultiplayer::StartArenaBattle&) {
+  Hide();
+}
+
+void InArenaVisibility::OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle&) {
+  Restore();
+}
+
+void InArenaVisibility::OnMobsWaveRun(const MobsWave::MobsWaveRunEvent& event) {
+  event.Running ? Hide() : Restore();
+}
+
+void InArenaVisibility::Hide() {
   lastActiveState_ = Owner().ActiveSelf();
   Owner().SetActive(false);
 }
 
-void InArenaVisibility::OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle&) {
+void InArenaVisibility::Restore() {
   Owner().SetActive(lastActiveState_);
 }
 

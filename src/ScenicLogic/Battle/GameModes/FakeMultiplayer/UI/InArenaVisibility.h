@@ -1,5 +1,5 @@
-// Put on an interface element that a duel should not show: it is hidden when a duel starts and takes
-// back the state it had when the duel ends.
+// Put on an interface element that a duel or a run of the mob-wave arena should not show: it is hidden when
+// a duel or a run starts and takes back the state it had when it ends (the two never overlap).
 //   {"type": "InArenaVisibility"}
 #pragma once
 
@@ -15,6 +15,10 @@ namespace TW::RH::CoreLogic::FakeMultiplayer {
 struct StartArenaBattle;
 struct FinishArenaBattle;
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
+struct MobsWaveRunEvent;
+}
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -33,9 +37,12 @@ class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>, 
 
   void OnStartArenaBattle(const CoreLogic::FakeMultiplayer::StartArenaBattle& event);
   void OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle& event);
+  void OnMobsWaveRun(const MobsWave::MobsWaveRunEvent& event);
 
  private:
   void Unsubscribe();
+  void Hide();
+  void Restore();
 
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   bool lastActiveState_ = true;

@@ -125,15 +125,12 @@ bool DungeonPlace::HeroRunsIn() const {
 }
 
 void DungeonPlace::OpenEnterWindow() {
-  if (!eventManager_) return;
+  UI::Triggers::PlayerTrigger* entrance = entrance_.Get();
+  if (entrance == nullptr) return;
   const Engine::Handle<DungeonPlace> self(*this);
-  eventManager_->PushEvent(BattleShowWindowEvent(
-      std::make_shared<Types::DungeonEnterWindowData>(dungeonId,
-                                                      [self] {
-                                                        if (DungeonPlace* place = self.Get())
-                                                          place->StartDungeonAction();
-                                                      }),
-      true));
+  entrance->RequestWindow(std::make_shared<Types::DungeonEnterWindowData>(dungeonId, [self] {
+    if (DungeonPlace* place = self.Get()) place->StartDungeonAction();
+  }));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons
