@@ -338,6 +338,7 @@ void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& resu
     if (steps.RaiseCompleted) PushEvent(Events::InAppPurchaseCompletedEvent{result});
     if (steps.BoughtHard == Hard::AfterCompleted)
       PushEvent(Events::BoughtHardInStoreEvent{Events::PurchaseCurrencyKind::inapp});
+    if (steps.Bought) steps.Bought();
     onPurchased_.Emit();
   });
   // The player hears of it only once everything the purchase changed is on the disk.
@@ -391,10 +392,10 @@ void ShopManager::TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallbac
 
 void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
                             std::function<std::shared_ptr<const RewardItems>()> roll, RewardCallback callback,
-                            bool boughtHard, bool raiseStarted) {
+                            bool boughtHard, bool raiseStarted, std::function<void()> bought) {
   Request(
       kind, entity,
-      [this, &entity, roll = std::move(roll), callback, boughtHard](const IapResult& result) {
+      [this, &entity, roll = std::move(roll), callback, boughtHard, bought = std::move(bought)](const IapResult& result) {
         std::shared_ptr<const RewardItems> reward;
         Succeed(entity, result,
                 {.Grant =
@@ -404,14 +405,17 @@ void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
                        if (reward) Credit(*reward);
                      },
                  .Answer = [&] { if (callback) callback(result, reward); },
-                 .BoughtHard = boughtHard ? SuccessSteps::Hard::BeforeCompleted : SuccessSteps::Hard::None});
+                 .BoughtHard = boughtHard ? SuccessSteps::Hard::BeforeCompleted : SuccessSteps::Hard::None,
+                 .Bought = bought});
       },
       [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); },
       raiseStarted);
 }
 
 void ShopManager::TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback) {
-  BuyBundle(Kind::Coin, data, [this, &data] { return offerPacks_->GetReward(data); }, std::move(callback), true);
+  BuyBundle(
+      Kind::Coin, data, [this, &data] { return offerPacks_->GetReward(data); }, std::move(callback), true, true,
+      [this, &data] { PushEvent(Events::OfferBoughtEvent{&data}); });
 }
 
 void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
@@ -449,7 +453,7 @@ void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStor
         }
         if (callback) callback(result, std::move(reward));
       },
-      true, false);
+      true, false, [this, &data] { PushEvent(Events::MergeOfferBoughtEvent{&data}); });
 }
 
 void ShopManager::TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback) {
@@ -506,10 +510,11 @@ void ShopManager::TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity,
 }
 
 void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
-                                              const std::string& itemId, RewardCallback callback) {
+                                              const std::string& itemId, SaleRecords records,
+                                              RewardCallback callback) {
   Request(
       Kind::Generic, data,
-      [this, &data, itemId, callback](const IapResult& result) {
+      [this, &data, itemId, records, callback](const IapResult& result) {
         std::shared_ptr<const RewardItems> reward;
         Succeed(data, result,
                 {.Grant =
@@ -519,12 +524,19 @@ void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::Speci
                        bundle->AddReward(itemId, 1);
                        reward = bundle;
                        Credit(*reward);
+                       if (records) records(result);
                      },
                  .Answer = [&] { if (callback) callback(result, reward); },
                  .RaiseCompleted = false});
       },
-      [this, callback](const IapResult& result) {
-        Fail(result, [&] { if (callback) callback(result, nullptr); }, false);
+      [this, records, callback](const IapResult& result) {
+        Fail(
+            result,
+            [&] {
+              if (records) records(result);
+              if (callback) callback(result, nullptr);
+            },
+            false);
       });
   PushEvent(Advertisement::Events::PaymentAttempt(
       data.ID(), data.productStoreId_, data.DefaultStorePrice(), data.analyticsIndex_,

@@ -162,8 +162,11 @@ class ShopManager final : public StateManager<State::ShopState>,
   void TryToBuySkin(const Data::StoreEntity& storeEntity, EntityCallback callback);
   void TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity, PurchaseCallback callback);
   // The item on sale, `itemId`, for the sale row of its rarity; the sale raises the completion itself.
+  // `records` keeps the sale's own records of the outcome: on a success they go into the purchase's
+  // commit; `callback` follows and tells the player.
+  using SaleRecords = std::function<void(const IapResult&)>;
   void TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
-                                   const std::string& itemId, RewardCallback callback);
+                                   const std::string& itemId, SaleRecords records, RewardCallback callback);
   // One unit of the item, credited under "store_purchased".
   void ApplySaleItemReward(const std::string& itemId);
 
@@ -289,13 +292,16 @@ class ShopManager final : public StateManager<State::ShopState>,
     enum class Hard { None, BeforeCompleted, AfterCompleted } BoughtHard = Hard::None;
     // The sale raises its own completion.
     bool RaiseCompleted = true;
+    // The row's own notice (an offer pack or the merge pack bought), raised after the completion so its
+    // listeners' records (the offer's purchase count) are in the purchase's commit.
+    std::function<void()> Bought;
   };
   void Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps);
   void Fail(const IapResult& result, const std::function<void()>& answer, bool raiseFailed = true);
   // A purchase that credits the bundle `roll` gives (none: nothing).
   void BuyBundle(Kind kind, const Data::StoreEntity& entity,
                  std::function<std::shared_ptr<const Rewards::RewardItems>()> roll, RewardCallback callback,
-                 bool boughtHard, bool raiseStarted = true);
+                 bool boughtHard, bool raiseStarted = true, std::function<void()> bought = {});
   // A purchase whose grant belongs to another manager: only recorded here.
   void BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHard,
                  const Data::StoreEntity* (*requested)(const IapResult&));

@@ -161,8 +161,8 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
   }
   shop->TryToBuyItemForRealCurrency(
       *row, itemId,
-      [this, alive = std::weak_ptr<int>(alive_), itemId, handler = std::move(handler)](
-          const Shop::IapResult& result, std::shared_ptr<const Rewards::RewardItems> reward) {
+      // The pending entry, the sale's end and its completion are in the purchase's commit.
+      [this, alive = std::weak_ptr<int>(alive_), itemId](const Shop::IapResult& result) {
         if (alive.expired()) return;
         // This request's entry: the latest of its item not tied to a transaction (one purchase runs at a time).
         auto& pending = state_->PurchasingItems;
@@ -181,12 +181,19 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
         }
         if (result.IsSuccess()) {
           ResetSale();
-          if (reward) RewardClaimed.Emit(*reward);
-          SaleEnded.Emit();
           PushEvent(Shop::Events::InAppPurchaseCompletedEvent{result});
         } else {
           Save();
           PushEvent(Shop::Events::InAppPurchaseFailedEvent{result});
+        }
+      },
+      // Told once the commit is written.
+      [this, alive = std::weak_ptr<int>(alive_), handler = std::move(handler)](
+          const Shop::IapResult& result, std::shared_ptr<const Rewards::RewardItems> reward) {
+        if (alive.expired()) return;
+        if (result.IsSuccess()) {
+          if (reward) RewardClaimed.Emit(*reward);
+          SaleEnded.Emit();
         }
         if (handler) handler(result.IsSuccess());
       });

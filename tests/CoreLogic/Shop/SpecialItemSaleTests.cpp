@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -18,22 +17,8 @@
 namespace TW::RH::Tests::Store {
 namespace {
 
-constexpr const char* kRare = "heavy_revolvers_1";  // a Rare weapon
 constexpr const char* kEpic = "red_cloak_armor";    // an Epic armour
 
-// Sale rows for Rare and Epic items, sold under store ids that differ from the rows' ids.
-std::string SaleDefinitions(float probability = 0.3f) {
-  auto doc = nlohmann::ordered_json::parse(StoreDefinitions());
-  for (auto& record : doc["container"]) {
-    if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
-    record["specialItemSaleData"] = {{"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
-    record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
-        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,"default_store_price":"4,99 EUR",
-             "analytics_index":"7"},
-            {"id":"sale_epic","store_id":"sale_item_epic","rarity":3,"multiplier":1}])");
-  }
-  return doc.dump();
-}
 
 struct SaleDevice : StoreDevice {
   explicit SaleDevice(float probability = 0.3f) { definitions = SaleDefinitions(probability); }
@@ -59,16 +44,7 @@ struct SaleWorld {
     for (const auto& p : sale().State().PurchasingItems) ids.push_back(p.ItemId);
     return ids;
   }
-  void Wear(const char* id) {
-    auto view = Inventory().CreateEquipmentItemInfo(
-        Inventory().AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
-    auto equipment = world.Get<CL::Equipment::EquipmentManager>();
-    // In the first place of its kind, whatever was worn there.
-    const auto place = CL::Equipment::EquipmentManager::PlacesOf(view.Data->Kind()).front();
-    equipment->Unequip(place);
-    equipment->Equip(view, place);
-    ASSERT_TRUE(Inventory().IsEquippedBy(id)) << id;
-  }
+  void Wear(const char* id) { WearSaleItem(world, id); }
   struct Journal : CL::Events::Receiver {
     void OnStarted(const CL::SpecialItemSale::Events::SpecialItemSaleStartedEvent& e) {
       lines.push_back("started " + e.Id + " " + (e.SaleItemData ? e.SaleItemData->ID() : std::string("?")));

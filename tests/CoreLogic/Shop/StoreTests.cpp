@@ -13,6 +13,8 @@
 #include "StoreWorld.h"
 
 #include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Offer/OfferManager.h"
+#include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 
 namespace TW::RH::Tests::Store {
 namespace {
@@ -176,14 +178,26 @@ TEST(Store, EveryWayAPurchaseEndsGrantsOnceOrNothingAndGivesTheScreenBack) {
   }
 }
 
-// The process dies right after the first save a purchase makes, the commit that the store is told after:
+// The store's catalogue with an offer for the plain pack and the sale's rows.
+std::string CommitDefinitions() {
+  auto doc = nlohmann::ordered_json::parse(SaleDefinitions());
+  doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
+    "commonData":{"offerShowingCooldown":600},"colors":[],
+    "offers":[{"id":"plain","triggerId":"t_start","isActive":true}],"specialOffers":[],"conditions":[],
+    "triggers":[{"id":"t_start","triggerType":3}]})"));
+  return doc.dump();
+}
+
+// The process dies right after the save that is the purchase's commit, the one the store is told after:
 // every record the purchase changed is in it (what the handler grants and what its notices keep, such as the
-// analytics counters), so the next start has all of it once.
+// analytics counters and an offer's purchase count), so the next start has all of it once.
 TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
   struct Row {
     const char* name;
     std::function<void(StoreWorld&)> buy;
     std::function<bool(StoreWorld&)> granted;
+    // Saves the purchase writes before the store is asked (the sale's pending item).
+    int savesBefore = 0;
   };
   const Row rows[] = {
       {"coin pack", BuyCoinsA, [](StoreWorld& w) { return w.Hard() == 998; }},
@@ -210,13 +224,39 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
          }
        },
        [](StoreWorld& w) { return w.Get<CL::Heroes::HeroesManager>()->GetHeroState("hero_3")->IsBought; }},
+      {"an offer pack from its window, which shows the reward once told",
+       [](StoreWorld& w) {
+         w.Shop().TryToBuyOfferPack(w.Catalogue().OfferPacks.at("plain"), [&w](const auto& result, auto reward) {
+           if (result.IsSuccess()) w.bus->PushEvent(CL::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
+         });
+       },
+       [](StoreWorld& w) {
+         const auto* offer = w.Get<CL::Offer::OfferManager>()->GetOfferState("plain");
+         return w.Soft() == 10 && offer != nullptr && offer->BuyCount == 1;
+       }},
+      {"the sale item",
+       [](StoreWorld& w) {
+         auto& sale = *w.Get<CL::SpecialItemSale::SpecialItemSaleManager>();
+         sale.TryToBuySaleItem([&sale](bool ok) { EXPECT_TRUE(ok && !sale.HasActiveSale()) << "told after the end"; });
+       },
+       [](StoreWorld& w) {
+         const auto& sale = *w.Get<CL::SpecialItemSale::SpecialItemSaleManager>();
+         return w.Get<CL::Inventory::InventoryManager>()->ItemCount(kRare) == 3 && !sale.HasActiveSale() &&
+                sale.State().PurchasingItems.empty();
+       },
+       1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     StoreDevice device;
+    device.definitions = CommitDefinitions();
     auto world = std::make_unique<StoreWorld>(device);
     world->Started();
-    device.saves->savesBeforeKill = 1;
+    // The sale runs for a worn item found a second time.
+    WearSaleItem(*world, kRare);
+    world->Get<CL::Inventory::InventoryManager>()->AddItem(CL::Inventory::InventoryItem(kRare, 1), true);
+    ASSERT_TRUE(world->Get<CL::SpecialItemSale::SpecialItemSaleManager>()->HasActiveSale());
+    device.saves->savesBeforeKill = 1 + row.savesBefore;
     row.buy(*world);
     EXPECT_EQ(States(*world->store), std::vector{TransactionState::Acknowledged});
     for (const auto& [key, state] : device.saves->registered)

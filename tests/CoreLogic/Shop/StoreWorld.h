@@ -22,7 +22,9 @@
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
+#include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/PurchaseEvents.h"
@@ -264,5 +266,32 @@ class StoreWorld {
   std::shared_ptr<const CL::Common::Definitions> definitions_;
   std::shared_ptr<CL::TimeManagement::SharedLogicTime> time_;
 };
+
+inline constexpr const char* kRare = "heavy_revolvers_1";  // a Rare weapon
+
+// Sale rows for Rare and Epic items, sold under store ids that differ from the rows' ids.
+inline std::string SaleDefinitions(float probability = 0.3f) {
+  auto doc = nlohmann::ordered_json::parse(StoreDefinitions());
+  for (auto& record : doc["container"]) {
+    if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
+    record["specialItemSaleData"] = {{"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
+    record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
+        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,"default_store_price":"4,99 EUR",
+             "analytics_index":"7"},
+            {"id":"sale_epic","store_id":"sale_item_epic","rarity":3,"multiplier":1}])");
+  }
+  return doc.dump();
+}
+
+// The item worn in the first place of its kind, whatever was worn there.
+inline void WearSaleItem(const StoreWorld& world, const char* id) {
+  auto& inventory = *world.Get<CL::Inventory::InventoryManager>();
+  auto view = inventory.CreateEquipmentItemInfo(inventory.AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
+  auto equipment = world.Get<CL::Equipment::EquipmentManager>();
+  const auto place = CL::Equipment::EquipmentManager::PlacesOf(view.Data->Kind()).front();
+  equipment->Unequip(place);
+  equipment->Equip(view, place);
+  ASSERT_TRUE(inventory.IsEquippedBy(id)) << id;
+}
 
 }  // namespace TW::RH::Tests::Store

@@ -228,14 +228,7 @@ void OfferPackController::OnClickBuy(const OfferPackData& pack) {
 void OfferPackController::OnPackBought(const CoreLogic::Shop::IapResult& result, const Bundle& reward) {
   if (services_.bus) services_.bus->PushEvent(HideProcessingLoaderEvent{});
   if (!result.IsSuccess()) return;
-  if (services_.bus) {
-    const OfferPackData* pack = nullptr;
-    for (const auto& slot : slots_)
-      if (result.StoreEntity != nullptr && slot->Data() != nullptr && slot->Data()->ID() == result.StoreEntity->ID())
-        pack = slot->Data();
-    services_.bus->PushEvent(CoreLogic::Shop::Events::OfferBoughtEvent{pack});
-    services_.bus->PushEvent(CoreLogic::Rewards::RewardPopupEvent{reward, false, {}, {}});
-  }
+  if (services_.bus) services_.bus->PushEvent(CoreLogic::Rewards::RewardPopupEvent{reward, false, {}, {}});
   UpdateViews();
 }
 

@@ -11,7 +11,6 @@
 #include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
-#include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -123,8 +122,6 @@ void MergePackWindow::OnPurchased(const CoreLogic::Shop::IapResult& result,
                                   std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
   if (eventManager_) eventManager_->PushEvent(Meta::HideProcessingLoaderEvent{});
   if (!result.IsSuccess()) return;
-  if (eventManager_ && data_ != nullptr)
-    eventManager_->PushEvent(CoreLogic::Shop::Events::MergeOfferBoughtEvent{data_});
   HideRequest();
   if (eventManager_) eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
 }

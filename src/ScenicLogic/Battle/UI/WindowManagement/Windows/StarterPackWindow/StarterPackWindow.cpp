@@ -278,8 +278,6 @@ void StarterPackWindow::OnPurchased(const CoreLogic::Shop::IapResult& result,
                                     std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
   if (eventManager_) eventManager_->PushEvent(Meta::HideProcessingLoaderEvent{});
   if (!result.IsSuccess()) return;
-  const CoreLogic::Offer::Data::OfferPackData* bought = data_;
-  if (eventManager_ && bought != nullptr) eventManager_->PushEvent(CoreLogic::Shop::Events::OfferBoughtEvent{bought});
   HideRequest();
   if (eventManager_) eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
 }
