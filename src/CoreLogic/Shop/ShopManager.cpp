@@ -958,10 +958,13 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
         });
   }
   if (const auto* offer = offerPacks_->GetItemByProductId(configId)) {
-    return grant([&] {
-      Record(storeProductId);
-      Credit(*offerPacks_->GetReward(*offer));
-    });
+    // Counted against the offer's limit as one bought at once, in the same commit.
+    return grant(
+        [&] {
+          Record(storeProductId);
+          Credit(*offerPacks_->GetReward(*offer));
+        },
+        [&] { PushEvent(Events::OfferBoughtEvent{offer}); });
   }
   if (const auto* chest = premiumChestPacks_->GetItemByProductId(configId)) {
     return grant([&] {

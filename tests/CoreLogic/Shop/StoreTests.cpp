@@ -271,6 +271,25 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
   }
 }
 
+// An offer paid while the game was closed counts against its limit as one bought at once.
+TEST(Store, AnOfferPaidWhileTheGameWasClosedCountsAgainstItsLimitOnce) {
+  StoreDevice device;
+  device.definitions = CommitDefinitions();
+  {
+    StoreWorld world(device);
+    world.Started();
+    world.store->QueueOutcome(StoreOutcome::Pending);
+    world.Shop().TryToBuyOfferPack(world.Catalogue().OfferPacks.at("plain"), {});
+  }
+  StoreWorld next(device);
+  next.Started();
+  ASSERT_TRUE(next.store->SettlePending(true));
+  EXPECT_EQ(next.Soft(), 10);
+  const auto* offer = next.Get<CL::Offer::OfferManager>()->GetOfferState("plain");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->BuyCount, 1);
+}
+
 TEST(Store, APurchaseStandsTheGameStillBehindTheBlockerUntilTheStoreAnswers) {
   StoreDevice device;
   device.screen->timeScale = 0.5f;
