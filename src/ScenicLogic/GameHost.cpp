@@ -21,6 +21,7 @@
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppReviewService.h"
 #include "ScenicLogic/Common/Layers.h"
+#include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Quality/QualityManager.h"
@@ -155,6 +156,11 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.display = def_.display;
   services.storage = def_.storage;
   services.playerAnswersAds = def_.playerAnswersAds;
+  auto quality = Engine::Rendering::QualitySettings::Load(*resources_);
+  services.sceneServices.AddInstance(quality);
+  services.sceneServices.AddInstance(std::make_shared<const CoreLogic::GameTasks::BundleStartupServices>(
+      CoreLogic::GameTasks::BundleStartupServices{*resources_, application.DataFolder(), http, *scheduler_,
+                                                  log_}));
   services.sceneServices.AddInstance(resources_);
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
@@ -197,8 +203,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);
   auto* memory = MemoryManagement::MemoryManagementController::Instance();
   services.managerServices.AddInstance(std::make_shared<const Quality::QualityEnvironment>(
-      Quality::QualityEnvironment{Engine::Rendering::QualitySettings::Load(*resources_),
-                                  memory != nullptr && memory->IsLowRamDevice()}));
+      Quality::QualityEnvironment{std::move(quality), memory != nullptr && memory->IsLowRamDevice()}));
 
   services.managerServices.AddInstance(std::make_shared<const SceneManagement::GameSceneServices>(
       SceneManagement::GameSceneServices{&world_, sceneLoader_.get(), scheduler_.get(), &log_, [this] {

@@ -6,6 +6,7 @@
 #include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
 #include "ScenicLogic/Demo/MenuButton.h"
 #include "ScenicLogic/Demo/ObjectFogController.h"
+#include "ScenicLogic/Demo/Test.h"
 #include "ScenicLogic/Demo/TestCompression.h"
 #include "ScenicLogic/Demo/TestDieSpawn.h"
 #include "ScenicLogic/FeatureComponents.h"
@@ -20,6 +21,7 @@ void RegisterDemoComponents(Engine::ComponentRegistry& registry) {
   registry.Register<MobAnimateStateManager>();
   registry.Register<TestDieSpawn>();
   registry.Register<Flythrough>();
+  registry.Register<Test>();
   registry.Register<ObjectFogController>();
   registry.Register<GlobalObjectFogController>();
 }

@@ -1,18 +1,26 @@
 // The demonstration scene's test components on the game's loop: the werewolf's glow, the angel's effects
-// and fade, and the death test's spawner, mobs and loot effects.
+// and fade, the death test's spawner, mobs and loot effects, and the content-bundle check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/GameObject.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
 #include "Engine/World.h"
 #include "HeadlessGame.h"
+#include "ResourceSystem/Bundles/BundlePacker.h"
+#include "ResourceSystem/Bundles/Configuration/ManifestCacheFile.h"
+#include "ScenicLogic/Quality/QualityManager.h"
+#include "TestPaths.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Keyboard.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -23,6 +31,7 @@
 #include "ScenicLogic/Demo/MenuButton.h"
 #include "ScenicLogic/Demo/ObjectFogController.h"
 #include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
+#include "ScenicLogic/Demo/Test.h"
 #include "ScenicLogic/Demo/TestCompression.h"
 #include "ScenicLogic/Demo/TestDieSpawn.h"
 
@@ -299,6 +308,69 @@ TEST_F(DemoSceneTest, TheMenuButtonTintsItsTextAsTheButtonsStatesWould) {
   EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "disabled";
   button->OnPointerEnter(event);
   EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "a disabled button does not light up";
+}
+
+// The bundle check runs without a content server: with nothing cached it only logs, and with the manifest
+// and the "demo" bundle (tests/fixtures/Bundles/demo) cached as an earlier run would have left them it puts
+// the bundled Cube in the scene.
+class DemoBundleTest : public DemoSceneTest {
+ protected:
+  // Loads the demo scene again, recording the errors logged from then on.
+  void ReloadDemo() {
+    connection = game.Host().Log().MessageLogged.Connect([this](const Engine::LogMessage& message) {
+      if (message.type == Engine::LogType::Error) errors.push_back(message.text);
+    });
+    ASSERT_NE(Tests::Service<Engine::SceneLoader>()->LoadScene("Demo"), nullptr);
+  }
+  [[nodiscard]] bool LoggedError(const std::string& text) const {
+    return std::find(errors.begin(), errors.end(), text) != errors.end();
+  }
+  // Where the packed "BundlesConfig" puts the manifest cache, under the data folder.
+  [[nodiscard]] std::filesystem::path CachedManifest() const {
+    return game.DataFolder() / "GameConfigs" /
+           Packages::ResourceSystem::Bundles::Configuration::ManifestFileName(TW::RH::Test::kManifestVersion);
+  }
+
+  std::vector<std::string> errors;
+  Common::Connection connection;
+};
+
+TEST_F(DemoBundleTest, WithoutAManifestTheBundleCheckLogsItsFailureAndPutsNothingInTheScene) {
+  ReloadDemo();
+  ASSERT_NE(Find<TW::RH::Test>(), nullptr);
+  ASSERT_TRUE(game.RunUntil([&] { return LoggedError("Failed to load manifest"); }, 10));
+  RunSeconds(1.0);
+  EXPECT_EQ(Object("Cube"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(CachedManifest()));
+}
+
+TEST_F(DemoBundleTest, WithTheManifestAndItsBundleCachedTheBundledCubeIsPutInTheScene) {
+  namespace Bundles = Packages::ResourceSystem::Bundles;
+  const std::filesystem::path cache = game.DataFolder() / "GameData" / "Ab";
+  std::filesystem::create_directories(cache);
+  auto manifest = Bundles::Configuration::BundlesManifest::CreateEmpty();
+  manifest.Set(Bundles::PackBundle(Tests::FixturesDir() / "Bundles" / "demo", "demo", 1, cache / "demo_1"));
+  std::filesystem::create_directories(CachedManifest().parent_path());
+  std::ofstream(CachedManifest(), std::ios::binary) << manifest.ToJson();
+
+  ReloadDemo();
+  ASSERT_TRUE(game.RunUntil([&] { return Object("Cube") != nullptr; }, 60))
+      << (errors.empty() ? std::string("no error") : errors.back());
+  Engine::GameObject* cube = Object("Cube");
+  EXPECT_NE(cube->GetComponent<Engine::Rendering::MeshRenderer>(), nullptr);
+  EXPECT_EQ(cube->GetTransform().Position(), (Common::Vector3{0.0f, 0.5f, 3.0f}));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The engine draws no shadows: the check keeps the cheapest quality level instead, whatever was chosen.
+TEST_F(DemoBundleTest, TheBundleCheckKeepsTheCheapestQualityLevelEveryFrame) {
+  const auto environment = Tests::Service<const ScenicLogic::Quality::QualityEnvironment>();
+  ASSERT_NE(environment, nullptr);
+  Engine::Rendering::QualitySettings& levels = *environment->Levels;
+  ASSERT_GT(levels.Levels().size(), 1u);
+  levels.SetQualityLevel(static_cast<int>(levels.Levels().size()) - 1);
+  game.Run(1);
+  EXPECT_EQ(levels.CurrentIndex(), 0);
 }
 
 }  // namespace

@@ -13,12 +13,17 @@ using Packages::ResourceSystem::Bundles::BundleResourceManager;
 using Packages::ResourceSystem::Bundles::Configuration::BundlesConfig;
 using Packages::ResourceSystem::Bundles::Configuration::BundlesManifest;
 
-Engine::Tasks::Task<std::shared_ptr<AbstractBundleResourceManager>>
-InitializeNetworkBundleManagerTask::InitializeAsync() {
-  const auto settings = services_.packedContent.LoadText(BundlesConfigName);
+BundlesConfig InitializeNetworkBundleManagerTask::ReadBundlesConfig(const Engine::Resources& packedContent,
+                                                                    const std::filesystem::path& dataFolder) {
+  const auto settings = packedContent.LoadText(BundlesConfigName);
   if (!settings)
     throw std::runtime_error(std::string("packed settings ") + BundlesConfigName + " are missing");
-  config_ = BundlesConfig::FromJson(*settings, services_.dataFolder);
+  return BundlesConfig::FromJson(*settings, dataFolder);
+}
+
+Engine::Tasks::Task<std::shared_ptr<AbstractBundleResourceManager>>
+InitializeNetworkBundleManagerTask::InitializeAsync() {
+  config_ = ReadBundlesConfig(services_.packedContent, services_.dataFolder);
   if (const auto problem = config_->ContentServerProblem()) services_.log.Info(*problem);
 
   TamberWorks::AssetBundlesManifestLoader manifestLoader(*config_, services_.http, services_.scheduler,

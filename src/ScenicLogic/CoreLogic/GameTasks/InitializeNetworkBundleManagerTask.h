@@ -38,6 +38,10 @@ class InitializeNetworkBundleManagerTask final
   InitializeNetworkBundleManagerTask(int32_t bundlesVersion, BundleStartupServices services)
       : bundlesVersion_(bundlesVersion), services_(std::move(services)) {}
 
+  // The packed settings, their cache folders under `dataFolder`. Throws when they are missing or unreadable.
+  [[nodiscard]] static Packages::ResourceSystem::Bundles::Configuration::BundlesConfig ReadBundlesConfig(
+      const Engine::Resources& packedContent, const std::filesystem::path& dataFolder);
+
   [[nodiscard]] Engine::Tasks::Task<std::shared_ptr<Packages::ResourceSystem::AbstractBundleResourceManager>>
   InitializeAsync();
   // The packed "Config/BundlesManifest.{version}". Throws when it is missing or not a valid manifest.
