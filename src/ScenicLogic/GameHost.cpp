@@ -156,8 +156,6 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.display = def_.display;
   services.storage = def_.storage;
   services.playerAnswersAds = def_.playerAnswersAds;
-  auto quality = Engine::Rendering::QualitySettings::Load(*resources_);
-  services.sceneServices.AddInstance(quality);
   services.sceneServices.AddInstance(std::make_shared<const CoreLogic::GameTasks::BundleStartupServices>(
       CoreLogic::GameTasks::BundleStartupServices{*resources_, application.DataFolder(), http, *scheduler_,
                                                   log_}));
@@ -203,7 +201,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.managerServices.AddInstance<CoreLogic::TimeManagement::IShaderGlobals>(shaderGlobals_);
   auto* memory = MemoryManagement::MemoryManagementController::Instance();
   services.managerServices.AddInstance(std::make_shared<const Quality::QualityEnvironment>(
-      Quality::QualityEnvironment{std::move(quality), memory != nullptr && memory->IsLowRamDevice()}));
+      Quality::QualityEnvironment{Engine::Rendering::QualitySettings::Load(*resources_),
+                                  memory != nullptr && memory->IsLowRamDevice()}));
 
   services.managerServices.AddInstance(std::make_shared<const SceneManagement::GameSceneServices>(
       SceneManagement::GameSceneServices{&world_, sceneLoader_.get(), scheduler_.get(), &log_, [this] {

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/Container/IServiceProvider.h"
-#include "Engine/Rendering/QualitySettings.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Bundles/Configuration/AssetBundleManifestCache.h"
@@ -17,7 +16,6 @@ namespace TW::RH {
 
 void Test::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   bundles_ = provider.GetService<const CoreLogic::GameTasks::BundleStartupServices>();
-  quality_ = provider.GetService<Engine::Rendering::QualitySettings>();
   loader_ = provider.GetService<Engine::SceneLoader>();
 }
 
@@ -25,11 +23,6 @@ void Test::Start() {
   if (!bundles_ || !loader_) return;
   loading_.emplace();
   Engine::Tasks::Forget(LoadObjectAsync(loading_->Token()));
-}
-
-void Test::Update() {
-  // The lowest level is the cheapest drawing the engine has.
-  if (quality_ && quality_->CurrentIndex() != 0) quality_->SetQualityLevel(0);
 }
 
 void Test::OnDestroy() {

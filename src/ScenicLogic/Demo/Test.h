@@ -1,7 +1,7 @@
 // The demonstration scene's check of the content bundles: from the packed "BundlesConfig" settings it reads
 // the manifest (the cached one, else the content server's), then takes the scene object "Cube" out of its
 // bundle and puts it in the scene. Without a manifest it logs "Failed to load manifest" and stops there.
-// The engine draws no shadows; what it keeps each frame instead is the cheapest quality level.
+// The engine draws no shadows, so its per-frame switching them off has nothing to do here.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,6 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
-
-namespace TW::RH::Engine::Rendering {
-class QualitySettings;
-}
 
 namespace TW::RH::CoreLogic::GameTasks {
 struct BundleStartupServices;
@@ -34,14 +30,12 @@ class Test final : public ScenicLogic::Injection::InjectableSceneBehaviour {
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
   [[nodiscard]] Engine::Tasks::Task<void> LoadObjectAsync(Engine::Tasks::CancellationToken token);
 
   std::shared_ptr<const CoreLogic::GameTasks::BundleStartupServices> bundles_;
-  std::shared_ptr<Engine::Rendering::QualitySettings> quality_;
   std::shared_ptr<Engine::SceneLoader> loader_;
   std::optional<Engine::Tasks::CancellationSource> loading_;
 };

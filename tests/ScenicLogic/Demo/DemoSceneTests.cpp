@@ -12,14 +12,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/MeshRenderer.h"
-#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
 #include "Engine/World.h"
 #include "HeadlessGame.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/ManifestCacheFile.h"
-#include "ScenicLogic/Quality/QualityManager.h"
 #include "TestPaths.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Keyboard.h"
@@ -362,15 +360,5 @@ TEST_F(DemoBundleTest, WithTheManifestAndItsBundleCachedTheBundledCubeIsPutInThe
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The engine draws no shadows: the check keeps the cheapest quality level instead, whatever was chosen.
-TEST_F(DemoBundleTest, TheBundleCheckKeepsTheCheapestQualityLevelEveryFrame) {
-  const auto environment = Tests::Service<const ScenicLogic::Quality::QualityEnvironment>();
-  ASSERT_NE(environment, nullptr);
-  Engine::Rendering::QualitySettings& levels = *environment->Levels;
-  ASSERT_GT(levels.Levels().size(), 1u);
-  levels.SetQualityLevel(static_cast<int>(levels.Levels().size()) - 1);
-  game.Run(1);
-  EXPECT_EQ(levels.CurrentIndex(), 0);
-}
 
 }  // namespace
