@@ -38,6 +38,7 @@
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "UnderSanitizers.h"
 
 namespace TW::RH::Tests::KilledMoments {
 namespace {
@@ -46,7 +47,13 @@ namespace CL = TW::RH::CoreLogic;
 namespace fs = std::filesystem;
 using CL::Shop::TransactionState;
 
+// Each round starts the game once, about six times dearer under the sanitizers: there a tenth of the rounds
+// still runs every write and read of a moment under them, and the plain build tries the kill at 200 moments.
+#ifdef RH_UNDER_ASAN
+constexpr int kRounds = 20;
+#else
 constexpr int kRounds = 200;
+#endif
 const std::vector<std::string> kPacks = {"coins_small", "coins_big"};
 constexpr const char* kChest = "chest_1";
 // The daily quests' bar reward of 20 points, 10 hard currency.

@@ -35,15 +35,9 @@
 #include "TempDir.h"
 #include "TestPaths.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RH_SOAK_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define RH_SOAK_UNDER_ASAN 1
-#endif
-#ifdef RH_SOAK_UNDER_ASAN
+#include "UnderSanitizers.h"
+
+#ifdef RH_UNDER_ASAN
 #include <sanitizer/allocator_interface.h>
 #endif
 
@@ -69,7 +63,7 @@ constexpr int64_t kGrowthFloorBytes = 6 << 20;
 // The memory the run holds: under AddressSanitizer its allocator's live bytes (the resident size counts
 // its quarantine of freed blocks, which fills for hundreds of megabytes), otherwise the resident size.
 int64_t HeldBytes() {
-#ifdef RH_SOAK_UNDER_ASAN
+#ifdef RH_UNDER_ASAN
   return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
   long pages = 0, resident = 0;
