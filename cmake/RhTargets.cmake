@@ -46,9 +46,15 @@ function(rh_batch_warnings target)
 endfunction()
 
 # rh_header_check (not part of ALL; CI builds it): every header of src/ compiled on its own, one generated
-# .cpp per header that includes just it, with only its own layer's libraries, so a header that misses an
-# include, names a library its layer does not link, or does not parse cannot hide behind its includers.
+# .cpp per header that includes just it, with only its own layer's libraries, so a header that misses one
+# of our includes, names a library its layer does not link, or does not parse cannot hide behind its
+# includers. The standard and third-party headers most of ours include come precompiled: parsing json.hpp
+# and the standard library again took about three quarters of each check.
 add_custom_target(rh_header_check)
+set(rh_header_check_precompiled
+    <algorithm> <array> <chrono> <cstddef> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <span> <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>
+    <fmt/format.h> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 
 function(rh_header_check_of name)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -67,6 +73,9 @@ function(rh_header_check_of name)
   target_link_libraries(${name}HeaderCheck PRIVATE ${name})
   # Only the parse matters here: no optimisation.
   target_compile_options(${name}HeaderCheck PRIVATE -O0)
+  if(RH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name}HeaderCheck PRIVATE ${rh_header_check_precompiled})
+  endif()
   add_dependencies(rh_header_check ${name}HeaderCheck)
 endfunction()
 
