@@ -18,6 +18,7 @@
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
@@ -39,6 +40,7 @@
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "TestPaths.h"
+#include "ScreenBox.h"
 #include "WindowedGame.h"
 
 namespace {
@@ -247,6 +249,53 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StageStartWindowed,
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// On a portrait phone the hero stands at the stage's start clear of the stick's ring at the screen's foot,
+// with room for the thumb on the handle at its rim, and clear of the HUD's buttons above.
+class PortraitStageStartWindowed : public LandscapeBattleWindowed {
+ protected:
+  PortraitStageStartWindowed() {
+    width_ = 400;
+    height_ = 720;
+  }
+};
+
+TEST_F(PortraitStageStartWindowed, TheHeroStandsAboveTheSticksRingAndUnderNoButtonOfTheHud) {
+  LoadStage();
+  if (HasFatalFailure()) return;
+  loop_->Step(120);  // past the entrance and the zoom
+  (void)Shot("portrait-start.png");
+  // The hero's figure on the screen: a capsule a unit across and two high over his feet.
+  const auto feet = camera_.WorldToScreen(HeroPosition(), {width_, height_});
+  const auto head = camera_.WorldToScreen(HeroPosition() + Vector3(0.0f, 2.0f, 0.0f), {width_, height_});
+  const auto side = camera_.WorldToScreen(HeroPosition() + Vector3(0.5f, 0.0f, 0.0f), {width_, height_});
+  ASSERT_TRUE(feet && head && side);
+  const float half = side->x - feet->x;
+  const Tests::ScreenBox hero{feet->x - half, head->y, feet->x + half, feet->y};
+  const std::string figure = Tests::Describe(hero);
+  EXPECT_TRUE(Tests::Inside(hero, {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)})) << figure;
+
+  const Engine::Ui::Element* ring = host_->Ui().Find("BattleHud/Controls/Joystick/Ring");
+  const Engine::Ui::Element* handle = host_->Ui().Find("BattleHud/Controls/Joystick/Handle");
+  ASSERT_TRUE(ring != nullptr && handle != nullptr);
+  const Tests::ScreenBox rest = Tests::BoxOf(host_->Ui(), *ring);
+  const float thumb = (Tests::BoxOf(host_->Ui(), *handle).bottom - Tests::BoxOf(host_->Ui(), *handle).top) / 2.0f;
+  EXPECT_LT(hero.bottom, rest.top - thumb) << "the hero " << figure << " at the stick's ring, whose top is at "
+                                           << rest.top;
+
+  const Engine::Ui::Element* hud = host_->Ui().Find("BattleHud");
+  ASSERT_NE(hud, nullptr);
+  const std::function<void(const Engine::Ui::Element&)> clear = [&](const Engine::Ui::Element& element) {
+    if (!element.ActiveInHierarchy() || element.Name() == "Controls") return;
+    if (element.Get<Engine::Ui::Button>() != nullptr) {
+      const Tests::ScreenBox box = Tests::BoxOf(host_->Ui(), element);
+      EXPECT_TRUE(Tests::Apart(box, hero)) << element.Path() << " " << Tests::Describe(box) << " over the hero "
+                                           << figure;
+    }
+    for (const auto& child : element.Children()) clear(*child);
+  };
+  clear(*hud);
+}
 
 TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   LoadStage();

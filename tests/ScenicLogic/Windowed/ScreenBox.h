@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -35,6 +36,13 @@ inline bool Inside(const ScreenBox& inner, const ScreenBox& outer) {
 
 inline bool Apart(const ScreenBox& a, const ScreenBox& b) {
   return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+// "(left,top)-(right,bottom)" in whole pixels, for failure messages.
+inline std::string Describe(const ScreenBox& box) {
+  return "(" + std::to_string(static_cast<int>(box.left)) + "," + std::to_string(static_cast<int>(box.top)) +
+         ")-(" + std::to_string(static_cast<int>(box.right)) + "," +
+         std::to_string(static_cast<int>(box.bottom)) + ")";
 }
 
 }  // namespace TW::RH::Tests

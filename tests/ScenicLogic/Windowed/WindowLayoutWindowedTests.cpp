@@ -144,12 +144,6 @@ class Layout {
   ScreenBox screen_;
 };
 
-std::string Describe(const ScreenBox& box) {
-  return "(" + std::to_string(static_cast<int>(box.left)) + "," + std::to_string(static_cast<int>(box.top)) +
-         ")-(" + std::to_string(static_cast<int>(box.right)) + "," +
-         std::to_string(static_cast<int>(box.bottom)) + ")";
-}
-
 bool Shares(const ScreenBox& a, const ScreenBox& b) {
   const ScreenBox shared = Intersection(a, b);
   return shared.right - shared.left > 2.0f && shared.bottom - shared.top > 2.0f;
