@@ -18,7 +18,6 @@
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/TestLoop.h"
-#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiPainter.h"
@@ -279,22 +278,15 @@ TEST_F(PortraitStageStartWindowed, TheHeroStandsAboveTheSticksRingAndUnderNoButt
   const Engine::Ui::Element* handle = host_->Ui().Find("BattleHud/Controls/Joystick/Handle");
   ASSERT_TRUE(ring != nullptr && handle != nullptr);
   const Tests::ScreenBox rest = Tests::BoxOf(host_->Ui(), *ring);
-  const float thumb = (Tests::BoxOf(host_->Ui(), *handle).bottom - Tests::BoxOf(host_->Ui(), *handle).top) / 2.0f;
+  const Tests::ScreenBox knob = Tests::BoxOf(host_->Ui(), *handle);
+  const float thumb = (knob.bottom - knob.top) / 2.0f;
   EXPECT_LT(hero.bottom, rest.top - thumb) << "the hero " << figure << " at the stick's ring, whose top is at "
                                            << rest.top;
 
   const Engine::Ui::Element* hud = host_->Ui().Find("BattleHud");
   ASSERT_NE(hud, nullptr);
-  const std::function<void(const Engine::Ui::Element&)> clear = [&](const Engine::Ui::Element& element) {
-    if (!element.ActiveInHierarchy() || element.Name() == "Controls") return;
-    if (element.Get<Engine::Ui::Button>() != nullptr) {
-      const Tests::ScreenBox box = Tests::BoxOf(host_->Ui(), element);
-      EXPECT_TRUE(Tests::Apart(box, hero)) << element.Path() << " " << Tests::Describe(box) << " over the hero "
-                                           << figure;
-    }
-    for (const auto& child : element.Children()) clear(*child);
-  };
-  clear(*hud);
+  for (const auto& [button, box] : Tests::ControlsShownUnder(host_->Ui(), *hud))
+    EXPECT_TRUE(Tests::Apart(box, hero)) << button->Path() << " " << Tests::Describe(box) << " over the hero " << figure;
 }
 
 TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
