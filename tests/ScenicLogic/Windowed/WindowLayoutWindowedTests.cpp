@@ -1,7 +1,8 @@
 // Every window of the hub and of the chapter's world, the views a window opens over itself (the catalog's
-// panels), and the hub's page and the battle's HUD under no window, on four screens (a laptop's, a monitor's, a tall phone's and a wide strip): on the top layer no two
-// controls a press can reach share a spot (a window's backdrop close under its own buttons aside), and every
-// panel and control lies on the screen. Pictures of the laptop's and the phone's go to the screenshot folder.
+// panels), and the hub's page and the battle's HUD under no window, on four screens (a laptop's, a
+// monitor's, a tall phone's and a wide strip): on the top layer no two controls a press can reach share a
+// spot (a window's backdrop close under its own buttons aside), and every panel and control lies on the
+// screen. Pictures of the laptop's and the phone's go to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -286,6 +287,7 @@ class WindowLayoutWindowed : public SizedWindowedTest {
         std::string file = panel.path;
         std::replace(file.begin(), file.end(), '/', '-');
         if (ShotsWanted()) (void)Shot(window.name + "-" + file + "-" + Size() + ".png");
+        // Each is a whole view of its window (a list of heroes, their details): it takes a phone's screen.
         CheckView(ui.Get(window.rootPath), {&view}, &view, true);
         for (const std::string& press : panel.closing) {
           EXPECT_TRUE(ui.Click(window.rootPath + "/" + press)) << "nothing to press at " << press;
