@@ -10,6 +10,10 @@
 //
 // The catalog walks the registry: a window added to kWindowNames without a way to open it here fails to
 // compile, and a name whose template is missing or names no window class reads as such in `windowType`.
+//
+// `PanelCatalog()` lists the views a window opens over its own interface (the inventory's hero selection
+// and the hero panels under it), each with the clicks that open it from the window as it opens and those
+// that close it again.
 #pragma once
 
 #include <array>
@@ -159,6 +163,29 @@ inline const std::vector<CatalogWindow>& WindowCatalog() {
 inline bool WindowIsUp(ScenicLogic::GameHost& host, const CatalogWindow& window) {
   const Engine::Ui::UiTestDriver ui(host.Ui());
   return ui.Exists(window.rootPath) && ui.IsActive(window.rootPath);
+}
+
+// A view a window opens over its own interface. Paths are under the window's interface subtree.
+struct CatalogPanel {
+  std::string window;                // "InventoryBattleWindow"
+  std::string path;                  // "heroSelection/skins"
+  std::vector<std::string> opening;  // clicked in turn on the window as it opens
+  std::vector<std::string> closing;  // clicked in turn to leave the window as it opened
+};
+
+inline const std::vector<CatalogPanel>& PanelCatalog() {
+  static const std::vector<CatalogPanel> panels{
+      {"InventoryBattleWindow", "heroSelection", {"Panel/equipmentLayout/heroesButton"}, {"heroSelection/closeButton"}},
+      {"InventoryBattleWindow",
+       "heroSelection/upgrade",
+       {"Panel/equipmentLayout/heroesButton", "heroSelection/buttons/upgradeButton"},
+       {"heroSelection/upgrade/closeButton", "heroSelection/closeButton"}},
+      {"InventoryBattleWindow",
+       "heroSelection/skins",
+       {"Panel/equipmentLayout/heroesButton", "heroSelection/buttons/skinsButton"},
+       {"heroSelection/skins/closeButton", "heroSelection/closeButton"}},
+  };
+  return panels;
 }
 
 }  // namespace TW::RH::Tests

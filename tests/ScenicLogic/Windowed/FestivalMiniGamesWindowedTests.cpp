@@ -5,6 +5,7 @@
 // on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "ScreenBox.h"
 #include "SdlEvents.h"
 #include "StageWindowedBed.h"
 
@@ -137,8 +139,9 @@ TEST_F(FestivalMiniGamesWindowed, AHideAndSeekGiftWaitsInARoom) {
 }  // namespace
 
 // The pinata fight as a player meets it at each screen shape, from the pad's Enter on and with no other
-// input: the orange boss stands on screen in the walled arena, the way-to-the-gate arrow is gone, the hero's
-// own shots bring the boss down within the minute, and walking at a wall never takes him off the floor.
+// input: the orange boss stands on screen in the walled arena, clear of the HUD's buttons, the
+// way-to-the-gate arrow is gone, the hero's own shots bring the boss down within the minute, and walking at
+// a wall never takes him off the floor.
 class PinataArenaWindowed : public FestivalMiniGamesWindowed,
                             public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
@@ -152,6 +155,17 @@ class PinataArenaWindowed : public FestivalMiniGamesWindowed,
   }
   [[nodiscard]] int Seen(const Platform::Sdl::Pixels& pixels, Color colour, int tolerance) const {
     return Matching(pixels, colour, tolerance, 0, 0, def_.width, def_.height);
+  }
+  // The box around the pixels of `colour` on the screen, grown by `margin` pixels.
+  [[nodiscard]] Tests::ScreenBox Spread(const Platform::Sdl::Pixels& pixels, Color colour, int tolerance,
+                                        float margin) const {
+    Tests::ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (int y = 0; y < def_.height; ++y)
+      for (int x = 0; x < def_.width; ++x)
+        if (Tests::Near(pixels.At(x, y), colour, tolerance))
+          box = {std::min(box.left, x - margin), std::min(box.top, y - margin), std::max(box.right, x + 1 + margin),
+                 std::max(box.bottom, y + 1 + margin)};
+    return box;
   }
 };
 
@@ -177,6 +191,11 @@ TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMin
   const auto arena = Shot(Name("pinata-arena"));
   EXPECT_GT(Seen(arena, Hex(0x4D294D), 8), def_.width * def_.height / 8) << "the arena's floor";
   EXPECT_GT(Seen(arena, Hex(0xFF8C26), 10), 200) << "the orange boss on screen";
+  // Clear of the HUD's buttons: none covers a part of him, so none touches what shows of him.
+  const Tests::ScreenBox bossBox = Spread(arena, Hex(0xFF8C26), 10, 3.0f);
+  for (const auto& [button, box] : Tests::ControlsShownUnder(host_->Ui(), *host_->Ui().Find("BattleHud")))
+    EXPECT_TRUE(Tests::Apart(box, bossBox)) << button->Path() << " " << Tests::Describe(box) << " over the boss "
+                                            << Tests::Describe(bossBox);
   const auto* guide = host_->World().FindObjectOfType<ScenicLogic::UI::NavigationArrow>();
   ASSERT_TRUE(guide != nullptr && guide->Arrow.Get() != nullptr);
   EXPECT_FALSE(guide->Arrow.Get()->ActiveInHierarchy()) << "the way to the gate points off the arena";
@@ -187,10 +206,10 @@ TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMin
   loop_->Step(3 * 60);
   EXPECT_LT(boss->GetHealth(), full) << "the hero's shots reach the boss";
 
-  // Walked west for two seconds, into the wall, and back towards the boss for one: the wall holds him on
-  // the arena's floor.
+  // Walked east for two seconds, away from the boss into the wall, and back towards him for one: the wall
+  // holds him on the arena's floor.
   const Vector3 centre = controller->GetTransform().Find("PinataArena")->Position();
-  for (const auto& [key, frames] : {std::pair{SDLK_a, 120}, std::pair{SDLK_d, 60}}) {
+  for (const auto& [key, frames] : {std::pair{SDLK_d, 120}, std::pair{SDLK_a, 60}}) {
     Tests::PushKey(key, true);
     loop_->Step(frames);
     Tests::PushKey(key, false);

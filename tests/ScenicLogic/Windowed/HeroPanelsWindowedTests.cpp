@@ -1,7 +1,8 @@
 // The packed game in its 1280 x 720 window, as a player reaches the hero panels: from the battle HUD's bag
 // to the heroes button by mouse and, in a second run, by finger; the selection, the skins previewing the
 // gold skin on the hero view and the upgrade drawn and checked for their main colours, with the levels,
-// prices and tokens on screen read against the rules; and the same selection from the hub's side button.
+// prices and tokens on screen read against the rules; the three on a portrait phone, by finger; and the same
+// selection from the hub's side button.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -9,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/TestLoop.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -45,10 +48,10 @@ const std::string kUpgrade = kSelection + "/upgrade";
 class HeroPanelsWindowed : public Tests::WindowedGameTest {
  protected:
   HeroPanelsWindowed() : WindowedGameTest("hero-panels") {}
-  void Start() {
+  void Start(int width = kGameWidth, int height = kGameHeight) {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH heroes", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5656,
+    OpenGame({.title = "RH heroes", .width = width, .height = height, .input = true, .seed = 5656,
               .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Heroes", "Shop", "Abilities"});
   }
 
@@ -146,6 +149,40 @@ TEST_F(HeroPanelsWindowed, AFingerReachesTheSelectionToo) {
   const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
   EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_2");
   EXPECT_EQ(Text(kButtons + "/buyButton/priceBlock/price"), "3000");
+}
+
+// On a portrait phone the selection and its two panels each take the screen, the hero's view at the top over
+// his details, and a finger reaches their cards and buttons.
+TEST_F(HeroPanelsWindowed, OnAPortraitPhoneAFingerOpensTheSelectionItsUpgradeAndItsSkins) {
+  Start(400, 720);
+  if (!game_) return;
+  ASSERT_TRUE(game_->LoadStage());
+  ASSERT_NO_FATAL_FAILURE(OpenSelection([this](Vector2 at) { TapAt(at); }));
+  const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+  TapAt(PixelOf(CardOf("hero_2")));
+  EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_2");
+  TapAt(PixelOf(CardOf("hero_1")));
+  EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_1");
+  const auto expectHeroAbove = [this](const Platform::Sdl::Pixels& shot, const std::string& view) {
+    const auto hero = PixelAt(shot, PixelOf(view + "/heroView"));
+    EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
+        << view << "'s hero view: " << Tests::Describe(hero);
+    EXPECT_LT(PixelOf(view + "/heroView").y, PixelOf(view + "/info").y) << view;
+  };
+  expectHeroAbove(Shot("hero-selection-portrait.png"), kSelection);
+  // The skins are hidden with their canvas.
+  const auto shown = [this](const std::string& view) {
+    return Up(view) && Engine::Ui::CanvasesVisible(*host_->Ui().Find(view));
+  };
+  for (const auto& [button, view, picture] :
+       {std::tuple{kButtons + "/upgradeButton", kUpgrade, "hero-upgrade-portrait.png"},
+        std::tuple{kButtons + "/skinsButton", kSkins, "hero-skins-portrait.png"}}) {
+    TapAt(PixelOf(button));
+    ASSERT_TRUE(shown(view)) << button << " opened nothing";
+    expectHeroAbove(Shot(picture), view);
+    TapAt(PixelOf(view + "/closeButton"));
+    EXPECT_FALSE(shown(view)) << view << " stayed up";
+  }
 }
 
 TEST_F(HeroPanelsWindowed, TheHubsInventorySideButtonLeadsToTheSelection) {

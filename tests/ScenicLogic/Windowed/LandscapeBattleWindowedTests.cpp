@@ -39,6 +39,7 @@
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "TestPaths.h"
+#include "ScreenBox.h"
 #include "WindowedGame.h"
 
 namespace {
@@ -247,6 +248,64 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StageStartWindowed,
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// On a portrait phone the hero stands clear of the stick's ring at the screen's foot, with room for the thumb
+// on the handle at its rim, and clear of the HUD's buttons above: at the stage's start and walked to its
+// near end.
+class PortraitBattleViewWindowed : public LandscapeBattleWindowed {
+ protected:
+  PortraitBattleViewWindowed() {
+    width_ = 400;
+    height_ = 720;
+  }
+
+  void ExpectHeroClearOfTheControls(const std::string& picture) {
+    (void)Shot(picture);
+    // The hero's figure on the screen: a capsule a unit across and two high over his feet.
+    const auto feet = camera_.WorldToScreen(HeroPosition(), {width_, height_});
+    const auto head = camera_.WorldToScreen(HeroPosition() + Vector3(0.0f, 2.0f, 0.0f), {width_, height_});
+    const auto side = camera_.WorldToScreen(HeroPosition() + Vector3(0.5f, 0.0f, 0.0f), {width_, height_});
+    ASSERT_TRUE(feet && head && side);
+    const float half = side->x - feet->x;
+    const Tests::ScreenBox hero{feet->x - half, head->y, feet->x + half, feet->y};
+    const std::string figure = Tests::Describe(hero);
+    EXPECT_TRUE(Tests::Inside(hero, {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}))
+        << figure;
+
+    const Engine::Ui::Element* ring = host_->Ui().Find("BattleHud/Controls/Joystick/Ring");
+    const Engine::Ui::Element* handle = host_->Ui().Find("BattleHud/Controls/Joystick/Handle");
+    ASSERT_TRUE(ring != nullptr && handle != nullptr);
+    const Tests::ScreenBox rest = Tests::BoxOf(host_->Ui(), *ring);
+    const Tests::ScreenBox knob = Tests::BoxOf(host_->Ui(), *handle);
+    const float thumb = (knob.bottom - knob.top) / 2.0f;
+    EXPECT_LT(hero.bottom, rest.top - thumb)
+        << "the hero " << figure << " at the stick's ring, whose top is at " << rest.top;
+
+    const Engine::Ui::Element* hud = host_->Ui().Find("BattleHud");
+    ASSERT_NE(hud, nullptr);
+    for (const auto& [control, box] : Tests::ControlsShownUnder(host_->Ui(), *hud))
+      EXPECT_TRUE(Tests::Apart(box, hero))
+          << control->Path() << " " << Tests::Describe(box) << " over the hero " << figure;
+  }
+};
+
+TEST_F(PortraitBattleViewWindowed, TheHeroStandsAboveTheSticksRingAndUnderNoControlOfTheHud) {
+  LoadStage();
+  if (HasFatalFailure()) return;
+  loop_->Step(120);  // past the entrance and the zoom
+  {
+    SCOPED_TRACE("the stage's start");
+    ExpectHeroClearOfTheControls("portrait-start.png");
+  }
+  Hold(SDLK_s, 120);
+  EXPECT_LT(HeroPosition().z, -12.0f) << "short of the near end";
+  for (int frame = 0; frame < 60; ++frame) {  // the camera settles on him
+    CloseWindow();
+    loop_->Step();
+  }
+  SCOPED_TRACE("the near end");
+  ExpectHeroClearOfTheControls("portrait-near-end.png");
+}
 
 TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   LoadStage();

@@ -1,12 +1,16 @@
 // An interface element's rectangle in window pixels, and the checks a layout must pass on a screen: a
-// control wholly inside it, two controls apart.
+// control wholly inside it, two controls apart; the controls a part of the interface shows.
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "Common/Math/Vector.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiSystem.h"
 
@@ -35,6 +39,32 @@ inline bool Inside(const ScreenBox& inner, const ScreenBox& outer) {
 
 inline bool Apart(const ScreenBox& a, const ScreenBox& b) {
   return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+// Every control (a widget that takes clicks) shown under `root`, with its box: one drawn fully transparent
+// by a canvas group (the on-screen stick at rest) aside.
+inline std::vector<std::pair<const Engine::Ui::Element*, ScreenBox>> ControlsShownUnder(
+    const Engine::Ui::UiSystem& ui, const Engine::Ui::Element& root) {
+  std::vector<std::pair<const Engine::Ui::Element*, ScreenBox>> controls;
+  const auto walk = [&](const auto& self, const Engine::Ui::Element& element) -> void {
+    if (!element.ActiveInHierarchy()) return;
+    if (const auto* group = element.Get<Engine::Ui::CanvasGroup>();
+        group != nullptr && group->Enabled() && group->Alpha() <= 0.0f)
+      return;
+    if (std::any_of(element.Widgets().begin(), element.Widgets().end(),
+                    [](const auto& widget) { return widget->Enabled() && widget->WantsClick(); }))
+      controls.emplace_back(&element, BoxOf(ui, element));
+    for (const auto& child : element.Children()) self(self, *child);
+  };
+  walk(walk, root);
+  return controls;
+}
+
+// "(left,top)-(right,bottom)" in whole pixels, for failure messages.
+inline std::string Describe(const ScreenBox& box) {
+  return "(" + std::to_string(static_cast<int>(box.left)) + "," + std::to_string(static_cast<int>(box.top)) +
+         ")-(" + std::to_string(static_cast<int>(box.right)) + "," +
+         std::to_string(static_cast<int>(box.bottom)) + ")";
 }
 
 }  // namespace TW::RH::Tests

@@ -1,7 +1,8 @@
-// Every window of the hub and of the chapter's world, and the hub's page and the battle's HUD under no
-// window, on four screens (a laptop's, a monitor's, a tall phone's and a wide strip): on the top layer no two
-// controls a press can reach share a spot (a window's backdrop close under its own buttons aside), and every
-// panel and control lies on the screen. Pictures of the laptop's and the phone's go to the screenshot folder.
+// Every window of the hub and of the chapter's world, the views a window opens over itself (the catalog's
+// panels), and the hub's page and the battle's HUD under no window, on four screens (a laptop's, a
+// monitor's, a tall phone's and a wide strip): on the top layer no two controls a press can reach share a
+// spot (a window's backdrop close under its own buttons aside), and every panel and control lies on the
+// screen. Pictures of the laptop's and the phone's go to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,12 +145,6 @@ class Layout {
   ScreenBox screen_;
 };
 
-std::string Describe(const ScreenBox& box) {
-  return "(" + std::to_string(static_cast<int>(box.left)) + "," + std::to_string(static_cast<int>(box.top)) +
-         ")-(" + std::to_string(static_cast<int>(box.right)) + "," +
-         std::to_string(static_cast<int>(box.bottom)) + ")";
-}
-
 bool Shares(const ScreenBox& a, const ScreenBox& b) {
   const ScreenBox shared = Intersection(a, b);
   return shared.right - shared.left > 2.0f && shared.bottom - shared.top > 2.0f;
@@ -269,57 +264,96 @@ class WindowLayoutWindowed : public SizedWindowedTest {
     ExpectPiecesApart(pieces);
   }
 
-  // Opens each window of `scene`, checks it and closes it again.
+  // Opens each window of `scene`, checks it and the views it opens over itself, and closes it again.
   void CheckWindows(WindowScene scene) {
     for (const CatalogWindow& window : WindowCatalog()) {
       if (window.scene != scene) continue;
       SCOPED_TRACE(window.name);
-      host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(window.request(*host_), true));
-      ASSERT_TRUE(game_->RunUntil([&] { return WindowIsUp(*host_, window); }, 240)) << "it never opened";
-      // Its entrance played out.
-      loop_->Step(60);
-      if (!WindowIsUp(*host_, window)) {
-        ADD_FAILURE() << "it closed by itself";
-        continue;
-      }
+      if (!OpenWindow(window)) continue;
       if (ShotsWanted()) (void)Shot(window.name + "-" + Size() + ".png");
       CheckWindow(window);
-      host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
-      ASSERT_TRUE(game_->RunUntil([&] { return !WindowIsUp(*host_, window); }, 240)) << "it never closed";
-      loop_->Step(10);
+      CloseWindow(window);
+      for (const CatalogPanel& panel : PanelCatalog()) {
+        if (panel.window != window.name) continue;
+        SCOPED_TRACE(panel.path);
+        if (!OpenWindow(window)) continue;
+        Engine::Ui::UiTestDriver ui(host_->Ui());
+        for (const std::string& press : panel.opening) {
+          EXPECT_TRUE(ui.Click(window.rootPath + "/" + press)) << "nothing to press at " << press;
+          loop_->Step(30);
+        }
+        const Element& view = ui.Get(window.rootPath + "/" + panel.path);
+        EXPECT_TRUE(view.ActiveInHierarchy()) << "it never opened";
+        std::string file = panel.path;
+        std::replace(file.begin(), file.end(), '/', '-');
+        if (ShotsWanted()) (void)Shot(window.name + "-" + file + "-" + Size() + ".png");
+        // Each is a whole view of its window (a list of heroes, their details): it takes a phone's screen.
+        CheckView(ui.Get(window.rootPath), {&view}, &view, true);
+        for (const std::string& press : panel.closing) {
+          EXPECT_TRUE(ui.Click(window.rootPath + "/" + press)) << "nothing to press at " << press;
+          loop_->Step(30);
+        }
+        CloseWindow(window);
+      }
     }
+  }
+
+  // Opens the window and lets its entrance play out; false when it does not stay up.
+  bool OpenWindow(const CatalogWindow& window) {
+    host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(window.request(*host_), true));
+    if (!game_->RunUntil([&] { return WindowIsUp(*host_, window); }, 240)) {
+      ADD_FAILURE() << "it never opened";
+      return false;
+    }
+    loop_->Step(60);
+    if (WindowIsUp(*host_, window)) return true;
+    ADD_FAILURE() << "it closed by itself";
+    return false;
+  }
+  void CloseWindow(const CatalogWindow& window) {
+    host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
+    EXPECT_TRUE(game_->RunUntil([&] { return !WindowIsUp(*host_, window); }, 240)) << "it never closed";
+    loop_->Step(10);
   }
 
   void CheckWindow(const CatalogWindow& window) {
     const Element& root = Engine::Ui::UiTestDriver(host_->Ui()).Get(window.rootPath);
+    std::vector<const Element*> views;
+    for (const auto& child : root.Children()) views.push_back(child.get());
+    // A window built around a long list of items takes a phone's whole screen in portrait, not the landscape
+    // panel shrunk to a strip across the middle.
+    constexpr std::array kListWindows{"InventoryBattleWindow", "FusionWindow"};
+    const bool list = std::find(kListWindows.begin(), kListWindows.end(), window.name) != kListWindows.end();
+    CheckView(root, views, root.Find("Panel"), list);
+  }
+
+  // The views of the window at `root` lie on the screen: each placed at a size of its own, or the parts of
+  // one stretched over the screen (a backdrop, a view tapped anywhere to go on). No two of the window's
+  // controls share a spot, a backdrop under `panel` aside; a panel that `fills` a portrait screen spans
+  // most of it.
+  void CheckView(const Element& root, const std::vector<const Element*>& views, const Element* panel,
+                 bool fills) {
     const Layout layout(host_->Ui(), Screen());
-    // Its panels: the parts placed at a size of their own, directly under the window or under a layer
-    // stretched over the screen (a backdrop, a view tapped anywhere to go on).
     const auto stretched = [](const Element& element) {
       return element.AnchorMin().x != element.AnchorMax().x && element.AnchorMin().y != element.AnchorMax().y;
     };
-    const auto expectOnScreen = [&](const Element& panel) {
-      const ScreenBox box = layout.Box(panel);
-      EXPECT_TRUE(Inside(box, Screen())) << panel.Path() << " spans " << Describe(box);
+    const auto expectOnScreen = [&](const Element& view) {
+      const ScreenBox box = layout.Box(view);
+      EXPECT_TRUE(Inside(box, Screen())) << view.Path() << " spans " << Describe(box);
     };
-    for (const auto& child : root.Children()) {
-      if (!child->ActiveSelf() || Invisible(*child) || !Engine::Ui::CanvasesVisible(*child)) continue;
-      if (!stretched(*child)) {
-        expectOnScreen(*child);
+    for (const Element* view : views) {
+      if (!view->ActiveSelf() || Invisible(*view) || !Engine::Ui::CanvasesVisible(*view)) continue;
+      if (!stretched(*view)) {
+        expectOnScreen(*view);
         continue;
       }
-      for (const auto& part : child->Children())
+      for (const auto& part : view->Children())
         if (part->ActiveSelf() && !Invisible(*part) && !stretched(*part)) expectOnScreen(*part);
     }
     std::vector<HitArea> areas;
     layout.Collect(root, areas);
-    const Element* panel = root.Find("Panel");
     const ScreenBox panelBox = panel != nullptr ? layout.Box(*panel) : Screen();
-    // A window built around a long list of items takes a phone's whole width in portrait, not the landscape
-    // panel shrunk to a strip across the middle.
-    constexpr std::array kListWindows{"InventoryBattleWindow", "FusionWindow"};
-    if (Screen().right < Screen().bottom && panel != nullptr &&
-        std::find(kListWindows.begin(), kListWindows.end(), window.name) != kListWindows.end()) {
+    if (fills && Screen().right < Screen().bottom && panel != nullptr) {
       EXPECT_GE(panelBox.right - panelBox.left, 0.9f * Screen().right) << "the panel spans " << Describe(panelBox);
       EXPECT_GE(panelBox.bottom - panelBox.top, 0.9f * Screen().bottom) << "the panel spans " << Describe(panelBox);
     }

@@ -6,6 +6,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
+#include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
@@ -74,7 +75,11 @@ float CameraMovingController::KeptOnStage(float rigZ, const Vector3& target) {
   // so that he never sinks under the interface at the screen's edge: a portrait view, nearly as long as
   // the stage, would otherwise pin him there.
   const float reach = std::min(0.9f * size, kMostViewShift);
-  const float lowest = std::min(floor.nearEdge - groundAt(-size), rigZ + reach);
+  // Nor does a portrait view move ahead of him, which would lower him on the screen: the stick under a
+  // phone's thumb fills the lower third of it.
+  const bool tall = ui_ && Engine::Ui::ScreenShapeRect::ShapeOf(ui_->ScreenPixels()) ==
+                               Engine::Ui::ScreenShapeRect::Shape::Tall;
+  const float lowest = std::min(floor.nearEdge - groundAt(-size), rigZ + (tall ? 0.0f : reach));
   const float highest = std::max(floor.farEdge - groundAt(size), rigZ - reach);
   if (lowest > highest) return (lowest + highest) * 0.5f;
   return std::clamp(rigZ, lowest, highest);

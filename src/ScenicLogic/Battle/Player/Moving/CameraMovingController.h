@@ -2,7 +2,8 @@
 // and eases to a higher, wider view while the ultimate ability runs. The lens size fits the stage width to
 // the screen once, at start. While the hero is on the stage, the view's lower and upper edges keep to its
 // floor, so that neither its border nor the ground beyond shows in front of him, as far as the view may
-// move off him (kMostViewShift). Without an authored camera it drives the one on its own object.
+// move off him (kMostViewShift; a portrait view never moves ahead of him, so he stays above the stick at
+// the screen's foot). Without an authored camera it drives the one on its own object.
 #pragma once
 
 #include <memory>
