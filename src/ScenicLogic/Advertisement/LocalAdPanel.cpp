@@ -5,6 +5,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Advertisement/AdaptiveBanner.h"
 
 namespace TW::RH::ScenicLogic::Advertisement {
 
@@ -63,6 +64,21 @@ void LocalAdBannerStrip::Subscribe() {
 
 void LocalAdBannerStrip::UnSubscribe() {
   if (EventManager) EventManager->UnSubscribeFrom<&LocalAdBannerStrip::OnBanner>(this);
+}
+
+void LocalAdBannerStrip::OnBanner(const LocalAdBannerEvent& event) {
+  if (!event.Shown) {
+    DisableView();
+    return;
+  }
+  FitHeight();
+  EnableView();
+}
+
+void LocalAdBannerStrip::FitHeight() {
+  Engine::Ui::Element& strip = Owner();
+  if (const Engine::Ui::Element* canvas = strip.Parent())
+    strip.SetSizeDelta({strip.SizeDelta().x, AdaptiveBannerHeight(canvas->Size().y)});
 }
 
 }  // namespace TW::RH::ScenicLogic::Advertisement

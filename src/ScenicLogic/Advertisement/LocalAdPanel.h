@@ -1,6 +1,6 @@
 // What the local ad network shows on screen in play: a full-screen panel above the modal blocker with the
 // placement's name and two buttons (watched to the end, closed early), and the banner strip at the bottom
-// centre while the banner is switched on.
+// centre while the banner is switched on, as high as an adaptive banner on the screen (AdaptiveBanner.h).
 //
 // On the panel template's root beside a CanvasGroup: {"type": "LocalAdPanel", "placementText": path,
 // "watchButton": path, "closeButton": path}; on the strip's: {"type": "LocalAdBannerStrip"}.
@@ -60,11 +60,16 @@ class LocalAdBannerStrip final : public Battle::UI::WindowManagement::FlowBattle
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LocalAdBannerStrip>(*this);
   }
-  void OnBanner(const LocalAdBannerEvent& event) { event.Shown ? EnableView() : DisableView(); }
+  void OnBanner(const LocalAdBannerEvent& event);
+  // Keeps the strip's height to its canvas's, which covers the screen (a window resized).
+  void Tick(float /*seconds*/) override { FitHeight(); }
 
  protected:
   void Subscribe() override;
   void UnSubscribe() override;
+
+ private:
+  void FitHeight();
 };
 
 }  // namespace TW::RH::ScenicLogic::Advertisement

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -236,6 +237,27 @@ TEST_F(Announcements, OneAtATimeInTableOrderAndTheNextOnceTheFlightEnds) {
   EXPECT_FALSE(
       bed.quickSave->HasSave(SpawnButtonByLevel::GetHashCodeForSaving(BattleWindowType::Achievements)))
       << "announced but not tapped";
+}
+
+// The menu's bounce at a flight's end is about the scale it rests at: drawn smaller on a wide strip, it
+// bounces from there and stays so after.
+TEST_F(Announcements, TheMenuBouncesAboutTheScaleItRestsAt) {
+  Engine::Ui::Element& menu = *hud->Find("Menu");
+  menu.SetLocalScale({0.45f, 0.45f, 1.0f});
+  SpawnButtonByLevel& spawner = StartSpawner({"ShopAnnounce"});
+  bed.progression->RiseTo(2);
+  ASSERT_NE(spawner.SpawnedButton(), nullptr);
+  bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + 0.05);
+  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  float largest = 0.0f;
+  for (int frame = 0; frame < 120; ++frame) {
+    bed.tw.loop.Step();
+    largest = std::max(largest, menu.LocalScale().x);
+  }
+  EXPECT_FALSE(spawner.HasSpawnedButton()) << "the flight has ended";
+  EXPECT_NEAR(largest, 0.45f * 1.12f, 0.01f);
+  EXPECT_FLOAT_EQ(menu.LocalScale().x, 0.45f);
+  EXPECT_FLOAT_EQ(menu.LocalScale().y, 0.45f);
 }
 
 // Left alone, an announcement ends: after its time at rest it flies into the menu as a tap would send

@@ -164,20 +164,24 @@ TEST(SafeArea, TemplateOffsetsMeasureTheInterfacesScreenAndTheDevicesReport) {
 struct BannerBed {
   explicit BannerBed(const Shape& shape, float pixelsPerUnit) {
     ui.SetScreen(shape.screen, pixelsPerUnit);
-    Engine::Ui::Element& root = ui.CreateRoot("Hud");
-    area = &root.AddChild("area");
+    root = &ui.CreateRoot("Hud");
+    area = &root->AddChild("area");
     area->SetAnchors({0, 0}, {1, 1});
     area->SetPivot({0.5f, 0.5f});
     // Horizontal edges 20 units in from each side; the fitter must keep them.
     area->SetSizeDelta({-40, 0});
     area->SetAnchoredPosition({0, 0});
   }
-  BannerUISizeFitter& AddFitter() {
-    auto& fitter = area->Add<BannerUISizeFitter>();
-    fitter.SetServices(bus, [this] {
-      ++asks;
-      return allowed;
-    });
+  // A fitter on `element` (the area unless told), on the bed's bus, rules and screen.
+  BannerUISizeFitter& AddFitter(Engine::Ui::Element* element = nullptr) {
+    auto& fitter = (element ? *element : *area).Add<BannerUISizeFitter>();
+    fitter.SetServices(
+        bus,
+        [this] {
+          ++asks;
+          return allowed;
+        },
+        [this] { return ui.ScreenPixels() / ui.PixelsPerUnit(); });
     return fitter;
   }
   // One frame of the interface: a fitter starts at its first.
@@ -192,37 +196,75 @@ struct BannerBed {
   [[nodiscard]] float Right() const { return area->LocalPosition().x + area->LocalRect().max.x; }
 
   Engine::Ui::UiSystem ui;
+  Engine::Ui::Element* root = nullptr;
   Engine::Ui::Element* area = nullptr;
   std::shared_ptr<CoreLogic::Events::EventManager> bus = std::make_shared<CoreLogic::Events::EventManager>();
   bool allowed = false;
   int asks = 0;  // how often a fitter asked the rules
 };
 
+constexpr Shape kStrip{"wide strip", {1280, 260}, {0, 0, 1280, 260}};
+constexpr Shape kShortWindow{"short window", {1280, 480}, {0, 0, 1280, 480}};
+
+// The banner's room follows the screen's height as an adaptive banner's does: 15% of it, between 50 and 90
+// canvas units.
 TEST(BannerUISizeFitter, TheAreaEndsAboveTheBannerAtEveryWindowShape) {
   const struct {
     Shape shape;
     float pixelsPerUnit;
     Vector2 canvas;  // the root's size in canvas units
+    float banner;    // the banner's height there
   } cases[] = {
-      {kMonitor, 1.0f, {1920, 1080}},
-      {kTablet, 2.0f, {1024, 768}},
-      {kWide, 1.0f, {2520, 1080}},
-      {kTall, 1.0f, {1080, 2400}},
+      {kMonitor, 1.0f, {1920, 1080}, 90},   {kTablet, 2.0f, {1024, 768}, 90}, {kWide, 1.0f, {2520, 1080}, 90},
+      {kTall, 1.0f, {1080, 2400}, 90},      {kStrip, 1.0f, {1280, 260}, 50},  {kShortWindow, 1.0f, {1280, 480}, 72},
+      {kShortWindow, 2.0f, {640, 240}, 50},
   };
   for (const auto& c : cases) {
     for (const bool allowed : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.shape.name << (allowed ? ", banner allowed" : ", no banner"));
+      SCOPED_TRACE(testing::Message() << c.shape.name << " at " << c.pixelsPerUnit << " pixels a unit"
+                                      << (allowed ? ", banner allowed" : ", no banner"));
       BannerBed bed(c.shape, c.pixelsPerUnit);
       bed.allowed = allowed;
-      bed.AddFitter();
+      const BannerUISizeFitter& fitter = bed.AddFitter();
       bed.Frame();
-      const float bottom = allowed ? BannerUISizeFitter::BannerHeight : 0.0f;
-      EXPECT_NEAR(bed.Bottom(), bottom, 1e-3f);
+      EXPECT_NEAR(fitter.BannerHeight(), c.banner, 1e-3f);
+      EXPECT_NEAR(bed.Bottom(), allowed ? c.banner : 0.0f, 1e-3f);
       EXPECT_NEAR(bed.Top(), c.canvas.y, 1e-3f) << "the upper edge stays at the top";
       EXPECT_NEAR(bed.Left(), 20.0f, 1e-3f);
       EXPECT_NEAR(bed.Right(), c.canvas.x - 20.0f, 1e-3f);
     }
   }
+}
+
+// A window's root has no parent to be anchored in: it is fitted into the screen, and when the window is
+// resized (the interface stretches every root over the new screen) the room follows the new height.
+TEST(BannerUISizeFitter, AWindowsRootEndsAboveTheBannerAndFollowsAResizedScreen) {
+  BannerBed bed(kMonitor, 1.0f);
+  bed.allowed = true;
+  bed.AddFitter(bed.root);
+  bed.Frame();
+  const auto edges = [&bed] {
+    const Engine::Ui::Rect rect = bed.root->LocalRect();
+    const Vector2 at = bed.root->LocalPosition();
+    return Engine::Ui::Rect{at + rect.min, at + rect.max};
+  };
+  EXPECT_EQ(edges().min, Vector2(0, 90));
+  EXPECT_EQ(edges().max, Vector2(1920, 1080));
+  EXPECT_NEAR(bed.Bottom(), 0.0f, 1e-3f) << "its children lie in the room left";
+  EXPECT_NEAR(bed.Top(), 990.0f, 1e-3f);
+
+  bed.ui.SetScreen(kStrip.screen);
+  bed.Frame();
+  EXPECT_EQ(edges().min, Vector2(0, 50));
+  EXPECT_EQ(edges().max, Vector2(1280, 260));
+  bed.allowed = false;
+  bed.bus->PushEvent(CoreLogic::LevelChangedEvent{.OldLevel = 3, .NewLevel = 4});
+  EXPECT_EQ(edges().min, Vector2(0, 0));
+  EXPECT_EQ(edges().max, Vector2(1280, 260));
+  bed.ui.SetScreen(kMonitor.screen);
+  bed.Frame();
+  EXPECT_EQ(edges().max, Vector2(1920, 1080)) << "no room kept on the new screen either";
+  EXPECT_EQ(edges().min, Vector2(0, 0));
 }
 
 TEST(BannerUISizeFitter, FollowsLevelChangesAndTheNoAdsPurchase) {
@@ -236,18 +278,20 @@ TEST(BannerUISizeFitter, FollowsLevelChangesAndTheNoAdsPurchase) {
   EXPECT_NEAR(bed.Bottom(), 0.0f, 1e-3f) << "the rules still say no";
   bed.allowed = true;
   bed.bus->PushEvent(CoreLogic::LevelChangedEvent{.OldLevel = 3, .NewLevel = 4});
-  EXPECT_NEAR(bed.Bottom(), 168.0f, 1e-3f);
+  EXPECT_NEAR(bed.Bottom(), 90.0f, 1e-3f);
 
   // The no-ads event while banners are still allowed changes nothing; once bought, the full height returns.
   bed.bus->PushEvent<CoreLogic::NoAds::NoAdsInAppActivatedEvent>();
-  EXPECT_NEAR(bed.Bottom(), 168.0f, 1e-3f);
+  EXPECT_NEAR(bed.Bottom(), 90.0f, 1e-3f);
   bed.allowed = false;
   bed.bus->PushEvent<CoreLogic::NoAds::NoAdsInAppActivatedEvent>();
   EXPECT_NEAR(bed.Bottom(), 0.0f, 1e-3f);
   EXPECT_NEAR(bed.Top(), 2400.0f, 1e-3f);
 
   fitter.SetBannerActive(true);
-  EXPECT_NEAR(bed.Bottom(), 168.0f, 1e-3f);
+  EXPECT_NEAR(bed.Bottom(), 90.0f, 1e-3f);
+  bed.Frame();
+  EXPECT_NEAR(bed.Bottom(), 90.0f, 1e-3f) << "kept from frame to frame";
   fitter.SetBannerActive(false);
   EXPECT_NEAR(bed.Bottom(), 0.0f, 1e-3f);
   fitter.ChangeRectTransformPadding(30.0f, 50.0f);
@@ -270,10 +314,10 @@ TEST(BannerUISizeFitter, WithoutABusOnlyTheStartAndDirectCallsCount) {
   area.SetAnchors({0, 0}, {1, 1});
   area.SetSizeDelta({0, 0});
   auto& fitter = area.Add<BannerUISizeFitter>();
-  fitter.SetServices(nullptr, [] { return true; });
+  fitter.SetServices(nullptr, [] { return true; }, [] { return Vector2(1000, 1000); });
   ui.TickWidgets(1.0f / 60.0f);
   ui.Layout();
-  EXPECT_NEAR(area.Size().y, 1000.0f - 168.0f, 1e-3f);
+  EXPECT_NEAR(area.Size().y, 1000.0f - 90.0f, 1e-3f);
   fitter.SetBannerActive(false);
   ui.Layout();
   EXPECT_NEAR(area.Size().y, 1000.0f, 1e-3f);
@@ -312,7 +356,7 @@ TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) 
   EXPECT_FALSE(provider->BannerEnabled());
   controls.Get<BannerUISizeFitter>()->SetBannerActive(true);
   tw.loop.Step();
-  EXPECT_NEAR(controls.Size().y, 720.0f - 168.0f, 1e-3f);
+  EXPECT_NEAR(controls.Size().y, 720.0f - 90.0f, 1e-3f) << "the screen's height from the interface";
   tw.bus->PushEvent(CoreLogic::LevelChangedEvent{.OldLevel = 1, .NewLevel = 2});
   tw.loop.Step();
   EXPECT_NEAR(controls.Size().y, 720.0f, 1e-3f) << "a level change asks again";

@@ -579,8 +579,8 @@ TEST_F(BattleLayersWindowed, TheLocalAdPanelStandsAboveTheBlockerOverTheStoppedB
   EXPECT_FALSE(Shown(advert)) << "one advert a choice";
 }
 
-// The banner in a country of its group from its level on: the local network's strip at the bottom, and
-// the battle interface keeps its 168 units clear.
+// The banner in a country of its group from its level on: the local network's strip at the bottom, as high
+// as an adaptive banner (15% of the screen's 720, at most 90), and the battle interface keeps its room clear.
 TEST_F(BattleLayersWindowed, TheBannerStripReservesItsRoomAtTheBottom) {
   StartBattle(false);
   if (HasFatalFailure()) return;
@@ -598,6 +598,9 @@ TEST_F(BattleLayersWindowed, TheBannerStripReservesItsRoomAtTheBottom) {
   const auto pixels = Shot("banner-strip.png");
   const Box strip = OnScreen("LocalAdBanner/Strip");
   EXPECT_EQ(strip.y1, kGameHeight) << "at the bottom";
+  EXPECT_EQ(strip.y0, kGameHeight - 90);
+  EXPECT_EQ(host_->Ui().Find("BattleHud")->LocalPosition().y, static_cast<float>(kGameHeight - strip.y0))
+      << "the HUD's lower edge is the strip's upper one";
   EXPECT_GT(Matching(pixels, strip, Hex(0x202020), 10), strip.Area() / 2);
 }
 

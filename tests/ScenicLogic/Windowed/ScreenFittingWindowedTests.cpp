@@ -1,8 +1,8 @@
 // The packed game's battle HUD in a window of two shapes, on a device that reports notches: the corner
 // buttons, the top bar and the currency panel stand clear of the safe area's insets, the side menu's
 // buttons are laid out inside it, the rewarded-video offer stands clear of the corner buttons, and the
-// stick and the ultimate button rise above the bottom inset and, while a banner may be shown, above the
-// banner's room. Pictures of both shapes go to the screenshot folder.
+// stick and the ultimate button rise above the bottom inset and, while a banner may be shown, the whole HUD
+// above the banner's room. Pictures of both shapes go to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -142,7 +142,7 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   const ScreenBox ultimate = Box("BattleHud/Controls/UltimateButton");
   EXPECT_NEAR(ultimate.right, width - 32 - kRightInset, 0.5f);
   EXPECT_NEAR(ultimate.bottom, height - 96 - kBottomInset, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/Controls").bottom, height, 0.5f) << "no banner may be shown here";
+  EXPECT_NEAR(Box("BattleHud").bottom, height, 0.5f) << "no banner may be shown here";
   // The rewarded-video offer, while it runs, covers none of the corner buttons, nor they it.
   host_->Ui().Find("BattleHud/AdReward")->SetActive(true);
   loop_->Step();
@@ -161,12 +161,15 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
     EXPECT_TRUE(Apart(offer, Box(std::string("BattleHud/") + other))) << other;
   Shot(std::string(shape.name) + "-notches.png");
 
-  // While a banner may be shown, the controls' area ends above its room and both controls rise with it.
-  auto* fitter = host_->Ui().Find("BattleHud/Controls")->Get<ScenicLogic::UI::Common::BannerUISizeFitter>();
+  // While a banner may be shown, the HUD ends above its room, an adaptive banner's on this screen, and
+  // the controls rise with it.
+  auto* fitter = host_->Ui().Find("BattleHud")->Get<ScenicLogic::UI::Common::BannerUISizeFitter>();
   ASSERT_NE(fitter, nullptr);
   fitter->SetBannerActive(true);
   loop_->Step();
-  const float banner = ScenicLogic::UI::Common::BannerUISizeFitter::BannerHeight;
+  const float banner = fitter->BannerHeight();
+  EXPECT_EQ(banner, 90.0f) << "15% of the screen's height, at most 90";
+  EXPECT_NEAR(Box("BattleHud").bottom, height - banner, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls").bottom, height - banner, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls").top, 0, 0.5f);
   EXPECT_NEAR(Box("BattleHud/Controls/Joystick").bottom, height - banner - 40 - kBottomInset, 0.5f);

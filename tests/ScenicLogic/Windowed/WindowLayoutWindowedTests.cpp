@@ -2,7 +2,9 @@
 // panels), and the hub's page and the battle's HUD under no window, on four screens (a laptop's, a
 // monitor's, a tall phone's and a wide strip): on the top layer no two controls a press can reach share a
 // spot (a window's backdrop close under its own buttons aside), and every panel and control lies on the
-// screen. Pictures of the laptop's and the phone's go to the screenshot folder.
+// screen. With the banner advertisement shown, the hub's page and the HUD are checked again: no control lies
+// under the banner's strip, and the hub's Play is there to press. Pictures of the laptop's, the phone's and
+// the strip's (and the banner's pages at every screen) go to the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,14 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/UserIP/UserIpManager.h"
+#include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScreenBox.h"
 #include "SizedWindowedTest.h"
@@ -96,12 +105,12 @@ class Layout {
   }
 
   // The pieces a page shows under `element`: each element placed at a size of its own that draws itself, and
-  // what its subtree draws past its edges. A container stretched over its parent or drawing nothing itself is
-  // looked into.
+  // what its subtree draws past its edges (nothing under a switched-off canvas). A container stretched over
+  // its parent or drawing nothing itself is looked into.
   void CollectPieces(const Element& element, std::vector<HitArea>& out,
                      const ScreenBox* within = nullptr) const {
     for (const auto& child : element.Children()) {
-      if (!child->ActiveSelf() || Hidden(*child)) continue;
+      if (!child->ActiveSelf() || Hidden(*child) || !Engine::Ui::CanvasesVisible(*child)) continue;
       const bool stretched =
           child->AnchorMin().x != child->AnchorMax().x && child->AnchorMin().y != child->AnchorMax().y;
       if (stretched || !DrawsItself(*child)) {
@@ -234,11 +243,12 @@ class WindowLayoutWindowed : public SizedWindowedTest {
   // The monitor's screen is the laptop's, larger.
   [[nodiscard]] bool ShotsWanted() const { return GetParam() != std::pair{1920, 1080}; }
 
-  // The page under no window: every control of the layers under the windows, the banner's among them.
-  void CheckPage(const std::string& name) {
+  // The page under no window: every control of the layers under the windows, the banner's among them. With
+  // `banner` (the strip's box), none of them lies under it.
+  void CheckPage(const std::string& name, const ScreenBox* banner = nullptr) {
     SCOPED_TRACE(name);
     loop_->Step(30);
-    if (ShotsWanted()) (void)Shot(name + "-" + Size() + ".png");
+    if (ShotsWanted() || banner != nullptr) (void)Shot(name + "-" + Size() + ".png");
     const Layout layout(host_->Ui(), Screen());
     std::vector<const Element*> roots;
     for (const auto& root : host_->Ui().Roots()) {
@@ -262,6 +272,48 @@ class WindowLayoutWindowed : public SizedWindowedTest {
     for (const HitArea& piece : pieces)
       EXPECT_TRUE(Inside(piece.box, Screen())) << piece.control->Path() << " " << Describe(piece.box);
     ExpectPiecesApart(pieces);
+    if (banner == nullptr) return;
+    for (const HitArea& area : areas)
+      if (Shares(area.box, *banner))
+        ADD_FAILURE() << area.control->Path() << " " << Describe(area.box) << " lies under the banner "
+                      << Describe(*banner);
+  }
+
+  // The banner advertisement shown as a player of level 3 in a country of a banner group gets it; the
+  // strip's box.
+  [[nodiscard]] ScreenBox ShowBanner() {
+    const auto services = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    services->GetService<CoreLogic::UserIP::UserIpManager>()->SetUserCountryInfo("DE");
+    auto& progression = *services->GetService<CoreLogic::BattleLogic::BattleManager>()->Progression();
+    progression.AddExperience(progression.GetExperienceForLevel(3) - progression.Experience());
+    loop_->Step(5);
+    EXPECT_TRUE(host_->Core().AdNetwork()->BannerShown()) << "level 3 in a country of a banner group";
+    return StripBox();
+  }
+  [[nodiscard]] ScreenBox StripBox() const {
+    const Engine::Ui::UiTestDriver driver(host_->Ui());
+    EXPECT_TRUE(driver.IsActive("LocalAdBanner/Strip"));
+    return BoxOf(host_->Ui(), driver.Get("LocalAdBanner/Strip"));
+  }
+
+  // The level's announcements have flown to their buttons, shrunk away there.
+  [[nodiscard]] bool HudSettled() const {
+    if (const Element* announcements = host_->Ui().Find("BattleHud/Announcements"))
+      for (const auto& copy : announcements->Children())
+        if (copy->ActiveSelf() && !copy->IsDestroyed() && copy->LocalScale().x > 0.0f) return false;
+    return true;
+  }
+
+  // Play is drawn and a press at its centre reaches it.
+  void ExpectPlayPressable() {
+    const Element& play = Engine::Ui::UiTestDriver(host_->Ui()).Get("MainScreen/Play");
+    ASSERT_TRUE(play.ActiveInHierarchy() && !Invisible(play)) << "Play is not shown";
+    const ScreenBox box = BoxOf(host_->Ui(), play);
+    EXPECT_TRUE(Inside(box, Screen())) << Describe(box);
+    const auto hits = host_->Ui().Events().RaycastAll(
+        host_->Ui().ScreenToCanvas({(box.left + box.right) / 2, (box.top + box.bottom) / 2}));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(OwnerOf(hits.front()), &play) << "a press on Play reaches " << hits.front()->Path();
   }
 
   // Opens each window of `scene`, checks it and the views it opens over itself, and closes it again.
@@ -376,6 +428,27 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
                   Screen().bottom / Screen().right,
               1e-3f);
   CheckWindows(WindowScene::Battle);
+
+
+  // Back at the hub, the banner shown: the hub's page, then the next stage's HUD.
+  CoreLogic::Container::GlobalServiceProvider::GetProvider()
+      ->GetService<CoreLogic::BattleLogic::BattleManager>()
+      ->CompleteStage();
+  host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->GoToNextStage();
+  ASSERT_TRUE(game_->RunUntil([&] { return FindHub(*host_) == nullptr; }, 600));
+  ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  const ScreenBox strip = ShowBanner();
+  if (HasFailure()) return;
+  CheckPage("Hub-banner", &strip);
+  ExpectPlayPressable();
+  ASSERT_TRUE(game_->LoadStage());
+  (void)CloseStageOffer(*host_, [this] { loop_->Step(); });
+  // Settled for a second: the next announcement does not start from nothing in between.
+  int settledFrames = 0;
+  ASSERT_TRUE(game_->RunUntil([&] { return (settledFrames = HudSettled() ? settledFrames + 1 : 0) >= 60; }, 3600))
+      << "the level's news stays on the HUD";
+  const ScreenBox battleStrip = StripBox();
+  CheckPage("BattleHud-banner", &battleStrip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutWindowed,

@@ -1,8 +1,12 @@
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 
+#include <memory>
+
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Advertisement/AdaptiveBanner.h"
 
 namespace TW::RH::ScenicLogic::UI::Common {
 
@@ -15,7 +19,12 @@ BannerUISizeFitter::~BannerUISizeFitter() {
 }
 
 void BannerUISizeFitter::Tick(float) {
-  if (!started_) Start();
+  if (!started_) {
+    Start();
+    return;
+  }
+  // A resized window: the banner's height changes with it, and a root was stretched over the new screen.
+  if (Screen() != fittedScreen_) Reserve(reserved_);
 }
 
 void BannerUISizeFitter::Start() {
@@ -25,6 +34,12 @@ void BannerUISizeFitter::Start() {
       eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
       if (const auto ads = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>())
         canShowBanner_ = [ads] { return ads->CanShowBanner(); };
+      // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.
+      if (const std::weak_ptr<Engine::Ui::UiSystem> ui = provider->GetService<Engine::Ui::UiSystem>(); !ui.expired())
+        screen_ = [ui] {
+          const auto held = ui.lock();
+          return held ? held->ScreenPixels() / held->PixelsPerUnit() : Vector2{};
+        };
     }
   }
   UpdateBannerState();
@@ -33,8 +48,18 @@ void BannerUISizeFitter::Start() {
   eventManager_->SubscribeTo<&BannerUISizeFitter::OnLevelChanged>(this);
 }
 
+float BannerUISizeFitter::BannerHeight() const {
+  return Advertisement::AdaptiveBannerHeight(Screen().y);
+}
+
+void BannerUISizeFitter::Reserve(bool banner) {
+  reserved_ = banner;
+  fittedScreen_ = Screen();
+  ChangeRectTransformPadding(0.0f, banner ? BannerHeight() : 0.0f);
+}
+
 void BannerUISizeFitter::UpdateBannerState() {
-  ChangeRectTransformPadding(0.0f, CanShowBanner() ? BannerHeight : 0.0f);
+  Reserve(CanShowBanner());
 }
 
 void BannerUISizeFitter::OnLevelChanged(const CoreLogic::LevelChangedEvent&) {
@@ -42,25 +67,25 @@ void BannerUISizeFitter::OnLevelChanged(const CoreLogic::LevelChangedEvent&) {
 }
 
 void BannerUISizeFitter::OnNoAdsInAppActivatedEvent(const CoreLogic::NoAds::NoAdsInAppActivatedEvent&) {
-  if (!CanShowBanner()) ChangeRectTransformPadding(0.0f, 0.0f);
+  if (!CanShowBanner()) Reserve(false);
 }
 
 void BannerUISizeFitter::SetBannerActive(bool enabled) {
-  ChangeRectTransformPadding(0.0f, enabled ? BannerHeight : 0.0f);
+  Reserve(enabled);
 }
 
 void BannerUISizeFitter::ChangeRectTransformPadding(float top, float bottom) {
   // The edges as offsets from the anchors: lower-left = position - size * pivot, upper-right = position +
-  // size * (1 - pivot). Only the vertical ones change.
+  // size * (1 - pivot). Only the vertical ones change. A root has no anchors: its size is the whole of its
+  // height, from its lower edge up to the screen's top less `top`.
   Engine::Ui::Element& rectTransform = Owner();
   const Vector2 pivot = rectTransform.Pivot();
   const Vector2 size = rectTransform.SizeDelta();
   const Vector2 position = rectTransform.AnchoredPosition();
-  const float lower = bottom;
-  const float upper = -top;
-  const float height = upper - lower;
+  const float span = rectTransform.Parent() == nullptr ? Screen().y : 0.0f;
+  const float height = span - top - bottom;
   rectTransform.SetSizeDelta({size.x, height});
-  rectTransform.SetAnchoredPosition({position.x, lower + height * pivot.y});
+  rectTransform.SetAnchoredPosition({position.x, bottom + height * pivot.y});
 }
 
 }  // namespace TW::RH::ScenicLogic::UI::Common

@@ -119,11 +119,13 @@ void SpawnButtonByLevel::OnSpawnedButtonClick(Engine::Ui::Element& copy, BattleW
   const TW::RH::Common::Vector2 offset =
       parent.WorldToLocal(target->WorldCenter()) - parent.WorldToLocal(copy.WorldCenter());
   const TW::RH::Common::Vector2 end = copy.AnchoredPosition() + offset;
+  // The target's bounce is relative to the scale it rests at: a menu drawn smaller on a wide strip stays so.
+  const float rest = target->LocalScale().x;
   sequence_ = tweens_->CreateSequence();
   sequence_.Insert(kFlightStart, Engine::Ui::Scale(*tweens_, copy, 0.0f, d + 0.29).SetEase(kEase));
   sequence_.Insert(kFlightStart, Engine::Ui::AnchorMove(*tweens_, copy, end, d + 0.29).SetEase(kEase));
-  sequence_.Insert(d + 0.68, Engine::Ui::Scale(*tweens_, *target, 1.12f, 0.12).SetEase(kEase));
-  sequence_.Insert(d + 0.8, Engine::Ui::Scale(*tweens_, *target, 1.0f, 0.07).SetEase(kEase));
+  sequence_.Insert(d + 0.68, Engine::Ui::Scale(*tweens_, *target, 1.12f * rest, 0.12).SetEase(kEase));
+  sequence_.Insert(d + 0.8, Engine::Ui::Scale(*tweens_, *target, rest, 0.07).SetEase(kEase));
   sequence_.Insert(d + 0.73, Engine::Ui::Rotate(*tweens_, *target, -3.0f, 0.04).SetEase(kEase));
   sequence_.Insert(d + 0.77, Engine::Ui::Rotate(*tweens_, *target, 3.0f, 0.05).SetEase(kEase));
   sequence_.Insert(d + 0.82, Engine::Ui::Rotate(*tweens_, *target, 0.0f, 0.05).SetEase(kEase));
