@@ -265,6 +265,13 @@ TEST(BannerUISizeFitter, AWindowsRootEndsAboveTheBannerAndFollowsAResizedScreen)
   bed.Frame();
   EXPECT_EQ(edges().max, Vector2(1920, 1080)) << "no room kept on the new screen either";
   EXPECT_EQ(edges().min, Vector2(0, 0));
+
+  // Without a screen to measure, a root is left as the interface laid it out.
+  BannerBed blind(kMonitor, 1.0f);
+  blind.root->Add<BannerUISizeFitter>().SetServices(nullptr, [] { return true; }, {});
+  blind.Frame();
+  EXPECT_EQ(blind.root->SizeDelta(), Vector2(1920, 1080));
+  EXPECT_EQ(blind.root->AnchoredPosition(), Vector2(0, 0));
 }
 
 TEST(BannerUISizeFitter, FollowsLevelChangesAndTheNoAdsPurchase) {

@@ -439,6 +439,10 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   const ScreenBox strip = ShowBanner();
   if (HasFailure()) return;
+  // An adaptive banner's height: 15% of the screen's, at most 90 and at least 50; the hub ends on its top.
+  EXPECT_NEAR(strip.bottom - strip.top, Screen().bottom > 260.0f ? 90.0f : 50.0f, 0.5f);
+  EXPECT_NEAR(strip.bottom, Screen().bottom, 0.5f);
+  EXPECT_NEAR(BoxOf(host_->Ui(), *host_->Ui().Find("MainScreen")).bottom, strip.top, 0.5f);
   CheckPage("Hub-banner", &strip);
   ExpectPlayPressable();
   ASSERT_TRUE(game_->LoadStage());
@@ -448,6 +452,7 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
   ASSERT_TRUE(game_->RunUntil([&] { return (settledFrames = HudSettled() ? settledFrames + 1 : 0) >= 60; }, 3600))
       << "the level's news stays on the HUD";
   const ScreenBox battleStrip = StripBox();
+  EXPECT_NEAR(BoxOf(host_->Ui(), *host_->Ui().Find("BattleHud")).bottom, battleStrip.top, 0.5f);
   CheckPage("BattleHud-banner", &battleStrip);
 }
 

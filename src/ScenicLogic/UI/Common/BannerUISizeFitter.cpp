@@ -79,10 +79,12 @@ void BannerUISizeFitter::ChangeRectTransformPadding(float top, float bottom) {
   // size * (1 - pivot). Only the vertical ones change. A root has no anchors: its size is the whole of its
   // height, from its lower edge up to the screen's top less `top`.
   Engine::Ui::Element& rectTransform = Owner();
+  const bool root = rectTransform.Parent() == nullptr;
+  if (root && Screen().y <= 0.0f) return;
   const Vector2 pivot = rectTransform.Pivot();
   const Vector2 size = rectTransform.SizeDelta();
   const Vector2 position = rectTransform.AnchoredPosition();
-  const float span = rectTransform.Parent() == nullptr ? Screen().y : 0.0f;
+  const float span = root ? Screen().y : 0.0f;
   const float height = span - top - bottom;
   rectTransform.SetSizeDelta({size.x, height});
   rectTransform.SetAnchoredPosition({position.x, bottom + height * pivot.y});

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "Common/Math/Vector.h"
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
+#include "Common/Math/Vector.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/Ui/Widget.h"
@@ -60,7 +60,8 @@ class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Ev
   // Reserves the banner's room (true) or gives it back (false), whatever the rules say.
   void SetBannerActive(bool enabled);
   // Sets the distances of the area's upper edge below its parent's top and of its lower edge above its
-  // parent's bottom (the screen's, for a root), in canvas units; the horizontal edges stay.
+  // parent's bottom (the screen's, for a root; a root stays as it is while no screen is known), in canvas
+  // units; the horizontal edges stay.
   void ChangeRectTransformPadding(float top, float bottom);
 
  private:
