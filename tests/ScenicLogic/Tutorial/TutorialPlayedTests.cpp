@@ -184,15 +184,15 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
     return play.Current() == "Step_Finish";
   }, 1800)) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
+  // Whatever the battle drew, these results offer no advert: their tap is the way on, as the arrow says.
+  EXPECT_FALSE(play.Shown("BattleWindows/FinishBattleWindow/FinishView/buttons"));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
-  // A tap before the results have counted up is one they wait for; the player taps again, on the close
-  // button when the results offer their advert.
+  // A tap before the results have counted up is one they wait for; the player taps again.
   int taps = 0;
-  const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
   ASSERT_TRUE(play.RunUntil([&] {
     if (!play.Shown("BattleWindows/FinishBattleWindow")) return true;
-    if (++taps % 20 == 0) (void)play.ui_.Click(play.Shown(closeButton) ? closeButton : std::string(kFinishClose));
+    if (++taps % 20 == 0) (void)play.ui_.Click(std::string(kFinishClose));
     return false;
   }, 1800));
 
