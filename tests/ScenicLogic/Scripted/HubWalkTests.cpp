@@ -6,17 +6,17 @@
 // base, wears and enhances tarot cards, opens the shop from the HUD (the free chest; a coin pack the store
 // sells, one it refuses, one left pending and then completed; a crystal pack and a premium chest for gems),
 // takes the free currency of the HUD's rewarded offer for an advert, walks out through the level-1 gate
-// onto a mercenary's pad (declining him), up the lane past the pinata to the talent dealer and buys a
-// talent, walks on to the wheel and spins it for crystals, and goes back to the base, where the forest boss
-// comes back (the save set has it due 160 s into the walk, the clearing's big beast spent) and falls: the
-// first stage is won, its results closed and the rating prompt put off. On the second stage, where none of
-// the first stage's dealers stand, he walks through the level-5 gate into the row of cutting chainsaws and
-// dies under them, revives for crystals, closes the offer his death brought up, takes it from the HUD's
-// offer icon and buys it through the store (credited once), leaves the battle, claims day 1 in the hub and
-// quits; a second start from the save files finds it all again, a day later claims day 2, and a second
-// claim pays nothing. Each step is read back from the rules and from the window's texts at its moment. Two
-// walks, each in a fresh process, give the same bus records and save files, and both match the golden
-// files:
+// onto a mercenary's pad (declining him), up the lane through the pinata's pad (closing its panel) to the
+// talent dealer and buys a talent, walks on to the wheel and spins it for crystals, and goes back past the
+// pinata (its panel closed again) to the base, where the forest boss comes back (the save set has it due
+// 160 s into the walk, the clearing's big beast spent) and falls: the first stage is won, its results
+// closed and the rating prompt put off. On the second stage, where none of the first stage's dealers
+// stand, he walks through the level-5 gate into the row of cutting chainsaws and dies under them, revives
+// for crystals, closes the offer his death brought up, takes it from the HUD's offer icon and buys it
+// through the store (credited once), leaves the battle, claims day 1 in the hub and quits; a second start
+// from the save files finds it all again, a day later claims day 2, and a second claim pays nothing. Each
+// step is read back from the rules and from the window's texts at its moment. Two walks, each in a fresh
+// process, give the same bus records and save files, and both match the golden files:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R HubWalk     # rewrites them after a change that rightly alters the walk
 #include <gtest/gtest.h>
