@@ -102,6 +102,8 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
   // The saved completed names followed by those completed since the last saving step.
   [[nodiscard]] std::vector<std::string> CompletedSteps() const;
   [[nodiscard]] bool IsStepCompleted(std::string_view stepName) const;
+  // The step that leads the player through the first stage's results.
+  static constexpr std::string_view kFirstResultsStep = "Step_Finish";
 
   // ---- world ----
   // Adds `name` to the saved set (once; an empty name is a name too).

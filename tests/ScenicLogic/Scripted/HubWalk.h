@@ -48,6 +48,8 @@
 #include "InputScript.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
+#include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
@@ -244,6 +246,11 @@ inline Json Wallet(const WalkView& view) {
   return {{"Soft", view.Amount(CurrencyType::Soft)},
           {"Hard", view.Amount(CurrencyType::Hard)},
           {"HeroProgress", view.Amount(CurrencyType::HeroProgress)}};
+}
+// The level the battle's stage is built from.
+inline std::string StageLevelId(const WalkView& view) {
+  const auto* stage = view.Get<CL::BattleLogic::BattleManager>()->CurrentStageData();
+  return stage != nullptr && stage->LevelData ? stage->LevelData->Id() : std::string();
 }
 // The day's state as the start window shows it, by its one visible mark.
 inline std::string DayShows(const WalkView& view, int day) {
@@ -511,38 +518,34 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
          (*leftBehind)["wallet"] = Wallet(v);
-         return Json{{"wallet", Wallet(v)}};
+         (*leftBehind)["offered"] = v.Text("BattleWindows/FreeHardCurrencyWindow/Panel/price");
+         return Json{{"wallet", Wallet(v)}, {"offered", (*leftBehind)["offered"]}};
        }},
-      {114.0, "the advert paid the free currency once",
+      {110.2, "the advert paid the free currency once",
        [leftBehind](const WalkView& v) {
          EXPECT_FALSE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
-         const Json before = (*leftBehind)["wallet"];
-         const Json after = Wallet(v);
-         int64_t gained = 0;
-         int grew = 0;
-         for (const auto& [currency, amount] : after.items()) {
-           const int64_t difference = amount.get<int64_t>() - before[currency].get<int64_t>();
-           gained += difference;
-           grew += difference != 0 ? 1 : 0;
-         }
-         EXPECT_EQ(grew, 1) << "one currency, the window's";
-         EXPECT_GT(gained, 0);
-         return Json{{"wallet", after}, {"gained", gained}};
+         // The gems the window offered, once: a beast of the base killed meanwhile may drop a gem or a
+         // hero token too.
+         const int64_t gained = v.Amount(CurrencyType::Hard) - (*leftBehind)["wallet"]["Hard"].get<int64_t>();
+         const int64_t offered = std::stoll((*leftBehind)["offered"].get<std::string>().substr(1));
+         EXPECT_GE(gained, offered);
+         EXPECT_LT(gained, 2 * offered);
+         return Json{{"wallet", Wallet(v)}, {"gained", gained}};
        }},
-      {122.3, "walked past the mercenary to the talent dealer, whose window offers a talent",
+      {124.6, "walked past the mercenary to the talent dealer, whose window offers a talent",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/TalentsWindow"));
          EXPECT_EQ(v.Get<CL::Talents::TalentManager>()->Level(), 0);
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {129.8, "a talent was bought",
+      {132.1, "a talent was bought",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Get<CL::Talents::TalentManager>()->Level(), 1);
          EXPECT_LT(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>());
          return Json{{"wallet", Wallet(v)}};
        }},
-      {133.5, "walked on to the wheel, which asks its price",
+      {135.7, "walked on to the wheel, which asks its price",
        [leftBehind](const WalkView& v) {
          const std::string button = "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton/label";
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 100);
@@ -550,7 +553,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"label", v.Text(button)}, {"wallet", Wallet(v)}};
        }},
-      {151.5, "the spin was paid, its prize shown and the next one dearer",
+      {153.5, "the spin was paid, its prize shown and the next one dearer",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/EquipmentRouletteWindow/Reward"));
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
@@ -558,7 +561,21 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                                                      5000) << "paid 100; a crystal prize is at most a pack";
          return Json{{"wallet", Wallet(v)}};
        }},
-      {160.0, "the hero stood in the row of saws and died under them",
+      {174.0, "the forest boss, back in the base at its hour, fell there and won the first stage",
+       [](const WalkView& v) {
+         EXPECT_TRUE(v.Shown("BattleWindows/FinishBattleWindow"));
+         EXPECT_EQ(StageLevelId(v), "Chapter1_Stage1_Map1");
+         return Json{{"level", StageLevelId(v)}};
+       }},
+      {184.0, "the second stage leaves the first stage's dealers and wheel behind",
+       [](const WalkView& v) {
+         EXPECT_TRUE(StageIsLoaded(v.host));
+         EXPECT_EQ(StageLevelId(v), "Chapter1_Stage2_Map1");
+         EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::TalentDealerController>(), nullptr);
+         EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>(), nullptr);
+         return Json{{"level", StageLevelId(v)}};
+       }},
+      {192.08, "the hero stood in the row of saws and died under them",
        [](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          const auto* health = hero != nullptr ? hero->BaseHealthCharacteristic() : nullptr;
@@ -567,13 +584,13 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_FALSE(health->IsAlive());
          return Json{{"health", health->Health()}};
        }},
-      {162.0, "the revive window offers a way back for crystals",
+      {194.08, "the revive window offers a way back for crystals",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/ReviveWindow/Panel/hard/button"));
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"hard", v.Text("BattleWindows/ReviveWindow/Panel/hard/button/label")}, {"wallet", Wallet(v)}};
        }},
-      {163.5, "revived, the hero rose and the offer of his death came up with its icon",
+      {195.58, "revived, the hero rose and the offer of his death came up with its icon",
        [leftBehind](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
@@ -582,7 +599,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("BattleHud/OfferIcon"));
          return Json{{"timer", v.Text("BattleHud/OfferIcon/Timer")}, {"wallet", Wallet(v)}};
        }},
-      {165.8, "the HUD's offer icon opened the offer at the store's price",
+      {197.88, "the HUD's offer icon opened the offer at the store's price",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown(std::string(kOffer) + "/Panel/vampiressPack"));
          const std::string price = v.Text(std::string(kOffer) + "/Panel/buyButton/price");
@@ -590,7 +607,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"title", v.Text(std::string(kOffer) + "/Panel/title")}, {"price", price}};
        }},
-      {168.5, "the store sold the offer and its grant was credited once",
+      {200.58, "the store sold the offer and its grant was credited once",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          const auto* offer = v.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
@@ -600,25 +617,25 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_NE(shown.dump().find("250"), std::string::npos) << shown.dump();
          return Json{{"popup", shown}, {"wallet", Wallet(v)}};
        }},
-      {170.0, "closing the popup credited nothing more",
+      {202.08, "closing the popup credited nothing more",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {180.5, "the start window offers day 1",
+      {212.58, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {183.0, "day 1 was paid once",
+      {215.08, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {184.1, "the bar's shop cell opened the shop page with its pack scroll",
+      {216.18, "the bar's shop cell opened the shop page with its pack scroll",
        [](const WalkView& v) {
          const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
          Json shown = Json::array();
@@ -629,7 +646,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                    std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
          return Json{{"sections", shown}};
        }},
-      {185.0, "the energy counter opened its offer at the definitions' price",
+      {217.08, "the energy counter opened its offer at the definitions' price",
        [leftBehind](const WalkView& v) {
          const std::string offer = "MainScreen/UpperPanel/Energy/Offer/Panel";
          EXPECT_TRUE(v.Shown(offer));
@@ -639,7 +656,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["energy"] = v.Get<CL::Energy::EnergyManager>()->Energy();
          return Json{{"views", v.Text(offer + "/Views")}, {"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}};
        }},
-      {185.5, "twenty energy bought for fifty gems fly in to the counter",
+      {217.58, "twenty energy bought for fifty gems fly in to the counter",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() - 50);
          EXPECT_EQ(v.Get<CL::Energy::EnergyManager>()->Energy(), (*leftBehind)["energy"].get<int32_t>() + 20);
@@ -647,7 +664,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("MainScreen/UpperPanel/Energy/Fly0"));
          return Json{{"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}, {"wallet", Wallet(v)}};
        }},
-      {187.0, "what the first start leaves",
+      {219.08, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

@@ -1,19 +1,22 @@
 // The walk between battles in the packed game, headless: from the save set of tests/fixtures/HubWalk a
-// scripted player presses Play in the hub, then in the stage wears rings (a third through the choice of a
-// place), upgrades his weapon for crystals and his armour for an advert, dismantles an item, merges three
-// in the fusion window, levels his hero, buys the second one for crystals and the gold skin through the
-// store, takes the second hero into battle (the battle reloads, the achievements window it opens is closed,
-// and the battle is won), wears and enhances tarot
-// cards, opens the shop from the HUD (the free chest; a coin pack the store sells, one it refuses, one
-// left pending and then completed; a crystal pack and a premium chest for gems), takes the free currency
-// of the HUD's rewarded offer for an advert, walks past a mercenary's post (declining him) through the
-// opened gate to the talent dealer and buys a talent, walks on to the wheel and spins it for crystals,
-// walks into the row of cutting chainsaws beside it and dies under them, revives for crystals, closes the
-// offer his death brought up, takes it from the HUD's offer icon and buys it through the store (credited
-// once), leaves the battle, claims day 1 in the hub and quits; a second start from the save files finds it
-// all again, a day later claims day 2, and a second claim pays nothing. Each step is read back from the
-// rules and from the window's texts at its moment. Two walks, each in a fresh process, give the same bus
-// records and save files, and both match the golden files:
+// scripted player presses Play in the hub, then on chapter_1's first stage wears rings (a third through the
+// choice of a place), upgrades his weapon for crystals and his armour for an advert, dismantles an item,
+// merges three in the fusion window, levels his hero, buys the second one for crystals and the gold skin
+// through the store, takes the second hero into battle (the battle reloads) and waits in a corner of the
+// base, wears and enhances tarot cards, opens the shop from the HUD (the free chest; a coin pack the store
+// sells, one it refuses, one left pending and then completed; a crystal pack and a premium chest for gems),
+// takes the free currency of the HUD's rewarded offer for an advert, walks out through the level-1 gate
+// onto a mercenary's pad (declining him), up the lane through the pinata's pad (closing its panel) to the
+// talent dealer and buys a talent, walks on to the wheel and spins it for crystals, and goes back past the
+// pinata (its panel closed again) to the base, where the forest boss comes back (the save set has it due
+// 160 s into the walk, the clearing's big beast spent) and falls: the first stage is won, its results
+// closed and the rating prompt put off. On the second stage, where none of the first stage's dealers
+// stand, he walks through the level-5 gate into the row of cutting chainsaws and dies under them, revives
+// for crystals, closes the offer his death brought up, takes it from the HUD's offer icon and buys it
+// through the store (credited once), leaves the battle, claims day 1 in the hub and quits; a second start
+// from the save files finds it all again, a day later claims day 2, and a second claim pays nothing. Each
+// step is read back from the rules and from the window's texts at its moment. Two walks, each in a fresh
+// process, give the same bus records and save files, and both match the golden files:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R HubWalk     # rewrites them after a change that rightly alters the walk
 #include <gtest/gtest.h>

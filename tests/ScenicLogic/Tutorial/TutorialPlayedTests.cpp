@@ -195,6 +195,8 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
     return play.Current() == "Step_Finish";
   }, 1800)) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
+  // Whatever the battle drew, these results offer no advert: their tap is the way on, as the arrow says.
+  EXPECT_FALSE(play.Shown("BattleWindows/FinishBattleWindow/FinishView/buttons"));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
   ASSERT_TRUE(play.TapTheResultsAway());

@@ -119,7 +119,7 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
     TW::RH::Common::Color colour;
   } pads[] = {{"the shop's pink pad", {4.9f, 0.11f, 3.4f}, {0.95f, 0.45f, 0.7f, 1.0f}},
               {"the wheel's cyan pad", {-0.8f, 0.11f, 7.0f}, {0.3f, 0.75f, 0.85f, 1.0f}},
-              {"the board's orange pad", {4.3f, 0.12f, 6.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
+              {"the board's orange pad", {4.9f, 0.12f, 6.0f}, {0.95f, 0.7f, 0.25f, 1.0f}}};
   for (const auto& pad : pads) {
     const auto pixel = camera->WorldToScreenPoint(pad.at, screen);
     ASSERT_TRUE(pixel) << pad.name;

@@ -4,6 +4,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "ScenicLogic/Battle/Levels/BlockGroup.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
+#include "ScenicLogic/Battle/Levels/LevelObjectGroup.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawnPoints.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
@@ -18,6 +19,7 @@ void RegisterLevelsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Battle::Levels::ChapterData>();
   registry.Register<Battle::Levels::StageLoader>();
   registry.Register<Battle::Levels::BlockGroup>();
+  registry.Register<Battle::Levels::LevelObjectGroup>();
   registry.Register<Battle::Levels::PlayerSpawnPoints>();
   registry.Register<Battle::Levels::Frame::FrameScalerFog>();
   registry.Register<Battle::Levels::Frame::FrameScalerPosition>();

@@ -11,6 +11,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {

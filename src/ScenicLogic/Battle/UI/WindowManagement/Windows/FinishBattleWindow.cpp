@@ -23,6 +23,7 @@
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/UI/InputLock.h"
 #include "ScenicLogic/Windows/FinishBattle/LootPanel.h"
 
@@ -114,10 +115,12 @@ int64_t FinishBattleWindow::SoftCurrencyAmount() const {
 }
 
 bool FinishBattleWindow::CanShowRewardedEndGameRun() const {
-  const auto* random = battleManager_ ? battleManager_->Random().get() : nullptr;
-  if (random == nullptr) return false;
-  return const_cast<TW::RH::Common::SystemRandom*>(random)->NextDouble() <
-         static_cast<double>(rewardedChance_);
+  // The tutorial's first results point at their tap to continue: those offer no advert, whatever a draw
+  // on the battle's generator (which every shot and drop of the fight moves on) would give.
+  if (const auto tutorial = Tutorial::RunningTutorialManager();
+      tutorial && tutorial->IsEnable() && !tutorial->IsStepCompleted(Tutorial::TutorialManager::kFirstResultsStep))
+    return false;
+  return advertisementManager_ && advertisementManager_->CanShowRewardedEndGameRun();
 }
 
 Finish::FinishBattleView::Results FinishBattleWindow::ReadResults() const {

@@ -9,8 +9,8 @@
 //
 // Template fields ("window": {"fields": {...}}): "view" and "accountView" (paths of the two views'
 // elements), "lootPanel" (path below the view of the element with the LootPanel), "iconItems" (the icon
-// table the tiles draw from), "viewSettings", "accountViewSettings",
-// "rewardedEndGameRunChance" (0..1: how often a run with loot offers the advert instead of a tap anywhere).
+// table the tiles draw from), "viewSettings", "accountViewSettings". Whether a run with loot offers the
+// advert instead of a tap anywhere is the advertising rules' draw, never on the tutorial's first results.
 #pragma once
 
 #include <cstdint>
@@ -62,8 +62,7 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
         Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
         Field("lootPanel", &FinishBattleWindow::lootPanel_), Field("iconItems", &FinishBattleWindow::iconItems_),
         Field("viewSettings", &FinishBattleWindow::viewSettings_),
-        Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_),
-        Field("rewardedEndGameRunChance", &FinishBattleWindow::rewardedChance_));
+        Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_));
     return fields;
   }
 
@@ -116,7 +115,6 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   std::string iconItems_ = "Settings/ItemIcons";
   Finish::FinishBattleView::Settings viewSettings_;
   Finish::AccountLevelUpView::Settings accountViewSettings_;
-  float rewardedChance_ = 0.5f;
 
   Finish::FinishBattleView finishBattleView_;
   Finish::AccountLevelUpView accountLvlUpView_;
