@@ -114,15 +114,22 @@ bool AcceptsLayer(int layer, bool isTrigger, uint32_t layerMask, QueryTriggers t
 
 }  // namespace
 
-// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and the heights
-// it passes through.
+// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and its height
+// along it (at fraction f of the segment, y + yTravel f).
 struct PhysicsWorld::RayFilter {
   b2Vec2 from;
   b2Vec2 to;
   uint32_t layerMask;
   QueryTriggers triggers;
-  float yLow;
-  float yHigh;
+  float y;
+  float yTravel;
+};
+
+// The nearest fixture a ray meets, at `fraction` of its segment; none when it meets nothing.
+struct PhysicsWorld::RayMeeting {
+  b2Fixture* fixture = nullptr;
+  b2Vec2 normal{0.0f, 0.0f};
+  float fraction = 1.0f;
 };
 
 // Every fixture as of the last change of the world (its box, layer and heights), binned on a coarse grid,
@@ -180,44 +187,41 @@ class PhysicsWorld::CoarseGrid {
     collider.coarseItem_ = -1;
   }
 
-  // Casts the ray against every fixture it may meet, reporting hits as Box2D's world does:
-  // `report(fixture, point, normal, fraction)` gives -1 to pass a fixture by, else the fraction that
-  // clips the ray from then on. False when two fixtures were met first at exactly the same fraction:
-  // which of them counts is then up to the tree's order, so the caller must ask the tree.
-  template <class Report>
-  [[nodiscard]] bool Cast(const RayFilter& ray, Report&& report) const {
-    if (entries_.empty()) return true;
+  // The nearest fixture the ray meets; of fixtures met at the same fraction, the one whose collider was
+  // made first. Every fixture is cast against the whole segment, whatever was met before it, so that
+  // neither the order the cells are visited in nor the tree's shape can change the answer.
+  [[nodiscard]] RayMeeting Cast(const RayFilter& ray) const {
+    RayMeeting nearest;
+    if (entries_.empty()) return nearest;
     b2AABB box;
     box.lowerBound = b2Min(ray.from, ray.to);
     box.upperBound = b2Max(ray.from, ray.to);
+    const float yLow = std::min(ray.y, ray.y + ray.yTravel);
+    const float yHigh = std::max(ray.y, ray.y + ray.yTravel);
     b2RayCastInput input;
     input.p1 = ray.from;
     input.p2 = ray.to;
     input.maxFraction = 1.0f;
-    const b2Fixture* nearest = nullptr;
-    bool tie = false;
     ForSegmentCells(ray.from, ray.to, [&](int index) {
       for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
         const Item& item = items_[static_cast<size_t>(entries_[i])];
         if (item.fixture == nullptr || !Touches(item.box, box) ||
-            !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || ray.yLow > item.yMax ||
-            item.yMin > ray.yHigh)
+            !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || yLow > item.yMax ||
+            item.yMin > yHigh)
           continue;
         b2RayCastOutput output;
         if (!item.fixture->RayCast(&output, input, 0)) continue;
         const float fraction = output.fraction;
-        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-        if (report(item.fixture, point, output.normal, fraction) < 0.0f) continue;
-        if (nearest == nullptr || fraction < input.maxFraction) {
-          tie = false;
-        } else if (item.fixture != nearest) {
-          tie = true;
-        }
-        nearest = item.fixture;
-        input.maxFraction = fraction;
+        if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
+        const float y = ray.y + ray.yTravel * fraction;
+        if (y < item.yMin || y > item.yMax) continue;
+        if (fraction == nearest.fraction && nearest.fixture != nullptr &&
+            ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
+          continue;
+        nearest = {item.fixture, output.normal, fraction};
       }
     });
-    return !tie;
+    return nearest;
   }
 
  private:
@@ -934,40 +938,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   Vector3 unit;
   float distance = 0.0f;
   if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
-  const b2Vec2 from(origin.x, origin.z);
-  const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
-  // The heights a hit can have: those the ray passes between its ends.
-  const float yEnd = origin.y + unit.y * distance;
-  Collider* best = nullptr;
-  b2Vec2 bestPoint, bestNormal;
-  float bestFraction = 1.0f;
-  auto report = [&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-    Collider* collider = ColliderOf(fixture);
-    if (!Accepts(*collider, layerMask, triggers)) return -1.0f;
-    const float y = origin.y + unit.y * distance * fraction;
-    if (y < collider->yMin_ || y > collider->yMax_) return -1.0f;
-    best = collider;
-    bestPoint = point;
-    bestNormal = normal;
-    bestFraction = fraction;
-    return fraction;
-  };
   if (coarseDirty_) {
     coarse_->Rebuild(*world_);
     coarseDirty_ = false;
   }
-  if (!coarse_->Cast({from, to, layerMask, triggers, std::min(origin.y, yEnd), std::max(origin.y, yEnd)},
-                     report)) {
-    // Two colliders met at the same distance: the tree's order picks one. The tree gets a copy of the
-    // report, so that the grid's cast above keeps its own inline, without a callback object to build.
-    best = nullptr;
-    auto treeReport = report;
-    RayVisitor visitor(treeReport);
-    world_->RayCast(&visitor, from, to);
-  }
-  if (best == nullptr) return false;
-  const float travelled = bestFraction * distance;
-  hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
+  const b2Vec2 from(origin.x, origin.z);
+  const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
+  const RayMeeting met = coarse_->Cast({from, to, layerMask, triggers, origin.y, unit.y * distance});
+  if (met.fixture == nullptr) return false;
+  const b2Vec2 point = (1.0f - met.fraction) * from + met.fraction * to;
+  const float travelled = met.fraction * distance;
+  hit = MakeHit(*ColliderOf(met.fixture), {point.x, origin.y + unit.y * travelled, point.y}, met.normal,
+                travelled);
   return true;
 }
 
