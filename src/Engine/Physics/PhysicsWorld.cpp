@@ -132,10 +132,11 @@ struct PhysicsWorld::RayMeeting {
   float fraction = 1.0f;
 };
 
-// Every fixture as of the last change of the world (its box, layer and heights), binned on a coarse grid,
-// so that a ray casts against the few shapes near its segment rather than walking Box2D's tree. A fixture
-// leaves the grid as it goes; one made or moved makes the grid stale until it is rebuilt (see
-// coarseDirty_).
+// Every fixture as of the last change of the world (its box, layer and heights, a circle's centre and
+// radius), binned on a coarse grid, so that a ray casts against the few shapes near its segment rather
+// than walking Box2D's tree. Each cell holds its own copies, side by side: a ray reads the run of its
+// cells and, for a circle (what most actors are), nothing else. A fixture leaves the grid as it goes; one
+// made or moved makes the grid stale until it is rebuilt (see coarseDirty_).
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
@@ -144,16 +145,25 @@ class PhysicsWorld::CoarseGrid {
       for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         Collider& collider = *ColliderOf(fixture);
         collider.coarseItem_ = static_cast<int>(items_.size());
-        items_.push_back({.box = fixture->GetAABB(0),
-                          .fixture = fixture,
-                          .yMin = collider.yMin_,
-                          .yMax = collider.yMax_,
-                          .layer = collider.layer_,
-                          .trigger = collider.isTrigger_});
+        Item item{.box = fixture->GetAABB(0),
+                  .yMin = collider.yMin_,
+                  .yMax = collider.yMax_,
+                  .fixture = fixture,
+                  .layer = static_cast<uint8_t>(collider.layer_),
+                  .trigger = collider.isTrigger_};
+        if (fixture->GetType() == b2Shape::e_circle) {
+          // Where b2CircleShape::RayCast puts it.
+          const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
+          const b2Transform& transform = body->GetTransform();
+          item.centre = transform.p + b2Mul(transform.q, circle.m_p);
+          item.radius = circle.m_radius;
+          item.circle = true;
+        }
+        items_.push_back(item);
       }
     }
     cellStart_.clear();
-    entries_.clear();
+    cells_.clear();
     if (items_.empty()) return;
     lower_ = items_.front().box.lowerBound;
     b2Vec2 upper = items_.front().box.upperBound;
@@ -174,25 +184,32 @@ class PhysicsWorld::CoarseGrid {
       ForCells(span, [&](int index) { ++cellStart_[index + 1]; });
     }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    entries_.resize(cellStart_.back());
+    cells_.resize(cellStart_.back());
     next_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-      ForCells(spans_[static_cast<size_t>(i)], [&](int index) { entries_[next_[index]++] = i; });
+    for (size_t i = 0; i < items_.size(); ++i)
+      ForCells(spans_[i], [&](int index) { cells_[next_[index]++] = items_[i]; });
   }
 
   // The collider's fixture is going: the grid no longer holds it.
   void Forget(Collider& collider) {
     if (collider.coarseItem_ < 0) return;
-    items_[static_cast<size_t>(collider.coarseItem_)].fixture = nullptr;
+    const auto index = static_cast<size_t>(collider.coarseItem_);
+    const b2Fixture* fixture = items_[index].fixture;
+    ForCells(spans_[index], [&](int cell) {
+      for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+        if (cells_[i].fixture == fixture) cells_[i].fixture = nullptr;
+      }
+    });
+    items_[index].fixture = nullptr;
     collider.coarseItem_ = -1;
   }
 
   // The nearest fixture the ray meets; of fixtures met at the same fraction, the one whose collider was
   // made first. Every fixture is cast against the whole segment, whatever was met before it, so that
   // neither the order the cells are visited in nor the tree's shape can change the answer.
-  [[nodiscard]] RayMeeting Cast(const RayFilter& ray) const {
+  [[nodiscard, gnu::always_inline]] RayMeeting Cast(const RayFilter& ray) const {
     RayMeeting nearest;
-    if (entries_.empty()) return nearest;
+    if (cells_.empty()) return nearest;
     b2AABB box;
     box.lowerBound = b2Min(ray.from, ray.to);
     box.upperBound = b2Max(ray.from, ray.to);
@@ -202,25 +219,36 @@ class PhysicsWorld::CoarseGrid {
     input.p1 = ray.from;
     input.p2 = ray.to;
     input.maxFraction = 1.0f;
-    ForSegmentCells(ray.from, ray.to, [&](int index) {
-      for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
-        const Item& item = items_[static_cast<size_t>(entries_[i])];
-        if (item.fixture == nullptr || !Touches(item.box, box) ||
-            !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || yLow > item.yMax ||
-            item.yMin > yHigh)
-          continue;
-        b2RayCastOutput output;
-        if (!item.fixture->RayCast(&output, input, 0)) continue;
-        const float fraction = output.fraction;
-        if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
-        const float y = ray.y + ray.yTravel * fraction;
-        if (y < item.yMin || y > item.yMax) continue;
-        if (fraction == nearest.fraction && nearest.fixture != nullptr &&
-            ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
-          continue;
-        nearest = {item.fixture, output.normal, fraction};
+    // The cells the segment passes through (with the margin), row by row, clamped to the grid: a long
+    // slanting ray visits a band of cells rather than its whole bounding box.
+    const b2Vec2 travel = ray.to - ray.from;
+    const int y0 = std::max(Row(box.lowerBound.y - kMargin), 0);
+    const int y1 = std::min(Row(box.upperBound.y + kMargin), rows_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+      int x0 = 0;
+      int x1 = 0;
+      RowColumns(ray.from, travel, y, y0 == y1, x0, x1);
+      for (int index = y * columns_ + x0; index <= y * columns_ + x1; ++index) {
+        for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
+          const Item& item = cells_[static_cast<size_t>(i)];
+          if (item.fixture == nullptr || !Touches(item.box, box) ||
+              !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || yLow > item.yMax ||
+              item.yMin > yHigh)
+            continue;
+          b2RayCastOutput output;
+          if (!(item.circle ? CastCircle(item, input, output) : item.fixture->RayCast(&output, input, 0)))
+            continue;
+          const float fraction = output.fraction;
+          if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
+          const float height = ray.y + ray.yTravel * fraction;
+          if (height < item.yMin || height > item.yMax) continue;
+          if (fraction == nearest.fraction && nearest.fixture != nullptr &&
+              ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
+            continue;
+          nearest = {item.fixture, output.normal, fraction};
+        }
       }
-    });
+    }
     return nearest;
   }
 
@@ -233,43 +261,60 @@ class PhysicsWorld::CoarseGrid {
 
   struct Item {
     b2AABB box;
-    b2Fixture* fixture = nullptr;  // none once it has gone
+    b2Vec2 centre{0.0f, 0.0f};
+    float radius = 0.0f;
     float yMin = 0.0f;
     float yMax = 0.0f;
-    int layer = 0;
+    b2Fixture* fixture = nullptr;  // none once it has gone
+    uint8_t layer = 0;
     bool trigger = false;
+    bool circle = false;
   };
+
+  // b2CircleShape::RayCast on the kept centre, step for step, so that its answer is the fixture's own to
+  // the bit without reaching the fixture, its shape and its body.
+  [[gnu::always_inline]] static bool CastCircle(const Item& item, const b2RayCastInput& input,
+                                                b2RayCastOutput& output) {
+    const b2Vec2 s = input.p1 - item.centre;
+    const float b = b2Dot(s, s) - item.radius * item.radius;
+    const b2Vec2 r = input.p2 - input.p1;
+    const float c = b2Dot(s, r);
+    const float rr = b2Dot(r, r);
+    const float sigma = c * c - rr * b;
+    if (sigma < 0.0f || rr < b2_epsilon) return false;
+    float a = -(c + b2Sqrt(sigma));
+    if (!(0.0f <= a && a <= input.maxFraction * rr)) return false;
+    a /= rr;
+    output.fraction = a;
+    output.normal = s + a * r;
+    output.normal.Normalize();
+    return true;
+  }
 
   static bool Touches(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
            a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
   }
-  // The cells the segment passes through (with the margin), row by row, clamped to the grid: a long
-  // slanting ray visits a band of cells rather than its whole bounding box.
-  template <class Visit>
-  void ForSegmentCells(const b2Vec2& from, const b2Vec2& to, Visit&& visit) const {
-    const b2Vec2 travel = to - from;
-    const int y0 = std::max(Row(std::min(from.y, to.y) - kMargin), 0);
-    const int y1 = std::min(Row(std::max(from.y, to.y) + kMargin), rows_ - 1);
-    for (int y = y0; y <= y1; ++y) {
-      // The part of the segment within the row's band, widened by the margin. Most rays are short and
-      // lie in one row: its band then holds the whole segment, and the band's arithmetic is skipped.
-      float low = 0.0f;
-      float high = 1.0f;
-      if (travel.y != 0.0f && y0 != y1) {
-        const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
-        const float enter = (bottom - from.y) / travel.y;
-        const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
-        low = std::max(std::min(enter, leave), 0.0f);
-        high = std::min(std::max(enter, leave), 1.0f);
-      }
-      const float xLow = from.x + travel.x * low;
-      const float xHigh = from.x + travel.x * high;
-      const float slack = kMargin + kSlack * std::abs(travel.x);
-      const int x0 = std::max(Column(std::min(xLow, xHigh) - slack), 0);
-      const int x1 = std::min(Column(std::max(xLow, xHigh) + slack), columns_ - 1);
-      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+  // The columns of row `y` the segment from `from` along `travel` passes through (with the margin),
+  // clamped to the grid.
+  [[gnu::always_inline]] void RowColumns(const b2Vec2& from, const b2Vec2& travel, int y, bool oneRow,
+                                         int& x0, int& x1) const {
+    // The part of the segment within the row's band, widened by the margin. Most rays are short and lie
+    // in one row: its band then holds the whole segment, and the band's arithmetic is skipped.
+    float low = 0.0f;
+    float high = 1.0f;
+    if (travel.y != 0.0f && !oneRow) {
+      const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
+      const float enter = (bottom - from.y) / travel.y;
+      const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
+      low = std::max(std::min(enter, leave), 0.0f);
+      high = std::min(std::max(enter, leave), 1.0f);
     }
+    const float xLow = from.x + travel.x * low;
+    const float xHigh = from.x + travel.x * high;
+    const float slack = kMargin + kSlack * std::abs(travel.x);
+    x0 = std::max(Column(std::min(xLow, xHigh) - slack), 0);
+    x1 = std::min(Column(std::max(xLow, xHigh) + slack), columns_ - 1);
   }
   [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) / cell_); }
   [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) / cell_); }
@@ -296,9 +341,9 @@ class PhysicsWorld::CoarseGrid {
 
   std::vector<Item> items_;
   std::vector<int> cellStart_;
-  std::vector<int> entries_;  // indices into items_, cell by cell
-  std::vector<int> next_;     // kept, so that a rebuild does not allocate
-  std::vector<Span> spans_;   // of items_, likewise
+  std::vector<Item> cells_;  // copies of items_, cell by cell
+  std::vector<int> next_;    // kept, so that a rebuild does not allocate
+  std::vector<Span> spans_;  // of items_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
