@@ -134,23 +134,27 @@ struct PhysicsWorld::RayMeeting {
 
 // Every fixture as of the last change of the world (its box, layer and heights, a circle's centre and
 // radius), binned on a coarse grid, so that a ray casts against the few shapes near its segment rather
-// than walking Box2D's tree. Each cell holds its own copies, side by side: a ray reads the run of its
-// cells and, for a circle (what most actors are), nothing else. A fixture leaves the grid as it goes; one
-// made or moved makes the grid stale until it is rebuilt (see coarseDirty_).
+// than walking Box2D's tree. Each cell holds, side by side, copies of what passes a fixture by (its box,
+// layer and heights); a ray reads the rest, and for a circle (what most actors are) nothing more, only of
+// the few it may meet. A fixture leaves the grid as it goes; one made or moved makes the grid stale until
+// it is rebuilt (see coarseDirty_).
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
     items_.clear();
+    entries_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
       for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         Collider& collider = *ColliderOf(fixture);
         collider.coarseItem_ = static_cast<int>(items_.size());
-        Item item{.box = fixture->GetAABB(0),
-                  .yMin = collider.yMin_,
-                  .yMax = collider.yMax_,
-                  .fixture = fixture,
-                  .layer = static_cast<uint8_t>(collider.layer_),
-                  .trigger = collider.isTrigger_};
+        entries_.push_back({.box = fixture->GetAABB(0),
+                            .yMin = collider.yMin_,
+                            .yMax = collider.yMax_,
+                            .item = static_cast<int>(items_.size()),
+                            .layer = static_cast<uint8_t>(collider.layer_),
+                            .trigger = collider.isTrigger_});
+        Item& item = items_.emplace_back();
+        item.fixture = fixture;
         if (fixture->GetType() == b2Shape::e_circle) {
           // Where b2CircleShape::RayCast puts it.
           const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
@@ -159,48 +163,40 @@ class PhysicsWorld::CoarseGrid {
           item.radius = circle.m_radius;
           item.circle = true;
         }
-        items_.push_back(item);
       }
     }
     cellStart_.clear();
-    cells_.clear();
     if (items_.empty()) return;
-    lower_ = items_.front().box.lowerBound;
-    b2Vec2 upper = items_.front().box.upperBound;
-    for (const Item& item : items_) {
-      lower_ = b2Min(lower_, item.box.lowerBound);
-      upper = b2Max(upper, item.box.upperBound);
+    lower_ = entries_.front().box.lowerBound;
+    b2Vec2 upper = entries_.front().box.upperBound;
+    for (const Entry& entry : entries_) {
+      lower_ = b2Min(lower_, entry.box.lowerBound);
+      upper = b2Max(upper, entry.box.upperBound);
     }
     const b2Vec2 size = upper - lower_;
     cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
     columns_ = static_cast<int>(size.x / cell_) + 1;
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    // Two passes over the cells each item covers, worked out once: count per cell, then place.
+    // Two passes over the cells each fixture covers, worked out once: count per cell, then place.
     spans_.clear();
-    for (const Item& item : items_) {
-      const Span span = SpanOf(item.box);
+    for (const Entry& entry : entries_) {
+      const Span span = SpanOf(entry.box);
       spans_.push_back(span);
       ForCells(span, [&](int index) { ++cellStart_[index + 1]; });
     }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    cells_.resize(cellStart_.back());
+    // Grown only: every place up to the count is written below.
+    if (cells_.size() < static_cast<size_t>(cellStart_.back())) cells_.resize(cellStart_.back());
     next_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < items_.size(); ++i)
-      ForCells(spans_[i], [&](int index) { cells_[next_[index]++] = items_[i]; });
+    for (size_t i = 0; i < entries_.size(); ++i)
+      ForCells(spans_[i], [&](int index) { cells_[next_[index]++] = entries_[i]; });
   }
 
   // The collider's fixture is going: the grid no longer holds it.
   void Forget(Collider& collider) {
     if (collider.coarseItem_ < 0) return;
-    const auto index = static_cast<size_t>(collider.coarseItem_);
-    const b2Fixture* fixture = items_[index].fixture;
-    ForCells(spans_[index], [&](int cell) {
-      for (int i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-        if (cells_[i].fixture == fixture) cells_[i].fixture = nullptr;
-      }
-    });
-    items_[index].fixture = nullptr;
+    items_[static_cast<size_t>(collider.coarseItem_)].fixture = nullptr;
     collider.coarseItem_ = -1;
   }
 
@@ -209,7 +205,7 @@ class PhysicsWorld::CoarseGrid {
   // neither the order the cells are visited in nor the tree's shape can change the answer.
   [[nodiscard, gnu::always_inline]] RayMeeting Cast(const RayFilter& ray) const {
     RayMeeting nearest;
-    if (cells_.empty()) return nearest;
+    if (cellStart_.empty()) return nearest;
     b2AABB box;
     box.lowerBound = b2Min(ray.from, ray.to);
     box.upperBound = b2Max(ray.from, ray.to);
@@ -230,18 +226,20 @@ class PhysicsWorld::CoarseGrid {
       RowColumns(ray.from, travel, y, y0 == y1, x0, x1);
       for (int index = y * columns_ + x0; index <= y * columns_ + x1; ++index) {
         for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
-          const Item& item = cells_[static_cast<size_t>(i)];
-          if (item.fixture == nullptr || !Touches(item.box, box) ||
-              !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || yLow > item.yMax ||
-              item.yMin > yHigh)
+          const Entry& entry = cells_[static_cast<size_t>(i)];
+          if (!Touches(entry.box, box) ||
+              !AcceptsLayer(entry.layer, entry.trigger, ray.layerMask, ray.triggers) || yLow > entry.yMax ||
+              entry.yMin > yHigh)
             continue;
+          const Item& item = items_[static_cast<size_t>(entry.item)];
+          if (item.fixture == nullptr) continue;
           b2RayCastOutput output;
           if (!(item.circle ? CastCircle(item, input, output) : item.fixture->RayCast(&output, input, 0)))
             continue;
           const float fraction = output.fraction;
           if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
           const float height = ray.y + ray.yTravel * fraction;
-          if (height < item.yMin || height > item.yMax) continue;
+          if (height < entry.yMin || height > entry.yMax) continue;
           if (fraction == nearest.fraction && nearest.fixture != nullptr &&
               ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
             continue;
@@ -259,15 +257,18 @@ class PhysicsWorld::CoarseGrid {
   // Of a segment's length across: covers the rounding of where it crosses a row's edges.
   static constexpr float kSlack = 1e-5f;
 
-  struct Item {
+  struct Entry {
     b2AABB box;
-    b2Vec2 centre{0.0f, 0.0f};
-    float radius = 0.0f;
     float yMin = 0.0f;
     float yMax = 0.0f;
-    b2Fixture* fixture = nullptr;  // none once it has gone
+    int item = 0;  // in items_
     uint8_t layer = 0;
     bool trigger = false;
+  };
+  struct Item {
+    b2Fixture* fixture = nullptr;  // none once it has gone
+    b2Vec2 centre{0.0f, 0.0f};
+    float radius = 0.0f;
     bool circle = false;
   };
 
@@ -340,10 +341,11 @@ class PhysicsWorld::CoarseGrid {
   }
 
   std::vector<Item> items_;
+  std::vector<Entry> entries_;  // of items_, one each
   std::vector<int> cellStart_;
-  std::vector<Item> cells_;  // copies of items_, cell by cell
-  std::vector<int> next_;    // kept, so that a rebuild does not allocate
-  std::vector<Span> spans_;  // of items_, likewise
+  std::vector<Entry> cells_;  // copies of entries_, cell by cell (up to cellStart_'s last)
+  std::vector<int> next_;     // kept, so that a rebuild does not allocate
+  std::vector<Span> spans_;   // of entries_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
   int columns_ = 0;
