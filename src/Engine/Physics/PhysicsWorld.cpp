@@ -223,7 +223,7 @@ class PhysicsWorld::CoarseGrid {
     for (int y = y0; y <= y1; ++y) {
       int x0 = 0;
       int x1 = 0;
-      RowColumns(ray.from, travel, y, y0 == y1, x0, x1);
+      RowColumns(ray.from, travel, box, y, y0 == y1, x0, x1);
       for (int index = y * columns_ + x0; index <= y * columns_ + x1; ++index) {
         for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
           const Entry& entry = cells_[static_cast<size_t>(i)];
@@ -296,26 +296,29 @@ class PhysicsWorld::CoarseGrid {
     return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
            a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
   }
-  // The columns of row `y` the segment from `from` along `travel` passes through (with the margin),
-  // clamped to the grid.
-  [[gnu::always_inline]] void RowColumns(const b2Vec2& from, const b2Vec2& travel, int y, bool oneRow,
-                                         int& x0, int& x1) const {
-    // The part of the segment within the row's band, widened by the margin. Most rays are short and lie
-    // in one row: its band then holds the whole segment, and the band's arithmetic is skipped.
-    float low = 0.0f;
-    float high = 1.0f;
+  // The columns of row `y` the segment from `from` along `travel` (whose box is `box`) passes through
+  // (with the margin), clamped to the grid.
+  [[gnu::always_inline]] void RowColumns(const b2Vec2& from, const b2Vec2& travel, const b2AABB& box, int y,
+                                         bool oneRow, int& x0, int& x1) const {
+    float xLow = box.lowerBound.x - kMargin;
+    float xHigh = box.upperBound.x + kMargin;
+    // Most rays are short and lie in one row, whose band then holds the whole segment. Else the part of
+    // the segment within the row's band, widened by the margin, and by a slack for the rounding of where
+    // it crosses the band's edges.
     if (travel.y != 0.0f && !oneRow) {
       const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
       const float enter = (bottom - from.y) / travel.y;
       const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
-      low = std::max(std::min(enter, leave), 0.0f);
-      high = std::min(std::max(enter, leave), 1.0f);
+      const float low = std::max(std::min(enter, leave), 0.0f);
+      const float high = std::min(std::max(enter, leave), 1.0f);
+      const float atLow = from.x + travel.x * low;
+      const float atHigh = from.x + travel.x * high;
+      const float slack = kMargin + kSlack * std::abs(travel.x);
+      xLow = std::min(atLow, atHigh) - slack;
+      xHigh = std::max(atLow, atHigh) + slack;
     }
-    const float xLow = from.x + travel.x * low;
-    const float xHigh = from.x + travel.x * high;
-    const float slack = kMargin + kSlack * std::abs(travel.x);
-    x0 = std::max(Column(std::min(xLow, xHigh) - slack), 0);
-    x1 = std::min(Column(std::max(xLow, xHigh) + slack), columns_ - 1);
+    x0 = std::max(Column(xLow), 0);
+    x1 = std::min(Column(xHigh), columns_ - 1);
   }
   [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) / cell_); }
   [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) / cell_); }
