@@ -134,10 +134,10 @@ struct PhysicsWorld::RayMeeting {
 
 // Every fixture as of the last change of the world (its box, layer and heights, a circle's centre and
 // radius), binned on a coarse grid, so that a ray casts against the few shapes near its segment rather
-// than walking Box2D's tree. Each cell holds, side by side, copies of what passes a fixture by (its box,
-// layer and heights); a ray reads the rest, and for a circle (what most actors are) nothing more, only of
-// the few it may meet. A fixture leaves the grid as it goes; one made or moved makes the grid stale until
-// it is rebuilt (see coarseDirty_).
+// than walking Box2D's tree. Each cell holds, side by side, copies of what passes most fixtures by (the
+// box and layer, 24 bytes); a ray reads the rest, and for a circle (what most actors are) nothing more,
+// only of the few it may meet. A fixture leaves the grid as it goes; one made or moved makes the grid stale
+// until it is rebuilt (see coarseDirty_).
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
@@ -148,13 +148,13 @@ class PhysicsWorld::CoarseGrid {
         Collider& collider = *ColliderOf(fixture);
         collider.coarseItem_ = static_cast<int>(items_.size());
         entries_.push_back({.box = fixture->GetAABB(0),
-                            .yMin = collider.yMin_,
-                            .yMax = collider.yMax_,
                             .item = static_cast<int>(items_.size()),
                             .layer = static_cast<uint8_t>(collider.layer_),
                             .trigger = collider.isTrigger_});
         Item& item = items_.emplace_back();
         item.fixture = fixture;
+        item.yMin = collider.yMin_;
+        item.yMax = collider.yMax_;
         if (fixture->GetType() == b2Shape::e_circle) {
           // Where b2CircleShape::RayCast puts it.
           const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
@@ -228,18 +228,17 @@ class PhysicsWorld::CoarseGrid {
         for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
           const Entry& entry = cells_[static_cast<size_t>(i)];
           if (!Touches(entry.box, box) ||
-              !AcceptsLayer(entry.layer, entry.trigger, ray.layerMask, ray.triggers) || yLow > entry.yMax ||
-              entry.yMin > yHigh)
+              !AcceptsLayer(entry.layer, entry.trigger, ray.layerMask, ray.triggers))
             continue;
           const Item& item = items_[static_cast<size_t>(entry.item)];
-          if (item.fixture == nullptr) continue;
+          if (item.fixture == nullptr || yLow > item.yMax || item.yMin > yHigh) continue;
           b2RayCastOutput output;
           if (!(item.circle ? CastCircle(item, input, output) : item.fixture->RayCast(&output, input, 0)))
             continue;
           const float fraction = output.fraction;
           if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
           const float height = ray.y + ray.yTravel * fraction;
-          if (height < entry.yMin || height > entry.yMax) continue;
+          if (height < item.yMin || height > item.yMax) continue;
           if (fraction == nearest.fraction && nearest.fixture != nullptr &&
               ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
             continue;
@@ -259,16 +258,17 @@ class PhysicsWorld::CoarseGrid {
 
   struct Entry {
     b2AABB box;
-    float yMin = 0.0f;
-    float yMax = 0.0f;
     int item = 0;  // in items_
     uint8_t layer = 0;
     bool trigger = false;
   };
+  static_assert(sizeof(Entry) == 24);
   struct Item {
     b2Fixture* fixture = nullptr;  // none once it has gone
     b2Vec2 centre{0.0f, 0.0f};
     float radius = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
     bool circle = false;
   };
 
