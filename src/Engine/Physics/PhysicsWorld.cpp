@@ -175,6 +175,7 @@ class PhysicsWorld::CoarseGrid {
     }
     const b2Vec2 size = upper - lower_;
     cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
+    perCell_ = 1.0f / cell_;
     columns_ = static_cast<int>(size.x / cell_) + 1;
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
@@ -320,8 +321,10 @@ class PhysicsWorld::CoarseGrid {
     x0 = std::max(Column(xLow), 0);
     x1 = std::min(Column(xHigh), columns_ - 1);
   }
-  [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) / cell_); }
-  [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) / cell_); }
+  // By the reciprocal: a division would stand between a ray and its first cell. Binning and rays both go
+  // through these, so that their rounding agrees.
+  [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) * perCell_); }
+  [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) * perCell_); }
   // std::floor is a library call on the base x86-64 instruction set; a ray asks for four.
   [[nodiscard]] static int FloorToInt(float value) {
     const int truncated = static_cast<int>(value);
@@ -351,6 +354,7 @@ class PhysicsWorld::CoarseGrid {
   std::vector<Span> spans_;   // of entries_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
+  float perCell_ = 1.0f / kCell;
   int columns_ = 0;
   int rows_ = 0;
 };
