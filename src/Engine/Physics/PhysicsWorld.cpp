@@ -114,63 +114,84 @@ bool AcceptsLayer(int layer, bool isTrigger, uint32_t layerMask, QueryTriggers t
 
 }  // namespace
 
-// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and the heights
-// it passes through.
+// What a ray asks of the coarse grid: the segment in the ground plane, the layers it meets and its height
+// along it (at fraction f of the segment, y + yTravel f).
 struct PhysicsWorld::RayFilter {
   b2Vec2 from;
   b2Vec2 to;
   uint32_t layerMask;
   QueryTriggers triggers;
-  float yLow;
-  float yHigh;
+  float y;
+  float yTravel;
 };
 
-// Every fixture as of the last change of the world (its box, layer and heights), binned on a coarse grid,
-// so that a ray casts against the few shapes near its segment rather than walking Box2D's tree. A fixture
-// leaves the grid as it goes; one made or moved makes the grid stale until it is rebuilt (see
-// coarseDirty_).
+// The nearest fixture a ray meets, at `fraction` of its segment; none when it meets nothing.
+struct PhysicsWorld::RayMeeting {
+  b2Fixture* fixture = nullptr;
+  b2Vec2 normal{0.0f, 0.0f};
+  float fraction = 1.0f;
+};
+
+// Every fixture as of the last change of the world (its box, layer and heights, a circle's centre and
+// radius), binned on a coarse grid, so that a ray casts against the few shapes near its segment rather
+// than walking Box2D's tree. Each cell holds, side by side, copies of what passes most fixtures by (the
+// box and layer, 24 bytes); a ray reads the rest, and for a circle (what most actors are) nothing more,
+// only of the few it may meet. A fixture leaves the grid as it goes; one made or moved makes the grid stale
+// until it is rebuilt (see coarseDirty_).
 class PhysicsWorld::CoarseGrid {
  public:
   void Rebuild(b2World& world) {
     items_.clear();
+    entries_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
       for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         Collider& collider = *ColliderOf(fixture);
         collider.coarseItem_ = static_cast<int>(items_.size());
-        items_.push_back({.box = fixture->GetAABB(0),
-                          .fixture = fixture,
-                          .yMin = collider.yMin_,
-                          .yMax = collider.yMax_,
-                          .layer = collider.layer_,
-                          .trigger = collider.isTrigger_});
+        entries_.push_back({.box = fixture->GetAABB(0),
+                            .item = static_cast<int>(items_.size()),
+                            .layer = static_cast<uint8_t>(collider.layer_),
+                            .trigger = collider.isTrigger_});
+        Item& item = items_.emplace_back();
+        item.fixture = fixture;
+        item.yMin = collider.yMin_;
+        item.yMax = collider.yMax_;
+        if (fixture->GetType() == b2Shape::e_circle) {
+          // Where b2CircleShape::RayCast puts it.
+          const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
+          const b2Transform& transform = body->GetTransform();
+          item.centre = transform.p + b2Mul(transform.q, circle.m_p);
+          item.radius = circle.m_radius;
+          item.circle = true;
+        }
       }
     }
     cellStart_.clear();
-    entries_.clear();
     if (items_.empty()) return;
-    lower_ = items_.front().box.lowerBound;
-    b2Vec2 upper = items_.front().box.upperBound;
-    for (const Item& item : items_) {
-      lower_ = b2Min(lower_, item.box.lowerBound);
-      upper = b2Max(upper, item.box.upperBound);
+    lower_ = entries_.front().box.lowerBound;
+    b2Vec2 upper = entries_.front().box.upperBound;
+    for (const Entry& entry : entries_) {
+      lower_ = b2Min(lower_, entry.box.lowerBound);
+      upper = b2Max(upper, entry.box.upperBound);
     }
     const b2Vec2 size = upper - lower_;
     cell_ = std::max({kCell, size.x / kMaxCells, size.y / kMaxCells});
+    perCell_ = 1.0f / cell_;
     columns_ = static_cast<int>(size.x / cell_) + 1;
     rows_ = static_cast<int>(size.y / cell_) + 1;
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    // Two passes over the cells each item covers, worked out once: count per cell, then place.
+    // Two passes over the cells each fixture covers, worked out once: count per cell, then place.
     spans_.clear();
-    for (const Item& item : items_) {
-      const Span span = SpanOf(item.box);
+    for (const Entry& entry : entries_) {
+      const Span span = SpanOf(entry.box);
       spans_.push_back(span);
       ForCells(span, [&](int index) { ++cellStart_[index + 1]; });
     }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    entries_.resize(cellStart_.back());
+    // Grown only: every place up to the count is written below.
+    if (cells_.size() < static_cast<size_t>(cellStart_.back())) cells_.resize(cellStart_.back());
     next_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
-      ForCells(spans_[static_cast<size_t>(i)], [&](int index) { entries_[next_[index]++] = i; });
+    for (size_t i = 0; i < entries_.size(); ++i)
+      ForCells(spans_[i], [&](int index) { cells_[next_[index]++] = entries_[i]; });
   }
 
   // The collider's fixture is going: the grid no longer holds it.
@@ -180,44 +201,53 @@ class PhysicsWorld::CoarseGrid {
     collider.coarseItem_ = -1;
   }
 
-  // Casts the ray against every fixture it may meet, reporting hits as Box2D's world does:
-  // `report(fixture, point, normal, fraction)` gives -1 to pass a fixture by, else the fraction that
-  // clips the ray from then on. False when two fixtures were met first at exactly the same fraction:
-  // which of them counts is then up to the tree's order, so the caller must ask the tree.
-  template <class Report>
-  [[nodiscard]] bool Cast(const RayFilter& ray, Report&& report) const {
-    if (entries_.empty()) return true;
+  // The nearest fixture the ray meets; of fixtures met at the same fraction, the one whose collider was
+  // made first. Every fixture is cast against the whole segment, whatever was met before it, so that
+  // neither the order the cells are visited in nor the tree's shape can change the answer.
+  [[nodiscard, gnu::always_inline]] RayMeeting Cast(const RayFilter& ray) const {
+    RayMeeting nearest;
+    if (cellStart_.empty()) return nearest;
     b2AABB box;
     box.lowerBound = b2Min(ray.from, ray.to);
     box.upperBound = b2Max(ray.from, ray.to);
+    const float yLow = std::min(ray.y, ray.y + ray.yTravel);
+    const float yHigh = std::max(ray.y, ray.y + ray.yTravel);
     b2RayCastInput input;
     input.p1 = ray.from;
     input.p2 = ray.to;
     input.maxFraction = 1.0f;
-    const b2Fixture* nearest = nullptr;
-    bool tie = false;
-    ForSegmentCells(ray.from, ray.to, [&](int index) {
-      for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
-        const Item& item = items_[static_cast<size_t>(entries_[i])];
-        if (item.fixture == nullptr || !Touches(item.box, box) ||
-            !AcceptsLayer(item.layer, item.trigger, ray.layerMask, ray.triggers) || ray.yLow > item.yMax ||
-            item.yMin > ray.yHigh)
-          continue;
-        b2RayCastOutput output;
-        if (!item.fixture->RayCast(&output, input, 0)) continue;
-        const float fraction = output.fraction;
-        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-        if (report(item.fixture, point, output.normal, fraction) < 0.0f) continue;
-        if (nearest == nullptr || fraction < input.maxFraction) {
-          tie = false;
-        } else if (item.fixture != nearest) {
-          tie = true;
+    // The cells the segment passes through (with the margin), row by row, clamped to the grid: a long
+    // slanting ray visits a band of cells rather than its whole bounding box.
+    const b2Vec2 travel = ray.to - ray.from;
+    const int y0 = std::max(Row(box.lowerBound.y - kMargin), 0);
+    const int y1 = std::min(Row(box.upperBound.y + kMargin), rows_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+      int x0 = 0;
+      int x1 = 0;
+      RowColumns(ray.from, travel, box, y, y0 == y1, x0, x1);
+      for (int index = y * columns_ + x0; index <= y * columns_ + x1; ++index) {
+        for (int i = cellStart_[index]; i < cellStart_[index + 1]; ++i) {
+          const Entry& entry = cells_[static_cast<size_t>(i)];
+          if (!Touches(entry.box, box) ||
+              !AcceptsLayer(entry.layer, entry.trigger, ray.layerMask, ray.triggers))
+            continue;
+          const Item& item = items_[static_cast<size_t>(entry.item)];
+          if (item.fixture == nullptr || yLow > item.yMax || item.yMin > yHigh) continue;
+          b2RayCastOutput output;
+          if (!(item.circle ? CastCircle(item, input, output) : item.fixture->RayCast(&output, input, 0)))
+            continue;
+          const float fraction = output.fraction;
+          if (fraction > nearest.fraction || item.fixture == nearest.fixture) continue;
+          const float height = ray.y + ray.yTravel * fraction;
+          if (height < item.yMin || height > item.yMax) continue;
+          if (fraction == nearest.fraction && nearest.fixture != nullptr &&
+              ColliderOf(nearest.fixture)->InstanceId() < ColliderOf(item.fixture)->InstanceId())
+            continue;
+          nearest = {item.fixture, output.normal, fraction};
         }
-        nearest = item.fixture;
-        input.maxFraction = fraction;
       }
-    });
-    return !tie;
+    }
+    return nearest;
   }
 
  private:
@@ -227,48 +257,74 @@ class PhysicsWorld::CoarseGrid {
   // Of a segment's length across: covers the rounding of where it crosses a row's edges.
   static constexpr float kSlack = 1e-5f;
 
-  struct Item {
+  struct Entry {
     b2AABB box;
-    b2Fixture* fixture = nullptr;  // none once it has gone
-    float yMin = 0.0f;
-    float yMax = 0.0f;
-    int layer = 0;
+    int item = 0;  // in items_
+    uint8_t layer = 0;
     bool trigger = false;
   };
+  static_assert(sizeof(Entry) == 24);
+  struct Item {
+    b2Fixture* fixture = nullptr;  // none once it has gone
+    b2Vec2 centre{0.0f, 0.0f};
+    float radius = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    bool circle = false;
+  };
+
+  // b2CircleShape::RayCast on the kept centre, step for step, so that its answer is the fixture's own to
+  // the bit without reaching the fixture, its shape and its body.
+  [[gnu::always_inline]] static bool CastCircle(const Item& item, const b2RayCastInput& input,
+                                                b2RayCastOutput& output) {
+    const b2Vec2 s = input.p1 - item.centre;
+    const float b = b2Dot(s, s) - item.radius * item.radius;
+    const b2Vec2 r = input.p2 - input.p1;
+    const float c = b2Dot(s, r);
+    const float rr = b2Dot(r, r);
+    const float sigma = c * c - rr * b;
+    if (sigma < 0.0f || rr < b2_epsilon) return false;
+    float a = -(c + b2Sqrt(sigma));
+    if (!(0.0f <= a && a <= input.maxFraction * rr)) return false;
+    a /= rr;
+    output.fraction = a;
+    output.normal = s + a * r;
+    output.normal.Normalize();
+    return true;
+  }
 
   static bool Touches(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
            a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
   }
-  // The cells the segment passes through (with the margin), row by row, clamped to the grid: a long
-  // slanting ray visits a band of cells rather than its whole bounding box.
-  template <class Visit>
-  void ForSegmentCells(const b2Vec2& from, const b2Vec2& to, Visit&& visit) const {
-    const b2Vec2 travel = to - from;
-    const int y0 = std::max(Row(std::min(from.y, to.y) - kMargin), 0);
-    const int y1 = std::min(Row(std::max(from.y, to.y) + kMargin), rows_ - 1);
-    for (int y = y0; y <= y1; ++y) {
-      // The part of the segment within the row's band, widened by the margin. Most rays are short and
-      // lie in one row: its band then holds the whole segment, and the band's arithmetic is skipped.
-      float low = 0.0f;
-      float high = 1.0f;
-      if (travel.y != 0.0f && y0 != y1) {
-        const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
-        const float enter = (bottom - from.y) / travel.y;
-        const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
-        low = std::max(std::min(enter, leave), 0.0f);
-        high = std::min(std::max(enter, leave), 1.0f);
-      }
-      const float xLow = from.x + travel.x * low;
-      const float xHigh = from.x + travel.x * high;
+  // The columns of row `y` the segment from `from` along `travel` (whose box is `box`) passes through
+  // (with the margin), clamped to the grid.
+  [[gnu::always_inline]] void RowColumns(const b2Vec2& from, const b2Vec2& travel, const b2AABB& box, int y,
+                                         bool oneRow, int& x0, int& x1) const {
+    float xLow = box.lowerBound.x - kMargin;
+    float xHigh = box.upperBound.x + kMargin;
+    // Most rays are short and lie in one row, whose band then holds the whole segment. Else the part of
+    // the segment within the row's band, widened by the margin, and by a slack for the rounding of where
+    // it crosses the band's edges.
+    if (travel.y != 0.0f && !oneRow) {
+      const float bottom = lower_.y + static_cast<float>(y) * cell_ - kMargin;
+      const float enter = (bottom - from.y) / travel.y;
+      const float leave = (bottom + cell_ + 2.0f * kMargin - from.y) / travel.y;
+      const float low = std::max(std::min(enter, leave), 0.0f);
+      const float high = std::min(std::max(enter, leave), 1.0f);
+      const float atLow = from.x + travel.x * low;
+      const float atHigh = from.x + travel.x * high;
       const float slack = kMargin + kSlack * std::abs(travel.x);
-      const int x0 = std::max(Column(std::min(xLow, xHigh) - slack), 0);
-      const int x1 = std::min(Column(std::max(xLow, xHigh) + slack), columns_ - 1);
-      for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+      xLow = std::min(atLow, atHigh) - slack;
+      xHigh = std::max(atLow, atHigh) + slack;
     }
+    x0 = std::max(Column(xLow), 0);
+    x1 = std::min(Column(xHigh), columns_ - 1);
   }
-  [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) / cell_); }
-  [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) / cell_); }
+  // By the reciprocal: a division would stand between a ray and its first cell. Binning and rays both go
+  // through these, so that their rounding agrees.
+  [[nodiscard]] int Column(float x) const { return FloorToInt((x - lower_.x) * perCell_); }
+  [[nodiscard]] int Row(float y) const { return FloorToInt((y - lower_.y) * perCell_); }
   // std::floor is a library call on the base x86-64 instruction set; a ray asks for four.
   [[nodiscard]] static int FloorToInt(float value) {
     const int truncated = static_cast<int>(value);
@@ -291,12 +347,14 @@ class PhysicsWorld::CoarseGrid {
   }
 
   std::vector<Item> items_;
+  std::vector<Entry> entries_;  // of items_, one each
   std::vector<int> cellStart_;
-  std::vector<int> entries_;  // indices into items_, cell by cell
+  std::vector<Entry> cells_;  // copies of entries_, cell by cell (up to cellStart_'s last)
   std::vector<int> next_;     // kept, so that a rebuild does not allocate
-  std::vector<Span> spans_;   // of items_, likewise
+  std::vector<Span> spans_;   // of entries_, likewise
   b2Vec2 lower_{0.0f, 0.0f};
   float cell_ = kCell;
+  float perCell_ = 1.0f / kCell;
   int columns_ = 0;
   int rows_ = 0;
 };
@@ -934,40 +992,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   Vector3 unit;
   float distance = 0.0f;
   if (!PrepareRay(direction, maxDistance, unit, distance)) return false;
-  const b2Vec2 from(origin.x, origin.z);
-  const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
-  // The heights a hit can have: those the ray passes between its ends.
-  const float yEnd = origin.y + unit.y * distance;
-  Collider* best = nullptr;
-  b2Vec2 bestPoint, bestNormal;
-  float bestFraction = 1.0f;
-  auto report = [&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-    Collider* collider = ColliderOf(fixture);
-    if (!Accepts(*collider, layerMask, triggers)) return -1.0f;
-    const float y = origin.y + unit.y * distance * fraction;
-    if (y < collider->yMin_ || y > collider->yMax_) return -1.0f;
-    best = collider;
-    bestPoint = point;
-    bestNormal = normal;
-    bestFraction = fraction;
-    return fraction;
-  };
   if (coarseDirty_) {
     coarse_->Rebuild(*world_);
     coarseDirty_ = false;
   }
-  if (!coarse_->Cast({from, to, layerMask, triggers, std::min(origin.y, yEnd), std::max(origin.y, yEnd)},
-                     report)) {
-    // Two colliders met at the same distance: the tree's order picks one. The tree gets a copy of the
-    // report, so that the grid's cast above keeps its own inline, without a callback object to build.
-    best = nullptr;
-    auto treeReport = report;
-    RayVisitor visitor(treeReport);
-    world_->RayCast(&visitor, from, to);
-  }
-  if (best == nullptr) return false;
-  const float travelled = bestFraction * distance;
-  hit = MakeHit(*best, {bestPoint.x, origin.y + unit.y * travelled, bestPoint.y}, bestNormal, travelled);
+  const b2Vec2 from(origin.x, origin.z);
+  const b2Vec2 to(origin.x + unit.x * distance, origin.z + unit.z * distance);
+  const RayMeeting met = coarse_->Cast({from, to, layerMask, triggers, origin.y, unit.y * distance});
+  if (met.fixture == nullptr) return false;
+  const b2Vec2 point = (1.0f - met.fraction) * from + met.fraction * to;
+  const float travelled = met.fraction * distance;
+  hit = MakeHit(*ColliderOf(met.fixture), {point.x, origin.y + unit.y * travelled, point.y}, met.normal,
+                travelled);
   return true;
 }
 

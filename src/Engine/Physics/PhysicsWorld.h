@@ -64,7 +64,7 @@ class PhysicsWorld {
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 
   // The first collider along the ray from `origin` in `direction` (need not be unit length) within
-  // `maxDistance`, on a layer of `layerMask`.
+  // `maxDistance`, on a layer of `layerMask`; of colliders met at the same distance, the one made first.
   bool Raycast(const Common::Vector3& origin, const Common::Vector3& direction, RaycastHit& hit,
                float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                QueryTriggers triggers = QueryTriggers::Collide);
@@ -158,6 +158,7 @@ class PhysicsWorld {
 
   [[nodiscard]] bool Accepts(const Collider& collider, uint32_t layerMask, QueryTriggers triggers) const;
   struct RayFilter;
+  struct RayMeeting;
   class CoarseGrid;
 
   World& owner_;

@@ -74,9 +74,12 @@ class BasicEnemyTargetSelector {
       const float squared = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
       if (squared < reach) candidates_.push_back({squared, i});
     }
-    std::sort(candidates_.begin(), candidates_.end());
-    for (const Candidate& candidate : candidates_) {
-      View* view = enemies[candidate.index];
+    // Taken off a heap rather than sorted: the nearest is mostly in sight, and the rest need no order.
+    const auto farther = [](const Candidate& a, const Candidate& b) { return b < a; };
+    std::make_heap(candidates_.begin(), candidates_.end(), farther);
+    for (auto end = candidates_.end(); end != candidates_.begin(); --end) {
+      std::pop_heap(candidates_.begin(), end, farther);
+      View* view = enemies[(end - 1)->index];
       if (!CheckForObstacle(physics_, position, view->Transform().Position(), range)) return view;
     }
     return nullptr;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/TestLoop.h"
 #include "Engine/World.h"
 
 namespace TW::RH::Engine::Physics::Tests {
@@ -74,8 +74,9 @@ class FixedWork : public Component {
   std::function<void()> work_;
 };
 
-class PhysicsTest : public ::testing::Test {
- protected:
+// A world of its own with the helpers; a test may hold more than one.
+class PhysicsScene {
+ public:
   [[nodiscard]] PhysicsWorld& Physics() { return world.GetPhysics(); }
 
   GameObject& Object(const std::string& name, Vector3 position, int layer = 0) {
@@ -110,5 +111,7 @@ class PhysicsTest : public ::testing::Test {
   World world;
   TestLoop loop{world};
 };
+
+class PhysicsTest : public ::testing::Test, public PhysicsScene {};
 
 }  // namespace TW::RH::Engine::Physics::Tests

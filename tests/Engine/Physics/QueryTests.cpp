@@ -240,16 +240,108 @@ TEST_F(RayQueries, QuickAnswersNeverChangeWhatARayMeets) {
   EXPECT_GT(missed, 2000);
 }
 
-// Two overlapping crates share their front face: a ray meets one of them there, whichever the tree
-// visits last.
-TEST_F(RayQueries, CollidersMetAtTheSameDistanceGiveOneOfThem) {
+// Two overlapping crates share their front face: a ray meets the one made first there, whichever of
+// them lies nearer the ray's origin or the tree visits last.
+TEST_F(RayQueries, CollidersMetAtTheSameDistanceGiveTheOneMadeFirst) {
   BoxCollider& left = Box("left", {-20.5f, 1, 5}, {2, 2, 1}, kCrates);
-  BoxCollider& right = Box("right", {-19.5f, 1, 5}, {2, 2, 1}, kCrates);
+  Box("right", {-19.5f, 1, 5}, {2, 2, 1}, kCrates);
+  BoxCollider& twin = Box("twin", {-19.5f, 1, 5}, {2, 2, 1}, kCrates);
+  twin.SetEnabled(false);
+  for (const float x : {-20.9f, -20.0f, -19.1f}) {
+    SCOPED_TRACE(x);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics().Raycast({x, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), x > -19.5f ? "right" : "left");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+  }
+  // Made later, enabled later: still the one made first where they share a face.
+  left.SetEnabled(false);
+  left.SetEnabled(true);
+  twin.SetEnabled(true);
   RaycastHit hit;
-  ASSERT_TRUE(Physics().Raycast({-20, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
-  EXPECT_TRUE(hit.collider == &left || hit.collider == &right);
-  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
-  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+  ASSERT_TRUE(Physics().Raycast({-20.0f, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
+  EXPECT_EQ(hit.collider, &left);
+  ASSERT_TRUE(Physics().Raycast({-19.2f, 1, 0}, {0, 0, 1}, hit, kInfinity, 1u << kCrates));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "right");
+}
+
+// What a ray meets depends on the shapes along it alone, not on what else the world holds: colliders
+// far away, made before the arena (which move the grid the rays are sorted on, widen its cells and give
+// the tree another shape), change no answer. The arena has what gives ties: wall segments meeting along
+// one line, walls crossing at the corners, crates standing in one place, actors in rows and in pairs
+// standing on one spot.
+struct RayAnswer {
+  std::string name;
+  float distance = 0.0f;
+  Vector3 point{0.0f};
+  Vector3 normal{0.0f};
+  bool operator==(const RayAnswer&) const = default;
+};
+
+std::vector<RayAnswer> SweepArena(bool farCollidersFirst) {
+  PhysicsScene scene;
+  if (farCollidersFirst) {
+    scene.Box("far west", {-400, 1, 0}, {1, 2, 1}, kWalls);
+    scene.Box("far south", {0, 1, -700}, {1, 2, 1}, kWalls);
+    for (int i = 0; i < 40; ++i)
+      scene.Sphere("far" + std::to_string(i), {-300.0f - 2.0f * static_cast<float>(i), 1, 200}, 0.4f,
+                   kCrates);
+  }
+  for (int i = 0; i < 10; ++i) {
+    const float x = -15.0f + 3.0f * static_cast<float>(i);
+    scene.Box("north" + std::to_string(i), {x + 1.5f, 1, 15.5f}, {3, 2, 1}, kWalls);
+    scene.Box("south" + std::to_string(i), {x + 1.5f, 1, -15.5f}, {3, 2, 1}, kWalls);
+    scene.Box("east" + std::to_string(i), {15.5f, 1, x + 1.5f}, {1, 2, 3}, kWalls);
+    scene.Box("west" + std::to_string(i), {-15.5f, 1, x + 1.5f}, {1, 2, 3}, kWalls);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const Vector3 at{-9.0f + 3.5f * static_cast<float>(i), 1, 9.0f - 2.5f * static_cast<float>(i)};
+    scene.Box("crate" + std::to_string(i), at, {2, 2, 2}, kCrates);
+    scene.Box("stack" + std::to_string(i), at, {2, 2, 2}, kCrates);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const Vector3 at{-12.0f + static_cast<float>(i % 8) * (i < 24 ? 1.0f : 2.3f), 0,
+                     -12.0f + static_cast<float>(i / 8) * 4.7f};
+    scene.Actor("actor" + std::to_string(i), at, 0.5f, kCrates).SetIsKinematic(true);
+    // Every third has a twin on its spot.
+    if (i % 3 == 0) scene.Actor("twin" + std::to_string(i), at, 0.5f, kCrates).SetIsKinematic(true);
+  }
+  scene.loop.Step();
+
+  const Vector3 axes[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+  std::vector<RayAnswer> answers;
+  for (int o = 0; o < 48; ++o) {
+    // On whole and half units as well: rays along the walls' joints and through the actors' rows.
+    const Vector3 origin{-14.0f + 0.5f * static_cast<float>((o * 7) % 57) + (o % 3 == 0 ? 0.0f : 0.13f), 1.0f,
+                         -14.0f + 0.5f * static_cast<float>((o * 11) % 57)};
+    for (int d = 0; d < 24; ++d) {
+      const float angle = static_cast<float>(d) * 3.14159265f / 12.0f;
+      // The four axes exactly, the others round the circle.
+      const Vector3 direction = d % 6 == 0 ? axes[d / 6] : Vector3(std::sin(angle), 0, std::cos(angle));
+      for (const float length : {1.5f, 40.0f, kInfinity}) {
+        RaycastHit hit;
+        if (!scene.Physics().Raycast(origin, direction, hit, length, 1u << kWalls | 1u << kCrates)) {
+          answers.emplace_back();
+          continue;
+        }
+        answers.push_back({hit.collider->GetGameObject().Name(), hit.distance, hit.point, hit.normal});
+      }
+    }
+  }
+  return answers;
+}
+
+TEST(RayAnswers, CollidersFarAwayChangeNoRaysAnswer) {
+  const std::vector<RayAnswer> alone = SweepArena(false);
+  const std::vector<RayAnswer> withFar = SweepArena(true);
+  ASSERT_EQ(alone.size(), withFar.size());
+  int met = 0;
+  for (size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(alone[i], withFar[i]) << "ray " << i << ": " << alone[i].name << ", " << withFar[i].name;
+    met += !alone[i].name.empty();
+  }
+  EXPECT_GT(met, 2000);
 }
 
 TEST_F(RayQueries, RaycastAllIsNearestFirstAndTheBufferKeepsTheNearest) {

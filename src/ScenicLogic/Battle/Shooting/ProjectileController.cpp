@@ -356,17 +356,21 @@ bool ProjectileController::Move(ProjectileFlight& flight) {
   const float radius = flight.radius;
   const uint32_t mask = flight.mask;
   bool met = false;
+  bool ended = false;
   // Only what a hit leaves is read.
   Engine::Physics::RaycastHit hit;
-  // The fan as Awake lays it out, without reaching the projectile's own list of it.
-  const size_t rays = RayCount(radius);
-  for (size_t ray = 0; ray < rays; ++ray) {
-    if (!physics.Raycast(next + RayOffset(radius, ray), direction, hit, length, mask)) continue;
-    if (ProcessTriggerEvent(hit.collider)) return true;
-    if (!armed_) return true;
+  const auto cast = [&](size_t ray) {
+    if (!physics.Raycast(next + RayOffset(radius, ray), direction, hit, length, mask)) return;
+    ended = ProcessTriggerEvent(hit.collider) || !armed_;
+    if (ended) return;
     heading = move_->Direction();
     met = true;
-  }
+  };
+  // The fan as Awake lays it out, without reaching the projectile's own list of it. Most shots cast the
+  // centre ray alone: the edges' offsets are worked out only for a fan.
+  cast(0);
+  for (size_t ray = 1; ray < RayCount(radius) && !ended; ++ray) cast(ray);
+  if (ended) return true;
   // What was met may have turned it or found a new wall.
   if (met) return IsObstacleCollision(heading);
   // Nothing was met: `flight` is as the step found it.
