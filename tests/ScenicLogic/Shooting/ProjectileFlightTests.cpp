@@ -183,6 +183,26 @@ TEST(ProjectileFlight, DeSpawnAllEndsEveryProjectileInFlight) {
   EXPECT_EQ(battle.factory->made, 3);
 }
 
+TEST(ProjectileFlight, OneArmedUnderAHiddenParentLeavesTheListWhenDestroyedBeforeItWoke) {
+  ShootingTestWorld battle;
+  Engine::GameObject& hidden = battle.world().CreateGameObject("Hidden");
+  hidden.SetActive(false);
+  // Armed where it cannot wake: it flies, listed, without its Awake, so no OnDestroy comes for it either.
+  Engine::GameObject& object = battle.loader.Instantiate(battle.factory->templates.at("Bolt"), &hidden.GetTransform());
+  auto* projectile = object.GetComponent<Sh::ProjectileController>();
+  ASSERT_NE(projectile, nullptr);
+  ShotArgs shot;
+  shot.shooter = battle.hero;
+  shot.layer = ScenicLogic::Common::Layers::PlayerProjectileLayer();
+  projectile->Set(shot.layer, shot.targetTags, shot.collisionTags, shot.aim, nullptr, nullptr, battle.Model(shot),
+                  shot.asset, shot.angle, shot.shooter, nullptr);
+  ASSERT_TRUE(Listed(battle, *projectile));
+  hidden.Destroy();
+  battle.Step(2);
+  // The manager would otherwise move a freed projectile on every later step.
+  EXPECT_TRUE(battle.manager->AllProjectiles().empty());
+}
+
 TEST(ProjectileFlight, AnAngledParabolicShotSwingsItsAimPointAboutTheStart) {
   ShootingTestWorld battle;
   ShotArgs shot;

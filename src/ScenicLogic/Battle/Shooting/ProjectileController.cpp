@@ -90,7 +90,9 @@ std::unique_ptr<IProjectileMove> MakeMove(Engine::Transform& transform, const Pr
 }  // namespace
 
 ProjectileController::ProjectileController() = default;
-ProjectileController::~ProjectileController() = default;
+// One armed under a hidden parent is listed before it wakes, and a component that never woke gets no
+// OnDestroy: the manager must not keep it past its end.
+ProjectileController::~ProjectileController() { Unlist(); }
 
 void ProjectileController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   timers_ = provider.GetService<Engine::Timers::TimerService>();
@@ -127,10 +129,13 @@ void ProjectileController::Awake() {
 void ProjectileController::OnDestroy() {
   colliderEnableTimer_.Dispose();
   despawnDelayConnection_.Disconnect();
-  if (listed_) {
-    if (auto* manager = manager_.Get()) manager->RemoveProjectile(*this);
-    listed_ = false;
-  }
+  Unlist();
+}
+
+void ProjectileController::Unlist() {
+  if (!listed_) return;
+  if (auto* manager = manager_.Get()) manager->RemoveProjectile(*this);
+  listed_ = false;
 }
 
 void ProjectileController::OnTriggerEnter(Collider& other) {
@@ -450,10 +455,7 @@ void ProjectileController::Despawn() {
   if (hasCollider_) SetColliderSize(colliderSize_);
   move_->OnMoveEnd();
   triggeredRigidbodies_.clear();
-  if (listed_) {
-    if (auto* manager = manager_.Get()) manager->RemoveProjectile(*this);
-    listed_ = false;
-  }
+  Unlist();
   const ProjectileDespawnDelay* delay = projectileDespawnDelay_.Get();
   if (delay == nullptr || delay->IsEndOfLifetime()) {
     ReturnToPool();

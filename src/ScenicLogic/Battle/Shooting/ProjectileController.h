@@ -178,6 +178,8 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   void ColliderEnableWithDelay();
   // Fills the manager's entry again after a change to what it holds.
   void SyncFlight() const;
+  // Off the manager's list, if on it.
+  void Unlist();
   // The end-of-step checks; `flight` is the mover's direction as the step left it (asked once a step).
   [[nodiscard]] bool IsObstacleCollision(const TW::RH::Common::Vector3& flight);
   [[nodiscard]] bool IsObstaclePassed(const TW::RH::Common::Vector3& flight);
