@@ -10,12 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -41,6 +39,7 @@
 #include "LocalHttpServer.h"
 #include "HeadlessGame.h"
 #include "LoopClock.h"
+#include "ScopedEnvironment.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
@@ -90,38 +89,9 @@ inline fs::path Fixtures() {
 
 // The process's zone and locale for the session's length: UTC, and a British English locale (the
 // analytics' "country" is read from its territory).
-class SessionEnvironment {
+class SessionEnvironment : public ScopedEnvironment {
  public:
-  SessionEnvironment() {
-    Set("TZ", "UTC");
-    Set("LC_ALL", "en_GB.UTF-8");
-    Set("LANGUAGE", nullptr);
-    ::tzset();
-  }
-  ~SessionEnvironment() {
-    for (const auto& [name, value] : previous_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-    ::tzset();
-  }
-  SessionEnvironment(const SessionEnvironment&) = delete;
-  SessionEnvironment& operator=(const SessionEnvironment&) = delete;
-
- private:
-  void Set(const char* name, const char* value) {
-    const char* before = std::getenv(name);
-    previous_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
+  SessionEnvironment() : ScopedEnvironment({{"TZ", "UTC"}, {"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", nullptr}}) {}
 };
 
 // The packed definitions with the resurrection's price set to `price`.
