@@ -7,8 +7,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +15,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,8 +37,8 @@
 #include "HeadlessGame.h"
 #include "LoopClock.h"
 #include "ScopedEnvironment.h"
+#include "SettledHttpClient.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
@@ -145,46 +142,6 @@ inline void PrepareFreshInstall(const fs::path& dataFolder) {
   config["LocalUtcOffsetMinutes"] = 0;
   std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
-
-// A real network client whose transfers end between two frames: before each frame the session waits
-// until every transfer begun so far is done and its completion handed to the loop, so the completion runs
-// in the frame after the one that asked, however fast the machine.
-class SettledHttpClient final : public Engine::Http::IHttpClient {
- public:
-  explicit SettledHttpClient(std::function<void(std::function<void()>)> post)
-      : inner_([this, post = std::move(post)](std::function<void()> done) {
-          post(std::move(done));
-          ++handed_;
-        }) {}
-
-  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def, Completion onDone) override {
-    if (onDone) ++awaited_;
-    auto request = inner_.Get(std::move(def), std::move(onDone));
-    requests_.push_back(request);
-    return request;
-  }
-  // Throws when a transfer takes more than ten seconds.
-  void Settle() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto settled = [this] {
-      for (const auto& request : requests_)
-        if (!request->IsDone()) return false;
-      return handed_.load() == awaited_;
-    };
-    while (!settled()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw std::runtime_error("a transfer from the configuration server never ended");
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    requests_.clear();
-  }
-
- private:
-  std::atomic<int64_t> handed_{0};
-  int64_t awaited_ = 0;
-  std::vector<std::shared_ptr<Engine::Http::HttpRequest>> requests_;
-  Platform::Http::CurlHttpClient inner_;
-};
 
 // What a session's host is given, for the host's lifetime: the seed, the display, the test loop's clock
 // from `startMilliseconds` and the settled network client.
