@@ -94,6 +94,9 @@ function(rh_test_program layer)
   # keeps the build's flags in its libraries.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rh_test_support GTest::gmock GTest::gtest_main)
+  # Fails a test that leaves the process changed (support/ProcessState.h); linked into the program itself, as
+  # nothing calls it.
+  target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/ProcessState.cpp)
   set(headers)
   if(ARG_PRECOMPILE)
     set(headers <gtest/gtest.h> ${ARG_PRECOMPILE})

@@ -94,6 +94,18 @@ class LocalHttpServer {
     std::lock_guard lock(mutex_);
     return stalled_;
   }
+  // Connections the server holds back on purpose: stalled, or sending slowly. A connection whose client
+  // has hung up stops counting within a tenth of a second.
+  [[nodiscard]] int HeldConnections() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+  // Waits until no connection is held back, as after every client that held one has hung up; false when
+  // that takes more than ten seconds.
+  [[nodiscard]] bool AwaitNoneHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_ == 0; });
+  }
 
   void Stop() {
     {
@@ -133,6 +145,27 @@ class LocalHttpServer {
       });
     }
   }
+
+  static bool PeerClosed(int fd) {
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+  }
+
+  // Counts a connection as held back on purpose while it lives; made and ended without the lock.
+  struct Held {
+    explicit Held(LocalHttpServer& server) : server(server) {
+      std::lock_guard lock(server.mutex_);
+      ++server.held_;
+    }
+    ~Held() {
+      {
+        std::lock_guard lock(server.mutex_);
+        --server.held_;
+      }
+      server.changed_.notify_all();
+    }
+    LocalHttpServer& server;
+  };
 
   static bool SendAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -176,13 +209,17 @@ class LocalHttpServer {
     if (route.stallAfter >= 0) {
       sentBytes = std::min(route.body.size(), static_cast<size_t>(route.stallAfter));
       if (!SendAll(fd, route.body.data(), sentBytes)) return;
+      const Held held(*this);
       std::unique_lock lock(mutex_);
       ++stalled_;
-      changed_.wait(lock, [this] { return released_ || stopping_; });
+      bool hungUp = false;
+      while (!changed_.wait_for(lock, std::chrono::milliseconds(5), [this] { return released_ || stopping_; }))
+        if ((hungUp = PeerClosed(fd))) break;
       --stalled_;
-      if (stopping_) return;
+      if (stopping_ || hungUp) return;
     }
     if (route.bytesPerSecond > 0) {
+      const Held held(*this);
       const size_t slice = static_cast<size_t>(std::max<int64_t>(route.bytesPerSecond / 10, 1));
       while (sentBytes < route.body.size()) {
         const size_t size = std::min(slice, route.body.size() - sentBytes);
@@ -204,6 +241,7 @@ class LocalHttpServer {
   std::map<std::string, Route> routes_;
   std::map<std::string, int> requests_;
   int stalled_ = 0;
+  int held_ = 0;
   bool released_ = false;
   bool stopping_ = false;
   std::thread acceptThread_;

@@ -9,6 +9,7 @@
 
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Debug.h"
+#include "RulesLogSink.h"
 #include "SessionWorld.h"
 #include "TestPaths.h"
 
@@ -30,7 +31,7 @@ std::set<std::string> SpawnedMonsters() {
 
 TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAndLevelTrack) {
   std::vector<std::string> errors;
-  const auto previous = CL::Debug::SetSink([&errors](TW::RH::Common::LogType type, std::string_view text) {
+  const RulesLogSink sink([&errors](TW::RH::Common::LogType type, std::string_view text) {
     if (type == TW::RH::Common::LogType::Error) errors.emplace_back(text);
   });
   const std::string definitions = ReadFile(ContentDir() / "Definitions" / "Definitions.json");
@@ -69,7 +70,6 @@ TEST(PackedChapter, TheFirstChapterCanBePlayedThroughItsMonstersDropsAbilitiesAn
   world.battle->SelectAbility(offer->front(), CL::BattleLogic::AbilityHolder::LevelUp);
   EXPECT_EQ(world.battle->State()->AbilityState.AppliedAbilities, std::vector<std::string>{offer->front()});
   EXPECT_TRUE(errors.empty()) << errors.front();
-  CL::Debug::SetSink(previous);
 }
 
 }  // namespace

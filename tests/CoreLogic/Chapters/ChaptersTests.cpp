@@ -16,6 +16,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "RulesLogSink.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
 
@@ -54,16 +55,12 @@ class ScriptedLevels final : public DataLoading::ILevelDataLoader {
 // Collects the rules layer's error lines of one test.
 class ErrorCapture {
  public:
-  ErrorCapture() {
-    previous_ = Debug::SetSink([this](LogType type, std::string_view message) {
-      if (type == LogType::Error) lines.emplace_back(message);
-    });
-  }
-  ~ErrorCapture() { Debug::SetSink(previous_); }
   std::vector<std::string> lines;
 
  private:
-  Debug::Sink previous_;
+  const TW::RH::Tests::RulesLogSink sink_{[this](LogType type, std::string_view message) {
+    if (type == LogType::Error) lines.emplace_back(message);
+  }};
 };
 
 using TW::RH::Tests::ReadFile;

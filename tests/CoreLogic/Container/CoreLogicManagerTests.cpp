@@ -18,6 +18,7 @@
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ManagerOrders.h"
 #include "NoLevels.h"
+#include "RulesLogSink.h"
 #include "TestPaths.h"
 
 namespace {
@@ -50,16 +51,12 @@ using TW::RH::Tests::ReadFile;
 // Collects the rules layer's log lines of one test.
 class LogCapture {
  public:
-  LogCapture() {
-    previous_ = Debug::SetSink([this](LogType type, std::string_view message) {
-      if (type == LogType::Error) errors.emplace_back(message);
-    });
-  }
-  ~LogCapture() { Debug::SetSink(previous_); }
   std::vector<std::string> errors;
 
  private:
-  Debug::Sink previous_;
+  const TW::RH::Tests::RulesLogSink sink_{[this](LogType type, std::string_view message) {
+    if (type == LogType::Error) errors.emplace_back(message);
+  }};
 };
 
 CoreLogicSettings SettingsOver(std::shared_ptr<const Definitions> definitions,

@@ -16,6 +16,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+#include "RulesLogSink.h"
 #include "TestPaths.h"
 
 namespace {
@@ -30,15 +31,12 @@ using TW::RH::Tests::ReadFile;
 // Collects the error lines written while it lives.
 class ErrorLog {
  public:
-  ErrorLog()
-      : old_(Debug::SetSink([this](LogType type, std::string_view text) {
-          if (type == LogType::Error) lines.emplace_back(text);
-        })) {}
-  ~ErrorLog() { Debug::SetSink(old_); }
   std::vector<std::string> lines;
 
  private:
-  Debug::Sink old_;
+  const TW::RH::Tests::RulesLogSink sink_{[this](LogType type, std::string_view text) {
+    if (type == LogType::Error) lines.emplace_back(text);
+  }};
 };
 
 class SmallDocument : public testing::Test {

@@ -16,6 +16,7 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "../Heroes/ScriptedStore.h"
 #include "CoreLogic/Talents/TalentManager.h"
+#include "RulesLogSink.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::EquipmentTests {
@@ -195,7 +196,7 @@ class PackedGameTest : public ::testing::Test {
 
 TEST_F(PackedGameTest, TheWeaponPutOnAndTakenOffReachesTheBattleAndSurvivesARestart) {
   std::vector<std::string> errors;
-  const auto previous = CL::Debug::SetSink([&errors](CL::LogType type, std::string_view text) {
+  const RulesLogSink sink([&errors](CL::LogType type, std::string_view text) {
     if (type == CL::LogType::Error) errors.emplace_back(text);
   });
   auto& game = Start();
@@ -252,7 +253,6 @@ TEST_F(PackedGameTest, TheWeaponPutOnAndTakenOffReachesTheBattleAndSurvivesARest
   }
   EXPECT_EQ(Restart().Read(), armed) << "the same after a restart from the saves";
   EXPECT_TRUE(errors.empty()) << errors.front();
-  CL::Debug::SetSink(previous);
 }
 
 // The talent that enhances equipment raises the worn items' key stats; bought through the talents, it

@@ -13,6 +13,7 @@
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TypeNames.h"
+#include "RulesLogSink.h"
 
 namespace {
 
@@ -101,13 +102,11 @@ struct Fixture {
 TEST(StateManager, AFreshRecordIsCreatedOnceAndRegistered) {
   Fixture f;
   std::vector<std::string> logs;
-  const auto oldSink = Debug::SetSink([&](LogType, std::string_view text) { logs.emplace_back(text); });
-  const bool wasDebug = Debug::IsDebugBuild();
-  Debug::SetDebugBuild(true);
   CounterManager manager(f.store, nullptr, f.bus);
-  manager.Setup();
-  Debug::SetDebugBuild(wasDebug);
-  Debug::SetSink(oldSink);
+  {
+    const TW::RH::Tests::RulesLogSink sink([&](LogType, std::string_view text) { logs.emplace_back(text); }, true);
+    manager.Setup();
+  }
 
   EXPECT_EQ(manager.hooks, (std::vector<std::string>{"setup", "create", "loaded"}));
   EXPECT_TRUE(manager.JustCreated());
@@ -272,14 +271,13 @@ TEST(PauseManager, AListenerThatFailsIsLoggedAndTheOthersAreStillTold) {
   pause.AddListener(meddler, true);
   pause.AddListener(after, true);
   std::vector<std::string> errors;
-  const auto oldSink = Debug::SetSink([&](LogType type, std::string_view text) {
-    if (type == LogType::Error) errors.emplace_back(text);
-  });
   {
+    const TW::RH::Tests::RulesLogSink sink([&](LogType type, std::string_view text) {
+      if (type == LogType::Error) errors.emplace_back(text);
+    });
     const TW::RH::Common::Hold hold = pause.HoldPause();
     EXPECT_TRUE(pause.IsPaused());
   }
-  Debug::SetSink(oldSink);
   EXPECT_EQ(errors, (std::vector<std::string>(2, "pause listeners changed during a pause broadcast")));
   EXPECT_EQ(after->calls, (std::vector<bool>{true, false}));
   EXPECT_FALSE(pause.IsPaused());

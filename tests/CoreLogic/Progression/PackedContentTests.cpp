@@ -5,6 +5,7 @@
 
 #include "ProgressionWorld.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "RulesLogSink.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests {
@@ -19,7 +20,7 @@ std::string PackedDefinitions() {
 
 TEST(PackedContent, TheItemsLoadCleanlyAndTheRetiredBonusListCanBeCredited) {
   std::vector<std::string> errors;
-  const auto previous = Debug::SetSink([&errors](LogType type, std::string_view text) {
+  const RulesLogSink sink([&errors](LogType type, std::string_view text) {
     if (type == LogType::Error) errors.emplace_back(text);
   });
   auto store = std::make_shared<TextStateProvider>();
@@ -54,7 +55,6 @@ TEST(PackedContent, TheItemsLoadCleanlyAndTheRetiredBonusListCanBeCredited) {
   for (const char* id : {"scroll_weapon", "scroll_armor", "scroll_ring", "scroll_pet"})
     scrolls += world.inventory->ItemCount(id);
   EXPECT_EQ(scrolls, 3);
-  Debug::SetSink(previous);
 }
 
 }  // namespace

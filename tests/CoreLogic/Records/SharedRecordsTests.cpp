@@ -9,6 +9,7 @@
 #include "CoreLogic/Defaults/ConstDefaults.h"
 #include "CoreLogic/ListExtensions.h"
 #include "CoreLogic/ParamsList.h"
+#include "RulesLogSink.h"
 
 namespace {
 
@@ -71,11 +72,12 @@ TEST(ConfigUtils, AConfiguredZeroDivisorIsLoggedNotDivided) {
   using TW::RH::CoreLogic::Debug;
   using TW::RH::CoreLogic::LogType;
   int errors = 0;
-  const auto old =
-      Debug::SetSink([&errors](LogType type, std::string_view) { errors += type == LogType::Error; });
-  EXPECT_FALSE(ConfigUtils::CompareByType(CompareType::MultipleOf, 10, 0));
-  EXPECT_TRUE(ConfigUtils::CompareByType(CompareType::NotMultipleOf, 10, 0));
-  Debug::SetSink(old);
+  {
+    const TW::RH::Tests::RulesLogSink sink(
+        [&errors](LogType type, std::string_view) { errors += type == LogType::Error; });
+    EXPECT_FALSE(ConfigUtils::CompareByType(CompareType::MultipleOf, 10, 0));
+    EXPECT_TRUE(ConfigUtils::CompareByType(CompareType::NotMultipleOf, 10, 0));
+  }
   EXPECT_EQ(errors, 2);
 }
 

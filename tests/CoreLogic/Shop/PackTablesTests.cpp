@@ -10,6 +10,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/PackSystems.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+#include "RulesLogSink.h"
 
 namespace TW::RH::Tests::PackTables {
 namespace {
@@ -40,12 +41,13 @@ struct ReadResult {
 
 ReadResult ReadSpecialPacks(const std::string& body) {
   ReadResult result;
-  const auto previous = CL::Debug::SetSink([&result](TW::RH::Common::LogType type, std::string_view text) {
-    if (type == TW::RH::Common::LogType::Error) result.errors.emplace_back(text);
-  });
-  const auto definitions = CL::Common::Definitions::FromJson(
-      R"({"container":[{"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer",)" + body + "}]}");
-  CL::Debug::SetSink(previous);
+  const auto definitions = [&] {
+    const RulesLogSink sink([&result](TW::RH::Common::LogType type, std::string_view text) {
+      if (type == TW::RH::Common::LogType::Error) result.errors.emplace_back(text);
+    });
+    return CL::Common::Definitions::FromJson(
+        R"({"container":[{"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer",)" + body + "}]}");
+  }();
   result.record = definitions.Find<CL::ShopSpawn::Data::SpecialPacksDataContainer>();
   return result;
 }

@@ -35,6 +35,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "RulesLogSink.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
@@ -186,18 +187,14 @@ class StoreJournal : public CL::Events::Receiver {
 // Collects the rules layer's error and warning lines.
 class StoreLog {
  public:
-  StoreLog() {
-    previous_ = CL::Debug::SetSink([this](TW::RH::Common::LogType type, std::string_view message) {
-      if (type == TW::RH::Common::LogType::Error) errors.emplace_back(message);
-      if (type == TW::RH::Common::LogType::Warning) warnings.emplace_back(message);
-    });
-  }
-  ~StoreLog() { CL::Debug::SetSink(previous_); }
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 
  private:
-  CL::Debug::Sink previous_;
+  const TW::RH::Tests::RulesLogSink sink_{[this](TW::RH::Common::LogType type, std::string_view message) {
+    if (type == TW::RH::Common::LogType::Error) errors.emplace_back(message);
+    if (type == TW::RH::Common::LogType::Warning) warnings.emplace_back(message);
+  }};
 };
 
 class StoreWorld {

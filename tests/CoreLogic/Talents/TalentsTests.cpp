@@ -8,6 +8,7 @@
 #include "CoreLogic/ProgressionEvents.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
+#include "RulesLogSink.h"
 
 namespace {
 
@@ -178,17 +179,15 @@ TEST_F(TalentTest, WithNoKindToRaiseThePurchaseIsRefusedBeforeAnySpend) {
   EXPECT_TRUE(talents->ConditionMaxLevel());
   rules.Wallet().AddCurrencyAmount(CurrencyType::Soft, 1000);
   std::vector<std::string> errors;
-  const auto previous =
-      TW::RH::CoreLogic::Debug::SetSink([&](TW::RH::CoreLogic::LogType type, std::string_view line) {
-        if (type == TW::RH::CoreLogic::LogType::Error) errors.emplace_back(line);
-      });
+  const RulesLogSink sink([&](TW::RH::CoreLogic::LogType type, std::string_view line) {
+    if (type == TW::RH::CoreLogic::LogType::Error) errors.emplace_back(line);
+  });
   EventRecorder<TW::RH::CoreLogic::TalentsUpgradedEvent> events(*rules.bus);
   Script(*talents, {});
 
   TalentType talent{};
   std::vector<TalentType> available{TalentType::Glory};
   EXPECT_FALSE(talents->TryToUpgradeRandomTalent(talent, available));
-  TW::RH::CoreLogic::Debug::SetSink(previous);
   EXPECT_TRUE(available.empty());
   EXPECT_EQ(random->draws, 0) << "no draw from an empty list";
   EXPECT_EQ(errors.size(), 1u);

@@ -7,6 +7,7 @@
 #include "CoreLogic/Debug.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
+#include "RulesLogSink.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ class UpgradeStatsTest : public ProgressionRulesTest {
  protected:
   // Collects the rules layer's error lines while it lives.
   struct Errors {
-    Errors()
-        : previous(TW::RH::CoreLogic::Debug::SetSink(
-              [this](TW::RH::CoreLogic::LogType type, std::string_view line) {
-                if (type == TW::RH::CoreLogic::LogType::Error) lines.emplace_back(line);
-              })) {}
-    ~Errors() { TW::RH::CoreLogic::Debug::SetSink(previous); }
     std::vector<std::string> lines;
-    TW::RH::CoreLogic::Debug::Sink previous;
+    const TW::RH::Tests::RulesLogSink sink{[this](TW::RH::CoreLogic::LogType type, std::string_view line) {
+      if (type == TW::RH::CoreLogic::LogType::Error) lines.emplace_back(line);
+    }};
   };
 };
 

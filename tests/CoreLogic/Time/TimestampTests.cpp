@@ -10,6 +10,7 @@
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/TimeManagement/Utils.h"
+#include "ScopedEnvironment.h"
 
 namespace {
 
@@ -44,13 +45,10 @@ TEST(Timestamp, JsonAndDateTimeRoundTrip) {
 }
 
 TEST(Timestamp, LocalDateTimesLoseTheDeviceOffset) {
-  ::setenv("TZ", "UTC+3", 1);  // three hours behind UTC
-  ::tzset();
+  const TW::RH::Tests::ScopedEnvironment zone({{"TZ", "UTC+3"}});  // three hours behind UTC
   using namespace std::chrono;
   const local_time<milliseconds> local{milliseconds(0)};
   EXPECT_EQ(Utils::ToTimestamp(local), Timestamp::FromHours(3));
-  ::unsetenv("TZ");
-  ::tzset();
 }
 
 class MemoryPreferences : public TW::RH::CoreLogic::IPreferences {

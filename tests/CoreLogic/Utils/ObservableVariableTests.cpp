@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreLogic/Debug.h"
+#include "RulesLogSink.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ TEST(ObservableVariable, AThrowingListenerStopsTheRestButTheValueStays) {
 
 TEST(Debug, ReleaseBuildsWriteOnlyErrors) {
   std::vector<std::pair<LogType, std::string>> lines;
-  const auto old =
-      Debug::SetSink([&](LogType type, std::string_view text) { lines.emplace_back(type, text); });
-  const bool wasDebug = Debug::IsDebugBuild();
+  const TW::RH::Tests::RulesLogSink sink(
+      [&](LogType type, std::string_view text) { lines.emplace_back(type, text); });
   for (const bool debugBuild : {false, true}) {
     lines.clear();
     Debug::SetDebugBuild(debugBuild);
@@ -78,8 +78,6 @@ TEST(Debug, ReleaseBuildsWriteOnlyErrors) {
                    : std::vector<std::pair<LogType, std::string>>{{LogType::Error, "err"}};
     EXPECT_EQ(lines, expected) << debugBuild;
   }
-  Debug::SetDebugBuild(wasDebug);
-  Debug::SetSink(old);
 }
 
 }  // namespace

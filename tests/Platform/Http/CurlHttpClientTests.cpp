@@ -135,5 +135,20 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientEndsRunningTransfers) {
   EXPECT_TRUE(request->Response().aborted);
 }
 
+// Played tests hold their frames on what the server holds back, so a connection must stop counting once
+// its client is gone.
+TEST_F(CurlHttpClientTest, AStalledOrSlowResponseIsHeldBackUntilItsClientHangsUp) {
+  server_.Stall("/stalled", std::string(100, 'z'), 10);
+  server_.Throttle("/slow", std::string(100000, 's'), 150);
+  {
+    CurlHttpClient client([this](std::function<void()> work) { queue_.Post(std::move(work)); });
+    const auto stalled = client.Get(HttpRequestDef::ToMemory(server_.BaseUrl() + "/stalled"), {});
+    const auto slow = client.Get(HttpRequestDef::ToMemory(server_.BaseUrl() + "/slow"), {});
+    ASSERT_TRUE(queue_.RunUntil([&] { return server_.HeldConnections() == 2; }));
+  }
+  EXPECT_TRUE(server_.AwaitNoneHeld());
+  EXPECT_EQ(server_.StalledConnections(), 0);
+}
+
 }  // namespace
 }  // namespace TW::RH::Platform::Http

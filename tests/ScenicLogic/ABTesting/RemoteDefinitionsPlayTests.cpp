@@ -2,11 +2,10 @@
 // the game at it, as a player's would point it at a real one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -16,10 +15,10 @@
 #include "Engine/TestLoop.h"
 #include "HubPlay.h"
 #include "LocalHttpServer.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Utility/CompressionUtility.h"
+#include "SettledHttpClient.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -71,25 +70,27 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
     MakeHost();
     for (int i = 0; i < 20000; ++i) {
       if (host_->Core().IsInitialized() || host_->Core().StartupFailure()) break;
-      loop_->Step();
-      // The transfers run on the client's thread in real time; frames wait a little for them.
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      Frame();
     }
     return host_->Core().IsInitialized() && !host_->Core().StartupFailure();
   }
   // Starts the game and runs it until the hub takes input; the seconds of the game's own clock that took
-  // (a large number when it never did). Frames leave the client's thread 2 ms of wall time each, so a
-  // server that answers at once is heard well within the game's wait on the network.
+  // (a large number when it never did).
   double StartToHub() {
     MakeHost();
-    for (int i = 0; i < 1200 && !Tests::HubIsReady(*host_); ++i) {
-      loop_->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    for (int i = 0; i < 1200 && !Tests::HubIsReady(*host_); ++i) Frame();
     return Tests::HubIsReady(*host_) ? loop_->GetTime().RealtimeSinceStartup() : 1e9;
+  }
+  // One frame, once every transfer has ended or is one the server holds back: a server that answers at
+  // once is heard within the game's wait on the network however loaded the machine.
+  void Frame() {
+    http_->Settle([this] { return server_.HeldConnections(); });
+    loop_->Step();
   }
   void MakeHost() {
     host_.reset();
+    // The last host's held connections end with it, before the next one's transfers are counted.
+    if (!server_.AwaitNoneHeld()) throw std::runtime_error("the last start's connections are still held");
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "1.0.5", .dataFolder = dataDir_});
     TW::RH::Tests::SwitchTutorialOff(dataDir_);
@@ -101,8 +102,10 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
       loop_ = loop.get();
       return loop;
     };
-    def.makeHttp = [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
-      return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
+    def.makeHttp = [this](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+      auto client = std::make_unique<Tests::SettledHttpClient>(std::move(post));
+      http_ = client.get();
+      return client;
     };
     host_ = std::make_unique<GameHost>(std::move(def));
   }
@@ -127,6 +130,7 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
   std::unique_ptr<Engine::Application> application_;
   std::unique_ptr<GameHost> host_;
   Engine::TestLoop* loop_ = nullptr;
+  Tests::SettledHttpClient* http_ = nullptr;
 };
 
 TEST_F(RemoteDefinitionsPlayTest, AStartTakesItsGroupsDefinitionsAndLaterStartsRunFromTheCache) {
@@ -224,7 +228,7 @@ TEST_F(RemoteDefinitionsPlayTest, TheHubTakesInputWithinFiveSecondsWhateverTheSe
     EXPECT_LE(StartToHub(), 5.0);
     ASSERT_EQ(ResurrectionPrice(), 66);
     EXPECT_LE(StartToHub(), 5.0);
-    loop_->Step(120);
+    for (int i = 0; i < 120; ++i) Frame();
     ASSERT_FALSE(fs::exists(dataDir_ / "DownloadedFilesCache" / "defs.json.address"));
     c.serve(server_, path, WithResurrectionPrice(77));
     const double later = StartToHub();

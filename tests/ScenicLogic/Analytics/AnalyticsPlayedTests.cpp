@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +23,7 @@
 #include "HubPlay.h"
 #include "InputScript.h"
 #include "LoopClock.h"
+#include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -88,26 +87,9 @@ size_t Find(const std::vector<nlohmann::json>& events, std::string_view key, siz
   return std::string::npos;
 }
 
-// The machine's zone as UTC for the test's length, so that the plan's local times are the test's.
-struct UtcZone {
-  UtcZone() {
-    if (const char* tz = std::getenv("TZ")) previous = tz;
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-  }
-  ~UtcZone() {
-    if (previous) {
-      ::setenv("TZ", previous->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-  std::optional<std::string> previous;
-};
-
 TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
-  const UtcZone zone;
+  // The plan's local times are the test's.
+  const Tests::ScopedEnvironment zone({{"TZ", "UTC"}});
   const Tests::TempDir temp;
   const fs::path appmetrica = temp.Path() / "analytics" / "appmetrica.jsonl";
   {

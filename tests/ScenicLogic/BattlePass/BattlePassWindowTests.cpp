@@ -36,6 +36,7 @@
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassEvents.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindow.h"
@@ -274,15 +275,15 @@ TEST_F(BattlePassWindowTest, TheBundlePopUpSitsOnTheRowsSideAndAnEmptyDescriptio
   bundle->Hide();
 
   // Warnings are written in development builds.
-  const bool debugBuild = CL::Debug::IsDebugBuild();
-  CL::Debug::SetDebugBuild(true);
   std::vector<std::string> warnings;
-  const auto previous = CL::Debug::SetSink([&](CL::LogType type, std::string_view message) {
-    if (type == CL::LogType::Warning) warnings.emplace_back(message);
-  });
-  host_->Bus()->PushEvent(BP::BattlePassInfoPopUpShowEvent{"Rewards/Soft", "BattlePass_reward_soft_name", ""});
-  CL::Debug::SetSink(previous);
-  CL::Debug::SetDebugBuild(debugBuild);
+  {
+    const TW::RH::Tests::RulesLogSink sink(
+        [&](CL::LogType type, std::string_view message) {
+          if (type == CL::LogType::Warning) warnings.emplace_back(message);
+        },
+        true);
+    host_->Bus()->PushEvent(BP::BattlePassInfoPopUpShowEvent{"Rewards/Soft", "BattlePass_reward_soft_name", ""});
+  }
   EXPECT_FALSE(Up(kWindow + "/InfoPopUp"));
   EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Hasn't info to show battle pass info"), warnings.end());
 }

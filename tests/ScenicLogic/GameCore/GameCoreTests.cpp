@@ -35,6 +35,7 @@
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
+#include "RulesLogSink.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -148,15 +149,9 @@ class BrokenGroup final : public ScenicLogic::ABTesting::ABTesting {
 
 class GameCoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousSink_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType type, std::string_view message) {
-      if (type == CoreLogic::LogType::Error) debugErrors.emplace_back(message);
-    });
-  }
   void TearDown() override {
     host_.reset();
     application_.reset();
-    CoreLogic::Debug::SetSink(previousSink_);
   }
 
   // A start of the game over the data folder; `probes` adds a save probe and five tickables whose third
@@ -237,7 +232,9 @@ class GameCoreTest : public ::testing::Test {
   std::vector<Engine::LogMessage> logged;
   std::vector<std::string> debugErrors;
   TW::RH::Common::Connection logConnection_;
-  CoreLogic::Debug::Sink previousSink_;
+  const TW::RH::Tests::RulesLogSink rulesLog_{[this](CoreLogic::LogType type, std::string_view message) {
+    if (type == CoreLogic::LogType::Error) debugErrors.emplace_back(message);
+  }};
 };
 
 TEST_F(GameCoreTest, StartsBehindTheLoadingScreenInItsOrderLandsInTheHubAndHidesItHalfASecondAfter100) {

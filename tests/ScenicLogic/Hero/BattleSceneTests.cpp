@@ -10,6 +10,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "EventRecorder.h"
+#include "UnobservedFailureLog.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Mover.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -105,13 +106,11 @@ TEST(BattleRoot, TheStageLoadsOnlyTwoFramesAfterTheRootStarts) {
 
 TEST(BattleRoot, WithoutASessionHeroTheStartUpStopsAndIsReported) {
   BattleSceneBed bed(false);
-  std::vector<std::string> failures;
-  auto previous = Engine::Tasks::SetUnobservedFailureHook(
-      [&](std::exception_ptr failure) { failures.push_back(Engine::Tasks::DescribeFailure(failure)); });
+  UnobservedFailureLog unobserved;
   bed.LoadBattle();
   bed.scene.loop.Step(5);
   EXPECT_FALSE(bed.root->IsStageLoaded());
-  Engine::Tasks::SetUnobservedFailureHook(previous);
+  const auto& failures = unobserved.failures;
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("before the battle session has its hero"), std::string::npos);
 }

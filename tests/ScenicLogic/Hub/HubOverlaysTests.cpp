@@ -31,6 +31,7 @@
 #include "ScenicLogic/Meta/UI/AnimationTimer.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
+#include "RulesLogSink.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 
@@ -497,12 +498,13 @@ TEST_F(HubAnimations, TheAnimatedTimerPlaysTheClipOfItsSecondsOrLogsWhenThereIsN
   EXPECT_FALSE(scenic_.driver.Get("Screen/Timer").ActiveSelf()) << "the container hides";
 
   std::vector<std::string> errors;
-  auto old = CoreLogic::Debug::SetSink([&](CoreLogic::LogType type, std::string_view message) {
-    if (type == CoreLogic::LogType::Error) errors.emplace_back(message);
-  });
   bool missing = false;
-  Engine::Tasks::Forget(run(timer, 7.5, missing));
-  CoreLogic::Debug::SetSink(old);
+  {
+    const RulesLogSink sink([&](CoreLogic::LogType type, std::string_view message) {
+      if (type == CoreLogic::LogType::Error) errors.emplace_back(message);
+    });
+    Engine::Tasks::Forget(run(timer, 7.5, missing));
+  }
   EXPECT_TRUE(missing) << "completes at once";
   EXPECT_EQ(errors, (std::vector<std::string>{"No timer animation for duration 00:00:07 sec"}));
   EXPECT_TRUE(timer.PlayingClip().empty());

@@ -22,6 +22,7 @@
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 #include "../Widgets/WidgetFixture.h"
 #include "PackedWidgets.h"
+#include "RulesLogSink.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
@@ -95,12 +96,13 @@ TEST_F(Badges, OnlyARealChangeOnAnAnnouncingSetterIsAnnounced) {
 TEST_F(Badges, AColourWithoutAnEntryIsReportedOnceAndLeavesTheBadgeAsItWas) {
   Notification& badge = Make("Badge");
   std::vector<std::string> errors;
-  const auto old = CoreLogic::Debug::SetSink([&](CoreLogic::LogType type, std::string_view text) {
-    if (type == CoreLogic::LogType::Error) errors.emplace_back(text);
-  });
-  badge.SetViewColor(NotificationIconColor::None);
-  badge.SetViewColorSilently(NotificationIconColor::None);
-  CoreLogic::Debug::SetSink(old);
+  {
+    const RulesLogSink sink([&](CoreLogic::LogType type, std::string_view text) {
+      if (type == CoreLogic::LogType::Error) errors.emplace_back(text);
+    });
+    badge.SetViewColor(NotificationIconColor::None);
+    badge.SetViewColorSilently(NotificationIconColor::None);
+  }
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(badge.Color(), NotificationIconColor::Red);
   EXPECT_EQ(badge.Owner().Get<Engine::Ui::Image>()->GetColor().r, 1.0f);

@@ -14,6 +14,7 @@
 #include "../HudButtons/GatedButtonsBed.h"
 #include "../Widgets/WidgetFixture.h"
 #include "PackedWidgets.h"
+#include "RulesLogSink.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
@@ -151,16 +152,17 @@ TEST_F(ShopBadgeColour, ARedSpecialPackOrSafeWinsThenCrystalsThenSafesThenSpecia
 
 TEST_F(ShopBadgeColour, APackTheShopDoesNotKnowFailsTheRecomputeAndLeavesTheBadgeAsItWas) {
   std::vector<std::string> errors;
-  const auto old = Store::CL::Debug::SetSink([&](Store::CL::LogType type, std::string_view text) {
-    if (type == Store::CL::LogType::Error) errors.emplace_back(text);
-  });
   Build(NamedBadgeJson("Badge", {"", "", "Red", "", "", ""}, R"(["no_such_chest", "chest_1"])"));
   auto& collector = Widget<ShopNotificationsCollector>("Badge");
   auto shop = WaitingShop(world_);
-  shop->AddChestKey(ChestKeyType::Old, 1);
-  collector.Use(shop, progression_);
-  progression_->RiseTo(2);
-  Store::CL::Debug::SetSink(old);
+  {
+    const RulesLogSink sink([&](Store::CL::LogType type, std::string_view text) {
+      if (type == Store::CL::LogType::Error) errors.emplace_back(text);
+    });
+    shop->AddChestKey(ChestKeyType::Old, 1);
+    collector.Use(shop, progression_);
+    progression_->RiseTo(2);
+  }
   EXPECT_THROW(collector.UpdateRootNotification(), std::out_of_range);
   EXPECT_EQ(errors.size(), 2u) << "the first recompute and the level-up's";
   EXPECT_FALSE(Widget<Notification>("Badge").Owner().ActiveSelf());

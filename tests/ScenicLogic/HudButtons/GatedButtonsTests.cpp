@@ -17,6 +17,7 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
 #include "GatedButtonsBed.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
@@ -47,7 +48,7 @@ TEST(AnnouncedButtonKey, IsTheTextHashOfTheSpawnerPlusTheWindowKindWrappingInThi
 TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAKeyNoRowCarriesStaysLockedAndIsReported) {
   GatedButtonsBed bed({{"shop_button", 2}, {"shop_button", 9}, {"", 4}});
   std::vector<std::string> errors;
-  const auto previous = CoreLogic::Debug::SetSink([&errors](CoreLogic::LogType type, std::string_view line) {
+  const RulesLogSink sink([&errors](CoreLogic::LogType type, std::string_view line) {
     if (type == CoreLogic::LogType::Error) errors.emplace_back(line);
   });
   const struct {
@@ -66,7 +67,6 @@ TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAKeyNoRowCarriesStays
     ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
     if (c.reported) EXPECT_NE(errors[0].find("UnlockUIButtons \"" + *c.key + "\""), std::string::npos) << errors[0];
   }
-  CoreLogic::Debug::SetSink(previous);
   EXPECT_EQ(UnlockLevel(nullptr, "shop_button"), 0) << "a game without definitions opens everything";
 }
 

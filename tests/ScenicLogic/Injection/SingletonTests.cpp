@@ -12,6 +12,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Injection/DontDestroySceneNode.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
@@ -51,18 +52,14 @@ class SingletonTest : public testing::Test {
  protected:
   void SetUp() override {
     Solo::counts() = {};
-    CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink(
-        [this](CoreLogic::LogType, std::string_view line) { rulesLog_.emplace_back(line); });
   }
-  void TearDown() override {
-    CoreLogic::Debug::SetSink(previousSink_);
-    world_.Shutdown();
-  }
+  void TearDown() override { world_.Shutdown(); }
 
   Engine::World world_;
   std::vector<std::string> rulesLog_;
-  CoreLogic::Debug::Sink previousSink_;
+  // The singletons' lines are written in development builds.
+  const TW::RH::Tests::RulesLogSink rulesSink_{
+      [this](CoreLogic::LogType, std::string_view line) { rulesLog_.emplace_back(line); }, true};
 };
 
 TEST_F(SingletonTest, ASceneSingletonKeepsTheFirstInstanceAndEmptiesItsSlotOnDestruction) {

@@ -31,6 +31,7 @@
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/Player/Events/PlayerEvents.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameCore.h"
@@ -340,11 +341,12 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
     PriceKindOverride kind(Price("hero_2"), HeroPriceKind::Unknown);
     ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_1")));
     std::vector<std::string> errors;
-    const auto sink = CL::Debug::SetSink([&](CL::LogType type, std::string_view line) {
-      if (type == CL::LogType::Error) errors.emplace_back(line);
-    });
-    ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
-    CL::Debug::SetSink(sink);
+    {
+      const RulesLogSink sink([&](CL::LogType type, std::string_view line) {
+        if (type == CL::LogType::Error) errors.emplace_back(line);
+      });
+      ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
+    }
     EXPECT_NE(std::find(errors.begin(), errors.end(), "SetBuyButtonState: ArgumentOutOfRangeException"), errors.end());
     EXPECT_FALSE(Interactable(kHeroButtons + "/buyButton"));
     EXPECT_TRUE(Up(kHeroButtons + "/buyButton/simple")) << "left as the last kind drew it";

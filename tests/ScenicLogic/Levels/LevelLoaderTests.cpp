@@ -24,6 +24,7 @@
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "Engine/Resources.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
@@ -46,16 +47,12 @@ namespace fs = std::filesystem;
 // Collects the rules layer's error lines of one test.
 class ErrorCapture {
  public:
-  ErrorCapture() {
-    previous_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType type, std::string_view message) {
-      if (type == CoreLogic::LogType::Error) errors.emplace_back(message);
-    });
-  }
-  ~ErrorCapture() { CoreLogic::Debug::SetSink(previous_); }
   std::vector<std::string> errors;
 
  private:
-  CoreLogic::Debug::Sink previous_;
+  const TW::RH::Tests::RulesLogSink sink_{[this](CoreLogic::LogType type, std::string_view message) {
+    if (type == CoreLogic::LogType::Error) errors.emplace_back(message);
+  }};
 };
 
 // Resources whose asynchronous reads wait until the test runs the next frame.

@@ -18,8 +18,10 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "RulesLogSink.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "UnobservedFailureLog.h"
 
 namespace {
 
@@ -67,14 +69,6 @@ std::vector<std::string> FallbackNames(const FontAsset& font) {
 
 class LocalizationTest : public testing::Test {
  protected:
-  LocalizationTest() {
-    CoreLogic::Debug::SetDebugBuild(true);
-    previousSink_ = CoreLogic::Debug::SetSink([this](CoreLogic::LogType type, std::string_view line) {
-      if (type == CoreLogic::LogType::Warning) warnings_.emplace_back(line);
-    });
-  }
-  ~LocalizationTest() override { CoreLogic::Debug::SetSink(previousSink_); }
-
   // A start of the game on a device of `system` language, over the saves kept so far.
   std::shared_ptr<LocalizationManager> Start(DeviceLanguage system = DeviceLanguage::English) {
     auto environment = std::make_shared<LocalizationEnvironment>(
@@ -99,7 +93,11 @@ class LocalizationTest : public testing::Test {
   std::vector<std::string> warnings_;
   int changes_ = 0;
   Common::Connection changed_;
-  CoreLogic::Debug::Sink previousSink_;
+  // Warnings are written in development builds.
+  const Tests::RulesLogSink rulesLog_{[this](CoreLogic::LogType type, std::string_view line) {
+                                        if (type == CoreLogic::LogType::Warning) warnings_.emplace_back(line);
+                                      },
+                                      true};
 };
 
 TEST(SystemLanguage, TheLocaleEnvironmentNamesTheDevicesLanguage) {
@@ -291,12 +289,9 @@ TEST_F(LocalizationTest, SwitchingAppliesTheLastRequestWhateverDownloadEndsFirst
 TEST_F(LocalizationTest, BrokenContentFailsWithAClearError) {
   bundles_->onDevice = {"GermanExtra SDF", "FrenchExtra SDF"};
   const auto manager = Start();
-  std::vector<std::string> failures;
-  const auto previous = Engine::Tasks::SetUnobservedFailureHook(
-      [&](std::exception_ptr failure) { failures.push_back(Engine::Tasks::DescribeFailure(failure)); });
+  TW::RH::Tests::UnobservedFailureLog unobserved;
   manager->SwitchLanguage(DeviceLanguage::Italian);
-  Engine::Tasks::SetUnobservedFailureHook(previous);
-  EXPECT_EQ(failures,
+  EXPECT_EQ(unobserved.failures,
             (std::vector<std::string>{
                 "The localisation table Localization/Broken holds a value that is not text at 'title'"}));
   EXPECT_EQ(manager->CurrentLanguage(), DeviceLanguage::English) << "the language shown so far stays";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "Engine/Time.h"
 #include "ScenicLogic/ScenicLogger.h"
 #include "ScenicLogic/TaskExceptionHandler.h"
+#include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 
@@ -46,8 +46,7 @@ class LogFolder : public testing::Test {
 };
 
 TEST_F(LogFolder, EntriesFollowTheHeaderInUtcWithCutStacks) {
-  ::setenv("TZ", "UTC-5", 1);
-  ::tzset();
+  const TW::RH::Tests::ScopedEnvironment zone({{"TZ", "UTC-5"}});
   const std::string longStack(600, 's');
   const std::string currentStack = std::string(500, 'c') + "TAIL";
   {
@@ -56,8 +55,6 @@ TEST_F(LogFolder, EntriesFollowTheHeaderInUtcWithCutStacks) {
     manager.OnLogCallBack("text", longStack, LogType::Log);
     manager.OnLogCallBack("boom", "short", LogType::Exception);
   }
-  ::unsetenv("TZ");
-  ::tzset();
   const std::string expected = kHeader +
                                "Warning 2026-12-27 11:22:33Z Message: careful\n Stack: \n\n"
                                "Log 2026-12-27 11:22:33Z Message: text\n Stack: " +

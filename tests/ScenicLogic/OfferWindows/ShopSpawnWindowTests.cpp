@@ -6,6 +6,7 @@
 
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "RulesWindowBed.h"
+#include "UnobservedFailureLog.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
 
@@ -149,12 +150,9 @@ TEST(ShopSpawnWindowFaults, APriceTableWithoutExactlyOneCurrencyIsReportedNothin
     RulesWindowBed bed(WithFaultySpots());
     bed.Pay(CurrencyType::Soft, 100);
     bed.Pay(CurrencyType::Hard, 100);
-    std::vector<std::string> failures;
-    const auto previous = Engine::Tasks::SetUnobservedFailureHook(
-        [&](std::exception_ptr failure) { failures.push_back(Engine::Tasks::DescribeFailure(failure)); });
+    UnobservedFailureLog unobserved;
     bed.Open(std::make_shared<ScenicLogic::Battle::Types::ShopSpawnWindowData>(c.type));
-    Engine::Tasks::SetUnobservedFailureHook(previous);
-    EXPECT_EQ(failures, std::vector<std::string>{c.message});
+    EXPECT_EQ(unobserved.failures, std::vector<std::string>{c.message});
     auto* window = bed.Window<ShopSpawnWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Interactable()) << "nothing to buy";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "EventRecorder.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppReviewService.h"
@@ -66,11 +68,10 @@ class RateUsBed : public ::testing::Test {
     tw.Install();
     tw.world.CreateGameObject("BattleWindows").AddComponent<WM::BattleWindowManagementController>();
     tw.loop.Step(2);
-    previousSink_ = CL::Debug::SetSink([this](CL::LogType type, std::string_view line) {
+    rulesLog_.emplace([this](CL::LogType type, std::string_view line) {
       if (type == CL::LogType::Error) errors.emplace_back(line);
     });
   }
-  ~RateUsBed() override { CL::Debug::SetSink(previousSink_); }
 
   void Open() {
     tw.bus->PushEvent(SL::Battle::BattleShowWindowEvent(
@@ -104,7 +105,8 @@ class RateUsBed : public ::testing::Test {
   std::vector<std::string> errors;
 
  private:
-  CL::Debug::Sink previousSink_;
+  // From the end of the set-up on.
+  std::optional<RulesLogSink> rulesLog_;
 };
 
 }  // namespace TW::RH::Tests::RateUs

@@ -7,19 +7,14 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,8 +36,9 @@
 #include "LocalHttpServer.h"
 #include "HeadlessGame.h"
 #include "LoopClock.h"
+#include "ScopedEnvironment.h"
+#include "SettledHttpClient.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
-#include "Platform/Http/CurlHttpClient.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
@@ -90,38 +86,9 @@ inline fs::path Fixtures() {
 
 // The process's zone and locale for the session's length: UTC, and a British English locale (the
 // analytics' "country" is read from its territory).
-class SessionEnvironment {
+class SessionEnvironment : public ScopedEnvironment {
  public:
-  SessionEnvironment() {
-    Set("TZ", "UTC");
-    Set("LC_ALL", "en_GB.UTF-8");
-    Set("LANGUAGE", nullptr);
-    ::tzset();
-  }
-  ~SessionEnvironment() {
-    for (const auto& [name, value] : previous_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-    ::tzset();
-  }
-  SessionEnvironment(const SessionEnvironment&) = delete;
-  SessionEnvironment& operator=(const SessionEnvironment&) = delete;
-
- private:
-  void Set(const char* name, const char* value) {
-    const char* before = std::getenv(name);
-    previous_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
+  SessionEnvironment() : ScopedEnvironment({{"TZ", "UTC"}, {"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", nullptr}}) {}
 };
 
 // The packed definitions with the resurrection's price set to `price`.
@@ -175,46 +142,6 @@ inline void PrepareFreshInstall(const fs::path& dataFolder) {
   config["LocalUtcOffsetMinutes"] = 0;
   std::ofstream(dataFolder / "main.json") << config.dump(2);
 }
-
-// A real network client whose transfers end between two frames: before each frame the session waits
-// until every transfer begun so far is done and its completion handed to the loop, so the completion runs
-// in the frame after the one that asked, however fast the machine.
-class SettledHttpClient final : public Engine::Http::IHttpClient {
- public:
-  explicit SettledHttpClient(std::function<void(std::function<void()>)> post)
-      : inner_([this, post = std::move(post)](std::function<void()> done) {
-          post(std::move(done));
-          ++handed_;
-        }) {}
-
-  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def, Completion onDone) override {
-    if (onDone) ++awaited_;
-    auto request = inner_.Get(std::move(def), std::move(onDone));
-    requests_.push_back(request);
-    return request;
-  }
-  // Throws when a transfer takes more than ten seconds.
-  void Settle() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto settled = [this] {
-      for (const auto& request : requests_)
-        if (!request->IsDone()) return false;
-      return handed_.load() == awaited_;
-    };
-    while (!settled()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw std::runtime_error("a transfer from the configuration server never ended");
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    requests_.clear();
-  }
-
- private:
-  std::atomic<int64_t> handed_{0};
-  int64_t awaited_ = 0;
-  std::vector<std::shared_ptr<Engine::Http::HttpRequest>> requests_;
-  Platform::Http::CurlHttpClient inner_;
-};
 
 // What a session's host is given, for the host's lifetime: the seed, the display, the test loop's clock
 // from `startMilliseconds` and the settled network client.

@@ -23,6 +23,7 @@
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
@@ -344,14 +345,11 @@ TEST_F(QuestGiversPlayed, TheRingQuestTakesTheOnlyRingOffItsPlaceWhenItIsWorn) {
 }
 
 TEST_F(QuestGiversPlayed, EachSceneTakesTheQuestGiversRegistryFromItsPackedTemplate) {
-  const bool wasDebugBuild = CL::Debug::IsDebugBuild();
-  CL::Debug::SetDebugBuild(true);
   std::vector<std::string> lines;
-  const auto previous =
-      CL::Debug::SetSink([&lines](CL::LogType, std::string_view line) { lines.emplace_back(line); });
-  const bool entered = Tests::WaitForHub(*host_, [this] { loop_->Step(); }) && EnterStage();
-  CL::Debug::SetSink(previous);
-  CL::Debug::SetDebugBuild(wasDebugBuild);
+  const bool entered = [&] {
+    const RulesLogSink sink([&lines](CL::LogType, std::string_view line) { lines.emplace_back(line); }, true);
+    return Tests::WaitForHub(*host_, [this] { loop_->Step(); }) && EnterStage();
+  }();
   ASSERT_TRUE(entered);
   ASSERT_NE(Elder(), nullptr);
   for (const auto& line : lines) EXPECT_EQ(line.find("Creating new object for: LocalQuestsController"), std::string::npos);
