@@ -1,4 +1,4 @@
-// links: ScenicLogic
+// links: ScenicLogic EngineTesting
 // 100,000 events through the analytics fan-out to the five writing stand-ins (DevToDev on), as the
 // main thread pays for them: the fan-out, each back-end's rules and the hand-over to the writer thread.
 // The files are written off the main thread; "FlushToDisk" also waits for the writer, for comparison.
@@ -12,16 +12,16 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Log.h"
-#include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
-#include "Engine/World.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

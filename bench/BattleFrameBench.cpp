@@ -1,4 +1,4 @@
-// links: ScenicLogic
+// links: ScenicLogic EngineTesting
 // One whole battle frame of the loop, headless: enemies walking round the hero in a walled arena
 // (kinematic bodies the physics step moves), the hero's and his companions' target queries among them
 // every step, hero projectiles in flight bouncing off the walls through the enemies, and environment
@@ -29,10 +29,10 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Battle/Characters/ICharacterController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"

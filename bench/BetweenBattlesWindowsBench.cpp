@@ -28,7 +28,7 @@
 #include "CoreLogic/Advertisement/TypeReward.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characters/Progression.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "PlayedGame.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -1,4 +1,4 @@
-// links: ScenicLogic
+// links: ScenicLogic EngineTesting
 // The spawn cycle of a crowded chapter world: 300 registered spawn points, each with its live enemy
 // around the hero, the manager run every frame (working on every second one). Measured per rendered
 // frame, as the enemies manager calls it; the goal is well under 0.05 ms.
@@ -14,9 +14,9 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/GameObject.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Transform.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "NoSaves.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"

@@ -1,12 +1,12 @@
-// links: Engine
+// links: Engine EngineTesting
 // The cost of one frame of the loop with 10,000 components, against a bare loop of virtual calls.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// links: ScenicLogic
+// links: ScenicLogic EngineTesting
 // 100 effects kept in play for 10,000 frames: each frame the battle's effect spawner places the effects
 // that ended in the frame before (an aimed strike that lands after 0.1 s) from the effect pool, lists
 // them, starts them, and they go back to the pool by themselves. Reported: time per frame and the heap
@@ -15,10 +15,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"

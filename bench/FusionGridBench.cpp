@@ -1,4 +1,4 @@
-// links: ScenicLogic Engine CoreLogic Common
+// links: ScenicLogic Engine CoreLogic Common EngineTesting
 // The fusion window's grid filled with 500 items (100 of one definition, 400 of others), then a first
 // choice among the 100, which blocks the 400 cells and starts a pulse on the other 99 of its kind; and the
 // same grid refilled once its cells exist. Reports the allocations of the measured refills. Goals: fill
@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "CountingAllocator.h"
-#include "EquipmentStock.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
-#include "Engine/TestLoop.h"
+#include "CountingAllocator.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
+#include "EquipmentStock.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/ScenicComponents.h"

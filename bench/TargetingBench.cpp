@@ -1,4 +1,4 @@
-// links: ScenicLogic
+// links: ScenicLogic EngineTesting
 // One frame of target queries among 300 enemies in a walled arena: the hero from his emitter (range 6),
 // two pets from the hero's place (range 8, the second answered from the frame's cache) and four
 // patrolmen from their posts (range 10); next to it, the hero shooter's attack timer re-armed as it is
@@ -10,9 +10,9 @@
 
 #include "CountingAllocator.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/TamberWorks/EnemyTargetSelector.h"
 

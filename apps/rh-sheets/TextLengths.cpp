@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Demo/DemoSceneTypes.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
@@ -54,7 +55,9 @@ std::string TextLengthsCsv(const std::filesystem::path& content, const std::stri
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  const auto registry = ScenicLogic::WidgetTypes();
+  // Every window template, the demonstration scene's menu among them.
+  auto registry = ScenicLogic::WidgetTypes();
+  RegisterDemoWidgets(registry);
   std::vector<std::unique_ptr<Engine::Ui::Element>> windows;
   std::vector<Engine::Ui::Text*> texts;
   for (const auto& file : files) {

@@ -17,6 +17,7 @@
 
 #include "ContentFolder.h"
 #include "CoreLogic/Settings/PlatformType.h"
+#include "Demo/DemoSceneTypes.h"
 #include "Engine/Application.h"
 #include "Engine/FrameProfiler.h"
 #include "Engine/Rendering/Camera.h"
@@ -101,6 +102,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     clips.AddDecoder(".ogg", Platform::OpenAl::DecodeVorbis);
   };
   def.platform = options.platform;
+  if (options.demo) def.registerSceneTypes = &RegisterDemoSceneTypes;
   // Used only when a settings file names a server; the shipped settings name none.
   def.makeHttp = [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
     return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));

@@ -8,7 +8,7 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Ui/UiPainter.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"

@@ -51,8 +51,6 @@ void RegisterDungeonsComponents(Engine::ComponentRegistry& registry);
 void RegisterLocationMapComponents(Engine::ComponentRegistry& registry);
 void RegisterLocationMapWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWorldComponents(Engine::ComponentRegistry& registry);
-void RegisterDemoComponents(Engine::ComponentRegistry& registry);
-void RegisterDemoWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterGameModesComponents(Engine::ComponentRegistry& registry);
 void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry);
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry);

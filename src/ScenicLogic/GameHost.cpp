@@ -115,6 +115,10 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
 
   components_ = std::make_shared<Engine::ComponentRegistry>();
   RegisterComponents(*components_);
+  if (def_.registerSceneTypes) {
+    widgets_ = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
+    def_.registerSceneTypes(*components_, *widgets_);
+  }
   sceneLoader_ = std::make_unique<Engine::SceneLoader>(world_, *components_, *resources_, loop_->Poster());
   inputLock_ = std::make_shared<UI::InputLock>(ui_->Events());
   shaderGlobals_ = std::make_shared<ShaderGlobals>(loop_->GetTime());
@@ -169,6 +173,7 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(tweens_);
   services.sceneServices.AddInstance(audio_);
   services.sceneServices.AddInstance(components_);
+  if (widgets_) services.sceneServices.AddInstance(widgets_);
   services.sceneServices.AddInstance(inputLock_);
   services.sceneServices.AddInstance(inputAxes_);
   services.sceneServices.AddInstance(keyboard_);

@@ -39,6 +39,10 @@
 #include "ScenicLogic/ShaderGlobals.h"
 #include "ScenicLogic/UI/InputLock.h"
 
+namespace TW::RH::Engine::Ui {
+class WidgetRegistry;
+}
+
 namespace TW::RH::ScenicLogic {
 
 struct GameHostDef {
@@ -65,8 +69,11 @@ struct GameHostDef {
   std::shared_ptr<Engine::ILinkOpener> linkOpener;
   // The system clipboard; none headless (nothing is copied).
   std::shared_ptr<Engine::IClipboard> clipboard;
-  // The frame loop over the host's world; a plain FrameLoop when unset (tests give a TestLoop).
+  // The frame loop over the host's world; a plain FrameLoop when unset (tests give one they step).
   std::function<std::unique_ptr<Engine::FrameLoop>(Engine::World&)> makeLoop;
+  // Registers the types of scenes that are not the game's own (the demonstration scene's) beside the
+  // game's components and widgets; only what loads such a scene sets it.
+  std::function<void(Engine::ComponentRegistry&, Engine::Ui::WidgetRegistry&)> registerSceneTypes;
   // Registrations of the rules container ahead of the host's own (services of the executable's own
   // managers).
   CoreLogic::Container::ServiceCollection managerServices;
@@ -143,6 +150,8 @@ class GameHost {
   std::unique_ptr<Engine::Audio::ClipLoader> clips_;
   std::shared_ptr<Engine::Audio::AudioSystem> audio_;
   std::shared_ptr<Engine::ComponentRegistry> components_;
+  // The game's widgets with the scene types' own; none (the game's alone) without `registerSceneTypes`.
+  std::shared_ptr<Engine::Ui::WidgetRegistry> widgets_;
   std::unique_ptr<Engine::SceneLoader> sceneLoader_;
   std::shared_ptr<UI::InputLock> inputLock_;
   std::shared_ptr<Engine::InputAxes> inputAxes_ = std::make_shared<Engine::InputAxes>();

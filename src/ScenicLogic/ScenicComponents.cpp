@@ -22,7 +22,6 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterCommonComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterWorldComponents(registry);
-  RegisterDemoComponents(registry);
   RegisterGameModesComponents(registry);
   RegisterDungeonsComponents(registry);
   RegisterLocationMapComponents(registry);
@@ -52,7 +51,6 @@ Engine::Ui::WidgetRegistry MakeWidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
-  RegisterDemoWidgets(registry);
   RegisterHeroesWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);

@@ -13,8 +13,8 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "LoopClock.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
@@ -62,9 +62,12 @@ class HeadlessGame {
   static constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
 
   // With `tutorial` the game starts as a new player's does, the tutorial on; else it is switched off.
-  // `content` is the packed content folder the game reads.
-  explicit HeadlessGame(uint32_t seed = 12345, bool tutorial = false, std::filesystem::path content = ContentDir())
-      : seed_(seed), content_(std::move(content)) {
+  // `content` is the packed content folder the game reads; `configureHost` has the last word on the
+  // host's settings, each start.
+  explicit HeadlessGame(uint32_t seed = 12345, bool tutorial = false,
+                        std::filesystem::path content = ContentDir(),
+                        std::function<void(ScenicLogic::GameHostDef&)> configureHost = {})
+      : seed_(seed), content_(std::move(content)), configureHost_(std::move(configureHost)) {
     if (!tutorial) SwitchTutorialOff(dir_.Path());
     Start();
   }
@@ -122,7 +125,9 @@ class HeadlessGame {
   void Start() {
     application_ = std::make_unique<Engine::Application>(
         Engine::ApplicationDef{.gameName = "RH", .version = "test", .dataFolder = dir_.Path()});
-    host_ = std::make_unique<ScenicLogic::GameHost>(SeededHostDef(*application_, clock_, seed_, content_));
+    auto def = SeededHostDef(*application_, clock_, seed_, content_);
+    if (configureHost_) configureHost_(def);
+    host_ = std::make_unique<ScenicLogic::GameHost>(std::move(def));
     loop_ = clock_.loop;
   }
   void Stop() {
@@ -134,6 +139,7 @@ class HeadlessGame {
 
   uint32_t seed_;
   std::filesystem::path content_;
+  std::function<void(ScenicLogic::GameHostDef&)> configureHost_;
   TempDir dir_;
   LoopClock clock_{kStartMilliseconds};
   std::unique_ptr<Engine::Application> application_;

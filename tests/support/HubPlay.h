@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"

@@ -40,7 +40,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/InputAxes.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 
 namespace TW::RH::Tests {
 

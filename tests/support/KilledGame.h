@@ -19,7 +19,7 @@
 
 #include "CoreLogic/StateLoading/IStateProvider.h"
 #include "Engine/Application.h"
-#include "Engine/TestLoop.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"

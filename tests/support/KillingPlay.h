@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"

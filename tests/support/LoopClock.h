@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Engine/TestLoop.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Tests {
 

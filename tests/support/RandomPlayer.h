@@ -21,8 +21,8 @@
 #include "Engine/InputAxes.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 

@@ -34,7 +34,7 @@
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Shop/ShopType.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"

@@ -7,9 +7,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Engine::Animation {

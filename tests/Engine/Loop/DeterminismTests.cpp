@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine {
 namespace {

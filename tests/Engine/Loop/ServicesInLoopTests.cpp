@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "Probe.h"
 
 namespace TW::RH::Engine::Tests {

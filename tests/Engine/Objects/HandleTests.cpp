@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Events/EventManager.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "Probe.h"
 
 namespace TW::RH::Engine::Tests {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "Probe.h"
 
 namespace TW::RH::Engine::Tests {

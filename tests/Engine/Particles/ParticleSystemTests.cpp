@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine::Particles {
 namespace {

@@ -8,7 +8,6 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -25,6 +24,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Engine::Rendering {

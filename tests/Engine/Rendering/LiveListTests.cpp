@@ -14,8 +14,8 @@
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/WorldBar.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine::Rendering {
 namespace {

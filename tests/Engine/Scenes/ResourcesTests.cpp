@@ -6,11 +6,11 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/KeptAssets.h"
 #include "Engine/Log.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
-#include "TestPaths.h"
+#include "EngineTesting/TestLoop.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace TW::RH::Engine {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/UnobservedFailures.h"
+#include "EngineTesting/TestLoop.h"
 #include "SpinnerComponents.h"
 #include "TestPaths.h"
 

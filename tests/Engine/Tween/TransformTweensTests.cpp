@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Engine/TestLoop.h"
 #include "Engine/GameObject.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 
 namespace TW::RH::Engine::Tween {
 namespace {

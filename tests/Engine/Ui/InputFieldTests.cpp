@@ -9,7 +9,7 @@
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

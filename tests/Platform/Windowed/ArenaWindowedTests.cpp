@@ -12,7 +12,6 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -23,6 +22,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "TestPaths.h"
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "HubPlay.h"
 #include "Common/Files/AtomicFile.h"
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/Rendering/SceneCamera.h"
-#include "Engine/TestLoop.h"
+#include "EngineTesting/TestLoop.h"
+#include "HubPlay.h"
 #include "ScenicLogic/ABTesting/ABTestSceneNode.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"

@@ -12,7 +12,7 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Application.h"
-#include "Engine/TestLoop.h"
+#include "EngineTesting/TestLoop.h"
 #include "HubPlay.h"
 #include "LocalHttpServer.h"
 #include "ScenicLogic/GameHost.h"

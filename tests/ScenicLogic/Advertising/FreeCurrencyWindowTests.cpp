@@ -17,7 +17,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"

@@ -21,7 +21,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"

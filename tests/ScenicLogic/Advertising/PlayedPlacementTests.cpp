@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/AdaptiveRV/AdaptiveRVEvents.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -15,8 +16,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "Engine/Ui/UiTestDriver.h"
-#include "Common/Events/EventManager.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"

@@ -10,8 +10,8 @@
 #include "Common/Events/EventManager.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 
 namespace TW::RH::Tests {

@@ -10,17 +10,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Component.h"
-#include "Engine/GameObject.h"
-#include "Engine/Http/IHttpClient.h"
-#include "Engine/TestLoop.h"
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
+#include "Engine/Component.h"
+#include "Engine/GameObject.h"
+#include "Engine/Http/IHttpClient.h"
+#include "EngineTesting/TestLoop.h"
+#include "HubPlay.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/GameHost.h"
-#include "HubPlay.h"
 #include "ScriptedHttpClient.h"
 #include "TempDir.h"
 #include "TestPaths.h"

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/TamberRender/Runtime/Batching/RealTimeStaticBatching.h"
 #include "TestPaths.h"

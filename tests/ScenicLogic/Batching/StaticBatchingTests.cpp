@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -15,6 +14,7 @@
 #include "Engine/Rendering/StaticMesh.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/TamberRender/Runtime/Batching/RealTimeStaticBatching.h"
 
 namespace TamberRender::Runtime::Batching {

@@ -9,35 +9,44 @@
 #include <string>
 #include <vector>
 
+#include "Demo/AngelTestFX.h"
+#include "Demo/DemoSceneTypes.h"
+#include "Demo/Flythrough.h"
+#include "Demo/FuriousWerewolf_Death.h"
+#include "Demo/MenuButton.h"
+#include "Demo/ObjectFogController.h"
+#include "Demo/Test.h"
+#include "Demo/TestCompression.h"
+#include "Demo/TestDieSpawn.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/InputAxes.h"
+#include "Engine/Keyboard.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/SceneCamera.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/Configuration/ManifestCacheFile.h"
+#include "ScenicLogic/ScenicComponents.h"
 #include "TestPaths.h"
-#include "Engine/InputAxes.h"
-#include "Engine/Keyboard.h"
-#include "Engine/Rendering/SceneCamera.h"
-#include "Engine/Ui/Button.h"
-#include "Engine/Ui/UiTestDriver.h"
-#include "ScenicLogic/Demo/AngelTestFX.h"
-#include "ScenicLogic/Demo/Flythrough.h"
-#include "ScenicLogic/Demo/MenuButton.h"
-#include "ScenicLogic/Demo/ObjectFogController.h"
-#include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
-#include "ScenicLogic/Demo/Test.h"
-#include "ScenicLogic/Demo/TestCompression.h"
-#include "ScenicLogic/Demo/TestDieSpawn.h"
 
 namespace {
 
 using namespace TW::RH;
 
 constexpr int kFramesPerSecond = 60;
+
+// The host as the demonstration's developer start has it: told of the scene's types.
+void TellOfTheDemoScene(ScenicLogic::GameHostDef& def) {
+  def.registerSceneTypes = &RegisterDemoSceneTypes;
+}
 
 class DemoSceneTest : public ::testing::Test {
  protected:
@@ -60,8 +69,27 @@ class DemoSceneTest : public ::testing::Test {
     return found;
   }
 
-  Tests::HeadlessGame game;
+  Tests::HeadlessGame game{12345, false, Tests::ContentDir(), &TellOfTheDemoScene};
 };
+
+// The game's own registries leave the scene's types out: a host not told of them does not build them.
+TEST(DemoSceneTypes, OnlyAHostToldOfThemKnowsTheScenesComponentsAndWidget) {
+  Tests::HeadlessGame plain;
+  plain.Run(2);
+  EXPECT_EQ(Tests::Service<Engine::ComponentRegistry>()->Find(Flythrough::kFullTypeName), nullptr);
+  EXPECT_EQ(Tests::Service<Engine::Ui::WidgetRegistry>(), nullptr);
+  EXPECT_EQ(ScenicLogic::WidgetTypes().Create("MenuButton"), nullptr);
+}
+
+TEST(DemoSceneTypes, AHostToldOfThemBuildsTheScenesComponentsAndTheGamesWidgetsWithTheMenuButton) {
+  Tests::HeadlessGame demo{12345, false, Tests::ContentDir(), &TellOfTheDemoScene};
+  demo.Run(2);
+  EXPECT_NE(Tests::Service<Engine::ComponentRegistry>()->Find(Flythrough::kFullTypeName), nullptr);
+  const auto widgets = Tests::Service<Engine::Ui::WidgetRegistry>();
+  ASSERT_NE(widgets, nullptr);
+  EXPECT_NE(widgets->Create("MenuButton"), nullptr);
+  EXPECT_NE(widgets->Create("HubWindowButton"), nullptr) << "the game's own widgets stay";
+}
 
 TEST_F(DemoSceneTest, TheWerewolfGlowsUpToFiveOverFiveSecondsAndRestsAtOneWhenDisabled) {
   ASSERT_NE(Find<TestCompression>(), nullptr);

@@ -26,8 +26,9 @@
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/FrameLoop.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Text.h"
+#include "EngineTesting/TestLoop.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
@@ -35,7 +36,6 @@
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
-#include "RulesLogSink.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

@@ -14,20 +14,20 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/WorldEvents.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
+#include "HubPlay.h"
+#include "KilledGame.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
-#include "Engine/TestLoop.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
-#include "HubPlay.h"
-#include "KilledGame.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

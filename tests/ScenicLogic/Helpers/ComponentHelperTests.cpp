@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Common/FollowTarget.h"
 #include "ScenicLogic/Common/LockRotation.h"
 #include "ScenicLogic/Common/SceneNodeComponentUtility.h"

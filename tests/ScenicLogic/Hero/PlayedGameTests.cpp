@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -23,11 +23,11 @@
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Application.h"
 #include "Engine/InputAxes.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
@@ -44,7 +44,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
-#include "ScenicLogic/Windows/LootView.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/Settings/CreatorText.h"
@@ -53,6 +52,7 @@
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
 #include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
+#include "ScenicLogic/Windows/LootView.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

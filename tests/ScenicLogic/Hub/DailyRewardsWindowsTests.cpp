@@ -13,7 +13,7 @@
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "Engine/Ui/ScrollArea.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"

@@ -14,9 +14,9 @@
 
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Energy/EnergyManager.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Button.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"

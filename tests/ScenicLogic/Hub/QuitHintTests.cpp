@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "ScenicLogic/Analytics/AnalyticsWindow.h"

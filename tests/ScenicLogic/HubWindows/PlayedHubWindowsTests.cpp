@@ -8,27 +8,27 @@
 #include <memory>
 #include <string>
 
+#include "CoreLogic/Achievements/AchievementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
+#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
-#include "CoreLogic/Achievements/AchievementManager.h"
-#include "Engine/TestLoop.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
+#include "HeadlessGame.h"
+#include "HubPlay.h"
+#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
-#include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
-#include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
-#include "HeadlessGame.h"
-#include "HubPlay.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CoreLogic/Shop/ShopType.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -28,7 +28,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "RulesLogSink.h"

@@ -21,7 +21,7 @@
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"

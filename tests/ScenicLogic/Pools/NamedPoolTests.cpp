@@ -9,8 +9,8 @@
 
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Common/Pooling/IdentifiablePoolTable.h"
 
 namespace TW::RH::ScenicLogic::Common::Pooling {

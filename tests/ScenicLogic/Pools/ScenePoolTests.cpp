@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonText.h"
 #include "CoreLogic/Common/Pooling/Pool.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Common/Pooling/SceneBehaviourPool.h"
-#include "Common/Json/JsonText.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
 #include "ScenicLogic/Utility/AuthoredAssetUtils/AuthoredAssetList.h"
 

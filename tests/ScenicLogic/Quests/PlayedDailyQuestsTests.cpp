@@ -16,13 +16,13 @@
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/WorldEvents.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
-#include "ScenicLogic/Battle/BattleController.h"
-#include "ScenicLogic/GameHost.h"
+#include "EngineTesting/TestLoop.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "KillingPlay.h"
+#include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/GameHost.h"
 
 namespace TW::RH::Tests::PlayedQuests {
 namespace {

@@ -17,7 +17,7 @@
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/GameCore.h"

@@ -21,7 +21,7 @@
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -10,7 +10,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "InputScript.h"
 
 namespace TW::RH::Tests::Scripted {

@@ -13,7 +13,7 @@
 #include "CoreLogic/Shop/LocalStore.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -13,7 +13,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClearSpot.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -14,8 +15,7 @@
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "Engine/Random.h"
-#include "Engine/Ui/UiTestDriver.h"
-#include "ClearSpot.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"

@@ -23,7 +23,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/ScrollArea.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"

@@ -6,7 +6,7 @@
 
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 

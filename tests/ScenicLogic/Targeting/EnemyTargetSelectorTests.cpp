@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Engine/Physics/Collider.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/TamberWorks/EnemyTargetSelector.h"
 

@@ -9,8 +9,8 @@
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Resources.h"
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "TestPaths.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
 #include "ScenicLogic/Battle/Player/Shooting/ShotPattern.h"
 

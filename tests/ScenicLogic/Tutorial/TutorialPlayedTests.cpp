@@ -17,7 +17,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "KilledGame.h"

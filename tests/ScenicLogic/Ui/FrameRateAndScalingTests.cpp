@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestLoop.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/TextLayout.h"
 #include "Engine/World.h"
+#include "EngineTesting/TestLoop.h"
 #include "ScenicLogic/UIScaler.h"
 #include "ScenicLogic/Utility/FPSCounter.h"
 #include "ScenicLogic/Utility/FontSizeRegulator.h"

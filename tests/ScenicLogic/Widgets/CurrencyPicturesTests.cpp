@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "TestPaths.h"

@@ -7,13 +7,13 @@
 #include "DebugModule/CheatPanel.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "InterfaceShot.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
-#include "Engine/Ui/UiTestDriver.h"
 #include "PixelChecks.h"
-#include "SdlEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "SdlEvents.h"
 #include "WindowedGame.h"
 
 namespace {

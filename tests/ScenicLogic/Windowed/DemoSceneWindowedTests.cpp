@@ -6,12 +6,13 @@
 
 #include <SDL2/SDL.h>
 
+#include "Demo/DemoSceneTypes.h"
+#include "Demo/Flythrough.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Transform.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"
-#include "ScenicLogic/Demo/Flythrough.h"
 #include "ScenicLogic/GameHost.h"
 #include "SdlEvents.h"
 #include "WindowedGame.h"
@@ -28,8 +29,13 @@ Platform::Sdl::Pixels DrawDemo(Tests::WindowedGame& game) {
 
 TEST(DemoSceneWindowed, TheFlythroughCameraFliesForwardWhileWIsHeld) {
   if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Tests::WindowedGame game(Tests::WindowedGame::Def{
-      .title = "RH demo", .width = Tests::kGameWidth, .height = Tests::kGameHeight, .input = true});
+  Tests::WindowedGame game(Tests::WindowedGame::Def{.title = "RH demo",
+                                                    .width = Tests::kGameWidth,
+                                                    .height = Tests::kGameHeight,
+                                                    .input = true,
+                                                    .configureHost = [](ScenicLogic::GameHostDef& def) {
+                                                      def.registerSceneTypes = &RegisterDemoSceneTypes;
+                                                    }});
   ASSERT_TRUE(Tests::WaitForHub(game.Host(), [&] { game.Loop().Step(); }));
   ASSERT_NE(game.Host().Scenes().LoadScene("Demo"), nullptr);
   game.Loop().Step(30);

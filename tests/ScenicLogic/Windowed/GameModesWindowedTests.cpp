@@ -9,7 +9,7 @@
 
 #include "ClearSpot.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"

@@ -12,7 +12,7 @@
 #include "CoreLogic/Offer/OfferManager.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/SpriteAtlas.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"

@@ -13,7 +13,7 @@
 #include "../Scripted/PlayedSession.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/SpriteAtlas.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "InputScript.h"
 #include "InterfaceShot.h"
 #include "PixelChecks.h"

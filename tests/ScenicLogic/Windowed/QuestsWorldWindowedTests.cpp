@@ -10,7 +10,7 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"

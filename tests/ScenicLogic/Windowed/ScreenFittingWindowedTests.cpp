@@ -17,9 +17,10 @@
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiPainter.h"
+#include "EngineTesting/TestLoop.h"
+#include "HubPlay.h"
 #include "InterfaceShot.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
@@ -28,7 +29,6 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "ScreenBox.h"
-#include "HubPlay.h"
 #include "WindowedGame.h"
 
 namespace TW::RH::Tests {

@@ -22,7 +22,7 @@
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "Golden.h"
 #include "InputScript.h"

@@ -17,7 +17,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/SpriteAtlas.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "Engine/Rendering/SceneCamera.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/SpriteAtlas.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "InterfaceShot.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"

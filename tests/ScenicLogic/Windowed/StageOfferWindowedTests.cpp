@@ -8,8 +8,8 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "Engine/Rendering/SceneCamera.h"
-#include "Engine/TestLoop.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "InterfaceShot.h"

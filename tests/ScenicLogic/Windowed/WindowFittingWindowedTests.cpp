@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "CoreLogic/Shop/ShopType.h"
-#include "Engine/TestLoop.h"
 #include "Engine/Ui/Color.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/TestLoop.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

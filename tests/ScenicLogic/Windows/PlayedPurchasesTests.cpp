@@ -22,7 +22,7 @@
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"

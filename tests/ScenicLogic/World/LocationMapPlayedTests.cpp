@@ -22,7 +22,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/SceneLoader.h"
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"

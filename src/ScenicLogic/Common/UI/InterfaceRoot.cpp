@@ -17,8 +17,11 @@ void InterfaceRoot::Awake() {
   const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
   const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
   if (!ui || !resources || window_.empty()) return;
+  // A host that loads scenes beyond the game's own gives the widgets of their windows.
+  const auto widgets = provider->GetService<Engine::Ui::WidgetRegistry>();
   try {
-    view_ = &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, window_, WidgetTypes()));
+    view_ =
+        &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, window_, widgets ? *widgets : WidgetTypes()));
   } catch (const std::exception& e) {
     CoreLogic::Debug::LogError("The interface '" + window_ + "' cannot be built: " + e.what());
   }

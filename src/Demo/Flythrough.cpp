@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/Flythrough.h"
+#include "Demo/Flythrough.h"
 
 #include <glm/gtc/quaternion.hpp>
 

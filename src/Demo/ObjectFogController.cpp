@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/ObjectFogController.h"
+#include "Demo/ObjectFogController.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/TestDieSpawn.h"
+#include "Demo/TestDieSpawn.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/MenuButton.h"
+#include "Demo/MenuButton.h"
 
 #include <nlohmann/json.hpp>
 

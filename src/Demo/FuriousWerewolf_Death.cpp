@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/FuriousWerewolf_Death.h"
+#include "Demo/FuriousWerewolf_Death.h"
 
 #include "CoreLogic/Container/IServiceProvider.h"
 

@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/Test.h"
+#include "Demo/Test.h"
 
 #include <exception>
 #include <string>

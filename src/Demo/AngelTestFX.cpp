@@ -1,4 +1,4 @@
-#include "ScenicLogic/Demo/AngelTestFX.h"
+#include "Demo/AngelTestFX.h"
 
 #include "CoreLogic/Container/IServiceProvider.h"
 

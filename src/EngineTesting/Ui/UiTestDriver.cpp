@@ -1,4 +1,4 @@
-#include "Engine/Ui/UiTestDriver.h"
+#include "EngineTesting/Ui/UiTestDriver.h"
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "Engine/FrameLoop.h"
-#include "Engine/WallClock.h"
+#include "EngineTesting/ManualWallClock.h"
 
 namespace TW::RH::Engine {
 
