@@ -6,6 +6,7 @@
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
@@ -39,6 +40,7 @@ void DailyQuestNotification::Inject() {
   quests_ = provider->GetService<CL::DailyQuests::DailyQuestsManager>();
   bus_ = provider->GetService<CL::Events::EventManager>();
   resources_ = provider->GetService<TW::RH::Engine::Resources>();
+  components_ = provider->GetService<TW::RH::Engine::ComponentRegistry>();
 }
 
 void DailyQuestNotification::OnAttached() {
@@ -68,11 +70,13 @@ void DailyQuestNotification::Unsubscribe() {
 
 void DailyQuestNotification::Use(std::shared_ptr<CL::DailyQuests::DailyQuestsManager> quests,
                                  std::shared_ptr<CL::Events::EventManager> bus,
-                                 std::shared_ptr<TW::RH::Engine::Resources> resources) {
+                                 std::shared_ptr<TW::RH::Engine::Resources> resources,
+                                 std::shared_ptr<TW::RH::Engine::ComponentRegistry> components) {
   Unsubscribe();
   quests_ = std::move(quests);
   bus_ = std::move(bus);
   resources_ = std::move(resources);
+  components_ = std::move(components);
   Subscribe();
   Connect();
 }
@@ -119,8 +123,9 @@ void DailyQuestNotification::UpdateNotification() {
 void DailyQuestNotification::OnClick() {
   if (!quests_) return;
   quests_->OnGameOpened();
-  if (!openWindow_ || !bus_ || !resources_) return;
-  if (!SL::Meta::Hub::HubWindowButton::IsWindowBuilt(*resources_, SL::Battle::Types::DailyQuestsWindowData::kWindowName))
+  if (!openWindow_ || !bus_ || !resources_ || !components_) return;
+  if (!SL::Meta::Hub::HubWindowButton::IsWindowBuilt(*resources_, *components_,
+                                                     SL::Battle::Types::DailyQuestsWindowData::kWindowName))
     return;
   bus_->PushEvent(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), true));
 }

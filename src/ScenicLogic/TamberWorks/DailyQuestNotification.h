@@ -32,6 +32,7 @@ namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
 namespace TW::RH::Engine {
+class ComponentRegistry;
 class Resources;
 }
 namespace TW::RH::Engine::Tasks {
@@ -58,7 +59,8 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests,
            std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus,
-           std::shared_ptr<TW::RH::Engine::Resources> resources);
+           std::shared_ptr<TW::RH::Engine::Resources> resources,
+           std::shared_ptr<TW::RH::Engine::ComponentRegistry> components);
 
   // A quest's experience or a bar reward waits.
   [[nodiscard]] bool ShowTest() const;
@@ -94,6 +96,7 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests_;
   std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<TW::RH::Engine::Resources> resources_;
+  std::shared_ptr<TW::RH::Engine::ComponentRegistry> components_;
   TW::RH::Engine::Ui::Subscription click_;
   TW::RH::Engine::Tasks::CancellationSource lifetime_;
 };

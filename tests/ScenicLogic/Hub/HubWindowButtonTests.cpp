@@ -1,5 +1,6 @@
-// A hub button is open only while its window's template is the real window's: a stand-in, a missing or a
-// broken template keeps it locked, and replacing the stand-in's template opens it with nothing else done.
+// A hub button is open only while its window's template names a window class the scenes know: an unknown
+// class, a missing or a broken template keeps it locked, and a template that comes to name a known class
+// opens it with nothing else done.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
+#include "ScenicLogic/ScenicComponents.h"
 #include "TempDir.h"
 
 namespace TW::RH::Tests::Hub {
@@ -30,21 +33,25 @@ std::string WindowOfType(const std::string& type) {
 TEST(HubWindowButton, IsOpenOnlyForAWindowTemplateOfItsOwnClass) {
   TempDir dir;
   WriteWindow(dir.Path(), "Real", WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.TalentsScreen"));
-  WriteWindow(dir.Path(), "StandIn",
-              WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.PlaceholderWindow.StandIn"));
+  WriteWindow(dir.Path(), "Unknown",
+              WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Unknown"));
   WriteWindow(dir.Path(), "NoClass", R"({"name": "W"})");
   WriteWindow(dir.Path(), "Broken", R"({"name": "W", "window": )");
   const TW::RH::Engine::Resources resources(dir.Path());
+  TW::RH::Engine::ComponentRegistry components;
+  TW::RH::ScenicLogic::RegisterComponents(components);
   const struct {
     const char* window;
     bool built;
-  } cases[] = {{"Real", true}, {"StandIn", false}, {"NoClass", false}, {"Broken", false}, {"Missing", false},
-               {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(HubWindowButton::IsWindowBuilt(resources, c.window), c.built) << c.window;
+  } cases[] = {{"Real", true},    {"Unknown", false}, {"NoClass", false},
+               {"Broken", false}, {"Missing", false}, {"", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HubWindowButton::IsWindowBuilt(resources, components, c.window), c.built) << c.window;
 
-  // The real window's template replaces the stand-in's: the same button opens.
-  WriteWindow(dir.Path(), "StandIn", WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.TalentsScreen"));
-  EXPECT_TRUE(HubWindowButton::IsWindowBuilt(TW::RH::Engine::Resources(dir.Path()), "StandIn"));
+  // The template comes to name a known window class: the same button opens.
+  WriteWindow(dir.Path(), "Unknown",
+              WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.TalentsScreen"));
+  EXPECT_TRUE(HubWindowButton::IsWindowBuilt(TW::RH::Engine::Resources(dir.Path()), components, "Unknown"));
 }
 
 TEST(HubWindowButton, ReadsItsWindowAndScreenAndRefusesAnUnknownScreen) {

@@ -7,21 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "../Widgets/WidgetFixture.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
 #include "ScenicLogic/Meta/UI/RewardWindowData.h"
-#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
-#include "Engine/Resources.h"
+#include "ScenicLogic/ScenicComponents.h"
 #include "TestPaths.h"
-#include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
@@ -212,7 +214,9 @@ TEST(RewardWindowData, NamesTheRewardWindowWhichTheContentDoesNotBuildAndKeepsTh
   data.OnShownCallback();
   EXPECT_TRUE(shown);
   const Engine::Resources packed(ContentDir());
-  EXPECT_FALSE(ScenicLogic::Meta::Hub::HubWindowButton::IsWindowBuilt(packed, data.WindowName()));
+  Engine::ComponentRegistry components;
+  ScenicLogic::RegisterComponents(components);
+  EXPECT_FALSE(ScenicLogic::Meta::Hub::HubWindowButton::IsWindowBuilt(packed, components, data.WindowName()));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every window's title is a text of the game in the player's language: no template shows its own name,
-// and the stand-ins of windows not built yet read their titles from the texts, in English and Russian.
+// The window templates: each reports its opening under a name of its own, no label shows its window's
+// name, and each names a window class the scenes know.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiTemplate.h"
-#include "ScenicLogic/Localization/DeviceLanguage.h"
+#include "Engine/ComponentRegistry.h"
 #include "ScenicLogic/ScenicComponents.h"
-#include "ScenicTestWorld.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::WindowTitles {
 namespace {
 
 namespace fs = std::filesystem;
-using ScenicLogic::Localization::DeviceLanguage;
 
 nlohmann::json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -76,46 +72,21 @@ TEST(WindowTemplates, NoLabelShowsItsWindowsName) {
   EXPECT_GT(templates, 40);
 }
 
-// The stand-in windows, opened in each language: the title is that language's text of its key.
-TEST(WindowTemplates, StandInTitlesComeFromTheTextsInEveryLanguage) {
-  const struct {
-    DeviceLanguage language;
-    const char* file;
-  } languages[] = {{DeviceLanguage::English, "English"}, {DeviceLanguage::Russian, "Russian"}};
-  for (const auto& language : languages) {
-    SCOPED_TRACE(language.file);
-    const auto texts = ReadJson(ContentDir() / "Localization" / (std::string(language.file) + ".json"));
-    ScenicTestWorld scenic(ContentDir());
-    scenic.AddLocalization(language.language);
-    scenic.Install();
-    int windows = 0;
-    for (const auto& entry : fs::directory_iterator(ContentDir() / "Windows")) {
-      if (entry.path().extension() != ".json") continue;
-      ++windows;
-      const auto window = ReadJson(entry.path());
-      const std::string type = window.value("/window/type"_json_pointer, std::string());
-      if (type.find(".PlaceholderWindow.") == std::string::npos) continue;
-      const std::string name = entry.path().stem().string();
-      SCOPED_TRACE(name);
-      std::string key;
-      for (const auto& widget : window["/children/1/children/0/widgets"_json_pointer])
-        if (widget.value("type", std::string()) == "LocalizationText")
-          key = widget.value("key", std::string());
-      ASSERT_FALSE(key.empty()) << "the title has no text key";
-      ASSERT_TRUE(texts.contains(key)) << key;
-
-      auto& root = scenic.ui->AddRoot(
-          Engine::Ui::LoadWindowTemplate(*scenic.resources, name, ScenicLogic::WidgetTypes()));
-      scenic.loop.Step();
-      const Engine::Ui::Element* title = root.Find("Panel/title");
-      ASSERT_NE(title, nullptr);
-      EXPECT_EQ(title->Get<Engine::Ui::Text>()->Value(), texts[key].get<std::string>());
-      root.Destroy();
-      scenic.loop.Step();
-    }
-    // Every battle window is built by now, so the walk may find no stand-in; it must still see the windows.
-    EXPECT_GT(windows, 0) << "the walk found no window template at all";
+// Every window a template opens is a class of the game's own: no template names a window type the scenes
+// do not know, which would open nothing.
+TEST(WindowTemplates, EveryWindowTemplateNamesAWindowClassTheScenesKnow) {
+  Engine::ComponentRegistry components;
+  ScenicLogic::RegisterComponents(components);
+  int windows = 0;
+  for (const auto& entry : fs::directory_iterator(ContentDir() / "Windows")) {
+    if (entry.path().extension() != ".json") continue;
+    const auto window = ReadJson(entry.path());
+    if (!window.contains("window")) continue;
+    ++windows;
+    const std::string type = window.value("/window/type"_json_pointer, std::string());
+    EXPECT_NE(components.Find(type), nullptr) << entry.path().stem().string() << " names \"" << type << "\"";
   }
+  EXPECT_GT(windows, 0) << "the walk found no window template at all";
 }
 
 }  // namespace

@@ -79,11 +79,11 @@ class ZoneTest : public testing::Test {
     walker.GetTransform().SetPosition(at);
     scenic_.loop.Step(frames);
   }
-  // Whether the window's template is still the stand-in's.
-  [[nodiscard]] static bool IsStandIn(const std::string& name) {
+  // Whether the window's template names a window class the scenes know.
+  [[nodiscard]] bool NamesAKnownWindowClass(const std::string& name) const {
     std::ifstream file(Tests::ContentDir() / "Windows" / (name + ".json"));
     const auto window = nlohmann::json::parse(file);
-    return window.value("/window/type"_json_pointer, std::string()).find(".PlaceholderWindow.") != std::string::npos;
+    return scenic_.components->Find(window.value("/window/type"_json_pointer, std::string())) != nullptr;
   }
   [[nodiscard]] std::string ActiveWindow() const {
     return manager_->ActiveWindow() ? manager_->ActiveWindow()->GetGameObject().Name() : "";
@@ -332,7 +332,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     SCOPED_TRACE(name);
     scenic_.bus->PushEvent(BattleShowWindowEvent(request, true));
     scenic_.loop.Step(3);
-    // The fortune teller's window is built for real: with no wheel to spin it closes at once. So do the
+    // The fortune teller's window: with no wheel to spin it closes at once. So do the
     // offer windows without an offer to sell.
     if (name == "FortuneTellerWindow" || name == "StarterPackWindow" || name == "MergePackWindow") {
       EXPECT_EQ(ActiveWindow(), "");
@@ -343,7 +343,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
     ASSERT_EQ(ActiveWindow(), name);
     const bool pauses = name != "TalentsWindow";
     EXPECT_EQ(scenic_.pause->IsPaused(), pauses);
-    // The finish window is built for real: it closes by a tap anywhere once its results have played.
+    // The finish window: it closes by a tap anywhere once its results have played.
     if (name == "FinishBattleWindow") {
       scenic_.loop.Advance(3.0);
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/FinishView/background"));
@@ -353,7 +353,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The revive window is built for real: its refusal closes it once it has faded out.
+    // The revive window: its refusal closes it once it has faded out.
     if (name == "ReviveWindow") {
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
       scenic_.loop.Advance(0.5);
@@ -362,7 +362,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The rating prompt is built for real: it closes on its answer "later".
+    // The rating prompt: it closes on its answer "later".
     if (name == "RateUsWindow") {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/laterButton/label"), "Later");
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/laterButton"));
@@ -372,7 +372,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The location map is built for real: its title sits on its top bar, beside its close button.
+    // The location map: its title sits on its top bar, beside its close button.
     if (name == "LocationMapWindow") {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/TopBar/title"), "Map");
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/TopBar/closeButton"));
@@ -382,7 +382,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The fusion window is built for real: its title sits on its sliding panel, and its close button
+    // The fusion window: its title sits on its sliding panel, and its close button
     // closes it.
     if (name == "FusionWindow") {
       EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/window/description/title"), "Fusion");
@@ -393,7 +393,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The equipment wheel is built for real: its back button closes it.
+    // The equipment wheel: its back button closes it.
     if (name == "EquipmentRouletteWindow") {
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/backButton"));
       scenic_.loop.Step();
@@ -402,7 +402,7 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // The battle pass window is built for real: without a season here it shows no title, and its close
+    // The battle pass window: without a season here it shows no title, and its close
     // button closes it.
     if (name == "BattlePassWindow") {
       ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
@@ -412,18 +412,10 @@ TEST_F(ZoneTest, EveryWindowRequestOpensAWindowThatItsCloseButtonCloses) {
       scenic_.loop.Step();
       continue;
     }
-    // A stand-in shows a translated title and a close button; a window built for real closes on request
-    // here (each has its own buttons, tested with it).
-    if (!IsStandIn(name)) {
-      scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
-    } else {
-      const std::string title = scenic_.driver.Text("BattleWindows/" + name + "/Panel/title");
-      EXPECT_FALSE(title.empty());
-      EXPECT_EQ(title.find("Window"), std::string::npos) << title;
-      EXPECT_NE(title, name);
-      EXPECT_EQ(scenic_.driver.Text("BattleWindows/" + name + "/Panel/closeButton/label"), "Close");
-      ASSERT_TRUE(scenic_.driver.Click("BattleWindows/" + name + "/Panel/closeButton"));
-    }
+    // Every window is one of its own, which closes on request here (each has its own buttons, tested
+    // with it).
+    ASSERT_TRUE(NamesAKnownWindowClass(name)) << name << " names no window class the scenes know";
+    scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
     if (name == "PauseWindow") scenic_.loop.Advance(0.5);
     EXPECT_EQ(ActiveWindow(), "");
     EXPECT_FALSE(scenic_.pause->IsPaused());

@@ -8,6 +8,7 @@
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
@@ -31,7 +32,8 @@ void FestivalAchievementButtonController::OnAttached() {
   if (!provider) return;
   Use(provider->GetService<CoreLogic::Festivals::FestivalManager>(),
       provider->GetService<CoreLogic::PlayerStatistics::StatisticsManager>(),
-      provider->GetService<CoreLogic::Events::EventManager>(), provider->GetService<Engine::Resources>());
+      provider->GetService<CoreLogic::Events::EventManager>(), provider->GetService<Engine::Resources>(),
+      provider->GetService<Engine::ComponentRegistry>());
 }
 
 void FestivalAchievementButtonController::Unsubscribe() {
@@ -42,15 +44,17 @@ void FestivalAchievementButtonController::Unsubscribe() {
   bus_->UnSubscribeFrom<&FestivalAchievementButtonController::OnChallengeTaken>(this);
 }
 
-void FestivalAchievementButtonController::Use(std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival,
-                                              std::shared_ptr<CoreLogic::PlayerStatistics::StatisticsManager> statistics,
-                                              std::shared_ptr<CoreLogic::Events::EventManager> bus,
-                                              std::shared_ptr<Engine::Resources> resources) {
+void FestivalAchievementButtonController::Use(
+    std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival,
+    std::shared_ptr<CoreLogic::PlayerStatistics::StatisticsManager> statistics,
+    std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Resources> resources,
+    std::shared_ptr<Engine::ComponentRegistry> components) {
   Unsubscribe();
   counterChanged_ = {};
   festival_ = std::move(festival);
   bus_ = std::move(bus);
   resources_ = std::move(resources);
+  components_ = std::move(components);
   if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
   if (statistics)
     counterChanged_ = statistics->GetStatisticsObserver().OnChange.Connect(
@@ -83,8 +87,9 @@ void FestivalAchievementButtonController::OnFinish(const CoreLogic::Festivals::F
 }
 
 void FestivalAchievementButtonController::OnClick() {
-  if (!bus_ || !resources_) return;
-  if (!Hub::HubWindowButton::IsWindowBuilt(*resources_, Battle::Types::FestivalAchievementsWindowData::kWindowName))
+  if (!bus_ || !resources_ || !components_) return;
+  if (!Hub::HubWindowButton::IsWindowBuilt(*resources_, *components_,
+                                           Battle::Types::FestivalAchievementsWindowData::kWindowName))
     return;
   bus_->PushEvent(
       Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::FestivalAchievementsWindowData>(), true));

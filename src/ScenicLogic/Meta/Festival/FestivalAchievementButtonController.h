@@ -1,6 +1,6 @@
 // The festival's button: shown while the festival's exchanger runs (and from the festival's start to its
 // finish), with its mark ("mark", a path below the button) while a challenge's reward waits. A press
-// opens the festival window, once that window is built (a stand-in opens nothing).
+// opens the festival window when its template names a window class the scenes know.
 //   {"type": "FestivalAchievementButtonController", "mark": "Mark"}
 #pragma once
 
@@ -25,6 +25,7 @@ namespace TW::RH::CoreLogic::PlayerStatistics {
 class StatisticsManager;
 }
 namespace TW::RH::Engine {
+class ComponentRegistry;
 class Resources;
 }
 
@@ -44,7 +45,8 @@ class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<Fe
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival,
            std::shared_ptr<CoreLogic::PlayerStatistics::StatisticsManager> statistics,
-           std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Resources> resources);
+           std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Resources> resources,
+           std::shared_ptr<Engine::ComponentRegistry> components);
 
   // The button as the festival has it now, and its mark.
   void Refresh();
@@ -63,6 +65,7 @@ class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<Fe
   std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival_;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::ComponentRegistry> components_;
   TW::RH::Common::Connection counterChanged_;
   Engine::Ui::Subscription click_;
 };

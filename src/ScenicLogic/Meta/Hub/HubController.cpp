@@ -13,15 +13,16 @@
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
-#include "CoreLogic/Debug.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/Debug.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
+#include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
-#include "CoreLogic/SharedTime.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -38,15 +39,15 @@
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
+#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/UI/AddItemsController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
-#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
-#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
-#include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/ScenicComponents.h"
+#include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
@@ -123,6 +124,7 @@ void HubController::InjectServices(CoreLogic::Container::IServiceProvider& provi
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
   widgets_ = provider.GetService<Engine::Ui::WidgetRegistry>();
   resources_ = provider.GetService<Engine::Resources>();
+  components_ = provider.GetService<Engine::ComponentRegistry>();
   scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
   bus_ = provider.GetService<CoreLogic::Events::EventManager>();
   sceneManager_ = provider.GetService<SceneManagement::GameSceneManager>();
@@ -155,8 +157,9 @@ void HubController::OnAwake() {
 
 void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::string& path) {
   if (const auto* windowButton = element.Get<HubWindowButton>()) {
-    const bool built = windowButton->Screen() == ScreenType::Main ||
-                       HubWindowButton::IsWindowBuilt(*resources_, windowButton->Window());
+    const bool built =
+        windowButton->Screen() == ScreenType::Main ||
+        (components_ && HubWindowButton::IsWindowBuilt(*resources_, *components_, windowButton->Window()));
     if (Engine::Ui::Element* lock = element.Find(HubWindowButton::kLockChild)) lock->SetActive(!built);
     if (auto* group = element.Get<Engine::Ui::CanvasGroup>(); group != nullptr && !built) {
       group->SetAlpha(HubWindowButton::kLockedAlpha);

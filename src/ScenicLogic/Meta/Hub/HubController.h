@@ -55,6 +55,9 @@
 #include "ScenicLogic/Meta/Hub/EnergyOffer.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
 
+namespace TW::RH::Engine {
+class ComponentRegistry;
+}
 namespace TW::RH::CoreLogic::Account {
 class AccountManager;
 }
@@ -131,7 +134,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   void Play();
   // Play was pressed: the stage is loading (the hub goes with it).
   [[nodiscard]] bool PlayPressed() const { return playing_; }
-  // The page's window buttons that are locked now (their windows are not built).
+  // The page's window buttons that are locked now (their windows cannot open).
   [[nodiscard]] std::vector<std::string> LockedButtons() const;
   // The page's texts as the rules have them now.
   void Refresh();
@@ -194,6 +197,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<Engine::Ui::WidgetRegistry> widgets_;
   std::shared_ptr<Engine::Resources> resources_;
+  // The scenes' component types: a button's window opens only when its class is one of them.
+  std::shared_ptr<Engine::ComponentRegistry> components_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<SceneManagement::GameSceneManager> sceneManager_;

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PlaceholderWindow.h"
-
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
 namespace {
@@ -89,13 +87,14 @@ void HubWindowButton::Read(const nlohmann::json& fields) {
   }
 }
 
-bool HubWindowButton::IsWindowBuilt(const Engine::Resources& resources, std::string_view window) {
+bool HubWindowButton::IsWindowBuilt(const Engine::Resources& resources,
+                                    const Engine::ComponentRegistry& components, std::string_view window) {
   if (window.empty()) return false;
   const auto text = resources.LoadText("Windows/" + std::string(window));
   if (!text) return false;
   WindowTypeReader reader;
   if (!nlohmann::json::sax_parse(*text, &reader) || !reader.type) return false;
-  return !reader.type->starts_with(Battle::UI::WindowManagement::Windows::Detail::kPlaceholderPrefix);
+  return components.Find(*reader.type) != nullptr;
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::Hub

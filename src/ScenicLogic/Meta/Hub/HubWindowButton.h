@@ -1,7 +1,7 @@
 // A hub button that stands for a window: the window's template name and the hub screen (the bottom bar's
-// slot) it belongs to. The hub's host locks the button while the window is not built: its template is
-// missing or still the stand-in (PlaceholderWindow). A locked button is dimmed, takes no pointer hits
-// and raises nothing; it unlocks by itself once the real window's template replaces the stand-in.
+// slot) it belongs to. The hub's host locks the button while the window cannot open: its template is
+// missing, broken or names a window class the scenes do not know. A locked button is dimmed, takes no
+// pointer hits and raises nothing.
 //
 // Fields: "window" (the window template's name; empty for the main page, which is always there),
 // "screen" (the hub screen: Shop, Inventory, Main, Talents or Dummy).
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ScreenType.h"
@@ -29,8 +30,10 @@ class HubWindowButton final : public Engine::Ui::WidgetOf<HubWindowButton> {
 
   void Read(const nlohmann::json& fields) override;
 
-  // True when "Windows/<window>" exists and names a window class of its own, not the stand-in.
-  [[nodiscard]] static bool IsWindowBuilt(const Engine::Resources& resources, std::string_view window);
+  // True when "Windows/<window>" exists, parses and names a window class that `components` knows.
+  [[nodiscard]] static bool IsWindowBuilt(const Engine::Resources& resources,
+                                          const Engine::ComponentRegistry& components,
+                                          std::string_view window);
 
  private:
   std::string window_;

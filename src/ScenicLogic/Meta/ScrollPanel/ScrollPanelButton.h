@@ -75,7 +75,7 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   void SetBeingSelectedNormalized(float degree);
   [[nodiscard]] bool MayInteractWithUser() const { return mayInteract_; }
   void SetMayInteractWithUser(bool on) { mayInteract_ = on; }
-  // A locked button (its window is not built) stays non-interactable and raises nothing.
+  // A locked button (its window cannot open) stays non-interactable and raises nothing.
   void SetLocked(bool locked);
   [[nodiscard]] bool Locked() const { return locked_; }
   // Off for a cell that opens a window of its own, other than the one its slot's request opens: its
