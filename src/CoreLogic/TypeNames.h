@@ -105,9 +105,9 @@ inline constexpr std::string_view LocalizationManager = "TW.RH.ScenicLogic.Local
 inline constexpr std::string_view ChaptersManager = "TW.RH.CoreLogic.Chapters.ChaptersManager";
 inline constexpr std::string_view ChapterSelectionManager =
     "TW.RH.CoreLogic.Chapters.ChapterSelectionManager";
-// Not built yet; the migration of older saves already reads their records.
+// The shop's; the migration of older saves also reads its record.
 inline constexpr std::string_view ShopManager = "TW.RH.CoreLogic.Shop.ShopManager";
-// Built; the migration of older saves also reads its record.
+// The account's; the migration of older saves also reads its record.
 inline constexpr std::string_view AccountManager = "TW.RH.CoreLogic.Account.AccountManager";
 // The wallet, the items and the battle session.
 inline constexpr std::string_view CurrencyManager = "TW.RH.CoreLogic.Currency.CurrencyManager";

@@ -396,7 +396,8 @@ void BattleManager::OnAbilityApplied(const Abilities::AbilityData& data) {
 void BattleManager::OnPlayerRiseFinished() {
   const auto activeEffects = services_.ActiveEffects.Value();
   if (player_ && activeEffects) {
-    // An effect kind that is not built yet must not stop the rise.
+    // A shield the rules cannot make (no row, a kind without a class, a missing parameter) must not stop
+    // the rise.
     try {
       (void)activeEffects->ApplyEffectById(std::string(kRiseEffectId), player_, player_,
                                            *player_->ProjectileDamageCharacteristic());

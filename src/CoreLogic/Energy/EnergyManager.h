@@ -113,8 +113,8 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   bool TryToBuyEnergyForAds(std::function<void(bool)> done);
 
   [[nodiscard]] TW::RH::Common::Signal<>& OnStateChanged() { return onStateChanged_; }
-  // OnSpendEnergy is for an offer that spends energy, which nothing raises yet; the purchases above
-  // raise the other two.
+  // OnSpendEnergy tells of an offer that spends energy, which no offer of the game does; the purchases
+  // above raise the other two.
   [[nodiscard]] TW::RH::Common::Signal<std::function<void()>>& OnSpendEnergy() { return onSpendEnergy_; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForHard() { return onBoughtEnergyForHard_; }
   [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForAds() { return onBoughtEnergyForAds_; }

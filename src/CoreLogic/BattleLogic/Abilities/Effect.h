@@ -42,7 +42,7 @@ class Effect : public IBuildable<EffectKind, Effect, AbilityEffectData>,
   virtual void ApplyTo(Characteristics::ICharacteristicHolder& holder) = 0;
   virtual void Dispose() {}
 
-  // Kept in a character's temporary list rather than its constant one; no kind is temporary yet.
+  // Kept in a character's temporary list rather than its constant one; every kind of the game is constant.
   [[nodiscard]] virtual bool IsTemporary() const { return false; }
   // Given when its ability is taken and never again: left out when the session applies the abilities
   // again after a rebuild of the hero. "single_use" of the effect's row; a kind whose whole result is

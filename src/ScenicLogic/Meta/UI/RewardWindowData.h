@@ -1,5 +1,5 @@
 // The window request of the reward popup's window form, "RewardWindow": the bundle, whether its experience
-// shows, and what to run once it is on screen. No window of the game is built under that name, and nothing
+// shows, and what to run once it is on screen. No window template of the game has that name, and nothing
 // asks for it; the popup itself answers RewardPopupEvent.
 #pragma once
 
