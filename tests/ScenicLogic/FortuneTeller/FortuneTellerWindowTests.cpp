@@ -5,7 +5,7 @@
 
 #include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
-#include "FortuneTellerBed.h"
+#include "ScenicLogic/FortuneTellerBed.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "../Hero/BattleSceneBed.h"
-#include "../Windowed/InterfaceShot.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -17,6 +15,8 @@
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/BattleSceneBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

@@ -10,18 +10,18 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
 #include "ScenicLogic/Meta/UI/RewardWindowData.h"
-#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
-#include "Engine/Resources.h"
+#include "ScenicLogic/WidgetFixture.h"
 #include "TestPaths.h"
-#include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

@@ -16,12 +16,12 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
-#include "GatedButtonsBed.h"
 #include "RulesLogSink.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GatedButtonsBed.h"
 #include "ScenicLogic/WorldEvents.h"
 
 namespace TW::RH::Tests::HudButtons {

@@ -10,11 +10,11 @@
 
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
-#include "GatedButtonsBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationsEvents.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GatedButtonsBed.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "../Hero/BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/BattleSceneBed.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

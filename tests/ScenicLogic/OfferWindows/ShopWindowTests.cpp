@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Ui/Text.h"
-#include "RulesWindowBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
+#include "ScenicLogic/RulesWindowBed.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ReviveWindowBed.h"
+#include "ScenicLogic/ReviveWindowBed.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

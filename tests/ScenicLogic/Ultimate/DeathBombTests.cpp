@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "../../CoreLogic/Battle/BattleFakes.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"

@@ -7,14 +7,14 @@
 #include "DebugModule/CheatPanel.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
-#include "InterfaceShot.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "PixelChecks.h"
-#include "SdlEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "SdlEvents.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 

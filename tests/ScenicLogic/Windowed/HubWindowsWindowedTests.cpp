@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "../HudButtons/GatedButtonsBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopManager.h"
@@ -15,10 +14,11 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/GatedButtonsBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 #include "WindowedGameTest.h"
 

@@ -9,16 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../HudButtons/GatedButtonsBed.h"
-#include "../SettingsWindow/SettingsBed.h"
 #include "Common/Json/JsonFields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/ScrollArea.h"
-#include "InterfaceShot.h"
-#include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+#include "ScenicLogic/GatedButtonsBed.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
+#include "ScenicLogic/SettingsBed.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "../Resurrection/ReviveWindowBed.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ReviveWindowBed.h"
 
 namespace {
 

@@ -20,16 +20,16 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiPainter.h"
-#include "InterfaceShot.h"
+#include "HubPlay.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
-#include "ScreenBox.h"
-#include "HubPlay.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
 
 namespace TW::RH::Tests {
 namespace {

@@ -18,16 +18,16 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
-#include "ScreenBox.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
 
 namespace TW::RH::Tests {
 namespace {

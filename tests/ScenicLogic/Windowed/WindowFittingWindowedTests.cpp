@@ -19,7 +19,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
-#include "ScreenBox.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "SizedWindowedTest.h"
 
 namespace TW::RH::Tests::WindowFitting {

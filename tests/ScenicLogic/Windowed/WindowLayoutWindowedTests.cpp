@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/UserIP/UserIpManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
@@ -19,16 +23,12 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Characters/Progression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/UserIP/UserIpManager.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
-#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
-#include "ScreenBox.h"
+#include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "SizedWindowedTest.h"
 #include "WindowCatalog.h"
 

@@ -14,9 +14,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "EventRecorder.h"
-#include "../Windowed/ScreenBox.h"
 #include "PlayedWorldBed.h"
-#include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
@@ -25,6 +23,8 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
 
 namespace TW::RH::Tests::World {

@@ -20,12 +20,12 @@
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Festivals/RecurringEventController.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestView.h"
-#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::World {
 namespace {

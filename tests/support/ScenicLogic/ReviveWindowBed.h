@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "EventRecorder.h"
-#include "ResurrectionStart.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ResurrectionStart.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 
