@@ -12,11 +12,11 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
@@ -27,8 +27,8 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Ui/Button.h"
-#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTestDriver.h"
@@ -40,19 +40,20 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCore.h"
-#include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
+#include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
+#include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
-#include "ScenicLogic/Localization/LocalizationManager.h"
-#include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
-#include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/Events/InventoryScreenEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+#include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Inventory {
 namespace {
@@ -64,7 +65,7 @@ using CL::Equipment::EquipmentItemInfo;
 using CL::Equipment::EquipmentPlace;
 using SL::Meta::Inventory::EquipmentSlot;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kLayout = kPanel + "/equipmentLayout";
 const std::string kInfo = kLayout + "/equipmentInfo";
@@ -73,7 +74,7 @@ const std::string kButtons = kBox + "/buttons";
 const std::string kDeconstruct = kBox + "/deconstructWindow";
 const std::string kLists = kPanel + "/lists";
 const std::string kContent = kLists + "/scroll/Viewport/Content/";
-const std::string kHudButton = "BattleHud/InventoryButton";
+const std::string kHudButton = Tests::WindowPaths::BattleHud::kInventoryButton;
 
 class InventoryWindow : public ::testing::Test {
  protected:
@@ -774,7 +775,8 @@ TEST_F(InventoryWindow, TheFusionButtonOpensTheFusionWindowOverTheInventory) {
   ASSERT_NO_FATAL_FAILURE(Open());
   EventRecorder<SL::Meta::Meta_InventoryFusionEvent> fusion(*game_->Host().Bus());
   ASSERT_TRUE(Ui().Click(kLists + "/fusionButton"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/FusionWindow/Panel"); })) << "no fusion window";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::FusionWindow::kPanel); }))
+      << "no fusion window";
   EXPECT_EQ(fusion.Of<SL::Meta::Meta_InventoryFusionEvent>().size(), 1u);
 }
 
@@ -823,8 +825,8 @@ TEST_F(InventoryWindow, APlayedRoundStaysAfterARestart) {
   confirm.OnClick().Emit();
   game_->Run(2);
   ASSERT_TRUE(Ui().Click(kLists + "/fusionButton"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/FusionWindow/Panel"); }));
-  ASSERT_TRUE(Ui().Click("BattleWindows/FusionWindow/Panel/window/bottom/closeButton"));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::FusionWindow::kPanel); }));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::FusionWindow::kPanelWindowBottomCloseButton));
   game_->Run(2);
   const std::vector<std::string> listed = Shown(*Layouts()->Equipment());
   ASSERT_NO_FATAL_FAILURE(Close());

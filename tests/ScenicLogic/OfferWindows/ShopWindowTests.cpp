@@ -6,6 +6,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
 #include "ScenicLogic/RulesWindowBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ShopWindowTest, TheKeptShopShownAgainBuysOneLevelAPress) {
   for (int i = 0; i < 3; ++i) {
     OpenShop();
     ASSERT_NE(Window<ShopWindow>(), nullptr);
-    ASSERT_TRUE(scenic.driver.Click("BattleWindows/CommonShopWindow/Panel/declineButton"));
+    ASSERT_TRUE(scenic.driver.Click(Tests::WindowPaths::CommonShopWindow::kPanelDeclineButton));
     scenic.loop.Step(2);
     ASSERT_EQ(Window<ShopWindow>(), nullptr);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClearSpot.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -15,7 +16,6 @@
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/UiTestDriver.h"
-#include "ClearSpot.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -25,6 +25,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/RouletteSpin.h"
 #include "ScenicLogic/UI/InputLock.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::EquipmentWheel {
 namespace {
@@ -115,7 +116,7 @@ class PlayedWheel : public ::testing::Test {
     ASSERT_TRUE(game_->RunUntil([&] { return !Window()->Panel()->IsBusy(); }, 300));
   }
 
-  const std::string kWindow = "BattleWindows/EquipmentRouletteWindow";
+  const std::string kWindow = Tests::WindowPaths::EquipmentRouletteWindow::kWindow;
   std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>();
   Engine::Ui::UiTestDriver ui_{game_->Host().Ui()};
 };

@@ -39,6 +39,7 @@
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -49,7 +50,7 @@ using TW::RH::Common::Vector3;
 using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 
-const std::string kWindow = "BattleWindows/FusionWindow";
+const std::string kWindow = Tests::WindowPaths::FusionWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kGrid = kPanel + "/window/bottom/grid";
 
@@ -82,7 +83,7 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   auto* dealer = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::TalentDealerController>();
   auto* apparatus = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::FusionWindowTrigger>();
   ASSERT_TRUE(dealer && apparatus);
-  const std::string talents = "BattleWindows/TalentsWindow";
+  const std::string talents = Tests::WindowPaths::TalentsWindow::kWindow;
   // Set down east of the dealer's stand, past the gate, the chain saw and the rocks of the way there; the
   // last steps into each zone are his own.
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();

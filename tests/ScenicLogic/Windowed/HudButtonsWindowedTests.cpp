@@ -19,6 +19,7 @@
 #include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "ScenicLogic/SettingsBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   auto& spawner =
       object.AddComponent<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel>();
   TW::RH::Common::Json::Read(
-      nlohmann::json{{"container", "BattleHud/Announcements"},
+      nlohmann::json{{"container", Tests::WindowPaths::BattleHud::kAnnouncements},
                      {"levelsToUnlockIcons", "Settings/LevelsToUnlockIcons"},
-                     {"buttonByWindowTypes", {"BattleHud/ButtonTemplates/ShopAnnounce"}},
-                     {"moveTo", "BattleHud/Menu"},
+                     {"buttonByWindowTypes", {Tests::WindowPaths::BattleHud::kButtonTemplatesShopAnnounce}},
+                     {"moveTo", Tests::WindowPaths::BattleHud::kMenu},
                      {"moveDuration", 0.5}},
       spawner);
   object.SetActive(true);

@@ -26,13 +26,14 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/WidgetFixture.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
 
 using SL::Battle::RecurringEvents::RecurringEventsNPC;
 
-const std::string kTracker = "BattleHud/LinearQuests";
+const std::string kTracker = Tests::WindowPaths::BattleHud::kLinearQuests;
 
 class LinearQuestTrackerPlayed : public PlayedWorldBed {
  protected:

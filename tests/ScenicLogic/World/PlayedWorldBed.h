@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "ClearSpot.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Application.h"
 #include "Engine/Physics/Collider.h"
@@ -27,11 +27,12 @@
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
-#include "ScenicLogic/Gate.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/Gate.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace CL = TW::RH::CoreLogic;
@@ -135,7 +136,7 @@ class PlayedWorldBed : public ::testing::Test {
   // The require-level popup's text while it is shown; empty otherwise.
   [[nodiscard]] std::string PopupText() const {
     TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-    const std::string popup = "BattleHud/RequireLevelWindow";
+    const std::string popup = Tests::WindowPaths::BattleHud::kRequireLevelWindow;
     if (!ui.Exists(popup) || !ui.IsActive(popup)) return {};
     return ui.Text(popup + "/text");
   }

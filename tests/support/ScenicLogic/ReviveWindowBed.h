@@ -14,12 +14,13 @@
 #include "ScenicLogic/ResurrectionStart.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Session {
 
 namespace SL = TW::RH::ScenicLogic;
 
-inline constexpr const char* kRevivePanel = "BattleWindows/ReviveWindow/Panel";
+inline constexpr const char* kRevivePanel = Tests::WindowPaths::ReviveWindow::kPanel;
 
 // The rules of one start and the window manager over the game's content; the clock stands still.
 struct ReviveWindowBed {
