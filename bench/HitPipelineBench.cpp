@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/CoreLogic/Battle/BattleFakes.h"
+#include "../tests/support/CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"

@@ -19,11 +19,12 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 
 // The main page's Play button.
-inline constexpr std::string_view kHubPlayButton = "MainScreen/Play";
+inline constexpr std::string_view kHubPlayButton = Tests::WindowPaths::MainScreen::kPlay;
 
 // The hub's host while the hub is loaded; none otherwise.
 inline ScenicLogic::Meta::Hub::HubController* FindHub(ScenicLogic::GameHost& host) {
@@ -71,8 +72,10 @@ inline ::testing::AssertionResult WaitForHub(ScenicLogic::GameHost& host, const 
 // The windows the placement may put in front of the battle when a stage loads (a new player's starter
 // offer, the promotions, the altar banner), each by its close button.
 inline constexpr std::string_view kStageOfferCloseButtons[] = {
-    "BattleWindows/StarterPackWindow/Panel/closeButton", "BattleWindows/SubscriptionWindow/Panel/closeButton",
-    "BattleWindows/BattlePassWindow/Panel/closeButton", "BattleWindows/MercenaryAltarBannerWindow/Panel/closeButton"};
+    Tests::WindowPaths::StarterPackWindow::kPanelCloseButton,
+    Tests::WindowPaths::SubscriptionWindow::kPanelCloseButton,
+    Tests::WindowPaths::BattlePassWindow::kPanelCloseButton,
+    Tests::WindowPaths::MercenaryAltarBannerWindow::kPanelCloseButton};
 
 // As a player who came to play: for up to `frames` frames after a stage loaded, closes the window the
 // stage's moment brought, if any, once a press reaches it, and waits until it has gone. True when one was

@@ -11,13 +11,14 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 
 inline void PlayKillingFrame(ScenicLogic::GameHost& host, Engine::TestLoop& loop, int frame) {
   namespace SL = TW::RH::ScenicLogic;
   Engine::Ui::UiTestDriver ui(host.Ui());
-  const std::string levelUp = "BattleWindows/LevelUpWindow";
+  const std::string levelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
   if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
     const auto* window = host.World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
     if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");

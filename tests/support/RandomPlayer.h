@@ -25,6 +25,7 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 
@@ -67,11 +68,11 @@ class RandomPlayer {
     }
     if (now >= nextUltimate_) {
       nextUltimate_ = now + Between(5.0, 30.0);
-      ClickIfLive("BattleHud/UltimateButton");
+      ClickIfLive(Tests::WindowPaths::BattleHud::kUltimateButton);
     }
     // A stage whose enemies are all gone has nothing more to play: leave it, as a person would.
     const bool quiet = gameTime - lastFight_ > kQuietBeforeLeaving;
-    if ((gameTime >= nextLeave_ || quiet) && ClickIfLive("BattleHud/PauseButton")) {
+    if ((gameTime >= nextLeave_ || quiet) && ClickIfLive(Tests::WindowPaths::BattleHud::kPauseButton)) {
       lastFight_ = gameTime;
       leaving_ = true;
       nextLeave_ = gameTime + Between(kLeaveEvery[0], kLeaveEvery[1]);
@@ -129,12 +130,12 @@ class RandomPlayer {
       return;
     }
     if (leaving_ && view->Name() == "PauseWindow") {
-      if (ClickIfLive("BattleWindows/PauseWindow/Panel/ExitPanel/okButton")) {
+      if (ClickIfLive(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton)) {
         leaving_ = false;
         ++leaves_;
         return;
       }
-      if (ClickIfLive("BattleWindows/PauseWindow/Panel/exitButton")) return;
+      if (ClickIfLive(Tests::WindowPaths::PauseWindow::kPanelExitButton)) return;
     }
     leaving_ = false;
     std::vector<Engine::Ui::Element*> live;

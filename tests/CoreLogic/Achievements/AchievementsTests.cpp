@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "../Quests/QuestRules.h"
 #include "CoreLogic/Achievements/AchievementManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/QuestRules.h"
 #include "TestPaths.h"
 
 #include <fstream>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"

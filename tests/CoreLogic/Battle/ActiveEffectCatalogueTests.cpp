@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
-#include "EffectDriver.h"
+#include "CoreLogic/BattleTestBed.h"
+#include "CoreLogic/EffectDriver.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

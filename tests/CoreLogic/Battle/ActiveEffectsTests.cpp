@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/TimedDamageEffects.h"
+#include "CoreLogic/BattleTestBed.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+#include "CoreLogic/BattleTestBed.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/Abilities/DamageEffects.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/BattleLogic/Abilities/HealthEffects.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 
 namespace TW::RH::Tests::Battle {

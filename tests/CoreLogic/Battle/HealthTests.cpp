@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 
 namespace TW::RH::Tests::Battle {

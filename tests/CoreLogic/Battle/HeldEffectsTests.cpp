@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/TimedDamageEffects.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
+#include "CoreLogic/EffectDriver.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
-#include "EffectDriver.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

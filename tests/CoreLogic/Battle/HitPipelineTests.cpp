@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "CoreLogic/BattleTestBed.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

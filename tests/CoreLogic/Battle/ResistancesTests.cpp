@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/ILog.h"
 #include "CoreLogic/ResistSystem/BossEncounterReport.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "BattleTestBed.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Stats/StatData.h"
 
 namespace TW::RH::Tests::Battle {

@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattlePass/BattlePassManager.h"
-#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
-#include "../Quests/QuestRules.h"
+#include "CoreLogic/QuestRules.h"
+#include "CoreLogic/Shop/ShopManager.h"
 
 namespace TW::RH::Tests::BattlePass {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Session {

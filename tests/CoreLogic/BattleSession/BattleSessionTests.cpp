@@ -4,10 +4,10 @@
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
-#include "SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

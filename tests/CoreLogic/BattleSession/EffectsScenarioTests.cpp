@@ -11,16 +11,16 @@
 
 #include <fmt/format.h>
 
-#include "../Battle/EffectDriver.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
 #include "CoreLogic/Characters/Enemy.h"
+#include "CoreLogic/EffectDriver.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/ResistSystem/BossEncounterReport.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/ResistSystem/ResistSystemEvents.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Session {

@@ -9,7 +9,7 @@
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SessionWorld.h"
-#include "WheelDefinitions.h"
+#include "CoreLogic/SessionWorld.h"
+#include "CoreLogic/WheelDefinitions.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

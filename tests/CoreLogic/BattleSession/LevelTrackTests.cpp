@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../Random/ScriptedRandom.h"
 #include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Characters/Progression.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "CoreLogic/WorldEvents.h"
 #include "EventRecorder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/EngineerManager.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

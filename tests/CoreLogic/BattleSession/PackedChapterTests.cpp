@@ -9,8 +9,8 @@
 
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/SessionWorld.h"
 #include "RulesLogSink.h"
-#include "SessionWorld.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Session {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "../Battle/BattleFakes.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/ProjectilesSystem.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

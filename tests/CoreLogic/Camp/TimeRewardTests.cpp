@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "../Random/ScriptedRandom.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "ProgressionRules.h"
 
 namespace {

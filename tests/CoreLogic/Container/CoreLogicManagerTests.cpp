@@ -15,9 +15,9 @@
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Manager.h"
+#include "CoreLogic/NoLevels.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "ManagerOrders.h"
-#include "NoLevels.h"
 #include "RulesLogSink.h"
 #include "TestPaths.h"
 

@@ -13,10 +13,10 @@
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+#include "CoreLogic/NoLevels.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
-#include "NoLevels.h"
 #include "TestPaths.h"
 #include "TextStateProvider.h"
 

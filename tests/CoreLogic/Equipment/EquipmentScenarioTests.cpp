@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../BattleSession/SessionWorld.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Items/DefaultInventoryManager.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "../Heroes/ScriptedStore.h"
+#include "CoreLogic/ScriptedStore.h"
+#include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "RulesLogSink.h"
 #include "TestPaths.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../Battle/BattleFakes.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../Quests/QuestRules.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -17,6 +16,7 @@
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/QuestRules.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "EventRecorder.h"
 #include "TestPaths.h"

@@ -21,8 +21,8 @@
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
+#include "CoreLogic/ScriptedStore.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "ScriptedStore.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "TextStateProvider.h"
 

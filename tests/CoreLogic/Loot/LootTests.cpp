@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "../Random/ScriptedRandom.h"
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "TextStateProvider.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "../Random/ScriptedRandom.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "ProgressionWorld.h"
 
 namespace TW::RH::Tests {

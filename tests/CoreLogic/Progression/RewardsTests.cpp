@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../Random/ScriptedRandom.h"
 #include "CoreLogic/Rewards/RewardInfo.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "EventRecorder.h"
 #include "ProgressionWorld.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CoreLogic/DailyQuests/Progress/DailyQuestProgress.h"
-#include "QuestRules.h"
+#include "CoreLogic/QuestRules.h"
 
 namespace TW::RH::Tests::Quests {
 namespace {

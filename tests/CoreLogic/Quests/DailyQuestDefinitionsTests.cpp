@@ -8,7 +8,7 @@
 
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
-#include "QuestRules.h"
+#include "CoreLogic/QuestRules.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Quests {

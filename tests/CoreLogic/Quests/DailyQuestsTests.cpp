@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/QuestRules.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "QuestRules.h"
 
 namespace TW::RH::Tests::Quests {
 namespace {

@@ -9,9 +9,9 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
 #include "CoreLogic/QuestEvents.h"
+#include "CoreLogic/QuestRules.h"
 #include "CoreLogic/WorldEvents.h"
 #include "EventRecorder.h"
-#include "QuestRules.h"
 
 namespace TW::RH::Tests::Quests {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CoreLogic/Common/Data/WeightedEntity.h"
-#include "ScriptedRandom.h"
+#include "CoreLogic/ScriptedRandom.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../Quests/QuestRules.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/QuestRules.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"

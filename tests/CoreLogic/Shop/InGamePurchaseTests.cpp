@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "StoreWorld.h"
+#include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {
 namespace {

@@ -11,7 +11,7 @@
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
-#include "StoreWorld.h"
+#include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {
 namespace {

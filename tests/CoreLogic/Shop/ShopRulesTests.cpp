@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreWorld.h"
+#include "CoreLogic/StoreWorld.h"
 
 #include "CoreLogic/Data/IapDataContainer.h"
 

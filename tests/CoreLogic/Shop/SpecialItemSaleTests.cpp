@@ -12,7 +12,7 @@
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
-#include "StoreWorld.h"
+#include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {
 namespace {

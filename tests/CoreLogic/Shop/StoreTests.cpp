@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreWorld.h"
+#include "CoreLogic/StoreWorld.h"
 
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Offer/OfferManager.h"

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../Random/ScriptedRandom.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ProgressionEvents.h"
+#include "CoreLogic/ScriptedRandom.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
 #include "RulesLogSink.h"

@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "../Quests/QuestRules.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
+#include "CoreLogic/QuestRules.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/WorldEvents.h"
 

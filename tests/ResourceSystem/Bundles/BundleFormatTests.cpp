@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Support/BundleTestBed.h"
+#include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/AssetBundle.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../Support/BundleTestBed.h"
 #include "ResourceSystem/BundleManagerExtensions.h"
+#include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Bundles/LoadBundlesListTask.h"
 

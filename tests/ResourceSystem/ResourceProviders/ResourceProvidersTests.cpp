@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../Support/BundleTestBed.h"
 #include "Engine/Resources.h"
+#include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "ResourceSystem/ResourceProviders/CachedResourceProvider.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Support/BundleTestBed.h"
+#include "ResourceSystem/BundleTestBed.h"
 
 namespace TamberWorks {
 namespace {

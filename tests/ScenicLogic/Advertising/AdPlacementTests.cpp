@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../../CoreLogic/Shop/StoreWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
@@ -19,6 +18,7 @@
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StoreWorld.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"

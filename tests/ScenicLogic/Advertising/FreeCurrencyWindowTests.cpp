@@ -27,6 +27,7 @@
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::FreeCurrencyWindow {
 namespace {
@@ -35,7 +36,7 @@ namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Advertisement::TypeReward;
 
-constexpr const char* kWindow = "BattleWindows/FreeHardCurrencyWindow";
+constexpr const char* kWindow = Tests::WindowPaths::FreeHardCurrencyWindow::kWindow;
 
 // What the window tells the bus, in order; the outcome line also says whether the window was still shown.
 struct Journal final : CL::Events::Receiver {

@@ -30,6 +30,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::PlayedAdverts {
 namespace {
@@ -113,9 +114,10 @@ TEST_F(PlayedAdverts, TheReviveAndTheFortuneWheelAskThroughTheAdapterWithTheBatt
   revive->SetIsFirstResurrection(false);
   const auto health = battle->Player()->HealthCharacteristic();
   health->SetHealth(0.0f);
-  ASSERT_TRUE(press("BattleWindows/ReviveWindow/Panel/ads/button")) << "no revive offer";
+  ASSERT_TRUE(press(Tests::WindowPaths::ReviveWindow::kPanelAdsButton)) << "no revive offer";
   ASSERT_NO_FATAL_FAILURE(whileShown());
-  ASSERT_TRUE(game.RunUntil([&] { return health->IsAlive() && !Shown("BattleWindows/ReviveWindow/Panel"); }, 300))
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return health->IsAlive() && !Shown(Tests::WindowPaths::ReviveWindow::kPanel); }, 300))
       << "not revived";
   afterwards();
 
@@ -129,9 +131,10 @@ TEST_F(PlayedAdverts, TheReviveAndTheFortuneWheelAskThroughTheAdapterWithTheBatt
       stage, CL::BattleLogic::LuckyWheel::LuckyWheelType::Special));
   game.Host().Core().EventManager()->PushEvent(SL::Battle::BattleShowWindowEvent(
       std::make_shared<SL::Battle::Types::FortuneTellerWindowData>(), true));
-  ASSERT_TRUE(press("BattleWindows/FortuneTellerWindow/Panel/Panels/Ads/StartButton")) << "no special wheel";
+  ASSERT_TRUE(press(Tests::WindowPaths::FortuneTellerWindow::kPanelPanelsAdsStartButton))
+      << "no special wheel";
   ASSERT_NO_FATAL_FAILURE(whileShown());
-  ASSERT_TRUE(game.RunUntil([&] { return !Shown("BattleWindows/FortuneTellerWindow"); }, 1200))
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown(Tests::WindowPaths::FortuneTellerWindow::kWindow); }, 1200))
       << "the wheel never ended";
   afterwards();
   EXPECT_EQ(fortune->ADSpecialRewards(), spins - 1);
@@ -166,12 +169,13 @@ TEST_F(PlayedAdverts, TheFreeCurrencyWindowPaysWithinTheDaysAllowanceAndTheCount
   game.Host().Core().EventManager()->PushEvent(SL::Battle::BattleShowWindowEvent(
       std::make_shared<SL::Battle::Types::FreeHardCurrencyWindowData>(CL::Advertisement::TypeReward::Hard, 25),
       true));
-  ASSERT_TRUE(game.RunUntil([&] { return Shown("BattleWindows/FreeHardCurrencyWindow"); }, 60));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 60));
   const Engine::Ui::UiTestDriver driver(game.Host().Ui());
-  EXPECT_EQ(driver.Text("BattleWindows/FreeHardCurrencyWindow/Panel/price"), "x25");
+  EXPECT_EQ(driver.Text(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelPrice), "x25");
   ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui())
-                  .Click("BattleWindows/FreeHardCurrencyWindow/Panel/adsButton"));
-  ASSERT_TRUE(game.RunUntil([&] { return !Shown("BattleWindows/FreeHardCurrencyWindow"); }, 120));
+                  .Click(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelAdsButton));
+  ASSERT_TRUE(
+      game.RunUntil([&] { return !Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 120));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 25);
   EXPECT_EQ(Ads()->CountAvailableShowCurrencyAd(), views - 1);
   EXPECT_EQ(consents.Of<CL::AdaptiveRV::ConsentRvEvent>().size(), 1u);

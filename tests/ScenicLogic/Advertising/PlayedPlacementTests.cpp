@@ -23,6 +23,7 @@
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::PlayedPlacement {
 namespace {
@@ -96,15 +97,16 @@ TEST_F(PlayedPlacement, TheStagesLoadPutsTheStarterOfferOverTheBattleWithItsTime
   ASSERT_TRUE(session && session->State() && session->State()->ProgressionState);
   session->State()->ProgressionState->level = 2;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage(true, /*closeOffer=*/false));
-  EXPECT_TRUE(Shown("BattleWindows/StarterPackWindow")) << "a new player's offer at the stage's load";
+  EXPECT_TRUE(Shown(Tests::WindowPaths::StarterPackWindow::kWindow))
+      << "a new player's offer at the stage's load";
   const auto* offer = Get<CL::Offer::OfferManager>()->GetOfferState(kStarterOffer);
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->ShowingCount, 1);
   const int64_t left = StarterTimeLeft();
   EXPECT_GT(left, 0) << "its timer started";
   EXPECT_EQ(Get<AdvertisementManager>()->OfferCounter(), 1);
-  ASSERT_TRUE(Click("BattleWindows/StarterPackWindow/Panel/closeButton"));
-  ASSERT_TRUE(game.RunUntil([&] { return !Shown("BattleWindows/StarterPackWindow"); }, 120));
+  ASSERT_TRUE(Click(Tests::WindowPaths::StarterPackWindow::kPanelCloseButton));
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown(Tests::WindowPaths::StarterPackWindow::kWindow); }, 120));
 
   (void)game.Host().Core().StateProvider()->Save(false);
   game.Run(30);
@@ -118,16 +120,17 @@ TEST_F(PlayedPlacement, TheStagesLoadPutsTheStarterOfferOverTheBattleWithItsTime
 TEST_F(PlayedPlacement, TheHudOfferTappedOpensTheFreeCurrencyWindowAndTwoLetPassBringTheSpecialOffer) {
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
   ASSERT_NO_FATAL_FAILURE(WaitForAdapter());
-  ASSERT_FALSE(Shown("BattleWindows/StarterPackWindow")) << "a level-1 hero gets no starter offer";
+  ASSERT_FALSE(Shown(Tests::WindowPaths::StarterPackWindow::kWindow))
+      << "a level-1 hero gets no starter offer";
   OfferJournal journal(*game.Host().Core().EventManager());
 
   WaitStill(47);
   ASSERT_EQ(journal.lines, std::vector<std::string>{"simple"}) << "the first offer after its cooldown";
   game.Run(2);
-  ASSERT_TRUE(Shown("BattleHud/AdReward"));
-  ASSERT_TRUE(Click("BattleHud/AdReward/Button"));
-  ASSERT_TRUE(game.RunUntil([&] { return Shown("BattleWindows/FreeHardCurrencyWindow"); }, 60));
-  ASSERT_TRUE(Click("BattleWindows/FreeHardCurrencyWindow/Panel/closeButton"));
+  ASSERT_TRUE(Shown(Tests::WindowPaths::BattleHud::kAdReward));
+  ASSERT_TRUE(Click(Tests::WindowPaths::BattleHud::kAdRewardButton));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 60));
+  ASSERT_TRUE(Click(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelCloseButton));
   game.Run(30);
 
   // Let the offers pass, each its ten seconds on screen, until a special one comes.

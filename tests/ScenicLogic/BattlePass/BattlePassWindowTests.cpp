@@ -45,6 +45,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::BattlePass {
 namespace {
@@ -53,9 +54,9 @@ namespace SL = TW::RH::ScenicLogic;
 namespace BP = SL::Battle::UI::WindowManagement::Windows::BattlePass;
 using CL::Currency::CurrencyType;
 
-const std::string kWindow = "BattleWindows/BattlePassWindow";
+const std::string kWindow = Tests::WindowPaths::BattlePassWindow::kWindow;
 const std::string kContent = kWindow + "/Panel/track/Viewport/Content";
-const std::string kHubButton = "MainScreen/BattlePassButton";
+const std::string kHubButton = Tests::WindowPaths::MainScreen::kBattlePassButton;
 
 std::string Cell(const std::string& row, int index) {
   return kContent + "/" + row + "/Cell" + (index == 0 ? std::string() : "_" + std::to_string(index));
@@ -157,8 +158,8 @@ TEST_F(BattlePassWindowTest, TheHubButtonShowsTheSeasonAndOpensTheWindowWithTheP
 
 TEST_F(BattlePassWindowTest, TheBarsBattlePassCellOpensTheWindowAndTheBarFollowsIt) {
   loop_->Step(10);
-  EXPECT_FALSE(Up("MainScreen/BottomBar/Dummy/Lock")) << "the window is built";
-  ASSERT_TRUE(Ui().Click("MainScreen/BottomBar/Dummy"));
+  EXPECT_FALSE(Up(Tests::WindowPaths::MainScreen::kBottomBarDummyLock)) << "the window is built";
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::MainScreen::kBottomBarDummy));
   ASSERT_TRUE(game_.RunUntil([&] { return Up(kWindow + "/Panel"); }));
   loop_->Step(30);
   EXPECT_TRUE(Up(kWindow + "/PremiumPopup/Panel"));
@@ -453,13 +454,13 @@ TEST_F(BattlePassWindowTest, ASessionThroughThePassAndTheFestivalIsKeptByARestar
   Close();
 
   // The festival's exchanger: three exchanges use up the first offer and open the first chest.
-  const std::string festival = "BattleWindows/FestivalAchievementsWindow";
+  const std::string festival = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
   const std::string offer = festival + "/Panel/Exchanger/Offers/Viewport/Content/Offer0";
   const std::string chest = festival + "/Panel/Exchanger/Milestones/Chests/Chest0";
   auto& festivals = *Service<CL::Festivals::FestivalManager>();
   Wallet().AddCurrencyAmount(CurrencyType::FestivalCurrency, 200);
-  ASSERT_TRUE(Up("MainScreen/FestivalButton"));
-  Ui().Press("MainScreen/FestivalButton");
+  ASSERT_TRUE(Up(Tests::WindowPaths::MainScreen::kFestivalButton));
+  Ui().Press(Tests::WindowPaths::MainScreen::kFestivalButton);
   ASSERT_TRUE(game_.RunUntil([&] { return Up(festival + "/Panel"); }));
   loop_->Step(2);
   Tap(festival + "/Panel/Tabs/rewardButton");

@@ -26,6 +26,7 @@
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/UI/RewardPopup.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::BattlePass {
 namespace {
@@ -38,9 +39,9 @@ constexpr int64_t kDayMs = 86'400'000;
 // The shipped seasons' ends ("end_date" of season_1 and season_2, in Unix seconds).
 constexpr int64_t kSeasonOneEnd = 1'801'440'000'000;
 constexpr int64_t kSeasonTwoEnd = 1'809'129'600'000;
-constexpr const char* kBadge = "MainScreen/BattlePassButton/Badge";
-constexpr const char* kPopupTitle = "RewardPopup/Content/Header/title";
-constexpr const char* kPopupClose = "RewardPopup/Close";
+constexpr const char* kBadge = Tests::WindowPaths::MainScreen::kBattlePassButtonBadge;
+constexpr const char* kPopupTitle = Tests::WindowPaths::RewardPopup::kContentHeaderTitle;
+constexpr const char* kPopupClose = Tests::WindowPaths::RewardPopup::kClose;
 
 // What the wallet and the inventory hold of what a bundle can pay.
 struct Holdings {

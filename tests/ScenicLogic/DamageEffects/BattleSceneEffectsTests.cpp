@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "../Hero/BattleSceneBed.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/BattleSceneBed.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "EffectsBed.h"
-#include "ProbeEffects.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/EffectsBed.h"
+#include "ScenicLogic/ProbeEffects.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

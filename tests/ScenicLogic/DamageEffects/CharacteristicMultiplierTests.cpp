@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "EffectsBed.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/EffectsBed.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

@@ -7,9 +7,9 @@
 #include <typeinfo>
 
 #include "CoreLogic/BattleLogic/ActiveEffects/TimedDamageEffects.h"
-#include "EffectsBed.h"
-#include "ProbeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/CharacteristicMultiplierEffects.h"
+#include "ScenicLogic/EffectsBed.h"
+#include "ScenicLogic/ProbeEffects.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "EnemyEffectsBed.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
+#include "ScenicLogic/EnemyEffectsBed.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
 namespace TW::RH::Tests::DamageEffects {

@@ -10,13 +10,13 @@
 
 #include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
-#include "EnemyEffectsBed.h"
 #include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ScanEnemies.h"
 #include "ScenicLogic/Battle/DamageEffect/SummonEffects.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
+#include "ScenicLogic/EnemyEffectsBed.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

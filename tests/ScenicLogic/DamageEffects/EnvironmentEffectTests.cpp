@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "EffectsBed.h"
 #include "Engine/Physics/Collider.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
+#include "ScenicLogic/EffectsBed.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

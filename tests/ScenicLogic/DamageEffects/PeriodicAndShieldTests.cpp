@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
-#include "EffectsBed.h"
 #include "ScenicLogic/Battle/DamageEffect/PeriodicDamageEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/ShieldEffects.h"
+#include "ScenicLogic/EffectsBed.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {

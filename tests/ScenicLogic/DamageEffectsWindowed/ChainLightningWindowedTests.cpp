@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "../DamageEffects/EnemyEffectsBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -17,6 +16,7 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
+#include "ScenicLogic/EnemyEffectsBed.h"
 #include "Screenshot.h"
 
 #include <stb/stb_image_write.h>

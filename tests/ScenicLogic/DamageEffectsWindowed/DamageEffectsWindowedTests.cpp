@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "../DamageEffects/EffectsBed.h"
-#include "../DamageEffects/ProbeEffects.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -18,6 +16,8 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
+#include "ScenicLogic/EffectsBed.h"
+#include "ScenicLogic/ProbeEffects.h"
 #include "Screenshot.h"
 
 #include <stb/stb_image_write.h>

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "EnemyBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
+#include "ScenicLogic/EnemyBed.h"
 
 namespace TW::RH::Tests::Enemies {
 

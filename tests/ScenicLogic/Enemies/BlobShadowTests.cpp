@@ -2,9 +2,9 @@
 // for an enemy hidden with a fade at each death and shown again for each life of its pooled view.
 #include <gtest/gtest.h>
 
-#include "EnemyBed.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/BlobShadow.h"
+#include "ScenicLogic/EnemyBed.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ManagerBed.h"
+#include "ScenicLogic/ManagerBed.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "EnemyBed.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/MaterialPropertyBlock.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "ScenicLogic/Common/Layers.h"
+#include "ScenicLogic/EnemyBed.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ManagerBed.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/PlayerEmitterController.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
+#include "ScenicLogic/ManagerBed.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

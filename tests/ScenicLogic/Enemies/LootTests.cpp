@@ -10,9 +10,9 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/WorldEvents.h"
-#include "EnemyBed.h"
 #include "Engine/Physics/Collider.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
+#include "ScenicLogic/EnemyBed.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

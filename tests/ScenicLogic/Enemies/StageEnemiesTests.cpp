@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Engine/Animation/AnimationSet.h"
-#include "ManagerBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
+#include "ScenicLogic/ManagerBed.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 

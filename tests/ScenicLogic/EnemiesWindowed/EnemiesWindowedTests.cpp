@@ -12,8 +12,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "../Enemies/EnemyBed.h"
-#include "../Windowed/InterfaceShot.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -24,6 +22,8 @@
 #include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAttackController.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"
+#include "ScenicLogic/EnemyBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 
 namespace TW::RH::Tests::Enemies {
 namespace {

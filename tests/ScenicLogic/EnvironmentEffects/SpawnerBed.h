@@ -14,10 +14,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "../DamageEffects/EffectsBed.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectMetaController.h"
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileManager.h"
+#include "ScenicLogic/EffectsBed.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 
 namespace TW::RH::Tests::EnvironmentEffects {

@@ -5,7 +5,8 @@
 
 #include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
-#include "FortuneTellerBed.h"
+#include "ScenicLogic/FortuneTellerBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Session {
 namespace {
@@ -24,13 +25,14 @@ TEST_F(FortuneTellerWindowTest, EachVisitShowsItsWheelsInTurn) {
   Open();
   ASSERT_NE(Window(), nullptr);
   EXPECT_TRUE(scenic.driver.IsActive(std::string(kWindow) + "Default/Wheel"));
-  EXPECT_EQ(scenic.driver.Get("BattleWindows/FortuneTellerWindow/Panel/Panels").AnchoredPosition().x, 0.0f);
+  EXPECT_EQ(scenic.driver.Get(Tests::WindowPaths::FortuneTellerWindow::kPanelPanels).AnchoredPosition().x,
+            0.0f);
   EXPECT_TRUE(scenic.pause->IsPaused());
   EXPECT_EQ(scenic.driver.Text(std::string(kWindow) + "Ads/AdsCount"), "Special spins left today: 2");
 
   Spin("Default");
   ASSERT_NE(Window(), nullptr) << "the boss wheel slides on to the special one";
-  EXPECT_EQ(scenic.driver.Get("BattleWindows/FortuneTellerWindow/Panel/Panels").AnchoredPosition().x,
+  EXPECT_EQ(scenic.driver.Get(Tests::WindowPaths::FortuneTellerWindow::kPanelPanels).AnchoredPosition().x,
             -900.0f);
   EXPECT_FALSE(scenic.driver.IsActive(std::string(kWindow) + "Default/Wheel"));
   const auto hard = Record().CurrencyState.HardCurrency;
@@ -64,7 +66,7 @@ TEST_F(FortuneTellerWindowTest, ASpecialWheelLeftByItsBackButtonCreditsNothing) 
   Request(LuckyWheelType::Special);
   Open();
   ASSERT_NE(Window(), nullptr);
-  EXPECT_EQ(scenic.driver.Get("BattleWindows/FortuneTellerWindow/Panel/Panels").AnchoredPosition().x,
+  EXPECT_EQ(scenic.driver.Get(Tests::WindowPaths::FortuneTellerWindow::kPanelPanels).AnchoredPosition().x,
             -900.0f);
   const auto before = Record().CurrencyState;
   const auto taken = Record().AbilityState.AppliedAbilities;
@@ -184,7 +186,7 @@ TEST_F(FortuneTellerWindowTest, TheWindowOpensWithTheCharactersOpeningAfterItsDe
   ASSERT_NE(Window()->AnimationController(), nullptr);
   EXPECT_TRUE(scenic.pause->IsPaused());
   const auto* body =
-      scenic.driver.Get("BattleWindows/FortuneTellerWindow/Panel").Get<Engine::Ui::CanvasGroup>();
+      scenic.driver.Get(Tests::WindowPaths::FortuneTellerWindow::kPanel).Get<Engine::Ui::CanvasGroup>();
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(Window()->AnimationController()->IsDelayPending());
   EXPECT_FLOAT_EQ(body->Alpha(), 0.0f);

@@ -35,6 +35,7 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Fusion {
 namespace {
@@ -45,7 +46,7 @@ using CL::Equipment::EquipmentItemInfo;
 using CL::Equipment::EquipmentPlace;
 using SL::Meta::Inventory::FusionMark;
 
-const std::string kWindow = "BattleWindows/FusionWindow";
+const std::string kWindow = Tests::WindowPaths::FusionWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kGrid = kPanel + "/window/bottom/grid";
 const std::string kCells = kGrid + "/Viewport/Content/";
@@ -403,7 +404,7 @@ TEST_F(FusionWindow, APlayedRoundAtTheDealerAndTheApparatusStaysAfterARestart) {
   auto* dealer = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::TalentDealerController>();
   ASSERT_NE(dealer, nullptr);
   hero.SetPosition(dealer->GetTransform().Position());
-  const std::string talentsWindow = "BattleWindows/TalentsWindow";
+  const std::string talentsWindow = Tests::WindowPaths::TalentsWindow::kWindow;
   const std::string upgrade = talentsWindow + "/Panel/Talents/UpgradePanel/upgradeButton";
   ASSERT_TRUE(game_->RunUntil([&] { return Up(talentsWindow) && ui_.Interactable(upgrade); })) << "the dealer opened nothing";
   game_->Run(30);

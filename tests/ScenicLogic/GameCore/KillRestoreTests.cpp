@@ -30,6 +30,7 @@
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   host->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::FinishBattleWindowData>(), true));
   Engine::Ui::UiTestDriver ui(host->Ui());
-  const std::string ads = "BattleWindows/FinishBattleWindow/FinishView/buttons/ads";
+  const std::string ads = Tests::WindowPaths::FinishBattleWindow::kFinishViewButtonsAds;
   int frame = 0;
   // A run whose roll offers the advert: the session's next draw is one that passes.
   for (; frame < 900 && !(ui.Exists(ads) && ui.IsActive(ads) && ui.Interactable(ads)); ++frame) {
@@ -169,7 +170,8 @@ TEST(KillRestore, TheResultsAdvertPaidBeforeAKillIsThereOnceAtTheNextStart) {
       << "the advert's 40 kept once, not lost with the kill";
   EXPECT_GE(paid, 40);
   Engine::Ui::UiTestDriver ui(host->Ui());
-  EXPECT_FALSE(ui.Exists("BattleWindows/FinishBattleWindow") && ui.IsActive("BattleWindows/FinishBattleWindow"))
+  EXPECT_FALSE(ui.Exists(Tests::WindowPaths::FinishBattleWindow::kWindow) &&
+               ui.IsActive(Tests::WindowPaths::FinishBattleWindow::kWindow))
       << "the results are not offered again";
 }
 

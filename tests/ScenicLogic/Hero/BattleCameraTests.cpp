@@ -6,12 +6,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "BattleSceneBed.h"
 #include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraShakeController.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/BattleSceneBed.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 

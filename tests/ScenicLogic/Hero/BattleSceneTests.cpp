@@ -3,19 +3,19 @@
 // which ends the run.
 #include <gtest/gtest.h>
 
-#include "BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "DebugModule/CheatPanel.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "EventRecorder.h"
-#include "UnobservedFailureLog.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Mover.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/BattleSceneBed.h"
 #include "ScenicLogic/Common/UI/EventSystemController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "UnobservedFailureLog.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

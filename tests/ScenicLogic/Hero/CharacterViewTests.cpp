@@ -4,9 +4,9 @@
 
 #include "CoreLogic/BattleLogic/ActiveEffects/TimedDamageEffects.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "HeroBed.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
+#include "ScenicLogic/HeroBed.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

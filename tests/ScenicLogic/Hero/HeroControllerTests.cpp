@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
-#include "HeroBed.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
+#include "ScenicLogic/HeroBed.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

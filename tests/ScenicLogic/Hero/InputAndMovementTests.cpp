@@ -7,9 +7,9 @@
 #include "Engine/SceneLoader.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiSystem.h"
-#include "HeroBed.h"
 #include "ScenicLogic/Battle/Player/Moving/PlayerMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"
+#include "ScenicLogic/HeroBed.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {

@@ -11,7 +11,6 @@
 #include <iostream>
 #include <optional>
 
-#include "../Hero/BattleSceneBed.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -19,6 +18,7 @@
 #include "Engine/Ui/UiPainter.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
+#include "ScenicLogic/BattleSceneBed.h"
 
 #include "PixelChecks.h"
 #include "SdlEvents.h"

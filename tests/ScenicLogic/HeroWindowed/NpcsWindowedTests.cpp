@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "../Hero/BattleSceneBed.h"
-#include "../Windowed/InterfaceShot.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
@@ -17,6 +15,9 @@
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/BattleSceneBed.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -99,14 +100,14 @@ TEST_F(NpcsWindowed, TheDemonsDealIsDrawnOverTheBattle) {
   Engine::Rendering::Camera camera = Engine::Rendering::SceneCamera::Main(bed_->scene.world)->ToCamera();
   const auto pixels = Draw(camera);
   ASSERT_TRUE(SaveShot(pixels, "npcs", "demon-window.png"));
-  const auto* deal = bed_->scene.ui->Find("BattleWindows/DemonWindow/Panel/dealText");
+  const auto* deal = bed_->scene.ui->Find(Tests::WindowPaths::DemonWindow::kPanelDealText);
   ASSERT_NE(deal, nullptr);
   EXPECT_EQ(deal->Get<Engine::Ui::Text>()->Value(),
             "Give " +
                 std::to_string(SL::Battle::UI::WindowManagement::Windows::DemonWindow::Price(
                     bed_->session.battle->Player()->MaxHP())) +
                 " max health for this power");
-  const auto* card = bed_->scene.ui->Find("BattleWindows/DemonWindow/Panel/Cards/Card0");
+  const auto* card = bed_->scene.ui->Find(Tests::WindowPaths::DemonWindow::kPanelCardsCard0);
   ASSERT_NE(card, nullptr);
   const Vector2 centre = bed_->scene.ui->CanvasToScreen(card->WorldCenter());
   const auto cardPixel = pixels.At(static_cast<int>(centre.x), static_cast<int>(centre.y) + 60);

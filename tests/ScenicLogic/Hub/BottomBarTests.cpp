@@ -26,6 +26,7 @@
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -240,20 +241,24 @@ TEST(PlayedBottomBar, TheHubShowsTheBarOnMainAtStartAndAfterItsWindowsClose) {
   ScrollPanelController* bar = hub->BottomBar();
   ASSERT_NE(bar, nullptr);
   TW::RH::Engine::Ui::UiTestDriver ui(game.Host().Ui());
-  EXPECT_TRUE(ui.IsActive("MainScreen/BottomBar"));
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBar));
   EXPECT_EQ(bar->SelectedButtonType(), ScreenType::Main);
   const int32_t ready = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider()
                            ->GetService<TW::RH::CoreLogic::Shop::ShopManager>()
                            ->TotalPackAvailableForPurchase();
-  EXPECT_EQ(ui.IsActive("MainScreen/BottomBar/Shop/Badge"), ready > 0) << "the count the shop's rules give";
-  if (ready > 0) EXPECT_EQ(ui.Text("MainScreen/BottomBar/Shop/Badge/count"), std::to_string(ready));
+  EXPECT_EQ(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBarShopBadge), ready > 0)
+      << "the count the shop's rules give";
+  if (ready > 0)
+    EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kBottomBarShopBadgeCount), std::to_string(ready));
 
-  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kSideButtonsTalents));
   ASSERT_TRUE(game.RunUntil([&] {
-    return ui.Exists("BattleWindows/TalentsWindow") && ui.IsActive("BattleWindows/TalentsWindow");
+    return ui.Exists(Tests::WindowPaths::TalentsWindow::kWindow) &&
+           ui.IsActive(Tests::WindowPaths::TalentsWindow::kWindow);
   }));
   game.Host().Bus()->PushEvent(SL::Battle::BattleCloseAllWindowsEvent{});
-  EXPECT_TRUE(ui.IsActive("MainScreen/BottomBar")) << "hidden by the record, shown again by the main page";
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBar))
+      << "hidden by the record, shown again by the main page";
   EXPECT_EQ(bar->SelectedButtonType(), ScreenType::Main);
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../Widgets/WidgetFixture.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsDayViews.h"
 #include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsStartWindow.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::DailyRewardsWindows {
 namespace {
@@ -29,9 +30,9 @@ namespace SL = TW::RH::ScenicLogic;
 using SL::Meta::UI::Windows::DailyRewardsWindow::DailyRewardsStartWindow;
 
 constexpr int64_t kDay = 86400000;
-constexpr const char* kButton = "MainScreen/DailyRewardsButton";
-constexpr const char* kStart = "BattleWindows/DailyRewardsStartWindow";
-constexpr const char* kRegular = "BattleWindows/DailyRewardsRegularWindow";
+constexpr const char* kButton = Tests::WindowPaths::MainScreen::kDailyRewardsButton;
+constexpr const char* kStart = Tests::WindowPaths::DailyRewardsStartWindow::kWindow;
+constexpr const char* kRegular = Tests::WindowPaths::DailyRewardsRegularWindow::kWindow;
 
 std::string StartDay(int day) {
   return std::string(kStart) + "/Panel/Scroll/Viewport/Content/Day" + std::to_string(day);
@@ -80,9 +81,9 @@ class DailyRewardsPlayed : public ::testing::Test {
     ASSERT_TRUE(game.RunUntil([&] { return !Shown(window); }, 60));
   }
   void ClosePopup() {
-    if (!game.RunUntil([&] { return Shown("RewardPopup/Close"); }, 120)) return;
-    ASSERT_TRUE(Ui().Click("RewardPopup/Close"));
-    game.RunUntil([&] { return !Shown("RewardPopup/Close"); }, 120);
+    if (!game.RunUntil([&] { return Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120)) return;
+    ASSERT_TRUE(Ui().Click(Tests::WindowPaths::RewardPopup::kClose));
+    game.RunUntil([&] { return !Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120);
   }
   // The one mark a start day shows.
   [[nodiscard]] std::string StateOf(int day) {

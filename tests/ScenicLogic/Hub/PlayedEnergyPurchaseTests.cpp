@@ -26,6 +26,7 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -34,7 +35,7 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using TW::RH::Engine::Ui::UiTestDriver;
 
-const std::string kCounter = "MainScreen/UpperPanel/Energy";
+const std::string kCounter = Tests::WindowPaths::MainScreen::kUpperPanelEnergy;
 const std::string kOffer = kCounter + "/Offer";
 
 class PlayedEnergyPurchase : public ::testing::Test {
@@ -149,7 +150,7 @@ TEST_F(PlayedEnergyPurchase, TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertF
   ASSERT_TRUE(ui.Click(kCounter));
   loop_->Step();
   EXPECT_EQ(ui.Text(kOffer + "/Panel/Views"), "Left today: 2");
-  ASSERT_TRUE(ui.Click("MainScreen/Play"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kPlay));
   loop_->Step();
   EXPECT_FALSE(ui.IsActive(kOffer));
   EXPECT_FALSE(FindHub(*host_)->PlayPressed()) << "and the tap goes no further";

@@ -35,6 +35,7 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelController.h"
 #include "ScenicLogic/Meta/ShopScreen/PackScrollView.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -42,7 +43,7 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
-constexpr const char* kFinishWindow = "BattleWindows/FinishBattleWindow";
+constexpr const char* kFinishWindow = Tests::WindowPaths::FinishBattleWindow::kWindow;
 
 class PlayedHub : public ::testing::Test {
  protected:
@@ -100,18 +101,21 @@ TEST_F(PlayedHub, AFreshStartLandsInTheHubWithTheSessionsChapterAndTheUpperPanel
   loop_->Step(10);
 
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  EXPECT_EQ(ui.Text("MainScreen/Chapter/Banner/Title"), "1. Whispering Forest");
-  EXPECT_EQ(ui.Text("MainScreen/Chapter/Stages"),
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kChapterBannerTitle), "1. Whispering Forest");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kChapterStages),
             "Stages passed: 0/" + std::to_string(chapters->GetChapterStagesCount("chapter_1")));
-  EXPECT_EQ(ui.Text("MainScreen/Play"), "Play");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kPlay), "Play");
   const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"),
-            CL::Currency::CurrencyManager::ConvertCurrency(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft)));
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Hard/Amount"),
-            CL::Currency::CurrencyManager::ConvertCurrency(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard)));
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
-  EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer")) << "a full meter has no countdown";
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Level/Value"), "1");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount),
+            CL::Currency::CurrencyManager::ConvertCurrency(
+                wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft)));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelHardAmount),
+            CL::Currency::CurrencyManager::ConvertCurrency(
+                wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard)));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyAmount), "20/20");
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kUpperPanelEnergyTimer))
+      << "a full meter has no countdown";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelLevelValue), "1");
   // The main page is the hub's first page, enabled and selected from the start.
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   ASSERT_NE(main, nullptr);
@@ -136,15 +140,16 @@ TEST_F(PlayedHub, TheChapterRowShowsBothChaptersSelectsTheSessionsAndShowsTheLoc
   EXPECT_FALSE(ui.IsActive(views + "Chapter0/Available/Locked")) << "the first chapter is open";
   EXPECT_TRUE(ui.IsActive(views + "Chapter1/Available/Locked")) << "the second is locked";
   EXPECT_EQ(ui.Text(views + "Chapter0/Available/Description"), "Bats and spiders guard the old forest road.");
-  EXPECT_TRUE(ui.IsActive("MainScreen/Play"));
-  EXPECT_FALSE(ui.IsActive("MainScreen/Locked"));
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kPlay));
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kLocked));
 
   row->SelectChapterViewInstantly("chapter_2");
   loop_->Step(30);
-  EXPECT_FALSE(ui.IsActive("MainScreen/Play")) << "a locked chapter cannot be played";
-  EXPECT_TRUE(ui.IsActive("MainScreen/Locked"));
-  EXPECT_EQ(ui.Text("MainScreen/Locked"), "Complete chapter 1 to open") << "formatted with the chapter before";
-  EXPECT_EQ(ui.Text("MainScreen/Chapter/Banner/Title"), "2. Sunken Sands");
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kPlay)) << "a locked chapter cannot be played";
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kLocked));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kLocked), "Complete chapter 1 to open")
+      << "formatted with the chapter before";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kChapterBannerTitle), "2. Sunken Sands");
 
   // A drag away drops the selection and the banner shrinks away; the snap brings a selection back.
   auto* scroll = row->ScrollRect();
@@ -152,11 +157,12 @@ TEST_F(PlayedHub, TheChapterRowShowsBothChaptersSelectsTheSessionsAndShowsTheLoc
   scroll->SetHorizontalNormalizedPosition(0.5f);
   EXPECT_FALSE(row->SelectedViewChapterId().has_value());
   loop_->Step(30);
-  EXPECT_LT(ui.Get("MainScreen/Chapter/Banner").LocalScale().x, 0.01f);
+  EXPECT_LT(ui.Get(Tests::WindowPaths::MainScreen::kChapterBanner).LocalScale().x, 0.01f);
   row->OnDragEnd();
   loop_->Step(30);
   EXPECT_TRUE(row->SelectedViewChapterId().has_value()) << "a snap always ends in a selection";
-  EXPECT_GT(ui.Get("MainScreen/Chapter/Banner").LocalScale().x, 0.99f) << "reselected: the banner is back";
+  EXPECT_GT(ui.Get(Tests::WindowPaths::MainScreen::kChapterBanner).LocalScale().x, 0.99f)
+      << "reselected: the banner is back";
 }
 
 TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
@@ -167,15 +173,17 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   EXPECT_EQ(hub->LockedButtons(), std::vector<std::string>{}) << "every window the hub leads to is built";
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
-  EXPECT_FALSE(ui.Interactable("MainScreen/BottomBar/Main")) << "the open slot takes no click";
-  EXPECT_FALSE(ui.IsActive("MainScreen/BottomBar/Main/Lock")) << "but it is not locked";
+  EXPECT_FALSE(ui.Interactable(Tests::WindowPaths::MainScreen::kBottomBarMain))
+      << "the open slot takes no click";
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBarMainLock)) << "but it is not locked";
 
-  EXPECT_FALSE(ui.IsActive("MainScreen/SideButtons/Talents/Lock"));
-  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kSideButtonsTalentsLock));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kSideButtonsTalents));
   ASSERT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);
   EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
             &SL::Meta::TalentsMetaScreenData::Default());
-  ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/TalentsWindow"); })) << "the talents window never opened";
+  ASSERT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::TalentsWindow::kWindow); }))
+      << "the talents window never opened";
   loop_->Step(30);
 
   // A request for the shop (too little gold) closes the talents and opens the hub's shop page at its coin
@@ -186,9 +194,10 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   EXPECT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
   ASSERT_NE(shop->PackScroll(), nullptr);
   EXPECT_EQ(shop->PackScroll()->State(), SL::Meta::ShopMetaScreenData::ShopShowState::HardCurrency);
-  EXPECT_TRUE(RunUntil([&] { return !Up("BattleWindows/TalentsWindow"); }));
+  EXPECT_TRUE(RunUntil([&] { return !Up(Tests::WindowPaths::TalentsWindow::kWindow); }));
   loop_->Step(30);
-  EXPECT_FALSE(ui.Exists("BattleWindows/LootBoxShopWindow") && Up("BattleWindows/LootBoxShopWindow"));
+  EXPECT_FALSE(ui.Exists(Tests::WindowPaths::LootBoxShopWindow::kWindow) &&
+               Up(Tests::WindowPaths::LootBoxShopWindow::kWindow));
   host_->Bus()->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&SL::Meta::MainMetaScreenData::Default()});
   EXPECT_FALSE(shop->ScreenIsEnabled()) << "the main page's request closes it";
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
@@ -207,9 +216,9 @@ TEST_F(PlayedHub, TheShopPageOpenedFromTheTalentsPriceGivesTheTalentsWindowBackW
   ASSERT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), 0) << "a fresh wallet pays nothing";
   auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
   ASSERT_NE(shop, nullptr);
-  const std::string talents = "BattleWindows/TalentsWindow";
+  const std::string talents = Tests::WindowPaths::TalentsWindow::kWindow;
   const std::string upgrade = talents + "/Panel/Talents/UpgradePanel/upgradeButton";
-  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kSideButtonsTalents));
   ASSERT_TRUE(RunUntil([&] { return Up(talents) && ui.Interactable(upgrade); }));
   loop_->Step(30);
   ASSERT_TRUE(ui.Click(upgrade));
@@ -230,7 +239,7 @@ TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoe
   auto* shop = host_->World().FindObjectOfType<SL::Meta::ShopScreen::ShopScreen>();
   ASSERT_NE(shop, nullptr);
   EXPECT_FALSE(shop->ScreenIsEnabled()) << "closed at start";
-  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarShop));
   ASSERT_TRUE(shop->ScreenIsEnabled() && shop->ScreenIsSelected());
   loop_->Step(30);
   const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
@@ -241,7 +250,7 @@ TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoe
   EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Shop);
   const auto* main = host_->World().FindObjectOfType<SL::Meta::Hub::MainMetaScreen>();
   EXPECT_TRUE(main->ScreenIsEnabled() && !main->ScreenIsSelected()) << "under the page, with the bar";
-  EXPECT_FALSE(Up("BattleWindows/LootBoxShopWindow")) << "the page, not the window";
+  EXPECT_FALSE(Up(Tests::WindowPaths::LootBoxShopWindow::kWindow)) << "the page, not the window";
 
   ASSERT_TRUE(ui.Click("LootBoxShopWindow/Panel/closeButton"));
   EXPECT_FALSE(shop->ScreenIsEnabled());
@@ -250,7 +259,7 @@ TEST_F(PlayedHub, TheBarsShopCellOpensTheShopPageWithItsPackScrollAndItsCloseGoe
   EXPECT_EQ(bar->SelectedButtonType(), SL::Meta::ScreenType::Main);
 
   // The back key closes the open page, and on the main page is the quit hint's again.
-  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarShop));
   loop_->Step(30);
   ASSERT_TRUE(shop->ScreenIsEnabled());
   ui.PressBack();
@@ -264,7 +273,7 @@ TEST_F(PlayedHub, AfterTheNoAdsPurchaseTheShopPagesCloseButtonStillClosesIt) {
   Battle()->Progression()->SetLevel(3);
   loop_->Step(10);
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarShop));
   loop_->Step(30);
   const std::string noAds = "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds";
   ASSERT_TRUE(Up(noAds + "/content")) << "offered from level 3";
@@ -289,14 +298,15 @@ TEST_F(PlayedHub, TheShopCellCountsThePacksReadyToOpenAndTheAchievementsCellOpen
   shop->AddChestKey(CL::Shop::ChestKeyType::Old, 3);
   ASSERT_EQ(shop->TotalPackAvailableForPurchase(), before + 3);
   loop_->Step(70);
-  EXPECT_TRUE(Up("MainScreen/BottomBar/Shop/Badge"));
-  EXPECT_EQ(ui.Text("MainScreen/BottomBar/Shop/Badge/count"), std::to_string(before + 3));
+  EXPECT_TRUE(Up(Tests::WindowPaths::MainScreen::kBottomBarShopBadge));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kBottomBarShopBadgeCount), std::to_string(before + 3));
 
   EventRecorder<SL::Battle::BattleShowWindowEvent> shown(*host_->Bus());
-  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Talents"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarTalents));
   ASSERT_EQ(shown.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u) << "one request, from the cell's controller";
   EXPECT_TRUE(shown.Of<SL::Battle::BattleShowWindowEvent>()[0].CloseActive);
-  EXPECT_TRUE(RunUntil([&] { return Up("BattleWindows/AchievementsWindow"); })) << "the achievements never opened";
+  EXPECT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::AchievementsWindow::kWindow); }))
+      << "the achievements never opened";
 }
 
 TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlayStartsTheNextStage) {
@@ -312,7 +322,9 @@ TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlaySta
   EXPECT_TRUE(InHubAlone());
   EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2) << "the session moved on to its next stage";
   loop_->Step(30);
-  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/Chapter/Stages").substr(0, 17),
+  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
+                .Text(Tests::WindowPaths::MainScreen::kChapterStages)
+                .substr(0, 17),
             "Stages passed: 1/");
 
   ASSERT_TRUE(PlayFromHub(*host_, Step()));
@@ -324,7 +336,7 @@ TEST_F(PlayedHub, PlayStartsTheStageAndClosingTheResultsBringsTheHubWhosePlaySta
 // count three, and a save holding more passed stages than the chapter has shows them all passed.
 TEST_F(PlayedHub, TheChapterCardTheResultsAndTheStagesPassedCountTheSameStages) {
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string card = "MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Length";
+  const std::string card = Tests::WindowPaths::MainScreen::kChapterRowViewportContentChapter0AvailableLength;
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(5);
   EXPECT_EQ(ui.Text(card), "Stages: 3");
@@ -343,7 +355,8 @@ TEST_F(PlayedHub, TheChapterCardTheResultsAndTheStagesPassedCountTheSameStages) 
     ASSERT_TRUE(CloseResults());
     ASSERT_TRUE(WaitForHub(*host_, Step()));
     loop_->Step(30);
-    EXPECT_EQ(ui.Text("MainScreen/Chapter/Stages"), "Stages passed: " + std::to_string(stage) + "/3");
+    EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kChapterStages),
+              "Stages passed: " + std::to_string(stage) + "/3");
     EXPECT_EQ(ui.Text(card), "Stages: 3");
   }
   CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Chapters::ChaptersManager>()
@@ -351,13 +364,15 @@ TEST_F(PlayedHub, TheChapterCardTheResultsAndTheStagesPassedCountTheSameStages) 
   Restart();
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(30);
-  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/Chapter/Stages"), "Stages passed: 3/3");
+  EXPECT_EQ(
+      TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text(Tests::WindowPaths::MainScreen::kChapterStages),
+      "Stages passed: 3/3");
 }
 
 // The shop cell's colour badge follows the level the session holds, in the hub it comes back to and after
 // a restart, not only once a battle raises it: the chests unlock at level 2 and the first opens for nothing.
 TEST_F(PlayedHub, TheShopCellsColourBadgeShowsForTheSessionsLevelWhenTheHubComesBack) {
-  const std::string badge = "MainScreen/BottomBar/Shop/ColourBadge";
+  const std::string badge = Tests::WindowPaths::MainScreen::kBottomBarShopColourBadge;
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(5);
   EXPECT_FALSE(Up(badge)) << "level 1: nothing unlocked";
@@ -380,12 +395,12 @@ TEST_F(PlayedHub, LeavingFromThePauseWindowShowsTheResultsThenTheHub) {
   ASSERT_TRUE(PlayFromHub(*host_, Step()));
   loop_->Step(120);
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
-  ASSERT_TRUE(RunUntil([&] { return Up("BattleWindows/PauseWindow"); }));
-  ASSERT_TRUE(RunUntil([&] { return ui.Interactable("BattleWindows/PauseWindow/Panel/exitButton"); }));
-  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/exitButton"));
-  ASSERT_TRUE(RunUntil([&] { return ui.IsActive("BattleWindows/PauseWindow/Panel/ExitPanel"); }));
-  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kPauseButton));
+  ASSERT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::PauseWindow::kWindow); }));
+  ASSERT_TRUE(RunUntil([&] { return ui.Interactable(Tests::WindowPaths::PauseWindow::kPanelExitButton); }));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::PauseWindow::kPanelExitButton));
+  ASSERT_TRUE(RunUntil([&] { return ui.IsActive(Tests::WindowPaths::PauseWindow::kPanelExitPanel); }));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton));
   ASSERT_TRUE(CloseResults()) << "leaving shows the results first";
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   EXPECT_TRUE(InHubAlone());
@@ -428,17 +443,17 @@ TEST_F(PlayedHub, TheEnergyCountdownShowsBelowTheCapCountsDownAndGoesWhenTheMete
   energy->SetRenewTime(CL::TimeManagement::Timestamp(now + 65'000));
   loop_->Step(30);
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "19/20");
-  ASSERT_TRUE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "01:05");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyAmount), "19/20");
+  ASSERT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kUpperPanelEnergyTimer));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyTimer), "01:05");
   loop_->WallClock().Set(now + 63'200);
   loop_->Step(30);
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Timer"), "00:02") << "it counts down";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyTimer), "00:02") << "it counts down";
   loop_->WallClock().Set(now + 65'100);
   loop_->Step(30);
   EXPECT_EQ(energy->Energy(), 20) << "the point came due in the hub";
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Energy/Amount"), "20/20");
-  EXPECT_FALSE(ui.IsActive("MainScreen/UpperPanel/Energy/Timer"));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyAmount), "20/20");
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kUpperPanelEnergyTimer));
 }
 
 TEST_F(PlayedHub, ARestartFromTheSavesLandsInTheHubWithTheSameWalletAndStage) {
@@ -448,14 +463,16 @@ TEST_F(PlayedHub, ARestartFromTheSavesLandsInTheHubWithTheSameWalletAndStage) {
   ASSERT_TRUE(CloseResults());
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   loop_->Step(30);
-  const std::string soft =
-      TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/UpperPanel/Soft/Amount");
+  const std::string soft = TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
+                               .Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount);
 
   Restart();
   ASSERT_TRUE(WaitForHub(*host_, Step()));
   EXPECT_TRUE(InHubAlone());
   loop_->Step(30);
-  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Text("MainScreen/UpperPanel/Soft/Amount"), soft);
+  EXPECT_EQ(TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
+                .Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount),
+            soft);
   ASSERT_TRUE(PlayFromHub(*host_, Step()));
   EXPECT_EQ(Battle()->CurrentStageData()->StageData.ID, 2) << "the saved session's stage";
 }

@@ -28,6 +28,7 @@
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hub {
 namespace {
@@ -35,7 +36,7 @@ namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Engine::Ui::UiTestDriver;
 
-constexpr const char* kPanel = "MainScreen/UpperPanel";
+constexpr const char* kPanel = Tests::WindowPaths::MainScreen::kUpperPanel;
 
 class PlayedUpperPanel : public ::testing::Test {
  protected:
@@ -165,19 +166,22 @@ TEST_F(PlayedUpperPanel, TheSideButtonsCountWhatCanBeUpgradedNow) {
   else if (held < price - 1)
     wallet->AddCurrencyAmount(currency, price - 1 - held);
   loop_->Advance(0.5);
-  EXPECT_FALSE(ui.IsActive("MainScreen/SideButtons/Talents/Badge")) << "one coin short of the next talent";
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kSideButtonsTalentsBadge))
+      << "one coin short of the next talent";
   wallet->AddCurrencyAmount(currency, 1);
   loop_->Advance(0.5);
-  EXPECT_TRUE(ui.IsActive("MainScreen/SideButtons/Talents/Badge")) << "the wallet pays the next talent";
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kSideButtonsTalentsBadge))
+      << "the wallet pays the next talent";
 
   const auto inventory = Service<CL::Inventory::InventoryManager>();
   const auto equipment = Service<CL::Equipment::EquipmentManager>();
   wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, 1'000'000);
   loop_->Advance(0.5);
   const int32_t count = SL::Meta::ScrollPanel::InventoryButton::UpgradableCount(*inventory, *equipment);
-  EXPECT_EQ(ui.IsActive("MainScreen/SideButtons/Inventory/Badge"), count > 0);
+  EXPECT_EQ(ui.IsActive(Tests::WindowPaths::MainScreen::kSideButtonsInventoryBadge), count > 0);
   if (count > 0) {
-    EXPECT_EQ(ui.Text("MainScreen/SideButtons/Inventory/Badge/count"), std::to_string(count));
+    EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kSideButtonsInventoryBadgeCount),
+              std::to_string(count));
   }
 }
 
@@ -212,16 +216,17 @@ TEST_F(PlayedUpperPanel, ChapterViewsShowTheirPicturesAndTheRowsTextsFollowTheLa
   ASSERT_NE(row, nullptr);
   row->SelectChapterViewInstantly("chapter_2");
   loop_->Step(30);
-  const std::string english = ui.Text("MainScreen/Locked");
+  const std::string english = ui.Text(Tests::WindowPaths::MainScreen::kLocked);
   EXPECT_EQ(english, "Complete chapter 1 to open");
 
   const auto localization = Service<SL::Localization::LocalizationManager>();
   localization->SwitchLanguage(SL::Localization::DeviceLanguage::Russian);
   loop_->Step(5);
-  EXPECT_EQ(ui.Text("MainScreen/Locked"), "Пройдите главу 1, чтобы открыть");
-  EXPECT_EQ(ui.Text("MainScreen/Chapter/Banner/Title"), "2. " + localization->GetTranslation("Chapter_2_title"));
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kLocked), "Пройдите главу 1, чтобы открыть");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kChapterBannerTitle),
+            "2. " + localization->GetTranslation("Chapter_2_title"));
   EXPECT_TRUE(ui.Text(views + "Chapter0/Available/Length").starts_with("Этапов: "));
-  EXPECT_TRUE(ui.Text("MainScreen/Chapter/Stages").starts_with("Пройдено этапов: "));
+  EXPECT_TRUE(ui.Text(Tests::WindowPaths::MainScreen::kChapterStages).starts_with("Пройдено этапов: "));
 }
 
 }  // namespace

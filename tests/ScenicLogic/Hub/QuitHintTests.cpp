@@ -14,11 +14,12 @@
 #include "ScenicLogic/Analytics/AnalyticsWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/GameExit/ApplicationQuitWindow.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::QuitHint {
 namespace {
 
-const std::string kHint = "MainScreen/QuitHint";
+const std::string kHint = Tests::WindowPaths::MainScreen::kQuitHint;
 
 class QuitHintTest : public ::testing::Test {
  protected:
@@ -59,7 +60,7 @@ TEST_F(QuitHintTest, TheBackKeyOnTheMainPageShowsTheHintOnceUntilItHasFaded) {
   loop_->Advance(0.6);
   EXPECT_FALSE(Visible()) << "gone two seconds after the first press";
   EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-  EXPECT_TRUE(Ui().IsActive("MainScreen/Play")) << "nothing was quit";
+  EXPECT_TRUE(Ui().IsActive(Tests::WindowPaths::MainScreen::kPlay)) << "nothing was quit";
 
   Back();
   EXPECT_TRUE(Visible()) << "after the fade it shows again";

@@ -11,7 +11,7 @@
 #include "Engine/Ui/Slider.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsViewController.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "CoreLogic/Configurations/MainConfig.h"
-#include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Shop/ShopViewManager.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Graphic.h"
+#include "PackedWidgets.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
-#include "ScenicLogic/TamberWorks/ShopNotification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
-#include "../Widgets/WidgetFixture.h"
-#include "PackedWidgets.h"
-#include "RulesLogSink.h"
+#include "ScenicLogic/TamberWorks/ShopNotification.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

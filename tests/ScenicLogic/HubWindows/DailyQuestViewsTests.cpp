@@ -20,7 +20,7 @@
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

@@ -28,6 +28,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalAchievementsWindow.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::FestivalWindow {
 namespace {
@@ -37,8 +38,8 @@ using CL::Currency::CurrencyType;
 using CL::Festivals::RewardStatus;
 using SL::Battle::UI::WindowManagement::Windows::FestivalAchievementsWindow;
 
-const std::string kWindow = "BattleWindows/FestivalAchievementsWindow";
-const std::string kHubButton = "MainScreen/FestivalButton";
+const std::string kWindow = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
+const std::string kHubButton = Tests::WindowPaths::MainScreen::kFestivalButton;
 const std::string kOffers = kWindow + "/Panel/Exchanger/Offers/Viewport/Content";
 const std::string kChests = kWindow + "/Panel/Exchanger/Milestones/Chests";
 

@@ -29,6 +29,7 @@
 #include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {
@@ -37,16 +38,18 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using CL::DailyQuests::Progress::RewardStatus;
 
-constexpr const char* kQuestsButton = "MainScreen/BottomBar/Inventory";
-constexpr const char* kQuestsBadge = "MainScreen/BottomBar/Inventory/Badge";
-constexpr const char* kAchievementsButton = "MainScreen/BottomBar/Talents";
-constexpr const char* kQuestsWindow = "BattleWindows/DailyQuestsWindow";
-constexpr const char* kAchievementsWindow = "BattleWindows/AchievementsWindow";
-constexpr const char* kFirstQuest = "BattleWindows/DailyQuestsWindow/Panel/Quests/Scroll/Viewport/Content/Row0";
-constexpr const char* kFirstAchievement = "BattleWindows/AchievementsWindow/Panel/List/Scroll/Viewport/Content/Row0";
-constexpr const char* kShopBadge = "BattleHud/Menu/ShopButton/Badge";
-constexpr const char* kHudQuestsBadge = "BattleHud/Menu/DailyQuestsButton/Badge";
-constexpr const char* kAchievementsBadge = "MainScreen/BottomBar/Talents/Badge";
+constexpr const char* kQuestsButton = Tests::WindowPaths::MainScreen::kBottomBarInventory;
+constexpr const char* kQuestsBadge = Tests::WindowPaths::MainScreen::kBottomBarInventoryBadge;
+constexpr const char* kAchievementsButton = Tests::WindowPaths::MainScreen::kBottomBarTalents;
+constexpr const char* kQuestsWindow = Tests::WindowPaths::DailyQuestsWindow::kWindow;
+constexpr const char* kAchievementsWindow = Tests::WindowPaths::AchievementsWindow::kWindow;
+constexpr const char* kFirstQuest =
+    Tests::WindowPaths::DailyQuestsWindow::kPanelQuestsScrollViewportContentRow0;
+constexpr const char* kFirstAchievement =
+    Tests::WindowPaths::AchievementsWindow::kPanelListScrollViewportContentRow0;
+constexpr const char* kShopBadge = Tests::WindowPaths::BattleHud::kMenuShopButtonBadge;
+constexpr const char* kHudQuestsBadge = Tests::WindowPaths::BattleHud::kMenuDailyQuestsButtonBadge;
+constexpr const char* kAchievementsBadge = Tests::WindowPaths::MainScreen::kBottomBarTalentsBadge;
 
 class PlayedHubWindows : public ::testing::Test {
  protected:
@@ -60,7 +63,7 @@ class PlayedHubWindows : public ::testing::Test {
   void Step(int frames = 1) { game_.Loop().Step(frames); }
   // Closes the stage's results as a player would.
   bool CloseResults() {
-    const std::string window = "BattleWindows/FinishBattleWindow";
+    const std::string window = Tests::WindowPaths::FinishBattleWindow::kWindow;
     if (!game_.RunUntil([&] { return Up(window); }, 900)) return false;
     return game_.RunUntil([&] {
       for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
@@ -131,11 +134,14 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   ExpectEachQuestEventRecomputes(kHudQuestsBadge);
 
   // The HUD's quests button opens the window (shown here from level 1; it opens at level 3).
-  Ui().Get("BattleHud/Menu/DailyQuestsButton").Get<SL::Battle::UI::Controllers::Utils::ActiveByLevelController>()
+  Ui().Get(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton)
+      .Get<SL::Battle::UI::Controllers::Utils::ActiveByLevelController>()
       ->SetLevelToUnlock(1);
-  ASSERT_TRUE(game_.RunUntil([&] { return Ui().Click("BattleHud/Menu/DailyQuestsButton"); }, 120));
+  ASSERT_TRUE(
+      game_.RunUntil([&] { return Ui().Click(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton); }, 120));
   ASSERT_TRUE(game_.RunUntil([&] { return Up(kQuestsWindow); }, 120)) << "the HUD's quests button opens its window";
-  ASSERT_TRUE(game_.RunUntil([&] { return Ui().Click("BattleWindows/DailyQuestsWindow/Panel/closeButton"); }, 120));
+  ASSERT_TRUE(game_.RunUntil(
+      [&] { return Ui().Click(Tests::WindowPaths::DailyQuestsWindow::kPanelCloseButton); }, 120));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
 
   // The HUD's shop badge counts three presses, then hides for its cooldown.
@@ -160,14 +166,15 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   ASSERT_TRUE(Ui().Click(std::string(kFirstQuest) + "/getButton"));
   EXPECT_TRUE(quests->Quests()[0]->IsRewardTaken());
   EXPECT_EQ(quests->CurrentExperience(), 30);
-  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/Bar/Exp/text"), "30");
+  EXPECT_EQ(Ui().Text(Tests::WindowPaths::DailyQuestsWindow::kPanelBarExpText), "30");
   int flying = 0;
-  for (int i = 0; i < 10; ++i) flying += Up("BattleWindows/DailyQuestsWindow/Panel/Bar/Fly/Fly" + std::to_string(i)) ? 1 : 0;
+  for (int i = 0; i < 10; ++i)
+    flying += Up(Tests::WindowPaths::DailyQuestsWindow::kPanelBarFlyFly + std::to_string(i)) ? 1 : 0;
   EXPECT_EQ(flying, 10) << "min(30, ten icons)";
   ASSERT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Opened);
 
   const int64_t hard = wallet->GetCurrencyAmount(CurrencyType::Hard);
-  ASSERT_TRUE(Ui().Click("BattleWindows/DailyQuestsWindow/Panel/Bar/Chests/Chest0"));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::DailyQuestsWindow::kPanelBarChestsChest0));
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), hard + 10) << "paid once, by the rules";
   EXPECT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Collected);
   ASSERT_NE(Popup(), nullptr);
@@ -175,12 +182,12 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
       << "the popup shows over the paused window";
   Step(60);
   EXPECT_GE(Popup()->RewardPanel()->ViewCount(), 1);
-  ASSERT_TRUE(Ui().Click("RewardPopup/Close"));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::RewardPopup::kClose));
   EXPECT_TRUE(game_.RunUntil([&] { return Popup() == nullptr; }, 120)) << "it hides and goes";
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), hard + 10);
   EXPECT_TRUE(Up(kQuestsWindow)) << "the window is still there under it";
 
-  ASSERT_TRUE(Ui().Click("BattleWindows/DailyQuestsWindow/Panel/closeButton"));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::DailyQuestsWindow::kPanelCloseButton));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
   EXPECT_FALSE(Up(kQuestsBadge)) << "nothing left to take";
   EXPECT_TRUE(Up(kAchievementsBadge)) << "ten kills reached the first tier's goal";
@@ -194,7 +201,7 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x20");
   (void)Ui().Click(std::string(kFirstAchievement) + "/getButton");
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5) << "paid once";
-  ASSERT_TRUE(Ui().Click("BattleWindows/AchievementsWindow/Panel/closeButton"));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::AchievementsWindow::kPanelCloseButton));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kAchievementsWindow); }, 120));
   EXPECT_FALSE(Up(kAchievementsBadge)) << "the last reached tier is claimed";
   Step(30);
@@ -229,8 +236,8 @@ TEST_F(PlayedHubWindows, TheWindowCountsDownToTheResetAndANewQuestDayClosesIt) {
   const auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
   ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
   // The game starts at 09:00 UTC; the quests restart at midnight.
-  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(0, 14), "New quests in ");
-  EXPECT_EQ(Ui().Text("BattleWindows/DailyQuestsWindow/Panel/timer").substr(14, 3), "14h");
+  EXPECT_EQ(Ui().Text(Tests::WindowPaths::DailyQuestsWindow::kPanelTimer).substr(0, 14), "New quests in ");
+  EXPECT_EQ(Ui().Text(Tests::WindowPaths::DailyQuestsWindow::kPanelTimer).substr(14, 3), "14h");
   game_.Loop().WallClock().Set(quests->NextRestartDate().value + 1000);
   EXPECT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120)) << "the new day closes the window";
   ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));

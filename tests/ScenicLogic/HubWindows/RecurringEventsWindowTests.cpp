@@ -27,6 +27,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::RecurringEventsWindow {
 namespace {
@@ -36,7 +37,7 @@ using CL::Currency::CurrencyType;
 using SL::Battle::UI::WindowManagement::Windows::RecurringEventsAchievementsWindow;
 using SlotState = SL::Battle::UI::WindowManagement::Windows::RecurringEventsExchangerSlot::ButtonState;
 
-const std::string kWindow = "BattleWindows/RecurringEventsAchievementsWindow";
+const std::string kWindow = Tests::WindowPaths::RecurringEventsAchievementsWindow::kWindow;
 const std::string kHeader = kWindow + "/Panel/Header";
 const std::string kSlot = kWindow + "/Panel/Exchanger/Offers/Viewport/Content/Slot0";
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../Widgets/WidgetFixture.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
@@ -23,6 +22,7 @@
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
 #include "ScenicLogic/Meta/UI/RewardWindowData.h"
 #include "ScenicLogic/ScenicComponents.h"
+#include "ScenicLogic/WidgetFixture.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::HubWindows {

@@ -10,15 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../CoreLogic/Shop/StoreWorld.h"
-#include "../HudButtons/GatedButtonsBed.h"
-#include "../Widgets/WidgetFixture.h"
-#include "PackedWidgets.h"
-#include "RulesLogSink.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/StoreWorld.h"
+#include "PackedWidgets.h"
+#include "RulesLogSink.h"
+#include "ScenicLogic/GatedButtonsBed.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
+#include "ScenicLogic/WidgetFixture.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::HubWindows {

@@ -10,7 +10,7 @@
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/TimerText.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::HubWindows {
 namespace {

@@ -9,6 +9,7 @@
 #include "HudBed.h"
 #include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hud {
 namespace {
@@ -42,7 +43,7 @@ class CurrencyCounter : public ::testing::Test {
     Engine::GameObject& object = bed.tw.world.CreateGameObject("Panel");
     panel = &object.AddComponent<BattleCurrencyPanel>();
     panel->wallet = wallet;
-    panel->currencyCounterText = "BattleHud/CurrencyPanel/Amount";
+    panel->currencyCounterText = Tests::WindowPaths::BattleHud::kCurrencyPanelAmount;
     bed.tw.loop.Step();
   }
   [[nodiscard]] std::string Shown() const { return panel->CounterText()->Value(); }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../CoreLogic/Battle/BattleTestBed.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"

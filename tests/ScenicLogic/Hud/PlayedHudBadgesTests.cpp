@@ -38,6 +38,7 @@
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudBadges {
 namespace {
@@ -46,9 +47,9 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::PlayerStatistics::GameStatistics;
 using TW::RH::Engine::Ui::UiTestDriver;
 
-constexpr const char* kQuestsBadge = "BattleHud/Menu/DailyQuestsButton/Badge";
-constexpr const char* kAchievementsBadge = "BattleHud/Menu/AchievementsButton/Badge";
-constexpr const char* kFestival = "BattleHud/FestivalButton";
+constexpr const char* kQuestsBadge = Tests::WindowPaths::BattleHud::kMenuDailyQuestsButtonBadge;
+constexpr const char* kAchievementsBadge = Tests::WindowPaths::BattleHud::kMenuAchievementsButtonBadge;
+constexpr const char* kFestival = Tests::WindowPaths::BattleHud::kFestivalButton;
 
 class PlayedHudBadges : public ::testing::Test {
  protected:
@@ -127,7 +128,8 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   ASSERT_TRUE(game_.RunUntil([&] {
     // The menu shows the quests' and the awards' buttons from hero levels 3 and 4.
     if (kill.IsCompleted() && stats->GetCount(GameStatistics::KillMonster) >= 10 &&
-        Up("BattleHud/Menu/DailyQuestsButton") && Up("BattleHud/Menu/AchievementsButton"))
+        Up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton) &&
+        Up(Tests::WindowPaths::BattleHud::kMenuAchievementsButton))
       return true;
     PlayFrame(frame++);
     return false;
@@ -221,12 +223,15 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   // The hero's kills: the kill quest, the first kill rung, and levels that start the recurring event.
   const auto& kill = *quests->Quests()[0];
   int frame = 0;
-  ASSERT_TRUE(game_.RunUntil([&] {
-    if (kill.IsCompleted() && Up("BattleHud/Menu/DailyQuestsButton") && Up("BattleHud/Menu/AchievementsButton"))
-      return true;
-    PlayFrame(frame++);
-    return false;
-  }, 60 * 240));
+  ASSERT_TRUE(game_.RunUntil(
+      [&] {
+        if (kill.IsCompleted() && Up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton) &&
+            Up(Tests::WindowPaths::BattleHud::kMenuAchievementsButton))
+          return true;
+        PlayFrame(frame++);
+        return false;
+      },
+      60 * 240));
   EXPECT_EQ(events->CurrentEventId(), "event_hunt") << "the first event on the local calendar";
 
   // No further ability choice covers the windows.
@@ -234,7 +239,7 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
           host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
     levelUps->Destroy();
   ASSERT_TRUE(game_.RunUntil([&] {
-    if (!Up("BattleWindows/LevelUpWindow")) return true;
+    if (!Up(Tests::WindowPaths::LevelUpWindow::kWindow)) return true;
     PlayFrame(frame++);
     return false;
   }));
@@ -246,16 +251,17 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
 
   // The quest claimed in its window fills the pass. The battle's windows lie over the HUD by now: the
   // window is asked for as its button asks.
-  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), "BattleWindows/DailyQuestsWindow/Panel"));
+  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(),
+                   Tests::WindowPaths::DailyQuestsWindow::kPanel));
   const int32_t passExperience = pass->Processor().CurrentExperience();
-  ASSERT_TRUE(ClaimFirstReady("BattleWindows/DailyQuestsWindow/Panel/Quests/Scroll/Viewport/Content"));
+  ASSERT_TRUE(ClaimFirstReady(Tests::WindowPaths::DailyQuestsWindow::kPanelQuestsScrollViewportContent));
   EXPECT_TRUE(kill.IsRewardTaken());
   EXPECT_GT(pass->Processor().CurrentExperience(), passExperience);
-  ASSERT_TRUE(Close("BattleWindows/DailyQuestsWindow"));
+  ASSERT_TRUE(Close(Tests::WindowPaths::DailyQuestsWindow::kWindow));
 
   // The pass window: premium bought at the local store, a level bought for gold, a free and a premium
   // reward taken.
-  const std::string passWindow = "BattleWindows/BattlePassWindow";
+  const std::string passWindow = Tests::WindowPaths::BattlePassWindow::kWindow;
   const std::string track = passWindow + "/Panel/track/Viewport/Content";
   ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::BattlePassWindowData>(), passWindow + "/Panel"));
   ASSERT_TRUE(Up(passWindow + "/PremiumPopup/Panel")) << "the season's first opening offers premium";
@@ -278,13 +284,14 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
 
   // The first kill rung, claimed in the achievements window.
   const int64_t hard = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard);
-  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::AchievementsWindowData>(), "BattleWindows/AchievementsWindow/Panel"));
-  ASSERT_TRUE(ClaimFirstReady("BattleWindows/AchievementsWindow/Panel/List/Scroll/Viewport/Content"));
+  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::AchievementsWindowData>(),
+                   Tests::WindowPaths::AchievementsWindow::kPanel));
+  ASSERT_TRUE(ClaimFirstReady(Tests::WindowPaths::AchievementsWindow::kPanelListScrollViewportContent));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 5);
-  ASSERT_TRUE(Close("BattleWindows/AchievementsWindow"));
+  ASSERT_TRUE(Close(Tests::WindowPaths::AchievementsWindow::kWindow));
 
   // The recurring event: its kill challenge claimed, then one exchange.
-  const std::string eventsWindow = "BattleWindows/RecurringEventsAchievementsWindow";
+  const std::string eventsWindow = Tests::WindowPaths::RecurringEventsAchievementsWindow::kWindow;
   ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::RecurringEventsAchievementsWindowData>(), eventsWindow + "/Panel"));
   const int64_t recurring = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency);
   ASSERT_TRUE(ClaimFirstReady(eventsWindow + "/Panel/Challenges/List/Scroll/Viewport/Content"));
@@ -301,7 +308,7 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   host_->Bus()->PushEvent(CL::Shop::Events::ChestOpenedEvent{"chest_2", 2});
   loop_->Step(2);
   EXPECT_TRUE(Up(std::string(kFestival) + "/Mark"));
-  const std::string festivalWindow = "BattleWindows/FestivalAchievementsWindow";
+  const std::string festivalWindow = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
   ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::FestivalAchievementsWindowData>(), festivalWindow + "/Panel"));
   ASSERT_TRUE(ClaimFirstReady(festivalWindow + "/Panel/Challenges/List/Scroll/Viewport/Content"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency), 25);
@@ -361,7 +368,7 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   EXPECT_FALSE(pass->IsActive());
   EXPECT_FALSE(pass->Processor().HasRewardsFromFinishedBattlePass()) << "the hub paid the season's leftovers";
   EXPECT_FALSE(festival->IsFestivalExchangerActive()) << "the festival has finished";
-  EXPECT_FALSE(Up("MainScreen/FestivalButton"));
+  EXPECT_FALSE(Up(Tests::WindowPaths::MainScreen::kFestivalButton));
   EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency),
             festivalCurrency)
       << "its currency is kept";

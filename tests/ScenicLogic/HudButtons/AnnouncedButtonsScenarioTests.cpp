@@ -21,6 +21,7 @@
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudButtons {
 namespace {
@@ -87,7 +88,7 @@ class AnnouncedButtonsScenario : public ::testing::Test {
     if (progression.Level() < level)
       progression.AddExperience(progression.GetExperienceForLevel(level) - progression.Experience());
     ASSERT_GE(progression.Level(), level);
-    const std::string window = "BattleWindows/LevelUpWindow";
+    const std::string window = Tests::WindowPaths::LevelUpWindow::kWindow;
     while (RunUntil([&] {
       const auto* levelUp =
           host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
@@ -103,7 +104,7 @@ class AnnouncedButtonsScenario : public ::testing::Test {
   // The battle goes on while the test waits: a level the hero gains on his own pauses it behind an
   // ability choice, which is answered so that the announcement can go on.
   bool RunAnsweringChoices(const std::function<bool()>& done) {
-    const std::string window = "BattleWindows/LevelUpWindow";
+    const std::string window = Tests::WindowPaths::LevelUpWindow::kWindow;
     return RunUntil([&] {
       if (done()) return true;
       const auto* levelUp =
@@ -137,13 +138,13 @@ class AnnouncedButtonsScenario : public ::testing::Test {
 TEST_F(AnnouncedButtonsScenario, TwoUnlockLevelsAnnounceTwoButtonsInOrderAndARestartAnnouncesNeither) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_EQ(battle_->Progression()->Level(), 1);
-  EXPECT_FALSE(ui_->IsActive("BattleHud/Menu/ShopButton"));
+  EXPECT_FALSE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuShopButton));
   EXPECT_TRUE(spawner_->Announced().empty());
 
   ASSERT_NO_FATAL_FAILURE(LevelUpTo(3));  // the shop opens at 2, the daily quests at 3
-  EXPECT_TRUE(ui_->IsActive("BattleHud/Menu/ShopButton"));
-  EXPECT_TRUE(ui_->IsActive("BattleHud/Menu/DailyQuestsButton"));
-  EXPECT_FALSE(ui_->IsActive("BattleHud/Menu/AchievementsButton"));
+  EXPECT_TRUE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuShopButton));
+  EXPECT_TRUE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton));
+  EXPECT_FALSE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuAchievementsButton));
   ASSERT_EQ(spawner_->Announced(), std::vector<BattleWindowType>{BattleWindowType::Shop})
       << "one announcement at a time";
   ASSERT_NO_FATAL_FAILURE(TapAnnounced("ShopAnnounce"));
@@ -168,8 +169,9 @@ TEST_F(AnnouncedButtonsScenario, TwoUnlockLevelsAnnounceTwoButtonsInOrderAndARes
     EXPECT_NE(type, BattleWindowType::Shop) << "saved as announced";
     EXPECT_NE(type, BattleWindowType::DailyQuest) << "saved as announced";
   }
-  EXPECT_TRUE(ui_->IsActive("BattleHud/Menu/ShopButton")) << "the restored level shows its buttons";
-  EXPECT_TRUE(ui_->IsActive("BattleHud/Menu/DailyQuestsButton"));
+  EXPECT_TRUE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuShopButton))
+      << "the restored level shows its buttons";
+  EXPECT_TRUE(ui_->IsActive(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton));
   if (level < 4) {
     ASSERT_NO_FATAL_FAILURE(LevelUpTo(4));
   }

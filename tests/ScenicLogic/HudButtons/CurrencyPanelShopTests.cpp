@@ -12,6 +12,7 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudButtons {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 namespace SL = TW::RH::ScenicLogic;
 using CoreLogic::Shop::ShopType;
 
-constexpr const char* kPanel = "BattleHud/CurrencyPanel";
-constexpr const char* kShop = "BattleWindows/LootBoxShopWindow";
+constexpr const char* kPanel = Tests::WindowPaths::BattleHud::kCurrencyPanel;
+constexpr const char* kShop = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 const std::string kContent = std::string(kShop) + "/Panel/Scroll/Viewport/Content";
 
 TEST(CurrencyPanelShop, TwoQuickTapsOpenOneShopOnItsCrystalPacksAndATapASecondLaterOpensItAgain) {

@@ -16,13 +16,14 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
-#include "GatedButtonsBed.h"
 #include "RulesLogSink.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GatedButtonsBed.h"
 #include "ScenicLogic/WorldEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudButtons {
 namespace {
@@ -188,10 +189,10 @@ class Announcements : public ::testing::Test {
     auto& spawner = object.AddComponent<SpawnButtonByLevel>();
     nlohmann::json paths = nlohmann::json::array();
     for (const auto& name : templates) paths.push_back("BattleHud/ButtonTemplates/" + name);
-    TW::RH::Common::Json::Read(nlohmann::json{{"container", "BattleHud/Announcements"},
+    TW::RH::Common::Json::Read(nlohmann::json{{"container", Tests::WindowPaths::BattleHud::kAnnouncements},
                                               {"levelsToUnlockIcons", "Settings/LevelsToUnlockIcons"},
                                               {"buttonByWindowTypes", paths},
-                                              {"moveTo", "BattleHud/Menu"},
+                                              {"moveTo", Tests::WindowPaths::BattleHud::kMenu},
                                               {"moveDuration", 0.5}},
                                spawner);
     object.SetActive(true);
@@ -220,7 +221,7 @@ TEST_F(Announcements, OneAtATimeInTableOrderAndTheNextOnceTheFlightEnds) {
   bed.tw.loop.Advance(0.3);
   EXPECT_FLOAT_EQ(spawner.SpawnedButton()->LocalScale().x, 1.0f);
 
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kAnnouncementsShopAnnounce));
   EXPECT_TRUE(bed.quickSave->HasSave(-1528600837)) << "the shop is remembered at the tap";
   bed.tw.loop.Advance(1.3);
   EXPECT_EQ(spawner.Announced().size(), 1u) << "still flying";
@@ -248,7 +249,7 @@ TEST_F(Announcements, TheMenuBouncesAboutTheScaleItRestsAt) {
   bed.progression->RiseTo(2);
   ASSERT_NE(spawner.SpawnedButton(), nullptr);
   bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + 0.05);
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kAnnouncementsShopAnnounce));
   float largest = 0.0f;
   for (int frame = 0; frame < 120; ++frame) {
     bed.tw.loop.Step();
@@ -304,7 +305,7 @@ TEST_F(Announcements, AStageLoadTakesDownTheCopyOnScreen) {
   // Tapped, it is remembered: a stage load mid-flight ends the flight, and the next kind follows.
   bed.progression->RiseTo(3);
   bed.tw.loop.Advance(SpawnButtonByLevel::kAppearDuration + 0.05);
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Announcements/ShopAnnounce"));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kAnnouncementsShopAnnounce));
   bed.tw.loop.Advance(0.7);
   bed.tw.bus->PushEvent(ScenicLogic::StageLoadedEvent{});
   bed.tw.loop.Step();

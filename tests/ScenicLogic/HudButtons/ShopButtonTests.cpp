@@ -10,13 +10,14 @@
 
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
-#include "GatedButtonsBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationsEvents.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/GatedButtonsBed.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudButtons {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
 
   bed.progression->RiseTo(3);
   bed.tw.loop.Step();  // laid out with the button in the menu
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_EQ(windows.Of<BattleShowWindowEvent>().size(), 1u);
   const auto& request = windows.Of<BattleShowWindowEvent>().back();
   EXPECT_TRUE(request.CloseActive);
@@ -161,8 +162,8 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
                                                     ShopType::CoinPack, ShopType::SpecialPack, ShopType::OffersPack,
                                                     ShopType::NoAds}));
   EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
-  ASSERT_TRUE(bed.tw.driver.Click("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
+  ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
   EXPECT_FALSE(Badge().IsActive()) << "its press limit of three is reached";
 
   bed.progression->RiseTo(5);

@@ -13,8 +13,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Slider.h"
-#include "OfferBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/OfferBed.h"
 
 namespace TW::RH::Tests::HudReward {
 namespace {

@@ -49,6 +49,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/Events/InventoryScreenEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/HeroesSkins/HeroesSkinsLayoutController.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/HeroesSkins/HeroesSkinsSelectorController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HeroPanels {
 namespace {
@@ -62,7 +63,7 @@ using CL::Heroes::HeroPriceKind;
 using CL::Heroes::Events::HeroChangedEvent;
 using SL::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent;
 
-const std::string kInventory = "BattleWindows/InventoryBattleWindow";
+const std::string kInventory = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kHeroesButton = kInventory + "/Panel/equipmentLayout/heroesButton";
 const std::string kSelection = kInventory + "/heroSelection";
 const std::string kCards = kSelection + "/heroes/list/";
@@ -71,7 +72,7 @@ const std::string kHeroButtons = kSelection + "/buttons";
 const std::string kUpgrade = kSelection + "/upgrade";
 const std::string kSkins = kSelection + "/skins";
 const std::string kSkinButtons = kSkins + "/buttons";
-const std::string kInventoryHudButton = "BattleHud/InventoryButton";
+const std::string kInventoryHudButton = Tests::WindowPaths::BattleHud::kInventoryButton;
 constexpr const char* kGain = " (<color=#60a928>+{}</color>)";
 
 // Puts a hero's price kind back as the definitions have it.

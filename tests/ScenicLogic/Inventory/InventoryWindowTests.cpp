@@ -53,6 +53,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/Events/InventoryScreenEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Windows/EquipmentInfoWindow/EquipmentInfoWindowFactory.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Inventory {
 namespace {
@@ -64,7 +65,7 @@ using CL::Equipment::EquipmentItemInfo;
 using CL::Equipment::EquipmentPlace;
 using SL::Meta::Inventory::EquipmentSlot;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kLayout = kPanel + "/equipmentLayout";
 const std::string kInfo = kLayout + "/equipmentInfo";
@@ -73,7 +74,7 @@ const std::string kButtons = kBox + "/buttons";
 const std::string kDeconstruct = kBox + "/deconstructWindow";
 const std::string kLists = kPanel + "/lists";
 const std::string kContent = kLists + "/scroll/Viewport/Content/";
-const std::string kHudButton = "BattleHud/InventoryButton";
+const std::string kHudButton = Tests::WindowPaths::BattleHud::kInventoryButton;
 
 class InventoryWindow : public ::testing::Test {
  protected:
@@ -774,7 +775,8 @@ TEST_F(InventoryWindow, TheFusionButtonOpensTheFusionWindowOverTheInventory) {
   ASSERT_NO_FATAL_FAILURE(Open());
   EventRecorder<SL::Meta::Meta_InventoryFusionEvent> fusion(*game_->Host().Bus());
   ASSERT_TRUE(Ui().Click(kLists + "/fusionButton"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/FusionWindow/Panel"); })) << "no fusion window";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::FusionWindow::kPanel); }))
+      << "no fusion window";
   EXPECT_EQ(fusion.Of<SL::Meta::Meta_InventoryFusionEvent>().size(), 1u);
 }
 
@@ -823,8 +825,8 @@ TEST_F(InventoryWindow, APlayedRoundStaysAfterARestart) {
   confirm.OnClick().Emit();
   game_->Run(2);
   ASSERT_TRUE(Ui().Click(kLists + "/fusionButton"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/FusionWindow/Panel"); }));
-  ASSERT_TRUE(Ui().Click("BattleWindows/FusionWindow/Panel/window/bottom/closeButton"));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::FusionWindow::kPanel); }));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::FusionWindow::kPanelWindowBottomCloseButton));
   game_->Run(2);
   const std::vector<std::string> listed = Shown(*Layouts()->Equipment());
   ASSERT_NO_FATAL_FAILURE(Close());

@@ -5,13 +5,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "../Hero/BattleSceneBed.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
 #include "ScenicLogic/Battle/Entities/Traps/TrapBlade.h"
 #include "ScenicLogic/Battle/Entities/Traps/TrapMotions.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
+#include "ScenicLogic/BattleSceneBed.h"
 
 namespace TW::RH::Tests::Levels {
 namespace {

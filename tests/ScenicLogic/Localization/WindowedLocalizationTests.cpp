@@ -18,6 +18,7 @@
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ TEST(WindowedLocalization, AWindowShowsEachLanguageInItsOwnFont) {
     return pixels;
   };
 
-  auto& title = *scenic.driver.Get("BattleWindows/SettingsWindow/Panel/title").Get<Engine::Ui::Text>();
+  auto& title = *scenic.driver.Get(Tests::WindowPaths::SettingsWindow::kPanelTitle).Get<Engine::Ui::Text>();
   EXPECT_EQ(title.Value(), "Settings");
   EXPECT_EQ(title.Font(), "DejaVuSans");
-  EXPECT_EQ(scenic.driver.Text("BattleWindows/SettingsWindow/Panel/level"), "Level 7");
+  EXPECT_EQ(scenic.driver.Text(Tests::WindowPaths::SettingsWindow::kPanelLevel), "Level 7");
   const auto english = draw("English.png");
 
   localization->SwitchLanguage(DeviceLanguage::Russian);
@@ -84,7 +85,7 @@ TEST(WindowedLocalization, AWindowShowsEachLanguageInItsOwnFont) {
   EXPECT_EQ(title.Value(), "Настройки");
   EXPECT_EQ(title.Font(), "DejaVuSerif");
   EXPECT_EQ(title.FontSize(), 30.0f);
-  EXPECT_EQ(scenic.driver.Text("BattleWindows/SettingsWindow/Panel/level"), "Уровень 7");
+  EXPECT_EQ(scenic.driver.Text(Tests::WindowPaths::SettingsWindow::kPanelLevel), "Уровень 7");
   (void)draw("Russian.png");  // fonts requested in a frame are loaded for the next one
   const auto russian = draw("Russian.png");
 

@@ -4,10 +4,10 @@
 
 #include "CoreLogic/MercenariesChangedEvent.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "MercenaryBed.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarTrigger.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenariesInfoController.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldCanvas.h"
+#include "ScenicLogic/MercenaryBed.h"
 
 namespace TW::RH::Tests::Mercenaries {
 namespace {

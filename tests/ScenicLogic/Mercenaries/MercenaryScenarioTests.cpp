@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "MercenaryBed.h"
+#include "ScenicLogic/MercenaryBed.h"
 
 namespace TW::RH::Tests::Mercenaries {
 namespace {

@@ -7,12 +7,12 @@
 #include "TempDir.h"
 
 #include "Engine/Resources.h"
-#include "MercenaryBed.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAI.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentWeaponController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Player/WeaponViewController.h"
+#include "ScenicLogic/MercenaryBed.h"
 
 namespace TW::RH::Tests::Mercenaries {
 namespace {

@@ -12,8 +12,6 @@
 #include <string>
 #include <utility>
 
-#include "../Mercenaries/MercenaryBed.h"
-#include "../Windowed/InterfaceShot.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SceneCollector.h"
 #include "Engine/Rendering/SceneDrawList.h"
@@ -21,6 +19,8 @@
 #include "Engine/Ui/UiPainter.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/MercenaryBed.h"
 
 namespace TW::RH::Tests::Mercenaries {
 namespace {

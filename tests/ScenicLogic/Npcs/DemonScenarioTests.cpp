@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-#include "../Hero/BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/BattleSceneBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(DemonScenario, AfterTheMiniBossTheDemonAppearsOnHisCellAndHisDealCostsHea
   const float maxBefore = bed.session.battle->Player()->MaxHP();
   const size_t before = Taken().size();
   bed.scene.loop.Advance(0.5);  // the body has faded in
-  ASSERT_TRUE(bed.scene.driver.Click("BattleWindows/DemonWindow/Panel/Cards/Card0"));
+  ASSERT_TRUE(bed.scene.driver.Click(Tests::WindowPaths::DemonWindow::kPanelCardsCard0));
   bed.scene.loop.Step(3);
   EXPECT_EQ(std::vector<std::string>(Taken().begin() + static_cast<std::ptrdiff_t>(before), Taken().end()),
             (std::vector<std::string>{"keen_edge", "decrease_maxHP"}))
@@ -96,7 +97,7 @@ TEST_F(DemonScenario, DecliningTheDealAppliesNothing) {
   bed.scene.loop.Step(3);
   ASSERT_NE(dynamic_cast<DemonWindow*>(windows->ActiveWindow()), nullptr);
   const size_t before = Taken().size();
-  ASSERT_TRUE(bed.scene.driver.Click("BattleWindows/DemonWindow/Panel/declineButton"));
+  ASSERT_TRUE(bed.scene.driver.Click(Tests::WindowPaths::DemonWindow::kPanelDeclineButton));
   bed.scene.loop.Step(3);
   EXPECT_EQ(Taken().size(), before);
   EXPECT_NE(dynamic_cast<FinishBattleWindow*>(windows->ActiveWindow()), nullptr);

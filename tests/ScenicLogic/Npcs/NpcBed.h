@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "../../CoreLogic/BattleSession/SessionWorld.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
+#include "CoreLogic/SessionWorld.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/SceneLoader.h"
 #include "EventRecorder.h"

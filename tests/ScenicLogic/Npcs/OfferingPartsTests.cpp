@@ -11,6 +11,7 @@
 #include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
 #include "ScenicLogic/ScenicComponents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Npcs {
 namespace {
@@ -192,11 +193,11 @@ TEST_F(OfferingWindowTest, TheDemonsDealNamesItsPriceAndItsCardPaysIt) {
   Open(std::make_shared<SL::Battle::Types::DemonWindowData>());
   auto* window = dynamic_cast<DemonWindow*>(bed.windows->ActiveWindow());
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextAt("BattleWindows/DemonWindow/Panel/dealText"), "Give 102 max health for this power");
-  EXPECT_EQ(TextAt("BattleWindows/DemonWindow/Panel/title"), "The Demon's Deal");
-  EXPECT_EQ(TextAt("BattleWindows/DemonWindow/Panel/Cards/Card0/Name"), "keen_edge") << "its own name key";
+  EXPECT_EQ(TextAt(Tests::WindowPaths::DemonWindow::kPanelDealText), "Give 102 max health for this power");
+  EXPECT_EQ(TextAt(Tests::WindowPaths::DemonWindow::kPanelTitle), "The Demon's Deal");
+  EXPECT_EQ(TextAt(Tests::WindowPaths::DemonWindow::kPanelCardsCard0Name), "keen_edge") << "its own name key";
   EXPECT_TRUE(bed.scenic.pause->IsPaused());
-  ASSERT_TRUE(bed.scenic.driver.Click("BattleWindows/DemonWindow/Panel/Cards/Card0"));
+  ASSERT_TRUE(bed.scenic.driver.Click(Tests::WindowPaths::DemonWindow::kPanelCardsCard0));
   bed.scenic.loop.Step(2);
   ASSERT_GE(Taken().size(), 2u);
   EXPECT_EQ(Taken()[Taken().size() - 2], "keen_edge");
@@ -211,7 +212,7 @@ TEST_F(OfferingWindowTest, TheAngelOffersTwoAbilitiesAndTheChosenOneIsTaken) {
   ASSERT_EQ(window->Cards().size(), 2u);
   const std::string chosen = window->Cards()[1]->AbilityId();
   ASSERT_FALSE(chosen.empty());
-  ASSERT_TRUE(bed.scenic.driver.Click("BattleWindows/AngelWindow/Panel/Cards/Card1"));
+  ASSERT_TRUE(bed.scenic.driver.Click(Tests::WindowPaths::AngelWindow::kPanelCardsCard1));
   bed.scenic.loop.Step(2);
   EXPECT_EQ(Taken().back(), chosen);
   EXPECT_TRUE(bed.Battle().State()->AngelState.IsApplied);

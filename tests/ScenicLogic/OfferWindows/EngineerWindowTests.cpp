@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../CoreLogic/BattleSession/SessionWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
+#include "CoreLogic/SessionWorld.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Ui/Graphic.h"
-#include "RulesWindowBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
+#include "ScenicLogic/RulesWindowBed.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {

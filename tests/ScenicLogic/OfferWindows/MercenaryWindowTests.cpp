@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EventRecorder.h"
-#include "RulesWindowBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/RulesWindowBed.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {

@@ -30,6 +30,7 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::PlayedOfferWindows {
 namespace {
@@ -37,10 +38,10 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
-constexpr const char* kWindow = "BattleWindows/StarterPackWindow";
+constexpr const char* kWindow = Tests::WindowPaths::StarterPackWindow::kWindow;
 constexpr const char* kPanel = "BattleWindows/StarterPackWindow/Panel/";
 constexpr const char* kMergePanel = "BattleWindows/MergePackWindow/Panel/";
-constexpr const char* kIcon = "BattleHud/OfferIcon";
+constexpr const char* kIcon = Tests::WindowPaths::BattleHud::kOfferIcon;
 
 class PlayedOfferWindows : public ::testing::Test {
  protected:
@@ -290,7 +291,7 @@ TEST_F(PlayedOfferWindows, TheMergeOfferSellsOneMoreCopyOfTheItemAndItsCloseTurn
   ASSERT_NE(item, nullptr);
   const auto open = [&] {
     Push(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::MergePackWindowData>(item), true));
-    ASSERT_TRUE(game.RunUntil([&] { return Shown("BattleWindows/MergePackWindow"); }, 120));
+    ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::MergePackWindow::kWindow); }, 120));
     game.Run(2);
   };
   ASSERT_NO_FATAL_FAILURE(open());
@@ -300,13 +301,13 @@ TEST_F(PlayedOfferWindows, TheMergeOfferSellsOneMoreCopyOfTheItemAndItsCloseTurn
   EXPECT_EQ(Text(panel + "buyButton/oldPrice"), "3,98 $");
   EXPECT_EQ(Text(panel + "discountGo/discount"), "-50%");
   Click(panel + "closeButton");
-  EXPECT_FALSE(Shown("BattleWindows/MergePackWindow"));
+  EXPECT_FALSE(Shown(Tests::WindowPaths::MergePackWindow::kWindow));
   ASSERT_EQ(journal.Of<CL::Offer::Events::DiscardOfferEvent>().size(), 1u);
   EXPECT_EQ(journal.Of<CL::Offer::Events::DiscardOfferEvent>()[0].OfferId, "merge_offer");
 
   ASSERT_NO_FATAL_FAILURE(open());
   Click(panel + "buyButton");
-  ASSERT_TRUE(game.RunUntil([&] { return !Shown("BattleWindows/MergePackWindow"); }, 120));
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown(Tests::WindowPaths::MergePackWindow::kWindow); }, 120));
   EXPECT_EQ(journal.Of<CL::Shop::Events::MergeOfferBoughtEvent>().size(), 1u);
   EXPECT_EQ(journal.Of<CL::Offer::Events::DiscardOfferEvent>().size(), 1u);
 }

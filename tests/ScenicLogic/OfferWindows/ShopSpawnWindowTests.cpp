@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Tasks/UnobservedFailures.h"
-#include "RulesWindowBed.h"
-#include "UnobservedFailureLog.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
+#include "ScenicLogic/RulesWindowBed.h"
+#include "UnobservedFailureLog.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Ui/Text.h"
-#include "RulesWindowBed.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
+#include "ScenicLogic/RulesWindowBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::OfferWindows {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ShopWindowTest, TheKeptShopShownAgainBuysOneLevelAPress) {
   for (int i = 0; i < 3; ++i) {
     OpenShop();
     ASSERT_NE(Window<ShopWindow>(), nullptr);
-    ASSERT_TRUE(scenic.driver.Click("BattleWindows/CommonShopWindow/Panel/declineButton"));
+    ASSERT_TRUE(scenic.driver.Click(Tests::WindowPaths::CommonShopWindow::kPanelDeclineButton));
     scenic.loop.Step(2);
     ASSERT_EQ(Window<ShopWindow>(), nullptr);
   }

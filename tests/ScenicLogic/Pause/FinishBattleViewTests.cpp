@@ -21,6 +21,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ TEST(FinishBattleWindowInGame, ShowsTheResultsWithTheGameClockStoppedAndRunsItsC
   scenic.bus->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::FinishBattleWindowData>([&] { ++callbacks; }), true));
   scenic.loop.Step(3);
-  constexpr const char* kView = "BattleWindows/FinishBattleWindow/FinishView";
+  constexpr const char* kView = Tests::WindowPaths::FinishBattleWindow::kFinishView;
   ASSERT_TRUE(scenic.driver.Exists(kView));
   EXPECT_TRUE(scenic.pause->IsPaused());
   EXPECT_EQ(scenic.driver.Text(std::string(kView) + "/statistic/chapter"), "Chapter 1");

@@ -20,6 +20,7 @@
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ namespace Abilities = CoreLogic::BattleLogic::Abilities;
 using ScenicLogic::Battle::UI::Pause::AbilitiesPanel;
 using ScenicLogic::UI::Common::BaseInfoSide;
 
-constexpr const char* kContinue = "BattleWindows/PauseWindow/Panel/continueButton";
-constexpr const char* kPauseButton = "BattleHud/PauseButton";
+constexpr const char* kContinue = Tests::WindowPaths::PauseWindow::kPanelContinueButton;
+constexpr const char* kPauseButton = Tests::WindowPaths::BattleHud::kPauseButton;
 
 // The battle scene's pause as the game builds it: the HUD with its pause button, the window manager
 // with the pause controller, and the audio service, over the game's own content.
@@ -94,9 +95,9 @@ TEST_F(PauseTest, TheLeaveQuestionDimsThePausePanelUnderIt) {
   Frames();
   ASSERT_TRUE(PauseWindowShown());
   scenic_.loop.Advance(0.3);
-  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/PauseWindow/Panel/exitButton"));
+  ASSERT_TRUE(scenic_.driver.Click(Tests::WindowPaths::PauseWindow::kPanelExitButton));
   scenic_.loop.Advance(0.3);
-  const std::string question = "BattleWindows/PauseWindow/Panel/ExitPanel";
+  const std::string question = Tests::WindowPaths::PauseWindow::kPanelExitPanel;
   ASSERT_TRUE(scenic_.driver.IsActive(question));
   const auto worldRect = [](const Engine::Ui::Element& element) {
     const Engine::Ui::Rect local = element.LocalRect();
@@ -107,7 +108,7 @@ TEST_F(PauseTest, TheLeaveQuestionDimsThePausePanelUnderIt) {
   ASSERT_TRUE(shade.ActiveInHierarchy());
   EXPECT_GT(shade.Get<Engine::Ui::Image>()->GetColor().a, 0.5f);
   const auto covers = worldRect(shade);
-  const auto panel = worldRect(scenic_.driver.Get("BattleWindows/PauseWindow/Panel"));
+  const auto panel = worldRect(scenic_.driver.Get(Tests::WindowPaths::PauseWindow::kPanel));
   EXPECT_TRUE(covers.min.x <= panel.min.x && covers.min.y <= panel.min.y && covers.max.x >= panel.max.x &&
               covers.max.y >= panel.max.y)
       << "the shade spans the pause panel";
@@ -185,23 +186,23 @@ TEST_F(PauseTest, ClosingThePauseWindowLeavesTheGamePausedWhileAnotherOwnerHolds
 TEST_F(PauseTest, TheBackKeyClosesAPausingWindowThroughItsMarkedCloseButton) {
   scenic_.bus->PushEvent(BattleShowWindowEvent(std::make_shared<Types::GameModesWindowData>(), true));
   Frames();
-  ASSERT_TRUE(scenic_.driver.IsActive("BattleWindows/GameModesWindow/Panel/closeButton"));
+  ASSERT_TRUE(scenic_.driver.IsActive(Tests::WindowPaths::GameModesWindow::kPanelCloseButton));
   ASSERT_TRUE(scenic_.pause->IsPaused());
   scenic_.driver.PressBack();
   Frames();
-  EXPECT_FALSE(scenic_.driver.Exists("BattleWindows/GameModesWindow"));
+  EXPECT_FALSE(scenic_.driver.Exists(Tests::WindowPaths::GameModesWindow::kWindow));
   EXPECT_FALSE(scenic_.pause->IsPaused());
   EXPECT_FALSE(PauseWindowShown()) << "the press closed the window and opened nothing";
 }
 
 TEST_F(PauseTest, TheHudSettingsButtonOpensItsWindowAndATapOnTheBackdropClosesIt) {
-  constexpr const char* kSettings = "BattleWindows/SettingsWindow";
-  ASSERT_TRUE(scenic_.driver.Click("BattleHud/SettingsButton"));
+  constexpr const char* kSettings = Tests::WindowPaths::SettingsWindow::kWindow;
+  ASSERT_TRUE(scenic_.driver.Click(Tests::WindowPaths::BattleHud::kSettingsButton));
   Frames();
   ASSERT_TRUE(scenic_.driver.Exists(kSettings));
   EXPECT_TRUE(scenic_.pause->IsPaused());
   // A tap on the backdrop beside the window's body.
-  Engine::Ui::Element& backdrop = scenic_.driver.Get("BattleWindows/SettingsWindow/Backdrop");
+  Engine::Ui::Element& backdrop = scenic_.driver.Get(Tests::WindowPaths::SettingsWindow::kBackdrop);
   const TW::RH::Common::Vector2 beside =
       backdrop.WorldCenter() + TW::RH::Common::Vector2(backdrop.Size().x * 0.45f, 0.0f);
   scenic_.ui->Events().PointerDown(beside);

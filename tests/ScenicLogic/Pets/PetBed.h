@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../Enemies/ManagerBed.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
@@ -19,6 +18,7 @@
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/ManagerBed.h"
 
 namespace TW::RH::Tests::Pets {
 

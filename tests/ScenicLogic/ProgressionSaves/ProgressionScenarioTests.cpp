@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "../Saves/SaveTestSupport.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/TypeNames.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
+#include "ScenicLogic/SaveTestSupport.h"
 #include "TestPaths.h"
 
 namespace SaveTests {

@@ -9,8 +9,8 @@
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Ui/InputField.h"
-#include "RateUsBed.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
+#include "ScenicLogic/RateUsBed.h"
 
 namespace TW::RH::Tests::RateUs {
 namespace {

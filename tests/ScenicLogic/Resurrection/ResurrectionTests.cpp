@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ResurrectionStart.h"
+#include "ScenicLogic/ResurrectionStart.h"
 
 namespace TW::RH::Tests::Session {
 namespace {

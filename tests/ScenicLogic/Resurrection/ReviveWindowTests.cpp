@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ReviveWindowBed.h"
+#include "ScenicLogic/ReviveWindowBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Session {
 namespace {
@@ -254,7 +255,7 @@ TEST(ReviveWindow, OnlyTheCloseButtonOffersAnInterstitialAndOnlyWithAdditionalAd
 // Too little gold opens the top-up strip over the window; while it is open the countdown holds and the
 // back key closes the strip alone, and the countdown then goes on from where it stood.
 TEST(ReviveWindow, TheTopUpStripOpensWhenGoldIsShortAndHoldsTheCountdownUntilClosed) {
-  const std::string strip = "BattleWindows/ReviveWindow/SpecialPack";
+  const std::string strip = Tests::WindowPaths::ReviveWindow::kSpecialPack;
   for (const bool byBackKey : {true, false}) {
     SCOPED_TRACE(byBackKey ? "back key" : "close button");
     ReviveWindowBed bed;

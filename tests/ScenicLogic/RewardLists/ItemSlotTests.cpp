@@ -19,7 +19,7 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::RewardLists {
 namespace {

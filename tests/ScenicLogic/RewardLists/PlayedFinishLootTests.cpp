@@ -23,6 +23,7 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Windows/LootView.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::RewardLists {
 namespace {
@@ -30,7 +31,7 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 
-constexpr const char* kFinish = "BattleWindows/FinishBattleWindow";
+constexpr const char* kFinish = Tests::WindowPaths::FinishBattleWindow::kWindow;
 
 struct InfoRequests final : CL::Events::Receiver {
   void On(const SL::Meta::ShopEquipmentInfoViewEvent& event) { opened.push_back(event.InventoryData); }
@@ -90,7 +91,7 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   const auto health = battle->Player()->HealthCharacteristic();
   health->SetHealth(0.0f);
   ASSERT_FALSE(health->IsAlive());
-  const std::string reviveAdvert = "BattleWindows/ReviveWindow/Panel/ads/button";
+  const std::string reviveAdvert = Tests::WindowPaths::ReviveWindow::kPanelAdsButton;
   const std::string toast = "SystemMessages/Toast";
   const auto shown = [&ui](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
   ASSERT_TRUE(game.RunUntil([&] { return shown(reviveAdvert) && ui.Interactable(reviveAdvert); }))
@@ -101,22 +102,23 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   EXPECT_TRUE(game.RunUntil([&] { return ui.IsActive(toast); })) << "no toast over the revive window";
   EXPECT_EQ(ui.Text(toast + "/text"), "No connection. Try again later.");
   EXPECT_FALSE(health->IsAlive()) << "an advert that does not pay raises nobody";
-  EXPECT_TRUE(shown("BattleWindows/ReviveWindow/Panel")) << "the offer stays";
+  EXPECT_TRUE(shown(Tests::WindowPaths::ReviveWindow::kPanel)) << "the offer stays";
   // The next advert pays: he is back, and the battle goes on.
   network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
   ASSERT_TRUE(game.RunUntil(
       [&] { return shown(reviveAdvert) && ui.Interactable(reviveAdvert) && ui.Click(reviveAdvert); }));
-  ASSERT_TRUE(game.RunUntil([&] { return health->IsAlive() && !shown("BattleWindows/ReviveWindow/Panel"); }))
-      << "not revived";
+  ASSERT_TRUE(game.RunUntil([&] {
+    return health->IsAlive() && !shown(Tests::WindowPaths::ReviveWindow::kPanel);
+  })) << "not revived";
   EXPECT_TRUE(game.RunUntil([&] { return !ui.IsActive(toast); }, 300)) << "the toast goes";
   game.Run(60);
 
   const int64_t runSoft = battle->CurrencySystem()->SoftCurrencyAmount();
   const int32_t runIron = battle->InventorySystem()->Materials().at(iron);
   ASSERT_GT(runSoft, 1);
-  ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
-  const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
-  const std::string ok = "BattleWindows/PauseWindow/Panel/ExitPanel/okButton";
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kPauseButton));
+  const std::string exit = Tests::WindowPaths::PauseWindow::kPanelExitButton;
+  const std::string ok = Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton;
   // Each press goes through once the window has come in and takes input.
   ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(exit) && ui.IsActive(exit) && ui.Interactable(exit) && ui.Click(exit); }));
   ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(ok) && ui.IsActive(ok) && ui.Interactable(ok) && ui.Click(ok); }));

@@ -14,10 +14,10 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
+#include "ScenicLogic/WidgetFixture.h"
 #include "ScenicLogic/Windows/FinishBattle/LootPanel.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
 #include "ScenicLogic/Windows/LootView.h"
-#include "../Widgets/WidgetFixture.h"
 
 namespace TW::RH::Tests::RewardLists {
 namespace {

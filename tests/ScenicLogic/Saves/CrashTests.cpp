@@ -8,8 +8,8 @@
 #include <chrono>
 #include <random>
 
-#include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/SaveTestSupport.h"
 
 namespace SaveTests {
 namespace {

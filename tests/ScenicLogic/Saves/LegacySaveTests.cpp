@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "CoreLogic/CommonUtils/HashHelper.h"
-#include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Base64.h"
 #include "ScenicLogic/Loader/LocalSaveProvider.h"
 #include "ScenicLogic/Loader/Saves/Migration/RawSaveMigration.h"
@@ -11,6 +10,7 @@
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/Loader/SimpleLocalSaveProvider.h"
 #include "ScenicLogic/Loader/StateProvider.h"
+#include "ScenicLogic/SaveTestSupport.h"
 
 namespace SaveTests {
 namespace {

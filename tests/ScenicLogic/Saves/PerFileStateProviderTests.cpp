@@ -16,9 +16,9 @@
 #include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TypeNames.h"
 #include "FileSizeLimit.h"
-#include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
+#include "ScenicLogic/SaveTestSupport.h"
 
 namespace SaveTests {
 namespace {

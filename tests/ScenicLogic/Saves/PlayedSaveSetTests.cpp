@@ -31,6 +31,7 @@
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::PlayedSaveSet {
 namespace {
@@ -87,8 +88,8 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
   Engine::Ui::UiTestDriver ui(game.Host().Ui());
   // In turn the talents, which leave the game running, and the settings, which pause it.
   const std::pair<std::string, std::shared_ptr<SL::Battle::Types::IWindowData>> kWindows[] = {
-      {"BattleWindows/TalentsWindow", std::make_shared<SL::Battle::Types::TalentsWindowData>()},
-      {"BattleWindows/SettingsWindow", SL::Battle::Types::SettingsWindowData::Default()}};
+      {Tests::WindowPaths::TalentsWindow::kWindow, std::make_shared<SL::Battle::Types::TalentsWindowData>()},
+      {Tests::WindowPaths::SettingsWindow::kWindow, SL::Battle::Types::SettingsWindowData::Default()}};
   std::set<std::string> changed;
   int64_t playTime = 0;
   const SyncCounts windows = SyncsOf(game, [&] {

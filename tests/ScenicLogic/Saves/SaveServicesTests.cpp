@@ -3,9 +3,9 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
 #include "Engine/Log.h"
-#include "SaveTestSupport.h"
 #include "ScenicLogic/Loader/SaveDeserializationErrorEvent.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "ScenicLogic/SaveTestSupport.h"
 
 namespace SaveTests {
 namespace {

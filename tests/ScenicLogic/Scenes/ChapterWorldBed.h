@@ -12,18 +12,18 @@
 #include <sstream>
 #include <string>
 
-#include "../../CoreLogic/Battle/BattleFakes.h"
-#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
-#include "ScriptedHttpClient.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "ResourceSystem/Bundles/AssetsBundlesLoader.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
-#include "SceneTestBed.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
 #include "ScenicLogic/LevelLoader.h"
+#include "ScenicLogic/SceneTestBed.h"
+#include "ScriptedHttpClient.h"
 #include "TextStateProvider.h"
 
 namespace TW::RH::Tests {

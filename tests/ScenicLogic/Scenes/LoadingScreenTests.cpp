@@ -6,9 +6,9 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
-#include "SceneTestBed.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "ScenicLogic/SceneTestBed.h"
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 namespace {

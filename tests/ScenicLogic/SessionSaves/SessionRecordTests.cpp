@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "../Saves/SaveTestSupport.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
 #include "CoreLogic/Inventory/InventoryState.h"
 #include "CoreLogic/TypeNames.h"
+#include "ScenicLogic/SaveTestSupport.h"
 #include "TestPaths.h"
 
 namespace SaveTests {

@@ -15,7 +15,7 @@
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectButton.h"
-#include "SettingsBed.h"
+#include "ScenicLogic/SettingsBed.h"
 
 namespace TW::RH::Tests::SettingsWindow {
 namespace {

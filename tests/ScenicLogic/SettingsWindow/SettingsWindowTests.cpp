@@ -10,8 +10,8 @@
 #include "Engine/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/SettingsBed.h"
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
-#include "SettingsBed.h"
 #include "TempDir.h"
 
 namespace TW::RH::Tests::SettingsWindow {

@@ -21,6 +21,7 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/ShopScreen/NoAdsController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::NoAdsSection {
 namespace {
@@ -29,9 +30,9 @@ namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using CL::Shop::ShopType;
 
-constexpr const char* kShop = "BattleWindows/LootBoxShopWindow";
+constexpr const char* kShop = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 constexpr const char* kContent =
-    "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
+    Tests::WindowPaths::LootBoxShopWindow::kPanelScrollViewportContentNoAdsRectNoAdsContent;
 
 class NoAdsSectionPlayed : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionPlanButton.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::SubscriptionWindow {
 namespace {
@@ -30,7 +31,7 @@ namespace SL = TW::RH::ScenicLogic;
 using SL::Battle::UI::WindowManagement::Windows::Subscription::SelectedSubscriptionPlanView;
 using SL::Battle::UI::WindowManagement::Windows::Subscription::SubscriptionPlanButton;
 
-constexpr const char* kWindow = "BattleWindows/SubscriptionWindow";
+constexpr const char* kWindow = Tests::WindowPaths::SubscriptionWindow::kWindow;
 
 class SubscriptionWindowPlayed : public ::testing::Test {
  protected:

@@ -13,7 +13,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/RewardView.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::ShopViews {
 namespace {

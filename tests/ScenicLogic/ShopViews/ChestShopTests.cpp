@@ -31,6 +31,7 @@
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestAnimation.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestOpenViews.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::ShopViews {
 namespace {
@@ -42,7 +43,7 @@ using CL::Shop::ShopType;
 using SL::Meta::ShopScreen::BuyButtonType;
 using SL::Meta::ShopScreen::LootBoxOpenedEvent;
 
-const std::string kWindow = "BattleWindows/LootBoxShopWindow";
+const std::string kWindow = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 const std::string kSlots = kWindow + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
 const std::string kOld = kSlots + "chest_1";
 const std::string kRich = kSlots + "chest_2";
@@ -63,8 +64,9 @@ class PlayedChestShop : public ::testing::Test {
     return game_->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
   }
   void OpenFromHud() {
-    ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); })) << "the HUD's shop button";
-    ASSERT_TRUE(ui_.Click("BattleHud/Menu/ShopButton"));
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }))
+        << "the HUD's shop button";
+    ASSERT_TRUE(ui_.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
     ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Window() != nullptr && Window()->IsShown(); }));
     game_->Run(3);
   }

@@ -25,6 +25,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/RouletteSpin.h"
 #include "ScenicLogic/UI/InputLock.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::EquipmentWheel {
 namespace {
@@ -115,7 +116,7 @@ class PlayedWheel : public ::testing::Test {
     ASSERT_TRUE(game_->RunUntil([&] { return !Window()->Panel()->IsBusy(); }, 300));
   }
 
-  const std::string kWindow = "BattleWindows/EquipmentRouletteWindow";
+  const std::string kWindow = Tests::WindowPaths::EquipmentRouletteWindow::kWindow;
   std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>();
   Engine::Ui::UiTestDriver ui_{game_->Host().Ui()};
 };

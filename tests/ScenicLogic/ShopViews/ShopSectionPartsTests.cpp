@@ -9,8 +9,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
-#include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/CrystalPackViews.h"
 #include "ScenicLogic/Meta/ShopScreen/PackScrollView.h"
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
@@ -18,7 +18,7 @@
 #include "ScenicLogic/Meta/ShopScreen/PriceText.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopInfoViewBase.h"
 #include "ScenicLogic/Meta/UI/Screens/ShopScreen/Events/ShopScreenEvents.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace TW::RH::Tests::ShopViews {
 namespace {

@@ -40,6 +40,7 @@
 #include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/SpecialPackViews.h"
 #include "ScenicLogic/Meta/UI/TimerText.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::ShopViews {
 namespace {
@@ -48,7 +49,7 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using CL::Shop::ChestKeyType;
 
-const std::string kShopWindow = "BattleWindows/LootBoxShopWindow";
+const std::string kShopWindow = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 const std::string kContent = kShopWindow + "/Panel/Scroll/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
 const std::string kCoins = kContent + "coinRect/CoinPacks/Slots/";
@@ -78,8 +79,9 @@ class PlayedShopSections : public ::testing::Test {
     return game_->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
   }
   void Open() {
-    ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); })) << "the HUD's shop button";
-    ASSERT_TRUE(ui_.Click("BattleHud/Menu/ShopButton"));
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }))
+        << "the HUD's shop button";
+    ASSERT_TRUE(ui_.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
     ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow) && Window() != nullptr && Window()->IsShown(); }));
     game_->Run(3);
   }
@@ -123,9 +125,10 @@ class PlayedShopSections : public ::testing::Test {
   }
   // What an opening gave shows in the reward pop-up over the shop; the player closes it.
   void CloseRewardPopup() {
-    ASSERT_TRUE(game_->RunUntil([&] { return Up("RewardPopup/Close"); }, 300)) << "the reward pop-up";
-    ASSERT_TRUE(ui_.Click("RewardPopup/Close"));
-    ASSERT_TRUE(game_->RunUntil([&] { return !Up("RewardPopup/Close"); }, 300));
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::RewardPopup::kClose); }, 300))
+        << "the reward pop-up";
+    ASSERT_TRUE(ui_.Click(Tests::WindowPaths::RewardPopup::kClose));
+    ASSERT_TRUE(game_->RunUntil([&] { return !Up(Tests::WindowPaths::RewardPopup::kClose); }, 300));
   }
   // Waits until the bought chest has opened and its first card shows.
   void WaitForFirstCard() {
@@ -686,9 +689,12 @@ TEST(PlayedShopSectionsBelowLevel, BelowEveryRequiredLevelThePremiumSectionHides
   auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(2) - progression.Experience());
   game->Run(30);
-  ASSERT_TRUE(game->RunUntil([&] { return ui.Exists("BattleHud/Menu/ShopButton") && ui.IsActive("BattleHud/Menu/ShopButton"); }));
+  ASSERT_TRUE(game->RunUntil([&] {
+    return ui.Exists(Tests::WindowPaths::BattleHud::kMenuShopButton) &&
+           ui.IsActive(Tests::WindowPaths::BattleHud::kMenuShopButton);
+  }));
   auto* window = game->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
-  ASSERT_TRUE(ui.Click("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(game->RunUntil([&] {
     window = game->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
     return window != nullptr && window->IsShown();

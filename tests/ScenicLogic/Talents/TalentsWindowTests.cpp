@@ -31,6 +31,7 @@
 #include "ScenicLogic/Meta/Talents/TalentUpgradeAnimation.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Talents {
 namespace {
@@ -40,7 +41,7 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using CL::Talents::TalentType;
 
-const std::string kWindow = "BattleWindows/TalentsWindow";
+const std::string kWindow = Tests::WindowPaths::TalentsWindow::kWindow;
 const std::string kGrid = kWindow + "/Panel/Talents";
 const std::string kButton = kGrid + "/UpgradePanel/upgradeButton";
 const std::string kResult = kWindow + "/Panel/UpgradeResult";
@@ -171,7 +172,8 @@ TEST_F(TalentsWindow, ShortOfGoldTheButtonKeepsItsPriceAndAsksForTheShopInstead)
   EXPECT_TRUE(events.Of<SL::BlockEventSystemEvent>().empty());
   EXPECT_FALSE(Grid().IsPicking());
   EXPECT_EQ(Talents()->Level(), 0);
-  EXPECT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/LootBoxShopWindow"); })) << "the shop never opened";
+  EXPECT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::LootBoxShopWindow::kWindow); }))
+      << "the shop never opened";
 }
 
 TEST_F(TalentsWindow, ABoughtUpgradeBlocksInputForThePickThenNamesTheKindRaisedOnce) {

@@ -41,6 +41,7 @@
 #include "ScenicLogic/TaroCards/TaroCardInfoWindow.h"
 #include "ScenicLogic/TaroCards/TaroCardView.h"
 #include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::TaroCards {
 namespace {
@@ -53,14 +54,14 @@ using CL::Equipment::EquipmentItemInfo;
 using CL::Equipment::EquipmentPlace;
 using SL::TaroCards::TaroCardRareness;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kTaro = kPanel + "/taroCards";
 const std::string kButton = kTaro + "/taroCardsButton";
 const std::string kRoot = kTaro + "/deck/root";
 const std::string kGrid = kRoot + "/deckCards/Viewport/Content";
 const std::string kLegend = kTaro + "/legend";
-const std::string kHudButton = "BattleHud/InventoryButton";
+const std::string kHudButton = Tests::WindowPaths::BattleHud::kInventoryButton;
 // The deck's places in content: two by level (3 and 5), one by subscription, one by battle pass.
 constexpr int32_t kDeckLevel = 5;
 

@@ -6,13 +6,14 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "../../CoreLogic/Battle/BattleFakes.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StrikeEffects.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
 #include "UltimateBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Ultimate {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(UltimateScenario, ThePlayerPressesTheUltimateAndEverythingReturnsWhenItEn
   const auto neighbours = Ring(3, 2.0f);
   SL::Battle::Entities::Enemies::EnemiesManager::Instance()->ToggleFreeze(true);
 
-  ASSERT_TRUE(bed.scene.driver.Click("BattleHud/Controls/UltimateButton"));
+  ASSERT_TRUE(bed.scene.driver.Click(Tests::WindowPaths::BattleHud::kControlsUltimateButton));
   bed.scene.loop.Step();
   EXPECT_FLOAT_EQ(hero.ProjectileDamageCharacteristic()->CurrentDamage, attack * 1.5f);
   EXPECT_GT(hero.MoveSpeed(), speed);

@@ -3,7 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "../../CoreLogic/Battle/BattleFakes.h"
+#include "CoreLogic/BattleFakes.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/Player/PlayerAbilitiesController.h"

@@ -13,6 +13,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateCooldown.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateVignette.h"
 #include "UltimateBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Ultimate {
 namespace {
@@ -22,9 +23,9 @@ using SL::Battle::Abilities::UltimateStatValue;
 using SL::Battle::UI::Controllers::UltimateButtonController;
 using SL::Battle::UI::Controllers::UltimateCooldown;
 
-constexpr const char* kButton = "BattleHud/Controls/UltimateButton";
-constexpr const char* kSeconds = "BattleHud/Controls/UltimateButton/Cooldown/Seconds";
-constexpr const char* kOverlay = "BattleHud/Controls/UltimateButton/Cooldown";
+constexpr const char* kButton = Tests::WindowPaths::BattleHud::kControlsUltimateButton;
+constexpr const char* kSeconds = Tests::WindowPaths::BattleHud::kControlsUltimateButtonCooldownSeconds;
+constexpr const char* kOverlay = Tests::WindowPaths::BattleHud::kControlsUltimateButtonCooldown;
 
 // An ultimate over the installed services, with `entries`.
 UltimateAbility MakeUltimate(std::vector<UltimateStatValue> entries) {

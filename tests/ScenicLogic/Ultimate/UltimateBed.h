@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../Enemies/ManagerBed.h"
-#include "../Hero/BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
@@ -20,6 +18,8 @@
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
+#include "ScenicLogic/BattleSceneBed.h"
+#include "ScenicLogic/ManagerBed.h"
 
 namespace TW::RH::Tests::Ultimate {
 

@@ -15,7 +15,7 @@
 #include "ScenicLogic/Common/Animation/ScriptableAnimation.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Widgets {
 namespace {
@@ -109,10 +110,11 @@ TEST(CurrencyPictures, TheHubsWalletShowsEachCurrencysPicture) {
   HeadlessGame game;
   ASSERT_TRUE(WaitForHub(game.Host(), [&] { game.Run(1); }));
   const Engine::Ui::UiTestDriver ui(game.Host().Ui());
-  EXPECT_EQ(ui.Sprite("MainScreen/UpperPanel/Soft/Icon"), "Items/Soft");
-  EXPECT_EQ(ui.Sprite("MainScreen/UpperPanel/Hard/Icon"), "Items/Hard");
-  EXPECT_EQ(ui.Sprite("MainScreen/UpperPanel/Soft/FlyIcon"), "Items/Soft") << "the coins that fly to the counter";
-  EXPECT_EQ(ui.Sprite("MainScreen/UpperPanel/Hard/FlyIcon"), "Items/Hard");
+  EXPECT_EQ(ui.Sprite(Tests::WindowPaths::MainScreen::kUpperPanelSoftIcon), "Items/Soft");
+  EXPECT_EQ(ui.Sprite(Tests::WindowPaths::MainScreen::kUpperPanelHardIcon), "Items/Hard");
+  EXPECT_EQ(ui.Sprite(Tests::WindowPaths::MainScreen::kUpperPanelSoftFlyIcon), "Items/Soft")
+      << "the coins that fly to the counter";
+  EXPECT_EQ(ui.Sprite(Tests::WindowPaths::MainScreen::kUpperPanelHardFlyIcon), "Items/Hard");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "ScenicLogic/Common/UI/NestedScrollView.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
-#include "WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ScenicLogic/UI/Common/SelectElement.h"
 #include "ScenicLogic/UI/Common/SwitchActiveGroup.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
-#include "WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/UI/Common/CommonPopup.h"
-#include "WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
 
 namespace {
 

@@ -32,7 +32,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
@@ -47,12 +46,14 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::BattleLayers {
 namespace {
@@ -250,7 +251,7 @@ class BattleLayersWindowed : public ::testing::Test {
     return open ? window : nullptr;
   }
 
-  static constexpr const char* kLevelUp = "BattleWindows/LevelUpWindow";
+  static constexpr const char* kLevelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
 
   std::unique_ptr<WindowedGame> game_;
   SL::GameHost* host_ = nullptr;
@@ -268,8 +269,8 @@ class BattleLayersWindowed : public ::testing::Test {
 TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
   StartBattle(false);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(Shown("BattleHud/Controls/Joystick"));
-  const Box stick = OnScreen("BattleHud/Controls/Joystick");
+  ASSERT_TRUE(Shown(Tests::WindowPaths::BattleHud::kControlsJoystick));
+  const Box stick = OnScreen(Tests::WindowPaths::BattleHud::kControlsJoystick);
 
   const struct {
     const char* shot;
@@ -283,30 +284,31 @@ TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
       {"rate-us.png",
        [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); },
        {},
-       "BattleWindows/RateUsWindow/Panel/laterButton",
+       Tests::WindowPaths::RateUsWindow::kPanelLaterButton,
        0x4A5068,
-       "BattleWindows/RateUsWindow/Panel/title",
+       Tests::WindowPaths::RateUsWindow::kPanelTitle,
        "Enjoying the game?"},
       {"rate-us-feedback.png",
        [] { return std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(); },
-       {"BattleWindows/RateUsWindow/Panel/Stars/star4", "BattleWindows/RateUsWindow/Panel/openButton"},
-       "BattleWindows/RateUsWindow/Feedback/Panel/closeButton",
+       {Tests::WindowPaths::RateUsWindow::kPanelStarsStar4,
+        Tests::WindowPaths::RateUsWindow::kPanelOpenButton},
+       Tests::WindowPaths::RateUsWindow::kFeedbackPanelCloseButton,
        0x4A5068,
-       "BattleWindows/RateUsWindow/Feedback/Panel/title",
+       Tests::WindowPaths::RateUsWindow::kFeedbackPanelTitle,
        "What went wrong?"},
       {"blacksmith.png",
        [] { return std::make_shared<SL::Battle::Types::ShopSpawnWindowData>("blacksmith"); },
        {},
-       "BattleWindows/ShopSpawnWindow/Panel/declineButton",
+       Tests::WindowPaths::ShopSpawnWindow::kPanelDeclineButton,
        0x6B3A3A,
-       "BattleWindows/ShopSpawnWindow/Panel/title",
+       Tests::WindowPaths::ShopSpawnWindow::kPanelTitle,
        "Blacksmith"},
       {"game-modes.png",
        [] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); },
        {},
-       "BattleWindows/GameModesWindow/Panel/closeButton",
+       Tests::WindowPaths::GameModesWindow::kPanelCloseButton,
        0x3F6FC4,
-       "BattleWindows/GameModesWindow/Panel/title",
+       Tests::WindowPaths::GameModesWindow::kPanelTitle,
        "Game modes"},
   };
   for (const auto& c : cases) {
@@ -327,9 +329,12 @@ TEST_F(BattleLayersWindowed, WindowsCoverTheStickAndTakeTheirOwnClicks) {
               40)
         << "no title";
     // The backdrop dims everything behind the window, the HUD's currency icon too.
-    const Box coin = OnScreen("BattleHud/CurrencyPanel/Icon");
+    const Box coin = OnScreen(Tests::WindowPaths::BattleHud::kCurrencyPanelIcon);
     EXPECT_LT(Matching(pixels, coin,
-                       driver_->Get("BattleHud/CurrencyPanel/Icon").Get<Engine::Ui::Image>()->GetColor(), 30),
+                       driver_->Get(Tests::WindowPaths::BattleHud::kCurrencyPanelIcon)
+                           .Get<Engine::Ui::Image>()
+                           ->GetColor(),
+                       30),
               coin.Area() / 10)
         << "the battle behind is not dimmed";
     ClickAt(button.Intersect(stick));
@@ -393,13 +398,13 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   ASSERT_GT(Matching(pixels, card, cardColour, 16), card.Area() / 3) << "the card is on screen";
 
   Open(std::make_shared<SL::Battle::Types::LootBoxWindowData>());
-  const std::string shop = "BattleWindows/LootBoxShopWindow/Panel/title";
+  const std::string shop = Tests::WindowPaths::LootBoxShopWindow::kPanelTitle;
   ASSERT_TRUE(RunUntil([&] { return Shown(shop); }, 120));
   loop_->Step(30);
   EXPECT_EQ(driver_->Text(shop), "Shop");
   pixels = Shot("announcement-under-the-shop.png");
   EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "the shop's backdrop covers the card";
-  EXPECT_TRUE(driver_->Click("BattleWindows/LootBoxShopWindow/Panel/closeButton"));
+  EXPECT_TRUE(driver_->Click(Tests::WindowPaths::LootBoxShopWindow::kPanelCloseButton));
   ASSERT_TRUE(RunUntil([&] { return !Shown(shop); }, 120));
   ASSERT_NE(spawner->SpawnedButton(), nullptr) << "the paused battle held the card";
 
@@ -439,7 +444,7 @@ TEST_F(BattleLayersWindowed, TheShopAnnouncementEndsAndNeverOutlivesItsStage) {
   spawner = host_->World().FindObjectOfType<SpawnButtonByLevel>();
   ASSERT_NE(spawner, nullptr);
   EXPECT_FALSE(spawner->HasSpawnedButton()) << "an announcement that ended is not made again";
-  EXPECT_EQ(driver_->Text("BattleHud/Menu/ShopButton/label"), "Магазин");
+  EXPECT_EQ(driver_->Text(Tests::WindowPaths::BattleHud::kMenuShopButtonLabel), "Магазин");
   pixels = Shot("announcement-next-stage-russian.png");
   EXPECT_LT(Matching(pixels, card, cardColour, 6), card.Area() / 20) << "a card on the next stage";
 }
@@ -457,11 +462,11 @@ TEST_F(BattleLayersWindowed, TheBannerGoesUnderThePauseAndTheResults) {
     std::string titleText;
   } cases[] = {
       {"banner-under-pause.png", [] { return std::make_shared<SL::Battle::Types::PauseWindowData>(); },
-       "BattleWindows/PauseWindow/Panel", "BattleWindows/PauseWindow/Panel/title", "Pause"},
+       Tests::WindowPaths::PauseWindow::kPanel, Tests::WindowPaths::PauseWindow::kPanelTitle, "Pause"},
       {"banner-under-results.png",
        [] { return std::make_shared<SL::Battle::Types::FinishBattleWindowData>(); },
-       "BattleWindows/FinishBattleWindow/FinishView/Panel",
-       "BattleWindows/FinishBattleWindow/FinishView/Panel/title", "Results"},
+       Tests::WindowPaths::FinishBattleWindow::kFinishViewPanel,
+       Tests::WindowPaths::FinishBattleWindow::kFinishViewPanelTitle, "Results"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -507,11 +512,11 @@ TEST_F(BattleLayersWindowed, ThePauseWindowListsAbilitiesByNameAndIcon) {
   ASSERT_GE(before, 2u);
 
   Open(std::make_shared<SL::Battle::Types::PauseWindowData>());
-  ASSERT_TRUE(RunUntil([&] { return Shown("BattleWindows/PauseWindow/Panel/title"); }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Shown(Tests::WindowPaths::PauseWindow::kPanelTitle); }, 120));
   loop_->Step(static_cast<int>(before) * 6 + 30);  // one view every 0.1 s, and its pop
   const auto pixels = Shot("pause-abilities.png");
 
-  const std::string content = "BattleWindows/PauseWindow/Panel/AbilitiesPanel/Scroll/Viewport/Content";
+  const std::string content = Tests::WindowPaths::PauseWindow::kPanelAbilitiesPanelScrollViewportContent;
   Engine::Ui::Element& list = driver_->Get(content);
   for (const auto& ability : taken) {
     SCOPED_TRACE(ability.id);

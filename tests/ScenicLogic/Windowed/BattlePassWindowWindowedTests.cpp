@@ -14,11 +14,12 @@
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "SizedWindowedTest.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -34,11 +35,12 @@ TEST_P(BattlePassWindowed, TheHubButtonOpensTheTrackWithThePremiumOffer) {
   Engine::Ui::UiTestDriver ui(host_->Ui());
   const std::string size = Size();
   const auto hub = Shot("hub-" + size + ".png");
-  EXPECT_TRUE(Near(At(hub, "MainScreen/BattlePassButton/Icon"), Hex("#FFD36BFF"), 24)) << "the hub button";
+  EXPECT_TRUE(Near(At(hub, Tests::WindowPaths::MainScreen::kBattlePassButtonIcon), Hex("#FFD36BFF"), 24))
+      << "the hub button";
 
-  ASSERT_TRUE(ui.Click("MainScreen/BattlePassButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBattlePassButton));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
-  const std::string window = "BattleWindows/BattlePassWindow";
+  const std::string window = Tests::WindowPaths::BattlePassWindow::kWindow;
   ASSERT_TRUE(ui.IsActive(window + "/PremiumPopup/Panel"));
   const auto offer = Shot("battle-pass-offer-" + size + ".png");
   EXPECT_TRUE(Near(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}), Hex("#D9A441FF"), 24))
@@ -75,11 +77,15 @@ TEST_P(BattlePassWindowed, AnEndedSeasonsLeftoversShowInTheRewardPopupOnTheHub) 
   loop_ = &game_->Loop();
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Content"); }));
+  ASSERT_TRUE(game_->RunUntil([&] {
+    return ui.Exists(Tests::WindowPaths::RewardPopup::kClose) &&
+           ui.IsActive(Tests::WindowPaths::RewardPopup::kContent);
+  }));
   loop_->Step(60);
   const auto shot = Shot("season-leftovers-" + Size() + ".png");
-  EXPECT_EQ(ui.Text("RewardPopup/Content/Header/title"), "Last season's rewards");
-  EXPECT_GE(ui.Get("RewardPopup/Content/Rewards/content").Children().size(), 3u) << "soft, hard and the bow at least";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::RewardPopup::kContentHeaderTitle), "Last season's rewards");
+  EXPECT_GE(ui.Get(Tests::WindowPaths::RewardPopup::kContentRewardsContent).Children().size(), 3u)
+      << "soft, hard and the bow at least";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlePassWindowed,

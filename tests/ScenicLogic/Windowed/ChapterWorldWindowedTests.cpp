@@ -25,7 +25,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -38,6 +37,7 @@
 #include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Gate.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
 #include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
@@ -45,6 +45,7 @@
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 #include "StageWindowedBed.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
   const Color countdown{1.0f, 0xD0 / 255.0f, 0x60 / 255.0f, 1.0f};
   const auto resting = Shot("dungeon-resting.png");
   EXPECT_GT(Matching(resting, countdown, 12), 150) << "the countdown's digits";
-  Engine::Ui::UiTestDriver(host_->Ui()).Click("BattleWindows/DungeonEnterWindow/Panel/enterButton");
+  Engine::Ui::UiTestDriver(host_->Ui()).Click(Tests::WindowPaths::DungeonEnterWindow::kPanelEnterButton);
   loop_->Step(30);
   const auto said = Shot("dungeon-resting-toast.png");
   const Color toast{0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f};
@@ -223,7 +224,7 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
   EXPECT_GT(Matching(entry, enter, 6), 2000) << "its enter button";
   EXPECT_GT(Matching(entry, flame, 8), 100) << "the flame over the current step";
 
-  Engine::Ui::UiTestDriver(host_->Ui()).Click("BattleWindows/DungeonEnterWindow/Panel/enterButton");
+  Engine::Ui::UiTestDriver(host_->Ui()).Click(Tests::WindowPaths::DungeonEnterWindow::kPanelEnterButton);
   auto* dungeons = ScenicLogic::Battle::Dungeons::DungeonsController::Instance();
   ASSERT_TRUE(RunUntil([&] { return dungeons->CurrentDungeon() != nullptr; }, 120));
   loop_->Step(30);
@@ -232,7 +233,7 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
 
   Battle()->Player()->HealthCharacteristic()->SetHealth(0.0f);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string restart = "BattleWindows/DungeonRestartWindow/Panel";
+  const std::string restart = Tests::WindowPaths::DungeonRestartWindow::kPanel;
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(restart) && ui.IsActive(restart); }, 180));
   loop_->Step(10);
   const auto offer = Shot("dungeon-restart.png");
@@ -257,8 +258,8 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   const auto below = [&](const Platform::Sdl::Pixels& shot) { return Matching(shot, enemyBar, 8, 0, 80, kPortraitWidth, 660); };
   ASSERT_GT(below(Shot("before-map.png")), 20) << "enemy bars around the lair";
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("BattleHud/MapButton"));
-  const std::string window = "BattleWindows/LocationMapWindow";
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kMapButton));
+  const std::string window = Tests::WindowPaths::LocationMapWindow::kWindow;
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
   auto* map = ScenicLogic::LocationMap::LocationMapController::Instance();
   ASSERT_NE(map, nullptr);

@@ -8,13 +8,14 @@
 #include "Engine/InputAxes.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
-#include "WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -104,10 +105,11 @@ TEST(CheatPanelWindowed, TheFoldedConsoleLeavesTheHudsCornerButtonsTheirClicks) 
   const struct {
     const char* button;
     const char* window;
-  } buttons[] = {{"BattleHud/PauseButton", "BattleWindows/PauseWindow"},
-                 {"BattleHud/SettingsButton", "BattleWindows/SettingsWindow"},
-                 {"BattleHud/MapButton", "BattleWindows/LocationMapWindow"},
-                 {"BattleHud/InventoryButton", "BattleWindows/InventoryBattleWindow"}};
+  } buttons[] = {
+      {Tests::WindowPaths::BattleHud::kPauseButton, Tests::WindowPaths::PauseWindow::kWindow},
+      {Tests::WindowPaths::BattleHud::kSettingsButton, Tests::WindowPaths::SettingsWindow::kWindow},
+      {Tests::WindowPaths::BattleHud::kMapButton, Tests::WindowPaths::LocationMapWindow::kWindow},
+      {Tests::WindowPaths::BattleHud::kInventoryButton, Tests::WindowPaths::InventoryBattleWindow::kWindow}};
   for (const auto& entry : buttons) {
     SCOPED_TRACE(entry.button);
     ASSERT_TRUE(up(entry.button));

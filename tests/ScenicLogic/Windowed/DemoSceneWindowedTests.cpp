@@ -11,11 +11,11 @@
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Transform.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
-#include "WindowedGame.h"
 
 namespace {
 

@@ -19,14 +19,15 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "SizedWindowedTest.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -42,12 +43,13 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
   loop_->Step(30);
   Engine::Ui::UiTestDriver ui(host_->Ui());
   const auto hub = Shot("festival-hub-" + Size() + ".png");
-  EXPECT_TRUE(Near(At(hub, "MainScreen/FestivalButton/Icon"), Hex("#FF5FA8FF"), 24)) << "the hub's festival button";
+  EXPECT_TRUE(Near(At(hub, Tests::WindowPaths::MainScreen::kFestivalButtonIcon), Hex("#FF5FA8FF"), 24))
+      << "the hub's festival button";
 
   Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency, 200);
-  ASSERT_TRUE(ui.Click("MainScreen/FestivalButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kFestivalButton));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
-  const std::string window = "BattleWindows/FestivalAchievementsWindow";
+  const std::string window = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
   ASSERT_TRUE(ui.IsActive(window + "/Panel/Challenges"));
   const auto challenges = Shot("festival-challenges-" + Size() + ".png");
   EXPECT_TRUE(Near(At(challenges, window + "/Panel/Tabs/challengesButton", {-60.0f, 0.0f}), Hex("#9040C7FF"), 30))
@@ -65,10 +67,13 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
   }
   // The exchanges' reward popups, one after another.
   for (int frame = 0; frame < 600; frame += 10) {
-    if (ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Close")) ui.Click("RewardPopup/Close");
+    if (ui.Exists(Tests::WindowPaths::RewardPopup::kClose) &&
+        ui.IsActive(Tests::WindowPaths::RewardPopup::kClose))
+      ui.Click(Tests::WindowPaths::RewardPopup::kClose);
     loop_->Step(10);
   }
-  ASSERT_FALSE(ui.Exists("RewardPopup/Close") && ui.IsActive("RewardPopup/Close"));
+  ASSERT_FALSE(ui.Exists(Tests::WindowPaths::RewardPopup::kClose) &&
+               ui.IsActive(Tests::WindowPaths::RewardPopup::kClose));
   const auto exchanger = Shot("festival-exchanger-" + Size() + ".png");
   EXPECT_TRUE(Near(At(exchanger, offer, {-60.0f, 30.0f}), Hex("#3A3A44FF"), 16))
       << "the used-up offer's background: " << Describe(At(exchanger, offer, {-60.0f, 30.0f}));
@@ -102,7 +107,7 @@ TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer)
       std::make_shared<ScenicLogic::Battle::Types::RecurringEventsAchievementsWindowData>(), true));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string window = "BattleWindows/RecurringEventsAchievementsWindow";
+  const std::string window = Tests::WindowPaths::RecurringEventsAchievementsWindow::kWindow;
   ASSERT_TRUE(ui.IsActive(window + "/Panel"));
   ui.Press(window + "/Panel/Tabs/rewardButton");
   loop_->Step(2);
@@ -122,7 +127,7 @@ TEST_P(EventWindowsWindowed, TheBackKeyShowsTheQuitHintOverTheHub) {
   loop_->Advance(1.2);
   const auto shot = Shot("quit-hint-" + Size() + ".png");
   // Its dark ground over the page, left of its text.
-  const auto ground = At(shot, "MainScreen/QuitHint", {-158.0f, 0.0f});
+  const auto ground = At(shot, Tests::WindowPaths::MainScreen::kQuitHint, {-158.0f, 0.0f});
   EXPECT_TRUE(ground[0] < 40 && ground[1] < 40 && ground[2] < 40) << "the hint's ground: " << Describe(ground);
 }
 

@@ -24,10 +24,11 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
-#include "ScreenBox.h"
 #include "SdlEvents.h"
 #include "StageWindowedBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataEntranceShowsAtTheEntryLevelAndItsSta
   Hero().SetPosition(pad);
   loop_->Step(2);
   ASSERT_EQ(panels.Count(), 1u);
-  Engine::Ui::UiTestDriver(host_->Ui()).Press("BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton");
+  Engine::Ui::UiTestDriver(host_->Ui())
+      .Press(Tests::WindowPaths::FestivalMiniGamesWindow::kInfoWindowPanelEnterButton);
   loop_->Step(30);
   const auto arena = Shot("pinata-arena.png");
   EXPECT_GT(Matching(arena, Hex(0x4D294D), 8), 40000) << "the arena's floor";
@@ -97,7 +99,7 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
   EXPECT_GT(Matching(panel, Hex(0x3F9C5A), 6), 8000) << "the green Enter";
 
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ui.Press("BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton");
+  ui.Press(Tests::WindowPaths::FestivalMiniGamesWindow::kInfoWindowPanelEnterButton);
   loop_->Step(60);
   const auto fight = Shot("pinata-fight.png");
   EXPECT_GT(Matching(fight, Hex(0x4D294D), 8), 40000) << "the arena's floor";
@@ -182,7 +184,7 @@ TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMin
   loop_->Step(30);
   Hero().SetPosition(pad);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string enter = "BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton";
+  const std::string enter = Tests::WindowPaths::FestivalMiniGamesWindow::kInfoWindowPanelEnterButton;
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(enter) && ui.IsActive(enter); }, 120));
   ui.Press(enter);
   auto* controller = MG::FestivalMiniGameController::Instance();

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(FinishBattleWindowWindowed, TheResultsAreDrawnOverTheDimmedBattle) {
       std::make_shared<ScenicLogic::Battle::Types::FinishBattleWindowData>(), true));
   scenic.loop.Step(3);
   scenic.loop.Advance(3.0);
-  ASSERT_TRUE(scenic.driver.IsActive("BattleWindows/FinishBattleWindow/FinishView/clickToContinue"));
+  ASSERT_TRUE(scenic.driver.IsActive(Tests::WindowPaths::FinishBattleWindow::kFinishViewClickToContinue));
 
   const auto pixels = Tests::DrawInterface(renderer, *scenic.ui, {0.3f, 0.5f, 0.3f, 1});
   ASSERT_EQ(pixels.width, kGameWidth);

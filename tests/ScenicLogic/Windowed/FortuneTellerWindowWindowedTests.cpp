@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "../FortuneTeller/FortuneTellerBed.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/UiPainter.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/FortuneTellerBed.h"
 
 #include <stb/stb_image_write.h>
 

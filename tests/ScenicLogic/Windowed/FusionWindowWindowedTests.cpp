@@ -23,7 +23,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -33,12 +32,14 @@
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionController.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -49,7 +50,7 @@ using TW::RH::Common::Vector3;
 using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 
-const std::string kWindow = "BattleWindows/FusionWindow";
+const std::string kWindow = Tests::WindowPaths::FusionWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kGrid = kPanel + "/window/bottom/grid";
 
@@ -82,7 +83,7 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   auto* dealer = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::TalentDealerController>();
   auto* apparatus = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::FusionWindowTrigger>();
   ASSERT_TRUE(dealer && apparatus);
-  const std::string talents = "BattleWindows/TalentsWindow";
+  const std::string talents = Tests::WindowPaths::TalentsWindow::kWindow;
   // Set down east of the dealer's stand, past the gate, the chain saw and the rocks of the way there; the
   // last steps into each zone are his own.
   auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();

@@ -19,6 +19,7 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "StageWindowedBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using TW::RH::Tests::kPortraitHeight;
 using TW::RH::Tests::kPortraitWidth;
 namespace MW = CoreLogic::GameModes::MobsWave;
 
-constexpr const char* kDisplay = "BattleWindows/MobsWaveWindow";
+constexpr const char* kDisplay = Tests::WindowPaths::MobsWaveWindow::kWindow;
 
 class GameModesWindowed : public Tests::StageWindowedBed {
  protected:
@@ -60,15 +61,16 @@ TEST_F(GameModesWindowed, TheBoardOpensTheListOfTheSideModes) {
   auto* board = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::GameModesWindowTrigger>();
   ASSERT_NE(board, nullptr);
   WalkOnto(board->GetTransform().Position());
-  ASSERT_TRUE(RunUntil([this] { return Shown("BattleWindows/GameModesWindow"); }, 60));
+  ASSERT_TRUE(RunUntil([this] { return Shown(Tests::WindowPaths::GameModesWindow::kWindow); }, 60));
   loop_->Step(5);
   const auto shot = Shot("game-modes-window.png");
   EXPECT_GT(Matching(shot, Hex(0x262A36), 6), 40000) << "the panel";
   EXPECT_GT(Matching(shot, Hex(0xC0403A), 6), 400) << "the mob waves' mark";
   EXPECT_GT(Matching(shot, Hex(0x3F6FC4), 6), 400) << "the arena's mark and the close button";
-  ASSERT_TRUE(Engine::Ui::UiTestDriver(host_->Ui()).Click("BattleWindows/GameModesWindow/Panel/closeButton"));
+  ASSERT_TRUE(
+      Engine::Ui::UiTestDriver(host_->Ui()).Click(Tests::WindowPaths::GameModesWindow::kPanelCloseButton));
   loop_->Step(5);
-  EXPECT_FALSE(Shown("BattleWindows/GameModesWindow"));
+  EXPECT_FALSE(Shown(Tests::WindowPaths::GameModesWindow::kWindow));
 }
 
 TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance) {
@@ -78,14 +80,14 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   Tests::EventRecorder<MW::StartWaveEvent, MW::CompleteWaveEvent, MW::FailWaveEvent> waves(
       *CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Events::EventManager>());
   WalkOnto(entrance->GetTransform().Position());
-  ASSERT_TRUE(RunUntil([this] { return Shown("BattleWindows/MobsWaveScreen"); }, 60));
+  ASSERT_TRUE(RunUntil([this] { return Shown(Tests::WindowPaths::MobsWaveScreen::kWindow); }, 60));
   loop_->Step(5);
   const auto entry = Shot("mob-wave-entry.png");
   EXPECT_GT(Matching(entry, Hex(0x2A2032), 6), 40000) << "the entry panel";
   EXPECT_GT(Matching(entry, Hex(0xC0403A), 6), 4000) << "the start button";
 
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("BattleWindows/MobsWaveScreen/Panel/startButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MobsWaveScreen::kPanelStartButton));
   loop_->Step(40);
   const auto countdown = Shot("mob-wave-countdown.png");
   EXPECT_GT(Matching(countdown, Hex(0x3D3352), 12) + Matching(countdown, Hex(0x73508C), 12), 2000)
@@ -122,7 +124,8 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   // The first boss of the day brings the rating prompt, answered "later".
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (Shown("BattleWindows/RateUsWindow/Panel/laterButton")) (void)ui.Click("BattleWindows/RateUsWindow/Panel/laterButton");
+        if (Shown(Tests::WindowPaths::RateUsWindow::kPanelLaterButton))
+          (void)ui.Click(Tests::WindowPaths::RateUsWindow::kPanelLaterButton);
         return waves.Of<MW::StartWaveEvent>().size() == 6u;
       },
       60 * 12));
@@ -137,7 +140,7 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   namespace Arena = ScenicLogic::Battle::GameModes::FakeMultiplayer;
   auto* pad = host_->World().FindObjectOfType<Arena::UI::FakeMultiplayerTrigger>();
   ASSERT_NE(pad, nullptr);
-  const std::string window = "BattleWindows/FakeMultiplayerWindow";
+  const std::string window = Tests::WindowPaths::FakeMultiplayerWindow::kWindow;
   WalkOnto(pad->GetTransform().Position());
   ASSERT_TRUE(RunUntil([&] { return Shown(window); }, 60));
   loop_->Step(5);
@@ -164,8 +167,8 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   EXPECT_GT(Matching(duel, Hex(0x293852), 12), 4000) << "the arena's floor";
   EXPECT_GT(Matching(duel, Hex(0xF28026), 40), 200) << "the bot";
   // The map would teleport the hero out of a running duel; it and the menu stand over the rival.
-  EXPECT_FALSE(ui.IsActive("BattleHud/MapButton"));
-  EXPECT_FALSE(ui.IsActive("BattleHud/Menu"));
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::BattleHud::kMapButton));
+  EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::BattleHud::kMenu));
   auto* fake = arena->LastRandomFakePlayer();
   ASSERT_NE(fake, nullptr);
   fake->Enemy()->Kill();
@@ -173,7 +176,7 @@ TEST_F(GameModesWindowed, TheArenaWindowItsLeaderboardAndTheWinBannerReadAtAGlan
   const auto banner = Shot("arena-win.png");
   EXPECT_GT(Matching(banner, Hex(0x2F8F4E), 6), 15000) << "the win banner";
   EXPECT_LT(Matching(banner, Hex(0x8F2F36), 6), 400) << "not the lost one";
-  EXPECT_TRUE(ui.IsActive("BattleHud/MapButton"));
+  EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::BattleHud::kMapButton));
 }
 
 }  // namespace

@@ -22,13 +22,14 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/CharacterSelectLayoutController.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -38,7 +39,7 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kInventoryWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kInventoryWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kHeroesButton = kInventoryWindow + "/Panel/equipmentLayout/heroesButton";
 const std::string kSelection = kInventoryWindow + "/heroSelection";
 const std::string kButtons = kSelection + "/buttons";
@@ -66,7 +67,7 @@ class HeroPanelsWindowed : public Tests::WindowedGameTest {
   }
   // The HUD's bag, then the heroes button, each pressed by `press`.
   void OpenSelection(const std::function<void(Vector2)>& press) {
-    press(PixelOf("BattleHud/InventoryButton"));
+    press(PixelOf(Tests::WindowPaths::BattleHud::kInventoryButton));
     for (int frame = 0; frame < 60 && !Up(kHeroesButton); ++frame) loop_->Step();
     ASSERT_TRUE(Up(kHeroesButton)) << "the bag opened no inventory";
     loop_->Step(10);
@@ -190,7 +191,7 @@ TEST_F(HeroPanelsWindowed, TheHubsInventorySideButtonLeadsToTheSelection) {
   if (!game_) return;
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(2);
-  ClickAt(PixelOf("MainScreen/SideButtons/Inventory"));
+  ClickAt(PixelOf(Tests::WindowPaths::MainScreen::kSideButtonsInventory));
   for (int frame = 0; frame < 60 && !Up(kHeroesButton); ++frame) loop_->Step();
   ASSERT_TRUE(Up(kHeroesButton)) << "the side button opened no inventory";
   loop_->Step(10);

@@ -12,11 +12,12 @@
 #include "HubPlay.h"
 #include "PixelChecks.h"
 #include "SizedWindowedTest.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
 
-const std::string kCounter = "MainScreen/UpperPanel/Energy";
+const std::string kCounter = Tests::WindowPaths::MainScreen::kUpperPanelEnergy;
 const std::string kOffer = kCounter + "/Offer/Panel";
 
 class HubEnergyWindowed : public SizedWindowedTest {

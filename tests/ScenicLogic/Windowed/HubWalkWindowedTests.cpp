@@ -19,7 +19,7 @@
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "WindowedGameTest.h"
 
 namespace TW::RH::Tests {

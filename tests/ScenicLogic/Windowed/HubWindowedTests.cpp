@@ -25,7 +25,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
@@ -35,10 +34,12 @@
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
-#include "ScreenBox.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace TW::RH::Tests {
@@ -89,25 +90,28 @@ TEST_F(HubWindowed, TheFirstFrameAfterStartUpIsTheHub) {
     float left;
     const char* colour;
   } checks[] = {
-      {"MainScreen/Play", 100.0f, "#F2A516FF"},            // Play, beside its label
-      {"MainScreen/Chapter/Banner", 130.0f, "#B8862EFF"},  // the title banner, beside its text
-      {"MainScreen/UpperPanel/Energy/Icon", 0.0f, "#5CE05CFF"},
-      {"MainScreen/UpperPanel/Soft/Icon", 0.0f, "#FAD23CFF"},  // the crystals' yellow disc
-      {"MainScreen/UpperPanel/Hard/Icon", 0.0f, "#78DCFAFF"},  // the gems' cyan diamond
-      {"MainScreen/UpperPanel/Level/Badge", 18.0f, "#4FA8FFFF"},
-      {"MainScreen/BottomBar/Main/Icon", 0.0f, "#F2A516FF"},  // the open slot at full strength
-      {"MainScreen/SideButtons/Talents/Icon", 0.0f, "#FF8A4CFF"},
+      {Tests::WindowPaths::MainScreen::kPlay, 100.0f, "#F2A516FF"},  // Play, beside its label
+      {Tests::WindowPaths::MainScreen::kChapterBanner, 130.0f,
+       "#B8862EFF"},  // the title banner, beside its text
+      {Tests::WindowPaths::MainScreen::kUpperPanelEnergyIcon, 0.0f, "#5CE05CFF"},
+      {Tests::WindowPaths::MainScreen::kUpperPanelSoftIcon, 0.0f, "#FAD23CFF"},  // the crystals' yellow disc
+      {Tests::WindowPaths::MainScreen::kUpperPanelHardIcon, 0.0f, "#78DCFAFF"},  // the gems' cyan diamond
+      {Tests::WindowPaths::MainScreen::kUpperPanelLevelBadge, 18.0f, "#4FA8FFFF"},
+      {Tests::WindowPaths::MainScreen::kBottomBarMainIcon, 0.0f,
+       "#F2A516FF"},  // the open slot at full strength
+      {Tests::WindowPaths::MainScreen::kSideButtonsTalentsIcon, 0.0f, "#FF8A4CFF"},
   };
   for (const auto& check : checks) {
     const auto pixel = CentreOf(shot, check.path, check.left);
     EXPECT_TRUE(Near(pixel, Hex(check.colour), 24)) << check.path << ": " << Describe(pixel);
   }
   // The first chapter's view, centred in the row, shows its green valley.
-  const auto valley = CentreOf(shot, "MainScreen/Chapter/Row/Viewport/Content/Chapter0/Available/Location", 20.0f);
+  const auto valley = CentreOf(
+      shot, Tests::WindowPaths::MainScreen::kChapterRowViewportContentChapter0AvailableLocation, 20.0f);
   EXPECT_GT(valley[1], valley[0] + 30) << "the valley's hills: " << Describe(valley);
   EXPECT_GT(valley[1], valley[2] + 30) << "the valley's hills: " << Describe(valley);
   // A locked slot is dimmed: its lock shows, and its icon is far from its own colour.
-  const auto lockIcon = CentreOf(shot, "MainScreen/BottomBar/Inventory/Lock/Body");
+  const auto lockIcon = CentreOf(shot, Tests::WindowPaths::MainScreen::kBottomBarInventoryLockBody);
   EXPECT_FALSE(Near(lockIcon, Hex("#D8D8D8FF"), 24)) << "the lock is drawn dimmed: " << Describe(lockIcon);
   EXPECT_FALSE(Near(lockIcon, Hex("#141A26FF"), 8)) << "the lock is drawn: " << Describe(lockIcon);
 }
@@ -118,7 +122,7 @@ TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(30);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string before = ui.Text("MainScreen/UpperPanel/Soft/Amount");
+  const std::string before = ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount);
   const auto centre = ui.Get("MainScreen").WorldCenter();
   // Credited first, then shown flying, as the reward displays do.
   ASSERT_TRUE(ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core()) != nullptr);
@@ -130,16 +134,18 @@ TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
   ASSERT_NE(main, nullptr);
   const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera(), &icons_);
   EXPECT_TRUE(SaveShot(shot, "hub", "hub-coins.png"));
-  EXPECT_EQ(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "the count waits for the coins";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount), before)
+      << "the count waits for the coins";
   int coins = 0;
-  for (const auto& child : ui.Get("MainScreen/UpperPanel/Soft").Children()) {
+  for (const auto& child : ui.Get(Tests::WindowPaths::MainScreen::kUpperPanelSoft).Children()) {
     if (!child->Name().starts_with("FlyIcon") || child->Name() == "FlyIcon" || !child->ActiveSelf()) continue;
     const auto at = host_->Ui().CanvasToScreen(child->WorldCenter());
     if (Near(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), Hex("#FAD23CFF"), 24)) ++coins;
   }
   EXPECT_GE(coins, 5) << "coins drawn in flight";
   for (int frame = 0; frame < 180; ++frame) loop_->Step();
-  EXPECT_NE(ui.Text("MainScreen/UpperPanel/Soft/Amount"), before) << "counted once they landed";
+  EXPECT_NE(ui.Text(Tests::WindowPaths::MainScreen::kUpperPanelSoftAmount), before)
+      << "counted once they landed";
 }
 
 // Raised by its bus record as a purchase flow raises it: the overlay dims the whole hub, its panel and
@@ -159,7 +165,7 @@ TEST_F(HubWindowed, TheProcessingLoaderCoversTheHub) {
   const auto panel = CentreOf(shot, "ProcessingLoader/Loader/Panel", 160.0f);
   EXPECT_TRUE(Near(panel, Hex("#23304FFF"), 24)) << "the panel: " << Describe(panel);
   // Play's orange under the overlay's dark veil: darker than Play alone.
-  const auto play = CentreOf(shot, "MainScreen/Play", 100.0f);
+  const auto play = CentreOf(shot, Tests::WindowPaths::MainScreen::kPlay, 100.0f);
   EXPECT_FALSE(Near(play, Hex("#F2A516FF"), 40)) << "Play is covered: " << Describe(play);
   EXPECT_LT(play[0], 0x60) << Describe(play);
 }
@@ -169,15 +175,15 @@ TEST_F(HubWindowed, TheTalentsWindowOpensFromTheSideButton) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(2);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Talents"));
-  const std::string window = "BattleWindows/TalentsWindow";
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kSideButtonsTalents));
+  const std::string window = Tests::WindowPaths::TalentsWindow::kWindow;
   ASSERT_TRUE(game_->RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
   for (int frame = 0; frame < 40; ++frame) loop_->Step();
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);
   const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
   EXPECT_TRUE(SaveShot(shot, "hub", "hub-talents.png"));
-  const auto hubPlay = CentreOf(shot, "MainScreen/Play", 100.0f);
+  const auto hubPlay = CentreOf(shot, Tests::WindowPaths::MainScreen::kPlay, 100.0f);
   EXPECT_FALSE(Near(hubPlay, Hex("#F2A516FF"), 24)) << "the window lies over the page: " << Describe(hubPlay);
 }
 
@@ -194,38 +200,45 @@ TEST_F(HubWindowed, TheHudBadgesLightAsTheDatedGoalsWait) {
   ASSERT_TRUE(quests && stats && festival);
   Engine::Ui::UiTestDriver ui(host_->Ui());
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-  for (const char* button : {"BattleHud/Menu/DailyQuestsButton", "BattleHud/Menu/AchievementsButton"}) {
+  for (const char* button : {Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton,
+                             Tests::WindowPaths::BattleHud::kMenuAchievementsButton}) {
     auto* gate = ui.Get(button).Get<ScenicLogic::Battle::UI::Controllers::Utils::ActiveByLevelController>();
     ASSERT_NE(gate, nullptr) << button;
     gate->SetLevelToUnlock(1);
   }
-  EXPECT_FALSE(up("BattleHud/Menu/DailyQuestsButton/Badge")) << "nothing waits at the start";
+  EXPECT_FALSE(up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButtonBadge))
+      << "nothing waits at the start";
   for (int kill = 0; kill < 10; ++kill) {
     host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
     loop_->Step();
   }
   // Two steel chests complete the festival's chest challenge.
   host_->Bus()->PushEvent(CoreLogic::Shop::Events::ChestOpenedEvent{"chest_2", 2});
-  ASSERT_TRUE(game_->RunUntil([&] {
-    return up("BattleHud/Menu/DailyQuestsButton/Badge") && up("BattleHud/Menu/AchievementsButton/Badge");
-  }, 120)) << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster)
-           << ", quests button " << up("BattleHud/Menu/DailyQuestsButton");
+  ASSERT_TRUE(game_->RunUntil(
+      [&] {
+        return up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButtonBadge) &&
+               up(Tests::WindowPaths::BattleHud::kMenuAchievementsButtonBadge);
+      },
+      120))
+      << "kills " << stats->GetCount(CoreLogic::PlayerStatistics::GameStatistics::KillMonster)
+      << ", quests button " << up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton);
   for (int frame = 0; frame < 120; ++frame) loop_->Step();  // the loading screen fades away
   loop_->Step(30);
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);
   const auto shot = DrawWorld(*renderer_, host_->World(), host_->Ui(), main->ToCamera());
   EXPECT_TRUE(SaveShot(shot, "hub", "hud-badges.png"));
-  for (const char* badge : {"BattleHud/Menu/DailyQuestsButton/Badge", "BattleHud/Menu/AchievementsButton/Badge"}) {
+  for (const char* badge : {Tests::WindowPaths::BattleHud::kMenuDailyQuestsButtonBadge,
+                            Tests::WindowPaths::BattleHud::kMenuAchievementsButtonBadge}) {
     const auto pixel = CentreOf(shot, badge);
     EXPECT_TRUE(Near(pixel, Hex("#E23B3BFF"), 24)) << badge << ": " << Describe(pixel);
   }
   ASSERT_TRUE(festival->IsFestivalExchangerActive()) << "the packed festival covers the test clock";
-  ASSERT_TRUE(up("BattleHud/FestivalButton"));
-  ASSERT_TRUE(up("BattleHud/FestivalButton/Mark")) << "the chest challenge's reward waits";
-  const auto icon = CentreOf(shot, "BattleHud/FestivalButton/Icon");
+  ASSERT_TRUE(up(Tests::WindowPaths::BattleHud::kFestivalButton));
+  ASSERT_TRUE(up(Tests::WindowPaths::BattleHud::kFestivalButtonMark)) << "the chest challenge's reward waits";
+  const auto icon = CentreOf(shot, Tests::WindowPaths::BattleHud::kFestivalButtonIcon);
   EXPECT_TRUE(Near(icon, Hex("#FF5FA8FF"), 24)) << "the festival button: " << Describe(icon);
-  const auto mark = CentreOf(shot, "BattleHud/FestivalButton/Mark");
+  const auto mark = CentreOf(shot, Tests::WindowPaths::BattleHud::kFestivalButtonMark);
   EXPECT_TRUE(Near(mark, Hex("#FFD447FF"), 24)) << "its mark: " << Describe(mark);
 }
 
@@ -268,11 +281,12 @@ TEST_F(HubBannerWindowed, TheSideButtonsStandClearOfTheBannerAfterABattle) {
     ASSERT_TRUE(Up("LocalAdBanner/Strip"));
     const auto shot = Shot(screen.shot);
     const ScreenBox strip = Box("LocalAdBanner/Strip");
-    const ScreenBox play = Box("MainScreen/Play");
+    const ScreenBox play = Box(Tests::WindowPaths::MainScreen::kPlay);
     const struct {
       const char* button;
       const char* icon;
-    } buttons[] = {{"MainScreen/SideButtons/Talents", "#FF8A4CFF"}, {"MainScreen/SideButtons/Inventory", "#6FC3FFFF"}};
+    } buttons[] = {{Tests::WindowPaths::MainScreen::kSideButtonsTalents, "#FF8A4CFF"},
+                   {Tests::WindowPaths::MainScreen::kSideButtonsInventory, "#6FC3FFFF"}};
     for (const auto& button : buttons) {
       const ScreenBox box = Box(button.button);
       EXPECT_TRUE(Apart(box, strip)) << button.button << " under the banner";
@@ -280,8 +294,9 @@ TEST_F(HubBannerWindowed, TheSideButtonsStandClearOfTheBannerAfterABattle) {
       const auto icon = PixelAt(shot, PixelOf(std::string(button.button) + "/Icon"));
       EXPECT_TRUE(Near(icon, Hex(button.icon), 24)) << button.button << ": " << Describe(icon);
     }
-    ClickAt(PixelOf("MainScreen/SideButtons/Talents") + Common::Vector2(0.0f, 30.0f));
-    EXPECT_TRUE(WaitUp("BattleWindows/TalentsWindow", 120)) << "the press on the button's lower half";
+    ClickAt(PixelOf(Tests::WindowPaths::MainScreen::kSideButtonsTalents) + Common::Vector2(0.0f, 30.0f));
+    EXPECT_TRUE(WaitUp(Tests::WindowPaths::TalentsWindow::kWindow, 120))
+        << "the press on the button's lower half";
     game_.reset();
   }
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "../HudButtons/GatedButtonsBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopManager.h"
@@ -15,11 +14,13 @@
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/GatedButtonsBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace TW::RH::Tests::HubWindowShots {
@@ -41,8 +42,8 @@ TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRe
     host_->Bus()->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
     loop_->Step();
   }
-  const std::string window = "BattleWindows/DailyQuestsWindow";
-  ASSERT_TRUE(Open("MainScreen/BottomBar/Inventory", window));
+  const std::string window = Tests::WindowPaths::DailyQuestsWindow::kWindow;
+  ASSERT_TRUE(Open(Tests::WindowPaths::MainScreen::kBottomBarInventory, window));
   loop_->Step(40);
   const auto quests = Shot("daily-quests.png");
   const std::string row = window + "/Panel/Quests/Scroll/Viewport/Content/Row0";
@@ -55,16 +56,18 @@ TEST_F(HubWindowsWindowed, TheDailyQuestsWindowOpensFromTheHubsBarAndItsChestsRe
   ASSERT_TRUE(ui.Click(row + "/getButton"));
   loop_->Step(60);
   ASSERT_TRUE(ui.Click(window + "/Panel/Bar/Chests/Chest0"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("RewardPopup/Content"); }, 120));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::RewardPopup::kContent); }, 120));
   loop_->Step(60);
   const auto popup = Shot("reward-popup.png");
-  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Header", -125.0f), Hex("#F2A516FF"), 24)) << "the header";
-  EXPECT_TRUE(Near(At(popup, "RewardPopup/Content/Back", -190.0f), Hex("#262A36FF"), 16)) << "the popup";
+  EXPECT_TRUE(Near(At(popup, Tests::WindowPaths::RewardPopup::kContentHeader, -125.0f), Hex("#F2A516FF"), 24))
+      << "the header";
+  EXPECT_TRUE(Near(At(popup, Tests::WindowPaths::RewardPopup::kContentBack, -190.0f), Hex("#262A36FF"), 16))
+      << "the popup";
 }
 
 TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
-  const std::string window = "BattleWindows/AchievementsWindow";
-  ASSERT_TRUE(Open("MainScreen/BottomBar/Talents", window));
+  const std::string window = Tests::WindowPaths::AchievementsWindow::kWindow;
+  ASSERT_TRUE(Open(Tests::WindowPaths::MainScreen::kBottomBarTalents, window));
   loop_->Step(40);
   const auto shot = Shot("achievements.png");
   const std::string row = window + "/Panel/List/Scroll/Viewport/Content/Row0";
@@ -73,7 +76,7 @@ TEST_F(HubWindowsWindowed, TheAchievementsWindowOpensFromTheHubsBar) {
 }
 
 TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing) {
-  const std::string badge = "MainScreen/BottomBar/Shop/ColourBadge";
+  const std::string badge = Tests::WindowPaths::MainScreen::kBottomBarShopColourBadge;
   EXPECT_FALSE(Up(badge)) << "nothing is unlocked before the hero has a level";
   // The hero's level as a battle leaves it: the chests unlock at 2, and the first opens for free.
   auto* collector = Engine::Ui::UiTestDriver(host_->Ui()).Get(badge).Get<::TamberWorks::ShopNotificationsCollector>();
@@ -86,7 +89,8 @@ TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing
   ASSERT_TRUE(Up(badge));
   const auto shot = Shot("shop-colour-badge.png");
   EXPECT_TRUE(Near(At(shot, badge), Hex("#E0443CFF"), 24)) << "red";
-  EXPECT_TRUE(Near(At(shot, "MainScreen/BottomBar/Shop/Icon"), Hex("#FFC233FF"), 24)) << "beside the cell's icon";
+  EXPECT_TRUE(Near(At(shot, Tests::WindowPaths::MainScreen::kBottomBarShopIcon), Hex("#FFC233FF"), 24))
+      << "beside the cell's icon";
 }
 
 // The bar's shop cell opens the shop page with its pack scroll over the hub; the cell's count badge
@@ -95,7 +99,7 @@ TEST_F(HubWindowsWindowed, TheShopCellCountsTheReadyPacksAndOpensTheShopPageWith
   const auto shop = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>();
   shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Old, 3);
   loop_->Step(70);
-  const std::string badge = "MainScreen/BottomBar/Shop/Badge";
+  const std::string badge = Tests::WindowPaths::MainScreen::kBottomBarShopBadge;
   ASSERT_TRUE(Up(badge));
   const auto count = Shot("shop-cell-count.png");
   EXPECT_TRUE(Near(At(count, badge, -7.0f), Hex("#E0443CFF"), 24)) << "the red badge";
@@ -103,7 +107,7 @@ TEST_F(HubWindowsWindowed, TheShopCellCountsTheReadyPacksAndOpensTheShopPageWith
             std::to_string(shop->TotalPackAvailableForPurchase()));
 
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("MainScreen/BottomBar/Shop"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarShop));
   loop_->Step(40);
   const auto page = Shot("shop-page.png");
   const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";

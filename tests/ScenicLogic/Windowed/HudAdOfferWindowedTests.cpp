@@ -12,13 +12,14 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -56,11 +57,12 @@ TEST(HudAdOfferWindowed, TheOfferIconClickedOpensTheFreeCurrencyWindowOverTheBat
   // The windowed game's rules run on the real clock, so the offer the rules raise after their wait (played
   // headless) is raised here at once.
   host.Core().EventManager()->PushEvent(CoreLogic::AdaptiveRV::ShowRvEvent(10));
-  ASSERT_TRUE(game.RunUntil([&] { return shown("BattleHud/AdReward"); }, 60)) << "no offer on the battle interface";
+  ASSERT_TRUE(game.RunUntil([&] { return shown(Tests::WindowPaths::BattleHud::kAdReward); }, 60))
+      << "no offer on the battle interface";
   game.Loop().Step(30);  // the icon has come in
 
-  game.ClickAt(game.PixelOf("BattleHud/AdReward/Button"));
-  const std::string window = "BattleWindows/FreeHardCurrencyWindow";
+  game.ClickAt(game.PixelOf(Tests::WindowPaths::BattleHud::kAdRewardButton));
+  const std::string window = Tests::WindowPaths::FreeHardCurrencyWindow::kWindow;
   ASSERT_TRUE(game.RunUntil([&] { return shown(window + "/Panel"); }, 120)) << "the click opened nothing";
   game.Loop().Step(30);  // the window has faded in
 

@@ -9,16 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../HudButtons/GatedButtonsBed.h"
-#include "../SettingsWindow/SettingsBed.h"
 #include "Common/Json/JsonFields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/ScrollArea.h"
-#include "InterfaceShot.h"
-#include "ScenicLogic/Meta/Settings/CreatorText.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+#include "ScenicLogic/GatedButtonsBed.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/Meta/Settings/CreatorText.h"
+#include "ScenicLogic/SettingsBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST(HudButtonsWindowed, TheShopButtonIsAnnouncedOverTheHudAtItsUnlockLevel) {
   auto& spawner =
       object.AddComponent<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::SpawnButtonByLevel>();
   TW::RH::Common::Json::Read(
-      nlohmann::json{{"container", "BattleHud/Announcements"},
+      nlohmann::json{{"container", Tests::WindowPaths::BattleHud::kAnnouncements},
                      {"levelsToUnlockIcons", "Settings/LevelsToUnlockIcons"},
-                     {"buttonByWindowTypes", {"BattleHud/ButtonTemplates/ShopAnnounce"}},
-                     {"moveTo", "BattleHud/Menu"},
+                     {"buttonByWindowTypes", {Tests::WindowPaths::BattleHud::kButtonTemplatesShopAnnounce}},
+                     {"moveTo", Tests::WindowPaths::BattleHud::kMenu},
                      {"moveDuration", 0.5}},
       spawner);
   object.SetActive(true);

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../HudReward/OfferBed.h"
 #include "Engine/Ui/SpriteAtlas.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/SdlWindow.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/OfferBed.h"
 
 namespace {
 

@@ -22,17 +22,18 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/Inventory/InventoryLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -42,7 +43,7 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kScroll = kPanel + "/lists/scroll";
 const std::string kInfo = kPanel + "/equipmentLayout/equipmentInfo";
@@ -93,7 +94,7 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
   if (!game_) return;
   ASSERT_NO_FATAL_FAILURE(LoadStage());
   Stock();
-  ClickAt(PixelOf("BattleHud/InventoryButton"));
+  ClickAt(PixelOf(Tests::WindowPaths::BattleHud::kInventoryButton));
   for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
   ASSERT_TRUE(Up(kPanel)) << "a click on the HUD button opened nothing";
   loop_->Step(30);
@@ -150,7 +151,7 @@ TEST_F(InventoryWindowWindowed, AFingerTapOnTheHudButtonOpensIt) {
   Start(kGameWidth, kGameHeight);
   if (!game_) return;
   ASSERT_NO_FATAL_FAILURE(LoadStage());
-  TapAt(PixelOf("BattleHud/InventoryButton"));
+  TapAt(PixelOf(Tests::WindowPaths::BattleHud::kInventoryButton));
   for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
   EXPECT_TRUE(Up(kPanel)) << "a tap on the HUD button opened nothing";
 }
@@ -161,7 +162,7 @@ TEST_F(InventoryWindowWindowed, TheHubsSideButtonOpensTheSameWindow) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(2);
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  ASSERT_TRUE(ui.Click("MainScreen/SideButtons/Inventory"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kSideButtonsInventory));
   for (int frame = 0; frame < 60 && !Up(kPanel); ++frame) loop_->Step();
   ASSERT_TRUE(Up(kPanel)) << "the side button opened nothing";
   loop_->Step(30);

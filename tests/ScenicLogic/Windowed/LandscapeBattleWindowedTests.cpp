@@ -27,7 +27,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -36,11 +35,13 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
-#include "ScreenBox.h"
+#include "ScenicLogic/ScreenBox.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ class LandscapeBattleWindowed : public ::testing::Test {
   }
   // The pixels of the stick's handle colour inside the stick's area.
   int HandlePixels(const Platform::Sdl::Pixels& pixels) const {
-    const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Controls/Joystick");
+    const Engine::Ui::Element* stick = host_->Ui().Find(Tests::WindowPaths::BattleHud::kControlsJoystick);
     if (stick == nullptr) return -1;
     const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
     int found = 0;
@@ -272,8 +273,9 @@ class PortraitBattleViewWindowed : public LandscapeBattleWindowed {
     EXPECT_TRUE(Tests::Inside(hero, {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}))
         << figure;
 
-    const Engine::Ui::Element* ring = host_->Ui().Find("BattleHud/Controls/Joystick/Ring");
-    const Engine::Ui::Element* handle = host_->Ui().Find("BattleHud/Controls/Joystick/Handle");
+    const Engine::Ui::Element* ring = host_->Ui().Find(Tests::WindowPaths::BattleHud::kControlsJoystickRing);
+    const Engine::Ui::Element* handle =
+        host_->Ui().Find(Tests::WindowPaths::BattleHud::kControlsJoystickHandle);
     ASSERT_TRUE(ring != nullptr && handle != nullptr);
     const Tests::ScreenBox rest = Tests::BoxOf(host_->Ui(), *ring);
     const Tests::ScreenBox knob = Tests::BoxOf(host_->Ui(), *handle);
@@ -318,7 +320,7 @@ TEST_F(LandscapeBattleWindowed, TheStickIsDrawnOnlyWhileAMousePressHoldsIt) {
   Tests::PushKey(SDLK_d, false);
   loop_->Step(2);
 
-  const Engine::Ui::Element* stick = host_->Ui().Find("BattleHud/Controls/Joystick");
+  const Engine::Ui::Element* stick = host_->Ui().Find(Tests::WindowPaths::BattleHud::kControlsJoystick);
   ASSERT_NE(stick, nullptr);
   const Vector2 centre = host_->Ui().CanvasToScreen(stick->WorldCenter());
   const Vector3 before = HeroPosition();
@@ -346,7 +348,7 @@ TEST_F(LandscapeBattleWindowed, TheTalentGridShowsItsLevelsTheMarkerPicksAndTheR
   host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::TalentsWindowData>(), true));
   Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string window = "BattleWindows/TalentsWindow";
+  const std::string window = Tests::WindowPaths::TalentsWindow::kWindow;
   const std::string button = window + "/Panel/Talents/UpgradePanel/upgradeButton";
   const auto shown = [&] { return ui.Exists(window) && ui.IsActive(window) && ui.Interactable(button); };
   for (int frame = 0; frame < 300 && !shown(); ++frame) loop_->Step();
@@ -418,7 +420,7 @@ TEST_F(LandscapeBattleWindowed, APurchaseAtTheStoreCoversTheBattleAndStandsItSti
   ASSERT_TRUE(store && shop && defs);
   ASSERT_TRUE(shop->IsActive()) << "the store started";
   // A piece of the interface, which stays where it is whatever the camera does.
-  const Engine::Ui::Element* pause = host_->Ui().Find("BattleHud/PauseButton");
+  const Engine::Ui::Element* pause = host_->Ui().Find(Tests::WindowPaths::BattleHud::kPauseButton);
   ASSERT_NE(pause, nullptr);
   const Vector2 at = host_->Ui().CanvasToScreen(pause->WorldCenter());
   const int px = static_cast<int>(at.x) - 21;

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../Scenes/SceneTestBed.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/SceneManagement/LoadingScreen/LoadingScreenController.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "ScenicLogic/SceneTestBed.h"
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "../OfferWindows/RulesWindowBed.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/RulesWindowBed.h"
 
 namespace {
 

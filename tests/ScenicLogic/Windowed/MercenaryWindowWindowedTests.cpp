@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "../OfferWindows/RulesWindowBed.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/RulesWindowBed.h"
 
 namespace {
 

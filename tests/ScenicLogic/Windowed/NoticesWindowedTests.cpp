@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/MemoryManagement/Events/MemoryManagementEvents.h"
 #include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
 #include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"

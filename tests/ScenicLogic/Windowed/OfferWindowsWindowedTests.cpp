@@ -15,13 +15,14 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -75,22 +76,22 @@ TEST_F(OfferWindowsWindowed, TheHudOfferIconOpensTheOfferWindowOverItsScene) {
   std::string offerId;
   ASSERT_TRUE(host.Core().GetManager<CL::Offer::OfferManager>()->CanShowAnyOffer(CL::Offer::OfferTriggers::Death, offerId));
   game_->Loop().Step(5);
-  ASSERT_TRUE(Up("BattleHud/OfferIcon"));
-  EXPECT_TRUE(Up("BattleHud/OfferIcon/Timer"));
+  ASSERT_TRUE(Up(Tests::WindowPaths::BattleHud::kOfferIcon));
+  EXPECT_TRUE(Up(Tests::WindowPaths::BattleHud::kOfferIconTimer));
   Shot("offer-icon.png");
 
   // A player's click, through SDL's event queue.
-  game_->ClickAt(Pixel("BattleHud/OfferIcon"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/StarterPackWindow/Panel"); }, 120));
+  game_->ClickAt(Pixel(Tests::WindowPaths::BattleHud::kOfferIcon));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::StarterPackWindow::kPanel); }, 120));
   game_->Loop().Step(30);
   const auto shot = Shot("offer-window.png");
   // The pack's grey figure in the middle of its scene, over the scene's own backdrop.
-  const auto scene = Pixel("BattleWindows/StarterPackWindow/Panel/showcase");
+  const auto scene = Pixel(Tests::WindowPaths::StarterPackWindow::kPanelShowcase);
   const auto figure = shot.At(static_cast<int>(scene.x), static_cast<int>(scene.y));
   EXPECT_GT(static_cast<int>(figure[0]), 80);
   EXPECT_NEAR(static_cast<int>(figure[0]), static_cast<int>(figure[2]), 16) << "grey";
   // The buy button's green under its price.
-  const auto buy = Pixel("BattleWindows/StarterPackWindow/Panel/buyButton");
+  const auto buy = Pixel(Tests::WindowPaths::StarterPackWindow::kPanelBuyButton);
   const auto green = shot.At(static_cast<int>(buy.x) - 100, static_cast<int>(buy.y));
   EXPECT_GT(green[1], green[0] + 40);
 }
@@ -102,10 +103,10 @@ TEST_F(OfferWindowsWindowed, TheMergeOfferShowsTheItemWithItsOldAndNewPrice) {
   ASSERT_NE(item, nullptr);
   host.Core().EventManager()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::MergePackWindowData>(item), true));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleWindows/MergePackWindow/Panel"); }, 120));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::MergePackWindow::kPanel); }, 120));
   game_->Loop().Step(30);
   const auto shot = Shot("merge-offer.png");
-  const auto badge = Pixel("BattleWindows/MergePackWindow/Panel/discountGo");
+  const auto badge = Pixel(Tests::WindowPaths::MergePackWindow::kPanelDiscountGo);
   const auto red = shot.At(static_cast<int>(badge.x) - 40, static_cast<int>(badge.y) - 16);
   EXPECT_GT(red[0], red[1] + 80) << "the discount badge";
 }

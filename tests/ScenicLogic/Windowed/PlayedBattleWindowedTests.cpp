@@ -31,7 +31,6 @@
 #include "EngineTesting/TestLoop.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
@@ -44,12 +43,14 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "ScenicLogic/Windows/LootView.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowPaths.h"
 
 #include <stb/stb_image_write.h>
 
@@ -226,8 +227,8 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
   // bar while enemies stand near.
   auto& ui = host_->Ui();
   const auto gained = [&] {
-    const auto* fill = ui.Find("BattleHud/TopBar/Experience/Fill");
-    const auto* amount = ui.Find("BattleHud/CurrencyPanel/Amount");
+    const auto* fill = ui.Find(Tests::WindowPaths::BattleHud::kTopBarExperienceFill);
+    const auto* amount = ui.Find(Tests::WindowPaths::BattleHud::kCurrencyPanelAmount);
     if (fill == nullptr || amount == nullptr) return false;
     const PixelBox box = OnScreen(ui, *fill);
     return box.x1 - box.x0 > 8 && amount->Get<Engine::Ui::Text>()->Value() != "0";
@@ -236,7 +237,7 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
       [&] { return gained() && ShownDamageNumber() != nullptr && ShownEnemyBarFill() != nullptr; }, 3600))
       << "no kill paid him, or no hit was shown";
   // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
-  const Engine::Ui::Element* stick = ui.Find("BattleHud/Controls/Joystick");
+  const Engine::Ui::Element* stick = ui.Find(Tests::WindowPaths::BattleHud::kControlsJoystick);
   ASSERT_NE(stick, nullptr);
   TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
   loop_->Step();
@@ -257,9 +258,9 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
       {"the hero's health bar", ui.Find("WorldCanvas/PlayerWorldHealthBar/Container/Fill")},
       {"an enemy's health bar", ShownEnemyBarFill()},
       {"a damage number", ShownDamageNumber()},
-      {"the experience bar", ui.Find("BattleHud/TopBar/Experience/Fill")},
-      {"the currency icon", ui.Find("BattleHud/CurrencyPanel/Icon")},
-      {"the stick's handle", ui.Find("BattleHud/Controls/Joystick/Handle")},
+      {"the experience bar", ui.Find(Tests::WindowPaths::BattleHud::kTopBarExperienceFill)},
+      {"the currency icon", ui.Find(Tests::WindowPaths::BattleHud::kCurrencyPanelIcon)},
+      {"the stick's handle", ui.Find(Tests::WindowPaths::BattleHud::kControlsJoystickHandle)},
   };
   for (const auto& probe : probes) {
     SCOPED_TRACE(probe.what);
@@ -286,7 +287,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   if (HasFatalFailure()) return;
 
   auto& ui = host_->Ui();
-  Engine::Ui::Element* button = ui.Find("BattleHud/Controls/UltimateButton");
+  Engine::Ui::Element* button = ui.Find(Tests::WindowPaths::BattleHud::kControlsUltimateButton);
   ASSERT_NE(button, nullptr);
   const PixelBox box = OnScreen(ui, *button);
   const Vector2 middle((box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f);
@@ -307,7 +308,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   EXPECT_TRUE(circle->GetGameObject().ActiveInHierarchy());
 
   // The stick is drawn only while a press holds it: press its middle, where it steers nowhere.
-  const Engine::Ui::Element* stick = ui.Find("BattleHud/Controls/Joystick");
+  const Engine::Ui::Element* stick = ui.Find(Tests::WindowPaths::BattleHud::kControlsJoystick);
   ASSERT_NE(stick, nullptr);
   TW::RH::Tests::PushMouse(SDL_MOUSEBUTTONDOWN, ui.CanvasToScreen(stick->WorldCenter()));
   loop_->Step();
@@ -321,7 +322,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
       stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
   std::cout << "screenshot: " << file.string() << "\n";
 
-  const auto* seconds = ui.Find("BattleHud/Controls/UltimateButton/Cooldown/Seconds");
+  const auto* seconds = ui.Find(Tests::WindowPaths::BattleHud::kControlsUltimateButtonCooldownSeconds);
   ASSERT_NE(seconds, nullptr);
   EXPECT_EQ(seconds->Get<Engine::Ui::Text>()->Value(), "14");
   // The countdown's dark fill covers the button; the vignette tints the battle's corners purple.
@@ -331,13 +332,14 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
       for (int x = area.x0; x < area.x1; ++x) matching += accept(pixels.At(x, y)) ? 1 : 0;
     return matching;
   };
-  const auto* fill = ui.Find("BattleHud/Controls/UltimateButton/Cooldown/Fill");
+  const auto* fill = ui.Find(Tests::WindowPaths::BattleHud::kControlsUltimateButtonCooldownFill);
   ASSERT_NE(fill, nullptr);
   const TW::RH::Common::Color dark = fill->Get<Engine::Ui::Graphic>()->GetColor();
   const PixelBox fillBox = OnScreen(ui, *fill);
   EXPECT_GT(count(fillBox, [&](const auto& pixel) { return Tests::Near(pixel, dark, 60); }),
             (fillBox.x1 - fillBox.x0) * (fillBox.y1 - fillBox.y0) / 4);
-  const auto* vignette = ui.Find("BattleHud/UltimateVignette")->Get<Engine::Ui::Graphic>();
+  const auto* vignette =
+      ui.Find(Tests::WindowPaths::BattleHud::kUltimateVignette)->Get<Engine::Ui::Graphic>();
   EXPECT_GT(vignette->GetColor().a, 0.1f);
   const PixelBox corner{0, 0, 40, 40};
   EXPECT_GT(count(corner, [](const auto& pixel) { return pixel[2] > pixel[1] + 30 && pixel[0] > pixel[1]; }),
@@ -386,7 +388,7 @@ TEST_F(PlayedBattleWindowed, TheLevelUpButtonsDrawTheirInlineIcons) {
   progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
                             progression.Experience());
   auto& ui = host_->Ui();
-  const std::string window = "BattleWindows/LevelUpWindow";
+  const std::string window = Tests::WindowPaths::LevelUpWindow::kWindow;
   ASSERT_TRUE(RunUntil([&] {
     const auto* levelUp =
         host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
@@ -447,13 +449,14 @@ TEST_F(PlayedBattleWindowed, TheFinishWindowFromThePauseMenuListsTheRunsLootAsTi
   PushKey(SDLK_ESCAPE, true);
   loop_->Step();
   PushKey(SDLK_ESCAPE, false);
-  ASSERT_TRUE(RunUntil([&] { return active("BattleWindows/PauseWindow/Panel/exitButton"); })) << "no pause";
+  ASSERT_TRUE(RunUntil([&] { return active(Tests::WindowPaths::PauseWindow::kPanelExitButton); }))
+      << "no pause";
   loop_->Step(30);
-  ASSERT_TRUE(click("BattleWindows/PauseWindow/Panel/exitButton"));
-  ASSERT_TRUE(RunUntil([&] { return active("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"); }));
+  ASSERT_TRUE(click(Tests::WindowPaths::PauseWindow::kPanelExitButton));
+  ASSERT_TRUE(RunUntil([&] { return active(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton); }));
   loop_->Step(30);
-  ASSERT_TRUE(click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
-  const std::string finish = "BattleWindows/FinishBattleWindow";
+  ASSERT_TRUE(click(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton));
+  const std::string finish = Tests::WindowPaths::FinishBattleWindow::kWindow;
   ASSERT_TRUE(RunUntil([&] { return active(finish + "/FinishView/loot/list/content"); })) << "no results";
   loop_->Step(180);
 
@@ -520,7 +523,7 @@ TEST_F(PlayedBattleWindowed, TheToastOverTheReviveWindowSaysInRussianThatTheAdve
     const auto* element = ui.Find(path);
     return element != nullptr && element->ActiveInHierarchy();
   };
-  const std::string panel = "BattleWindows/ReviveWindow/Panel";
+  const std::string panel = Tests::WindowPaths::ReviveWindow::kPanel;
   const std::string advert = panel + "/ads/button";
   ASSERT_TRUE(RunUntil([&] { return active(advert); })) << "no revive offer";
   loop_->Step(30);

@@ -15,10 +15,10 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "InputScript.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
 
 namespace TW::RH::Tests::Scripted::Session {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "../Prompts/RateUsBed.h"
 #include "Engine/Ui/InputField.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/RateUsBed.h"
 
 namespace {
 

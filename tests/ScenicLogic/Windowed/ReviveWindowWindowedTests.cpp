@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
-#include "../Resurrection/ReviveWindowBed.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ReviveWindowBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(ReviveWindowWindowed, TheTopUpStripIsDrawnOverTheOffer) {
   bed.Die();
   ASSERT_TRUE(bed.scenic.driver.Click(std::string(Tests::Session::kRevivePanel) + "/hard/button"));
   bed.scenic.loop.Advance(1.0);
-  ASSERT_TRUE(bed.scenic.driver.IsActive("BattleWindows/ReviveWindow/SpecialPack"));
+  ASSERT_TRUE(bed.scenic.driver.IsActive(Tests::WindowPaths::ReviveWindow::kSpecialPack));
 
   const auto pixels = Tests::DrawInterface(renderer, *bed.scenic.ui, {0.3f, 0.5f, 0.3f, 1});
   ASSERT_TRUE(Tests::SaveShot(pixels, "revive-window", "revive-top-up-strip.png"));

@@ -21,15 +21,16 @@
 #include "Engine/Ui/UiPainter.h"
 #include "EngineTesting/TestLoop.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
-#include "ScreenBox.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -118,44 +119,50 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   ASSERT_EQ(host_->Ui().PixelsPerUnit(), 1.0f) << "the insets are pixels, the HUD's offsets canvas units";
 
   // Where the HUD's template puts each element on a screen without notches, moved by the insets.
-  const ScreenBox pause = Box("BattleHud/PauseButton");
+  const ScreenBox pause = Box(Tests::WindowPaths::BattleHud::kPauseButton);
   EXPECT_NEAR(pause.right, width - shape.pauseRight - kRightInset, 0.5f);
   EXPECT_NEAR(pause.top, shape.buttonsTop + kTopInset, 0.5f);
-  const ScreenBox settings = Box("BattleHud/SettingsButton");
+  const ScreenBox settings = Box(Tests::WindowPaths::BattleHud::kSettingsButton);
   EXPECT_NEAR(settings.right, width - shape.settingsRight - kRightInset, 0.5f);
   EXPECT_NEAR(settings.top, shape.buttonsTop + kTopInset, 0.5f);
-  const ScreenBox topBar = Box("BattleHud/TopBar");
+  const ScreenBox topBar = Box(Tests::WindowPaths::BattleHud::kTopBar);
   EXPECT_NEAR(topBar.top, shape.barTop + kTopInset, 0.5f);
   EXPECT_NEAR((topBar.left + topBar.right) / 2, width / 2, 0.5f) << "centred still";
   EXPECT_GE(topBar.left, 0.0f) << "the bar shrinks to the screen rather than run off it";
   EXPECT_LE(topBar.right, width);
-  const ScreenBox currency = Box("BattleHud/CurrencyPanel");
+  const ScreenBox currency = Box(Tests::WindowPaths::BattleHud::kCurrencyPanel);
   EXPECT_NEAR(currency.left, 16 + kLeftInset, 0.5f);
   EXPECT_NEAR(currency.top, shape.currencyTop + kTopInset, 0.5f);
   // The menu's frame stays at the edge; the buttons it opens at their levels are laid out inside the
   // safe area.
-  EXPECT_NEAR(Box("BattleHud/Menu").left, 16, 0.5f);
-  EXPECT_EQ(host_->Ui().Find("BattleHud/Menu")->Get<Engine::Ui::LayoutGroup>()->GetPadding().left, kLeftInset);
-  const ScreenBox stick = Box("BattleHud/Controls/Joystick");
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kMenu).left, 16, 0.5f);
+  EXPECT_EQ(host_->Ui()
+                .Find(Tests::WindowPaths::BattleHud::kMenu)
+                ->Get<Engine::Ui::LayoutGroup>()
+                ->GetPadding()
+                .left,
+            kLeftInset);
+  const ScreenBox stick = Box(Tests::WindowPaths::BattleHud::kControlsJoystick);
   EXPECT_NEAR(stick.bottom, height - 40 - kBottomInset, 0.5f);
   EXPECT_NEAR((stick.left + stick.right) / 2, width / 2, 0.5f);
-  const ScreenBox ultimate = Box("BattleHud/Controls/UltimateButton");
+  const ScreenBox ultimate = Box(Tests::WindowPaths::BattleHud::kControlsUltimateButton);
   EXPECT_NEAR(ultimate.right, width - 32 - kRightInset, 0.5f);
   EXPECT_NEAR(ultimate.bottom, height - 96 - kBottomInset, 0.5f);
   EXPECT_NEAR(Box("BattleHud").bottom, height, 0.5f) << "no banner may be shown here";
   // The rewarded-video offer, while it runs, covers none of the corner buttons, nor they it.
-  host_->Ui().Find("BattleHud/AdReward")->SetActive(true);
+  host_->Ui().Find(Tests::WindowPaths::BattleHud::kAdReward)->SetActive(true);
   loop_->Step();
-  const ScreenBox reward = Box("BattleHud/AdReward");
+  const ScreenBox reward = Box(Tests::WindowPaths::BattleHud::kAdReward);
   for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
     EXPECT_TRUE(Apart(reward, Box(std::string("BattleHud/") + button))) << button;
   EXPECT_NEAR(reward.right, width - shape.rewardRight - kRightInset, 0.5f);
-  EXPECT_TRUE(Apart(reward, Box("BattleHud/Announcements"))) << "an announcement leaves the offer uncovered";
+  EXPECT_TRUE(Apart(reward, Box(Tests::WindowPaths::BattleHud::kAnnouncements)))
+      << "an announcement leaves the offer uncovered";
   // The offer icon, countdown and all, stands clear of the corner buttons, the currency, the festival and the
   // rewarded-video offer.
-  host_->Ui().Find("BattleHud/OfferIcon")->SetActive(true);
+  host_->Ui().Find(Tests::WindowPaths::BattleHud::kOfferIcon)->SetActive(true);
   loop_->Step();
-  const ScreenBox offer = Box("BattleHud/OfferIcon");
+  const ScreenBox offer = Box(Tests::WindowPaths::BattleHud::kOfferIcon);
   for (const char* other : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton",
                             "MapButton", "CurrencyPanel", "TopBar", "FestivalButton", "AdReward"})
     EXPECT_TRUE(Apart(offer, Box(std::string("BattleHud/") + other))) << other;
@@ -170,11 +177,13 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   const float banner = fitter->BannerHeight();
   EXPECT_EQ(banner, 90.0f) << "15% of the screen's height, at most 90";
   EXPECT_NEAR(Box("BattleHud").bottom, height - banner, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/Controls").bottom, height - banner, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/Controls").top, 0, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/Controls/Joystick").bottom, height - banner - 40 - kBottomInset, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/Controls/UltimateButton").bottom, height - banner - 96 - kBottomInset, 0.5f);
-  EXPECT_NEAR(Box("BattleHud/PauseButton").top, shape.buttonsTop + kTopInset, 0.5f)
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kControls).bottom, height - banner, 0.5f);
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kControls).top, 0, 0.5f);
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kControlsJoystick).bottom,
+              height - banner - 40 - kBottomInset, 0.5f);
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kControlsUltimateButton).bottom,
+              height - banner - 96 - kBottomInset, 0.5f);
+  EXPECT_NEAR(Box(Tests::WindowPaths::BattleHud::kPauseButton).top, shape.buttonsTop + kTopInset, 0.5f)
       << "the top of the HUD stays";
   Shot(std::string(shape.name) + "-banner.png");
 }

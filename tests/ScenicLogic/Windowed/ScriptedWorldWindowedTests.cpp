@@ -28,9 +28,9 @@
 #include "InputScript.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "StageWindowedBed.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
 
 namespace {
 

@@ -17,12 +17,13 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace TW::RH::Tests::ShopOfferWindowShots {
@@ -46,8 +47,8 @@ class ShopOfferWindowsWindowed : public WindowedGameTest {
 };
 
 TEST_F(ShopOfferWindowsWindowed, TheStartWindowComesFromTheHubButtonAndItsDaysScrollByFingerAndWheel) {
-  const std::string window = "BattleWindows/DailyRewardsStartWindow";
-  ASSERT_TRUE(Open("MainScreen/DailyRewardsButton", window));
+  const std::string window = Tests::WindowPaths::DailyRewardsStartWindow::kWindow;
+  ASSERT_TRUE(Open(Tests::WindowPaths::MainScreen::kDailyRewardsButton, window));
   loop_->Step(30);
   const std::string day1 = window + "/Panel/Scroll/Viewport/Content/Day1";
   EXPECT_EQ(Text(day1 + "/day"), "Day 1");
@@ -68,8 +69,8 @@ TEST_F(ShopOfferWindowsWindowed, TheStartWindowComesFromTheHubButtonAndItsDaysSc
 
 TEST_F(ShopOfferWindowsWindowed, TheHudsCrownOpensTheSubscriptionWindowWithThePickedPlanInGold) {
   ASSERT_TRUE(game_->LoadStage());
-  const std::string window = "BattleWindows/SubscriptionWindow";
-  ASSERT_TRUE(Open("BattleHud/SubscriptionButton", window));
+  const std::string window = Tests::WindowPaths::SubscriptionWindow::kWindow;
+  ASSERT_TRUE(Open(Tests::WindowPaths::BattleHud::kSubscriptionButton, window));
   loop_->Step(30);
   const auto subscription = host_->Core().GetManager<CL::Subscription::SubscriptionStateManager>();
   EXPECT_EQ(Text(window + "/Panel/Plans/plan_0/price"),
@@ -87,7 +88,7 @@ TEST_F(ShopOfferWindowsWindowed, TheHubsShopShowsTheNoAdsSectionWithItsStorePric
   loop_->Step(30);
   const std::string content =
       "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
-  ASSERT_TRUE(Open("MainScreen/BottomBar/Shop", content));
+  ASSERT_TRUE(Open(Tests::WindowPaths::MainScreen::kBottomBarShop, content));
   loop_->Step(30);
   EXPECT_EQ(Text(content + "/buy/price"), "2,99 $");
   const auto shot = Shot("shop-no-ads.png");
@@ -105,7 +106,7 @@ TEST_F(ShopOfferWindowsWindowed, TheFreeCurrencyWindowShowsTheRewardsIconAmountA
       SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::FreeHardCurrencyWindowData>(
                                             CL::Advertisement::TypeReward::Hard, 1500),
                                         true));
-  const std::string window = "BattleWindows/FreeHardCurrencyWindow";
+  const std::string window = Tests::WindowPaths::FreeHardCurrencyWindow::kWindow;
   ASSERT_TRUE(game_->RunUntil([&] { return Up(window); }));
   loop_->Step(30);
   EXPECT_EQ(Text(window + "/Panel/price"), "x1.50K");

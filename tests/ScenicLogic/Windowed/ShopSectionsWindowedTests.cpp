@@ -20,14 +20,15 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleWindowTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -37,7 +38,7 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kShopWindow = "BattleWindows/LootBoxShopWindow";
+const std::string kShopWindow = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 const std::string kScroll = kShopWindow + "/Panel/Scroll";
 const std::string kContent = kScroll + "/Viewport/Content/";
 const std::string kPremium = kContent + "premiumChestsRect/PremiumChests/Slots/";
@@ -83,15 +84,15 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto wallet = Service<CoreLogic::Currency::CurrencyManager>();
   wallet->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard,
                             90 - wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }));
   // The hero's rise brings the starter offer first.
-  const std::string offer = "BattleWindows/StarterPackWindow/Panel/closeButton";
+  const std::string offer = Tests::WindowPaths::StarterPackWindow::kPanelCloseButton;
   if (game_->RunUntil([&] { return Up(offer); }, 60)) {
     ClickAt(PixelOf(offer));
     ASSERT_TRUE(game_->RunUntil([&] { return !Up(offer); }, 120));
     loop_->Step(30);
   }
-  ClickAt(PixelOf("BattleHud/Menu/ShopButton"));
+  ClickAt(PixelOf(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   for (const char* rect : {"offersRect", "chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "../OfferWindows/RulesWindowBed.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/RulesWindowBed.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(ShopSpawnWindowWindowed, TheSpotIsDrawnWithItsIconAndItsPrice) {
   bed.rules->SetHeroLevel(2);
   bed.Pay(CoreLogic::Currency::CurrencyType::Soft, 500);
   bed.Open(std::make_shared<ScenicLogic::Battle::Types::ShopSpawnWindowData>("blacksmith"));
-  ASSERT_EQ(bed.scenic.driver.Text("BattleWindows/ShopSpawnWindow/Panel/title"), "Blacksmith");
+  ASSERT_EQ(bed.scenic.driver.Text(Tests::WindowPaths::ShopSpawnWindow::kPanelTitle), "Blacksmith");
 
   Engine::Ui::SpriteAtlas icons;
   icons.LoadSheet(Tests::ContentDir() / "Textures" / "UI" / "Shop.json", "Shop");

@@ -28,7 +28,6 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/BattleController.h"
@@ -38,8 +37,10 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -50,9 +51,9 @@ using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 
-const std::string kLootBoxShop = "BattleWindows/LootBoxShopWindow";
+const std::string kLootBoxShop = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 const std::string kSlots = kLootBoxShop + "/Panel/Scroll/Viewport/Content/chestsRect/Chests/Slots/";
-const std::string kWheel = "BattleWindows/EquipmentRouletteWindow";
+const std::string kWheel = Tests::WindowPaths::EquipmentRouletteWindow::kWindow;
 
 class ShopWindowWindowed : public Tests::WindowedGameTest {
  protected:
@@ -70,8 +71,8 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
   ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel(2));
   const auto shop = Service<CoreLogic::Shop::ShopManager>();
   shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Rich, 2);
-  ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
-  ClickAt(PixelOf("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }));
+  ClickAt(PixelOf(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop); })) << "the mouse's click opened nothing";
   loop_->Step(30);
   const auto chests = Shot("shop-chests.png");
@@ -155,8 +156,8 @@ TEST_F(ShopWindowWindowed, TheMouseOpensTheChestsAFreeChestAndTheHeroSpinsTheWhe
 
 TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
   ASSERT_NO_FATAL_FAILURE(LoadStageAtLevel(2));
-  ASSERT_TRUE(RunUntil([&] { return Up("BattleHud/Menu/ShopButton"); }));
-  TapAt(PixelOf("BattleHud/Menu/ShopButton"));
+  ASSERT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }));
+  TapAt(PixelOf(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(RunUntil([&] { return Up(kLootBoxShop) && Up(kSlots + "chest_1"); })) << "the tap opened nothing";
 }
 
@@ -165,8 +166,9 @@ TEST_F(ShopWindowWindowed, AFingerTapOnTheHudButtonOpensTheShop) {
 TEST_F(ShopWindowWindowed, TheHubsBottomBarOpensTheShopPageWithItsPackScroll) {
   ASSERT_TRUE(TW::RH::Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(30);
-  ASSERT_FALSE(Up("MainScreen/BottomBar/Shop/Lock")) << "the shop is built: its slot is open";
-  ClickAt(PixelOf("MainScreen/BottomBar/Shop"));
+  ASSERT_FALSE(Up(Tests::WindowPaths::MainScreen::kBottomBarShopLock))
+      << "the shop is built: its slot is open";
+  ClickAt(PixelOf(Tests::WindowPaths::MainScreen::kBottomBarShop));
   const std::string page = "LootBoxShopWindow";
   const std::string content = page + "/Panel/Scroll/Viewport/Content";
   ASSERT_TRUE(RunUntil([&] { return Up(content + "/cristalRect"); })) << "the bottom bar's shop opened nothing";

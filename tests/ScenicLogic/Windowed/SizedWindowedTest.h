@@ -14,11 +14,11 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
-#include "InterfaceShot.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
 
 namespace TW::RH::Tests {
 

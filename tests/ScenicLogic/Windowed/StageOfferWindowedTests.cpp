@@ -12,12 +12,13 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -41,10 +42,12 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   session->State()->ProgressionState->level = 2;
   ASSERT_TRUE(PlayFromHub(host, [&] { game.Loop().Step(); }, 900, /*closeOffer=*/false));
   const Engine::Ui::UiTestDriver driver(host.Ui());
-  ASSERT_TRUE(game.RunUntil([&] {
-    return driver.Exists("BattleWindows/StarterPackWindow/Panel") &&
-           driver.IsActive("BattleWindows/StarterPackWindow/Panel");
-  }, 300));
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        return driver.Exists(Tests::WindowPaths::StarterPackWindow::kPanel) &&
+               driver.IsActive(Tests::WindowPaths::StarterPackWindow::kPanel);
+      },
+      300));
   ASSERT_TRUE(game.RunUntil([&] { return LoadingScreenIsGone(host); }, 600));
   game.Loop().Step(30);  // the window has faded in
 
@@ -55,7 +58,7 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   EXPECT_TRUE(SaveShot(shot, "stage-offer", "stage-offer.png"));
 
   // The panel's slate at the centre, clear of its title and button; the battle dimmed at the edge.
-  const auto& panel = driver.Get("BattleWindows/StarterPackWindow/Panel");
+  const auto& panel = driver.Get(Tests::WindowPaths::StarterPackWindow::kPanel);
   const auto centre = host.Ui().CanvasToScreen(panel.WorldCenter());
   const auto slate = shot.At(static_cast<int>(centre.x) - 200, static_cast<int>(centre.y));
   EXPECT_NEAR(slate[0], 0x26, 12);

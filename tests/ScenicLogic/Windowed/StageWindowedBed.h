@@ -19,14 +19,14 @@
 #include "Engine/Ui/UiPainter.h"
 #include "EngineTesting/TestLoop.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/GameHost.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
 
 namespace TW::RH::Tests {
 

@@ -22,18 +22,19 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::TalentsWindowed {
 namespace {
@@ -41,7 +42,7 @@ namespace {
 using TW::RH::Common::Vector2;
 using TW::RH::Common::Vector3;
 
-const std::string kWindow = "BattleWindows/TalentsWindow";
+const std::string kWindow = Tests::WindowPaths::TalentsWindow::kWindow;
 const std::string kGrid = kWindow + "/Panel/Talents";
 const std::string kButton = kGrid + "/UpgradePanel/upgradeButton";
 const std::string kMarker = kGrid + "/Selection/marker";
@@ -176,7 +177,7 @@ TEST_F(TalentsWindowWindowed, TheHeroBuysTwoUpgradesAtTheDealerAndFindsThemInThe
   game_->Restart();
   ASSERT_TRUE(WaitForHub(Host(), [&] { game_->Loop().Step(); }));
   game_->Loop().Step(2);
-  game_->ClickAt(game_->PixelOf("MainScreen/SideButtons/Talents"));
+  game_->ClickAt(game_->PixelOf(Tests::WindowPaths::MainScreen::kSideButtonsTalents));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Ui().Interactable(kButton); }))
       << "the side button opened nothing";
   game_->Loop().Step(30);

@@ -22,19 +22,20 @@
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSelectionButton.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSlotView.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLayoutController.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/TaroCards/TaroCardsDeckView.h"
-#include "ScreenBox.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace {
@@ -45,7 +46,7 @@ using TW::RH::Tests::kGameWidth;
 using TW::RH::Tests::Service;
 namespace Screen = ScenicLogic::Meta::UI::Screens::TaroCardsScreen;
 
-const std::string kWindow = "BattleWindows/InventoryBattleWindow";
+const std::string kWindow = Tests::WindowPaths::InventoryBattleWindow::kWindow;
 const std::string kPanel = kWindow + "/Panel";
 const std::string kTaro = kPanel + "/taroCards";
 const std::string kButton = kTaro + "/taroCardsButton";
@@ -74,7 +75,7 @@ class TaroDeckWindowed : public Tests::WindowedGameTest {
   }
   // From the HUD's bag to the deck.
   void OpenDeck(bool finger) {
-    Press(PixelOf("BattleHud/InventoryButton"), finger);
+    Press(PixelOf(Tests::WindowPaths::BattleHud::kInventoryButton), finger);
     ASSERT_TRUE(WaitUp(kPanel)) << "the HUD button opened nothing";
     loop_->Step(10);
     ASSERT_TRUE(Up(kButton));
@@ -191,7 +192,7 @@ TEST_F(TaroDeckWindowed, TheHubsSideButtonLeadsToTheSameDeck) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   Stock();
   loop_->Step(2);
-  game_->ClickAt(PixelOf("MainScreen/SideButtons/Inventory"));
+  game_->ClickAt(PixelOf(Tests::WindowPaths::MainScreen::kSideButtonsInventory));
   ASSERT_TRUE(WaitUp(kPanel)) << "the side button opened nothing";
   loop_->Step(10);
   game_->ClickAt(PixelOf(kButton));

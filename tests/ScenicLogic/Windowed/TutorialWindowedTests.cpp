@@ -18,16 +18,17 @@
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HubPlay.h"
-#include "InterfaceShot.h"
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
-#include "ScreenBox.h"
-#include "WindowedGame.h"
+#include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests {
 namespace {
@@ -62,7 +63,7 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
   const auto step = [&loop] { loop.Step(); };
   ASSERT_TRUE(WaitForHub(host, step));
   Engine::Ui::UiTestDriver ui(host.Ui());
-  const std::string arrow = "MainScreen/Play/TutorialSelectArrow/Arrow";
+  const std::string arrow = Tests::WindowPaths::MainScreen::kPlayTutorialSelectArrowArrow;
   // Come while the loading screen still covers the hub, the arrow waits unseen under it.
   const auto covered = [&] {
     const auto* loader =
@@ -72,7 +73,8 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
     return screen != nullptr && screen->ActiveInHierarchy() && Engine::Ui::GroupAlpha(*screen) > 0.5f;
   };
   const auto unseen = [&] {
-    const auto* group = ui.Get("MainScreen/Play/TutorialSelectArrow").Get<Engine::Ui::CanvasGroup>();
+    const auto* group =
+        ui.Get(Tests::WindowPaths::MainScreen::kPlayTutorialSelectArrow).Get<Engine::Ui::CanvasGroup>();
     return group != nullptr && group->Alpha() == 0.0f;
   };
   ASSERT_TRUE(game.RunUntil([&] {
@@ -86,9 +88,10 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
   EXPECT_TRUE(SaveShot(hub, "tutorial", "tutorial-hub.png"));
   const auto arrowAt = host.Ui().CanvasToScreen(ui.Get(arrow).WorldCenter());
   EXPECT_GT(Around(hub, arrowAt, 30, "#FFE233FF"), 40) << "the yellow arrow on Play";
-  const auto playAt = host.Ui().CanvasToScreen(ui.Get("MainScreen/Play").WorldCenter());
+  const auto playAt = host.Ui().CanvasToScreen(ui.Get(Tests::WindowPaths::MainScreen::kPlay).WorldCenter());
   EXPECT_LT(arrowAt.x, playAt.x - 60.0f) << "on the button, clear of its label";
-  EXPECT_TRUE(Apart(BoxOf(host.Ui(), ui.Get(arrow)), BoxOf(host.Ui(), ui.Get("MainScreen/Chapter/Stages"))))
+  EXPECT_TRUE(Apart(BoxOf(host.Ui(), ui.Get(arrow)),
+                    BoxOf(host.Ui(), ui.Get(Tests::WindowPaths::MainScreen::kChapterStages))))
       << "clear of the stages passed";
 
   ASSERT_TRUE(PlayFromHub(host, step));

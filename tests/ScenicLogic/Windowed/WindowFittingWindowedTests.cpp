@@ -19,8 +19,9 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameHost.h"
-#include "ScreenBox.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "SizedWindowedTest.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::WindowFitting {
 namespace {
@@ -104,7 +105,7 @@ TEST_P(WindowFittingWindowed, TheFestivalHeadersDatesStandApartInsideIt) {
   loop_->Step(30);
   host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<Types::FestivalAchievementsWindowData>(), true));
-  const std::string header = "BattleWindows/FestivalAchievementsWindow/Panel/Header";
+  const std::string header = Tests::WindowPaths::FestivalAchievementsWindow::kPanelHeader;
   ASSERT_TRUE(game_->RunUntil([&] { return Up(header); }, 120));
   loop_->Step(40);
   const ScreenBox box = Box(header);

@@ -28,9 +28,10 @@
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
-#include "ScreenBox.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "SizedWindowedTest.h"
 #include "WindowCatalog.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::WindowLayout {
 namespace {
@@ -298,7 +299,7 @@ class WindowLayoutWindowed : public SizedWindowedTest {
 
   // The level's announcements have flown to their buttons, shrunk away there.
   [[nodiscard]] bool HudSettled() const {
-    if (const Element* announcements = host_->Ui().Find("BattleHud/Announcements"))
+    if (const Element* announcements = host_->Ui().Find(Tests::WindowPaths::BattleHud::kAnnouncements))
       for (const auto& copy : announcements->Children())
         if (copy->ActiveSelf() && !copy->IsDestroyed() && copy->LocalScale().x > 0.0f) return false;
     return true;
@@ -306,7 +307,7 @@ class WindowLayoutWindowed : public SizedWindowedTest {
 
   // Play is drawn and a press at its centre reaches it.
   void ExpectPlayPressable() {
-    const Element& play = Engine::Ui::UiTestDriver(host_->Ui()).Get("MainScreen/Play");
+    const Element& play = Engine::Ui::UiTestDriver(host_->Ui()).Get(Tests::WindowPaths::MainScreen::kPlay);
     ASSERT_TRUE(play.ActiveInHierarchy() && !Invisible(play)) << "Play is not shown";
     const ScreenBox box = BoxOf(host_->Ui(), play);
     EXPECT_TRUE(Inside(box, Screen())) << Describe(box);

@@ -21,12 +21,12 @@
 #include "Engine/Ui/SpriteAtlas.h"
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
-#include "InterfaceShot.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/GameHost.h"
+#include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/WindowedGame.h"
 #include "SdlEvents.h"
 #include "TestPaths.h"
-#include "WindowedGame.h"
 
 namespace TW::RH::Tests {
 

@@ -31,6 +31,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::PlayedPurchases {
 namespace {
@@ -40,15 +41,16 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 
 constexpr int64_t kDay = 86400000;
-constexpr const char* kDailyButton = "MainScreen/DailyRewardsButton";
-constexpr const char* kStartWindow = "BattleWindows/DailyRewardsStartWindow";
-constexpr const char* kOfferWindow = "BattleWindows/StarterPackWindow";
-constexpr const char* kMergeWindow = "BattleWindows/MergePackWindow";
-constexpr const char* kInventory = "BattleWindows/InventoryBattleWindow";
-constexpr const char* kFusion = "BattleWindows/FusionWindow";
-constexpr const char* kFreeCurrency = "BattleWindows/FreeHardCurrencyWindow";
-constexpr const char* kSubscription = "BattleWindows/SubscriptionWindow";
-constexpr const char* kNoAds = "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
+constexpr const char* kDailyButton = Tests::WindowPaths::MainScreen::kDailyRewardsButton;
+constexpr const char* kStartWindow = Tests::WindowPaths::DailyRewardsStartWindow::kWindow;
+constexpr const char* kOfferWindow = Tests::WindowPaths::StarterPackWindow::kWindow;
+constexpr const char* kMergeWindow = Tests::WindowPaths::MergePackWindow::kWindow;
+constexpr const char* kInventory = Tests::WindowPaths::InventoryBattleWindow::kWindow;
+constexpr const char* kFusion = Tests::WindowPaths::FusionWindow::kWindow;
+constexpr const char* kFreeCurrency = Tests::WindowPaths::FreeHardCurrencyWindow::kWindow;
+constexpr const char* kSubscription = Tests::WindowPaths::SubscriptionWindow::kWindow;
+constexpr const char* kNoAds =
+    Tests::WindowPaths::LootBoxShopWindow::kPanelScrollViewportContentNoAdsRectNoAdsContent;
 // An Epic armour: two pieces of it held make the merge offer's item.
 constexpr const char* kMergeItem = "flame_armor";
 
@@ -69,8 +71,9 @@ class PlayedPurchases : public ::testing::Test {
     game.Run(3);
   }
   void ClosePopup() {
-    if (!game.RunUntil([&] { return Shown("RewardPopup/Close"); }, 120)) return;
-    ASSERT_NO_FATAL_FAILURE(Tap("RewardPopup/Close", "RewardPopup/Close", true));
+    if (!game.RunUntil([&] { return Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120)) return;
+    ASSERT_NO_FATAL_FAILURE(
+        Tap(Tests::WindowPaths::RewardPopup::kClose, Tests::WindowPaths::RewardPopup::kClose, true));
   }
   void ClaimStartDay(int day) {
     ASSERT_NO_FATAL_FAILURE(Tap(kDailyButton, kStartWindow));
@@ -129,19 +132,19 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   std::string offerId;
   ASSERT_TRUE(Get<CL::Offer::OfferManager>()->CanShowAnyOffer(CL::Offer::OfferTriggers::Death, offerId));
   game.Run(2);
-  ASSERT_TRUE(Shown("BattleHud/OfferIcon"));
+  ASSERT_TRUE(Shown(Tests::WindowPaths::BattleHud::kOfferIcon));
   auto before = Wallet();
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/OfferIcon", kOfferWindow));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kOfferIcon, kOfferWindow));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kOfferWindow) + "/Panel/buyButton", kOfferWindow, true));
   ASSERT_NO_FATAL_FAILURE(ClosePopup());
-  EXPECT_FALSE(Shown("BattleHud/OfferIcon")) << "its offer is bought";
+  EXPECT_FALSE(Shown(Tests::WindowPaths::BattleHud::kOfferIcon)) << "its offer is bought";
   EXPECT_EQ(Get<CL::Offer::OfferManager>()->GetOfferState(offerId)->BuyCount, 1);
   EXPECT_NE(Wallet(), before) << "the pack paid out";
 
   // Two Epic pieces held: leaving the fusion window, opened from the inventory, brings the merge offer.
   const auto inventory = Get<CL::Inventory::InventoryManager>();
   for (int piece = 0; piece < 2; ++piece) inventory->AddItem(CL::Inventory::InventoryItem(kMergeItem, 1), true);
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/InventoryButton", kInventory));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kInventoryButton, kInventory));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kInventory) + "/Panel/lists/fusionButton", kFusion));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kFusion) + "/Panel/window/bottom/closeButton", kMergeWindow));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kMergeWindow) + "/Panel/buyButton", kMergeWindow, true));
@@ -153,10 +156,10 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   auto* ads = game.Host().Core().AdsProvider();
   ASSERT_NE(ads, nullptr);
   ASSERT_TRUE(game.RunUntil([&] { return ads->IsInitialized(); }, 600));
-  ASSERT_TRUE(WaitStillUntil([&] { return Shown("BattleHud/AdReward"); }, 180));
+  ASSERT_TRUE(WaitStillUntil([&] { return Shown(Tests::WindowPaths::BattleHud::kAdReward); }, 180));
   EventRecorder<SL::Battle::BattleShowWindowEvent, CL::Advertisement::Events::RewardedGameHudEvent> journal(
       *game.Host().Core().EventManager());
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/AdReward/Button", kFreeCurrency));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kAdRewardButton, kFreeCurrency));
   ASSERT_EQ(journal.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u);
   const auto offered = std::dynamic_pointer_cast<SL::Battle::Types::FreeHardCurrencyWindowData>(
       journal.Of<SL::Battle::BattleShowWindowEvent>()[0].windowData);
@@ -176,7 +179,7 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   EXPECT_EQ(Wallet(), expected) << "the advert's reward, once";
 
   // The crown opens the subscription window; its plan is bought through the local store.
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/SubscriptionButton", kSubscription));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kSubscriptionButton, kSubscription));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kSubscription) + "/Panel/subscribeButton", kSubscription, true));
   ASSERT_NO_FATAL_FAILURE(ClosePopup());
   EXPECT_TRUE(Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription());
@@ -184,7 +187,7 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   // From level 3 the HUD's shop lists the no-ads product, which is bought once and leaves the list.
   session->Progression()->SetLevel(3);
   game.Run(3);
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/Menu/ShopButton", kNoAds));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kMenuShopButton, kNoAds));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kNoAds) + "/buy", kNoAds, true));
   EXPECT_TRUE(Get<CL::NoAds::NoAdsManager>()->IsBoughtInApp());
 
@@ -213,13 +216,13 @@ TEST_F(PlayedPurchases, TheOfferPacksRewardPopupCountsEveryTile) {
   std::string offerId;
   ASSERT_TRUE(Get<CL::Offer::OfferManager>()->CanShowAnyOffer(CL::Offer::OfferTriggers::Death, offerId));
   game.Run(2);
-  ASSERT_NO_FATAL_FAILURE(Tap("BattleHud/OfferIcon", kOfferWindow));
+  ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kOfferIcon, kOfferWindow));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kOfferWindow) + "/Panel/buyButton", kOfferWindow, true));
-  ASSERT_TRUE(game.RunUntil([&] { return Shown("RewardPopup/Close"); }, 120));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120));
   game.Run(30);
   const Engine::Ui::UiTestDriver ui(game.Host().Ui());
   int tiles = 0;
-  for (const auto& tile : ui.Get("RewardPopup/Content/Rewards/content").Children()) {
+  for (const auto& tile : ui.Get(Tests::WindowPaths::RewardPopup::kContentRewardsContent).Children()) {
     if (!tile->ActiveSelf()) continue;
     ++tiles;
     for (const char* face : {"frameIcon", "bigIcon"}) {
@@ -232,11 +235,12 @@ TEST_F(PlayedPurchases, TheOfferPacksRewardPopupCountsEveryTile) {
   EXPECT_GE(tiles, 2) << "the gems and the random common item, drawn as the piece it turned out to be";
 
   // Once the popups are closed the HUD's map button opens the map at once.
-  for (int popup = 0; popup < 3 && Shown("RewardPopup/Close"); ++popup) ASSERT_NO_FATAL_FAILURE(ClosePopup());
-  ASSERT_TRUE(game.RunUntil([&] { return !Shown("RewardPopup/Close"); }, 120));
-  ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui()).Click("BattleHud/MapButton"));
+  for (int popup = 0; popup < 3 && Shown(Tests::WindowPaths::RewardPopup::kClose); ++popup)
+    ASSERT_NO_FATAL_FAILURE(ClosePopup());
+  ASSERT_TRUE(game.RunUntil([&] { return !Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120));
+  ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui()).Click(Tests::WindowPaths::BattleHud::kMapButton));
   int frames = 0;
-  while (frames < 600 && !Shown("BattleWindows/LocationMapWindow/TopBar")) {
+  while (frames < 600 && !Shown(Tests::WindowPaths::LocationMapWindow::kTopBar)) {
     game.Run(1);
     ++frames;
   }

@@ -13,6 +13,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -128,13 +129,13 @@ TEST_F(WindowManagerTest, AWindowIsBuiltFromItsTemplateAndShownOneFrameAfterItIs
   EXPECT_EQ(window->GetGameObject().Name(), "PauseWindow");
   EXPECT_EQ(&window->GetTransform().Parent()->GetGameObject(), &manager_->GetGameObject());
   EXPECT_FALSE(window->IsShown());
-  EXPECT_FALSE(scenic_.driver.IsActive("BattleWindows/PauseWindow"));
+  EXPECT_FALSE(scenic_.driver.IsActive(Tests::WindowPaths::PauseWindow::kWindow));
   EXPECT_TRUE(Journal().empty()) << "the creation step waits for the first showing";
 
   scenic_.loop.Step();
   EXPECT_EQ(Journal(), (std::vector<std::string>{"PauseWindow created", "PauseWindow shown"}));
   EXPECT_EQ(manager_->ActiveWindow(), window);
-  EXPECT_TRUE(scenic_.driver.IsActive("BattleWindows/PauseWindow/closeButton"));
+  EXPECT_TRUE(scenic_.driver.IsActive(Tests::WindowPaths::PauseWindow::kCloseButton));
   EXPECT_TRUE(scenic_.pause->IsPaused());
   EXPECT_EQ(manager_->QueuedRequests(), 0u);
 }
@@ -146,7 +147,7 @@ TEST_F(WindowManagerTest, ClosingTheOnlyWindowRaisesItsEventsInOrderAndSavesOnEv
   scenic_.loop.Step(2);
   Journal().clear();
 
-  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/PauseWindow/closeButton"));
+  ASSERT_TRUE(scenic_.driver.Click(Tests::WindowPaths::PauseWindow::kCloseButton));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"PauseWindow hidden", "hidden event pause",
                                                  "change event none", "close-all event"}));
   EXPECT_EQ(scenic_.saves->asyncSaves, 1);
@@ -191,7 +192,7 @@ TEST_F(WindowManagerTest, CloseActiveHidesTheTrackedWindowAndFalseShowsOverIt) {
   EXPECT_EQ(manager_->ActiveWindow(), inventory);
 
   // Two pausing windows: closing one keeps the game paused.
-  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/InventoryBattleWindow/closeButton"));
+  ASSERT_TRUE(scenic_.driver.Click(Tests::WindowPaths::InventoryBattleWindow::kCloseButton));
   EXPECT_TRUE(scenic_.pause->IsPaused()) << "the pause window still holds the pause";
   EXPECT_EQ(manager_->ActiveWindow(), nullptr);
 
@@ -241,7 +242,7 @@ TEST_F(WindowManagerTest, AKeptAliveWindowKeepsItsStateAndHidingReleasesItsInput
   EXPECT_TRUE(talents->KeepAlive());
   talents->BlockWhileShown();
   EXPECT_TRUE(scenic_.ui->Events().IsBlocked());
-  EXPECT_FALSE(scenic_.driver.Click("BattleWindows/TalentsWindow/closeButton")) << "input is locked";
+  EXPECT_FALSE(scenic_.driver.Click(Tests::WindowPaths::TalentsWindow::kCloseButton)) << "input is locked";
 
   scenic_.bus->PushEvent(HideActiveBattleWindowEvent{});
   EXPECT_FALSE(scenic_.ui->Events().IsBlocked()) << "the hide releases the window's lock";

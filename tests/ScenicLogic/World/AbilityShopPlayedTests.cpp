@@ -13,6 +13,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -21,7 +22,7 @@ using CL::BattleLogic::UpgradeStats::UpgradeStatsManager;
 using CL::BattleLogic::UpgradeStats::UpgradeType;
 using CL::Currency::CurrencyType;
 
-const std::string kShop = "BattleWindows/CommonShopWindow";
+const std::string kShop = Tests::WindowPaths::CommonShopWindow::kWindow;
 
 class AbilityShopPlayed : public PlayedWorldBed {
  protected:

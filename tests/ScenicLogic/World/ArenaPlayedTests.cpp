@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
+#include "CoreLogic/Characteristics/BaseProjectileDamageCharacteristic.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "CoreLogic/QuestEvents.h"
-#include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
-#include "CoreLogic/Characteristics/BaseProjectileDamageCharacteristic.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiSystem.h"
@@ -26,6 +26,7 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTrigger.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -39,7 +40,7 @@ using SL::Battle::GameModes::FakeMultiplayer::UI::FakeMultiplayerWindow;
 using Duels = EventRecorder<FM::StartArenaBattle, FM::FinishArenaBattle, CL::ArenaFightEndedEvent,
                             CL::ArenaRewardReceivedEvent, CL::ArenaLeaderboardStatusEvent>;
 
-constexpr const char* kWindow = "BattleWindows/FakeMultiplayerWindow";
+constexpr const char* kWindow = Tests::WindowPaths::FakeMultiplayerWindow::kWindow;
 const std::string kMain = std::string(kWindow) + "/Panel/MainView";
 const std::string kBoard = std::string(kWindow) + "/Panel/LeaderboardView";
 
@@ -161,10 +162,10 @@ TEST_F(ArenaPlayed, TheHeroWinsADuelClaimsARewardLosesTheNextAndTheRatingSurvive
   EXPECT_EQ(Ui().Text(kMain + "/rewardRequirement"), "Next reward at rating 200");
   EXPECT_TRUE(Shown(kMain + "/rewardSlot/inactiveView"));
   // The prize shows in the reward popup over the window.
-  ASSERT_TRUE(RunUntil([this] { return Shown("RewardPopup/Close"); }, 120));
+  ASSERT_TRUE(RunUntil([this] { return Shown(Tests::WindowPaths::RewardPopup::kClose); }, 120));
   Run(60);
-  ASSERT_TRUE(Ui().Click("RewardPopup/Close"));
-  ASSERT_TRUE(RunUntil([this] { return !Ui().Exists("RewardPopup/Close"); }, 120));
+  ASSERT_TRUE(Ui().Click(Tests::WindowPaths::RewardPopup::kClose));
+  ASSERT_TRUE(RunUntil([this] { return !Ui().Exists(Tests::WindowPaths::RewardPopup::kClose); }, 120));
   ASSERT_TRUE(Ui().Click(kMain + "/rewardSlot/rewardButton"));
   EXPECT_EQ(duels.Of<CL::ArenaRewardReceivedEvent>().size(), 1u) << "nothing more to claim";
   ASSERT_TRUE(Ui().Click(std::string(kWindow) + "/Panel/closeButton"));

@@ -15,6 +15,7 @@
 #include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -73,9 +74,10 @@ class ChapterTeleports : public PlayedWorldBed {
   // Leaves the stage from the pause window and closes the results, as a player does.
   ::testing::AssertionResult LeaveToTheHub() {
     TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-    const std::string pause = "BattleWindows/PauseWindow/Panel";
-    const std::string finish = "BattleWindows/FinishBattleWindow/FinishView";
-    if (!RunUntil([&] { return ui.Click("BattleHud/PauseButton"); })) return ::testing::AssertionFailure() << "no pause";
+    const std::string pause = Tests::WindowPaths::PauseWindow::kPanel;
+    const std::string finish = Tests::WindowPaths::FinishBattleWindow::kFinishView;
+    if (!RunUntil([&] { return ui.Click(Tests::WindowPaths::BattleHud::kPauseButton); }))
+      return ::testing::AssertionFailure() << "no pause";
     const auto up = [&ui](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
     if (!RunUntil([&] { return up(pause + "/exitButton") && ui.Interactable(pause + "/exitButton") &&
                                ui.Click(pause + "/exitButton"); }))

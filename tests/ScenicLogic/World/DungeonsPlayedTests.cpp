@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../Windowed/ScreenBox.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "Engine/GameObject.h"
@@ -25,7 +24,9 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -34,9 +35,9 @@ using SL::Battle::Dungeons::Dungeon;
 using SL::Battle::Dungeons::DungeonsController;
 using SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace;
 
-constexpr const char* kEnter = "BattleWindows/DungeonEnterWindow/Panel";
-constexpr const char* kRestart = "BattleWindows/DungeonRestartWindow/Panel";
-constexpr const char* kRevive = "BattleWindows/ReviveWindow/Panel";
+constexpr const char* kEnter = Tests::WindowPaths::DungeonEnterWindow::kPanel;
+constexpr const char* kRestart = Tests::WindowPaths::DungeonRestartWindow::kPanel;
+constexpr const char* kRevive = Tests::WindowPaths::ReviveWindow::kPanel;
 
 // Where the hero stands and faces at the moment a run is won, after the controller has moved him (it
 // hears the event first); his aim may turn him towards an enemy on the next frame.

@@ -21,6 +21,7 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAsEnemy.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectWithTrigger.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -144,8 +145,9 @@ TEST_F(FestivalHideAndSeekPlayed, ThreeStagesInTheOpenedRoomsPayAndARestartResum
   ASSERT_NE(last, nullptr);
   // The starter pack the new start offers holds the game until it is closed.
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  if (ui.Exists("BattleWindows/StarterPackWindow/Panel") && ui.IsActive("BattleWindows/StarterPackWindow/Panel"))
-    ui.Press("BattleWindows/StarterPackWindow/Panel/closeButton");
+  if (ui.Exists(Tests::WindowPaths::StarterPackWindow::kPanel) &&
+      ui.IsActive(Tests::WindowPaths::StarterPackWindow::kPanel))
+    ui.Press(Tests::WindowPaths::StarterPackWindow::kPanelCloseButton);
   Run(30);
   Place(last->GetTransform().Position());
   Place(Point("PinataArena/HeroPoint"));

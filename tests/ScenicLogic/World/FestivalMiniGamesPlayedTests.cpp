@@ -14,21 +14,22 @@
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
-#include "ScenicLogic/Battle/Types/WindowData.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/Pinata/FestivalPinataBossController.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/TimeLeftText.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesInfoWindow.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -42,7 +43,7 @@ using Recorded = EventRecorder<FE::ShowFestivalMiniGamesPanelEvent, FE::StartFes
 using Complete = FE::CompleteFestivalPinataMiniGameEvent;
 
 constexpr int64_t kDayMs = 86'400'000;
-constexpr const char* kMiniGamesWindow = "BattleWindows/FestivalMiniGamesWindow";
+constexpr const char* kMiniGamesWindow = Tests::WindowPaths::FestivalMiniGamesWindow::kWindow;
 
 class FestivalMiniGamesPlayed : public PlayedWorldBed {
  protected:
@@ -316,7 +317,7 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelWaitsForTheBattleWindowUp) {
   ASSERT_TRUE(EnterStage());
   ReachEntryLevel();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string prompt = "BattleWindows/RateUsWindow";
+  const std::string prompt = Tests::WindowPaths::RateUsWindow::kWindow;
   Service<CL::Events::EventManager>()->PushEvent(
       SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
   ASSERT_TRUE(RunUntil([&] { return ui.Exists(prompt) && ui.IsActive(prompt); }));

@@ -10,6 +10,7 @@
 #include "ScenicLogic/Battle/Entities/Npcs/NpcCharacters.h"
 #include "ScenicLogic/Battle/UI/Joystick.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(FortuneTellerPlayed, HisWheelLetsTheHeldStickGoAndOnceItHasTurnedTheStick
   ASSERT_NE(teller, nullptr);
   ASSERT_TRUE(teller->IsInteractable()) << "the first stage's teller waits for the hero";
   auto& ui = host_->Ui();
-  auto* stick = ui.Find("BattleHud/Controls/Joystick");
+  auto* stick = ui.Find(Tests::WindowPaths::BattleHud::kControlsJoystick);
   ASSERT_NE(stick, nullptr);
   const auto* joystick = stick->Get<SL::Battle::UI::Joystick>();
   const Vector2 centre = stick->WorldCenter();
@@ -57,7 +58,7 @@ TEST_F(FortuneTellerPlayed, HisWheelLetsTheHeldStickGoAndOnceItHasTurnedTheStick
   ui.Events().PointerUp(centre + Vector2(0.0f, -100.0f));
 
   TW::RH::Engine::Ui::UiTestDriver driver(ui);
-  ASSERT_TRUE(driver.Click("BattleWindows/FortuneTellerWindow/Panel/Panels/Default/StartButton"));
+  ASSERT_TRUE(driver.Click(Tests::WindowPaths::FortuneTellerWindow::kPanelPanelsDefaultStartButton));
   ASSERT_TRUE(RunUntil([&] { return Active() == "none"; }, 1200)) << "the wheel never turned to its end";
   Run(30);
   EXPECT_FALSE(joystick->IsPressed()) << "no press left over";

@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "PlayedWorldBed.h"
 #include "Common/Events/EventManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/SceneLoader.h"
 #include "EventRecorder.h"
+#include "PlayedWorldBed.h"
+#include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
-#include "ScenicLogic/Battle/Levels/StageMarkers.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/HomeExchangeZone.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -96,8 +97,8 @@ TEST_F(Gates, AGateAboveTheHerosLevelShowsItsLevelAndOpensOnlyWhenWalkedIntoAgai
   EXPECT_EQ(recorder_->Of<BattleRequireLevelWindowEvent>().back(), BattleRequireLevelWindowEvent(true, 5));
   Place(away);
   EXPECT_EQ(PopupText(), "");
-  EXPECT_FALSE(host_->Ui().Find("BattleHud/RequireLevelWindow") != nullptr &&
-               !host_->Ui().Find("BattleHud/RequireLevelWindow")->IsDestroyed())
+  EXPECT_FALSE(host_->Ui().Find(Tests::WindowPaths::BattleHud::kRequireLevelWindow) != nullptr &&
+               !host_->Ui().Find(Tests::WindowPaths::BattleHud::kRequireLevelWindow)->IsDestroyed())
       << "leaving destroys the popup";
 
   Place(InFrontOf(gate));

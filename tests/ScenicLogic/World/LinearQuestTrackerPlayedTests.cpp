@@ -20,19 +20,20 @@
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Festivals/RecurringEventController.h"
 #include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
+#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestView.h"
-#include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "../Widgets/WidgetFixture.h"
+#include "ScenicLogic/WidgetFixture.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
 
 using SL::Battle::RecurringEvents::RecurringEventsNPC;
 
-const std::string kTracker = "BattleHud/LinearQuests";
+const std::string kTracker = Tests::WindowPaths::BattleHud::kLinearQuests;
 
 class LinearQuestTrackerPlayed : public PlayedWorldBed {
  protected:

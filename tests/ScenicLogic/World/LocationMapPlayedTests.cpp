@@ -41,6 +41,7 @@
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/TamberWorks/LocationMapEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -60,7 +61,7 @@ using TeleportRecorder = EventRecorder<::TamberWorks::MapLocationTeleportEvent,
                                        SL::Battle::BattleShowWindowEvent, SL::Meta::Meta_ScreenRequestedEvent,
                                        SL::Meta::Meta_SystemMessageEvent>;
 
-constexpr const char* kWindow = "BattleWindows/LocationMapWindow";
+constexpr const char* kWindow = Tests::WindowPaths::LocationMapWindow::kWindow;
 
 class PlayedLocationMap : public PlayedWorldBed {
  protected:
@@ -71,7 +72,8 @@ class PlayedLocationMap : public PlayedWorldBed {
   }
   [[nodiscard]] bool MapShown() const { return Shown(std::string(kWindow) + "/TopBar"); }
   ::testing::AssertionResult OpenMap() {
-    if (!Ui().Click("BattleHud/MapButton")) return ::testing::AssertionFailure() << "no map button";
+    if (!Ui().Click(Tests::WindowPaths::BattleHud::kMapButton))
+      return ::testing::AssertionFailure() << "no map button";
     if (!RunUntil([&] { return MapShown(); }, 120)) return ::testing::AssertionFailure() << "the map stays shut";
     return ::testing::AssertionSuccess();
   }

@@ -12,6 +12,7 @@
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnsController.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(MerchantSpots, ASpotBoughtInAnEarlierRunShowsItsMerchantAtOnceAfterTheLoa
   Place(smith->GetTransform().Position());
   Run(30);
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string window = "BattleWindows/ShopSpawnWindow";
+  const std::string window = Tests::WindowPaths::ShopSpawnWindow::kWindow;
   EXPECT_FALSE(ui.Exists(window) && ui.IsActive(window)) << "walking onto a bought spot opens nothing";
   EXPECT_TRUE(Service<CL::ShopSpawn::ShopSpawnsManager>()->GetShopSpawnStateByType("blacksmith").IsBought);
 }

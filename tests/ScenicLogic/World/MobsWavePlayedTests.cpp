@@ -18,13 +18,14 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiSystem.h"
 #include "EventRecorder.h"
+#include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/UI/MobsWaveWindow.h"
-#include "PlayedWorldBed.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -36,8 +37,8 @@ using SL::Battle::GameModes::MobsWave::UI::MobsWaveWindow;
 using Waves = EventRecorder<MW::StartWaveEvent, MW::CompleteWaveEvent, MW::FailWaveEvent,
                             MW::MobsWaveWinWindowClosedEvent, MW::MobsWaveDefeatEvent>;
 
-constexpr const char* kEntry = "BattleWindows/MobsWaveScreen";
-constexpr const char* kDisplay = "BattleWindows/MobsWaveWindow";
+constexpr const char* kEntry = Tests::WindowPaths::MobsWaveScreen::kWindow;
+constexpr const char* kDisplay = Tests::WindowPaths::MobsWaveWindow::kWindow;
 
 class MobsWavePlayed : public PlayedWorldBed {
  protected:
@@ -123,7 +124,7 @@ class MobsWavePlayed : public PlayedWorldBed {
     }
   }
   void DismissRatingPrompt() {
-    const std::string later = "BattleWindows/RateUsWindow/Panel/laterButton";
+    const std::string later = Tests::WindowPaths::RateUsWindow::kPanelLaterButton;
     if (Shown(later)) (void)Ui().Click(later);
   }
   std::map<std::string, int64_t> credits_;
@@ -295,13 +296,18 @@ TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOffe
 TEST_F(MobsWavePlayed, ARunHidesTheHudsButtonsAndPanelsItHasNoUseForAndItsEndGivesThemBack) {
   ASSERT_TRUE(EnterStage());
   Waves waves(*Service<CL::Events::EventManager>());
-  const std::vector<std::string> apart = {"BattleHud/Menu", "BattleHud/FestivalButton", "BattleHud/MapButton",
-                                          "BattleHud/LinearQuests", "BattleHud/Announcements"};
-  const std::vector<std::string> kept = {"BattleHud/PauseButton", "BattleHud/Controls/Joystick",
-                                         "BattleHud/Controls/UltimateButton", "BattleHud/TopBar"};
+  const std::vector<std::string> apart = {
+      Tests::WindowPaths::BattleHud::kMenu, Tests::WindowPaths::BattleHud::kFestivalButton,
+      Tests::WindowPaths::BattleHud::kMapButton, Tests::WindowPaths::BattleHud::kLinearQuests,
+      Tests::WindowPaths::BattleHud::kAnnouncements};
+  const std::vector<std::string> kept = {
+      Tests::WindowPaths::BattleHud::kPauseButton, Tests::WindowPaths::BattleHud::kControlsJoystick,
+      Tests::WindowPaths::BattleHud::kControlsUltimateButton, Tests::WindowPaths::BattleHud::kTopBar};
   std::map<std::string, bool> before;
   for (const auto& path : apart) before[path] = Shown(path);
-  EXPECT_TRUE(before["BattleHud/Menu"] && before["BattleHud/MapButton"] && before["BattleHud/LinearQuests"])
+  EXPECT_TRUE(before[Tests::WindowPaths::BattleHud::kMenu] &&
+              before[Tests::WindowPaths::BattleHud::kMapButton] &&
+              before[Tests::WindowPaths::BattleHud::kLinearQuests])
       << "the menu, the map and the goal tracker are up on the stage";
   ASSERT_TRUE(OpenEntry());
   ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));

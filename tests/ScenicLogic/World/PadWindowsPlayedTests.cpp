@@ -15,6 +15,7 @@
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -77,7 +78,7 @@ class PadWindowsPlayed : public PlayedWorldBed {
       results->Destroy();
     if (RunUntil([this] { return Active() == "RateUsWindow"; }, 60 * 20))
       ASSERT_TRUE(TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
-                      .Click("BattleWindows/RateUsWindow/Panel/laterButton"));
+                      .Click(Tests::WindowPaths::RateUsWindow::kPanelLaterButton));
     Run(60);
     ASSERT_EQ(Active(), "none");
   }

@@ -32,6 +32,7 @@
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace CL = TW::RH::CoreLogic;
@@ -135,7 +136,7 @@ class PlayedWorldBed : public ::testing::Test {
   // The require-level popup's text while it is shown; empty otherwise.
   [[nodiscard]] std::string PopupText() const {
     TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-    const std::string popup = "BattleHud/RequireLevelWindow";
+    const std::string popup = Tests::WindowPaths::BattleHud::kRequireLevelWindow;
     if (!ui.Exists(popup) || !ui.IsActive(popup)) return {};
     return ui.Text(popup + "/text");
   }

@@ -33,9 +33,6 @@
 #include <nlohmann/json.hpp>
 
 #include "../Scripted/BattleEventLog.h"
-#include "../Windowed/InterfaceShot.h"
-#include "../Windowed/ScreenBox.h"
-#include "../Windowed/WindowedGame.h"
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
@@ -74,11 +71,14 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/LocationMap/Markers/DungeonMapMarker.h"
 #include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/ScreenBox.h"
 #include "ScenicLogic/TamberWorks/LocationMapEvents.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "ScenicLogic/WindowedGame.h"
 
 namespace TW::RH::Tests::World {
 namespace {

@@ -11,6 +11,7 @@
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -105,13 +106,16 @@ TEST(TalentsScreenWindow, HandsItsViewsTheirSettingsRefreshesOnEveryShowAndShows
   };
   open();
   ASSERT_NE(manager.ActiveWindow(), nullptr);
-  auto* grid = scenic.driver.Get("BattleWindows/TalentsWindow/Panel/Grid").Get<FakeTalentsView>();
-  auto* result = scenic.driver.Get("BattleWindows/TalentsWindow/Panel/UpgradeResult").Get<FakeUpgradeView>();
+  auto* grid = scenic.driver.Get(Tests::WindowPaths::TalentsWindow::kPanelGrid).Get<FakeTalentsView>();
+  auto* result =
+      scenic.driver.Get(Tests::WindowPaths::TalentsWindow::kPanelUpgradeResult).Get<FakeUpgradeView>();
   EXPECT_EQ(grid->initializedWith, "Talents/TalentIcons");
   EXPECT_EQ(grid->blueSprite, "Talents/slot_blue");
   EXPECT_EQ(result->initializedWith, "Talents/TalentIcons");
   EXPECT_EQ(grid->updates, 1);
-  EXPECT_EQ(scenic.driver.Get("BattleWindows/TalentsWindow").Get<Engine::Ui::LayoutElement>()->preferredSize,
+  EXPECT_EQ(scenic.driver.Get(Tests::WindowPaths::TalentsWindow::kWindow)
+                .Get<Engine::Ui::LayoutElement>()
+                ->preferredSize,
             (Common::Vector2{1280, 720}))
       << "sized to the screen";
   EXPECT_FALSE(scenic.pause->IsPaused());
@@ -121,7 +125,7 @@ TEST(TalentsScreenWindow, HandsItsViewsTheirSettingsRefreshesOnEveryShowAndShows
   EXPECT_FALSE(result->withCallback);
 
   const int hidesWhileShown = grid->hides;
-  ASSERT_TRUE(scenic.driver.Click("BattleWindows/TalentsWindow/Panel/closeButton"));
+  ASSERT_TRUE(scenic.driver.Click(Tests::WindowPaths::TalentsWindow::kPanelCloseButton));
   EXPECT_EQ(grid->hides, hidesWhileShown + 1) << "the grid hears that the screen hid";
   grid->updated.Emit(TalentType::Power);
   EXPECT_EQ(result->shown.size(), 1u) << "a hidden screen does not listen";

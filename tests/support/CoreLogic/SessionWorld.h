@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../Battle/BattleTestBed.h"
-#include "BattleSessionServices.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleSessionServices.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/ServiceCollection.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../Hero/BattleSceneBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Chapters/MonsterStageData.h"
@@ -27,6 +26,7 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/BattleSceneBed.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Haptic/HapticController.h"
 #include "ScenicLogic/LevelBuilder/LazyAssetFactory.h"

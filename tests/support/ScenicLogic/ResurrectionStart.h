@@ -5,10 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "../../CoreLogic/BattleSession/SessionWorld.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Items/FreeResurrectionManager.h"
+#include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 

@@ -16,18 +16,17 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "../../CoreLogic/Battle/BattleTestBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/UnobservedFailures.h"
-#include "ProbeEffects.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
@@ -36,6 +35,7 @@
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 #include "ScenicLogic/LevelBuilder/TemplateCopies.h"
+#include "ScenicLogic/ProbeEffects.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 

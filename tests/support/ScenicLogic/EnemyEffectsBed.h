@@ -13,11 +13,11 @@
 
 #include <fmt/format.h>
 
-#include "../Enemies/EnemyBed.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
+#include "ScenicLogic/EnemyBed.h"
 
 namespace TW::RH::Tests::DamageEffects {
 

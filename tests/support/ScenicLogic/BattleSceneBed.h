@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "../../CoreLogic/BattleSession/SessionWorld.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -19,15 +18,16 @@
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"
 #include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/SessionWorld.h"
 #include "Engine/Log.h"
-#include "HeroBed.h"
 #include "ScenicLogic/Battle/BattleController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 #include "ScenicLogic/Battle/Levels/StageLoader.h"
-#include "ScenicLogic/HomeExchangeZone.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
+#include "ScenicLogic/HeroBed.h"
+#include "ScenicLogic/HomeExchangeZone.h"
 
 namespace TW::RH::Tests::Hero {
 

@@ -21,6 +21,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::RateUs {
 
@@ -30,7 +31,7 @@ namespace WM = SL::Battle::UI::WindowManagement;
 using CL::RateUs::RateUsStatus;
 using Engine::Tasks::Task;
 
-inline constexpr const char* kWindow = "BattleWindows/RateUsWindow";
+inline constexpr const char* kWindow = Tests::WindowPaths::RateUsWindow::kWindow;
 inline const std::string kPanel = std::string(kWindow) + "/Panel/";
 inline const std::string kForm = std::string(kWindow) + "/Feedback/Panel/";
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../../CoreLogic/BattleSession/WheelDefinitions.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
+#include "CoreLogic/WheelDefinitions.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

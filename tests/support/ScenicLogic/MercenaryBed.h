@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../Enemies/ManagerBed.h"
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Common/Definitions.h"
@@ -23,6 +22,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
 #include "ScenicLogic/Battle/Player/Shooting/PlayerShootingController.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenaryCollectingInfoBar.h"
+#include "ScenicLogic/ManagerBed.h"
 #include "ScenicLogic/WorldEvents.h"
 #include "TextStateProvider.h"
 

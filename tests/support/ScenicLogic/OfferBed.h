@@ -31,6 +31,7 @@
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::HudReward {
 
@@ -48,8 +49,8 @@ using ScenicLogic::UI::HUD::Advertising::AdvertisingRewardViewController;
 using Recorder =
     EventRecorder<StartAdaptiveRvTickLogic, RefuseRvEvent, RewardedGameHudEvent, BattleShowWindowEvent>;
 
-inline constexpr const char* kIcon = "BattleHud/AdReward";
-inline constexpr const char* kBounce = "BattleHud/AdReward/Button/Bounce";
+inline constexpr const char* kIcon = Tests::WindowPaths::BattleHud::kAdReward;
+inline constexpr const char* kBounce = Tests::WindowPaths::BattleHud::kAdRewardButtonBounce;
 
 // Base soft 100 + 1.5 x the average; base hard 5 + 5 % of the hard spent; subscribers' soft x2.
 inline SimpleAdvertisingRewardSettingsData Settings(bool alternate = true) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../CoreLogic/Battle/BattleTestBed.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/BattleTestBed.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/InputAxes.h"
 #include "Engine/Physics/PhysicsSettings.h"

@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../Container/NoLevels.h"
 #include "CoreLogic/Advertisement/INetworkReachability.h"
 #include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Common/Definitions.h"
@@ -27,6 +26,7 @@
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
+#include "CoreLogic/NoLevels.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"

@@ -10,8 +10,8 @@
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
-#include "EnemyBed.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/EnemyBed.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 
 namespace TW::RH::Tests::Enemies {

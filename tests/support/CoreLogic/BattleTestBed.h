@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../Random/ScriptedRandom.h"
-#include "BattleFakes.h"
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/BattleFakes.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectBuilder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
@@ -23,6 +22,7 @@
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/ScriptedRandom.h"
 
 namespace TW::RH::Tests::Battle {
 

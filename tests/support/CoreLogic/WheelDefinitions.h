@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SessionWorld.h"
+#include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {
 

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "EventRecorder.h"
-#include "ResurrectionStart.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
+#include "ScenicLogic/ResurrectionStart.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Session {
 
 namespace SL = TW::RH::ScenicLogic;
 
-inline constexpr const char* kRevivePanel = "BattleWindows/ReviveWindow/Panel";
+inline constexpr const char* kRevivePanel = Tests::WindowPaths::ReviveWindow::kPanel;
 
 // The rules of one start and the window manager over the game's content; the clock stands still.
 struct ReviveWindowBed {
