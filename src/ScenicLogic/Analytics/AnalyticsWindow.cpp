@@ -9,11 +9,11 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Reactive/FrameObservables.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Analytics {
 
@@ -29,16 +29,15 @@ void AnalyticsWindow::Read(const nlohmann::json& fields) {
 void AnalyticsWindow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   currentActiveState_ = IsVisible();
   if (currentActiveState_) SetOpenWindow(WindowName());
   Subscribe();
 }
 
-void AnalyticsWindow::Inject() {
+void AnalyticsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (timers_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
 
 void AnalyticsWindow::Subscribe() {
@@ -109,13 +108,11 @@ void AnalyticsChapterModeWindow::SetServices(std::shared_ptr<CoreLogic::Chapters
   eventManager_ = std::move(bus);
 }
 
-void AnalyticsChapterModeWindow::Inject() {
-  AnalyticsWindow::Inject();
+void AnalyticsChapterModeWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  AnalyticsWindow::InjectServices(provider);
   if (chaptersManager_ && eventManager_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    if (!chaptersManager_) chaptersManager_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
-    if (!eventManager_) eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  }
+  if (!chaptersManager_) chaptersManager_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void AnalyticsChapterModeWindow::Subscribe() {

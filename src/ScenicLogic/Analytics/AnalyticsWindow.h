@@ -18,6 +18,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Timers {
 class TimerService;
@@ -34,7 +35,7 @@ class EventManager;
 
 namespace TW::RH::ScenicLogic::Analytics {
 
-class AnalyticsWindow : public Engine::Ui::Widget {
+class AnalyticsWindow : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AnalyticsWindow";
   static constexpr double kPollSeconds = 0.1;
@@ -68,7 +69,7 @@ class AnalyticsWindow : public Engine::Ui::Widget {
 
  protected:
   // Takes what the window needs from the running game; the timers may be none (no poll then).
-  virtual void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   virtual void Subscribe();
   virtual void UnSubscribe();
   void Report();
@@ -106,7 +107,7 @@ class AnalyticsChapterModeWindow final : public AnalyticsWindow, public CoreLogi
                    std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void UnSubscribe() override;
 

@@ -6,7 +6,6 @@
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StageData.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
@@ -23,9 +22,15 @@
 
 namespace TW::RH::ScenicLogic::Battle {
 
-void BattleController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+void BattleController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  sceneManager_ = provider.GetService<SceneManagement::GameSceneManager>();
+  sceneLoader_ = provider.GetService<Engine::SceneLoader>();
+  log_ = provider.GetService<Engine::Log>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
 }
 
 void BattleController::Start() {
@@ -37,7 +42,6 @@ Engine::Tasks::Task<void> BattleController::InitAsync() {
   Player::PlayerController* hero = playerController_.Get();
   if (hero == nullptr) throw std::logic_error("the battle scene has no hero");
   if (UI::BattleUIController* ui = uiController_.Get()) ui->Initialize(*hero);
-  InitManagers();
   if (scheduler_) co_await scheduler_->NextFrame(DestroyCancellationToken());
   SetupControllers();
   if (Player::PlayerController* placed = playerController_.Get()) placed->GetGameObject().SetActive(true);
@@ -66,17 +70,6 @@ void BattleController::AcquireAssets() {
   Engine::GameObject* hero = resources->PlayerController();
   playerController_ = Engine::Handle<Player::PlayerController>(
       hero != nullptr ? hero->GetComponent<Player::PlayerController>() : nullptr);
-}
-
-void BattleController::InitManagers() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    sceneManager_ = provider->GetService<SceneManagement::GameSceneManager>();
-    sceneLoader_ = provider->GetService<Engine::SceneLoader>();
-    log_ = provider->GetService<Engine::Log>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
 }
 
 void BattleController::SetupControllers() {
@@ -110,8 +103,7 @@ Engine::Log* BattleController::EffectsLog() const {
 }
 
 std::shared_ptr<LevelBuilder::BattleAssetItemsSpawnFactory<>> BattleController::MakeBattleAssetFactory() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+  const auto& sceneLoader = sceneLoader_;
   Engine::Log* log = EffectsLog();
   auto* resources = GetWorld().FindObjectOfType<GameResources::CoreResourceManager>(true);
   if (!sceneLoader || !scheduler_ || log == nullptr || resources == nullptr ||
@@ -249,9 +241,8 @@ void BattleController::LeaveBattle() {
   std::string chapterId = battleManager_->CurrentChapterId();
   if (chapterId.empty()) chapterId = std::string(CoreLogic::Chapters::ChaptersManager::kFirstChapter);
   auto mode = CoreLogic::Chapters::ChapterKind::Normal;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    if (const auto chapters = provider->GetService<CoreLogic::Chapters::ChaptersManager>())
-      if (const auto* description = chapters->GetChapterDescriptionData(chapterId)) mode = description->Kind;
+  if (chapters_)
+    if (const auto* description = chapters_->GetChapterDescriptionData(chapterId)) mode = description->Kind;
   if (tweens_) tweens_->KillAll(false);
   if (eventManager_) UnblockUI(*eventManager_);
   battleManager_->StartStageReloading();

@@ -103,13 +103,12 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   static void UnblockUI(CoreLogic::Events::EventManager& eventManager);
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Unsubscribe() override;
 
  private:
   Engine::Tasks::Task<void> InitAsync();
   void AcquireAssets();
-  void InitManagers();
   void SetupControllers();
   void SetupDamageEffects();
   // The loot spawner draws its objects from the asset table and sends them to the hero.
@@ -132,6 +131,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   std::shared_ptr<GameResources::BattleCommonResources> battleCommonResources_;
   std::shared_ptr<Engine::SceneLoader> sceneLoader_;
   std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   bool subscribed_ = false;

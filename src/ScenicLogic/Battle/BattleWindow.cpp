@@ -1,25 +1,23 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "ScenicLogic/Audio/AudioController.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/UI/InputLock.h"
 
 namespace TW::RH::ScenicLogic::Battle {
 
-void BattleWindow::Init(Manager& manager) {
+void BattleWindow::Init(Manager& manager, CoreLogic::Container::IServiceProvider& provider) {
   manager_ = &manager;
-  Inject();
+  Injection::ScenicInjector::InjectComponent(provider, *this);
   GetGameObject().SetActive(false);
 }
 
-void BattleWindow::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  pauseManager_ = provider->GetService<CoreLogic::TimeManagement::PauseManager>();
-  stateProvider_ = provider->GetService<CoreLogic::StateLoading::IStateProvider>();
-  inputLock_ = provider->GetService<ScenicLogic::UI::InputLock>();
+void BattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  pauseManager_ = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
+  stateProvider_ = provider.GetService<CoreLogic::StateLoading::IStateProvider>();
+  inputLock_ = provider.GetService<ScenicLogic::UI::InputLock>();
 }
 
 Engine::Ui::Element* BattleWindow::View() const {

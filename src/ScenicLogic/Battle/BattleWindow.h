@@ -54,6 +54,7 @@
 #include "Engine/Component.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/IWindowData.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Canvas;
@@ -69,7 +70,7 @@ class BattleWindowManagementController;
 
 namespace TW::RH::ScenicLogic::Battle {
 
-class BattleWindow : public Engine::Component {
+class BattleWindow : public Engine::Component, public Injection::IInjectableComponent {
  public:
   using Manager = UI::WindowManagement::BattleWindowManagementController;
 
@@ -81,11 +82,12 @@ class BattleWindow : public Engine::Component {
   // Whether the game is paused while the window is shown.
   [[nodiscard]] virtual bool IsNeedToPauseGame() const = 0;
 
-  // Registration by the manager: sets Manager, calls Inject, deactivates the window.
-  void Init(Manager& manager);
-  // Takes the pause service, the state provider and the input lock from the global provider (each may be
-  // none). The manager calls it at registration.
-  virtual void Inject();
+  // Registration by the manager: sets Manager, injects the window from the manager's provider and
+  // deactivates the window.
+  void Init(Manager& manager, CoreLogic::Container::IServiceProvider& provider);
+  // Takes the pause service, the state provider and the input lock (each may be none); a window that
+  // needs more takes it here too and calls the base.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Shows the window with `data` (ignored by the base).
   virtual void ShowRequest(const std::shared_ptr<Types::IWindowData>& data);

@@ -2,24 +2,13 @@
 
 #include <vector>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Injection {
 
-namespace {
-// Answers none for everything: what components get before the application has set a provider.
-class EmptyServiceProvider final : public CoreLogic::Container::IServiceProvider {
- public:
-  using IServiceProvider::GetService;
-  std::shared_ptr<void> GetService(std::type_index /*type*/) override { return nullptr; }
-};
-}  // namespace
-
 void InjectableSceneNode::Awake() {
-  provider_ = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider_) provider_ = std::make_shared<EmptyServiceProvider>();
+  provider_ = ScenicInjector::SceneProvider();
   InjectPending();
 }
 

@@ -1,16 +1,19 @@
 // The base of a scene service with one instance per scene: the first instance to be created keeps the
 // slot, a second one destroys itself at creation, and destruction empties the slot so the next scene
-// finds or makes its own. T is the deriving class.
+// finds or makes its own. The instance that keeps the slot takes its services (InjectServices) before
+// it subscribes. T is the deriving class.
 #pragma once
 
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 #include "ScenicLogic/Injection/SingletonLookup.h"
 
 namespace TW::RH::ScenicLogic::Injection {
 
 template <class T>
-class SceneSingletone : public Engine::Component {
+class SceneSingletone : public Engine::Component, public IInjectableComponent {
  public:
   // The live instance, else one found in the loaded scenes, made from the template or made anew.
   [[nodiscard]] static T* Instance() {
@@ -19,7 +22,7 @@ class SceneSingletone : public Engine::Component {
 
   void Awake() final {
     if (!Detail::ClaimSlot(instance_, static_cast<T&>(*this))) return;
-    Inject();
+    InjectableSceneNode::EnsureOn(GetGameObject());
     Subscribe();
   }
 
@@ -31,7 +34,6 @@ class SceneSingletone : public Engine::Component {
 
  protected:
   SceneSingletone() = default;
-  virtual void Inject() {}
   virtual void Subscribe() {}
   virtual void Unsubscribe() {}
 

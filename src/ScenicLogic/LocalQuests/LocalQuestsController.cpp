@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "Engine/GameObject.h"
@@ -17,11 +16,9 @@ namespace TW::RH::ScenicLogic::LocalQuests {
 using Entities::LocalQuestSender;
 namespace QuestEvents = CoreLogic::LocalQuests::Events;
 
-void LocalQuestsController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  bus_ = provider->GetService<CoreLogic::Events::EventManager>();
-  manager_ = provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
+void LocalQuestsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  manager_ = provider.GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
 }
 
 void LocalQuestsController::Subscribe() {

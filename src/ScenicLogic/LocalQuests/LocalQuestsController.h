@@ -43,7 +43,7 @@ class LocalQuestsController final : public Injection::SceneSingletone<LocalQuest
   [[nodiscard]] Entities::LocalQuestSender* TryGetSenderWithHash(int32_t senderHash) const;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

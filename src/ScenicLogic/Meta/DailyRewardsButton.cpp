@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
@@ -13,6 +12,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::Meta {
@@ -33,12 +33,14 @@ void DailyRewardsButton::Read(const nlohmann::json& fields) {
   icon7_ = ValueOr(fields, "icon7", icon7_);
 }
 
+void DailyRewardsButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  start_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsStartManager>();
+  regular_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsRegularManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void DailyRewardsButton::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  start_ = provider->GetService<CoreLogic::DailyRewards::DailyRewardsStartManager>();
-  regular_ = provider->GetService<CoreLogic::DailyRewards::DailyRewardsRegularManager>();
-  bus_ = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClick(); });
   if (bus_) {

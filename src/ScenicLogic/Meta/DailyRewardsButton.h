@@ -11,6 +11,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::DailyRewards {
 class DailyRewardsRegularManager;
@@ -28,7 +29,8 @@ class EventManager;
 namespace TW::RH::ScenicLogic::Meta {
 
 class DailyRewardsButton final : public Engine::Ui::WidgetOf<DailyRewardsButton>,
-                                 public CoreLogic::Events::Receiver {
+                                 public CoreLogic::Events::Receiver,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "DailyRewardsButton";
 
@@ -44,6 +46,7 @@ class DailyRewardsButton final : public Engine::Ui::WidgetOf<DailyRewardsButton>
   ~DailyRewardsButton() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // The first frame draws the button: its children are not there yet when it is attached.
   void Tick(float seconds) override;

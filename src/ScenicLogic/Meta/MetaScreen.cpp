@@ -1,6 +1,5 @@
 #include "ScenicLogic/Meta/MetaScreen.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiSystem.h"
@@ -19,9 +18,11 @@ void MetaScreen::Init() {
 
 void MetaScreen::SetupSize() {
   if (layoutSettings_ == nullptr || pageLife_.expired()) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  if (ui) layoutSettings_->preferredSize = ui->ScreenPixels();
+  if (ui_) layoutSettings_->preferredSize = ui_->ScreenPixels();
+}
+
+void MetaScreen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 void MetaScreen::SetCanvas(bool on) {

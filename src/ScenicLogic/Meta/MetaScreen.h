@@ -6,19 +6,20 @@
 
 #include <memory>
 
-#include "Engine/Component.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/ScreenType.h"
 
 namespace TW::RH::Engine::Ui {
 class Canvas;
 class LayoutElement;
+class UiSystem;
 }  // namespace TW::RH::Engine::Ui
 
 namespace TW::RH::ScenicLogic::Meta {
 
-class MetaScreen : public Engine::Component {
+class MetaScreen : public Injection::InjectableSceneBehaviour {
  public:
   // The tutorial's screen blocker clears it while the page is locked; nothing else reads it.
   bool ScreenCanSelect = true;
@@ -42,6 +43,10 @@ class MetaScreen : public Engine::Component {
   // without one (every page, until the tutorial exists) ignores it.
   void TutorialForceOpenWindow() {}
 
+  // Takes the interface service that sizes the page; a page that needs more takes it here too and calls
+  // the base.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
  protected:
   virtual void OnInit() = 0;
   virtual void OnBeforeInitiallyDisabled() = 0;
@@ -57,6 +62,7 @@ class MetaScreen : public Engine::Component {
 
   Engine::Ui::LayoutElement* layoutSettings_ = nullptr;
   Engine::Ui::Canvas* canvas_ = nullptr;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::weak_ptr<const void> pageLife_;
   bool screenIsEnabled_ = false;
   bool screenIsSelected_ = false;

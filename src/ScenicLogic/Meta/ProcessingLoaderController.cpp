@@ -4,11 +4,11 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta {
@@ -38,13 +38,14 @@ void ProcessingLoaderController::Use(std::shared_ptr<CoreLogic::Events::EventMan
   tweens_ = std::move(tweens);
 }
 
+void ProcessingLoaderController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!bus_) bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (!localization_) localization_ = provider.GetService<Localization::LocalizationManager>();
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void ProcessingLoaderController::OnAttached() {
-  if (!bus_ || !tweens_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-      if (!bus_) bus_ = provider->GetService<CoreLogic::Events::EventManager>();
-      if (!localization_) localization_ = provider->GetService<Localization::LocalizationManager>();
-      if (!tweens_) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-    }
+  if (!bus_ || !tweens_) Injection::ScenicInjector::InjectWidget(*this);
   if (auto* group = Owner().Get<Engine::Ui::CanvasGroup>()) group->SetAlpha(0.0f);
   Owner().SetActive(false);
   if (bus_ && !subscribed_) {

@@ -18,6 +18,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -30,7 +31,8 @@ class LocalizationManager;
 namespace TW::RH::ScenicLogic::Meta {
 
 class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingLoaderController>,
-                                         public CoreLogic::Events::Receiver {
+                                         public CoreLogic::Events::Receiver,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr float kFadeSeconds = 0.6f;
   static constexpr float kPulseSeconds = 2.7f;
@@ -46,6 +48,7 @@ class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingL
   ~ProcessingLoaderController() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
   // Services instead of the global provider's (tests); call before the element is attached.

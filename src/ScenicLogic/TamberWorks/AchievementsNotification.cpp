@@ -1,19 +1,16 @@
 #include "ScenicLogic/TamberWorks/AchievementsNotification.h"
 
 #include "CoreLogic/Achievements/AchievementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 
 namespace TamberWorks {
 
 namespace CL = TW::RH::CoreLogic;
 
-void AchievementsNotification::Inject() {
-  Notification::Inject();
-  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  statistics_ = provider->GetService<CL::PlayerStatistics::StatisticsManager>();
-  achievements_ = provider->GetService<CL::Achievements::AchievementManager>();
+void AchievementsNotification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
+  Notification::InjectServices(provider);
+  statistics_ = provider.GetService<CL::PlayerStatistics::StatisticsManager>();
+  achievements_ = provider.GetService<CL::Achievements::AchievementManager>();
 }
 
 void AchievementsNotification::OnAttached() {

@@ -37,7 +37,7 @@ class AchievementsNotification final : public Notification {
   [[nodiscard]] bool HasUnclaimedAchievement() const;
 
  protected:
-  void Inject() override;
+  void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "Engine/ComponentRegistry.h"
@@ -33,14 +32,13 @@ void DailyQuestNotification::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean()) openWindow_ = it->get<bool>();
 }
 
-void DailyQuestNotification::Inject() {
-  Notification::Inject();
-  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  quests_ = provider->GetService<CL::DailyQuests::DailyQuestsManager>();
-  bus_ = provider->GetService<CL::Events::EventManager>();
-  resources_ = provider->GetService<TW::RH::Engine::Resources>();
-  components_ = provider->GetService<TW::RH::Engine::ComponentRegistry>();
+void DailyQuestNotification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
+  Notification::InjectServices(provider);
+  quests_ = provider.GetService<CL::DailyQuests::DailyQuestsManager>();
+  bus_ = provider.GetService<CL::Events::EventManager>();
+  resources_ = provider.GetService<TW::RH::Engine::Resources>();
+  scheduler_ = provider.GetService<TW::RH::Engine::Tasks::TaskScheduler>();
+  components_ = provider.GetService<TW::RH::Engine::ComponentRegistry>();
 }
 
 void DailyQuestNotification::OnAttached() {
@@ -86,9 +84,7 @@ void DailyQuestNotification::Connect() {
   click_.Dispose();
   if (!quests_) return;
   if (!ConnectButton())
-    if (const auto provider = CL::Container::GlobalServiceProvider::GetProvider())
-      if (auto scheduler = provider->GetService<TW::RH::Engine::Tasks::TaskScheduler>())
-        TW::RH::Engine::Tasks::Forget(ConnectButtonNextFrameAsync(std::move(scheduler)));
+    if (scheduler_) TW::RH::Engine::Tasks::Forget(ConnectButtonNextFrameAsync(scheduler_));
   UpdateNotification();
   quests_->OnGameOpened();
 }

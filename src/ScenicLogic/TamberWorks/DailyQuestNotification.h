@@ -80,7 +80,7 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   }
 
  protected:
-  void Inject() override;
+  void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 
@@ -97,6 +97,7 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<TW::RH::Engine::Resources> resources_;
   std::shared_ptr<TW::RH::Engine::ComponentRegistry> components_;
+  std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler_;
   TW::RH::Engine::Ui::Subscription click_;
   TW::RH::Engine::Tasks::CancellationSource lifetime_;
 };

@@ -7,10 +7,10 @@
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
 
 namespace TamberWorks {
@@ -73,15 +73,13 @@ void Notification::Read(const nlohmann::json& fields) {
   startState_ = ValueOr(fields, "startState", startState_);
 }
 
-void Notification::Inject() {
-  const auto provider = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  EventManager = provider->GetService<TW::RH::CoreLogic::Events::EventManager>();
-  notificationsManager_ = provider->GetService<NotificationsManager>();
+void Notification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
+  EventManager = provider.GetService<TW::RH::CoreLogic::Events::EventManager>();
+  notificationsManager_ = provider.GetService<NotificationsManager>();
 }
 
 void Notification::OnAttached() {
-  Inject();
+  TW::RH::ScenicLogic::Injection::ScenicInjector::InjectWidget(*this);
   Subscribe();
   if (startUpSettingRequired_) {
     SetActiveSilently(startState_);

@@ -25,6 +25,7 @@
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/TamberWorks/NotificationIconColor.h"
 #include "ScenicLogic/TamberWorks/NotificationsManagerState.h"
 
@@ -70,7 +71,8 @@ class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationV
   NotificationIconColor color_ = NotificationIconColor::Red;
 };
 
-class Notification : public TW::RH::Engine::Ui::Widget {
+class Notification : public TW::RH::Engine::Ui::Widget,
+                     public TW::RH::ScenicLogic::Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "Notification";
 
@@ -114,7 +116,7 @@ class Notification : public TW::RH::Engine::Ui::Widget {
   void SetColor(NotificationIconColor color);
 
  protected:
-  virtual void Inject();
+  void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   virtual void Subscribe() {}
   virtual void Unsubscribe() {}
 

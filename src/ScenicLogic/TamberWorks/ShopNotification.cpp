@@ -1,14 +1,12 @@
 #include "ScenicLogic/TamberWorks/ShopNotification.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 
 namespace TamberWorks {
 
-void ShopNotification::Inject() {
-  NotificationByWindowName::Inject();
-  if (const auto provider = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    shopView_ = provider->GetService<TW::RH::CoreLogic::Shop::ShopViewManager>();
+void ShopNotification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
+  NotificationByWindowName::InjectServices(provider);
+  shopView_ = provider.GetService<TW::RH::CoreLogic::Shop::ShopViewManager>();
 }
 
 void ShopNotification::Subscribe() {

@@ -34,7 +34,7 @@ class ShopNotification final : public NotificationByWindowName {
   void ValidateColor(bool red);
 
  protected:
-  void Inject() override;
+  void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TamberWorks {
@@ -32,11 +32,13 @@ void ShopNotificationsCollector::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("packs"); it != fields.end()) TW::RH::Common::Json::Read(*it, packs_);
 }
 
+void ShopNotificationsCollector::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
+  shop_ = provider.GetService<CL::Shop::ShopManager>();
+  progression_ = provider.GetService<CL::BattleLogic::IBattleProgression>();
+}
+
 void ShopNotificationsCollector::OnAttached() {
-  if (const auto provider = CL::Container::GlobalServiceProvider::GetProvider()) {
-    shop_ = provider->GetService<CL::Shop::ShopManager>();
-    progression_ = provider->GetService<CL::BattleLogic::IBattleProgression>();
-  }
+  TW::RH::ScenicLogic::Injection::ScenicInjector::InjectWidget(*this);
   Connect();
 }
 

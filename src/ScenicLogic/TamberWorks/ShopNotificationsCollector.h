@@ -19,6 +19,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/TamberWorks/NotificationIconColor.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -85,7 +86,8 @@ struct ShopPacksTable {
   }
 };
 
-class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget {
+class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget,
+                                         public TW::RH::ScenicLogic::Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ShopNotificationsCollector";
 
@@ -98,6 +100,7 @@ class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget {
     return std::make_unique<ShopNotificationsCollector>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests); recomputes.
   void Use(std::shared_ptr<TW::RH::CoreLogic::Shop::ShopManager> shop,

@@ -4,13 +4,13 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/IRandomItemData.h"
 #include "CoreLogic/Items/MaterialData.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
 #include "ScenicLogic/Windows/LootView.h"
@@ -68,14 +68,13 @@ void LootPanelBase::Read(const nlohmann::json& fields) {
 }
 
 void LootPanelBase::Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   _resources = std::move(resources);
 }
 
-void LootPanelBase::Inject() {
+void LootPanelBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (localization_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localization_ = provider->GetService<Localization::LocalizationManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 GameResources::AtlasSpritesResource& LootPanelBase::Atlas() {

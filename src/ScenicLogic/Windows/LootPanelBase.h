@@ -25,6 +25,7 @@
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 struct EquipmentData;
@@ -48,7 +49,7 @@ namespace TW::RH::ScenicLogic::Windows {
 
 class LootView;
 
-class LootPanelBase : public Engine::Ui::Widget {
+class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   using IntRange = CoreLogic::Common::IntRange;
   using EquipmentPtr = std::shared_ptr<const CoreLogic::Equipment::EquipmentData>;
@@ -70,7 +71,7 @@ class LootPanelBase : public Engine::Ui::Widget {
   // Runs Inject, then keeps the atlas every sprite lookup reads.
   virtual void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources);
   virtual void UpdateLootViews() {}
-  virtual void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Hides every tile (separators stay as they are).
   virtual void DisableView();
   // One item tile; nothing for a count of (0, 0). Leaves the counter alone.

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
@@ -21,18 +21,18 @@ void ItemInfoButton::Read(const nlohmann::json& fields) {
   button_ = fields.value("button", button_);
 }
 
+void ItemInfoButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void ItemInfoButton::OnAttached() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), button_))
     click_ = button->OnClick().Subscribe([this] { OnClicked(); });
 }
 
 void ItemInfoButton::OnClicked() {
   if (lootItemData_ == nullptr) return;
-  if (!eventManager_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
   if (eventManager_) eventManager_->PushEvent(Meta::ShopEquipmentInfoViewEvent{lootItemData_});
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -33,9 +34,11 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Windows {
 
-class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton> {
+class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton>,
+                             public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
   // The item whose details a click opens; none: the click does nothing.

@@ -41,7 +41,7 @@ class Solo final : public SceneSingletone<Solo> {
   }
 
  protected:
-  void Inject() override { ++counts().injects; }
+  void InjectServices(CoreLogic::Container::IServiceProvider&) override { ++counts().injects; }
   void Subscribe() override { ++counts().subscribes; }
   void Unsubscribe() override { ++counts().unsubscribes; }
 };

@@ -14,6 +14,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "HeadlessGame.h"
 #include "RewardListFixture.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemNotifications.h"
@@ -169,7 +170,7 @@ class ItemSlotTest : public WidgetTest {
     scenic_.AddLocalization();
     BuildInScreen(kSlot);
     auto& slot = Widget<Inv::ItemSlot>("Screen/Slot");
-    slot.Inject();
+    ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
     return slot;
   }
   Engine::Ui::Image& Image(const std::string& part) { return Widget<Engine::Ui::Image>("Screen/Slot/" + part); }
@@ -297,7 +298,7 @@ TEST(ItemEquipmentSlotBadges, TheEquipBadgeWinsAndTheUpgradeBadgeAnimatesOnceFro
        "children": [{"name": "badge", "active": false, "rect": {"position": [4, 6]}}]}]})"),
                                                                             ScenicLogic::WidgetTypes()));
   auto& slot = *root.Get<Inv::ItemEquipmentSlot>();
-  slot.Inject();
+  ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
   auto atlas = PrizeAtlas();
   const Inv::InventoryItemInfo info{ring};
   Equip::EquipmentPlace place{};

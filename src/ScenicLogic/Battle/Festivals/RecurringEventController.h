@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -41,13 +40,11 @@ class RecurringEventController final : public Injection::SceneSingletone<Recurri
   }
 
  protected:
-  void Inject() override {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    if (!provider) return;
-    if (const auto resources = provider->GetService<Engine::Resources>())
-      iconTimeRewardItems_ = GameResources::AtlasSpritesResource::Load(*resources, iconTimeRewardItemsPath_,
-                                                                      provider->GetService<Engine::Log>().get());
-    if (const auto festivals = provider->GetService<CoreLogic::Festivals::FestivalManager>())
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override {
+    if (const auto resources = provider.GetService<Engine::Resources>())
+      iconTimeRewardItems_ = GameResources::AtlasSpritesResource::Load(
+          *resources, iconTimeRewardItemsPath_, provider.GetService<Engine::Log>().get());
+    if (const auto festivals = provider.GetService<CoreLogic::Festivals::FestivalManager>())
       festivalCurrencyIconKey_ = festivals->GetCurrencyIconKey();
   }
 

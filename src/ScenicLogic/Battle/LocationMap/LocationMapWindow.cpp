@@ -6,7 +6,6 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
@@ -21,24 +20,22 @@
 
 namespace TW::RH::ScenicLogic::Battle::LocationMap {
 
-void LocationMapWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  if (const auto defs = provider->GetService<CoreLogic::Defaults::DefsManager>())
+void LocationMapWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  if (const auto defs = provider.GetService<CoreLogic::Defaults::DefsManager>())
     definitions_ = defs->LocationMapDataContainer();
-  ads_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  currency_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  bus_ = provider->GetService<CoreLogic::Events::EventManager>();
-  chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
-  scenes_ = provider->GetService<SceneManagement::GameSceneManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  ads_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  scenes_ = provider.GetService<SceneManagement::GameSceneManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   // The content loader is made during start-up; the scene services hand it out once it is.
-  if (const auto sceneServices = provider->GetService<const SceneManagement::GameSceneServices>();
+  if (const auto sceneServices = provider.GetService<const SceneManagement::GameSceneServices>();
       sceneServices && sceneServices->bundlesLoader)
     bundles_ = sceneServices->bundlesLoader();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  ui_ = provider->GetService<Engine::Ui::UiSystem>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 void LocationMapWindow::OnCreated() {

@@ -81,7 +81,7 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // A chapter button's request.
   void ShowConfirmToTeleport(const std::string& chapterId, int64_t cost, const std::string& locationType);

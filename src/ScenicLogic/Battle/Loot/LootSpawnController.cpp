@@ -5,7 +5,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/MaterialData.h"
@@ -25,14 +24,12 @@ namespace TW::RH::ScenicLogic::Battle::Loot {
 using CoreLogic::Equipment::EquipmentType;
 using TW::RH::Common::Vector3;
 
-void LootSpawnController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  defsManager_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
-  lootSystem_ = provider->GetService<CoreLogic::Loot::LootSystem>();
-  scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+void LootSpawnController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  defsManager_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+  lootSystem_ = provider.GetService<CoreLogic::Loot::LootSystem>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
 }
 
 void LootSpawnController::Subscribe() {

@@ -115,7 +115,7 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
   void SetRandom(TW::RH::Common::SystemRandom random) { random_ = std::move(random); }
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

@@ -4,12 +4,12 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
@@ -42,7 +42,7 @@ void PauseButtonsUIController::Tick(float /*seconds*/) {
   if (wired_) return;
   wired_ = true;
   life_ = Owner().LifeToken();
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Element* panel = Panel()) panel->SetActive(false);
   Wire(exitButton_, exit_, &PauseButtonsUIController::EnablePanel);
   Wire(panelCancelButton_, cancel_, &PauseButtonsUIController::DisablePanel);
@@ -50,13 +50,11 @@ void PauseButtonsUIController::Tick(float /*seconds*/) {
   Wire(panelCloseButton_, close_, &PauseButtonsUIController::DisablePanel);
 }
 
-void PauseButtonsUIController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void PauseButtonsUIController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   // The confirmation sits over the pause window: while it is up, the back key sends it away first.
-  if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())
     back_ = ui->Events().TakeBack([this] { return Panel(); },
                                   [this] {
                                     DisablePanel();

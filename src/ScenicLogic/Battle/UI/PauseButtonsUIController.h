@@ -14,10 +14,12 @@
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
-class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsUIController> {
+class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsUIController>,
+                                       public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "PauseButtonsUIController";
 
@@ -34,7 +36,7 @@ class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsU
   void Tick(float seconds) override;
 
  private:
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] Engine::Ui::Element* Panel() const;
   void Wire(const std::string& path, Engine::Ui::Subscription& subscription,
             void (PauseButtonsUIController::*action)());

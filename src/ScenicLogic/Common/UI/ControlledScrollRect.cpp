@@ -1,12 +1,10 @@
 #include "ScenicLogic/Common/UI/ControlledScrollRect.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-void ControlledScrollRect::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+void ControlledScrollRect::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   if (!eventManager_) return;
   eventManager_->SubscribeTo<&ControlledScrollRect::BlockScroll>(this);
   eventManager_->SubscribeTo<&ControlledScrollRect::UnblockScroll>(this);

@@ -10,11 +10,14 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/ScrollArea.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-class ControlledScrollRect final : public Engine::Ui::ScrollArea, public CoreLogic::Events::Receiver {
+class ControlledScrollRect final : public Engine::Ui::ScrollArea,
+                                   public CoreLogic::Events::Receiver,
+                                   public Injection::IInjectableComponent {
  public:
   // Each step gets the pointer data and the standard handling of that step for it.
   class IScrollRectController {
@@ -39,9 +42,9 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea, public CoreLog
     controller_ = std::move(controller);
   }
 
-  // Takes the bus from the global provider and listens for blocks.
-  void OnAttached() override { Inject(); }
-  void Inject();
+  // Takes the bus from the injector and listens for blocks.
+  void OnAttached() override { Injection::ScenicInjector::InjectWidget(*this); }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void BlockScroll(const Meta::Meta_BlockPageScrollEvent&) { SetEnabled(false); }
   void UnblockScroll(const Meta::Meta_UnblockPageScrollEvent&) { SetEnabled(true); }
 

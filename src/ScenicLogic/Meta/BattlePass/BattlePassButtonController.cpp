@@ -6,12 +6,12 @@
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindowParts.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
@@ -33,12 +33,14 @@ void BattlePassButtonController::Read(const nlohmann::json& fields) {
   titleLocalizationKey_ = ValueOr(fields, "titleLocalizationKey", titleLocalizationKey_);
 }
 
+void BattlePassButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Use(provider.GetService<CoreLogic::BattlePass::BattlePassManager>(),
+      provider.GetService<CoreLogic::Events::EventManager>(),
+      provider.GetService<Localization::LocalizationManager>());
+}
+
 void BattlePassButtonController::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  Use(provider->GetService<CoreLogic::BattlePass::BattlePassManager>(),
-      provider->GetService<CoreLogic::Events::EventManager>(),
-      provider->GetService<Localization::LocalizationManager>());
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void BattlePassButtonController::Unsubscribe() {

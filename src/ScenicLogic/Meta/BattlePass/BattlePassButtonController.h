@@ -11,6 +11,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
 class BattlePassManager;
@@ -31,7 +32,8 @@ class LocalizationManager;
 namespace TW::RH::ScenicLogic::Meta::BattlePass {
 
 class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassButtonController>,
-                                         public CoreLogic::Events::Receiver {
+                                         public CoreLogic::Events::Receiver,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "BattlePassButtonController";
 
@@ -44,6 +46,7 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
   ~BattlePassButtonController() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // The first frame draws the button: its children are not there yet when it is attached.
   void Tick(float seconds) override;

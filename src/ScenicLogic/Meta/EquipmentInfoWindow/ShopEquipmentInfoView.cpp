@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "Engine/Log.h"
@@ -50,17 +49,15 @@ void ShopEquipmentInfoView::Read(const nlohmann::json& fields) {
   resourcesPath_ = fields.value("resources", resourcesPath_);
 }
 
-void ShopEquipmentInfoView::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    abilitiesManager_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-    inventoryManager_ = provider->GetService<CoreLogic::Inventory::InventoryManager>();
-    equipmentManager_ = provider->GetService<EquipmentManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    if (const auto resources = provider->GetService<Engine::Resources>())
-      resources_ =
-          GameResources::AtlasSpritesResource::Load(*resources, resourcesPath_, provider->GetService<Engine::Log>().get());
-  }
+void ShopEquipmentInfoView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  equipmentManager_ = provider.GetService<EquipmentManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
+    resources_ = GameResources::AtlasSpritesResource::Load(*resources, resourcesPath_,
+                                                           provider.GetService<Engine::Log>().get());
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     close_ = close->OnClick().Subscribe([this] {

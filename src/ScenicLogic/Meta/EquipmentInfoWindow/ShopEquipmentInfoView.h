@@ -13,6 +13,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
@@ -39,7 +40,8 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Meta::EquipmentInfoWindow {
 
-class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInfoView> {
+class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInfoView>,
+                                    public Injection::IInjectableComponent {
  public:
   ShopEquipmentInfoView() = default;
   // A copy keeps the template's settings only.
@@ -49,7 +51,7 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   void Read(const nlohmann::json& fields) override;
 
   // Takes the managers and the atlas, wires the close button and hides the pop-up.
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void SetupAndShow(const CoreLogic::Items::IInventoryItemData& data);
   [[nodiscard]] bool IsShowing() const { return isEquipmentDataInfoShowed_; }
 

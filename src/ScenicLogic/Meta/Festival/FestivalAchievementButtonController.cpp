@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
@@ -14,6 +13,7 @@
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 
 namespace TW::RH::ScenicLogic::Meta::Festival {
@@ -27,13 +27,15 @@ void FestivalAchievementButtonController::Read(const nlohmann::json& fields) {
   markPath_ = TW::RH::Common::Json::ValueOr(fields, "mark", markPath_);
 }
 
+void FestivalAchievementButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Use(provider.GetService<CoreLogic::Festivals::FestivalManager>(),
+      provider.GetService<CoreLogic::PlayerStatistics::StatisticsManager>(),
+      provider.GetService<CoreLogic::Events::EventManager>(), provider.GetService<Engine::Resources>(),
+      provider.GetService<Engine::ComponentRegistry>());
+}
+
 void FestivalAchievementButtonController::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  Use(provider->GetService<CoreLogic::Festivals::FestivalManager>(),
-      provider->GetService<CoreLogic::PlayerStatistics::StatisticsManager>(),
-      provider->GetService<CoreLogic::Events::EventManager>(), provider->GetService<Engine::Resources>(),
-      provider->GetService<Engine::ComponentRegistry>());
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void FestivalAchievementButtonController::Unsubscribe() {

@@ -11,6 +11,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -31,8 +32,10 @@ class Resources;
 
 namespace TW::RH::ScenicLogic::Meta::Festival {
 
-class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<FestivalAchievementButtonController>,
-                                                  public CoreLogic::Events::Receiver {
+class FestivalAchievementButtonController final
+    : public Engine::Ui::WidgetOf<FestivalAchievementButtonController>,
+      public CoreLogic::Events::Receiver,
+      public Injection::IInjectableComponent {
  public:
   FestivalAchievementButtonController() = default;
   // A copy takes its own services when attached.
@@ -41,6 +44,7 @@ class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<Fe
   ~FestivalAchievementButtonController() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival,

@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/EventSystem.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Analytics/AnalyticsWindow.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::GameExit {
 
@@ -24,12 +24,14 @@ void ApplicationQuitWindow::Read(const nlohmann::json& fields) {
   fadeDuration = ValueOr(fields, "fadeDuration", fadeDuration);
 }
 
+void ApplicationQuitWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())
+    back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
+}
+
 void ApplicationQuitWindow::OnAttached() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().OnBack().Subscribe([this] { OnBack(); });
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   DisableView();
 }
 

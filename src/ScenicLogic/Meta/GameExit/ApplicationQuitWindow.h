@@ -11,10 +11,12 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::Meta::GameExit {
 
-class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitWindow> {
+class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitWindow>,
+                                    public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ApplicationQuitWindow";
   // The tracked windows over which the back key shows the hint.
@@ -32,6 +34,7 @@ class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitW
   ~ApplicationQuitWindow() override { sequence_.Kill(); }
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
   void Show();

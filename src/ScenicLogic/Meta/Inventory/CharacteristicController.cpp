@@ -7,7 +7,6 @@
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Text.h"
@@ -23,14 +22,12 @@ void CharacteristicController::Read(const nlohmann::json& fields) {
   hp_ = fields.value("characteristicsTextHp", hp_);
 }
 
-void CharacteristicController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    characteristicsManager_ = provider->GetService<CoreLogic::Characteristics::CharacteristicsManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    talentManager_ = provider->GetService<CoreLogic::Talents::TalentManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  }
+void CharacteristicController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  characteristicsManager_ = provider.GetService<CoreLogic::Characteristics::CharacteristicsManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  talentManager_ = provider.GetService<CoreLogic::Talents::TalentManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   if (eventManager_ && !eventManager_->IsSubscribed<&CharacteristicController::OnStatsUpgraded>(this))
     eventManager_->SubscribeTo<&CharacteristicController::OnStatsUpgraded>(this);
   if (equipmentManager_) itemChanged_ = equipmentManager_->ItemChanged().Connect([this] { DisplayCharacteristics(); });

@@ -11,6 +11,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats::Events {
 struct StatsUpgradedEvent;
@@ -34,7 +35,8 @@ class LocalizationManager;
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 class CharacteristicController final : public Engine::Ui::WidgetOf<CharacteristicController>,
-                                       public CoreLogic::Events::Receiver {
+                                       public CoreLogic::Events::Receiver,
+                                       public Injection::IInjectableComponent {
  public:
   CharacteristicController() = default;
   // A copy keeps the template's settings only.
@@ -44,7 +46,7 @@ class CharacteristicController final : public Engine::Ui::WidgetOf<Characteristi
 
   void Read(const nlohmann::json& fields) override;
 
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void DisplayCharacteristics();
   void OnStatsUpgraded(const CoreLogic::BattleLogic::UpgradeStats::Events::StatsUpgradedEvent& event);
 

@@ -6,7 +6,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
 #include "Engine/Ui/Button.h"
@@ -16,6 +15,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
@@ -67,11 +67,10 @@ void EquipmentSlot::SetPanelAlpha(float alpha) const {
     if (auto* group = panel->Get<Engine::Ui::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
-void EquipmentSlot::Inject() {
-  ItemSlot::Inject();
-  if (UpgradeNotification* badge = UpgradeBadge()) badge->Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void EquipmentSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ItemSlot::InjectServices(provider);
+  if (UpgradeNotification* badge = UpgradeBadge()) badge->InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   if (Engine::Ui::Element* select = ElementAt(Owner(), selectLabel_)) select->SetActive(false);
 }
 
@@ -234,17 +233,19 @@ EquipmentSlot* EquipmentLayoutController::SlotOf(EquipmentPlace place) const {
   return nullptr;
 }
 
+void EquipmentLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  advertisingRewardsManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisingRewardsManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  deconstructManager_ = provider.GetService<CoreLogic::Fusion::DeconstructManager>();
+}
+
 void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    advertisingRewardsManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisingRewardsManager>();
-    advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    deconstructManager_ = provider->GetService<CoreLogic::Fusion::DeconstructManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (equipmentManager_) {
     connections_.push_back(equipmentManager_->ItemEquipped.Connect(
         [this](const EquipmentItemInfo& item, EquipmentPlace place) { OnItemEquipped(item, place); }));
@@ -260,11 +261,11 @@ void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSprit
         deconstructManager_->OnItemsDeconstruct.Connect([this] { SetupButtonsAndUpdateNotification(); }));
   for (const std::string& path : slots_)
     if (auto* slot = WidgetAt<EquipmentSlot>(Owner(), path)) {
-      slot->Inject();
+      Injection::ScenicInjector::InjectWidget(*slot);
       slotList_.push_back(slot);
     }
   if (HeroesButton* heroes = Heroes()) {
-    heroes->Inject();
+    Injection::ScenicInjector::InjectWidget(*heroes);
     connections_.push_back(heroes->OnClicked.Connect([this] { OpenHeroesSelectionRequested.Emit(); }));
   }
   if (EquipmentInfoView* info = InfoView()) {

@@ -25,6 +25,7 @@
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -65,7 +66,7 @@ class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   }
   void Read(const nlohmann::json& fields) override;
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
   void Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas) override;
   void OnClicked() override;
@@ -102,7 +103,8 @@ class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   Engine::Tween::Sequence sequenceMove_;
 };
 
-class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLayoutController> {
+class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLayoutController>,
+                                        public Injection::IInjectableComponent {
  public:
   EquipmentLayoutController() = default;
   // A copy keeps the template's settings only.
@@ -118,6 +120,7 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
   void Read(const nlohmann::json& fields) override;
 
   // Takes the managers, wires the slots, the pop-up and the heroes button, and fills the slots.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   // The equip request of the lists.
   void SetSlot(const EquipmentItemInfo& item);

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
@@ -29,10 +29,9 @@ void FusionSlot::Read(const nlohmann::json& fields) {
   movingPanel_ = fields.value("movingPanel", movingPanel_);
 }
 
-void FusionSlot::Inject() {
-  ItemSlot::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void FusionSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ItemSlot::InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 std::optional<EquipmentItemInfo> FusionSlot::Child() const {
@@ -90,13 +89,16 @@ std::vector<FusionSlot*> FusionLayoutController::Slots() const {
   return slots;
 }
 
+void FusionLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void FusionLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas ? std::move(atlas) : std::make_shared<GameResources::AtlasSpritesResource>();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localization_ = provider->GetService<Localization::LocalizationManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   clicks_.clear();
   for (FusionSlot* slot : Slots()) {
-    slot->Inject();
+    Injection::ScenicInjector::InjectWidget(*slot);
     clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
@@ -34,7 +35,7 @@ class FusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
     return std::make_unique<FusionSlot>(*this);
   }
   void Read(const nlohmann::json& fields) override;
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] bool HasChild() const { return Child().has_value(); }
   [[nodiscard]] std::optional<EquipmentItemInfo> Child() const;
@@ -50,7 +51,8 @@ class FusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   Engine::Tween::Sequence sequenceMove_;
 };
 
-class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutController> {
+class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutController>,
+                                     public Injection::IInjectableComponent {
  public:
   FusionLayoutController() = default;
   // A copy keeps the template's settings only.
@@ -61,6 +63,7 @@ class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutCon
   void Read(const nlohmann::json& fields) override;
 
   // `atlas` may be none (no pictures).
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   // The items held by the slots, in slot order.
   [[nodiscard]] std::vector<EquipmentItemInfo> GetInfo() const;

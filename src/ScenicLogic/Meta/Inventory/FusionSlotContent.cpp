@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Layout.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
@@ -35,9 +35,8 @@ void FusionNotification::Read(const nlohmann::json& fields) {
   notification_ = fields.value("notification", notification_);
 }
 
-void FusionNotification::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    inventoryManager_ = provider->GetService<CoreLogic::Inventory::InventoryManager>();
+void FusionNotification::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
 }
 
 void FusionNotification::Hide() const {
@@ -72,11 +71,10 @@ FusionNotification* ItemFusionSlot::Badge() const {
   return WidgetAt<FusionNotification>(Owner(), fusionNotification_);
 }
 
-void ItemFusionSlot::Inject() {
-  ItemSlot::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  if (FusionNotification* badge = Badge()) badge->Inject();
+void ItemFusionSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ItemSlot::InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (FusionNotification* badge = Badge()) badge->InjectServices(provider);
 }
 
 void ItemFusionSlot::Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas) {
@@ -174,7 +172,7 @@ ItemFusionSlot* FusionSlotContent::CreateSlot() {
     cell.Destroy();
     return nullptr;
   }
-  slot->Inject();
+  Injection::ScenicInjector::InjectWidget(*slot);
   slots_.push_back(slot);
   clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); }));
   return slot;

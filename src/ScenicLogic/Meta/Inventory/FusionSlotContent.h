@@ -17,6 +17,7 @@
 
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/ProgressiveFill.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Inventory {
@@ -27,11 +28,12 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 using CoreLogic::Equipment::EquipmentItemInfo;
 
-class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification> {
+class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification>,
+                                 public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
 
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Set(const EquipmentItemInfo& item) { itemInfo_ = item; }
   void Hide() const;
   // Shown while the inventory holds three or more items of the stored item's definition; true then.
@@ -62,7 +64,7 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   }
   void Read(const nlohmann::json& fields) override;
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
   // Only equipment entries.
   void Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas);

@@ -6,7 +6,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
@@ -67,10 +67,9 @@ void FusionSuccessSlot::Read(const nlohmann::json& fields) {
   textRarity_ = fields.value("textRarity", textRarity_);
 }
 
-void FusionSuccessSlot::Inject() {
-  ItemSlotBase::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+void FusionSuccessSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ItemSlotBase::InjectServices(provider);
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 void FusionSuccessSlot::Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas) {
@@ -154,15 +153,18 @@ std::vector<StatInfoSlot*> FusionSuccessView::StatSlots() const {
   return slots;
 }
 
+void FusionSuccessView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void FusionSuccessView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas ? std::move(atlas) : std::make_shared<GameResources::AtlasSpritesResource>();
-  if (auto* slot = WidgetAt<FusionSuccessSlot>(Owner(), succesSlot_)) slot->Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  if (auto* slot = WidgetAt<FusionSuccessSlot>(Owner(), succesSlot_))
+    Injection::ScenicInjector::InjectWidget(*slot);
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     click_ = button->OnClick().Subscribe([this] { Hide(); });
   Owner().SetActive(false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -40,7 +41,7 @@ class FusionSuccessSlot final : public UI::Screens::InventoryScreen::ItemSlotBas
     return std::make_unique<FusionSuccessSlot>(*this);
   }
   void Read(const nlohmann::json& fields) override;
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlotBase::Set;
   void Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas);
   void HideText() const { ShowTexts(false); }
@@ -76,7 +77,8 @@ struct FusionChangeLine {
   bool operator==(const FusionChangeLine&) const = default;
 };
 
-class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView> {
+class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView>,
+                                public Injection::IInjectableComponent {
  public:
   static constexpr double kLinesStart = 4.0;
   static constexpr double kLineStep = 0.5;
@@ -90,6 +92,7 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView> {
   void Read(const nlohmann::json& fields) override;
 
   // `atlas` may be none (no pictures). Hides the view.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   // Where the view draws its apparatus, in the root canvas's units.
   [[nodiscard]] TW::RH::Common::Vector2 FuseLaboratoryPosition() const;

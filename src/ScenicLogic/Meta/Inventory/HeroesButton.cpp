@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
@@ -22,12 +21,10 @@ void HeroesButton::OnAttached() {
     click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });
 }
 
-void HeroesButton::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    skinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  }
+void HeroesButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  skinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
   if (!eventManager_) return;
   if (!eventManager_->IsSubscribed<&HeroesButton::OnHeroUpgraded>(this))
     eventManager_->SubscribeTo<&HeroesButton::OnHeroUpgraded>(this);

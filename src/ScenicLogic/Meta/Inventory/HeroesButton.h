@@ -10,6 +10,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -26,7 +27,9 @@ struct SkinDiscoveredEvent;
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>, public CoreLogic::Events::Receiver {
+class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>,
+                           public CoreLogic::Events::Receiver,
+                           public Injection::IInjectableComponent {
  public:
   HeroesButton() = default;
   // A copy keeps the template's settings only.
@@ -36,7 +39,7 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>, public Cor
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Setup() { SetupNotification(); }
   void SetupNotification();
   [[nodiscard]] bool NotificationShown() const;

@@ -5,7 +5,6 @@
 #include "Common/Events/EventManager.h"
 #include "Common/MathUtils.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
@@ -16,6 +15,7 @@
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentLayoutController.h"
@@ -99,18 +99,20 @@ std::vector<InventoryCurrencySlot*> InventoryLayoutsController::CurrencySlots() 
   return slots;
 }
 
+void InventoryLayoutsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  fusionManager_ = provider.GetService<CoreLogic::Fusion::FusionManager>();
+  deconstructManager_ = provider.GetService<CoreLogic::Fusion::DeconstructManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-    advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    inventoryManager_ = provider->GetService<CoreLogic::Inventory::InventoryManager>();
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    fusionManager_ = provider->GetService<CoreLogic::Fusion::FusionManager>();
-    deconstructManager_ = provider->GetService<CoreLogic::Fusion::DeconstructManager>();
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (EquipmentInfoView* info = EquipmentInfo()) info->Inject(atlas);
   if (MaterialInfoView* info = MaterialInfo()) info->Inject(atlas);
   for (SlotContent* content : {Equipment(), Materials(), Quests()})

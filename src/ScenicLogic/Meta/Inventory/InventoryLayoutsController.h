@@ -18,6 +18,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Currency {
@@ -61,7 +62,8 @@ class EquipmentSlot;
 class SelectionSlotLayoutsController;
 class SlotContent;
 
-class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLayoutsController> {
+class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLayoutsController>,
+                                         public Injection::IInjectableComponent {
  public:
   InventoryLayoutsController() = default;
   // A copy keeps the template's settings only.
@@ -71,6 +73,7 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   void Read(const nlohmann::json& fields) override;
 
   // Takes the managers, hands the atlas to every part and wires them; called once, by the window.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   void DisplayInventoryItems();
   void DisplayEquipment();

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -10,6 +9,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
 
@@ -39,12 +39,14 @@ void SelectionSlotLayoutsController::Read(const nlohmann::json& fields) {
   descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
 }
 
+void SelectionSlotLayoutsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void SelectionSlotLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 Vector2 SelectionSlotLayoutsController::Position() const {

@@ -13,6 +13,7 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
@@ -24,7 +25,8 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<SelectionSlotLayoutsController> {
+class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<SelectionSlotLayoutsController>,
+                                             public Injection::IInjectableComponent {
  public:
   static constexpr float Offset = 100.0f;
   static constexpr double Duration = 0.4;
@@ -37,6 +39,7 @@ class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<Selecti
 
   void Read(const nlohmann::json& fields) override;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   void Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info);
   // The panel's centre in the interface root's space.

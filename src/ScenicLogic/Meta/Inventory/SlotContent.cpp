@@ -8,6 +8,7 @@
 #include "Engine/Ui/Layout.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
@@ -38,7 +39,7 @@ ItemSlot* SlotContent::CreateSlot() {
     cell.Destroy();
     return nullptr;
   }
-  slot->Inject();
+  Injection::ScenicInjector::InjectWidget(*slot);
   slots_.push_back(slot);
   clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   return slot;

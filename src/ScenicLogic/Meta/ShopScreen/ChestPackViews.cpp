@@ -9,7 +9,6 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Items/ItemsManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Random.h"
 #include "Engine/Tween/Tween.h"
@@ -17,6 +16,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
@@ -39,18 +39,17 @@ void CollectCards(Engine::Ui::Element& element, std::vector<CardAnimation*>& car
 
 }  // namespace
 
-ChestShopServices ChestShopServices::FromRoot(const Engine::Time* time) {
+ChestShopServices ChestShopServices::From(CoreLogic::Container::IServiceProvider& provider,
+                                          const Engine::Time* time) {
   ChestShopServices services;
   services.time = time;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return services;
-  services.bus = provider->GetService<CoreLogic::Events::EventManager>();
-  services.shop = provider->GetService<CoreLogic::Shop::ShopManager>();
-  services.localization = provider->GetService<Localization::LocalizationManager>();
-  services.progression = provider->GetService<CoreLogic::BattleLogic::IBattleProgression>();
-  services.tweens = provider->GetService<Engine::Tween::TweenManager>();
-  services.items = provider->GetService<CoreLogic::Items::ItemsManager>();
-  services.ads = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  services.bus = provider.GetService<CoreLogic::Events::EventManager>();
+  services.shop = provider.GetService<CoreLogic::Shop::ShopManager>();
+  services.localization = provider.GetService<Localization::LocalizationManager>();
+  services.progression = provider.GetService<CoreLogic::BattleLogic::IBattleProgression>();
+  services.tweens = provider.GetService<Engine::Tween::TweenManager>();
+  services.items = provider.GetService<CoreLogic::Items::ItemsManager>();
+  services.ads = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
   return services;
 }
 
@@ -227,7 +226,7 @@ void ChestPackSlotView::Inject(const ChestShopServices& services) {
   shopManager_ = services.shop;
   localization_ = services.localization;
   if (Engine::Ui::Element* timer = root_->Find("timer"))
-    if (auto* countdown = timer->Get<TimerToOpen>()) countdown->Inject();
+    if (auto* countdown = timer->Get<TimerToOpen>()) Injection::ScenicInjector::InjectWidget(*countdown);
   buttonOpen_.Inject(services);
 }
 

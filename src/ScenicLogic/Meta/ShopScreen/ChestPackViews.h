@@ -85,8 +85,9 @@ struct ChestShopServices {
   // The real clock of the click throttle; none: clicks are not throttled.
   const Engine::Time* time = nullptr;
 
-  // From the application root.
-  [[nodiscard]] static ChestShopServices FromRoot(const Engine::Time* time);
+  // The ones `provider` holds.
+  [[nodiscard]] static ChestShopServices From(CoreLogic::Container::IServiceProvider& provider,
+                                              const Engine::Time* time);
 };
 
 using Bundle = std::shared_ptr<const CoreLogic::Rewards::RewardItems>;

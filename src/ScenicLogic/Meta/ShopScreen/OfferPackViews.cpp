@@ -4,7 +4,6 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "CoreLogic/Offer/OfferManager.h"
@@ -17,6 +16,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
@@ -134,12 +134,15 @@ OfferPackController::~OfferPackController() {
   ClearSlots();
 }
 
+void OfferPackController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  offerManager_ = provider.GetService<CoreLogic::Offer::OfferManager>();
+}
+
 void OfferPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
                                  const ChestShopServices& services) {
   services_ = services;
   itemIcons_ = std::move(itemIcons);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    offerManager_ = provider->GetService<CoreLogic::Offer::OfferManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (services_.shop) prices_ = services_.shop->OnPricesUpdated.Connect([this] { UpdatedPrices(); });
   auto arrow = [this](const char* path, int32_t direction) {
     Engine::Ui::Element* element = root_->Find(path);

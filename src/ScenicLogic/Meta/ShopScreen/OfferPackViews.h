@@ -22,6 +22,7 @@
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Shop/IapResult.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
 namespace TW::RH::CoreLogic::Offer {
@@ -78,13 +79,14 @@ class OfferPackSlotView {
   TW::RH::Common::Reactive::Disposable click_;
 };
 
-class OfferPackController final : public CoreLogic::Events::Receiver {
+class OfferPackController final : public CoreLogic::Events::Receiver, public Injection::IInjectableComponent {
  public:
   explicit OfferPackController(Engine::Ui::Element& root);
   ~OfferPackController() override;
   OfferPackController(const OfferPackController&) = delete;
   OfferPackController& operator=(const OfferPackController&) = delete;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons, const ChestShopServices& services);
   void Initialize();
   void OnAfterEnabled();

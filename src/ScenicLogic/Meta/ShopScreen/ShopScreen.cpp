@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/ShopManager.h"
@@ -36,14 +35,21 @@ ShopScreen::ShopScreen() = default;
 
 ShopScreen::~ShopScreen() { Unsubscribe(); }
 
-void ShopScreen::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  if (!ui || !resources || page_.empty()) return;
-  auto widgets = provider->GetService<Engine::Ui::WidgetRegistry>();
-  if (!widgets) widgets = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
-  pageRoot_ = &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, page_, *widgets));
+void ShopScreen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  MetaScreen::InjectServices(provider);
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+  widgets_ = provider.GetService<Engine::Ui::WidgetRegistry>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  services_ = ChestShopServices::From(provider, &GetWorld().GetTime());
+}
+
+void ShopScreen::OnAwake() {
+  if (!ui_ || !resources_ || page_.empty()) return;
+  auto widgets = widgets_ ? widgets_ : std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
+  pageRoot_ = &ui_->AddRoot(Engine::Ui::LoadWindowTemplate(*resources_, page_, *widgets));
   pageLife_ = pageRoot_->LifeToken();
   if (auto* canvas = pageRoot_->Get<Engine::Ui::Canvas>()) {
     if (const auto layer = Engine::Ui::UiLayerNamed(layer_))
@@ -67,20 +73,15 @@ void ShopScreen::OnInit() {}
 
 void ShopScreen::SetUpViews() {
   viewsSetUp_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider || PageRoot() == nullptr) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
+  if (PageRoot() == nullptr) return;
   std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons;
   std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons;
-  if (const auto resources = provider->GetService<Engine::Resources>()) {
-    Engine::Log* log = provider->GetService<Engine::Log>().get();
-    itemIcons = GameResources::AtlasSpritesResource::Load(*resources, iconItems_, log);
-    shopIcons = GameResources::AtlasSpritesResource::Load(*resources, iconShopItems_, log);
+  if (resources_) {
+    itemIcons = GameResources::AtlasSpritesResource::Load(*resources_, iconItems_, log_.get());
+    shopIcons = GameResources::AtlasSpritesResource::Load(*resources_, iconShopItems_, log_.get());
   }
-  const auto uiHold = provider->GetService<Engine::Ui::UiSystem>();
-  Engine::Ui::UiSystem* ui = uiHold.get();
-  const ChestShopServices services = ChestShopServices::FromRoot(&GetWorld().GetTime());
+  Engine::Ui::UiSystem* ui = ui_.get();
+  const ChestShopServices& services = services_;
 
   if (Engine::Ui::Element* one = Required("chestOpenView", chestOpenView_)) {
     chestOpen_ = std::make_unique<ChestOpenView>(*one);

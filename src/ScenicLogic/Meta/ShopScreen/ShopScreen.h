@@ -31,6 +31,13 @@ class EventManager;
 namespace TW::RH::CoreLogic::Shop {
 class ShopManager;
 }
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+namespace Ui {
+class WidgetRegistry;
+}
+}  // namespace TW::RH::Engine
 namespace TW::RH::ScenicLogic::Meta {
 struct Meta_ShopChestWindowEvent;
 struct Meta_ShopPremiumChestWindowEvent;
@@ -74,7 +81,7 @@ class ShopScreen final : public MetaScreen {
 
   [[nodiscard]] ScreenType Type() const override { return ScreenType::Shop; }
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
   void OnDestroy() override;
 
@@ -90,6 +97,7 @@ class ShopScreen final : public MetaScreen {
   [[nodiscard]] SpecialPackScrollView* TopUp() const { return topUp_.get(); }
 
  protected:
+  void OnAwake() override;
   void OnInit() override;
   void OnBeforeInitiallyDisabled() override;
   void OnBeforeDisabled() override;
@@ -123,6 +131,11 @@ class ShopScreen final : public MetaScreen {
   std::weak_ptr<const void> pageLife_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<Engine::Ui::WidgetRegistry> widgets_;
+  ChestShopServices services_;
   std::unique_ptr<ChestOpenView> chestOpen_;
   std::unique_ptr<ChestOpenManyView> chestOpenMany_;
   std::unique_ptr<PremiumChestCameraController> premiumChestCamera_;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/Data/ChestPackData.h"
 #include "CoreLogic/Shop/IShopManager.h"
 #include "Engine/Reactive/FrameObservables.h"
@@ -31,11 +30,10 @@ void TimerToOpen::Read(const nlohmann::json& fields) {
   arrowProgress_ = fields.value("arrowProgress", arrowProgress_);
 }
 
-void TimerToOpen::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  Inject(provider->GetService<Localization::LocalizationManager>(), provider->GetService<CoreLogic::Shop::IShopManager>(),
-         provider->GetService<Engine::Timers::TimerService>());
+void TimerToOpen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Inject(provider.GetService<Localization::LocalizationManager>(),
+         provider.GetService<CoreLogic::Shop::IShopManager>(),
+         provider.GetService<Engine::Timers::TimerService>());
 }
 
 void TimerToOpen::Inject(std::shared_ptr<Localization::LocalizationManager> localization,

@@ -13,6 +13,7 @@
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Shop {
@@ -30,12 +31,12 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
-class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen> {
+class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen>, public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services from the application root and starts the refreshes.
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization,
               std::shared_ptr<CoreLogic::Shop::IShopManager> shopManager,
               std::shared_ptr<Engine::Timers::TimerService> timers);

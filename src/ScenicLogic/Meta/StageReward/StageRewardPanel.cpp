@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Windows/LootView.h"
 
@@ -18,11 +17,10 @@ void StageRewardPanel::Read(const nlohmann::json& fields) {
   durationRewardAnimation = fields.value("durationRewardAnimation", durationRewardAnimation);
 }
 
-void StageRewardPanel::Inject() {
-  LootPanelBase::Inject();
+void StageRewardPanel::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  LootPanelBase::InjectServices(provider);
   if (tweens_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void StageRewardPanel::ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward, bool showExperience) {

@@ -25,7 +25,7 @@ class StageRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
     return std::make_unique<StageRewardPanel>(*this);
   }
   void Read(const nlohmann::json& fields) override;
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
 
   void ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward, bool showExperience);

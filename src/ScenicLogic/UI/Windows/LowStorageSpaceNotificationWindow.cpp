@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Button.h"
@@ -19,10 +18,9 @@ LowStorageSpaceNotificationWindow::~LowStorageSpaceNotificationWindow() {
   animationSettings_.Stop();
 }
 
-void LowStorageSpaceNotificationWindow::Inject() {
-  PopUpWindow::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void LowStorageSpaceNotificationWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PopUpWindow::InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void LowStorageSpaceNotificationWindow::OnCreated() {

@@ -39,7 +39,7 @@ class LowStorageSpaceNotificationWindow final : public Meta::UI::Windows::PopUpW
   void Read(const nlohmann::json& fields) override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The animation's parts, then the notice is deactivated and its close button wired.
   void OnCreated() override;
   // Activates the notice and waits for its entrance.

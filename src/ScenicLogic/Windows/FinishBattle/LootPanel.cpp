@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
 #include "ScenicLogic/Windows/LootView.h"
@@ -15,13 +14,11 @@ LootPanel::~LootPanel() {
   sequence_.Kill();
 }
 
-void LootPanel::Inject() {
-  LootPanelBase::Inject();
+void LootPanel::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  LootPanelBase::InjectServices(provider);
   if (battleManager_ && tweens_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    if (!battleManager_) battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    if (!tweens_) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  if (!battleManager_) battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void LootPanel::Inject(std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,

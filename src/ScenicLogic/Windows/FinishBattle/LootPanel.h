@@ -31,7 +31,7 @@ class LootPanel final : public LootPanelBase {
     return std::make_unique<LootPanel>(*this);
   }
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Stand-ins for tests.
   void Inject(std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,
               std::shared_ptr<Engine::Tween::TweenManager> tweens);

@@ -6,7 +6,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Characters/Progression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
 
@@ -15,15 +14,13 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Altar {
 MercenaryAltarController::MercenaryAltarController() = default;
 MercenaryAltarController::~MercenaryAltarController() = default;
 
-void MercenaryAltarController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    advertisingManager_ = provider->GetService<Advertisement::ShowAdvertisingManager>();
-    if (!advertisingManager_)
-      advertisingManager_ = std::make_shared<Advertisement::ShowAdvertisingManager>(
-          mercenaryManager_, provider->GetService<CoreLogic::Events::EventManager>());
-  }
+void MercenaryAltarController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  advertisingManager_ = provider.GetService<Advertisement::ShowAdvertisingManager>();
+  if (!advertisingManager_)
+    advertisingManager_ = std::make_shared<Advertisement::ShowAdvertisingManager>(
+        mercenaryManager_, provider.GetService<CoreLogic::Events::EventManager>());
   TryActivateAltar();
 }
 

@@ -71,7 +71,7 @@ class MercenaryAltarController final : public Injection::SceneSingletone<Mercena
   std::vector<Engine::Handle<Engine::Transform>> mercenaryPoints;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

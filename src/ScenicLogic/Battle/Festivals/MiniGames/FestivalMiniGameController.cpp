@@ -9,7 +9,6 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characters/Progression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
@@ -29,15 +28,15 @@ using CoreLogic::Festivals::MiniGameType;
 FestivalMiniGameController::FestivalMiniGameController() = default;
 FestivalMiniGameController::~FestivalMiniGameController() = default;
 
-void FestivalMiniGameController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  festival_ = provider->GetService<CoreLogic::Festivals::FestivalManager>();
-  miniGames_ = provider->GetService<CoreLogic::Festivals::FestivalMiniGamesManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
+void FestivalMiniGameController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  festival_ = provider.GetService<CoreLogic::Festivals::FestivalManager>();
+  miniGames_ = provider.GetService<CoreLogic::Festivals::FestivalMiniGamesManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  sceneLoader_ = provider.GetService<Engine::SceneLoader>();
 }
 
 void FestivalMiniGameController::Subscribe() {
@@ -161,14 +160,13 @@ void FestivalMiniGameController::StartHideAndSeekMiniGame() {
   if (!miniGames_) return;
   miniGames_->SetMiniGameEnterTimeNow(MiniGameType::HideAndSeek);
   if (!hideAndSeekMediator_) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
     HideAndSeek::HideAndSeekMediator::Services services;
     services.eventManager = eventManager_;
     services.battle = battle_;
     services.miniGames = miniGames_;
     services.localization = localization_;
-    services.scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
-    services.sceneLoader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+    services.scheduler = scheduler_;
+    services.sceneLoader = sceneLoader_;
     hideAndSeekMediator_ = std::make_unique<HideAndSeek::HideAndSeekMediator>(
         hideAndSeekConfig_, hideAndSeekSceneDependencies_, std::move(services), GetWorld());
   }

@@ -123,7 +123,7 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   void Start() override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 
@@ -156,6 +156,8 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   std::shared_ptr<CoreLogic::Festivals::FestivalMiniGamesManager> miniGames_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::SceneLoader> sceneLoader_;
   TW::RH::Common::Connection levelUp_;
   CoreLogic::Characters::Progression* watched_ = nullptr;
   TW::RH::Common::Reactive::Disposable countdown_;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
@@ -25,12 +24,10 @@ using TW::RH::Common::Vector3;
 ArenaController::ArenaController() = default;
 ArenaController::~ArenaController() = default;
 
-void ArenaController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  multiplayer_ = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
+void ArenaController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  multiplayer_ = provider.GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
 
 void ArenaController::Unsubscribe() {

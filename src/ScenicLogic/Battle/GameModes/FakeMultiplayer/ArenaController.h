@@ -85,7 +85,7 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
   [[nodiscard]] FakePlayerController* LastRandomFakePlayer() const { return lastRandomFakePlayer_.Get(); }
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Unsubscribe() override;
 
  private:

@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/GameLoop/MobsWaveGameLoop.h"
@@ -16,12 +15,10 @@ namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 MobsWaveController::MobsWaveController() = default;
 MobsWaveController::~MobsWaveController() = default;
 
-void MobsWaveController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  manager_ = provider->GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
+void MobsWaveController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  manager_ = provider.GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
 
 void MobsWaveController::Start() {

@@ -76,7 +76,7 @@ class MobsWaveController final : public Injection::SceneSingletone<MobsWaveContr
   void Start() override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 #include "ScenicLogic/ScenicComponents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
@@ -31,15 +31,13 @@ BattleWindowManagementController::BattleWindowManagementController() = default;
 BattleWindowManagementController::~BattleWindowManagementController() = default;
 
 void BattleWindowManagementController::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    resources_ = provider->GetService<Engine::Resources>();
-    ui_ = provider->GetService<Engine::Ui::UiSystem>();
-    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
-    components_ = provider->GetService<Engine::ComponentRegistry>();
-    widgets_ = provider->GetService<Engine::Ui::WidgetRegistry>();
-  }
+  provider_ = Injection::InjectableSceneNode::EnsureOn(GetGameObject()).Provider();
+  eventManager_ = provider_->GetService<CoreLogic::Events::EventManager>();
+  resources_ = provider_->GetService<Engine::Resources>();
+  ui_ = provider_->GetService<Engine::Ui::UiSystem>();
+  scheduler_ = provider_->GetService<Engine::Tasks::TaskScheduler>();
+  components_ = provider_->GetService<Engine::ComponentRegistry>();
+  widgets_ = provider_->GetService<Engine::Ui::WidgetRegistry>();
   if (!widgets_) widgets_ = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
   if (ui_) {
     root_ = &ui_->CreateRoot(GetGameObject().Name(), Engine::Ui::SortOrderOf(kLayer));
@@ -197,7 +195,7 @@ void BattleWindowManagementController::Register(std::type_index dataType, Battle
   Entry& entry = windowByDataType_[dataType];
   entry.window = &window;
   entry.hidden = window.WindowHided.Connect([this](BattleWindow& hidden) { OnWindowHided(hidden); });
-  window.Init(*this);
+  window.Init(*this, *provider_);
 }
 
 void BattleWindowManagementController::OnWindowHided(BattleWindow& window) {

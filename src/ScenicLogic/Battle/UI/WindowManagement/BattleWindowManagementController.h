@@ -4,9 +4,10 @@
 // HideActiveBattleWindowEvent. Windows become children of the manager's object, and their interface
 // subtrees children of the manager's interface root.
 //
-// Services, from the global provider when the manager is created: the event bus, the content
-// (Engine::Resources), the interface (Engine::Ui::UiSystem), the task scheduler, the component registry
-// that knows the window classes, and optionally a widget registry (the built-in widgets otherwise).
+// Services, from the injector when the manager is created (its provider also injects each window): the event
+// bus, the content (Engine::Resources), the interface (Engine::Ui::UiSystem), the task scheduler, the
+// component registry that knows the window classes, and optionally a widget registry (the built-in widgets
+// otherwise).
 #pragma once
 
 #include <deque>
@@ -19,6 +20,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Signal.h"
+#include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Component.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Canvas.h"
@@ -108,6 +110,7 @@ class BattleWindowManagementController final : public Engine::Component {
   int showsUnderway_ = 0;
   Engine::Handle<BattleWindow> activeWindow_;
 
+  std::shared_ptr<CoreLogic::Container::IServiceProvider> provider_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Engine::Resources> resources_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;

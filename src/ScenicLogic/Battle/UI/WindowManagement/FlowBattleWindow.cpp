@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
@@ -14,11 +14,13 @@ FlowBattleWindow::~FlowBattleWindow() {
   Sequence.Kill();
 }
 
+void FlowBattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  EventManager = provider.GetService<CoreLogic::Events::EventManager>();
+  Localization = provider.GetService<Localization::LocalizationManager>();
+}
+
 void FlowBattleWindow::OnAttached() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    EventManager = provider->GetService<CoreLogic::Events::EventManager>();
-    Localization = provider->GetService<Localization::LocalizationManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   Subscribe();
   DisableView();
 }

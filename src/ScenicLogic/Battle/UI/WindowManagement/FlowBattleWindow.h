@@ -15,6 +15,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class CanvasGroup;
@@ -25,11 +26,14 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
-class FlowBattleWindow : public Engine::Ui::Widget, public CoreLogic::Events::Receiver {
+class FlowBattleWindow : public Engine::Ui::Widget,
+                         public CoreLogic::Events::Receiver,
+                         public Injection::IInjectableComponent {
  public:
   ~FlowBattleWindow() override;
 
   // Takes the bus and the localisation from the global provider, subscribes, and hides the popup.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
   // Active and opaque; DisableView: inactive and transparent.

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
@@ -22,9 +21,8 @@ std::string_view ReviewErrorCodeName(ReviewErrorCode code) {
   return "Unknown";
 }
 
-void InAppRateUsController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    reviewManager_ = provider->GetService<IInAppReviewService>();
+void InAppRateUsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  reviewManager_ = provider.GetService<IInAppReviewService>();
 }
 
 void InAppRateUsController::RequestReviews(std::function<void()> callback) {

@@ -24,7 +24,7 @@ class InAppRateUsController final : public Injection::SceneSingletone<InAppRateU
 
  protected:
   // Takes the review service from the global provider (none: no store).
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  private:
   Engine::Tasks::Task<> RequestReviewsAsync(std::function<void()> callback);

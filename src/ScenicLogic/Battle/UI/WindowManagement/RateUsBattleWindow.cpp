@@ -2,7 +2,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/ApplicationEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/RateUs/RateUsManager.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Button.h"
@@ -19,13 +18,11 @@ namespace {
 constexpr int32_t kStarsForReview = 5;
 }
 
-void RateUsBattleWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  rateUsManager_ = provider->GetService<CoreLogic::RateUs::RateUsManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void RateUsBattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  rateUsManager_ = provider.GetService<CoreLogic::RateUs::RateUsManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 Engine::Ui::Element* RateUsBattleWindow::ElementAt(const std::string& path) const {

@@ -58,7 +58,7 @@ class RateUsBattleWindow final : public BattleWindowOf<Types::RateUsBattleWindow
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   // The base services, then the rating rules and the bus.
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The stars picked (the group's selected index + 1; 0 while none is picked).
   [[nodiscard]] int32_t SelectedStars() const;

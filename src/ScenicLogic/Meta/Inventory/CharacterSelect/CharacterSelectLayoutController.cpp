@@ -83,11 +83,9 @@ void HeroesSelectorController::Read(const nlohmann::json& fields) {
   inventoryItemsIcons_ = fields.value("inventoryItemsIcons", inventoryItemsIcons_);
 }
 
-void HeroesSelectorController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-    skinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  }
+void HeroesSelectorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  skinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
   portraits_ = LoadTable(heroesIcons_);
   frames_ = LoadTable(inventoryItemsIcons_);
 }
@@ -138,13 +136,11 @@ void HeroSelectionButtonsController::Read(const nlohmann::json& fields) {
   softCurrencyIcon_ = fields.value("softCurrencyIcon", softCurrencyIcon_);
 }
 
-void HeroSelectionButtonsController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  }
+void HeroSelectionButtonsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   if (auto* buy = WidgetAt<Engine::Ui::Button>(Owner(), buyButton_))
     buy_ = buy->OnClick().Subscribe([this] { OnBuyButtonClicked(); });
   if (auto* select = WidgetAt<Engine::Ui::Button>(Owner(), selectButton_))
@@ -251,11 +247,9 @@ void HeroBuyingErrorController::Read(const nlohmann::json& fields) {
   errorLabel_ = fields.value("errorLabel", errorLabel_);
 }
 
-void HeroBuyingErrorController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    chaptersManager_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
-  }
+void HeroBuyingErrorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  chaptersManager_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
 }
 
 void HeroBuyingErrorController::Play(const std::string& text) {
@@ -340,25 +334,25 @@ void CharacterSelectLayoutController::Init() {
     connections_.push_back(skins->OnClick.Connect([this] { OnSkinsButtonClicked(); }));
 }
 
-void CharacterSelectLayoutController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-  skinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
+void CharacterSelectLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  skinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
     abilityIcons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, abilitiesIconResources_);
   if (HeroInfoController* info = Info()) info->Inject(abilityIcons_);
-  if (HeroesSelectorController* selector = Selector()) selector->Inject();
-  if (auto* buttons = WidgetAt<HeroSelectionButtonsController>(Owner(), buttonsController_)) buttons->Inject();
+  if (HeroesSelectorController* selector = Selector()) selector->InjectServices(provider);
+  if (auto* buttons = WidgetAt<HeroSelectionButtonsController>(Owner(), buttonsController_))
+    buttons->InjectServices(provider);
   if (HeroUpgradeLayoutController* upgrade = Upgrade()) upgrade->Inject(abilityIcons_);
   if (eventManager_ && !eventManager_->IsSubscribed<&CharacterSelectLayoutController::OnHeroBought>(this)) {
     eventManager_->SubscribeTo<&CharacterSelectLayoutController::OnHeroBuyingRefused>(this);
     eventManager_->SubscribeTo<&CharacterSelectLayoutController::OnHeroBought>(this);
     eventManager_->SubscribeTo<&CharacterSelectLayoutController::OnHeroUpgraded>(this);
   }
-  if (auto* toast = WidgetAt<HeroBuyingErrorController>(Owner(), buyingErrorController_)) toast->Inject();
-  if (HeroesSkinsLayoutController* skins = Skins()) skins->Inject();
+  if (auto* toast = WidgetAt<HeroBuyingErrorController>(Owner(), buyingErrorController_))
+    toast->InjectServices(provider);
+  if (HeroesSkinsLayoutController* skins = Skins()) skins->InjectServices(provider);
 
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     close_ = close->OnClick().Subscribe([this] { Hide(); });
@@ -368,7 +362,7 @@ void CharacterSelectLayoutController::Inject() {
     });
   // The upgrade panel, drawn over this one, is offered the back key first; this taker reads the block as
   // the press found it.
-  if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())
     back_ = ui->Events().TakeBack(
         [this]() -> Engine::Ui::Element* { return IsShown() && !isBackPressBlocked_ ? &Owner() : nullptr; },
         [this] {

@@ -24,6 +24,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/BaseSelectorController.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -94,7 +95,7 @@ class HeroesSelectorController final
     : public UI::Common::Selector::BaseSelectorController<HeroSelectionViewController, HeroesSelectorController> {
  public:
   void Read(const nlohmann::json& fields) override;
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
   void PrepareSet() override;
@@ -112,7 +113,8 @@ class HeroesSelectorController final
 };
 
 class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSelectionButtonsController>,
-                                             public CoreLogic::Events::Receiver {
+                                             public CoreLogic::Events::Receiver,
+                                             public Injection::IInjectableComponent {
  public:
   HeroSelectionButtonsController() = default;
   // A copy keeps the template's settings only.
@@ -120,7 +122,7 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
   HeroSelectionButtonsController& operator=(const HeroSelectionButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Set(const std::string& heroId);
   void SetBuyButtonState(const std::string& heroId) const;
 
@@ -155,7 +157,8 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
 };
 
 // A toast on real time (the inventory pauses the game).
-class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController {
+class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController,
+                                        public Injection::IInjectableComponent {
  public:
   static constexpr const char* ChapterFormatKey = "Window_hero_active_get_button_notification";
   static constexpr const char* LevelFormatKey = "Window_hero_active_level_notification";
@@ -164,7 +167,7 @@ class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorCon
     return std::make_unique<HeroBuyingErrorController>(*this);
   }
   void Read(const nlohmann::json& fields) override;
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Each does nothing while the toast plays.
   void ShowChapterError(const CoreLogic::Heroes::HeroPriceData& price);
   void ShowLevelError(const CoreLogic::Heroes::HeroPriceData& price);
@@ -181,7 +184,8 @@ class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorCon
 };
 
 class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<CharacterSelectLayoutController>,
-                                              public CoreLogic::Events::Receiver {
+                                              public CoreLogic::Events::Receiver,
+                                              public Injection::IInjectableComponent {
  public:
   CharacterSelectLayoutController() = default;
   // A copy keeps the template's settings only.
@@ -191,7 +195,7 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   void Read(const nlohmann::json& fields) override;
   // Both once, in this order, when the inventory window is made.
   void Init();
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show();
   void Hide();
   void SetBackPressBlocked(bool blocked) { isBackPressBlocked_ = blocked; }

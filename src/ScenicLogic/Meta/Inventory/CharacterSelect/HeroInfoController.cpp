@@ -7,11 +7,11 @@
 
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroLabels.h"
 
@@ -59,12 +59,14 @@ void AbilityViewController::Read(const nlohmann::json& fields) {
   descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
 }
 
+void AbilityViewController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+}
+
 void AbilityViewController::Inject(std::shared_ptr<GameResources::IconsResources> icons) {
   icons_ = std::move(icons);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    abilitiesManager_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void AbilityViewController::Set(const std::string& abilityId) {
@@ -121,12 +123,14 @@ AbilityViewController* HeroInfoController::AbilityView() const {
   return WidgetAt<AbilityViewController>(Owner(), abilityViewController_);
 }
 
+void HeroInfoController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  characteristicsManager_ = provider.GetService<CoreLogic::Characteristics::CharacteristicsManager>();
+}
+
 void HeroInfoController::Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons) {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-    characteristicsManager_ = provider->GetService<CoreLogic::Characteristics::CharacteristicsManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (AbilityViewController* ability = AbilityView()) ability->Inject(std::move(abilityIcons));
 }
 

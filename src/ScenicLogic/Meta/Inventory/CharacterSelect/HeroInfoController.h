@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 class AbilitiesManager;
@@ -61,11 +62,13 @@ class HeroMainStatViewController final : public Engine::Ui::WidgetOf<HeroMainSta
   std::string label_ = "label";
 };
 
-class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewController> {
+class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewController>,
+                                    public Injection::IInjectableComponent {
  public:
   static constexpr const char* AbilityDescriptionFormat = "Hero_active_abilities_{0}_info";
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> icons);
   // Hides the view for an ability id the abilities manager does not hold.
   void Set(const std::string& abilityId);
@@ -80,9 +83,11 @@ class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewContr
   std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilitiesManager_;
 };
 
-class HeroInfoController final : public Engine::Ui::WidgetOf<HeroInfoController> {
+class HeroInfoController final : public Engine::Ui::WidgetOf<HeroInfoController>,
+                                 public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons);
   // A hero without state shows level 1.
   void Set(const CoreLogic::Heroes::Data::HeroStatsData& hero, const CoreLogic::Heroes::HeroState* state);

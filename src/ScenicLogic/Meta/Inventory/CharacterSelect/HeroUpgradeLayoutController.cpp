@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroInfoController.h"
@@ -32,11 +32,9 @@ void UpgradePriceController::Read(const nlohmann::json& fields) {
   softCurrencyPriceLabel_ = fields.value("softCurrencyPriceLabel", softCurrencyPriceLabel_);
 }
 
-void UpgradePriceController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<LocalizationManager>();
-    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  }
+void UpgradePriceController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<LocalizationManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
 }
 
 void UpgradePriceController::Set(const CoreLogic::Heroes::Data::HeroesProgressData& level) const {
@@ -131,10 +129,9 @@ std::vector<UpgradeCharacteristicsViewController*> HeroProgressCharacteristicsCo
   return views;
 }
 
-void HeroProgressCharacteristicsController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-  const auto localization = provider ? provider->GetService<LocalizationManager>() : nullptr;
+void HeroProgressCharacteristicsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  const auto localization = provider.GetService<LocalizationManager>();
   for (UpgradeCharacteristicsViewController* view : Views()) view->Inject(localization);
 }
 
@@ -199,13 +196,19 @@ bool HeroUpgradeLayoutController::CloseInteractable() const {
   return button != nullptr && button->IsInteractable();
 }
 
+void HeroUpgradeLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+}
+
 void HeroUpgradeLayoutController::Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (HeroInfoController* info = HeroInfo()) info->Inject(std::move(abilityIcons));
-  if (HeroProgressCharacteristicsController* rewards = Characteristics()) rewards->Inject();
-  if (auto* price = WidgetAt<UpgradePriceController>(Owner(), priceController_)) price->Inject();
-  if (provider) eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  if (HeroProgressCharacteristicsController* rewards = Characteristics())
+    Injection::ScenicInjector::InjectWidget(*rewards);
+  if (auto* price = WidgetAt<UpgradePriceController>(Owner(), priceController_))
+    Injection::ScenicInjector::InjectWidget(*price);
   if (eventManager_ && !eventManager_->IsSubscribed<&HeroUpgradeLayoutController::OnHeroUpgraded>(this))
     eventManager_->SubscribeTo<&HeroUpgradeLayoutController::OnHeroUpgraded>(this);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
@@ -217,13 +220,14 @@ void HeroUpgradeLayoutController::Inject(std::shared_ptr<GameResources::IconsRes
       });
   // Drawn over the hero selection, this layout is offered the back key first, so one press closes it
   // alone.
-  if (const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr)
-    back_ = ui->Events().TakeBack([this]() -> Engine::Ui::Element* { return IsShown() ? &Owner() : nullptr; },
-                                  [this] {
-                                    if (!IsShown() || !CloseInteractable()) return false;
-                                    Hide();
-                                    return true;
-                                  });
+  if (ui_)
+    back_ =
+        ui_->Events().TakeBack([this]() -> Engine::Ui::Element* { return IsShown() ? &Owner() : nullptr; },
+                               [this] {
+                                 if (!IsShown() || !CloseInteractable()) return false;
+                                 Hide();
+                                 return true;
+                               });
 }
 
 void HeroUpgradeLayoutController::Show(const std::string& heroId) {

@@ -21,6 +21,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Currency {
@@ -42,6 +43,7 @@ struct HeroUpgradedEvent;
 }
 namespace TW::RH::Engine::Ui {
 class Button;
+class UiSystem;
 }
 namespace TW::RH::ScenicLogic::GameResources {
 class IconsResources;
@@ -54,14 +56,15 @@ namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect {
 
 class HeroInfoController;
 
-class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceController> {
+class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceController>,
+                                     public Injection::IInjectableComponent {
  public:
   static constexpr const char* ProgressCurrencyContentFormat = "{0} {1}";
   static constexpr const char* ProgressCurrencyFormat = "{0}/{1}";
   static constexpr const char* SoftCurrencyFormat = "x {0}";
 
   void Read(const nlohmann::json& fields) override;
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Writes both prices; the hero-token part reads what the player owns over the price.
   void Set(const CoreLogic::Heroes::Data::HeroesProgressData& level) const;
 
@@ -110,10 +113,11 @@ class UpgradeCharacteristicsViewController final : public Engine::Ui::WidgetOf<U
 };
 
 class HeroProgressCharacteristicsController final
-    : public Engine::Ui::WidgetOf<HeroProgressCharacteristicsController> {
+    : public Engine::Ui::WidgetOf<HeroProgressCharacteristicsController>,
+      public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // One row per reward while there are rows; rows beyond the rewards keep what they showed.
   void Set(const std::string& heroId) const;
   [[nodiscard]] std::vector<UpgradeCharacteristicsViewController*> Views() const;
@@ -133,7 +137,8 @@ class UpgradeLayoutUpgradeMessage final : public Engine::Ui::WidgetOf<UpgradeLay
 };
 
 class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgradeLayoutController>,
-                                          public CoreLogic::Events::Receiver {
+                                          public CoreLogic::Events::Receiver,
+                                          public Injection::IInjectableComponent {
  public:
   HeroUpgradeLayoutController() = default;
   // A copy keeps the template's settings only.
@@ -142,6 +147,7 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
 
   void Read(const nlohmann::json& fields) override;
   // Once, from the hero selection.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons);
   void Show(const std::string& heroId);
   void Hide();
@@ -168,6 +174,7 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
   std::string closeButton_ = "closeButton";
   std::string heroProgressCurrencyContainer_ = "price/heroProgress";
   std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::string selectedHero_;
   UI::Screens::InventoryScreen::ViewSubscription close_;

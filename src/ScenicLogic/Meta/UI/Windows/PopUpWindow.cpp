@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -14,6 +13,7 @@
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows {
 
@@ -32,13 +32,11 @@ PopUpWindow::~PopUpWindow() {
   lifetime_->Cancel();
 }
 
-void PopUpWindow::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+void PopUpWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
   // A shown popup sits over its window: the back key is its first. Every popup shown at that moment
   // answers the same press, so one press closes them all, and none reaches a window below.
-  if (const auto ui = provider->GetService<Engine::Ui::UiSystem>()) {
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>()) {
     backKey_ = ui->Events().TakeBack([this] { return &Owner(); },
                                      [this, weakUi = std::weak_ptr<Engine::Ui::UiSystem>(ui)] {
                                        if (!isShownNow_) return false;
@@ -62,7 +60,7 @@ void PopUpWindow::Read(const nlohmann::json& fields) {
 void PopUpWindow::EnsureCreated() {
   if (created_) return;
   created_ = true;
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* canvas = Owner().Get<Engine::Ui::Canvas>()) canvas->SetEnabled(false);
   if (auto* group = Owner().Get<Engine::Ui::CanvasGroup>()) group->SetInteractable(false);
   if (!backgroundCloseButton_.empty())

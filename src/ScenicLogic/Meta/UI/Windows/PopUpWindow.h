@@ -20,6 +20,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
@@ -27,7 +28,7 @@ class TaskScheduler;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows {
 
-class PopUpWindow : public Engine::Ui::Widget {
+class PopUpWindow : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   ~PopUpWindow() override;
 
@@ -48,7 +49,7 @@ class PopUpWindow : public Engine::Ui::Widget {
   PopUpWindow(const PopUpWindow& other) : Widget(other), backgroundCloseButton_(other.backgroundCloseButton_) {}
 
   // Takes the services from the global provider; a subclass calls the base first.
-  virtual void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   virtual void OnCreated() {}
   virtual Engine::Tasks::Task<> ProcessShowAsync() { co_return; }
   virtual Engine::Tasks::Task<> ProcessHideAsync() { co_return; }

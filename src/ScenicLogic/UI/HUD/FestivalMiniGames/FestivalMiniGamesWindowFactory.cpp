@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
@@ -28,20 +27,20 @@ namespace FE = CoreLogic::Festivals;
 FestivalMiniGamesWindowFactory::FestivalMiniGamesWindowFactory() = default;
 FestivalMiniGamesWindowFactory::~FestivalMiniGamesWindowFactory() = default;
 
-void FestivalMiniGamesWindowFactory::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  services_.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-  services_.festival = provider->GetService<FE::FestivalManager>();
-  services_.miniGames = provider->GetService<FE::FestivalMiniGamesManager>();
-  services_.pause = provider->GetService<CoreLogic::TimeManagement::PauseManager>();
-  services_.clock = provider->GetService<CoreLogic::TimeManagement::LocalClock>();
-  services_.timers = provider->GetService<Engine::Timers::TimerService>();
-  services_.localization = provider->GetService<Localization::LocalizationManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>(); resources && !resource_.empty()) {
-    const auto log = provider->GetService<Engine::Log>();
+void FestivalMiniGamesWindowFactory::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  services_.eventManager = provider.GetService<CoreLogic::Events::EventManager>();
+  services_.festival = provider.GetService<FE::FestivalManager>();
+  services_.miniGames = provider.GetService<FE::FestivalMiniGamesManager>();
+  services_.pause = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
+  services_.clock = provider.GetService<CoreLogic::TimeManagement::LocalClock>();
+  services_.timers = provider.GetService<Engine::Timers::TimerService>();
+  services_.localization = provider.GetService<Localization::LocalizationManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>(); resources && !resource_.empty()) {
+    const auto log = provider.GetService<Engine::Log>();
     services_.resource = GameResources::AtlasSpritesResource::Load(*resources, resource_, log.get());
   }
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
 }
 
 void FestivalMiniGamesWindowFactory::Subscribe() {
@@ -77,9 +76,8 @@ FestivalMiniGamesWindow* FestivalMiniGamesWindowFactory::Window() const {
 FestivalMiniGamesWindow* FestivalMiniGamesWindowFactory::Create() {
   if (FestivalMiniGamesWindow* window = Window()) return window;
   window_.reset();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+  const auto& ui = ui_;
+  const auto& resources = resources_;
   Engine::Ui::Element* container = ui ? ui->Find(container_) : nullptr;
   if (container == nullptr || !resources) {
     CoreLogic::Debug::LogError("The festival mini-games window has no container " + container_);

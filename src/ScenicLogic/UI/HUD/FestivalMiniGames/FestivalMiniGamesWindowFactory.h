@@ -59,7 +59,7 @@ class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<F
   void Update() override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 
@@ -73,6 +73,8 @@ class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<F
   // A window removed from inside one of its own buttons goes at the next frame.
   std::unique_ptr<FestivalMiniGamesWindow> removed_;
   bool subscribed_ = false;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames

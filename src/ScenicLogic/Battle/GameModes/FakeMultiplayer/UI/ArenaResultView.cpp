@@ -4,10 +4,10 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -22,10 +22,13 @@ void ArenaResultView::Read(const nlohmann::json& fields) {
   visibilityDurationSec_ = TW::RH::Common::Json::ValueOr(fields, "visibilityDurationSec", visibilityDurationSec_);
 }
 
+void ArenaResultView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Use(provider.GetService<CoreLogic::Events::EventManager>(),
+      provider.GetService<Engine::Timers::TimerService>());
+}
+
 void ArenaResultView::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  Use(provider->GetService<CoreLogic::Events::EventManager>(), provider->GetService<Engine::Timers::TimerService>());
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void ArenaResultView::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus,

@@ -12,6 +12,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -25,7 +26,9 @@ class TimerService;
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>, public CoreLogic::Events::Receiver {
+class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>,
+                              public CoreLogic::Events::Receiver,
+                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ArenaResultView";
 
@@ -40,6 +43,7 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>, publ
   ~ArenaResultView() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Timers::TimerService> timers);

@@ -7,6 +7,7 @@
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -23,6 +24,15 @@ void FakeMultiplayerTab::Read(const nlohmann::json& fields) {
   closeButton_ = fields.value("closeButton", closeButton_);
 }
 
+void FakeMultiplayerTab::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+  TabView::OnAttached();
+}
+
+void FakeMultiplayerTab::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  services_ = FakeMultiplayerServices::From(provider);
+}
+
 void FakeMultiplayerTab::Tick(float) {
   Start();
 }
@@ -30,7 +40,6 @@ void FakeMultiplayerTab::Tick(float) {
 void FakeMultiplayerTab::Start() {
   if (started_) return;
   started_ = true;
-  services_ = FakeMultiplayerServices::FromApplication();
   mainView_.Setup(Owner().Find(mainViewPath_), &services_);
   leaderboardView_.Setup(Owner().Find(leaderboardViewPath_), &services_);
   mainView_.AddStartBattleListener([this] { StartBattle(); });

@@ -13,10 +13,12 @@
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerViews.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView {
+class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "FakeMultiplayerTab";
 
@@ -29,6 +31,8 @@ class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView {
     return std::make_unique<FakeMultiplayerTab>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void OnAttached() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   // Shows the page with its main view up and its leaderboard down.

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/FakeLeaderboardManager.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerManager.h"
 #include "CoreLogic/QuestEvents.h"
@@ -25,14 +24,12 @@ namespace {
 constexpr std::string_view kSeparator = "separator";
 }  // namespace
 
-FakeMultiplayerServices FakeMultiplayerServices::FromApplication() {
+FakeMultiplayerServices FakeMultiplayerServices::From(CoreLogic::Container::IServiceProvider& provider) {
   FakeMultiplayerServices services;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return services;
-  services.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-  services.multiplayer = provider->GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
-  services.leaderboard = provider->GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
-  services.localization = provider->GetService<Localization::LocalizationManager>();
+  services.eventManager = provider.GetService<CoreLogic::Events::EventManager>();
+  services.multiplayer = provider.GetService<CoreLogic::FakeMultiplayer::FakeMultiplayerManager>();
+  services.leaderboard = provider.GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>();
+  services.localization = provider.GetService<Localization::LocalizationManager>();
   return services;
 }
 

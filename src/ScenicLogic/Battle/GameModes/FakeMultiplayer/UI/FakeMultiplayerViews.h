@@ -42,8 +42,8 @@ struct FakeMultiplayerServices {
   std::shared_ptr<CoreLogic::FakeMultiplayer::FakeLeaderboardManager> leaderboard;
   std::shared_ptr<Localization::LocalizationManager> localization;
 
-  // The application root's, or none each.
-  [[nodiscard]] static FakeMultiplayerServices FromApplication();
+  // The ones `provider` holds, or none each.
+  [[nodiscard]] static FakeMultiplayerServices From(CoreLogic::Container::IServiceProvider& provider);
 };
 
 class FakeMultiplayerViewBase {

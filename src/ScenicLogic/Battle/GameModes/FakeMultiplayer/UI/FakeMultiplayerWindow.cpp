@@ -6,9 +6,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-void FakeMultiplayerWindow::Inject() {
-  BattleWindowOf::Inject();
-  services_ = FakeMultiplayerServices::FromApplication();
+void FakeMultiplayerWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  services_ = FakeMultiplayerServices::From(provider);
 }
 
 namespace {

@@ -35,7 +35,7 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void ShowMainView();
   void ShowLeaderboard();

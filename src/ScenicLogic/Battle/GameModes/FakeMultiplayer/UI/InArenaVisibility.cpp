@@ -1,10 +1,10 @@
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/InArenaVisibility.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerEvents.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveRunEvent.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
@@ -12,9 +12,12 @@ InArenaVisibility::~InArenaVisibility() {
   Unsubscribe();
 }
 
+void InArenaVisibility::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Use(provider.GetService<CoreLogic::Events::EventManager>());
+}
+
 void InArenaVisibility::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) Use(provider->GetService<CoreLogic::Events::EventManager>());
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void InArenaVisibility::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus) {

@@ -7,6 +7,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -22,7 +23,9 @@ struct MobsWaveRunEvent;
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>, public CoreLogic::Events::Receiver {
+class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>,
+                                public CoreLogic::Events::Receiver,
+                                public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "InArenaVisibility";
 
@@ -31,6 +34,7 @@ class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>, 
   InArenaVisibility(const InArenaVisibility& other) : WidgetOf(other), Receiver(other) {}
   ~InArenaVisibility() override;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // A bus instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus);

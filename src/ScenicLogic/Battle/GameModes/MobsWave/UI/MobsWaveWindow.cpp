@@ -7,7 +7,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
@@ -43,17 +42,17 @@ constexpr std::string_view kTimer = "Timer";
 MobsWaveWindow::MobsWaveWindow() = default;
 MobsWaveWindow::~MobsWaveWindow() = default;
 
-void MobsWaveWindow::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  services_.eventManager = provider->GetService<CoreLogic::Events::EventManager>();
-  services_.pauseManager = provider->GetService<CoreLogic::TimeManagement::PauseManager>();
-  services_.advertisement = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  services_.noAds = provider->GetService<CoreLogic::NoAds::NoAdsManager>();
-  services_.mobsWaves = provider->GetService<MW::MobsWavesManager>();
-  services_.localization = provider->GetService<Localization::LocalizationManager>();
-  services_.tweens = provider->GetService<Engine::Tween::TweenManager>();
-  services_.scheduler = provider->GetService<Engine::Tasks::TaskScheduler>();
+void MobsWaveWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  services_.eventManager = provider.GetService<CoreLogic::Events::EventManager>();
+  services_.pauseManager = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
+  services_.advertisement = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  services_.noAds = provider.GetService<CoreLogic::NoAds::NoAdsManager>();
+  services_.mobsWaves = provider.GetService<MW::MobsWavesManager>();
+  services_.localization = provider.GetService<Localization::LocalizationManager>();
+  services_.tweens = provider.GetService<Engine::Tween::TweenManager>();
+  services_.scheduler = provider.GetService<Engine::Tasks::TaskScheduler>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
 }
 
 void MobsWaveWindow::Subscribe() {
@@ -79,9 +78,8 @@ void MobsWaveWindow::Unsubscribe() {
 
 void MobsWaveWindow::Start() {
   if (View() != nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+  const auto& ui = ui_;
+  const auto& resources = resources_;
   Engine::Ui::Element* container = ui ? ui->Find(container_) : nullptr;
   if (container == nullptr || !resources) {
     CoreLogic::Debug::LogError("The mob-wave display has no container " + container_);

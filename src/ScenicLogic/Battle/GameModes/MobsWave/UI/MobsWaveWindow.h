@@ -102,7 +102,7 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   void Update() override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 
@@ -136,6 +136,8 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   // The countdown shown: seconds left and the text of its clip.
   double timerLeft_ = 0.0;
   bool subscribed_ = false;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::ItemCollecting {
@@ -27,18 +27,17 @@ Engine::Ui::Element* AnimateCollectedItem::MoveTo() const {
   return moveTo_.empty() ? nullptr : ElementAt(Owner(), moveTo_);
 }
 
-void AnimateCollectedItem::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  itemsManager_ = provider->GetService<IItemsLookup>();
+void AnimateCollectedItem::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  itemsManager_ = provider.GetService<IItemsLookup>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void AnimateCollectedItem::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Element* card = IconTransform()) {
     card->SetActive(false);
     iconTransformStartPosition_ = card->AnchoredPosition();
@@ -80,8 +79,7 @@ Vector2 AnimateCollectedItem::CardPositionFor(Vector2 world) const {
 
 void AnimateCollectedItem::Animation() {
   Engine::Ui::Element* card = IconTransform();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  const auto& tweens = tweens_;
   if (card == nullptr || !tweens) return;
   card->SetActive(true);
   card->SetAnchoredPosition(iconTransformStartPosition_);

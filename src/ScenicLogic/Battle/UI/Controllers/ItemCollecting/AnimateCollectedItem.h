@@ -16,6 +16,7 @@
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Element;
@@ -40,7 +41,9 @@ class IItemsLookup {
   [[nodiscard]] virtual std::optional<CollectedItemData> GetItemDataById(const std::string& id) const = 0;
 };
 
-class AnimateCollectedItem final : public Engine::Ui::Widget, public CoreLogic::Events::Receiver {
+class AnimateCollectedItem final : public Engine::Ui::Widget,
+                                   public CoreLogic::Events::Receiver,
+                                   public Injection::IInjectableComponent {
  public:
   AnimateCollectedItem() = default;
   // A copy starts, and listens, on its own.
@@ -57,7 +60,7 @@ class AnimateCollectedItem final : public Engine::Ui::Widget, public CoreLogic::
   }
 
   // Takes the bus, the localisation and the item lookup from the global provider.
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnLootCollectedEvent(const CoreLogic::LootCollectedEvent& e);
   // Starts the card of the next waiting equipment, unless a flight is running.
   void ShowCollectedAnimation();
@@ -85,6 +88,7 @@ class AnimateCollectedItem final : public Engine::Ui::Widget, public CoreLogic::
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<const IItemsLookup> itemsManager_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   TW::RH::Common::Vector2 iconTransformStartPosition_{0.0f};
   Engine::Tween::Sequence sequence_;
   std::deque<std::string> collectedItems_;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
 #include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
@@ -29,13 +29,16 @@ void LinearQuestView::Read(const nlohmann::json& fields) {
   slider_ = ValueOr(fields, "slider", slider_);
 }
 
+void LinearQuestView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  resources_ = provider.GetService<Engine::Resources>();
+}
+
 void LinearQuestView::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  localization_ = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { Translate(); });
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  if (resources && !iconsResources_.empty())
-    icons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, iconsResources_);
+  if (resources_ && !iconsResources_.empty())
+    icons_ = Engine::LoadKept<GameResources::IconsResources>(*resources_, iconsResources_);
 }
 
 AnimatedSlider* LinearQuestView::Slider() const {

@@ -11,6 +11,7 @@
 
 #include "Common/Signal.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
@@ -24,7 +25,7 @@ class IconsResources;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
-class LinearQuestView final : public LinearQuestViewBase {
+class LinearQuestView final : public LinearQuestViewBase, public Injection::IInjectableComponent {
  public:
   LinearQuestView() = default;
   LinearQuestView(const LinearQuestView& other)
@@ -41,6 +42,7 @@ class LinearQuestView final : public LinearQuestViewBase {
     return std::make_unique<LinearQuestView>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
   void Setup(const CoreLogic::LinearQuests::Data::LinearQuestData& quest) override;
@@ -64,6 +66,7 @@ class LinearQuestView final : public LinearQuestViewBase {
   std::string descriptionKey_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<GameResources::IconsResources> icons_;
+  std::shared_ptr<Engine::Resources> resources_;
   TW::RH::Common::Connection languageChanged_;
 };
 

@@ -1,18 +1,21 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsButtonController.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
+void AchievementsButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void AchievementsButtonController::OnAttached() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -14,13 +15,15 @@ class EventManager;
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-class AchievementsButtonController final : public Engine::Ui::WidgetOf<AchievementsButtonController> {
+class AchievementsButtonController final : public Engine::Ui::WidgetOf<AchievementsButtonController>,
+                                           public Injection::IInjectableComponent {
  public:
   AchievementsButtonController() = default;
   // A copy listens on its own.
   AchievementsButtonController(const AchievementsButtonController& other) : WidgetOf(other) {}
 
   // Takes the bus from the application root and listens to the element's button.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // The bus instead of the application root's (tests).
   void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus) { eventManager_ = std::move(bus); }

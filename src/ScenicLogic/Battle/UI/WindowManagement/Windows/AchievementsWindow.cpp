@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsViewController.h"
@@ -10,10 +9,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-void AchievementsWindow::Inject() {
-  BattleWindowOf::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+void AchievementsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 AchievementsViewController* AchievementsWindow::Controller() const {

@@ -37,7 +37,7 @@ class AchievementsWindow final : public BattleWindowOf<Types::AchievementsWindow
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] AchievementsViewController* Controller() const;
 
  protected:

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
 
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/ILog.h"
 #include "Engine/Resources.h"
 #include "Engine/Timers/TimerService.h"
@@ -63,15 +62,15 @@ void AbilitySelectionView::SetData(const std::string& abilityId, const std::stri
 AbilitySelectionParts::AbilitySelectionParts() = default;
 AbilitySelectionParts::~AbilitySelectionParts() = default;
 
-void AbilitySelectionParts::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  battleManager = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  localization = provider->GetService<Localization::LocalizationManager>();
-  tweens = provider->GetService<Engine::Tween::TweenManager>();
-  timers = provider->GetService<Engine::Timers::TimerService>();
-  abilities_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-  log_ = provider->GetService<CoreLogic::ILog>();
+void AbilitySelectionParts::Inject(CoreLogic::Container::IServiceProvider& provider) {
+  battleManager = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  localization = provider.GetService<Localization::LocalizationManager>();
+  tweens = provider.GetService<Engine::Tween::TweenManager>();
+  timers = provider.GetService<Engine::Timers::TimerService>();
+  abilities_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  log_ = provider.GetService<CoreLogic::ILog>();
+  resources_ = provider.GetService<Engine::Resources>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 void AbilitySelectionParts::Create(BattleWindow& window,
@@ -81,14 +80,12 @@ void AbilitySelectionParts::Create(BattleWindow& window,
   if (Engine::Ui::Element* cards = view->Find(kCards))
     for (const auto& card : cards->Children())
       cards_.push_back(std::make_unique<AbilitySelectionView>(*card, onSelected));
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  const auto& ui = ui_;
   Engine::Ui::Element* parent = view->Parent();
-  if (parent == nullptr || !resources || !tweens) return;
+  if (parent == nullptr || !resources_ || !tweens) return;
   std::unique_ptr<Engine::Ui::Element> banner;
   try {
-    banner = Engine::Ui::LoadWindowTemplate(*resources, kBannerTemplate, WidgetTypes());
+    banner = Engine::Ui::LoadWindowTemplate(*resources_, kBannerTemplate, WidgetTypes());
   } catch (const Engine::Ui::UiTemplateError& error) {
     if (log_) log_->LogWarning(std::string("No chosen-ability banner: ") + error.what());
     return;

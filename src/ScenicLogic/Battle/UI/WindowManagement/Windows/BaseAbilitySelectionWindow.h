@@ -76,8 +76,8 @@ class AbilitySelectionParts {
   AbilitySelectionParts(const AbilitySelectionParts&) = delete;
   AbilitySelectionParts& operator=(const AbilitySelectionParts&) = delete;
 
-  // Takes the services from the global provider (each may be none).
-  void Inject();
+  // Takes the services from the window's provider (each may be none).
+  void Inject(CoreLogic::Container::IServiceProvider& provider);
   // Finds the cards in `window`'s view and makes the banner beside it.
   void Create(BattleWindow& window, const std::function<void(const std::string&)>& onSelected);
   // Destroys the banner.
@@ -105,6 +105,8 @@ class AbilitySelectionParts {
  private:
   std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilities_;
   std::shared_ptr<CoreLogic::ILog> log_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::vector<std::unique_ptr<AbilitySelectionView>> cards_;
   std::unique_ptr<AbilityInfo> abilityInfo_;
   std::weak_ptr<const void> bannerLife_;
@@ -114,9 +116,9 @@ template <class TData>
 class BaseAbilitySelectionWindow : public BattleWindowOf<TData> {
  public:
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override {
-    BattleWindowOf<TData>::Inject();
-    parts_.Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override {
+    BattleWindowOf<TData>::InjectServices(provider);
+    parts_.Inject(provider);
   }
 
   [[nodiscard]] virtual CoreLogic::BattleLogic::AbilityHolder Holder() const = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
@@ -46,14 +45,13 @@ T* DailyQuestsWindow::ViewAt(const std::string& path) const {
   return view ? ScenicLogic::Common::UI::WidgetAt<T>(*view, path) : nullptr;
 }
 
-void DailyQuestsWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  dailyQuestsManager_ = provider->GetService<DQ::DailyQuestsManager>();
-  time_ = provider->GetService<CoreLogic::TimeManagement::TimeTool>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
+void DailyQuestsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  dailyQuestsManager_ = provider.GetService<DQ::DailyQuestsManager>();
+  time_ = provider.GetService<CoreLogic::TimeManagement::TimeTool>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void DailyQuestsWindow::OnCreated() {
@@ -61,8 +59,7 @@ void DailyQuestsWindow::OnCreated() {
     close_ = close->OnClick().Subscribe([this] { HideRequest(); });
   if (auto* timer = ViewAt<Meta::UI::TimerText>(timerLabel_)) timer->Inject(localization_);
   if (auto* bar = ViewAt<DailyQuestExpProgressionController>(expController_)) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    bar->Inject(dailyQuestsManager_, localization_, provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr);
+    bar->Inject(dailyQuestsManager_, localization_, tweens_);
   }
   if (auto* list = ViewAt<QuestsListController>(questsController_)) {
     list->Inject(localization_);

@@ -72,7 +72,7 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void OnGetQuestRewardRequest(const CoreLogic::DailyQuests::IDailyQuest& quest);
   void OnGoOverRequest(const CoreLogic::DailyQuests::IDailyQuest& quest);
@@ -110,6 +110,7 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::DailyQuests::DailyQuestsManager> dailyQuestsManager_;
   std::shared_ptr<const CoreLogic::TimeManagement::TimeTool> time_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::vector<const CoreLogic::DailyQuests::IDailyQuest*> questsList_;
   bool subscribed_ = false;

@@ -13,7 +13,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Resources.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Text.h"
@@ -34,33 +33,30 @@ int64_t FinishBattleWindow::RoundUp(int64_t number) {
   return number / 10 * 10 + 10;
 }
 
-void FinishBattleWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  account_ = provider->GetService<CoreLogic::Account::AccountManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  advertisingRewardsManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisingRewardsManager>();
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
-  statistics_ = provider->GetService<CoreLogic::Chapters::StatisticChaptersManager>();
+void FinishBattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  account_ = provider.GetService<CoreLogic::Account::AccountManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  advertisingRewardsManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisingRewardsManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  statistics_ = provider.GetService<CoreLogic::Chapters::StatisticChaptersManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  resources_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
 }
 
 void FinishBattleWindow::OnCreated() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  std::shared_ptr<Engine::Tween::TweenManager> tweens;
-  std::shared_ptr<Localization::LocalizationManager> localization;
-  if (provider) {
-    tweens = provider->GetService<Engine::Tween::TweenManager>();
-    localization = provider->GetService<Localization::LocalizationManager>();
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().TakeBack([this] { return BattleWindow::View(); },
-                                    [this] {
-                                      if (!IsShown()) return false;
-                                      OnBack();
-                                      return true;
-                                    });
-  }
+  if (ui_)
+    back_ = ui_->Events().TakeBack([this] { return BattleWindow::View(); },
+                                   [this] {
+                                     if (!IsShown()) return false;
+                                     OnBack();
+                                     return true;
+                                   });
   // Read once: a window kept alive between runs starts its bar from the values of its first creation.
   if (account_) {
     accountLevel_ = account_->ReachedLevel();
@@ -69,7 +65,7 @@ void FinishBattleWindow::OnCreated() {
   Engine::Ui::Element* root = BattleWindow::View();
   if (Engine::Ui::Element* view = root ? root->Find(view_) : nullptr) {
     finishBattleView_.Init(*view, viewSettings_,
-                           {tweens, localization, [this] { return CanShowRewardedEndGameRun(); },
+                           {tweens_, localization_, [this] { return CanShowRewardedEndGameRun(); },
                             [ads = advertisementManager_] {
                               if (ads && ads->IsAdditionalAdsEnable())
                                 (void)ads->TryToShowInterstitial(
@@ -79,10 +75,7 @@ void FinishBattleWindow::OnCreated() {
   }
   if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) {
     std::shared_ptr<GameResources::AtlasSpritesResource> icons;
-    if (provider)
-      if (const auto resources = provider->GetService<Engine::Resources>())
-        icons = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
-                                                          provider->GetService<Engine::Log>().get());
+    if (resources_) icons = GameResources::AtlasSpritesResource::Load(*resources_, iconItems_, log_.get());
     panel->Initialize(std::move(icons));
   }
   if (Engine::Ui::Element* view = root ? root->Find(accountView_) : nullptr) {
@@ -90,7 +83,7 @@ void FinishBattleWindow::OnCreated() {
     if (account_)
       reward = [account = account_](int32_t level) { return account->GetHardCurrencyRewardForLevel(level); };
     accountLvlUpView_.Init(*view, accountViewSettings_,
-                           {tweens, localization, inputLock_, std::move(reward)});
+                           {tweens_, localization_, inputLock_, std::move(reward)});
   }
 }
 
@@ -184,9 +177,8 @@ void FinishBattleWindow::AdsIncreaseLoot() {
 
 void FinishBattleWindow::OnFinishAds(bool success) {
   if (!success) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
-        bus->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
+    if (eventManager_)
+      eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
     isWatchedAd_ = false;
     return;
   }

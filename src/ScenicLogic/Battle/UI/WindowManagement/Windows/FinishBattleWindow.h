@@ -70,7 +70,7 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   [[nodiscard]] static int64_t RoundUp(int64_t number);
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // What an advert adds to a run's loot: its soft currency once more, and for each material (in the
   // inventory's order) what rounds its count up to its ten; materials with nothing to add are left out.
@@ -124,6 +124,12 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<CoreLogic::Chapters::StatisticChaptersManager> statistics_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Log> log_;
   int32_t accountLevel_ = 1;
   float accountProgressToNextLevel_ = 0.0f;
   bool isWatchedAd_ = false;

@@ -2,7 +2,6 @@
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "Engine/Application.h"
 #include "Engine/Timers/TimerService.h"
@@ -17,17 +16,15 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 using CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType;
 using FortuneTeller::FortuneTellerPanel;
 
-void FortuneTellerWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  fortuneTellerManager_ = provider->GetService<CoreLogic::FortuneTeller::FortuneTellerManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  ads_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
+void FortuneTellerWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  fortuneTellerManager_ = provider.GetService<CoreLogic::FortuneTeller::FortuneTellerManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  ads_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
   services_ = {battleManager_.get(), fortuneTellerManager_.get(), eventManager_.get(), localization_.get(),
                ads_.get()};
 }

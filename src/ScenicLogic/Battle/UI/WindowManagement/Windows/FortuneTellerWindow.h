@@ -42,7 +42,7 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
 
   // Both exist once the window has been shown.

@@ -5,7 +5,6 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/ILog.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Canvas.h"
@@ -148,19 +147,17 @@ void LevelUpAbilityView::StopSpin() {
 
 // ---- LevelUpWindow ----
 
-void LevelUpWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  abilities_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-  log_ = provider->GetService<CoreLogic::ILog>();
-  resources_ = provider->GetService<Engine::Resources>();
-  ui_ = provider->GetService<Engine::Ui::UiSystem>();
+void LevelUpWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  abilities_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  log_ = provider.GetService<CoreLogic::ILog>();
+  resources_ = provider.GetService<Engine::Resources>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 Engine::Ui::Element* LevelUpWindow::Find(std::string_view path) const {

@@ -126,7 +126,7 @@ class LevelUpWindow final : public BattleWindowOf<Types::LevelUpWindowData> {
   static constexpr std::string_view kBannerTemplate = "AbilityInfo";
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
 
   // The id of the card's ability handed to the rules; nothing for a blank one or once chosen.

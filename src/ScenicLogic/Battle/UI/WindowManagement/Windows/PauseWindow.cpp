@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
@@ -10,12 +9,13 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-void PauseWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+void PauseWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  resources_ = provider.GetService<Engine::Resources>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 Engine::Ui::Button* PauseWindow::ContinueButton() const {
@@ -26,19 +26,12 @@ Engine::Ui::Button* PauseWindow::ContinueButton() const {
 void PauseWindow::OnCreated() {
   if (Engine::Ui::Button* button = ContinueButton())
     continue_ = button->OnClick().Subscribe([this] { HideRequest(); });
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::IconsResources> icons;
-  std::shared_ptr<Localization::LocalizationManager> localization;
-  if (provider) {
-    localization = provider->GetService<Localization::LocalizationManager>();
-    const auto resources = provider->GetService<Engine::Resources>();
-    if (resources && !iconsResource_.empty())
-      icons = Engine::LoadKept<GameResources::IconsResources>(*resources, iconsResource_);
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
-  }
+  if (resources_ && !iconsResource_.empty())
+    icons = Engine::LoadKept<GameResources::IconsResources>(*resources_, iconsResource_);
+  if (ui_) back_ = ui_->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
   if (Engine::Ui::Element* panel = View() ? View()->Find(abilitiesPanel_) : nullptr)
-    panel_.Init(*panel, std::move(icons), tweens_, std::move(localization));
+    panel_.Init(*panel, std::move(icons), tweens_, localization_);
 }
 
 bool PauseWindow::OnBack() {

@@ -39,7 +39,7 @@ class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const Pause::AbilitiesPanel& Panel() const { return panel_; }
 
@@ -65,6 +65,9 @@ class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {
   Pause::AbilitiesPanel panel_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   Engine::Ui::Subscription continue_;
   Engine::Ui::Subscription back_;
   bool hiding_ = false;

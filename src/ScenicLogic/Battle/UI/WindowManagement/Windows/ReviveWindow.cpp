@@ -8,7 +8,6 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Object.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
@@ -31,17 +30,16 @@ constexpr std::string_view kNoFreeMessage = "Window_battle_resurrection_no_free"
 constexpr std::string_view kFreeKey = "Window_battle_resurrection_free";
 }  // namespace
 
-void ReviveWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  resurrection_ = provider->GetService<CoreLogic::BattleLogic::ResurrectionManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
+void ReviveWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  resurrection_ = provider.GetService<CoreLogic::BattleLogic::ResurrectionManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
 }
 
 Engine::Ui::Button* ReviveWindow::FindButton(const std::string& path) const {
@@ -78,13 +76,10 @@ void ReviveWindow::OnCreated() {
     ads_ = button->OnClick().Subscribe([this] { ProcessAdsButton(); });
   if (Engine::Ui::Button* button = FindButton(freeButton_))
     free_ = button->OnClick().Subscribe([this] { ProcessFreeButton(); });
-  std::shared_ptr<Engine::Ui::UiSystem> ui;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    ui = provider->GetService<Engine::Ui::UiSystem>();
-  if (ui) back_ = ui->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
+  if (ui_) back_ = ui_->Events().TakeBack([this] { return View(); }, [this] { return OnBack(); });
   // The strip draws over the window, so a press while it is open closes the strip alone.
   if (Engine::Ui::Element* strip = View() ? View()->Find(specialPack_) : nullptr)
-    specialPackScrollView_.Initialize(*strip, eventManager_, ui.get());
+    specialPackScrollView_.Initialize(*strip, eventManager_, ui_.get());
 }
 
 void ReviveWindow::UpdateLabels() const {

@@ -71,7 +71,7 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const Meta::ShopScreen::SpecialPackScrollView& SpecialPackScrollView() const {
     return specialPackScrollView_;
@@ -123,6 +123,7 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   Engine::Ui::Subscription close_;
   Engine::Ui::Subscription hard_;
   Engine::Ui::Subscription ads_;

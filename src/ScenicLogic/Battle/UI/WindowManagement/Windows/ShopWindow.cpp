@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "Engine/Log.h"
@@ -37,26 +36,26 @@ void ShopWindow::OnCreated() {
   SubscribeToEvents();
 }
 
+void ShopWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  services_ = ChestShopServices::From(provider, &GetWorld().GetTime());
+}
+
 void ShopWindow::OnInit() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
   std::shared_ptr<GameResources::AtlasSpritesResource> shopAtlas;
-  Engine::Ui::UiSystem* ui = nullptr;
-  std::shared_ptr<Engine::Ui::UiSystem> uiHold;
-  if (provider) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    if (const auto resources = provider->GetService<Engine::Resources>())
-    {
-      atlas = GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
-      shopAtlas =
-          GameResources::AtlasSpritesResource::Load(*resources, shopResources_, provider->GetService<Engine::Log>().get());
-    }
-    uiHold = provider->GetService<Engine::Ui::UiSystem>();
-    ui = uiHold.get();
+  if (content_) {
+    atlas = GameResources::AtlasSpritesResource::Load(*content_, resources_, log_.get());
+    shopAtlas = GameResources::AtlasSpritesResource::Load(*content_, shopResources_, log_.get());
   }
-  const ChestShopServices services = ChestShopServices::FromRoot(&GetWorld().GetTime());
+  Engine::Ui::UiSystem* ui = ui_.get();
+  const ChestShopServices& services = services_;
   if (Engine::Ui::Element* one = view->Find(chestOpenViewPath_)) {
     chestOpenView_ = std::make_unique<Meta::ShopScreen::ChestOpenView>(*one);
     chestOpenView_->Inject(atlas, services);

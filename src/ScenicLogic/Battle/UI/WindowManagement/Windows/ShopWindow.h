@@ -23,6 +23,7 @@
 #include "Common/Signal.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+#include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
 namespace TW::RH::ScenicLogic::Meta {
 struct Meta_ShopChestWindowEvent;
@@ -67,6 +68,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   ~ShopWindow() override;
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
 
   void OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event);
@@ -111,6 +113,10 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   std::string shopResources_ = "Settings/ShopIcons";
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  Meta::ShopScreen::ChestShopServices services_;
   std::unique_ptr<Views::LootBoxes::LootBoxesView> lootBoxes_;
   std::unique_ptr<Meta::ShopScreen::ChestOpenView> chestOpenView_;
   std::unique_ptr<Meta::ShopScreen::ChestOpenManyView> chestOpenManyView_;

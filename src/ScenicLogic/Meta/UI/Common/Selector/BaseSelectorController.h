@@ -20,13 +20,14 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector {
 
 // T is the card widget (an ISelectionView); Derived the concrete list, for copies.
 template <class T, class Derived>
-class BaseSelectorController : public Engine::Ui::WidgetOf<Derived> {
+class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Injection::IInjectableComponent {
  public:
   BaseSelectorController() = default;
   // A copy keeps the template's settings only.
@@ -43,9 +44,6 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived> {
     container_ = fields.value("container", container_);
     ScenicLogic::Common::UI::ReadPaths(fields, "views", viewPaths_);
   }
-
-  // Takes the list's services.
-  virtual void Inject() = 0;
 
   void Set(const std::vector<std::string>& items, const std::string& selectedItem) {
     CollectAuthoredViews();

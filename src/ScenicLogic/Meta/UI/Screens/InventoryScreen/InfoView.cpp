@@ -4,12 +4,12 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
@@ -35,6 +35,14 @@ ItemSlotBase* InfoView::Slot() const {
   return nullptr;
 }
 
+void InfoView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())
+    back_ = ui->Events().TakeBack([this] { return IsShown() ? &Owner() : nullptr; },
+                                  [this] { return OnBackKey(); });
+}
+
 void InfoView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
   // Wired here rather than when the widget is attached: a template attaches it before its children.
@@ -42,14 +50,8 @@ void InfoView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas
     close_ = close->OnClick().Subscribe([this] { Hide(); });
   if (auto* back = WidgetAt<Engine::Ui::Button>(Owner(), backCloseButton_))
     backClose_ = back->OnClick().Subscribe([this] { Hide(); });
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().TakeBack([this] { return IsShown() ? &Owner() : nullptr; },
-                                    [this] { return OnBackKey(); });
-  }
-  if (ItemSlotBase* slot = Slot()) slot->Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (ItemSlotBase* slot = Slot()) Injection::ScenicInjector::InjectWidget(*slot);
   Init();
 }
 

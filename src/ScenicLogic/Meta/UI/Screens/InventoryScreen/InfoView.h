@@ -13,6 +13,7 @@
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -29,12 +30,13 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
 class ItemSlotBase;
 
-class InfoView : public Engine::Ui::Widget {
+class InfoView : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<InfoView>(*this); }
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services and wires the close buttons; call once the view's tree is built.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   virtual void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   virtual void Display(const InventoryItemInfo& info);
   virtual void Hide();

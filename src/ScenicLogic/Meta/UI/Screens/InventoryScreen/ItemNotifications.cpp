@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
@@ -29,9 +28,8 @@ Engine::Ui::Element* EquipNotification::Badge() const {
   return ElementAt(Owner(), notification_);
 }
 
-void EquipNotification::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
+void EquipNotification::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
 }
 
 void EquipNotification::Set(const InventoryItemInfo* info) {
@@ -73,13 +71,11 @@ Engine::Ui::Element* UpgradeNotification::Badge() const {
   return ElementAt(Owner(), notification_);
 }
 
-void UpgradeNotification::Inject() {
+void UpgradeNotification::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment;
   std::shared_ptr<Engine::Tween::TweenManager> tweens;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    equipment = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    tweens = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  equipment = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  tweens = provider.GetService<Engine::Tween::TweenManager>();
   Inject(std::move(equipment), std::move(tweens));
 }
 

@@ -13,6 +13,7 @@
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Equipment {
@@ -24,11 +25,12 @@ class Element;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
-class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification> {
+class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification>,
+                                public Injection::IInjectableComponent {
  public:
   void Read(const nlohmann::json& fields) override;
 
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment) { equipmentManager_ = std::move(equipment); }
   // An equipment entry, or none; another entry throws std::bad_variant_access.
   void Set(const InventoryItemInfo* info);
@@ -45,7 +47,8 @@ class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification> {
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
 };
 
-class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotification> {
+class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotification>,
+                                  public Injection::IInjectableComponent {
  public:
   static constexpr TW::RH::Common::Vector2 AnchoredOffset{0.0f, 10.0f};
   static constexpr float Duration = 0.5f;
@@ -58,7 +61,7 @@ class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotificatio
 
   void Read(const nlohmann::json& fields) override;
 
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment,
               std::shared_ptr<Engine::Tween::TweenManager> tweens);
   void Set(const InventoryItemInfo* info);

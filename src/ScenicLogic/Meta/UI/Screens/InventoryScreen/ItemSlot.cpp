@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
@@ -61,9 +60,8 @@ void ItemSlot::InitButtonComponent() {
     click_ = button->OnClick().Subscribe([this] { OnClicked(); });
 }
 
-void ItemSlot::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+void ItemSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   InitButtonComponent();
 }
 
@@ -116,10 +114,10 @@ UpgradeNotification* ItemEquipmentSlot::UpgradeBadge() const {
   return WidgetAt<UpgradeNotification>(Owner(), notificationUpgrade_);
 }
 
-void ItemEquipmentSlot::Inject() {
-  ItemSlot::Inject();
-  if (EquipNotification* equip = EquipBadge()) equip->Inject();
-  if (UpgradeNotification* upgrade = UpgradeBadge()) upgrade->Inject();
+void ItemEquipmentSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ItemSlot::InjectServices(provider);
+  if (EquipNotification* equip = EquipBadge()) equip->InjectServices(provider);
+  if (UpgradeNotification* upgrade = UpgradeBadge()) upgrade->InjectServices(provider);
 }
 
 void ItemEquipmentSlot::Set(const InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas) {

@@ -15,6 +15,7 @@
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::Engine::Ui {
@@ -32,14 +33,13 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 class EquipNotification;
 class UpgradeNotification;
 
-class ItemSlotBase : public Engine::Ui::Widget {
+class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemSlotBase>(*this);
   }
   void Read(const nlohmann::json& fields) override;
 
-  virtual void Inject() {}
   // Shows the item's pictures; nothing when it is the definition already shown.
   virtual void Set(const CoreLogic::Items::IInventoryItemData* data, GameResources::AtlasSpritesResource& atlas);
 
@@ -66,7 +66,7 @@ class ItemSlot : public ItemSlotBase {
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlotBase::Set;
   virtual void Set(const InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas);
   virtual void SetTutorialId(const std::string&) {}
@@ -101,7 +101,7 @@ class ItemEquipmentSlot final : public ItemSlot {
   }
   void Read(const nlohmann::json& fields) override;
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
   // Only equipment entries: another entry throws std::bad_variant_access.
   void Set(const InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas) override;

@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
@@ -14,6 +13,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::ShopScreen {
@@ -30,17 +30,15 @@ void NoAdsController::Read(const nlohmann::json& fields) {
   containerLevelController_ = ValueOr(fields, "containerLevelController", containerLevelController_);
 }
 
-void NoAdsController::Inject() {
+void NoAdsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   injected_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  noAdsManager_ = provider->GetService<CoreLogic::NoAds::NoAdsManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  noAdsManager_ = provider.GetService<CoreLogic::NoAds::NoAdsManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void NoAdsController::OnEnabled() {
-  if (!injected_) Inject();
+  if (!injected_) Injection::ScenicInjector::InjectWidget(*this);
   ShowNoAdsView();
   SetupPrice(id_);
   if (auto* button = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), btnBuy_))

@@ -15,6 +15,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -32,7 +33,8 @@ struct InAppPurchaseFailedEvent;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::ShopScreen {
 
-class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController> {
+class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController>,
+                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "NoAdsController";
 
@@ -64,7 +66,7 @@ class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController> {
     void OnNoAdsActivated(const CoreLogic::NoAds::NoAdsInAppActivatedEvent& e);
     void OnPurchaseFailed(const CoreLogic::Shop::Events::InAppPurchaseFailedEvent& e);
   };
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void HideLoader();
 
   std::string id_ = "no_ads";

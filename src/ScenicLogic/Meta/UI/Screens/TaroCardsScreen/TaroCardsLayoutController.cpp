@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsButton.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
 #include "ScenicLogic/TaroCards/TaroCardInfoWindow.h"
@@ -57,14 +57,16 @@ TaroCardsLegendView* TaroCardsLayoutController::Legend() const {
   return WidgetAt<TaroCardsLegendView>(Owner(), legendView_);
 }
 
+void TaroCardsLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  taroCardsManager_ = provider.GetService<CoreLogic::TaroCards::TaroCardsManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+}
+
 void TaroCardsLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
   resources_ = std::move(resources);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    taroCardsManager_ = provider->GetService<CoreLogic::TaroCards::TaroCardsManager>();
-    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   const auto* window = WidgetAt<TaroCards::TaroCardInfoWindow>(Owner(), taroCardInfoWindow_);
   if (TaroCardsLegendView* legend = Legend()) legend->SetupTaroCardInfoWindow(window);
   if (TaroCards::TaroCardsDeckView* deck = Deck()) {

@@ -18,6 +18,7 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::BattlePass::Events {
@@ -52,7 +53,8 @@ class TaroCardsButton;
 class TaroCardsLegendView;
 
 class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLayoutController>,
-                                        public CoreLogic::Events::Receiver {
+                                        public CoreLogic::Events::Receiver,
+                                        public Injection::IInjectableComponent {
  public:
   TaroCardsLayoutController() = default;
   // A copy keeps the template's paths only.
@@ -64,6 +66,7 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
 
   // Takes the managers, hands the templates and the icons to the views and subscribes; once, by the
   // inventory's layouts.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> resources);
   // Every showing of the inventory.
   void SetupTaroCardButton();

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsRegularWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -20,13 +19,13 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow {
 
 namespace Events = CoreLogic::DailyRewards::Events;
 
-void DailyRewardsRegularWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  dailyRewardsManager_ = provider->GetService<CoreLogic::DailyRewards::DailyRewardsRegularManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+void DailyRewardsRegularWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  dailyRewardsManager_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsRegularManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
 }
 
 DailyRewardsRegularDay* DailyRewardsRegularWindow::Day(size_t index) const {
@@ -42,11 +41,8 @@ void DailyRewardsRegularWindow::OnCreated() {
     close_ = close->OnClick().Subscribe([this] { HideRequest(); });
   for (const std::string* path : {&weeklyTimer_, &dailyTimer_})
     if (auto* timer = Common::UI::WidgetAt<TimerText>(*view, *path)) timer->Inject(localization_);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  const auto atlas = resources ? GameResources::AtlasSpritesResource::Load(
-                                     *resources, iconItems_, provider->GetService<Engine::Log>().get())
-                               : nullptr;
+  const auto atlas =
+      content_ ? GameResources::AtlasSpritesResource::Load(*content_, iconItems_, log_.get()) : nullptr;
   for (size_t i = 0; i < days_.size(); ++i)
     if (DailyRewardsRegularDay* day = Day(i))
       day->Inject(

@@ -54,7 +54,7 @@ class DailyRewardsRegularWindow final
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void UpdateRewards();
   void OnGetClicked(int32_t dayNumber);
@@ -82,6 +82,8 @@ class DailyRewardsRegularWindow final
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsRegularManager> dailyRewardsManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
   Engine::Ui::Subscription close_;
   bool subscribed_ = false;
 };

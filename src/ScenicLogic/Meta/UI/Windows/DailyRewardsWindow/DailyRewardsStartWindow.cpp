@@ -1,7 +1,6 @@
 #include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsStartWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/DailyRewards/Events/DailyRewardsEvents.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -21,13 +20,13 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow {
 
 namespace Events = CoreLogic::DailyRewards::Events;
 
-void DailyRewardsStartWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  dailyRewardsManager_ = provider->GetService<CoreLogic::DailyRewards::DailyRewardsStartManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+void DailyRewardsStartWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  dailyRewardsManager_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsStartManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
 }
 
 DailyRewardsStartDay* DailyRewardsStartWindow::Day(size_t index) const {
@@ -41,11 +40,8 @@ void DailyRewardsStartWindow::OnCreated() {
   if (view == nullptr) return;
   if (auto* close = Common::UI::WidgetAt<Engine::Ui::Button>(*view, closeButton_))
     close_ = close->OnClick().Subscribe([this] { HideRequest(); });
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  const auto atlas = resources ? GameResources::AtlasSpritesResource::Load(
-                                     *resources, iconItems_, provider->GetService<Engine::Log>().get())
-                               : nullptr;
+  const auto atlas =
+      content_ ? GameResources::AtlasSpritesResource::Load(*content_, iconItems_, log_.get()) : nullptr;
   for (size_t i = 0; i < days_.size(); ++i)
     if (DailyRewardsStartDay* day = Day(i))
       day->Inject(

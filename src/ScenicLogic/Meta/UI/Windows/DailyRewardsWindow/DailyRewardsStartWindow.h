@@ -52,7 +52,7 @@ class DailyRewardsStartWindow final
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void LateUpdate() override;
 
   void UpdateRewards();
@@ -84,6 +84,8 @@ class DailyRewardsStartWindow final
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsStartManager> dailyRewardsManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
   Engine::Ui::Subscription close_;
   bool subscribed_ = false;
   // The day the list scrolls to once a frame has laid it out; 0: none pending.

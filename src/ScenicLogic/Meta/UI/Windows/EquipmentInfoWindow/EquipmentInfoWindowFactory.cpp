@@ -5,6 +5,7 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
@@ -50,7 +51,7 @@ void EquipmentInfoWindowFactory::OnShopEquipmentInfoView(const ShopEquipmentInfo
       copy.Destroy();
       return;
     }
-    view_->Inject();
+    Injection::ScenicInjector::InjectWidget(*view_);
     closed_ = view_->OnClosed.Connect([this] { DestroyView(); });
   }
   view_->SetupAndShow(*event.InventoryData);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Fusion/FusionManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/Inventory/FusionLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/FusionSlotContent.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
@@ -70,12 +70,14 @@ Inventory::FusionSuccessView* FusionController::SuccessView() const {
   return WidgetAt<Inventory::FusionSuccessView>(Owner(), successView_);
 }
 
+void FusionController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  fusionManager_ = provider.GetService<CoreLogic::Fusion::FusionManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void FusionController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    fusionManager_ = provider->GetService<CoreLogic::Fusion::FusionManager>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (Inventory::FusionSlotContent* content = Content()) {
     content->Inject(atlas);
     subscriptions_.push_back(

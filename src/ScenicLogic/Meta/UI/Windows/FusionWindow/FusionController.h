@@ -17,6 +17,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -40,7 +41,9 @@ class ItemFusionSlot;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
 
-class FusionController final : public Engine::Ui::WidgetOf<FusionController>, public CoreLogic::Events::Receiver {
+class FusionController final : public Engine::Ui::WidgetOf<FusionController>,
+                               public CoreLogic::Events::Receiver,
+                               public Injection::IInjectableComponent {
  public:
   static constexpr double kTransitionSeconds = 1.0;
   // What a press on Merge says before three equal items are picked.
@@ -55,6 +58,7 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>, pu
   void Read(const nlohmann::json& fields) override;
 
   // `atlas` may be none (no pictures).
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
   void Show();
   // Refills the grid, keeping the merge slots.

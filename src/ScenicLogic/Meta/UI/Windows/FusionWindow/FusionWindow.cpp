@@ -1,7 +1,6 @@
 #include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
@@ -18,12 +17,16 @@ FusionController* FusionWindow::Controller() const {
   return View() ? WidgetAt<FusionController>(*View(), fusionController_) : nullptr;
 }
 
+void FusionWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void FusionWindow::OnCreated() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
-  if (provider)
-    if (const auto resources = provider->GetService<Engine::Resources>())
-      atlas = GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
+  if (content_) atlas = GameResources::AtlasSpritesResource::Load(*content_, resources_, log_.get());
   if (FusionController* controller = Controller()) controller->Inject(std::move(atlas));
   if (auto* decline = View() ? WidgetAt<Engine::Ui::Button>(*View(), declineButton_) : nullptr)
     decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });
@@ -31,9 +34,7 @@ void FusionWindow::OnCreated() {
 
 void FusionWindow::PrepareForShowing() {
   BattleWindowOf::PrepareForShowing();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
-    bus->PushEvent(Meta_InventoryFusionEvent{});
+  if (eventManager_) eventManager_->PushEvent(Meta_InventoryFusionEvent{});
 }
 
 void FusionWindow::PrepareForHiding() {

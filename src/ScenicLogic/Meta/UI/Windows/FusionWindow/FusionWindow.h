@@ -14,6 +14,14 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+namespace Ui {
+class UiSystem;
+}
+}  // namespace TW::RH::Engine
+
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
 
 class FusionController;
@@ -31,6 +39,7 @@ class FusionWindow final : public Battle::BattleWindowOf<Battle::Types::FusionWi
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] FusionController* Controller() const;
 
  protected:
@@ -42,6 +51,9 @@ class FusionWindow final : public Battle::BattleWindowOf<Battle::Types::FusionWi
   std::string declineButton_ = "Panel/closeButton";
   std::string fusionController_ = "Panel";
   std::string resources_ = "Settings/ItemIcons";
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Subscription decline_;
 };
 

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Meta/UI/Windows/InventoryWindow/InventoryWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
@@ -9,6 +8,7 @@
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/CharacterSelectLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/CharacterSelect/HeroUpgradeLayoutController.h"
 #include "ScenicLogic/Meta/Inventory/CharacteristicController.h"
@@ -34,20 +34,26 @@ Inventory::CharacterSelect::CharacterSelectLayoutController* InventoryWindow::He
                 : nullptr;
 }
 
+void InventoryWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void InventoryWindow::OnCreated() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas;
-  if (provider)
-    if (const auto resources = provider->GetService<Engine::Resources>())
-      atlas = GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
+  if (content_) atlas = GameResources::AtlasSpritesResource::Load(*content_, resources_, log_.get());
   if (Inventory::InventoryLayoutsController* layouts = Layouts()) {
     layouts->Inject(atlas);
     fusion_ = layouts->FusionRequested.Connect([this] { OnFusionRequested(); });
   }
-  if (Inventory::CharacteristicController* characteristics = Characteristics()) characteristics->Inject();
+  if (Inventory::CharacteristicController* characteristics = Characteristics())
+    Injection::ScenicInjector::InjectWidget(*characteristics);
   if (Inventory::CharacterSelect::CharacterSelectLayoutController* heroes = HeroSelection()) {
     heroes->Init();
-    heroes->Inject();
+    Injection::ScenicInjector::InjectWidget(*heroes);
     if (Inventory::InventoryLayoutsController* layouts = Layouts())
       if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout())
         heroes_.push_back(layout->OpenHeroesSelectionRequested.Connect([heroes] { heroes->Show(); }));
@@ -60,8 +66,8 @@ void InventoryWindow::OnCreated() {
   if (auto* decline = View() ? WidgetAt<Engine::Ui::Button>(*View(), declineButton_) : nullptr)
     decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });
   // The choice of a place takes the back key before the window's own close.
-  if (const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr)
-    back_ = ui->Events().TakeBack(
+  if (ui_)
+    back_ = ui_->Events().TakeBack(
         [this]() -> Engine::Ui::Element* {
           Inventory::InventoryLayoutsController* layouts = IsShown() ? Layouts() : nullptr;
           Inventory::EquipmentLayoutController* layout = layouts ? layouts->EquipmentLayout() : nullptr;
@@ -88,9 +94,7 @@ void InventoryWindow::PrepareForShowing() {
 }
 
 void InventoryWindow::PushCamera(bool active) const {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
-    bus->PushEvent(Meta_InventoryCameraEvent{active});
+  if (eventManager_) eventManager_->PushEvent(Meta_InventoryCameraEvent{active});
 }
 
 void InventoryWindow::ProcessShow() {
@@ -109,9 +113,9 @@ void InventoryWindow::ProcessHide() {
 }
 
 void InventoryWindow::OnFusionRequested() const {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
-    bus->PushEvent(Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::FusionWindowData>(), false));
+  if (eventManager_)
+    eventManager_->PushEvent(
+        Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::FusionWindowData>(), false));
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow

@@ -19,6 +19,14 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+namespace Ui {
+class UiSystem;
+}
+}  // namespace TW::RH::Engine
+
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 class CharacteristicController;
 class InventoryLayoutsController;
@@ -46,6 +54,7 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] Inventory::InventoryLayoutsController* Layouts() const;
   [[nodiscard]] Inventory::CharacteristicController* Characteristics() const;
   [[nodiscard]] Inventory::CharacterSelect::CharacterSelectLayoutController* HeroSelection() const;
@@ -66,6 +75,10 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   std::string characteristicController_ = "Panel/characteristics";
   std::string characterSelectLayout_ = "heroSelection";
   std::string resources_ = "Settings/ItemIcons";
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Subscription decline_;
   Engine::Ui::Subscription back_;
   TW::RH::Common::Connection fusion_;

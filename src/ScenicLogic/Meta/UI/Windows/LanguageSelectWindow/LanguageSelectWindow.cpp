@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -34,18 +33,17 @@ void LanguageSelectWindow::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 
-void LanguageSelectWindow::Inject() {
-  PopUpWindow::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
-    namesConfig_ = LanguageNamesConfig::Load(*resources, languageNamesConfig_, provider->GetService<Engine::Log>().get());
+void LanguageSelectWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PopUpWindow::InjectServices(provider);
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
+    namesConfig_ =
+        LanguageNamesConfig::Load(*resources, languageNamesConfig_, provider.GetService<Engine::Log>().get());
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void LanguageSelectWindow::OnCreated() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  const auto& tweens = tweens_;
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* target = ElementAt(Owner(), animationTarget_);
   if (tweens && Scheduler() != nullptr && group != nullptr && target != nullptr)

@@ -45,7 +45,7 @@ class LanguageSelectWindow final : public PopUpWindow {
   void OnCloseButtonPressed();
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnCreated() override;
   Engine::Tasks::Task<> ProcessShowAsync() override;
   Engine::Tasks::Task<> ProcessHideAsync() override;
@@ -60,6 +60,7 @@ class LanguageSelectWindow final : public PopUpWindow {
   ImmersionShowHideAnimation::Settings animationSettings_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<LanguageNamesConfig> namesConfig_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::unique_ptr<WindowShowHideAnimation> showHideAnimation_;
   Engine::Ui::Subscription closeClick_;
 };

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
@@ -14,10 +13,9 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow {
 
 using ScenicLogic::Common::UI::ElementAt;
 
-void QualitySelectWindow::Inject() {
-  PopUpWindow::Inject();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    qualityManager_ = provider->GetService<Quality::QualityManager>();
+void QualitySelectWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PopUpWindow::InjectServices(provider);
+  qualityManager_ = provider.GetService<Quality::QualityManager>();
 }
 
 void QualitySelectWindow::OnCreated() {

@@ -34,7 +34,7 @@ class QualitySelectWindow final : public PopUpWindow {
   void Read(const nlohmann::json& fields) override;
 
  protected:
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Init, CreateButtons, then the popup is deactivated.
   void OnCreated() override;
   // One frame, then the popup's element is activated (deactivated when hiding).

@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
@@ -21,14 +20,12 @@ namespace {
 constexpr int32_t kLevelsAboveTheTop = 10;
 }  // namespace
 
-void MobsWaveEnterWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  mobsWaves_ = provider->GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
-  currency_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+void MobsWaveEnterWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  mobsWaves_ = provider.GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 Engine::Ui::Element* MobsWaveEnterWindow::At(const std::string& path) const {

@@ -50,7 +50,7 @@ class MobsWaveEnterWindow final : public BattleWindowOf<Types::MobsWaveEnterWind
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
   void OnCreated() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiSystem.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton {
@@ -28,12 +27,14 @@ void ActiveWindowCloseButton::OnAttached() {
     manager->Track(*this);
 }
 
+void ActiveWindowCloseButtonsManager::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+}
+
 void ActiveWindowCloseButtonsManager::Subscribe() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
   // Offered the key for the close button on top of the stack, in its place in the draw order.
-  if (ui)
-    back_ = ui->Events().TakeBack(
+  if (ui_)
+    back_ = ui_->Events().TakeBack(
         [this]() -> Engine::Ui::Element* {
           if (activeWindowCloseButtons_.empty() || activeWindowCloseButtons_.back().life.expired())
             return nullptr;

@@ -15,6 +15,10 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ActiveWindowButton/ActiveWindowCloseButton.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
+
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton {
 
 class ActiveWindowCloseButtonsManager final
@@ -38,6 +42,7 @@ class ActiveWindowCloseButtonsManager final
   void Update() override;
 
  protected:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Subscribe() override;
   void Unsubscribe() override;
 
@@ -56,6 +61,7 @@ class ActiveWindowCloseButtonsManager final
   // Compares addresses only: `button` may be freed.
   void PopThrough(const ActiveWindowCloseButton* button);
 
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::vector<Tracked> tracked_;
   std::vector<Entry> activeWindowCloseButtons_;
   Engine::Ui::Subscription back_;

@@ -5,7 +5,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
@@ -65,23 +64,21 @@ BattlePassWindow::~BattlePassWindow() {
   Unsubscribe();
 }
 
-void BattlePassWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  manager_ = provider->GetService<CoreLogic::BattlePass::BattlePassManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-  itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  if (auto noAds = provider->GetService<CoreLogic::NoAds::NoAdsManager>())
+void BattlePassWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  manager_ = provider.GetService<CoreLogic::BattlePass::BattlePassManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  itemsManager_ = provider.GetService<CoreLogic::Items::ItemsManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (auto noAds = provider.GetService<CoreLogic::NoAds::NoAdsManager>())
     noAdsEnabled_ = [noAds] { return noAds->IsEnable(); };
-  if (const auto resources = provider->GetService<Engine::Resources>()) {
+  if (const auto resources = provider.GetService<Engine::Resources>()) {
     battlePassIcons_ = Engine::LoadKept<GameResources::IconsResources>(*resources, battlePassIconsPath_);
     inventoryIcons_ = GameResources::AtlasSpritesResource::Load(*resources, inventoryIconsPath_,
-                                                                provider->GetService<Engine::Log>().get());
+                                                                provider.GetService<Engine::Log>().get());
     promoAssets_ = Engine::LoadKept<BattlePassPromoAssetsContainer>(*resources, promoAssetsPath_);
   }
 }

@@ -87,7 +87,7 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   ~BattlePassWindow() override;
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
 
   // Exist once the window has been shown.

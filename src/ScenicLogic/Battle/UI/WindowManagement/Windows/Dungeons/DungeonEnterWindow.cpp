@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonEnterWindow.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Button.h"
@@ -10,13 +9,11 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
 
-void DungeonEnterWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  manager_ = provider->GetService<CoreLogic::Dungeons::DungeonsManager>();
-  timers_ = provider->GetService<Engine::Timers::TimerService>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
+void DungeonEnterWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  manager_ = provider.GetService<CoreLogic::Dungeons::DungeonsManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 Engine::Ui::Button* DungeonEnterWindow::EnterButton() const {

@@ -58,7 +58,7 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] Engine::Ui::Button* EnterButton() const;
 

@@ -2,18 +2,15 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
 
-void DungeonRestartWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  ads_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+void DungeonRestartWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  ads_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void DungeonRestartWindow::OnCreated() {

@@ -41,7 +41,7 @@ class DungeonRestartWindow final : public BattleWindowOf<Types::DungeonRestartWi
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
   void OnCreated() override;

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Roulette/RouletteManager.h"
 #include "Engine/Application.h"
 #include "Engine/Log.h"
@@ -18,18 +17,21 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentR
 EquipmentRouletteWindow::EquipmentRouletteWindow() = default;
 EquipmentRouletteWindow::~EquipmentRouletteWindow() = default;
 
+void EquipmentRouletteWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  services_.roulette = provider.GetService<CoreLogic::Roulette::RouletteManager>();
+  services_.bus = provider.GetService<CoreLogic::Events::EventManager>();
+  services_.localization = provider.GetService<Localization::LocalizationManager>();
+  services_.tweens = provider.GetService<Engine::Tween::TweenManager>();
+  content_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+}
+
 void EquipmentRouletteWindow::OnCreated() {
   Engine::Ui::Element* view = View();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (view == nullptr || !provider) return;
-  RoulettePanel::Services services;
-  services.roulette = provider->GetService<CoreLogic::Roulette::RouletteManager>();
-  services.bus = provider->GetService<CoreLogic::Events::EventManager>();
-  services.localization = provider->GetService<Localization::LocalizationManager>();
-  services.tweens = provider->GetService<Engine::Tween::TweenManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
-    services.icons =
-        GameResources::AtlasSpritesResource::Load(*resources, resources_, provider->GetService<Engine::Log>().get());
+  if (view == nullptr) return;
+  RoulettePanel::Services services = services_;
+  if (content_) services.icons = GameResources::AtlasSpritesResource::Load(*content_, resources_, log_.get());
   if (Engine::Ui::Element* reward = view->Find(reward_)) {
     rewardView_ = std::make_unique<RouletteRewardOpenView>(*reward);
     rewardView_->Inject(services);

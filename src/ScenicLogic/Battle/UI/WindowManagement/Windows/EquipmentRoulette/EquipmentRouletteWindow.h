@@ -39,6 +39,7 @@ class EquipmentRouletteWindow final : public BattleWindowOf<Types::EquipmentRoul
   ~EquipmentRouletteWindow() override;
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Update() override;
 
   // Exist once the window has been shown.
@@ -61,6 +62,10 @@ class EquipmentRouletteWindow final : public BattleWindowOf<Types::EquipmentRoul
   std::string reward_ = "Reward";
   std::string backButton_ = "Panel/backButton";
   std::string resources_ = "Settings/ItemIcons";
+
+  RoulettePanel::Services services_;
+  std::shared_ptr<Engine::Resources> content_;
+  std::shared_ptr<Engine::Log> log_;
 
   std::unique_ptr<RoulettePanel> panel_;
   std::unique_ptr<RouletteRewardOpenView> rewardView_;

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EventWindows/EventExchangerViews.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -15,17 +14,17 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-EventWindowServices EventWindowServices::FromApplication(const std::string& iconTable) {
+EventWindowServices EventWindowServices::From(CoreLogic::Container::IServiceProvider& provider,
+                                              const std::string& iconTable) {
   EventWindowServices services;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return services;
-  services.currency = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  services.bus = provider->GetService<CoreLogic::Events::EventManager>();
-  services.localization = provider->GetService<Localization::LocalizationManager>();
-  if (const auto defs = provider->GetService<CoreLogic::Defaults::DefsManager>()) services.commonData = defs->CommonData();
-  if (const auto resources = provider->GetService<Engine::Resources>(); resources && !iconTable.empty())
-    services.icons =
-        GameResources::AtlasSpritesResource::Load(*resources, iconTable, provider->GetService<Engine::Log>().get());
+  services.currency = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  services.bus = provider.GetService<CoreLogic::Events::EventManager>();
+  services.localization = provider.GetService<Localization::LocalizationManager>();
+  if (const auto defs = provider.GetService<CoreLogic::Defaults::DefsManager>())
+    services.commonData = defs->CommonData();
+  if (const auto resources = provider.GetService<Engine::Resources>(); resources && !iconTable.empty())
+    services.icons = GameResources::AtlasSpritesResource::Load(*resources, iconTable,
+                                                               provider.GetService<Engine::Log>().get());
   return services;
 }
 

@@ -49,8 +49,9 @@ struct EventWindowServices {
   std::shared_ptr<GameResources::AtlasSpritesResource> icons;
   std::shared_ptr<const CoreLogic::Defaults::Data::CommonData> commonData;
 
-  // The application root's, with the icon table at `iconTable` (content path).
-  [[nodiscard]] static EventWindowServices FromApplication(const std::string& iconTable);
+  // The ones `provider` holds, with the icon table at `iconTable` (content path).
+  [[nodiscard]] static EventWindowServices From(CoreLogic::Container::IServiceProvider& provider,
+                                                const std::string& iconTable);
   [[nodiscard]] std::string Font() const;
 };
 

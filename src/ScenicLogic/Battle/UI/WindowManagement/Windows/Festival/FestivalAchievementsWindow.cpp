@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalAchievementsWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
@@ -12,13 +11,11 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-void FestivalAchievementsWindow::Inject() {
-  Base::Inject();
-  static_cast<EventWindowServices&>(services_) = EventWindowServices::FromApplication(iconTable_);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    services_.festival = provider->GetService<CoreLogic::Festivals::FestivalManager>();
-    services_.clock = provider->GetService<CoreLogic::TimeManagement::LocalClock>();
-  }
+void FestivalAchievementsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Base::InjectServices(provider);
+  static_cast<EventWindowServices&>(services_) = EventWindowServices::From(provider, iconTable_);
+  services_.festival = provider.GetService<CoreLogic::Festivals::FestivalManager>();
+  services_.clock = provider.GetService<CoreLogic::TimeManagement::LocalClock>();
 }
 
 AchievementsViewController* FestivalAchievementsWindow::Challenges() const {

@@ -46,7 +46,7 @@ class FestivalAchievementsWindow final : public AchievementExchangerWindow<Types
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] AchievementsViewController* Challenges() const;
   [[nodiscard]] FestivalRewardViewController* Rewards() const { return rewards_.get(); }

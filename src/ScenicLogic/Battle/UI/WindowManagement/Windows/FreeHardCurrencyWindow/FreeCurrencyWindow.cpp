@@ -6,7 +6,6 @@
 #include "CoreLogic/AdaptiveRV/AdaptiveRVManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
@@ -29,11 +28,6 @@ using Offers::SetLabel;
 using Offers::WidgetAt;
 
 namespace {
-
-std::shared_ptr<CoreLogic::Events::EventManager> Bus() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-}
 
 // The localisation key of each reward's name on the window.
 std::string_view RewardNameKey(TypeReward type) {
@@ -59,13 +53,12 @@ bool PaidThroughAllowance(TypeReward type) {
 
 }  // namespace
 
-void FreeCurrencyWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+void FreeCurrencyWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void FreeCurrencyWindow::OnCreated() {
@@ -151,7 +144,7 @@ void FreeCurrencyWindow::ShowAd() {
 }
 
 void FreeCurrencyWindow::OnAdFinished(const Types::FreeHardCurrencyWindowData& data, bool result) {
-  const auto bus = Bus();
+  const auto& bus = eventManager_;
   if (result) {
     if (bus) bus->PushEvent(CoreLogic::AdaptiveRV::ConsentRvEvent{});
     Grant(data);
@@ -167,7 +160,7 @@ void FreeCurrencyWindow::OnAdFinished(const Types::FreeHardCurrencyWindowData& d
 
 void FreeCurrencyWindow::Close() {
   if (!IsShown() || !cachedWindowData_) return;
-  if (const auto bus = Bus()) {
+  if (const auto& bus = eventManager_) {
     bus->PushEvent(RewardedGameHudEvent{PlayerActionOnReward::Closed, cachedWindowData_->TypeReward,
                                         cachedWindowData_->CurrencyAmount});
     bus->PushEvent(CoreLogic::AdaptiveRV::RefuseRvEvent{cachedWindowData_->TypeReward});
@@ -180,7 +173,7 @@ void FreeCurrencyWindow::Grant(const Types::FreeHardCurrencyWindowData& data) {
   const int64_t amount = data.CurrencyAmount;
   const auto quantity = static_cast<int32_t>(amount);
   auto* ads = advertisementManager_.get();
-  const auto bus = Bus();
+  const auto& bus = eventManager_;
   const auto position = [this] {
     const Engine::Ui::Element* view = View();
     const auto centre = view ? view->WorldCenter() : TW::RH::Common::Vector2{0.0f};

@@ -58,7 +58,7 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void ShowAd();
   void Close();
@@ -98,6 +98,7 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::shared_ptr<Types::FreeHardCurrencyWindowData> cachedWindowData_;
+  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Subscription close_;
   Engine::Ui::Subscription ads_;
 };

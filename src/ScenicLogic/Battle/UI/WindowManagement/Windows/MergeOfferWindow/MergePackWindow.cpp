@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -32,17 +31,16 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOffer
 using Offers::WidgetAt;
 namespace Pack = StarterPackWindow;
 
-void MergePackWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-  mergeOfferManager_ = provider->GetService<CoreLogic::MergeOfferModule::MergeOfferManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
-    atlas_ = GameResources::AtlasSpritesResource::Load(*resources, atlasPath_, provider->GetService<Engine::Log>().get());
+void MergePackWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  itemsManager_ = provider.GetService<CoreLogic::Items::ItemsManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  mergeOfferManager_ = provider.GetService<CoreLogic::MergeOfferModule::MergeOfferManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
+    atlas_ = GameResources::AtlasSpritesResource::Load(*resources, atlasPath_,
+                                                       provider.GetService<Engine::Log>().get());
 }
 
 void MergePackWindow::OnCreated() {

@@ -63,7 +63,7 @@ class MergePackWindow final : public BattleWindowOf<Types::MergePackWindowData> 
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void Buy();
   // Closes the window and turns the merge offer down.

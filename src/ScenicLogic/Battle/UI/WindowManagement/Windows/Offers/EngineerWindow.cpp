@@ -6,7 +6,6 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Audio/AudioController.h"
@@ -16,15 +15,13 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
 using CoreLogic::BattleLogic::AbilityHolder;
 
-void EngineerWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  engineerManager_ = provider->GetService<CoreLogic::BattleLogic::EngineerManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  abilities_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+void EngineerWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  engineerManager_ = provider.GetService<CoreLogic::BattleLogic::EngineerManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  abilities_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
 }
 
 int32_t EngineerWindow::ShownValue(float value) {

@@ -59,7 +59,7 @@ class EngineerWindow final : public BattleWindowOf<Types::EngineerWindowData> {
       {std::string(kAttackAbility), "Window_engineer_blessing_attack_info"}};
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The shown value of a blessing: the next whole number.
   [[nodiscard]] static int32_t ShownValue(float value);

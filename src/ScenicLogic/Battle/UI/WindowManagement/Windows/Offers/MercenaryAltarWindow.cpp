@@ -3,7 +3,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/HeroLevel.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
@@ -115,17 +114,14 @@ void MercenaryAltarUpgradeButton::UpdateFillVisual() {
 
 // ---- MercenaryAltarWindow
 
-void MercenaryAltarWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) {
-    mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
-    advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    currencyManager_ = provider->GetService<CurrencyManager>();
-  }
+void MercenaryAltarWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  currencyManager_ = provider.GetService<CurrencyManager>();
 }
 
 void MercenaryAltarWindow::OnCreated() {
@@ -235,14 +231,12 @@ void MercenaryAltarWindow::CollectAllRewardForRv() {
 
 // ---- MercenaryAltarBannerWindow
 
-void MercenaryAltarBannerWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+void MercenaryAltarBannerWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 void MercenaryAltarBannerWindow::PrepareForShowing() {

@@ -117,7 +117,7 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void CollectAllReward();
   void CollectAllRewardForRv();
@@ -176,7 +176,7 @@ class MercenaryAltarBannerWindow final : public BattleWindowOf<Types::MercenaryA
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnShowRvClicked();
 
  protected:

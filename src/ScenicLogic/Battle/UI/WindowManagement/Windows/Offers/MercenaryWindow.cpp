@@ -2,7 +2,6 @@
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
@@ -14,14 +13,12 @@ using CoreLogic::Currency::CurrencyManager;
 using CoreLogic::Currency::CurrencyManagerExtension;
 using CoreLogic::Currency::CurrencyType;
 
-void MercenaryWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
+void MercenaryWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
 }
 
 void MercenaryWindow::OnCreated() {

@@ -54,7 +54,7 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void BloodEssenceForAdsButton_OnClick();
   [[nodiscard]] const std::vector<std::unique_ptr<SelectStatView>>& Views() const { return views_; }

@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "Engine/Ui/Button.h"
@@ -11,10 +10,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
 using CoreLogic::Currency::CurrencyManagerExtension;
 
-void ShopSpawnWindow::Inject() {
-  BaseAbilitySelectionWindow::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) shopSpawnsManager_ = provider->GetService<CoreLogic::ShopSpawn::ShopSpawnsManager>();
+void ShopSpawnWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BaseAbilitySelectionWindow::InjectServices(provider);
+  shopSpawnsManager_ = provider.GetService<CoreLogic::ShopSpawn::ShopSpawnsManager>();
 }
 
 void ShopSpawnWindow::OnCreated() {

@@ -44,7 +44,7 @@ class ShopSpawnWindow final : public BaseAbilitySelectionWindow<Types::ShopSpawn
     return fields;
   }
 
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The choice is the purchase: nothing happens when the rules refuse it.
   void AbilitySelected(const std::string& shopSpawnType) override;
   // Never assigned: the rules are told of the purchase as of a level-up choice.

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
@@ -32,13 +31,11 @@ std::string FormatStatNumber(float value, std::string_view format) {
   return text;
 }
 
-void ShopWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  shopStatManager_ = provider->GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeShopManager>();
-  upgradeStatsManager_ = provider->GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager>();
-  localizationManager_ = provider->GetService<Localization::LocalizationManager>();
+void ShopWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  shopStatManager_ = provider.GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeShopManager>();
+  upgradeStatsManager_ = provider.GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 void ShopWindow::OnCreated() {

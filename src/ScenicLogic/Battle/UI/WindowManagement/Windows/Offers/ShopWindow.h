@@ -47,7 +47,7 @@ class ShopWindow final : public BattleWindowOf<Types::CommonShopWindowData> {
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const std::vector<std::unique_ptr<SelectStatView>>& Views() const { return views_; }
 

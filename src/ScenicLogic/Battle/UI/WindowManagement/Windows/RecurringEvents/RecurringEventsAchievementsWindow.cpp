@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
@@ -12,13 +11,11 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-void RecurringEventsAchievementsWindow::Inject() {
-  Base::Inject();
-  static_cast<EventWindowServices&>(services_) = EventWindowServices::FromApplication(iconTable_);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    services_.recurringEvents = provider->GetService<CoreLogic::RecurringInGameEvents::RecurringEventsManager>();
-    services_.items = provider->GetService<CoreLogic::Items::ItemsManager>();
-  }
+void RecurringEventsAchievementsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Base::InjectServices(provider);
+  static_cast<EventWindowServices&>(services_) = EventWindowServices::From(provider, iconTable_);
+  services_.recurringEvents = provider.GetService<CoreLogic::RecurringInGameEvents::RecurringEventsManager>();
+  services_.items = provider.GetService<CoreLogic::Items::ItemsManager>();
 }
 
 AchievementsViewController* RecurringEventsAchievementsWindow::Challenges() const {

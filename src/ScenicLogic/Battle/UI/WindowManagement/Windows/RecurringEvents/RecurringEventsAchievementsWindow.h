@@ -51,7 +51,7 @@ class RecurringEventsAchievementsWindow final
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] AchievementsViewController* Challenges() const;
   [[nodiscard]] RecurringEventsExchanger* Exchanger() const { return exchanger_.get(); }

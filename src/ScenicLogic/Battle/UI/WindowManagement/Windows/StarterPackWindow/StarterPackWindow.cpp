@@ -4,7 +4,6 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
@@ -87,16 +86,17 @@ void ShowOfferPrice(const Engine::Ui::Element* view, const OfferPriceLabels& lab
   }
 }
 
-void StarterPackWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-  offerManager_ = provider->GetService<CoreLogic::Offer::OfferManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
-    atlas_ = GameResources::AtlasSpritesResource::Load(*resources, atlasPath_, provider->GetService<Engine::Log>().get());
+void StarterPackWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  offerManager_ = provider.GetService<CoreLogic::Offer::OfferManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
+    atlas_ = GameResources::AtlasSpritesResource::Load(*resources, atlasPath_,
+                                                       provider.GetService<Engine::Log>().get());
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
 }
 
 StarterPackCloseConfirm* StarterPackWindow::CloseConfirm() const {
@@ -122,17 +122,14 @@ void StarterPackWindow::OnCreated() {
   }
   if (auto* confirm = CloseConfirm()) confirm->Bind();
   if (auto* timer = WidgetAt<Meta::UI::TimerText>(view, timer_)) timer->Inject(localization_);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
   Engine::Ui::Element* content = view->Find(contentContainer_);
   auto* group = view->Get<Engine::Ui::CanvasGroup>();
-  if (tweens && scheduler && content != nullptr && group != nullptr) {
+  if (tweens_ && scheduler_ && content != nullptr && group != nullptr) {
     Meta::ImmersionShowHideAnimation::Settings settings;
     settings.duration = animationDuration_;
     settings.scale = {animationScale_, animationScale_, 1.0f};
-    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens, *scheduler, *content, *group,
-                                                                             &settings);
+    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens_, *scheduler_, *content,
+                                                                            *group, &settings);
   }
 }
 

@@ -102,7 +102,7 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The buy button: through the store when it is ready, else the connection message.
   void Buy();
@@ -159,6 +159,8 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
   std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager_;
   std::shared_ptr<GameResources::AtlasSpritesResource> atlas_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::unique_ptr<Meta::ImmersionShowHideAnimation> showHideAnimation_;
   const CoreLogic::Offer::Data::OfferPackData* data_ = nullptr;
   bool offerOnGameStart_ = false;

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionWindow.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
@@ -15,12 +14,11 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscripti
 
 using Offers::WidgetAt;
 
-void SubscriptionWindow::Inject() {
-  BattleWindowOf::Inject();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  subscriptionStateManager_ = provider->GetService<CoreLogic::Subscription::SubscriptionStateManager>();
+void SubscriptionWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  subscriptionStateManager_ = provider.GetService<CoreLogic::Subscription::SubscriptionStateManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 SelectedSubscriptionPlanView* SubscriptionWindow::PlanView() const {
@@ -37,9 +35,7 @@ void SubscriptionWindow::OnCreated() {
   if (auto* subscribe = WidgetAt<Engine::Ui::Button>(View(), subscribeButton_))
     subscribe_ = subscribe->OnClick().Subscribe([this] { Purchase(); });
   if (SelectedSubscriptionPlanView* plans = PlanView()) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-    plans->Start(subscriptionStateManager_, Offers::FontOf(localization.get()));
+    plans->Start(subscriptionStateManager_, Offers::FontOf(localization_.get()));
   }
 }
 

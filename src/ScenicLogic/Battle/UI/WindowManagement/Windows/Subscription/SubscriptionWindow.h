@@ -44,7 +44,7 @@ class SubscriptionWindow final : public BattleWindowOf<Types::SubscriptionWindow
   }
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Buys the picked plan; without one it only warns.
   void Purchase();
@@ -63,6 +63,7 @@ class SubscriptionWindow final : public BattleWindowOf<Types::SubscriptionWindow
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscriptionStateManager_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Ui::Subscription close_;
   Engine::Ui::Subscription subscribe_;
   bool subscribed_ = false;

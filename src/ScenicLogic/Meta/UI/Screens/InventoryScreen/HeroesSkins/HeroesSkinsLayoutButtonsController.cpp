@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
@@ -74,13 +73,11 @@ HeroSkinBuyingButton* HeroesSkinsLayoutButtonsController::BuySkinButton() const 
   return WidgetAt<HeroSkinBuyingButton>(Owner(), buySkinButton_);
 }
 
-void HeroesSkinsLayoutButtonsController::Inject() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-    heroesSkinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-    shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  }
+void HeroesSkinsLayoutButtonsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  heroesSkinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   connections_.clear();
   if (HeroSkinBuyingButton* buySkin = BuySkinButton()) {
     connections_.push_back(buySkin->OnClick.Connect([this] { OnBuySkinButtonClick.Emit(); }));

@@ -14,6 +14,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Heroes {
@@ -53,7 +54,9 @@ class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingBut
   ViewSubscription clickDisabled_;
 };
 
-class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController> {
+class HeroesSkinsLayoutButtonsController final
+    : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController>,
+      public Injection::IInjectableComponent {
  public:
   enum class ButtonType : uint8_t { BuyHeroButton = 0, BuySkinButton = 1, SelectHeroButton = 2 };
 
@@ -63,7 +66,7 @@ class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<Her
   HeroesSkinsLayoutButtonsController& operator=(const HeroesSkinsLayoutButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Setup(const std::string& skinId);
   void SwitchButtonActive(ButtonType type) const;
   void SetSelectButton(bool interactable) const;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
@@ -90,17 +89,15 @@ const std::string& HeroesSkinsLayoutController::ChosenSkin() const {
   return selector ? selector->SelectedItem() : kNone;
 }
 
-void HeroesSkinsLayoutController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
+void HeroesSkinsLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (auto* info = WidgetAt<HeroSkinInfoController>(Owner(), infoController_))
-    info->Inject(provider->GetService<Localization::LocalizationManager>());
-  if (HeroesSkinsSelectorController* selector = Selector()) selector->Inject();
-  if (HeroesSkinsLayoutButtonsController* buttons = Buttons()) buttons->Inject();
-  skinsManager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  shopManager_ = provider->GetService<CoreLogic::Shop::ShopManager>();
+    info->Inject(provider.GetService<Localization::LocalizationManager>());
+  if (HeroesSkinsSelectorController* selector = Selector()) selector->InjectServices(provider);
+  if (HeroesSkinsLayoutButtonsController* buttons = Buttons()) buttons->InjectServices(provider);
+  skinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
+  heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
 
   connections_.clear();
   if (HeroesSkinsSelectorController* selector = Selector())

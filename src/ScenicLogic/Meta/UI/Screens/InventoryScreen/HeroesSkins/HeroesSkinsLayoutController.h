@@ -17,6 +17,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -60,7 +61,8 @@ class HeroSkinInfoController final : public Engine::Ui::WidgetOf<HeroSkinInfoCon
 };
 
 class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutController>,
-                                          public CoreLogic::Events::Receiver {
+                                          public CoreLogic::Events::Receiver,
+                                          public Injection::IInjectableComponent {
  public:
   HeroesSkinsLayoutController() = default;
   // A copy keeps the template's settings only.
@@ -71,7 +73,7 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   // Hides the panel.
   void OnAttached() override;
   // Once, from the hero selection.
-  void Inject();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show(const std::string& heroId);
   void Hide();
   void SetupInfo(const std::string& skinId) const;

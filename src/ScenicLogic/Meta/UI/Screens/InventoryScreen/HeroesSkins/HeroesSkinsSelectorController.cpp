@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Graphic.h"
@@ -27,12 +26,11 @@ void HeroesSkinsSelectorController::Read(const nlohmann::json& fields) {
   heroesIcons_ = fields.value("heroesIcons", heroesIcons_);
 }
 
-void HeroesSkinsSelectorController::Inject() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  manager_ = provider->GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  if (const auto resources = provider->GetService<Engine::Resources>())
-    icons_ = GameResources::AtlasSpritesResource::Load(*resources, heroesIcons_, provider->GetService<Engine::Log>().get());
+void HeroesSkinsSelectorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  manager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
+  if (const auto resources = provider.GetService<Engine::Resources>())
+    icons_ = GameResources::AtlasSpritesResource::Load(*resources, heroesIcons_,
+                                                       provider.GetService<Engine::Log>().get());
 }
 
 void HeroesSkinsSelectorController::SetView(SkinSelectionView& view, const std::string& skinId) {

@@ -37,7 +37,7 @@ class HeroesSkinsSelectorController final
     : public Common::Selector::BaseSelectorController<SkinSelectionView, HeroesSkinsSelectorController> {
  public:
   void Read(const nlohmann::json& fields) override;
-  void Inject() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
   void SetView(SkinSelectionView& view, const std::string& skinId) override;
