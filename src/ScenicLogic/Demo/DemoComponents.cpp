@@ -26,6 +26,8 @@ void RegisterDemoComponents(Engine::ComponentRegistry& registry) {
   registry.Register<GlobalObjectFogController>();
 }
 
-void RegisterDemoWidgets(Engine::Ui::WidgetRegistry& registry) { registry.Register<MenuButton>("MenuButton"); }
+void RegisterDemoWidgets(Engine::Ui::WidgetRegistry& registry) {
+  registry.Register<MenuButton>();
+}
 
 }  // namespace TW::RH::ScenicLogic

@@ -22,6 +22,7 @@ class SelectElement;
 
 class SelectingGroup final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "SelectingGroup";
   SelectingGroup() = default;
   // A copy wires its own elements when it starts.
   SelectingGroup(const SelectingGroup& other) : Widget(other), elements_(other.elements_) {}

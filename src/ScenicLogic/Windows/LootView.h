@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -35,6 +36,7 @@ namespace TW::RH::ScenicLogic::Windows {
 
 class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton> {
  public:
+  static constexpr const char* kTypeName = "ItemInfoButton";
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 
@@ -61,8 +63,9 @@ class IInfoButtonView {
 
 class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButtonView {
  public:
+  static constexpr const char* kTypeName = "LootView";
   LootView() = default;
-  LootView(const LootView& other);
+  LootView(const LootView&) = default;
   LootView& operator=(const LootView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -110,9 +113,9 @@ class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButton
  private:
   void WriteLabel(Engine::Ui::Text* label, const std::string& text) const;
 
-  bool isMaterial_ = false;
-  std::optional<int64_t> amount_;
-  mutable ItemInfoButton* infoButton_ = nullptr;
+  Engine::Ui::Fresh<bool> isMaterial_ = false;
+  Engine::Ui::Fresh<std::optional<int64_t>> amount_;
+  mutable Engine::Ui::Fresh<ItemInfoButton*> infoButton_ = nullptr;
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 

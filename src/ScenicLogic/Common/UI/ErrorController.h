@@ -20,6 +20,7 @@ namespace TW::RH::ScenicLogic::Common::UI {
 
 class ErrorController : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "ErrorController";
   ErrorController() = default;
   // A copy builds its own toast animation.
   ErrorController(const ErrorController& other)

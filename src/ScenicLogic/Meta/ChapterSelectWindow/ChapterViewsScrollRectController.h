@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -39,15 +40,13 @@ namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
 // The length label follows language changes.
 class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewController> {
  public:
+  static constexpr const char* kTypeName = "ChapterViewController";
   static constexpr float MinScale = 0.7f;
   static constexpr float MaxScale = 1.0f;
 
   ChapterViewController() = default;
   // A copy listens to language changes once it is injected.
-  ChapterViewController(const ChapterViewController& other)
-      : WidgetOf(other),
-        chapterLengthTextLocalizeKey_(other.chapterLengthTextLocalizeKey_),
-        iconsResource_(other.iconsResource_) {}
+  ChapterViewController(const ChapterViewController&) = default;
 
   // `icons` is the picture table (none: no pictures).
   void Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
@@ -67,15 +66,16 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
  private:
   std::string chapterLengthTextLocalizeKey_ = "Window_chapter_length";
   std::string iconsResource_;
-  std::string chapterId_;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
-  TW::RH::Common::Connection languageChanged_;
+  Engine::Ui::Fresh<std::string> chapterId_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
 };
 
 class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController> {
  public:
+  static constexpr const char* kTypeName = "ChapterViewsScrollRectController";
   static constexpr float DistanceToFullyUnHighlightView = 700.0f;
   static constexpr float SmallScrollingVelocity = 400.0f;
   static constexpr double ScrollToClosestViewDuration = 0.2;
@@ -153,6 +153,7 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
 //    "cantSelectTextLocalizeKey": "Window_chapter_locked"}
 class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonController> {
  public:
+  static constexpr const char* kTypeName = "SelectButtonController";
   SelectButtonController() = default;
   // A copy takes its own managers and row when it starts.
   SelectButtonController(const SelectButtonController& other)
@@ -185,6 +186,7 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
 // selection drops. Its element is the banner; "text" the label below it.
 class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerController> {
  public:
+  static constexpr const char* kTypeName = "TitleBannerController";
   TitleBannerController() = default;
   // A copy takes its own managers and row when it starts.
   TitleBannerController(const TitleBannerController& other)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -41,9 +42,10 @@ namespace TW::RH::ScenicLogic::Meta::EquipmentInfoWindow {
 
 class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInfoView> {
  public:
+  static constexpr const char* kTypeName = "ShopEquipmentInfoView";
   ShopEquipmentInfoView() = default;
   // A copy keeps the template's settings only.
-  ShopEquipmentInfoView(const ShopEquipmentInfoView& other);
+  ShopEquipmentInfoView(const ShopEquipmentInfoView&) = default;
   ShopEquipmentInfoView& operator=(const ShopEquipmentInfoView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -54,7 +56,7 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   [[nodiscard]] bool IsShowing() const { return isEquipmentDataInfoShowed_; }
 
   // Raised after the pop-up closed.
-  TW::RH::Common::Signal<> OnClosed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
 
  private:
   void SetDescription(const CoreLogic::Items::IInventoryItemData& data);
@@ -72,13 +74,13 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   std::vector<std::string> stats_;
   std::string itemSlotBase_ = "box/itemSlotBase";
   std::string resourcesPath_ = "Settings/ItemIcons";
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilitiesManager_;
-  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventoryManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  bool isEquipmentDataInfoShowed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager>> abilitiesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Inventory::InventoryManager>> inventoryManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<bool> isEquipmentDataInfoShowed_ = false;
   UI::Screens::InventoryScreen::ViewSubscription close_;
 };
 

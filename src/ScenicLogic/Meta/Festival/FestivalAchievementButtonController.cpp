@@ -47,7 +47,7 @@ void FestivalAchievementButtonController::Use(std::shared_ptr<CoreLogic::Festiva
                                               std::shared_ptr<CoreLogic::Events::EventManager> bus,
                                               std::shared_ptr<Engine::Resources> resources) {
   Unsubscribe();
-  counterChanged_ = {};
+  counterChanged_ = TW::RH::Common::Connection{};
   festival_ = std::move(festival);
   bus_ = std::move(bus);
   resources_ = std::move(resources);

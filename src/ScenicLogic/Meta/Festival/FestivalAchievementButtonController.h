@@ -9,6 +9,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -33,10 +34,10 @@ namespace TW::RH::ScenicLogic::Meta::Festival {
 class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<FestivalAchievementButtonController>,
                                                   public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "FestivalAchievementButtonController";
   FestivalAchievementButtonController() = default;
   // A copy takes its own services when attached.
-  FestivalAchievementButtonController(const FestivalAchievementButtonController& other)
-      : WidgetOf(other), Receiver(other), markPath_(other.markPath_) {}
+  FestivalAchievementButtonController(const FestivalAchievementButtonController&) = default;
   ~FestivalAchievementButtonController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -59,12 +60,12 @@ class FestivalAchievementButtonController final : public Engine::Ui::WidgetOf<Fe
   void Unsubscribe();
 
   std::string markPath_ = "Mark";
-  bool subscribed_ = false;
-  std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival_;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Resources> resources_;
-  TW::RH::Common::Connection counterChanged_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Festivals::FestivalManager>> festival_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> counterChanged_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Festival

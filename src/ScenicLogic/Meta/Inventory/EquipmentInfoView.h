@@ -61,6 +61,7 @@ void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
 
 class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
  public:
+  static constexpr const char* kTypeName = "EquipmentInfoView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<EquipmentInfoView>(*this);
   }

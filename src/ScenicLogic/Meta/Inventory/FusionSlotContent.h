@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/ProgressiveFill.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
@@ -29,6 +30,7 @@ using CoreLogic::Equipment::EquipmentItemInfo;
 
 class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification> {
  public:
+  static constexpr const char* kTypeName = "FusionNotification";
   void Read(const nlohmann::json& fields) override;
 
   void Inject();
@@ -48,6 +50,7 @@ enum class FusionMark { None, Selected, Blocked, Pulse };
 
 class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
  public:
+  static constexpr const char* kTypeName = "ItemFusionSlot";
   static constexpr float AnimationScale = 1.05f;
   static constexpr double AnimationDuration = 0.5;
 
@@ -92,14 +95,10 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
 
 class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
  public:
+  static constexpr const char* kTypeName = "FusionSlotContent";
   FusionSlotContent() = default;
   // A copy keeps the template's settings and none of the cells.
-  FusionSlotContent(const FusionSlotContent& other)
-      : WidgetOf(other),
-        columnCount_(other.columnCount_),
-        slotTemplate_(other.slotTemplate_),
-        parentContent_(other.parentContent_),
-        scrollView_(other.scrollView_) {}
+  FusionSlotContent(const FusionSlotContent&) = default;
   FusionSlotContent& operator=(const FusionSlotContent&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -132,15 +131,15 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   std::string slotTemplate_ = "template";
   std::string parentContent_ = "Viewport/Content";
   std::string scrollView_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::vector<ItemFusionSlot*> slots_;
-  std::vector<Engine::Ui::Subscription> clicks_;
-  std::vector<EquipmentItemInfo> entries_;
-  std::vector<EquipmentItemInfo> chosen_;
-  Engine::Ui::ProgressiveFill fill_;
-  size_t shown_ = 0;
-  bool displaying_ = false;
-  bool cellSizeIsSet_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::vector<ItemFusionSlot*>> slots_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
+  Engine::Ui::Fresh<std::vector<EquipmentItemInfo>> entries_;
+  Engine::Ui::Fresh<std::vector<EquipmentItemInfo>> chosen_;
+  Engine::Ui::Fresh<Engine::Ui::ProgressiveFill> fill_;
+  Engine::Ui::Fresh<size_t> shown_ = 0;
+  Engine::Ui::Fresh<bool> displaying_ = false;
+  Engine::Ui::Fresh<bool> cellSizeIsSet_ = false;
   Engine::Ui::Stream<ItemFusionSlot*> itemSelected_;
 };
 

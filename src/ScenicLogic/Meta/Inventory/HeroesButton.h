@@ -9,6 +9,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -28,9 +29,10 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>, public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "HeroesButton";
   HeroesButton() = default;
   // A copy keeps the template's settings only.
-  HeroesButton(const HeroesButton& other) : WidgetOf(other), Receiver(other), notification_(other.notification_) {}
+  HeroesButton(const HeroesButton&) = default;
   HeroesButton& operator=(const HeroesButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -44,13 +46,13 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>, public Cor
   void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
   void OnHeroDiscovered(const CoreLogic::Heroes::Events::SkinDiscoveredEvent& event);
 
-  TW::RH::Common::Signal<> OnClicked;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClicked;
 
  private:
   std::string notification_ = "notification";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
   UI::Screens::InventoryScreen::ViewSubscription click_;
 };
 

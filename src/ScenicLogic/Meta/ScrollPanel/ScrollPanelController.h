@@ -34,6 +34,7 @@ class ScrollPanelButton;
 class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelController>,
                                     public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "ScrollPanelController";
   static constexpr float WidthWhenSelectedMultiplier = 2.0f;
   static constexpr int ScreensCount = 5;
 
@@ -103,6 +104,7 @@ class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelContr
 // A marker that can slide along the bar; nothing moves it yet.
 class ScrollPanelTumb final : public Engine::Ui::WidgetOf<ScrollPanelTumb> {
  public:
+  static constexpr const char* kTypeName = "ScrollPanelTumb";
   // Both as fractions of the bar.
   void SetUp(float scrollRange, float widthNormalized) {
     scrollRange_ = scrollRange;

@@ -183,10 +183,6 @@ void ChestAnimation::Tick(float seconds) {
 
 // ---- CardAnimation --------------------------------------------------------------------------------
 
-CardAnimation::CardAnimation(const CardAnimation& other)
-    : WidgetOf(other), offset_(other.offset_), durationMin_(other.durationMin_), durationMax_(other.durationMax_),
-      anchoredPosition_(other.anchoredPosition_) {}
-
 CardAnimation::~CardAnimation() {
   tween_.Kill(false);
 }

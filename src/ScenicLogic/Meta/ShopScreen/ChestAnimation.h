@@ -15,6 +15,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -25,6 +26,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class ChestAnimationByFrame final : public Engine::Ui::WidgetOf<ChestAnimationByFrame> {
  public:
+  static constexpr const char* kTypeName = "ChestAnimationByFrame";
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
 
@@ -53,6 +55,7 @@ class ChestAnimationByFrame final : public Engine::Ui::WidgetOf<ChestAnimationBy
 
 class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
  public:
+  static constexpr const char* kTypeName = "ChestAnimation";
   static constexpr float StartDelay = 0.5f;
   static constexpr float LockDuration = 0.5f;
   static constexpr float DoorDuration = 0.1f;
@@ -101,8 +104,9 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
 
 class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {
  public:
+  static constexpr const char* kTypeName = "CardAnimation";
   CardAnimation() = default;
-  CardAnimation(const CardAnimation& other);
+  CardAnimation(const CardAnimation&) = default;
   CardAnimation& operator=(const CardAnimation&) = delete;
   ~CardAnimation() override;
 
@@ -124,8 +128,8 @@ class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {
   float durationMin_ = 1.0f;
   float durationMax_ = 3.0f;
   TW::RH::Common::Vector2 anchoredPosition_{0.0f};
-  float duration_ = 0.0f;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<float> duration_ = 0.0f;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

@@ -32,6 +32,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen> {
  public:
+  static constexpr const char* kTypeName = "TimerToOpen";
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services from the application root and starts the refreshes.

@@ -66,12 +66,6 @@ void TalentUpgradeButton::UpdateViews(const Localization::LocalizationManager* l
 
 // ---- the panel -----------------------------------------------------------------------------------
 
-TalentsUpgradePanel::TalentsUpgradePanel(const TalentsUpgradePanel& other)
-    : WidgetOf(other),
-      caption_(other.caption_),
-      upgradeButton_(other.upgradeButton_),
-      requiredLevelPanel_(other.requiredLevelPanel_) {}
-
 void TalentsUpgradePanel::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   caption_ = fields.value("caption", caption_);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CoreLogic/Currency/CurrencyType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -24,6 +25,7 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButton> {
  public:
+  static constexpr const char* kTypeName = "TalentUpgradeButton";
   TalentUpgradeButton() = default;
   // A copy listens to its own button.
   TalentUpgradeButton(const TalentUpgradeButton& other);
@@ -63,9 +65,10 @@ class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButto
 
 class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePanel> {
  public:
+  static constexpr const char* kTypeName = "TalentsUpgradePanel";
   TalentsUpgradePanel() = default;
   // A copy has no handlers of its own yet.
-  TalentsUpgradePanel(const TalentsUpgradePanel& other);
+  TalentsUpgradePanel(const TalentsUpgradePanel&) = default;
   TalentsUpgradePanel& operator=(const TalentsUpgradePanel&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -90,7 +93,7 @@ class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePane
   std::string upgradeButton_ = "upgradeButton";
   std::string requiredLevelPanel_ = "requiredLevel";
 
-  std::shared_ptr<Localization::LocalizationManager> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Stream<> notEnoughCurrency_;
   Engine::Ui::Stream<> upgrade_;
 };

@@ -22,6 +22,8 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/BaseSelectorController.h"
@@ -72,6 +74,7 @@ class HeroUpgradeLayoutController;
 
 class HeroSelectionViewController final : public UI::Common::Selector::SelectionCard {
  public:
+  static constexpr const char* kTypeName = "HeroSelectionViewController";
   static constexpr const char* LevelFormat = "{0}/{1}";
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -93,6 +96,7 @@ class HeroSelectionViewController final : public UI::Common::Selector::Selection
 class HeroesSelectorController final
     : public UI::Common::Selector::BaseSelectorController<HeroSelectionViewController, HeroesSelectorController> {
  public:
+  static constexpr const char* kTypeName = "HeroesSelectorController";
   void Read(const nlohmann::json& fields) override;
   void Inject() override;
 
@@ -114,9 +118,10 @@ class HeroesSelectorController final
 class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSelectionButtonsController>,
                                              public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "HeroSelectionButtonsController";
   HeroSelectionButtonsController() = default;
   // A copy keeps the template's settings only.
-  HeroSelectionButtonsController(const HeroSelectionButtonsController& other);
+  HeroSelectionButtonsController(const HeroSelectionButtonsController&) = default;
   HeroSelectionButtonsController& operator=(const HeroSelectionButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -143,13 +148,13 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
   std::string buyPriceBlock_ = "buyButton/priceBlock";
   std::string hardCurrencyIcon_ = "buyButton/priceBlock/hard";
   std::string softCurrencyIcon_ = "buyButton/priceBlock/soft";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::string selectedHero_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::string> selectedHero_;
   // A purchase started here waits for the rules' answer.
-  bool buying_ = false;
+  Engine::Ui::Fresh<bool> buying_ = false;
   UI::Screens::InventoryScreen::ViewSubscription buy_;
   UI::Screens::InventoryScreen::ViewSubscription select_;
 };
@@ -157,6 +162,7 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
 // A toast on real time (the inventory pauses the game).
 class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController {
  public:
+  static constexpr const char* kTypeName = "HeroBuyingErrorController";
   static constexpr const char* ChapterFormatKey = "Window_hero_active_get_button_notification";
   static constexpr const char* LevelFormatKey = "Window_hero_active_level_notification";
 
@@ -183,9 +189,10 @@ class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorCon
 class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<CharacterSelectLayoutController>,
                                               public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "CharacterSelectLayoutController";
   CharacterSelectLayoutController() = default;
   // A copy keeps the template's settings only.
-  CharacterSelectLayoutController(const CharacterSelectLayoutController& other);
+  CharacterSelectLayoutController(const CharacterSelectLayoutController&) = default;
   CharacterSelectLayoutController& operator=(const CharacterSelectLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -229,13 +236,13 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   std::string buttonsController_ = "buttons";
   std::string buyingErrorController_ = "buyingError";
   std::string skinsLayoutController_ = "skins";
-  std::shared_ptr<GameResources::IconsResources> abilityIcons_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
-  bool isBackPressBlocked_ = false;
-  std::vector<TW::RH::Common::Connection> connections_;
-  TW::RH::Common::Connection skinsClosed_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::IconsResources>> abilityIcons_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
+  Engine::Ui::Fresh<bool> isBackPressBlocked_ = false;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> skinsClosed_;
   UI::Screens::InventoryScreen::ViewSubscription close_;
   UI::Screens::InventoryScreen::ViewSubscription upgrade_;
   UI::Screens::InventoryScreen::ViewSubscription back_;

@@ -11,6 +11,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -31,12 +32,7 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>, publ
 
   ArenaResultView() = default;
   // A copy takes its own services when attached.
-  ArenaResultView(const ArenaResultView& other)
-      : WidgetOf(other),
-        Receiver(other),
-        winView_(other.winView_),
-        lostView_(other.lostView_),
-        visibilityDurationSec_(other.visibilityDurationSec_) {}
+  ArenaResultView(const ArenaResultView&) = default;
   ~ArenaResultView() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -54,10 +50,10 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>, publ
   std::string winView_ = "Win";
   std::string lostView_ = "Lost";
   float visibilityDurationSec_ = 2.5f;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Timers::TimerService> timers_;
-  TW::RH::Common::Reactive::Disposable hide_;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> hide_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

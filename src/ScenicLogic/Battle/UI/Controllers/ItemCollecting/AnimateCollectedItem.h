@@ -42,6 +42,7 @@ class IItemsLookup {
 
 class AnimateCollectedItem final : public Engine::Ui::Widget, public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "AnimateCollectedItem";
   AnimateCollectedItem() = default;
   // A copy starts, and listens, on its own.
   AnimateCollectedItem(const AnimateCollectedItem& other)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -16,9 +17,10 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class AchievementsButtonController final : public Engine::Ui::WidgetOf<AchievementsButtonController> {
  public:
+  static constexpr const char* kTypeName = "AchievementsButtonController";
   AchievementsButtonController() = default;
   // A copy listens on its own.
-  AchievementsButtonController(const AchievementsButtonController& other) : WidgetOf(other) {}
+  AchievementsButtonController(const AchievementsButtonController&) = default;
 
   // Takes the bus from the application root and listens to the element's button.
   void OnAttached() override;
@@ -27,8 +29,8 @@ class AchievementsButtonController final : public Engine::Ui::WidgetOf<Achieveme
   void OnClick();
 
  private:
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -31,6 +31,7 @@ class ItemSlotBase;
 
 class InfoView : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "InfoView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<InfoView>(*this); }
   void Read(const nlohmann::json& fields) override;
 
@@ -68,6 +69,7 @@ class InfoView : public Engine::Ui::Widget {
 
 class MaterialInfoView final : public InfoView {
  public:
+  static constexpr const char* kTypeName = "MaterialInfoView";
   static constexpr const char* QuantityFormat = "{0} : {1}";
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -84,6 +86,7 @@ class MaterialInfoView final : public InfoView {
 // Template fields: "canvasGroup" (CanvasGroup path), "textHeader", "textOldValue", "textNewValue" (Texts).
 class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
  public:
+  static constexpr const char* kTypeName = "StatInfoSlot";
   void Read(const nlohmann::json& fields) override;
 
   void Set(const std::string& header, const std::string& oldValue, const std::string& newValue,
@@ -105,6 +108,7 @@ class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
 // "CurrencyLocalizationDescription" (keys), "descriptionLabel" (Text). The element carries a Button.
 class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrencySlot> {
  public:
+  static constexpr const char* kTypeName = "InventoryCurrencySlot";
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 

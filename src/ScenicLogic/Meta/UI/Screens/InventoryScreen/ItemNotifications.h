@@ -26,6 +26,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
 class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification> {
  public:
+  static constexpr const char* kTypeName = "EquipNotification";
   void Read(const nlohmann::json& fields) override;
 
   void Inject();
@@ -47,6 +48,7 @@ class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification> {
 
 class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotification> {
  public:
+  static constexpr const char* kTypeName = "UpgradeNotification";
   static constexpr TW::RH::Common::Vector2 AnchoredOffset{0.0f, 10.0f};
   static constexpr float Duration = 0.5f;
   static constexpr float ScaleEndValue = 0.8f;

@@ -34,6 +34,7 @@ class UpgradeNotification;
 
 class ItemSlotBase : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "ItemSlotBase";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemSlotBase>(*this);
   }
@@ -62,6 +63,7 @@ class ItemSlotBase : public Engine::Ui::Widget {
 
 class ItemSlot : public ItemSlotBase {
  public:
+  static constexpr const char* kTypeName = "ItemSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<ItemSlot>(*this); }
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
@@ -96,6 +98,7 @@ class ItemSlot : public ItemSlotBase {
 
 class ItemEquipmentSlot final : public ItemSlot {
  public:
+  static constexpr const char* kTypeName = "ItemEquipmentSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemEquipmentSlot>(*this);
   }

@@ -54,6 +54,7 @@ class TaroCardsLegendView;
 class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLayoutController>,
                                         public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "TaroCardsLayoutController";
   TaroCardsLayoutController() = default;
   // A copy keeps the template's paths only.
   TaroCardsLayoutController(const TaroCardsLayoutController& other);

@@ -16,6 +16,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -42,6 +43,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
 
 class FusionController final : public Engine::Ui::WidgetOf<FusionController>, public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "FusionController";
   static constexpr double kTransitionSeconds = 1.0;
   // What a press on Merge says before three equal items are picked.
   static constexpr std::string_view kChooseThreeKey = "Window_fuse_info_2";
@@ -92,7 +94,7 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>, pu
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Fusion::FusionManager> fusionManager_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
+  Engine::Ui::Subscriptions subscriptions_;
   TW::RH::Common::Vector2 windowStart_{0.0f};
   bool isFusionInProcess_ = false;
   Engine::Tween::Sequence mergeSequence_;

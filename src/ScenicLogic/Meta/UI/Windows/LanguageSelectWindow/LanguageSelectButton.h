@@ -28,6 +28,7 @@ class LanguageNamesConfig;
 
 class LanguageSelectButton final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "LanguageSelectButton";
   LanguageSelectButton() = default;
   // A copy keeps the authored fields and is set up on its own.
   LanguageSelectButton(const LanguageSelectButton& other)

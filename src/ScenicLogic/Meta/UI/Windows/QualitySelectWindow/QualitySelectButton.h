@@ -22,6 +22,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow {
 
 class QualitySelectButton final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "QualitySelectButton";
   QualitySelectButton() = default;
   // A copy is set up on its own.
   QualitySelectButton(const QualitySelectButton& other)

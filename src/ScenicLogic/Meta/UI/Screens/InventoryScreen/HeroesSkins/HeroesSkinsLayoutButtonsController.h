@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -34,17 +36,18 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins {
 
 class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingButton> {
  public:
+  static constexpr const char* kTypeName = "HeroSkinBuyingButton";
   HeroSkinBuyingButton() = default;
   // A copy keeps the template's settings only.
-  HeroSkinBuyingButton(const HeroSkinBuyingButton& other) : WidgetOf(other) {}
+  HeroSkinBuyingButton(const HeroSkinBuyingButton&) = default;
   HeroSkinBuyingButton& operator=(const HeroSkinBuyingButton&) = delete;
 
   void OnAttached() override;
   void SetInteractable(bool interactable) const;
 
-  TW::RH::Common::Signal<> OnClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClick;
   // A press while the button is not interactable.
-  TW::RH::Common::Signal<> OnClickDisabled;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClickDisabled;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
@@ -55,11 +58,12 @@ class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingBut
 
 class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController> {
  public:
+  static constexpr const char* kTypeName = "HeroesSkinsLayoutButtonsController";
   enum class ButtonType : uint8_t { BuyHeroButton = 0, BuySkinButton = 1, SelectHeroButton = 2 };
 
   HeroesSkinsLayoutButtonsController() = default;
   // A copy keeps the template's settings only.
-  HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController& other);
+  HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController&) = default;
   HeroesSkinsLayoutButtonsController& operator=(const HeroesSkinsLayoutButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -72,9 +76,9 @@ class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<Her
 
   [[nodiscard]] HeroSkinBuyingButton* BuySkinButton() const;
 
-  TW::RH::Common::Signal<> OnBuySkinButtonClick;
-  TW::RH::Common::Signal<> OnBuyHeroButtonClick;
-  TW::RH::Common::Signal<> OnSelectButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuySkinButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuyHeroButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnSelectButtonClick;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonAt(const std::string& path) const;
@@ -91,11 +95,11 @@ class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<Her
   std::string selectLabel_ = "selectButton/label";
   std::string heroPriceLabel_ = "buyHeroButton/price";
   std::string heroSimpleLabel_ = "buyHeroButton/simple";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> heroesSkinsManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> heroesSkinsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Subscriptions subscriptions_;
   ViewSubscription select_;
   ViewSubscription buyHero_;
 };

@@ -16,6 +16,8 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -49,6 +51,7 @@ class HeroesSkinsSelectorController;
 
 class HeroSkinInfoController final : public Engine::Ui::WidgetOf<HeroSkinInfoController> {
  public:
+  static constexpr const char* kTypeName = "HeroSkinInfoController";
   void Read(const nlohmann::json& fields) override;
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   void Set(const std::string& nameKey, const std::string& descriptionKey) const;
@@ -62,9 +65,10 @@ class HeroSkinInfoController final : public Engine::Ui::WidgetOf<HeroSkinInfoCon
 class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutController>,
                                           public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "HeroesSkinsLayoutController";
   HeroesSkinsLayoutController() = default;
   // A copy keeps the template's settings only.
-  HeroesSkinsLayoutController(const HeroesSkinsLayoutController& other);
+  HeroesSkinsLayoutController(const HeroesSkinsLayoutController&) = default;
   HeroesSkinsLayoutController& operator=(const HeroesSkinsLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -88,7 +92,7 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   void OnHeroBuyingRefused(const CoreLogic::Heroes::Events::HeroBuyingRefusedEvent& event);
   void OnPurchaseFailed(const CoreLogic::Shop::Events::InAppPurchaseFailedEvent& event);
 
-  TW::RH::Common::Signal<> OnClosed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
 
  private:
   [[nodiscard]] const std::string& ChosenSkin() const;
@@ -104,16 +108,16 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   std::string infoController_ = "info";
   std::string selectorController_ = "skins";
   std::string buttonsController_ = "buttons";
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
   // The hero whose purchase this panel started, until the rules answer (also after the panel closed, so
   // that the loader hides).
-  std::string heroBuying_;
+  Engine::Ui::Fresh<std::string> heroBuying_;
   // A skin purchase started here waits for the store.
-  bool skinBuying_ = false;
-  std::vector<TW::RH::Common::Connection> connections_;
+  Engine::Ui::Fresh<bool> skinBuying_ = false;
+  Engine::Ui::Subscriptions subscriptions_;
   ViewSubscription close_;
 };
 
