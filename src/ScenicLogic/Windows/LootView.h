@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -50,7 +51,7 @@ class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton> {
   std::string button_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   const CoreLogic::Items::IInventoryItemData* lootItemData_ = nullptr;
-  Meta::UI::Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 // A view with an item info button.

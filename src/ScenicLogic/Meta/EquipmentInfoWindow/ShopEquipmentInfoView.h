@@ -13,6 +13,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -81,7 +82,7 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
   Engine::Ui::Fresh<bool> isEquipmentDataInfoShowed_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::EquipmentInfoWindow

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -59,8 +60,8 @@ class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
   // The confirm button still works for the item shown.
   Engine::Ui::Fresh<bool> armed_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription confirm_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> confirm_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -18,6 +18,7 @@
 
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -135,7 +136,7 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView> {
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
-  UI::Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
   Engine::Ui::Fresh<bool> playing_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -54,7 +55,7 @@ class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen> {
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<CoreLogic::Shop::IShopManager> shopManager_;
   std::shared_ptr<const CoreLogic::Shop::Data::ChestPackData> data_;
-  Meta::UI::Screens::InventoryScreen::ViewSubscription disposable_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> disposable_;
   Engine::Ui::Stream<> timerFinished_;
   int64_t cachedWaitTime_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
@@ -155,8 +156,8 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
   Engine::Ui::Fresh<std::string> selectedHero_;
   // A purchase started here waits for the rules' answer.
   Engine::Ui::Fresh<bool> buying_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription buy_;
-  UI::Screens::InventoryScreen::ViewSubscription select_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> buy_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> select_;
 };
 
 // A toast on real time (the inventory pauses the game).
@@ -243,9 +244,9 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   Engine::Ui::Fresh<bool> isBackPressBlocked_ = false;
   Engine::Ui::Subscriptions subscriptions_;
   Engine::Ui::Fresh<TW::RH::Common::Connection> skinsClosed_;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription upgrade_;
-  UI::Screens::InventoryScreen::ViewSubscription back_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect

@@ -177,9 +177,9 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
   Engine::Ui::Fresh<std::string> selectedHero_;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription upgrade_;
-  UI::Screens::InventoryScreen::ViewSubscription back_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect

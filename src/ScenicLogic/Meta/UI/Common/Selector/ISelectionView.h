@@ -15,6 +15,7 @@
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -62,7 +63,7 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
   Engine::Ui::Fresh<std::string> id_;
   Engine::Ui::Fresh<Engine::Tween::Tween> selectTween_;
   Engine::Ui::Fresh<Engine::Tween::Tween> deselectTween_;
-  Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector

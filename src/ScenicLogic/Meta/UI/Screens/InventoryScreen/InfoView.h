@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -62,9 +63,9 @@ class InfoView : public Engine::Ui::Widget {
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Stream<> showing_;
   Engine::Ui::Stream<> hiding_;
-  ViewSubscription close_;
-  ViewSubscription backClose_;
-  ViewSubscription back_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> backClose_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 class MaterialInfoView final : public InfoView {
@@ -126,7 +127,7 @@ class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrenc
   std::string descriptionLabel_ = "descriptionLabel";
   std::optional<CoreLogic::Inventory::MaterialItemInfo> info_;
   Engine::Ui::Stream<InventoryItemInfo> itemSelected_;
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -91,7 +92,7 @@ class ItemSlot : public ItemSlotBase {
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::optional<InventoryItemInfo> info_;
   Engine::Ui::Stream<InventoryItemInfo> clicked_;
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
   // The level's argument, kept so that a refill of the lists formats its captions without allocating.
   mutable std::vector<std::string> levelArgument_ = std::vector<std::string>(1);
 };

@@ -49,9 +49,9 @@ class TaroCardInfoPanel final : public Engine::Ui::WidgetOf<TaroCardInfoPanel> {
   std::string unequipButton_ = "unequip";
   std::string infoButton_ = "info";
   bool started_ = false;
-  InventoryScreen::ViewSubscription equip_;
-  InventoryScreen::ViewSubscription unequip_;
-  InventoryScreen::ViewSubscription info_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> equip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> unequip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> info_;
 };
 
 class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelectionButton> {
@@ -95,11 +95,11 @@ class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelect
   Engine::Ui::Fresh<Action> onEquipAction_;
   Engine::Ui::Fresh<Action> onUnequipAction_;
   Engine::Ui::Fresh<Action> onUpgradeAction_;
-  InventoryScreen::ViewSubscription click_;
-  InventoryScreen::ViewSubscription upgrade_;
-  InventoryScreen::ViewSubscription panelInfo_;
-  InventoryScreen::ViewSubscription panelEquip_;
-  InventoryScreen::ViewSubscription panelUnequip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelInfo_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelEquip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelUnequip_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -84,7 +84,7 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
   Engine::Ui::Fresh<TaroCardSelectionButton*> currentCard_ = nullptr;
   Engine::Ui::Fresh<Engine::Ui::Element*> subscriptionGo_ = nullptr;
   Engine::Ui::Fresh<bool> started_ = false;
-  InventoryScreen::ViewSubscription replace_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> replace_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -57,7 +57,7 @@ class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager>> taroCardsManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defs_;
-  InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

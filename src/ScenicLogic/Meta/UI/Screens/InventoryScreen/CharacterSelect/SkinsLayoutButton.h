@@ -10,6 +10,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -31,7 +32,7 @@ class SkinsLayoutButton final : public Engine::Ui::WidgetOf<SkinsLayoutButton> {
 
  private:
   std::string notification_ = "notification";
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect

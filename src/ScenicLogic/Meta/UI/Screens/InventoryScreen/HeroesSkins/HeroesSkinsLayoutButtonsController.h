@@ -14,6 +14,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -52,8 +53,8 @@ class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingBut
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
 
-  ViewSubscription click_;
-  ViewSubscription clickDisabled_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> clickDisabled_;
 };
 
 class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController> {
@@ -100,8 +101,8 @@ class HeroesSkinsLayoutButtonsController final : public Engine::Ui::WidgetOf<Her
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
   Engine::Ui::Subscriptions subscriptions_;
-  ViewSubscription select_;
-  ViewSubscription buyHero_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> select_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> buyHero_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins

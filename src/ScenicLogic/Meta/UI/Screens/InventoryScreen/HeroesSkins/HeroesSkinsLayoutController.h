@@ -17,6 +17,7 @@
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -118,7 +119,7 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   // A skin purchase started here waits for the store.
   Engine::Ui::Fresh<bool> skinBuying_ = false;
   Engine::Ui::Subscriptions subscriptions_;
-  ViewSubscription close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins
