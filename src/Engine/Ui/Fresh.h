@@ -1,12 +1,12 @@
-// A widget member that a copy of the widget does not share: the copy starts as a default T, as
+// A widget member that a copy of the widget does not share: the copy starts afresh, as
 // `CoreLogic::Events::Receiver` copies. For what a live widget makes for itself (subscriptions,
 // connections, tweens, the services it was given, its state while shown), so a template's copy keeps only
 // the template's settings and the widget's copy constructor can be the default one.
 //
 // The copy constructor is explicit, so a plain `auto x = member_;` or a lambda's `[x = member_]` (which
 // would silently take an empty value) does not compile; read the value through it instead
-// (`std::shared_ptr<T> x = member_;`, `bool done = done_;`). Assigning one Fresh to another does not
-// compile either: only the widget's own copy starts empty.
+// (`std::shared_ptr<T> x = member_;`, `bool done = done_;`). Assigning one Fresh handle to another does
+// not compile either; scalars assign their values.
 #pragma once
 
 #include <type_traits>
@@ -17,7 +17,7 @@ namespace TW::RH::Engine::Ui {
 template <class T, bool = std::is_class_v<T>>
 class Fresh;
 
-// Class types (handles, smart pointers, containers) keep their whole interface.
+// Class types (handles, smart pointers, containers) keep their whole interface; a copy starts as T().
 template <class T>
 class Fresh<T, true> : public T {
  public:
@@ -30,15 +30,20 @@ class Fresh<T, true> : public T {
   ~Fresh() = default;
 };
 
-// Scalars (flags, counters, pointers): a value that converts to and from T.
+// Scalars (flags, counters, pointers, enums): a value that converts to and from T. A copy starts from the
+// value the member was made with (its initializer), as a widget built anew would.
 template <class T>
 class Fresh<T, false> {
  public:
   Fresh() = default;
-  Fresh(T value) : value_(value) {}
-  explicit Fresh(const Fresh&) {}
+  Fresh(T value) : value_(value), start_(value) {}
+  explicit Fresh(const Fresh& other) : value_(other.start_), start_(other.start_) {}
   Fresh(Fresh&&) noexcept = default;
-  Fresh& operator=(const Fresh&) = delete;
+  // Assigning takes the other's value (a member set from another); only construction starts afresh.
+  Fresh& operator=(const Fresh& other) {
+    value_ = other.value_;
+    return *this;
+  }
   Fresh& operator=(T value) {
     value_ = value;
     return *this;
@@ -48,17 +53,20 @@ class Fresh<T, false> {
   operator T&() { return value_; }
   operator const T&() const { return value_; }
   T operator->() const requires std::is_pointer_v<T> { return value_; }
-  Fresh& operator+=(T delta) requires std::is_arithmetic_v<T> {
+  template <class U>
+  Fresh& operator+=(U delta) requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U> {
     value_ += delta;
     return *this;
   }
-  Fresh& operator-=(T delta) requires std::is_arithmetic_v<T> {
+  template <class U>
+  Fresh& operator-=(U delta) requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U> {
     value_ -= delta;
     return *this;
   }
 
  private:
   T value_{};
+  T start_{};
 };
 
 }  // namespace TW::RH::Engine::Ui

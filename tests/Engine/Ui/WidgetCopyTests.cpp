@@ -32,6 +32,7 @@ class Badge final : public WidgetOf<Badge> {
     shown_ = true;
     owner_ = &Owner();
     presses_ += 2;
+    selected_ = 4;
     names_.push_back("live");
     subscriptions_.Add(clicks.Subscribe([this] { ++heard; }));
     subscriptions_.Add(changes.Connect([this] { ++heard; }));
@@ -42,6 +43,7 @@ class Badge final : public WidgetOf<Badge> {
   [[nodiscard]] bool LooksLive() const {
     return service_ != nullptr || shown_ || owner_ != nullptr || presses_ != 0 || !names_.empty();
   }
+  [[nodiscard]] int Selected() const { return selected_; }
   int heard = 0;
 
  private:
@@ -50,6 +52,8 @@ class Badge final : public WidgetOf<Badge> {
   Fresh<bool> shown_ = false;
   Fresh<Element*> owner_;
   Fresh<int> presses_;
+  // A copy starts from the member's own starting value, not from zero.
+  Fresh<int> selected_ = -1;
   Fresh<std::vector<std::string>> names_;
   Subscriptions subscriptions_;
 };
@@ -67,7 +71,9 @@ TEST(WidgetCopies, ACopyKeepsTheTemplateSettingsAndStartsWithoutTheLiveState) {
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->Label(), "gold");
   EXPECT_FALSE(copied->LooksLive());
+  EXPECT_EQ(copied->Selected(), -1);
   EXPECT_TRUE(badge.LooksLive());
+  EXPECT_EQ(badge.Selected(), 4);
 
   // The original's subscriptions stay with it alone.
   clicks.Emit();

@@ -83,8 +83,7 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
 
   ChapterViewsScrollRectController() = default;
   // A copy takes its own scroll area and views when it starts.
-  ChapterViewsScrollRectController(const ChapterViewsScrollRectController& other)
-      : WidgetOf(other), templatePath_(other.templatePath_) {}
+  ChapterViewsScrollRectController(const ChapterViewsScrollRectController&) = default;
 
   // Takes the managers (the application root's unless given) and subscribes, once.
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
@@ -125,26 +124,26 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   [[nodiscard]] static float PositionOf(const Engine::Ui::Element& view);
 
   std::string templatePath_ = "Content/Template";
-  bool started_ = false;
-  Engine::Ui::ScrollArea* scrollRect_ = nullptr;
-  Engine::Ui::Element* template_ = nullptr;
-  std::vector<Engine::Ui::Element*> chapterViews_;
-  std::vector<std::string> chapterIds_;
-  bool isFinishingScrollingNow_ = false;
-  Snap snap_ = Snap::None;
-  double snapElapsed_ = 0.0;
-  float snapFrom_ = 0.0f;
-  float snapTo_ = 0.0f;
-  Engine::Ui::Element* snapTarget_ = nullptr;
-  float minAbsScrollPosition_ = 0.0f;
-  float absScrollPositionRange_ = 0.0f;
-  float stableAbsScrollPosition_ = 0.0f;
-  std::optional<std::string> selectedViewChapterId_;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
-  Engine::Ui::Subscription valueChanged_;
-  Engine::Ui::Subscription dragEnd_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<Engine::Ui::ScrollArea*> scrollRect_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Element*> template_ = nullptr;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Element*>> chapterViews_;
+  Engine::Ui::Fresh<std::vector<std::string>> chapterIds_;
+  Engine::Ui::Fresh<bool> isFinishingScrollingNow_ = false;
+  Engine::Ui::Fresh<Snap> snap_ = Snap::None;
+  Engine::Ui::Fresh<double> snapElapsed_ = 0.0;
+  Engine::Ui::Fresh<float> snapFrom_ = 0.0f;
+  Engine::Ui::Fresh<float> snapTo_ = 0.0f;
+  Engine::Ui::Fresh<Engine::Ui::Element*> snapTarget_ = nullptr;
+  Engine::Ui::Fresh<float> minAbsScrollPosition_ = 0.0f;
+  Engine::Ui::Fresh<float> absScrollPositionRange_ = 0.0f;
+  Engine::Ui::Fresh<float> stableAbsScrollPosition_ = 0.0f;
+  Engine::Ui::Fresh<std::optional<std::string>> selectedViewChapterId_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> valueChanged_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> dragEnd_;
   Engine::Ui::Stream<std::optional<std::string>> onViewSelectionChanged_;
 };
 

@@ -56,7 +56,7 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
 
   ItemFusionSlot() = default;
   // A copy runs no pulse of the original's.
-  ItemFusionSlot(const ItemFusionSlot& other);
+  ItemFusionSlot(const ItemFusionSlot&) = default;
   ItemFusionSlot& operator=(const ItemFusionSlot&) = delete;
   ~ItemFusionSlot() override;
 
@@ -86,11 +86,11 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   std::string select_ = "select";
   std::string block_ = "block";
   std::string fusionNotification_ = "fusionNotification";
-  std::optional<EquipmentItemInfo> child_;
-  int32_t shownLevel_ = 0;
-  FusionMark mark_ = FusionMark::None;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<std::optional<EquipmentItemInfo>> child_;
+  Engine::Ui::Fresh<int32_t> shownLevel_ = 0;
+  Engine::Ui::Fresh<FusionMark> mark_ = FusionMark::None;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {

@@ -55,7 +55,7 @@ class ScrollPanelButton : public Engine::Ui::Widget {
  public:
   ScrollPanelButton() = default;
   // A copy listens on its own.
-  ScrollPanelButton(const ScrollPanelButton& other);
+  ScrollPanelButton(const ScrollPanelButton&) = default;
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
@@ -100,13 +100,13 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   std::string label_;
   std::string shine_;
   std::string buttonTransform_;
-  float degree_ = 0.0f;
-  bool mayInteract_ = false;
-  bool locked_ = false;
-  bool raisesScreenRequest_ = true;
-  bool initialized_ = false;
+  Engine::Ui::Fresh<float> degree_ = 0.0f;
+  Engine::Ui::Fresh<bool> mayInteract_ = false;
+  Engine::Ui::Fresh<bool> locked_ = false;
+  Engine::Ui::Fresh<bool> raisesScreenRequest_ = true;
+  Engine::Ui::Fresh<bool> initialized_ = false;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class ShopButton final : public ScrollPanelButton {

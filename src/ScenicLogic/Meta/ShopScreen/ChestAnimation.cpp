@@ -72,9 +72,6 @@ void ChestAnimationByFrame::Tick(float seconds) {
 
 // ---- ChestAnimation -------------------------------------------------------------------------------
 
-ChestAnimation::ChestAnimation(const ChestAnimation& other)
-    : WidgetOf(other), shine_(other.shine_), lock_(other.lock_), door_(other.door_), tweens_(other.tweens_) {}
-
 ChestAnimation::~ChestAnimation() {
   finishCallback_ = nullptr;
   KillTweens();

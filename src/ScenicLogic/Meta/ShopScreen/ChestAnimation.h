@@ -64,7 +64,7 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
 
   ChestAnimation() = default;
   // A copy keeps the template's settings only.
-  ChestAnimation(const ChestAnimation& other);
+  ChestAnimation(const ChestAnimation&) = default;
   ChestAnimation& operator=(const ChestAnimation&) = delete;
   ~ChestAnimation() override;
 
@@ -94,12 +94,12 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
 
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::function<void()> finishCallback_;
-  Phase phase_ = Phase::Idle;
-  float waited_ = 0.0f;
-  bool moveStart_ = false;
-  TW::RH::Common::Vector2 target_{0.0f};
-  Engine::Tween::Tween scaleTween_;
-  Engine::Tween::Tween shakeTween_;
+  Engine::Ui::Fresh<Phase> phase_ = Phase::Idle;
+  Engine::Ui::Fresh<float> waited_ = 0.0f;
+  Engine::Ui::Fresh<bool> moveStart_ = false;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> target_{};
+  Engine::Ui::Fresh<Engine::Tween::Tween> scaleTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> shakeTween_;
 };
 
 class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {

@@ -17,13 +17,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- the button ----------------------------------------------------------------------------------
 
-TalentUpgradeButton::TalentUpgradeButton(const TalentUpgradeButton& other)
-    : WidgetOf(other),
-      background_(other.background_),
-      spriteActive_(other.spriteActive_),
-      spriteDisable_(other.spriteDisable_),
-      priceText_(other.priceText_) {}
-
 void TalentUpgradeButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   background_ = fields.value("background", background_);

@@ -28,7 +28,7 @@ class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButto
   static constexpr const char* kTypeName = "TalentUpgradeButton";
   TalentUpgradeButton() = default;
   // A copy listens to its own button.
-  TalentUpgradeButton(const TalentUpgradeButton& other);
+  TalentUpgradeButton(const TalentUpgradeButton&) = default;
   TalentUpgradeButton& operator=(const TalentUpgradeButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -55,12 +55,12 @@ class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButto
   std::string spriteDisable_;
   std::string priceText_ = "price";
 
-  int32_t price_ = 0;
-  CoreLogic::Currency::CurrencyType currency_ = CoreLogic::Currency::CurrencyType::Soft;
-  bool activePrice_ = false;
-  bool activeState_ = false;
+  Engine::Ui::Fresh<int32_t> price_ = 0;
+  Engine::Ui::Fresh<CoreLogic::Currency::CurrencyType> currency_ = CoreLogic::Currency::CurrencyType::Soft;
+  Engine::Ui::Fresh<bool> activePrice_ = false;
+  Engine::Ui::Fresh<bool> activeState_ = false;
   std::function<void()> onClick_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePanel> {

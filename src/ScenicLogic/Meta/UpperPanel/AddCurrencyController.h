@@ -40,8 +40,7 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
   static constexpr const char* kTypeName = "AddCurrencyAnimation";
   AddCurrencyAnimation() = default;
   // A copy flies on its own.
-  AddCurrencyAnimation(const AddCurrencyAnimation& other)
-      : WidgetOf(other), startLocalScale(other.startLocalScale), appearTime(other.appearTime) {}
+  AddCurrencyAnimation(const AddCurrencyAnimation&) = default;
   ~AddCurrencyAnimation() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -58,9 +57,9 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
   float appearTime = 0.5f;
 
  private:
-  bool isAnimated_ = false;
-  Engine::Tween::Sequence sequence_;
-  TW::RH::Common::Vector2 finishPosition_{0.0f};
+  Engine::Ui::Fresh<bool> isAnimated_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> finishPosition_{};
 };
 
 class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyController>,

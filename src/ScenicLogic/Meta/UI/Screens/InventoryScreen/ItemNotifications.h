@@ -12,6 +12,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -54,7 +55,7 @@ class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotificatio
   static constexpr float ScaleEndValue = 0.8f;
 
   UpgradeNotification() = default;
-  UpgradeNotification(const UpgradeNotification& other);
+  UpgradeNotification(const UpgradeNotification&) = default;
   UpgradeNotification& operator=(const UpgradeNotification&) = delete;
   ~UpgradeNotification() override;
 
@@ -78,11 +79,11 @@ class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotificatio
   [[nodiscard]] Engine::Ui::Element* Badge() const;
 
   std::string notification_ = "notification";
-  std::optional<CoreLogic::Equipment::EquipmentItemInfo> itemInfo_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
-  TW::RH::Common::Vector2 anchoredPosition_{0.0f};
+  Engine::Ui::Fresh<std::optional<CoreLogic::Equipment::EquipmentItemInfo>> itemInfo_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> anchoredPosition_{};
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen

@@ -24,21 +24,6 @@ using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
 
-FusionController::FusionController(const FusionController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      closeButton_(other.closeButton_),
-      mergeButton_(other.mergeButton_),
-      layoutController_(other.layoutController_),
-      slotContent_(other.slotContent_),
-      successView_(other.successView_),
-      fuseLaboratory_(other.fuseLaboratory_),
-      window_(other.window_),
-      headerFake_(other.headerFake_),
-      description_(other.description_),
-      center_(other.center_),
-      bottom_(other.bottom_) {}
-
 FusionController::~FusionController() {
   mergeSequence_.Kill(false);
 }

@@ -16,6 +16,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -50,7 +51,7 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>, pu
 
   FusionController() = default;
   // A copy keeps the template's settings only.
-  FusionController(const FusionController& other);
+  FusionController(const FusionController&) = default;
   FusionController& operator=(const FusionController&) = delete;
   ~FusionController() override;
 
@@ -91,13 +92,13 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>, pu
   std::string center_ = "center";
   std::string bottom_ = "bottom";
 
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Fusion::FusionManager> fusionManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Ui::Subscriptions subscriptions_;
-  TW::RH::Common::Vector2 windowStart_{0.0f};
-  bool isFusionInProcess_ = false;
-  Engine::Tween::Sequence mergeSequence_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::FusionManager>> fusionManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Ui::Subscriptions> subscriptions_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> windowStart_{};
+  Engine::Ui::Fresh<bool> isFusionInProcess_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> mergeSequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow
