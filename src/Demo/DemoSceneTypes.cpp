@@ -28,7 +28,7 @@ void RegisterDemoSceneTypes(Engine::ComponentRegistry& components, Engine::Ui::W
 }
 
 void RegisterDemoWidgets(Engine::Ui::WidgetRegistry& widgets) {
-  widgets.Register<MenuButton>("MenuButton");
+  widgets.Register<MenuButton>();
 }
 
 }  // namespace TW::RH

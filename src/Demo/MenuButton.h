@@ -22,6 +22,7 @@ namespace TW::RH {
 
 class MenuButton final : public Engine::Ui::WidgetOf<MenuButton> {
  public:
+  static constexpr const char* kTypeName = "MenuButton";
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   bool OnPointerEnter(Engine::Ui::PointerEvent& event) override;

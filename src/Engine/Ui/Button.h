@@ -26,6 +26,7 @@ class Selectable : public Widget {
 // "greyWhenOff": false (a tab that marks the open page, a face the game colours by itself).
 class Button : public Selectable {
  public:
+  static constexpr const char* kTypeName = "Button";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Button>(*this); }
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool GreysWhenOff() const { return greyWhenOff_; }
@@ -51,6 +52,7 @@ class Button : public Selectable {
 // Pointer down, up, enter and exit of an element, for presses that animate or sound before the click.
 class PointerEvents : public WidgetOf<PointerEvents> {
  public:
+  static constexpr const char* kTypeName = "PointerEvents";
   [[nodiscard]] Stream<PointerEvent>& OnDown() { return onDown_; }
   [[nodiscard]] Stream<PointerEvent>& OnUp() { return onUp_; }
   [[nodiscard]] Stream<PointerEvent>& OnEnter() { return onEnter_; }
@@ -71,6 +73,7 @@ class PointerEvents : public WidgetOf<PointerEvents> {
 
 class Toggle : public Selectable {
  public:
+  static constexpr const char* kTypeName = "Toggle";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Toggle>(*this); }
 
   [[nodiscard]] bool IsOn() const { return on_; }

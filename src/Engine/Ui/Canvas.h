@@ -33,6 +33,7 @@ enum class UiLayer : int {
 // active flag; a canvas whose raycaster is off still draws but takes no pointer hits.
 class Canvas : public WidgetOf<Canvas> {
  public:
+  static constexpr const char* kTypeName = "Canvas";
   static constexpr uint32_t kKind = kCanvasKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] int SortOrder() const { return sortOrder_; }
@@ -50,6 +51,7 @@ class Canvas : public WidgetOf<Canvas> {
 
 class CanvasGroup : public WidgetOf<CanvasGroup> {
  public:
+  static constexpr const char* kTypeName = "CanvasGroup";
   static constexpr uint32_t kKind = kCanvasGroupKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   [[nodiscard]] float Alpha() const { return alpha_; }

@@ -8,6 +8,7 @@ namespace TW::RH::Engine::Ui {
 
 class Carousel : public ScrollArea {
  public:
+  static constexpr const char* kTypeName = "Carousel";
   Carousel() { SetAxes(true, false); }
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Carousel>(*this); }
 

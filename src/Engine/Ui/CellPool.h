@@ -12,6 +12,7 @@ namespace TW::RH::Engine::Ui {
 
 class CellPool : public WidgetOf<CellPool> {
  public:
+  static constexpr const char* kTypeName = "CellPool";
   // Makes cells 0..count-1 active (creating copies as needed) and hides the rest.
   // Cells are the owner's children in sibling order; the owner must have at least one authored cell.
   void Resize(size_t count);

@@ -41,6 +41,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // its colour.
 class Image : public Graphic {
  public:
+  static constexpr const char* kTypeName = "Image";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Image>(*this); }
 
   [[nodiscard]] const std::string& Sprite() const { return sprite_; }

@@ -19,6 +19,7 @@ class UiSystem;
 
 class InputField final : public Selectable {
  public:
+  static constexpr const char* kTypeName = "InputField";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<InputField>(*this); }
 
   [[nodiscard]] const std::string& Value() const { return text_; }

@@ -273,7 +273,7 @@ void ScreenShapeRect::Place() {
   owner.SetSizeDelta(change.size.value_or(*authored_->size));
   const float scale = change.scale.value_or(*authored_->scale);
   owner.SetLocalScale({scale, scale, 1.0f});
-  placed_ = shape;
+  placed_.emplace(shape);
 }
 
 Vector2 PreferredSizeOf(const Element& element) {

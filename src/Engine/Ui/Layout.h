@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -73,6 +74,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
+  static constexpr const char* kTypeName = "HorizontalLayoutGroup";
   HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
     return std::make_unique<HorizontalLayoutGroup>(*this);
@@ -81,6 +83,7 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
+  static constexpr const char* kTypeName = "VerticalLayoutGroup";
   VerticalLayoutGroup() : LinearLayoutGroup(false) {}
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
     return std::make_unique<VerticalLayoutGroup>(*this);
@@ -92,6 +95,7 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // Lays children out in equal cells, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
  public:
+  static constexpr const char* kTypeName = "GridLayoutGroup";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override {
     return std::make_unique<GridLayoutGroup>(*this);
   }
@@ -120,6 +124,7 @@ class GridLayoutGroup : public LayoutGroup {
 // Overrides the size a layout group gives this element, or takes it out of layout altogether.
 class LayoutElement : public WidgetOf<LayoutElement> {
  public:
+  static constexpr const char* kTypeName = "LayoutElement";
   static constexpr uint32_t kKind = kLayoutElementKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   // Negative means "not set": the element's current size is used.
@@ -132,6 +137,7 @@ class LayoutElement : public WidgetOf<LayoutElement> {
 // Sets the owner's width and/or height to what its layout group needs (scroll contents, growing lists).
 class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
  public:
+  static constexpr const char* kTypeName = "ContentSizeFitter";
   static constexpr uint32_t kKind = kContentSizeFitterKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
   bool fitWidth = false;
@@ -144,6 +150,7 @@ class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
 // inside its parent's: a window laid out for the landscape screen stays whole on a portrait one.
 class ScaleToFitParent : public WidgetOf<ScaleToFitParent> {
  public:
+  static constexpr const char* kTypeName = "ScaleToFitParent";
   float margin = 0.0f;
 
   void Read(const nlohmann::json& fields) override;
@@ -165,6 +172,7 @@ class ScaleToFitParent : public WidgetOf<ScaleToFitParent> {
 //                            "scale": s}, "wide": {...}}
 class ScreenShapeRect : public WidgetOf<ScreenShapeRect> {
  public:
+  static constexpr const char* kTypeName = "ScreenShapeRect";
   enum class Shape { Landscape, Tall, Wide };
   // The shape of a screen `size` wide and high.
   [[nodiscard]] static Shape ShapeOf(Common::Vector2 size);
@@ -176,7 +184,7 @@ class ScreenShapeRect : public WidgetOf<ScreenShapeRect> {
 
   ScreenShapeRect() = default;
   // A copy places its own element afresh.
-  ScreenShapeRect(const ScreenShapeRect& other) : WidgetOf(other), tall_(other.tall_), wide_(other.wide_) {}
+  ScreenShapeRect(const ScreenShapeRect&) = default;
   ScreenShapeRect& operator=(const ScreenShapeRect&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -188,13 +196,14 @@ class ScreenShapeRect : public WidgetOf<ScreenShapeRect> {
   Placement tall_;
   Placement wide_;
   // The template's rect, taken before the first placement.
-  std::optional<Placement> authored_;
-  std::optional<Shape> placed_;
+  Engine::Ui::Fresh<std::optional<Placement>> authored_;
+  Engine::Ui::Fresh<std::optional<Shape>> placed_;
 };
 
 // Children drawn or hit outside this element's rect are cut off (scroll viewports).
 class Mask : public WidgetOf<Mask> {
  public:
+  static constexpr const char* kTypeName = "Mask";
   static constexpr uint32_t kKind = kMaskKind;
   [[nodiscard]] uint32_t Kinds() const override { return kKind; }
 };

@@ -13,6 +13,7 @@ namespace TW::RH::Engine::Ui {
 
 class ScrollArea : public Widget {
  public:
+  static constexpr const char* kTypeName = "ScrollArea";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<ScrollArea>(*this); }
   [[nodiscard]] bool WantsDrag() const override { return true; }
 

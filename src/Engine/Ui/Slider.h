@@ -10,6 +10,7 @@ namespace TW::RH::Engine::Ui {
 
 class Slider : public Selectable {
  public:
+  static constexpr const char* kTypeName = "Slider";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Slider>(*this); }
   [[nodiscard]] bool WantsClick() const override { return false; }
   [[nodiscard]] bool WantsDrag() const override { return true; }

@@ -14,6 +14,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 class Text : public Graphic {
  public:
+  static constexpr const char* kTypeName = "Text";
   Text() { SetPointerHits(false); }
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Text>(*this); }
 

@@ -25,26 +25,26 @@ using Common::Vector2;
 
 WidgetRegistry WidgetRegistry::WithBuiltins() {
   WidgetRegistry registry;
-  registry.Register<Canvas>("Canvas");
-  registry.Register<CanvasGroup>("CanvasGroup");
-  registry.Register<Image>("Image");
-  registry.Register<Text>("Text");
-  registry.Register<Button>("Button");
-  registry.Register<Toggle>("Toggle");
-  registry.Register<InputField>("InputField");
-  registry.Register<Slider>("Slider");
-  registry.Register<PointerEvents>("PointerEvents");
-  registry.Register<ScrollArea>("ScrollArea");
-  registry.Register<Carousel>("Carousel");
-  registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-  registry.Register<GridLayoutGroup>("GridLayoutGroup");
-  registry.Register<LayoutElement>("LayoutElement");
-  registry.Register<ContentSizeFitter>("ContentSizeFitter");
-  registry.Register<ScaleToFitParent>("ScaleToFitParent");
-  registry.Register<ScreenShapeRect>("ScreenShapeRect");
-  registry.Register<Mask>("Mask");
-  registry.Register<CellPool>("CellPool");
+  registry.Register<Canvas>();
+  registry.Register<CanvasGroup>();
+  registry.Register<Image>();
+  registry.Register<Text>();
+  registry.Register<Button>();
+  registry.Register<Toggle>();
+  registry.Register<InputField>();
+  registry.Register<Slider>();
+  registry.Register<PointerEvents>();
+  registry.Register<ScrollArea>();
+  registry.Register<Carousel>();
+  registry.Register<HorizontalLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
+  registry.Register<GridLayoutGroup>();
+  registry.Register<LayoutElement>();
+  registry.Register<ContentSizeFitter>();
+  registry.Register<ScaleToFitParent>();
+  registry.Register<ScreenShapeRect>();
+  registry.Register<Mask>();
+  registry.Register<CellPool>();
   return registry;
 }
 

@@ -35,9 +35,10 @@ class WidgetRegistry {
   // Every widget type of the interface library, under its class name.
   [[nodiscard]] static WidgetRegistry WithBuiltins();
 
+  // T names itself with `static constexpr const char* kTypeName`, the name templates use.
   template <class T>
-  void Register(const std::string& type) {
-    factories_[type] = [] { return std::make_unique<T>(); };
+  void Register() {
+    factories_[T::kTypeName] = [] { return std::make_unique<T>(); };
     generation_ = NextGeneration();
   }
   // nullptr for an unknown type.

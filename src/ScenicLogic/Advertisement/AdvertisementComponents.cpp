@@ -7,8 +7,8 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterAdvertisementWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Advertisement::LocalAdPanel>("LocalAdPanel");
-  registry.Register<Advertisement::LocalAdBannerStrip>("LocalAdBannerStrip");
+  registry.Register<Advertisement::LocalAdPanel>();
+  registry.Register<Advertisement::LocalAdBannerStrip>();
 }
 
 }  // namespace TW::RH::ScenicLogic

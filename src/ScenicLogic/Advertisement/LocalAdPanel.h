@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
@@ -17,12 +18,9 @@ namespace TW::RH::ScenicLogic::Advertisement {
 
 class LocalAdPanel final : public Battle::UI::WindowManagement::FlowBattleWindow {
  public:
+  static constexpr const char* kTypeName = "LocalAdPanel";
   LocalAdPanel() = default;
-  LocalAdPanel(const LocalAdPanel& other)
-      : FlowBattleWindow(other),
-        placementText_(other.placementText_),
-        watchButton_(other.watchButton_),
-        closeButton_(other.closeButton_) {}
+  LocalAdPanel(const LocalAdPanel&) = default;
   LocalAdPanel& operator=(const LocalAdPanel&) = delete;
   ~LocalAdPanel() override { UnSubscribe(); }
 
@@ -45,15 +43,16 @@ class LocalAdPanel final : public Battle::UI::WindowManagement::FlowBattleWindow
   std::string placementText_ = "Panel/placement";
   std::string watchButton_ = "Panel/watchButton";
   std::string closeButton_ = "Panel/closeButton";
-  Engine::Ui::Subscription watchClick_;
-  Engine::Ui::Subscription closeClick_;
-  bool buttonsBound_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> watchClick_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> closeClick_;
+  Engine::Ui::Fresh<bool> buttonsBound_ = false;
 };
 
 class LocalAdBannerStrip final : public Battle::UI::WindowManagement::FlowBattleWindow {
  public:
+  static constexpr const char* kTypeName = "LocalAdBannerStrip";
   LocalAdBannerStrip() = default;
-  LocalAdBannerStrip(const LocalAdBannerStrip& other) : FlowBattleWindow(other) {}
+  LocalAdBannerStrip(const LocalAdBannerStrip&) = default;
   LocalAdBannerStrip& operator=(const LocalAdBannerStrip&) = delete;
   ~LocalAdBannerStrip() override { UnSubscribe(); }
 

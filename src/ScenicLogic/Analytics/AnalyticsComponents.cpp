@@ -7,8 +7,8 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterAnalyticsWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Analytics::AnalyticsWindow>(Analytics::AnalyticsWindow::kTypeName);
-  registry.Register<Analytics::AnalyticsChapterModeWindow>(Analytics::AnalyticsChapterModeWindow::kTypeName);
+  registry.Register<Analytics::AnalyticsWindow>();
+  registry.Register<Analytics::AnalyticsChapterModeWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -17,6 +17,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -41,7 +42,7 @@ class AnalyticsWindow : public Engine::Ui::Widget, public Injection::IInjectable
   static constexpr double kPollSeconds = 0.1;
 
   AnalyticsWindow() = default;
-  AnalyticsWindow(const AnalyticsWindow& other) : Widget(other), windowName_(other.windowName_) {}
+  AnalyticsWindow(const AnalyticsWindow&) = default;
   AnalyticsWindow& operator=(const AnalyticsWindow&) = delete;
   ~AnalyticsWindow() override;
 
@@ -75,10 +76,10 @@ class AnalyticsWindow : public Engine::Ui::Widget, public Injection::IInjectable
   void Report();
 
   std::string windowName_;
-  bool currentActiveState_ = false;
-  bool started_ = false;
-  std::shared_ptr<Engine::Timers::TimerService> timers_;
-  TW::RH::Common::Reactive::Disposable disposable_;
+  TW::RH::Engine::Ui::Fresh<bool> currentActiveState_ = false;
+  TW::RH::Engine::Ui::Fresh<bool> started_ = false;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> disposable_;
 
  private:
   static inline std::string activeWindow_;
@@ -93,8 +94,7 @@ class AnalyticsChapterModeWindow final : public AnalyticsWindow, public CoreLogi
   static constexpr std::string_view kHeroicFormat = "{0}_heroic";
 
   AnalyticsChapterModeWindow() = default;
-  AnalyticsChapterModeWindow(const AnalyticsChapterModeWindow& other)
-      : AnalyticsWindow(other), CoreLogic::Events::Receiver() {}
+  AnalyticsChapterModeWindow(const AnalyticsChapterModeWindow&) = default;
   ~AnalyticsChapterModeWindow() override;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -112,9 +112,9 @@ class AnalyticsChapterModeWindow final : public AnalyticsWindow, public CoreLogi
   void UnSubscribe() override;
 
  private:
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chaptersManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  bool subscribed_ = false;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chaptersManager_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  TW::RH::Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics

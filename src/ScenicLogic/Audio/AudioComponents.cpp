@@ -22,7 +22,7 @@ void RegisterAudioComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterAudioWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Audio::ButtonSoundOnClick>("ButtonSoundOnClick");
+  registry.Register<Audio::ButtonSoundOnClick>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -9,6 +9,7 @@ namespace TW::RH::ScenicLogic::Audio {
 
 class ButtonSoundOnClick final : public Engine::Ui::WidgetOf<ButtonSoundOnClick> {
  public:
+  static constexpr const char* kTypeName = "ButtonSoundOnClick";
   bool OnPointerDown(Engine::Ui::PointerEvent&) override {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySound(UISounds::ButtonClick);
     return false;

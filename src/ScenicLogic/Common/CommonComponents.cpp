@@ -23,16 +23,16 @@ void RegisterCommonComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterCommonWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Common::Animation::PositionMoverAnimation>("PositionMoverAnimation");
-  registry.Register<Common::Animation::UIRotationMaskAnimation>("UIRotationMaskAnimation");
-  registry.Register<Common::UI::ErrorController>("ErrorController");
-  registry.Register<Common::UI::RewardErrorController>(Common::UI::RewardErrorController::kTypeName);
-  registry.Register<Common::UI::ControlledScrollRect>("ControlledScrollRect");
-  registry.Register<Common::UI::NestedScrollView>("NestedScrollView");
-  registry.Register<Common::UI::StablePositionScrollView>("StablePositionScrollView");
-  registry.Register<Common::UI::UiActionsNotifier>("UiActionsNotifier");
-  registry.Register<Common::UI::SafeArea::SafePositionOffset>(Common::UI::SafeArea::SafePositionOffset::kTypeName);
-  registry.Register<Common::UI::SafeArea::LayoutGroupOffset>(Common::UI::SafeArea::LayoutGroupOffset::kTypeName);
+  registry.Register<Common::Animation::PositionMoverAnimation>();
+  registry.Register<Common::Animation::UIRotationMaskAnimation>();
+  registry.Register<Common::UI::ErrorController>();
+  registry.Register<Common::UI::RewardErrorController>();
+  registry.Register<Common::UI::ControlledScrollRect>();
+  registry.Register<Common::UI::NestedScrollView>();
+  registry.Register<Common::UI::StablePositionScrollView>();
+  registry.Register<Common::UI::UiActionsNotifier>();
+  registry.Register<Common::UI::SafeArea::SafePositionOffset>();
+  registry.Register<Common::UI::SafeArea::LayoutGroupOffset>();
 }
 
 }  // namespace TW::RH::ScenicLogic

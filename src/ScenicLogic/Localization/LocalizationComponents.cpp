@@ -7,7 +7,7 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterLocalizationWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Localization::UI::LocalizationText>("LocalizationText");
+  registry.Register<Localization::UI::LocalizationText>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -30,9 +30,8 @@ void RegisterLocationMapComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterLocationMapWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<LocationMap::LocationMap>(LocationMap::LocationMap::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::LocationMapButton>(
-      Battle::UI::Controllers::BattleWindowButtons::Implementation::LocationMapButton::kTypeName);
+  registry.Register<LocationMap::LocationMap>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::LocationMapButton>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -26,6 +26,7 @@ namespace TW::RH::ScenicLogic::Meta {
 
 class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "ButtonSqueezeAnimationOnClick";
   ButtonSqueezeAnimationOnClick() = default;
   ButtonSqueezeAnimationOnClick(const ButtonSqueezeAnimationOnClick& other);
   ~ButtonSqueezeAnimationOnClick() override;
@@ -67,6 +68,7 @@ class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
 
 class ButtonSqueezeAnimationOnClickButton final : public ButtonSqueezeAnimationOnClick {
  public:
+  static constexpr const char* kTypeName = "ButtonSqueezeAnimationOnClickButton";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ButtonSqueezeAnimationOnClickButton>(*this);
   }
@@ -81,6 +83,7 @@ class ButtonSqueezeAnimationOnClickButton final : public ButtonSqueezeAnimationO
 
 class ButtonSqueezeAnimationOnClickObject final : public ButtonSqueezeAnimationOnClick {
  public:
+  static constexpr const char* kTypeName = "ButtonSqueezeAnimationOnClickObject";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ButtonSqueezeAnimationOnClickObject>(*this);
   }

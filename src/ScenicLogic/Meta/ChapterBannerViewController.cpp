@@ -26,7 +26,7 @@ void ChapterBannerViewController::Inject(std::shared_ptr<CoreLogic::Chapters::Ch
                                          std::shared_ptr<Localization::LocalizationManager> localization) {
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
-  languageChanged_ = {};
+  languageChanged_ = TW::RH::Common::Connection{};
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateStages(); });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Chapters {
@@ -22,13 +23,10 @@ namespace TW::RH::ScenicLogic::Meta {
 
 class ChapterBannerViewController final : public Engine::Ui::WidgetOf<ChapterBannerViewController> {
  public:
+  static constexpr const char* kTypeName = "ChapterBannerViewController";
   ChapterBannerViewController() = default;
   // A copy is bound to no chapter until it is set up.
-  ChapterBannerViewController(const ChapterBannerViewController& other)
-      : WidgetOf(other),
-        chapterTitleText_(other.chapterTitleText_),
-        chapterSerialNumberText_(other.chapterSerialNumberText_),
-        chapterCompletedStagesText_(other.chapterCompletedStagesText_) {}
+  ChapterBannerViewController(const ChapterBannerViewController&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Takes the managers and follows language changes.
@@ -46,11 +44,11 @@ class ChapterBannerViewController final : public Engine::Ui::WidgetOf<ChapterBan
   std::string chapterTitleText_;
   std::string chapterSerialNumberText_;
   std::string chapterCompletedStagesText_;
-  std::string chapterId_;
-  const CoreLogic::Chapters::ChapterDescriptionData* chapterDescription_ = nullptr;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  TW::RH::Common::Connection languageChanged_;
+  Engine::Ui::Fresh<std::string> chapterId_;
+  Engine::Ui::Fresh<const CoreLogic::Chapters::ChapterDescriptionData*> chapterDescription_ = nullptr;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -36,13 +37,7 @@ class DailyRewardsButton final : public Engine::Ui::WidgetOf<DailyRewardsButton>
 
   DailyRewardsButton() = default;
   // A copy takes its own services when attached.
-  DailyRewardsButton(const DailyRewardsButton& other)
-      : WidgetOf(other),
-        Receiver(other),
-        notification_(other.notification_),
-        icon_(other.icon_),
-        icon14_(other.icon14_),
-        icon7_(other.icon7_) {}
+  DailyRewardsButton(const DailyRewardsButton&) = default;
   ~DailyRewardsButton() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -67,11 +62,11 @@ class DailyRewardsButton final : public Engine::Ui::WidgetOf<DailyRewardsButton>
   std::string icon14_;
   std::string icon7_;
 
-  std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsStartManager> start_;
-  std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsRegularManager> regular_;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  Engine::Ui::Subscription click_;
-  bool drawn_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsStartManager>> start_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::DailyRewards::DailyRewardsRegularManager>> regular_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<bool> drawn_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta

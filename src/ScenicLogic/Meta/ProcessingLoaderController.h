@@ -17,6 +17,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -34,17 +35,12 @@ class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingL
                                          public CoreLogic::Events::Receiver,
                                          public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "ProcessingLoaderController";
   static constexpr float kFadeSeconds = 0.6f;
   static constexpr float kPulseSeconds = 2.7f;
 
   ProcessingLoaderController() = default;
-  ProcessingLoaderController(const ProcessingLoaderController& other)
-      : WidgetOf(other),
-        Receiver(other),
-        text_(other.text_),
-        bus_(other.bus_),
-        localization_(other.localization_),
-        tweens_(other.tweens_) {}
+  ProcessingLoaderController(const ProcessingLoaderController&) = default;
   ~ProcessingLoaderController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -66,9 +62,9 @@ class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingL
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween fadeTween_;
-  Engine::Tween::Sequence textTween_;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Tween> fadeTween_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> textTween_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta

@@ -44,8 +44,8 @@ void AchievementsNotification::Subscribe() {
 }
 
 void AchievementsNotification::Unsubscribe() {
-  counterChanged_ = {};
-  completed_ = {};
+  counterChanged_ = TW::RH::Common::Connection{};
+  completed_ = TW::RH::Common::Connection{};
 }
 
 bool AchievementsNotification::HasUnclaimedAchievement() const {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::CoreLogic::Achievements {
@@ -23,7 +24,7 @@ class AchievementsNotification final : public Notification {
 
   AchievementsNotification() = default;
   // A copy takes its own services when attached.
-  AchievementsNotification(const AchievementsNotification& other) : Notification(other) {}
+  AchievementsNotification(const AchievementsNotification&) = default;
   ~AchievementsNotification() override { Unsubscribe(); }
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<AchievementsNotification>(*this);
@@ -42,10 +43,12 @@ class AchievementsNotification final : public Notification {
   void Unsubscribe() override;
 
  private:
-  std::shared_ptr<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager> statistics_;
-  std::shared_ptr<TW::RH::CoreLogic::Achievements::AchievementManager> achievements_;
-  TW::RH::Common::Connection counterChanged_;
-  TW::RH::Common::Connection completed_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager>>
+      statistics_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Achievements::AchievementManager>>
+      achievements_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Common::Connection> counterChanged_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Common::Connection> completed_;
 };
 
 }  // namespace TamberWorks

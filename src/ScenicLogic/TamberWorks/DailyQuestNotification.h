@@ -15,6 +15,7 @@
 #include "Common/Events/Receiver.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
@@ -47,8 +48,7 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
 
   DailyQuestNotification() = default;
   // A copy takes its own services when attached.
-  DailyQuestNotification(const DailyQuestNotification& other)
-      : Notification(other), Receiver(other), button_(other.button_), openWindow_(other.openWindow_) {}
+  DailyQuestNotification(const DailyQuestNotification&) = default;
   ~DailyQuestNotification() override;
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<DailyQuestNotification>(*this);
@@ -92,14 +92,14 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
 
   std::optional<std::string> button_;
   bool openWindow_ = true;
-  bool subscribed_ = false;
-  std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests_;
-  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<TW::RH::Engine::Resources> resources_;
-  std::shared_ptr<TW::RH::Engine::ComponentRegistry> components_;
-  std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler_;
-  TW::RH::Engine::Ui::Subscription click_;
-  TW::RH::Engine::Tasks::CancellationSource lifetime_;
+  TW::RH::Engine::Ui::Fresh<bool> subscribed_ = false;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager>> quests_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>> bus_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::ComponentRegistry>> components_;
+  Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler>> scheduler_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Ui::Subscription> click_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Tasks::CancellationSource> lifetime_;
 };
 
 }  // namespace TamberWorks

@@ -55,6 +55,7 @@ struct NotificationViewSettings {
 //   {"type": "NotificationView", "icon": "", "startUpColor": "Red", "settings": [{"color": "Red", ...}]}
 class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationView> {
  public:
+  static constexpr const char* kTypeName = "NotificationView";
   void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] NotificationIconColor StartUpColor() const { return startUpColor_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::Battle {
@@ -21,8 +22,7 @@ class NotificationByWindowName : public Notification, public TW::RH::CoreLogic::
 
   NotificationByWindowName() = default;
   // A copy keeps the window names and subscribes when attached.
-  NotificationByWindowName(const NotificationByWindowName& other)
-      : Notification(other), Receiver(other), windowNames_(other.windowNames_) {}
+  NotificationByWindowName(const NotificationByWindowName&) = default;
   ~NotificationByWindowName() override { UnsubscribeWindows(); }
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<NotificationByWindowName>(*this);
@@ -40,7 +40,7 @@ class NotificationByWindowName : public Notification, public TW::RH::CoreLogic::
   void UnsubscribeWindows();
 
   std::vector<std::string> windowNames_;
-  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> subscribedBus_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>> subscribedBus_;
 };
 
 }  // namespace TamberWorks

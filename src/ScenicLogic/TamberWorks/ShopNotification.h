@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CoreLogic/Utils/ObservableVariable.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
 
@@ -22,7 +23,7 @@ class ShopNotification final : public NotificationByWindowName {
 
   ShopNotification() = default;
   // A copy takes its own services when attached.
-  ShopNotification(const ShopNotification& other) : NotificationByWindowName(other) {}
+  ShopNotification(const ShopNotification&) = default;
   ~ShopNotification() override { UnsubscribeShop(); }
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopNotification>(*this);
@@ -41,10 +42,10 @@ class ShopNotification final : public NotificationByWindowName {
  private:
   void UnsubscribeShop();
 
-  std::shared_ptr<TW::RH::CoreLogic::Shop::ShopViewManager> shopView_;
-  TW::RH::CoreLogic::Utils::ObservableVariable<bool>::ListenerId anyListener_ = 0;
-  TW::RH::CoreLogic::Utils::ObservableVariable<bool>::ListenerId redListener_ = 0;
-  TW::RH::Engine::Ui::Subscription ownChanges_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Shop::ShopViewManager>> shopView_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::CoreLogic::Utils::ObservableVariable<bool>::ListenerId> anyListener_ = 0;
+  TW::RH::Engine::Ui::Fresh<TW::RH::CoreLogic::Utils::ObservableVariable<bool>::ListenerId> redListener_ = 0;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Ui::Subscription> ownChanges_;
 };
 
 }  // namespace TamberWorks

@@ -17,6 +17,7 @@
 #include "Common/EnumNames.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -93,8 +94,7 @@ class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget,
 
   ShopNotificationsCollector() = default;
   // A copy keeps the authored tables and takes its services when attached.
-  ShopNotificationsCollector(const ShopNotificationsCollector& other)
-      : Widget(other), notificationPath_(other.notificationPath_), packs_(other.packs_) {}
+  ShopNotificationsCollector(const ShopNotificationsCollector&) = default;
   ShopNotificationsCollector& operator=(const ShopNotificationsCollector&) = delete;
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopNotificationsCollector>(*this);
@@ -124,10 +124,10 @@ class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget,
 
   std::string notificationPath_;
   std::vector<ShopPacksTable> packs_;
-  std::shared_ptr<TW::RH::CoreLogic::Shop::ShopManager> shop_;
-  std::shared_ptr<TW::RH::CoreLogic::BattleLogic::IBattleProgression> progression_;
-  TW::RH::Engine::Ui::Subscription awaken_;
-  TW::RH::Common::Connection levelUp_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Shop::ShopManager>> shop_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::BattleLogic::IBattleProgression>> progression_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Ui::Subscription> awaken_;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Common::Connection> levelUp_;
 };
 
 }  // namespace TamberWorks

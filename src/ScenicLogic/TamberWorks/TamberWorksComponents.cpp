@@ -24,13 +24,13 @@ void RegisterTamberWorksComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterTamberWorksWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<::TamberWorks::Notification>(::TamberWorks::Notification::kTypeName);
-  registry.Register<::TamberWorks::NotificationView>("NotificationView");
-  registry.Register<::TamberWorks::AchievementsNotification>(::TamberWorks::AchievementsNotification::kTypeName);
-  registry.Register<::TamberWorks::DailyQuestNotification>(::TamberWorks::DailyQuestNotification::kTypeName);
-  registry.Register<::TamberWorks::NotificationByWindowName>(::TamberWorks::NotificationByWindowName::kTypeName);
-  registry.Register<::TamberWorks::ShopNotification>(::TamberWorks::ShopNotification::kTypeName);
-  registry.Register<::TamberWorks::ShopNotificationsCollector>(::TamberWorks::ShopNotificationsCollector::kTypeName);
+  registry.Register<::TamberWorks::Notification>();
+  registry.Register<::TamberWorks::NotificationView>();
+  registry.Register<::TamberWorks::AchievementsNotification>();
+  registry.Register<::TamberWorks::DailyQuestNotification>();
+  registry.Register<::TamberWorks::NotificationByWindowName>();
+  registry.Register<::TamberWorks::ShopNotification>();
+  registry.Register<::TamberWorks::ShopNotificationsCollector>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -39,23 +39,6 @@ void ShowInfoPart(const Engine::Ui::Element& root, const std::string& path, bool
 
 }  // namespace
 
-TaroCardInfoWindow::TaroCardInfoWindow(const TaroCardInfoWindow& other)
-    : PopUpWindow(other),
-      cardContainer_(other.cardContainer_),
-      afterBuffInfoGo_(other.afterBuffInfoGo_),
-      cardNameText_(other.cardNameText_),
-      cardDescriptionText_(other.cardDescriptionText_),
-      enhancementNameText_(other.enhancementNameText_),
-      startPercentsText_(other.startPercentsText_),
-      finalPercentsText_(other.finalPercentsText_),
-      enhancementCostText_(other.enhancementCostText_),
-      enhancementDefaultText_(other.enhancementDefaultText_),
-      unequipButton_(other.unequipButton_),
-      equipButton_(other.equipButton_),
-      enhanceButton_(other.enhanceButton_),
-      closeButton_(other.closeButton_),
-      animationSettings_(other.animationSettings_) {}
-
 TaroCardInfoWindow::~TaroCardInfoWindow() {
   if (showHideAnimation_) showHideAnimation_->Stop();
 }

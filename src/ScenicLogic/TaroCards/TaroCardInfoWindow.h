@@ -19,6 +19,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardViewSettings.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
@@ -30,11 +31,12 @@ class TaroCardView;
 
 class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
  public:
+  static constexpr const char* kTypeName = "TaroCardInfoWindow";
   using Action = std::function<void()>;
 
   TaroCardInfoWindow() = default;
   // A copy keeps the template's paths and settings only.
-  TaroCardInfoWindow(const TaroCardInfoWindow& other);
+  TaroCardInfoWindow(const TaroCardInfoWindow&) = default;
   TaroCardInfoWindow& operator=(const TaroCardInfoWindow&) = delete;
   ~TaroCardInfoWindow() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -81,12 +83,12 @@ class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
   std::string enhanceButton_;
   std::string closeButton_;
   Meta::ImmersionShowHideAnimation::Settings animationSettings_;
-  Engine::Ui::Element* currentCard_ = nullptr;
-  std::unique_ptr<Meta::WindowShowHideAnimation> showHideAnimation_;
-  Action onEquipAction_;
-  Action onUnequipAction_;
-  Action onEnhanceAction_;
-  std::vector<Engine::Ui::Subscription> clicks_;
+  Engine::Ui::Fresh<Engine::Ui::Element*> currentCard_ = nullptr;
+  Engine::Ui::Fresh<std::unique_ptr<Meta::WindowShowHideAnimation>> showHideAnimation_;
+  Engine::Ui::Fresh<Action> onEquipAction_;
+  Engine::Ui::Fresh<Action> onUnequipAction_;
+  Engine::Ui::Fresh<Action> onEnhanceAction_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
 };
 
 }  // namespace TW::RH::ScenicLogic::TaroCards

@@ -37,6 +37,7 @@ struct TaroCardSettings {
 
 class TaroCardView final : public Engine::Ui::WidgetOf<TaroCardView> {
  public:
+  static constexpr const char* kTypeName = "TaroCardView";
   void Read(const nlohmann::json& fields) override;
 
   // An unauthored rareness is an authoring error: logged, the look stays.

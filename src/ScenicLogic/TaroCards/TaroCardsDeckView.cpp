@@ -65,19 +65,6 @@ TaroBuffPercentages GetBuffPercentageInfo(const EquipmentItemInfo& card, TaroCar
   return result;
 }
 
-TaroCardsDeckView::TaroCardsDeckView(const TaroCardsDeckView& other)
-    : WidgetOf(other),
-      root_(other.root_),
-      closeButton_(other.closeButton_),
-      closeAllInfosButton_(other.closeAllInfosButton_),
-      taroCardButtonTemplate_(other.taroCardButtonTemplate_),
-      deckCardsView_(other.deckCardsView_),
-      cardReplacementView_(other.cardReplacementView_),
-      slots_(other.slots_),
-      slotsContainer_(other.slotsContainer_),
-      collectedContainer_(other.collectedContainer_),
-      infoButton_(other.infoButton_) {}
-
 TaroCardsDeckView::~TaroCardsDeckView() = default;
 
 void TaroCardsDeckView::Read(const nlohmann::json& fields) {
@@ -332,8 +319,8 @@ void TaroCardsDeckView::AttachActions(CardButton& button, const std::shared_ptr<
 }
 
 void TaroCardsDeckView::HideInfos(const CardButton* except) {
-  for (const std::vector<CardButton*>& list : {collectedCardsButtons_, equippedCardsButtons_})
-    for (CardButton* button : list)
+  for (const std::vector<CardButton*>* list : {&collectedCardsButtons_, &equippedCardsButtons_})
+    for (CardButton* button : *list)
       if (button != except) button->HideInfo();
   if (except == nullptr)
     if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_); closeAll && !closeAllInfosButton_.empty())

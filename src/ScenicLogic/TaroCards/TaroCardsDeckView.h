@@ -28,6 +28,7 @@
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/TaroCards/TaroCardRareness.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -87,6 +88,7 @@ struct TaroBuffPercentages {
 
 class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
  public:
+  static constexpr const char* kTypeName = "TaroCardsDeckView";
   static constexpr float FullPercentage = 100.0f;
   static constexpr int CollectedCardsScrollColumnsCount = 4;
   using Slot = Meta::UI::Screens::TaroCardsScreen::TaroCardSlotView;
@@ -102,7 +104,7 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
 
   TaroCardsDeckView() = default;
   // A copy keeps the template's paths only.
-  TaroCardsDeckView(const TaroCardsDeckView& other);
+  TaroCardsDeckView(const TaroCardsDeckView&) = default;
   TaroCardsDeckView& operator=(const TaroCardsDeckView&) = delete;
   ~TaroCardsDeckView() override;
 
@@ -164,33 +166,34 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
   std::string collectedContainer_;
   std::string infoButton_;
 
-  bool started_ = false;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilitiesManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
-  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager_;
-  std::shared_ptr<CoreLogic::Items::ItemsManager> itemsManager_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resource_;
-  std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscriptionStateManager_;
-  std::shared_ptr<CoreLogic::BattlePass::BattlePassManager> battlePassManager_;
-  const TaroCardInfoWindow* infoWindowTemplate_ = nullptr;
-  std::vector<CardButton*> collectedCardsButtons_;
-  std::vector<CardButton*> equippedCardsButtons_;
-  std::vector<std::pair<const CardButton*, std::shared_ptr<const Card>>> cards_;
-  std::vector<Slot*> unlockedSlots_;
-  std::vector<Engine::Ui::Element*> emptySlots_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager>> abilitiesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Currency::CurrencyManager>> currencyManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Items::ItemsManager>> itemsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resource_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager>>
+      subscriptionStateManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattlePass::BattlePassManager>> battlePassManager_;
+  Engine::Ui::Fresh<const TaroCardInfoWindow*> infoWindowTemplate_ = nullptr;
+  Engine::Ui::Fresh<std::vector<CardButton*>> collectedCardsButtons_;
+  Engine::Ui::Fresh<std::vector<CardButton*>> equippedCardsButtons_;
+  Engine::Ui::Fresh<std::vector<std::pair<const CardButton*, std::shared_ptr<const Card>>>> cards_;
+  Engine::Ui::Fresh<std::vector<Slot*>> unlockedSlots_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Element*>> emptySlots_;
   std::function<void()> onHiddenAction_;
   std::function<void()> infoButtonClickAction_;
-  bool isShowing_ = false;
+  Engine::Ui::Fresh<bool> isShowing_ = false;
   // The card waiting for the player to pick the place it replaces.
-  std::optional<Card> replacing_;
-  std::vector<Engine::Ui::Subscription> slotPicks_;
-  std::vector<Engine::Ui::Subscription> clicks_;
-  Engine::Ui::Element* infoWindow_ = nullptr;
-  std::weak_ptr<const void> infoWindowLife_;
-  std::set<std::string> unslottedLogged_;
-  int refreshCount_ = 0;
+  Engine::Ui::Fresh<std::optional<Card>> replacing_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> slotPicks_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
+  Engine::Ui::Fresh<Engine::Ui::Element*> infoWindow_ = nullptr;
+  Engine::Ui::Fresh<std::weak_ptr<const void>> infoWindowLife_;
+  Engine::Ui::Fresh<std::set<std::string>> unslottedLogged_;
+  Engine::Ui::Fresh<int> refreshCount_ = 0;
 };
 
 }  // namespace TW::RH::ScenicLogic::TaroCards

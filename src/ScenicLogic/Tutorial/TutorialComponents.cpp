@@ -21,10 +21,10 @@ void RegisterTutorialComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterTutorialWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Tutorial::TutorialHelperClicking>(Tutorial::TutorialHelperClicking::kTypeName);
-  registry.Register<Tutorial::TutorialHelperWindow>(Tutorial::TutorialHelperWindow::kTypeName);
-  registry.Register<Tutorial::TutorialBlockerBottomButton>(Tutorial::TutorialBlockerBottomButton::kTypeName);
-  registry.Register<Tutorial::TutorialSelectArrow>(Tutorial::TutorialSelectArrow::kTypeName);
+  registry.Register<Tutorial::TutorialHelperClicking>();
+  registry.Register<Tutorial::TutorialHelperWindow>();
+  registry.Register<Tutorial::TutorialBlockerBottomButton>();
+  registry.Register<Tutorial::TutorialSelectArrow>();
 }
 
 }  // namespace TW::RH::ScenicLogic

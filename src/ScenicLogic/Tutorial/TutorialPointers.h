@@ -18,6 +18,7 @@
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Transform.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
@@ -36,7 +37,7 @@ class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArro
   static constexpr double Duration = 0.9;
 
   TutorialSelectArrow() = default;
-  TutorialSelectArrow(const TutorialSelectArrow& other) : WidgetOf(other), rectArrow_(other.rectArrow_) {}
+  TutorialSelectArrow(const TutorialSelectArrow&) = default;
   TutorialSelectArrow& operator=(const TutorialSelectArrow&) = delete;
   ~TutorialSelectArrow() override { StopAnimation(); }
 
@@ -49,8 +50,8 @@ class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArro
 
  private:
   std::string rectArrow_;
-  bool started_ = false;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 // The arrow an ActionWorldArrow places: its picture bobs from local z -0.5 to 0.5 over 1 s and back, and

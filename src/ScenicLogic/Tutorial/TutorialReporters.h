@@ -11,6 +11,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Component.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::ScenicLogic::Tutorial {
@@ -46,7 +47,7 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
   static constexpr double kPollSeconds = 0.5;
 
   TutorialHelperWindow() = default;
-  TutorialHelperWindow(const TutorialHelperWindow& other) : WidgetOf(other), windowName_(other.windowName_) {}
+  TutorialHelperWindow(const TutorialHelperWindow&) = default;
   TutorialHelperWindow& operator=(const TutorialHelperWindow&) = delete;
   ~TutorialHelperWindow() override;
 
@@ -67,10 +68,10 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
 
  private:
   std::string windowName_;
-  bool started_ = false;
-  bool currentActiveState_ = false;
-  std::weak_ptr<TutorialManager> tutorial_;
-  TW::RH::Common::Reactive::Disposable poll_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<bool> currentActiveState_ = false;
+  Engine::Ui::Fresh<std::weak_ptr<TutorialManager>> tutorial_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> poll_;
 };
 
 // On a scene object: its name is among the active scene nodes while it is enabled.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -22,9 +23,10 @@ class SelectElement;
 
 class SelectingGroup final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "SelectingGroup";
   SelectingGroup() = default;
   // A copy wires its own elements when it starts.
-  SelectingGroup(const SelectingGroup& other) : Widget(other), elements_(other.elements_) {}
+  SelectingGroup(const SelectingGroup&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SelectingGroup>(*this);
   }
@@ -52,10 +54,10 @@ class SelectingGroup final : public Engine::Ui::Widget {
   void Start();
 
   std::vector<std::string> elements_;
-  bool started_ = false;
-  bool picked_ = false;
-  int32_t selectedIndex_ = -1;
-  TW::RH::Common::Reactive::CompositeDisposable subs_;
+  TW::RH::Engine::Ui::Fresh<bool> started_ = false;
+  TW::RH::Engine::Ui::Fresh<bool> picked_ = false;
+  TW::RH::Engine::Ui::Fresh<int32_t> selectedIndex_ = -1;
+  TW::RH::Engine::Ui::Fresh<TW::RH::Common::Reactive::CompositeDisposable> subs_;
   Engine::Ui::Stream<std::pair<Common::SelectElement*, int32_t>> selected_;
 };
 

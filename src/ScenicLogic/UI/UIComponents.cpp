@@ -35,21 +35,17 @@ void RegisterUIComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterUIWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<UI::Common::CommonPopup>("CommonPopup");
-  registry.Register<UI::Common::ClickableBackground>("ClickableBackground");
-  registry.Register<UI::Common::ButtonUITemplate>("ButtonUITemplate");
-  registry.Register<UI::Common::BannerUISizeFitter>(UI::Common::BannerUISizeFitter::kTypeName);
-  registry.Register<UI::SelectingGroup>("SelectingGroup");
-  registry.Register<UI::Common::SelectElement>("SelectElement");
-  registry.Register<UI::Common::SwitchActiveGroup>("SwitchActiveGroup");
-  registry.Register<UI::Common::ChangeState::ChangeStateButton>(
-      UI::Common::ChangeState::ChangeStateButton::kTypeName);
-  registry.Register<UI::Common::ChangeState::SceneNodeStateCheckerListener>(
-      UI::Common::ChangeState::SceneNodeStateCheckerListener::kTypeName);
-  registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>(
-      UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification::kTypeName);
-  registry.Register<UI::Windows::LowStorageSpaceNotificationWindow>(
-      UI::Windows::LowStorageSpaceNotificationWindow::kTypeName);
+  registry.Register<UI::Common::CommonPopup>();
+  registry.Register<UI::Common::ClickableBackground>();
+  registry.Register<UI::Common::ButtonUITemplate>();
+  registry.Register<UI::Common::BannerUISizeFitter>();
+  registry.Register<UI::SelectingGroup>();
+  registry.Register<UI::Common::SelectElement>();
+  registry.Register<UI::Common::SwitchActiveGroup>();
+  registry.Register<UI::Common::ChangeState::ChangeStateButton>();
+  registry.Register<UI::Common::ChangeState::SceneNodeStateCheckerListener>();
+  registry.Register<UI::HUD::Advertising::LootBoxWindowOpenerByLevelWithNotification>();
+  registry.Register<UI::Windows::LowStorageSpaceNotificationWindow>();
 }
 
 }  // namespace TW::RH::ScenicLogic

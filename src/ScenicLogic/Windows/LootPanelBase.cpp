@@ -51,14 +51,6 @@ GameResources::AtlasSpritesResource& LootPanelEmptyAtlas() {
 
 }  // namespace
 
-LootPanelBase::LootPanelBase(const LootPanelBase& other)
-    : Widget(other),
-      showNestedRandomItems(other.showNestedRandomItems),
-      lootViewTemplate(other.lootViewTemplate),
-      separatorTemplate(other.separatorTemplate),
-      parentContent(other.parentContent),
-      forceAmount(other.forceAmount) {}
-
 void LootPanelBase::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   showNestedRandomItems = fields.value("showNestedRandomItems", showNestedRandomItems);

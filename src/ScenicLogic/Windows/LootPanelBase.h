@@ -24,6 +24,7 @@
 #include "CoreLogic/Common/IntRange.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -51,6 +52,7 @@ class LootView;
 
 class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "LootPanelBase";
   using IntRange = CoreLogic::Common::IntRange;
   using EquipmentPtr = std::shared_ptr<const CoreLogic::Equipment::EquipmentData>;
   using MaterialPtr = std::shared_ptr<const CoreLogic::Items::MaterialData>;
@@ -60,7 +62,7 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
 
   LootPanelBase() = default;
   // A copy (a template's instance) keeps the authored fields and starts with no tiles.
-  LootPanelBase(const LootPanelBase& other);
+  LootPanelBase(const LootPanelBase&) = default;
   LootPanelBase& operator=(const LootPanelBase&) = delete;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -157,18 +159,18 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   std::string lootViewTemplate = "lootViewTemplate";
   std::string separatorTemplate;
   std::string parentContent = "content";
-  std::shared_ptr<GameResources::AtlasSpritesResource> _resources;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> _resources;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   bool forceAmount = false;
-  std::vector<LootView*> lootViews_;
-  std::vector<Engine::Ui::Element*> separators_;
-  const CoreLogic::Items::IInventoryItemData* _lootItemData = nullptr;
+  Engine::Ui::Fresh<std::vector<LootView*>> lootViews_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Element*>> separators_;
+  Engine::Ui::Fresh<const CoreLogic::Items::IInventoryItemData*> _lootItemData = nullptr;
   // The amount the next filled tile shows as a number (materials), none for the rest.
-  std::optional<int64_t> nextAmount_;
+  Engine::Ui::Fresh<std::optional<int64_t>> nextAmount_;
   // Kept between fills, so that a refill of a list its size allocates nothing.
-  MaterialRanges materialRanges_;
-  std::vector<const std::pair<MaterialPtr, IntRange>*> materialOrder_;
-  std::vector<const CoreLogic::Equipment::EquipmentData*> equipmentOrder_;
+  Engine::Ui::Fresh<MaterialRanges> materialRanges_;
+  Engine::Ui::Fresh<std::vector<const std::pair<MaterialPtr, IntRange>*>> materialOrder_;
+  Engine::Ui::Fresh<std::vector<const CoreLogic::Equipment::EquipmentData*>> equipmentOrder_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Windows

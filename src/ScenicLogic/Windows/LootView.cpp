@@ -36,21 +36,6 @@ void ItemInfoButton::OnClicked() {
   if (eventManager_) eventManager_->PushEvent(Meta::ShopEquipmentInfoViewEvent{lootItemData_});
 }
 
-LootView::LootView(const LootView& other)
-    : WidgetOf(other),
-      IInfoButtonView(other),
-      rect(other.rect),
-      bigIconGo(other.bigIconGo),
-      frameIconGo(other.frameIconGo),
-      bigIconIcon(other.bigIconIcon),
-      bigIconText(other.bigIconText),
-      frameIconBackground(other.frameIconBackground),
-      frameIconIcon(other.frameIconIcon),
-      frameIconFrame(other.frameIconFrame),
-      frameIconBadge(other.frameIconBadge),
-      frameIconText(other.frameIconText),
-      localization_(other.localization_) {}
-
 void LootView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   const std::pair<const char*, std::string*> paths[] = {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -37,6 +39,7 @@ namespace TW::RH::ScenicLogic::Windows {
 class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton>,
                              public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "ItemInfoButton";
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
@@ -51,7 +54,7 @@ class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton>,
   std::string button_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   const CoreLogic::Items::IInventoryItemData* lootItemData_ = nullptr;
-  Meta::UI::Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 // A view with an item info button.
@@ -64,8 +67,9 @@ class IInfoButtonView {
 
 class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButtonView {
  public:
+  static constexpr const char* kTypeName = "LootView";
   LootView() = default;
-  LootView(const LootView& other);
+  LootView(const LootView&) = default;
   LootView& operator=(const LootView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -113,9 +117,9 @@ class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButton
  private:
   void WriteLabel(Engine::Ui::Text* label, const std::string& text) const;
 
-  bool isMaterial_ = false;
-  std::optional<int64_t> amount_;
-  mutable ItemInfoButton* infoButton_ = nullptr;
+  Engine::Ui::Fresh<bool> isMaterial_ = false;
+  Engine::Ui::Fresh<std::optional<int64_t>> amount_;
+  mutable Engine::Ui::Fresh<ItemInfoButton*> infoButton_ = nullptr;
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 

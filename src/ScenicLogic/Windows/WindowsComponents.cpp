@@ -8,10 +8,10 @@
 namespace TW::RH::ScenicLogic {
 
 void RegisterWindowsWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Windows::LootView>("LootView");
-  registry.Register<Windows::ItemInfoButton>("ItemInfoButton");
-  registry.Register<Windows::LootPanelBase>("LootPanelBase");
-  registry.Register<Windows::FinishBattle::LootPanel>("LootPanel");
+  registry.Register<Windows::LootView>();
+  registry.Register<Windows::ItemInfoButton>();
+  registry.Register<Windows::LootPanelBase>();
+  registry.Register<Windows::FinishBattle::LootPanel>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -145,6 +145,7 @@ TEST(UiTemplate, WindowTemplatesComeFromThePackedContent) {
 // Counts the widgets of its type that came to life (attached to a live tree).
 class AttachCounter final : public WidgetOf<AttachCounter> {
  public:
+  static constexpr const char* kTypeName = "AttachCounter";
   static inline int attached = 0;
   void OnAttached() override { ++attached; }
 };
@@ -163,7 +164,7 @@ TEST(TemplateCache, AWindowIsReadOnceEveryOpeningIsALiveCopyAndTheKeptTreeStaysI
   WriteWindow(content, "first");
   const TW::RH::Engine::Resources resources(content);
   auto registry = WidgetRegistry::WithBuiltins();
-  registry.Register<AttachCounter>("AttachCounter");
+  registry.Register<AttachCounter>();
   AttachCounter::attached = 0;
 
   const auto opened = LoadWindowTemplate(resources, "Counted", registry);

@@ -117,7 +117,7 @@ TEST_F(NoAdsSectionPlayed, ThePurchaseHidesTheLoaderOnEveryEndAndASuccessHidesTh
 TEST_F(NoAdsSectionPlayed, AProductTheCatalogueLacksShowsNoPriceAndStartsNothing) {
   using SL::Meta::UI::Screens::ShopScreen::NoAdsController;
   auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
-  registry.Register<NoAdsController>(NoAdsController::kTypeName);
+  registry.Register<NoAdsController>();
   const nlohmann::json section = {
       {"name", "NoAds"},
       {"widgets", {{{"type", "NoAdsController"}, {"id", "no_such_product"}}}},

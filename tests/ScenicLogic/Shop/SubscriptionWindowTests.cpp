@@ -104,8 +104,8 @@ TEST_F(SubscriptionWindowPlayed, ThePlansShowTheirStorePricesAndThePickMovesWith
 
 TEST_F(SubscriptionWindowPlayed, FewerPlansThanButtonsLeaveTheRestUnsetAndPickNothing) {
   auto registry = Engine::Ui::WidgetRegistry::WithBuiltins();
-  registry.Register<SubscriptionPlanButton>(SubscriptionPlanButton::kTypeName);
-  registry.Register<SelectedSubscriptionPlanView>(SelectedSubscriptionPlanView::kTypeName);
+  registry.Register<SubscriptionPlanButton>();
+  registry.Register<SelectedSubscriptionPlanView>();
   nlohmann::json plans = {{"name", "Plans"},
                           {"widgets",
                            {{{"type", "SelectedSubscriptionPlanView"},

@@ -25,6 +25,7 @@ using SlotColorType = TalentsScreen::SlotColorType;
 // Stand-ins for the talents feature's grid and result views.
 class FakeTalentsView final : public ITalentsView {
  public:
+  static constexpr const char* kTypeName = "Tests.FakeTalentsView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FakeTalentsView>(*this);
   }
@@ -45,6 +46,7 @@ class FakeTalentsView final : public ITalentsView {
 
 class FakeUpgradeView final : public ITalentsUpgradeView {
  public:
+  static constexpr const char* kTypeName = "Tests.FakeUpgradeView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FakeUpgradeView>(*this);
   }
@@ -90,8 +92,8 @@ TEST(TalentSlotColours, TheSettingsOfTheTemplateGiveEachSlotItsSprites) {
 TEST(TalentsScreenWindow, HandsItsViewsTheirSettingsRefreshesOnEveryShowAndShowsUpgrades) {
   Tests::ScenicTestWorld scenic(Tests::FixturesDir() / "Talents");
   auto widgets = std::make_shared<Engine::Ui::WidgetRegistry>(ScenicLogic::WidgetTypes());
-  widgets->Register<FakeTalentsView>("Tests.FakeTalentsView");
-  widgets->Register<FakeUpgradeView>("Tests.FakeUpgradeView");
+  widgets->Register<FakeTalentsView>();
+  widgets->Register<FakeUpgradeView>();
   scenic.services.AddInstance(widgets);
   scenic.ui->SetScreen({1280, 720});
   scenic.Install();

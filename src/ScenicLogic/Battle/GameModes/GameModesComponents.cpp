@@ -49,9 +49,9 @@ void RegisterGameModesComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterGameModesWidgets(Engine::Ui::WidgetRegistry& registry) {
   namespace FakeMultiplayer = Battle::GameModes::FakeMultiplayer;
-  registry.Register<FakeMultiplayer::UI::ArenaResultView>(FakeMultiplayer::UI::ArenaResultView::kTypeName);
-  registry.Register<FakeMultiplayer::UI::InArenaVisibility>(FakeMultiplayer::UI::InArenaVisibility::kTypeName);
-  registry.Register<FakeMultiplayer::UI::FakeMultiplayerTab>(FakeMultiplayer::UI::FakeMultiplayerTab::kTypeName);
+  registry.Register<FakeMultiplayer::UI::ArenaResultView>();
+  registry.Register<FakeMultiplayer::UI::InArenaVisibility>();
+  registry.Register<FakeMultiplayer::UI::FakeMultiplayerTab>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -12,6 +12,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 
@@ -24,11 +25,11 @@ class Wires {
   Wires() = default;
   Wires(const Wires& /*other*/) {}
   Wires& operator=(const Wires& /*other*/) { return *this; }
-  void Add(Engine::Ui::Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
-  void Clear() { subscriptions_.clear(); }
+  void Add(Engine::Ui::Subscription subscription) { subscriptions_.Add(std::move(subscription)); }
+  void Clear() { subscriptions_.Clear(); }
 
  private:
-  std::vector<Engine::Ui::Subscription> subscriptions_;
+  Engine::Ui::Subscriptions subscriptions_;
 };
 
 inline void SetShown(Engine::Ui::Element& view, const std::string& path, bool shown) {

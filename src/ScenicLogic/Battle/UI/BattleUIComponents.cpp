@@ -82,53 +82,35 @@ void RegisterBattleUIComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterBattleUIWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle>(
-      Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle::kTypeName);
-  registry.Register<Battle::UI::Controllers::AnimatedSlider>("AnimatedSlider");
-  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestsViewController>("LinearQuestsViewController");
-  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestView>("LinearQuestView");
-  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestRewardView>("LinearQuestRewardView");
-  registry.Register<Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>("AnimateCollectedItem");
-  registry.Register<Battle::UI::Common::Active::ActiveUI>("ActiveUI");
-  registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>(
-      "ScaleAnimationActiveUI");
-  registry.Register<Battle::UI::Common::Tabs::TabView>("TabView");
-  registry.Register<Battle::UI::Common::Tabs::TabsController>("TabsController");
-  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>(
-      "TabsWithButtonsController");
-  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsWithIndicatorController>(
-      "TabsWithButtonsWithIndicatorController");
-  registry.Register<Battle::UI::Joystick>(Battle::UI::Joystick::kTypeName);
-  registry.Register<
-      Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton::ActiveWindowCloseButton>(
-      Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton::ActiveWindowCloseButton::kTypeName);
-  registry.Register<Battle::UI::Controllers::RedirectButton>(
-      Battle::UI::Controllers::RedirectButton::kTypeName);
-  registry.Register<Battle::UI::PauseButtonsUIController>(Battle::UI::PauseButtonsUIController::kTypeName);
-  registry.Register<Battle::UI::Controllers::OpenInventoryController>(
-      Battle::UI::Controllers::OpenInventoryController::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>(
-      Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::AchievementsWindowButton>(
-      Battle::UI::Controllers::BattleWindowButtons::Implementation::AchievementsWindowButton::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::BattlePassWindowButton>(
-      Battle::UI::Controllers::BattleWindowButtons::Implementation::BattlePassWindowButton::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton>(
-      Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton::kTypeName);
-  registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>(
-      Battle::UI::Triggers::CloseActiveBattleWindowTrigger::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>(
-      Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow::kTypeName);
-  registry.Register<Battle::UI::Controllers::Utils::ActiveByLevelController>(
-      Battle::UI::Controllers::Utils::ActiveByLevelController::kTypeName);
-  registry.Register<Battle::UI::Controllers::SubMenu::SortSubMenuButtons>(
-      Battle::UI::Controllers::SubMenu::SortSubMenuButtons::kTypeName);
-  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Notifications::NotificationGroup>(
-      Battle::UI::Controllers::BattleWindowButtons::Notifications::NotificationGroup::kTypeName);
+  registry.Register<Battle::UI::Triggers::LootBoxWindowOpener::LootBoxWindowOpenerWithThrottle>();
+  registry.Register<Battle::UI::Controllers::AnimatedSlider>();
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestsViewController>();
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestView>();
+  registry.Register<Battle::UI::Controllers::LinearQuests::LinearQuestRewardView>();
+  registry.Register<Battle::UI::Controllers::ItemCollecting::AnimateCollectedItem>();
+  registry.Register<Battle::UI::Common::Active::ActiveUI>();
+  registry.Register<Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>();
+  registry.Register<Battle::UI::Common::Tabs::TabView>();
+  registry.Register<Battle::UI::Common::Tabs::TabsController>();
+  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsController>();
+  registry.Register<Battle::UI::Common::Tabs::Implementation::TabsWithButtonsWithIndicatorController>();
+  registry.Register<Battle::UI::Joystick>();
+  registry
+      .Register<Battle::UI::Controllers::BattleWindowButtons::ActiveWindowButton::ActiveWindowCloseButton>();
+  registry.Register<Battle::UI::Controllers::RedirectButton>();
+  registry.Register<Battle::UI::PauseButtonsUIController>();
+  registry.Register<Battle::UI::Controllers::OpenInventoryController>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SettingsWindowButton>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::AchievementsWindowButton>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::BattlePassWindowButton>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Implementation::SubscriptionWindowButton>();
+  registry.Register<Battle::UI::Triggers::CloseActiveBattleWindowTrigger>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::ButtonOpenerWindow>();
+  registry.Register<Battle::UI::Controllers::Utils::ActiveByLevelController>();
+  registry.Register<Battle::UI::Controllers::SubMenu::SortSubMenuButtons>();
+  registry.Register<Battle::UI::Controllers::BattleWindowButtons::Notifications::NotificationGroup>();
   registry.Register<Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation::
-                        LootBoxesNotificationsHandler>(
-      Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation::
-          LootBoxesNotificationsHandler::kTypeName);
+                        LootBoxesNotificationsHandler>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -74,7 +74,7 @@ void UIRotationMaskAnimation::OnPlay() {
   sequence_.Kill();
   const auto tweens = Tweens();
   if (!tweens) return;
-  auto material = material_;
+  std::shared_ptr<Engine::Rendering::Material> material = material_;
   sequence_ = tweens->CreateSequence();
   sequence_.SetUpdate(Engine::Tasks::TimeKind::Real);
   sequence_.AppendInterval(delay);

@@ -16,6 +16,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Rendering {
@@ -40,7 +41,7 @@ class ScriptableAnimation : public Engine::Ui::Widget {
 
  protected:
   ScriptableAnimation() = default;
-  ScriptableAnimation(const ScriptableAnimation& other) : Widget(other) {}
+  ScriptableAnimation(const ScriptableAnimation&) = default;
 
   virtual void Init() {}
   virtual void OnPlay() {}
@@ -55,14 +56,14 @@ class ScriptableAnimation : public Engine::Ui::Widget {
     Init();
   }
 
-  bool initialized_ = false;
+  Engine::Ui::Fresh<bool> initialized_ = false;
 };
 
 class PositionMoverAnimation final : public ScriptableAnimation {
  public:
+  static constexpr const char* kTypeName = "PositionMoverAnimation";
   PositionMoverAnimation() = default;
-  PositionMoverAnimation(const PositionMoverAnimation& other)
-      : ScriptableAnimation(other), duration(other.duration), items_(other.items_) {}
+  PositionMoverAnimation(const PositionMoverAnimation&) = default;
   ~PositionMoverAnimation() override { sequence_.Kill(); }
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<PositionMoverAnimation>(*this);
@@ -78,21 +79,17 @@ class PositionMoverAnimation final : public ScriptableAnimation {
 
  private:
   std::vector<std::string> items_;
-  std::vector<TW::RH::Common::Vector2> itemsPosition_;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<std::vector<TW::RH::Common::Vector2>> itemsPosition_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 class UIRotationMaskAnimation final : public ScriptableAnimation {
  public:
+  static constexpr const char* kTypeName = "UIRotationMaskAnimation";
   static constexpr std::string_view PropertyName = "_MoveY";
 
   UIRotationMaskAnimation() = default;
-  UIRotationMaskAnimation(const UIRotationMaskAnimation& other)
-      : ScriptableAnimation(other),
-        startValue(other.startValue),
-        finishValue(other.finishValue),
-        delay(other.delay),
-        duration(other.duration) {}
+  UIRotationMaskAnimation(const UIRotationMaskAnimation&) = default;
   ~UIRotationMaskAnimation() override { sequence_.Kill(); }
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<UIRotationMaskAnimation>(*this);
@@ -113,8 +110,8 @@ class UIRotationMaskAnimation final : public ScriptableAnimation {
   void OnStop(std::function<void()> completed) override;
 
  private:
-  std::shared_ptr<Engine::Rendering::Material> material_;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Rendering::Material>> material_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::Animation

@@ -10,6 +10,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Fresh.h"
 
 namespace TW::RH::ScenicLogic::Common::Animation {
 
@@ -29,8 +30,7 @@ class WindowFadeAnimation {
 
   WindowFadeAnimation() = default;
   // A copy takes the settings, never the running tweens.
-  WindowFadeAnimation(const WindowFadeAnimation& other)
-      : animationDuration(other.animationDuration), startScale(other.startScale) {}
+  WindowFadeAnimation(const WindowFadeAnimation&) = default;
   WindowFadeAnimation& operator=(const WindowFadeAnimation& other) {
     animationDuration = other.animationDuration;
     startScale = other.startScale;
@@ -47,7 +47,7 @@ class WindowFadeAnimation {
   void Stop() { sequence_.Kill(false); }
 
  private:
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::Animation

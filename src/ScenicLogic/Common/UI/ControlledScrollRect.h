@@ -9,6 +9,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -19,6 +20,7 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea,
                                    public CoreLogic::Events::Receiver,
                                    public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "ControlledScrollRect";
   // Each step gets the pointer data and the standard handling of that step for it.
   class IScrollRectController {
    public:
@@ -30,8 +32,7 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea,
 
   ControlledScrollRect() = default;
   // A copy listens to the bus on its own.
-  ControlledScrollRect(const ControlledScrollRect& other)
-      : ScrollArea(other), Receiver(other), controller_(other.controller_) {}
+  ControlledScrollRect(const ControlledScrollRect&) = default;
   ~ControlledScrollRect() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ControlledScrollRect>(*this);
@@ -54,7 +55,7 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea,
 
  private:
   std::shared_ptr<IScrollRectController> controller_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::UI

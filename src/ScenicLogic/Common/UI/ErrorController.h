@@ -9,6 +9,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -20,13 +21,10 @@ namespace TW::RH::ScenicLogic::Common::UI {
 
 class ErrorController : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "ErrorController";
   ErrorController() = default;
   // A copy builds its own toast animation.
-  ErrorController(const ErrorController& other)
-      : Widget(other),
-        errorTime(other.errorTime),
-        fadeTime(other.fadeTime),
-        moveDistance(other.moveDistance) {}
+  ErrorController(const ErrorController&) = default;
   ~ErrorController() override { tween_.Kill(); }
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ErrorController>(*this);
@@ -53,8 +51,8 @@ class ErrorController : public Engine::Ui::Widget {
   [[nodiscard]] Engine::Ui::Canvas* Canvas() const;
   [[nodiscard]] Engine::Ui::CanvasGroup* CanvasGroup() const;
 
-  Engine::Tween::Sequence tween_;
-  TW::RH::Common::Vector2 defaultAnchoredPos_{0.0f};
+  Engine::Ui::Fresh<Engine::Tween::Sequence> tween_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> defaultAnchoredPos_{};
 };
 
 // The error hint of a window that pauses the game: the same toast, on real time, so that it plays.

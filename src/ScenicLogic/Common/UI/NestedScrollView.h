@@ -13,6 +13,7 @@ namespace TW::RH::ScenicLogic::Common::UI {
 
 class NestedScrollView final : public Engine::Ui::ScrollArea {
  public:
+  static constexpr const char* kTypeName = "NestedScrollView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<NestedScrollView>(*this);
   }

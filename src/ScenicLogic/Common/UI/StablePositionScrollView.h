@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -29,13 +30,10 @@ namespace TW::RH::ScenicLogic::Common::UI {
 
 class StablePositionScrollView final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "StablePositionScrollView";
   StablePositionScrollView() = default;
   // A copy takes its own references and children when it starts.
-  StablePositionScrollView(const StablePositionScrollView& other)
-      : Widget(other),
-        minSwipeSpeed(other.minSwipeSpeed),
-        defaultSpeed(other.defaultSpeed),
-        unscaledTime(other.unscaledTime) {}
+  StablePositionScrollView(const StablePositionScrollView&) = default;
   ~StablePositionScrollView() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StablePositionScrollView>(*this);
@@ -65,8 +63,8 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   void Tick(float seconds) override;
   void Read(const nlohmann::json& fields) override;
 
-  int32_t Select = 0;
-  int32_t ChildCount = 0;
+  Engine::Ui::Fresh<int32_t> Select = 0;
+  Engine::Ui::Fresh<int32_t> ChildCount = 0;
   float minSwipeSpeed = 1000.0f;
   float defaultSpeed = 2500.0f;
   bool unscaledTime = false;
@@ -78,16 +76,16 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   [[nodiscard]] float ContentX() const;
   [[nodiscard]] Engine::Ui::Element* Content() const { return contentLife_.expired() ? nullptr : content_; }
 
-  Engine::Ui::ScrollArea* scrollRect_ = nullptr;
-  Engine::Ui::LinearLayoutGroup* layoutGroup_ = nullptr;
-  Engine::Ui::Element* content_ = nullptr;
-  std::weak_ptr<const void> contentLife_;
+  Engine::Ui::Fresh<Engine::Ui::ScrollArea*> scrollRect_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::LinearLayoutGroup*> layoutGroup_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Element*> content_ = nullptr;
+  Engine::Ui::Fresh<std::weak_ptr<const void>> contentLife_;
   // The counted children with their life tokens: a child freed since UpdateViews reads as position 0.
-  std::vector<std::pair<Engine::Ui::Element*, std::weak_ptr<const void>>> children_;
-  Engine::Tween::Tween tweenerAnchorPos_;
-  bool initialized_ = false;
-  Engine::Ui::Subscription beginDragSubscription_;
-  Engine::Ui::Subscription endDragSubscription_;
+  Engine::Ui::Fresh<std::vector<std::pair<Engine::Ui::Element*, std::weak_ptr<const void>>>> children_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tweenerAnchorPos_;
+  Engine::Ui::Fresh<bool> initialized_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> beginDragSubscription_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> endDragSubscription_;
   Engine::Ui::Stream<> changeSelectItem_;
   Engine::Ui::Stream<> beginDrag_;
 };
@@ -95,6 +93,7 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
 // Re-raises the begin and the end of a drag on its element, with the pointer data.
 class UiActionsNotifier final : public Engine::Ui::WidgetOf<UiActionsNotifier> {
  public:
+  static constexpr const char* kTypeName = "UiActionsNotifier";
   [[nodiscard]] bool WantsDrag() const override { return true; }
   bool OnBeginDrag(Engine::Ui::PointerEvent& e) override {
     OnDragBegin.Emit({this, e});

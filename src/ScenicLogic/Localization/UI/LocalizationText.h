@@ -45,6 +45,7 @@ namespace TW::RH::ScenicLogic::Localization::UI {
 
 class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText> {
  public:
+  static constexpr const char* kTypeName = "LocalizationText";
   [[nodiscard]] const std::string& Key() const { return key_; }
   // The label beside it; none when the element has no Text.
   [[nodiscard]] Engine::Ui::Text* Text() const;

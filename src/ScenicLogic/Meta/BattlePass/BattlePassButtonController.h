@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -39,10 +40,7 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
 
   BattlePassButtonController() = default;
   // A copy takes its own services when attached.
-  BattlePassButtonController(const BattlePassButtonController& other)
-      : WidgetOf(other), Receiver(other), title_(other.title_), progress_(other.progress_),
-        progressLabel_(other.progressLabel_), notification_(other.notification_),
-        titleLocalizationKey_(other.titleLocalizationKey_) {}
+  BattlePassButtonController(const BattlePassButtonController&) = default;
   ~BattlePassButtonController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -74,12 +72,12 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
   std::string progressLabel_ = "progress/label";
   std::string notification_ = "Badge";
   std::string titleLocalizationKey_ = "Window_battle_pass_button";
-  bool subscribed_ = false;
-  bool drawn_ = false;
-  std::shared_ptr<CoreLogic::BattlePass::BattlePassManager> manager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
+  Engine::Ui::Fresh<bool> drawn_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattlePass::BattlePassManager>> manager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::BattlePass

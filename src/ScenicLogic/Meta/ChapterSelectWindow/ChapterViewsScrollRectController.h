@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -39,15 +40,13 @@ namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
 // The length label follows language changes.
 class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewController> {
  public:
+  static constexpr const char* kTypeName = "ChapterViewController";
   static constexpr float MinScale = 0.7f;
   static constexpr float MaxScale = 1.0f;
 
   ChapterViewController() = default;
   // A copy listens to language changes once it is injected.
-  ChapterViewController(const ChapterViewController& other)
-      : WidgetOf(other),
-        chapterLengthTextLocalizeKey_(other.chapterLengthTextLocalizeKey_),
-        iconsResource_(other.iconsResource_) {}
+  ChapterViewController(const ChapterViewController&) = default;
 
   // `icons` is the picture table (none: no pictures).
   void Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
@@ -67,15 +66,16 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
  private:
   std::string chapterLengthTextLocalizeKey_ = "Window_chapter_length";
   std::string iconsResource_;
-  std::string chapterId_;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
-  TW::RH::Common::Connection languageChanged_;
+  Engine::Ui::Fresh<std::string> chapterId_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
 };
 
 class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController> {
  public:
+  static constexpr const char* kTypeName = "ChapterViewsScrollRectController";
   static constexpr float DistanceToFullyUnHighlightView = 700.0f;
   static constexpr float SmallScrollingVelocity = 400.0f;
   static constexpr double ScrollToClosestViewDuration = 0.2;
@@ -83,8 +83,7 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
 
   ChapterViewsScrollRectController() = default;
   // A copy takes its own scroll area and views when it starts.
-  ChapterViewsScrollRectController(const ChapterViewsScrollRectController& other)
-      : WidgetOf(other), templatePath_(other.templatePath_) {}
+  ChapterViewsScrollRectController(const ChapterViewsScrollRectController&) = default;
 
   // Takes the managers (the application root's unless given) and subscribes, once.
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
@@ -125,26 +124,26 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   [[nodiscard]] static float PositionOf(const Engine::Ui::Element& view);
 
   std::string templatePath_ = "Content/Template";
-  bool started_ = false;
-  Engine::Ui::ScrollArea* scrollRect_ = nullptr;
-  Engine::Ui::Element* template_ = nullptr;
-  std::vector<Engine::Ui::Element*> chapterViews_;
-  std::vector<std::string> chapterIds_;
-  bool isFinishingScrollingNow_ = false;
-  Snap snap_ = Snap::None;
-  double snapElapsed_ = 0.0;
-  float snapFrom_ = 0.0f;
-  float snapTo_ = 0.0f;
-  Engine::Ui::Element* snapTarget_ = nullptr;
-  float minAbsScrollPosition_ = 0.0f;
-  float absScrollPositionRange_ = 0.0f;
-  float stableAbsScrollPosition_ = 0.0f;
-  std::optional<std::string> selectedViewChapterId_;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
-  Engine::Ui::Subscription valueChanged_;
-  Engine::Ui::Subscription dragEnd_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<Engine::Ui::ScrollArea*> scrollRect_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Element*> template_ = nullptr;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Element*>> chapterViews_;
+  Engine::Ui::Fresh<std::vector<std::string>> chapterIds_;
+  Engine::Ui::Fresh<bool> isFinishingScrollingNow_ = false;
+  Engine::Ui::Fresh<Snap> snap_ = Snap::None;
+  Engine::Ui::Fresh<double> snapElapsed_ = 0.0;
+  Engine::Ui::Fresh<float> snapFrom_ = 0.0f;
+  Engine::Ui::Fresh<float> snapTo_ = 0.0f;
+  Engine::Ui::Fresh<Engine::Ui::Element*> snapTarget_ = nullptr;
+  Engine::Ui::Fresh<float> minAbsScrollPosition_ = 0.0f;
+  Engine::Ui::Fresh<float> absScrollPositionRange_ = 0.0f;
+  Engine::Ui::Fresh<float> stableAbsScrollPosition_ = 0.0f;
+  Engine::Ui::Fresh<std::optional<std::string>> selectedViewChapterId_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> valueChanged_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> dragEnd_;
   Engine::Ui::Stream<std::optional<std::string>> onViewSelectionChanged_;
 };
 
@@ -153,6 +152,7 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
 //    "cantSelectTextLocalizeKey": "Window_chapter_locked"}
 class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonController> {
  public:
+  static constexpr const char* kTypeName = "SelectButtonController";
   SelectButtonController() = default;
   // A copy takes its own managers and row when it starts.
   SelectButtonController(const SelectButtonController& other)
@@ -185,6 +185,7 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
 // selection drops. Its element is the banner; "text" the label below it.
 class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerController> {
  public:
+  static constexpr const char* kTypeName = "TitleBannerController";
   TitleBannerController() = default;
   // A copy takes its own managers and row when it starts.
   TitleBannerController(const TitleBannerController& other)

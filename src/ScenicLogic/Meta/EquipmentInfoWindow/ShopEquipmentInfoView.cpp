@@ -24,18 +24,6 @@ using CoreLogic::Equipment::EquipmentManager;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-ShopEquipmentInfoView::ShopEquipmentInfoView(const ShopEquipmentInfoView& other)
-    : WidgetOf(other),
-      closeButton_(other.closeButton_),
-      title_(other.title_),
-      description_(other.description_),
-      rarityLabel_(other.rarityLabel_),
-      levelLabel_(other.levelLabel_),
-      statsTitle_(other.statsTitle_),
-      stats_(other.stats_),
-      itemSlotBase_(other.itemSlotBase_),
-      resourcesPath_(other.resourcesPath_) {}
-
 void ShopEquipmentInfoView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   closeButton_ = fields.value("closeButton", closeButton_);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -43,9 +45,10 @@ namespace TW::RH::ScenicLogic::Meta::EquipmentInfoWindow {
 class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInfoView>,
                                     public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "ShopEquipmentInfoView";
   ShopEquipmentInfoView() = default;
   // A copy keeps the template's settings only.
-  ShopEquipmentInfoView(const ShopEquipmentInfoView& other);
+  ShopEquipmentInfoView(const ShopEquipmentInfoView&) = default;
   ShopEquipmentInfoView& operator=(const ShopEquipmentInfoView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -56,7 +59,7 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   [[nodiscard]] bool IsShowing() const { return isEquipmentDataInfoShowed_; }
 
   // Raised after the pop-up closed.
-  TW::RH::Common::Signal<> OnClosed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
 
  private:
   void SetDescription(const CoreLogic::Items::IInventoryItemData& data);
@@ -74,14 +77,14 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   std::vector<std::string> stats_;
   std::string itemSlotBase_ = "box/itemSlotBase";
   std::string resourcesPath_ = "Settings/ItemIcons";
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilitiesManager_;
-  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventoryManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  bool isEquipmentDataInfoShowed_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager>> abilitiesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Inventory::InventoryManager>> inventoryManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<bool> isEquipmentDataInfoShowed_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::EquipmentInfoWindow

@@ -52,7 +52,7 @@ void FestivalAchievementButtonController::Use(
     std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Resources> resources,
     std::shared_ptr<Engine::ComponentRegistry> components) {
   Unsubscribe();
-  counterChanged_ = {};
+  counterChanged_ = TW::RH::Common::Connection{};
   festival_ = std::move(festival);
   bus_ = std::move(bus);
   resources_ = std::move(resources);

@@ -9,6 +9,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -37,10 +38,10 @@ class FestivalAchievementButtonController final
       public CoreLogic::Events::Receiver,
       public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "FestivalAchievementButtonController";
   FestivalAchievementButtonController() = default;
   // A copy takes its own services when attached.
-  FestivalAchievementButtonController(const FestivalAchievementButtonController& other)
-      : WidgetOf(other), Receiver(other), markPath_(other.markPath_) {}
+  FestivalAchievementButtonController(const FestivalAchievementButtonController&) = default;
   ~FestivalAchievementButtonController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -65,13 +66,13 @@ class FestivalAchievementButtonController final
   void Unsubscribe();
 
   std::string markPath_ = "Mark";
-  bool subscribed_ = false;
-  std::shared_ptr<CoreLogic::Festivals::FestivalManager> festival_;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Resources> resources_;
-  std::shared_ptr<Engine::ComponentRegistry> components_;
-  TW::RH::Common::Connection counterChanged_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Festivals::FestivalManager>> festival_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::ComponentRegistry>> components_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> counterChanged_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Festival

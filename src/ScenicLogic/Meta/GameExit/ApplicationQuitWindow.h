@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -25,12 +26,7 @@ class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitW
 
   ApplicationQuitWindow() = default;
   // A copy keeps the authored timings and takes its own services when attached.
-  ApplicationQuitWindow(const ApplicationQuitWindow& other)
-      : WidgetOf(other),
-        duration(other.duration),
-        startScale(other.startScale),
-        fadeDelay(other.fadeDelay),
-        fadeDuration(other.fadeDuration) {}
+  ApplicationQuitWindow(const ApplicationQuitWindow&) = default;
   ~ApplicationQuitWindow() override { sequence_.Kill(); }
 
   void Read(const nlohmann::json& fields) override;
@@ -51,10 +47,10 @@ class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitW
  private:
   void OnBack();
 
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
-  Engine::Ui::Subscription back_;
-  bool isVisible_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
+  Engine::Ui::Fresh<bool> isVisible_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::GameExit

@@ -10,6 +10,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -38,10 +39,10 @@ class CharacteristicController final : public Engine::Ui::WidgetOf<Characteristi
                                        public CoreLogic::Events::Receiver,
                                        public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "CharacteristicController";
   CharacteristicController() = default;
   // A copy keeps the template's settings only.
-  CharacteristicController(const CharacteristicController& other)
-      : WidgetOf(other), Receiver(other), attack_(other.attack_), hp_(other.hp_) {}
+  CharacteristicController(const CharacteristicController&) = default;
   CharacteristicController& operator=(const CharacteristicController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -53,13 +54,14 @@ class CharacteristicController final : public Engine::Ui::WidgetOf<Characteristi
  private:
   std::string attack_ = "attack";
   std::string hp_ = "hp";
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristicsManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::shared_ptr<CoreLogic::Talents::TalentManager> talentManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection itemChanged_;
-  TW::RH::Common::Connection talentUpgraded_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager>>
+      characteristicsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> itemChanged_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> talentUpgraded_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -29,17 +31,10 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
  public:
+  static constexpr const char* kTypeName = "DeconstructWindow";
   DeconstructWindow() = default;
   // A copy keeps the template's settings only.
-  DeconstructWindow(const DeconstructWindow& other)
-      : WidgetOf(other),
-        closeButton_(other.closeButton_),
-        deconstructButton_(other.deconstructButton_),
-        itemSlotBase_(other.itemSlotBase_),
-        levelLabel_(other.levelLabel_),
-        scrollImage_(other.scrollImage_),
-        scrollCountLabel_(other.scrollCountLabel_),
-        softCurrencyCountLabel_(other.softCurrencyCountLabel_) {}
+  DeconstructWindow(const DeconstructWindow&) = default;
   DeconstructWindow& operator=(const DeconstructWindow&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -59,14 +54,14 @@ class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
   std::string scrollImage_ = "scrollImage";
   std::string scrollCountLabel_ = "scrollCountLabel";
   std::string softCurrencyCountLabel_ = "softCurrencyCountLabel";
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Fusion::DeconstructManager> deconstructManager_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::DeconstructManager>> deconstructManager_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
   // The confirm button still works for the item shown.
-  bool armed_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription confirm_;
+  Engine::Ui::Fresh<bool> armed_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> confirm_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

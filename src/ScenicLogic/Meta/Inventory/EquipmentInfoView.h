@@ -17,6 +17,8 @@
 
 #include "CoreLogic/Stats/Stat.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/Loot/InventoryItemsLevelLockSettings.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InfoView.h"
 
@@ -61,6 +63,7 @@ void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
 
 class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
  public:
+  static constexpr const char* kTypeName = "EquipmentInfoView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<EquipmentInfoView>(*this);
   }
@@ -123,10 +126,10 @@ class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
   Engine::Ui::Stream<std::shared_ptr<CoreLogic::Equipment::EquipmentState>> unequipClicked_;
   Engine::Ui::Stream<EquipmentItemInfo> upgradeClicked_;
   Engine::Ui::Stream<EquipmentItemInfo> adsClicked_;
-  UI::Screens::InventoryScreen::ViewSubscription equip_;
-  UI::Screens::InventoryScreen::ViewSubscription upgrade_;
-  UI::Screens::InventoryScreen::ViewSubscription ads_;
-  UI::Screens::InventoryScreen::ViewSubscription dismantle_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> equip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> ads_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> dismantle_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

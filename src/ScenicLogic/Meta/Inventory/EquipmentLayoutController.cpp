@@ -34,13 +34,6 @@ using UI::Screens::InventoryScreen::UpgradeNotification;
 
 // ---- EquipmentSlot ----------------------------------------------------------------------------------
 
-EquipmentSlot::EquipmentSlot(const EquipmentSlot& other)
-    : ItemSlot(other),
-      movingPanel_(other.movingPanel_),
-      notificationUpgrade_(other.notificationUpgrade_),
-      selectLabel_(other.selectLabel_),
-      target_(other.target_) {}
-
 EquipmentSlot::~EquipmentSlot() {
   sequenceMove_.Kill(false);
 }
@@ -247,17 +240,18 @@ void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSprit
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
   Injection::ScenicInjector::InjectWidget(*this);
   if (equipmentManager_) {
-    connections_.push_back(equipmentManager_->ItemEquipped.Connect(
+    subscriptions_.Add(equipmentManager_->ItemEquipped.Connect(
         [this](const EquipmentItemInfo& item, EquipmentPlace place) { OnItemEquipped(item, place); }));
-    connections_.push_back(equipmentManager_->ItemUnequipped.Connect(
+    subscriptions_.Add(equipmentManager_->ItemUnequipped.Connect(
         [this](const std::shared_ptr<EquipmentState>&, EquipmentPlace place) { OnItemUnequipped(place); }));
-    connections_.push_back(
-        equipmentManager_->ItemUpgraded.Connect([this](const EquipmentItemInfo& item) { OnItemUpgrade(item); }));
+    subscriptions_.Add(equipmentManager_->ItemUpgraded.Connect(
+        [this](const EquipmentItemInfo& item) { OnItemUpgrade(item); }));
   }
   if (localizationManager_)
-    connections_.push_back(localizationManager_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); }));
+    subscriptions_.Add(
+        localizationManager_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); }));
   if (deconstructManager_)
-    connections_.push_back(
+    subscriptions_.Add(
         deconstructManager_->OnItemsDeconstruct.Connect([this] { SetupButtonsAndUpdateNotification(); }));
   for (const std::string& path : slots_)
     if (auto* slot = WidgetAt<EquipmentSlot>(Owner(), path)) {
@@ -266,19 +260,19 @@ void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSprit
     }
   if (HeroesButton* heroes = Heroes()) {
     Injection::ScenicInjector::InjectWidget(*heroes);
-    connections_.push_back(heroes->OnClicked.Connect([this] { OpenHeroesSelectionRequested.Emit(); }));
+    subscriptions_.Add(heroes->OnClicked.Connect([this] { OpenHeroesSelectionRequested.Emit(); }));
   }
   if (EquipmentInfoView* info = InfoView()) {
-    subscriptions_.push_back(info->UnequipClicked().Subscribe(
+    subscriptions_.Add(info->UnequipClicked().Subscribe(
         [this](const std::shared_ptr<EquipmentState>& state) { OnUnequipClicked(state); }));
-    subscriptions_.push_back(
+    subscriptions_.Add(
         info->UpgradeClicked().Subscribe([this](const EquipmentItemInfo& item) { OnUpgradeClicked(item); }));
-    subscriptions_.push_back(
-        info->OnClickedAdsUpgrade().Subscribe([this](const EquipmentItemInfo& item) { AdsUpdateClicked(item); }));
+    subscriptions_.Add(info->OnClickedAdsUpgrade().Subscribe(
+        [this](const EquipmentItemInfo& item) { AdsUpdateClicked(item); }));
   }
   if (auto* cancel = WidgetAt<Engine::Ui::Button>(Owner(), cancelArea_)) {
     cancel->Owner().SetActive(false);
-    subscriptions_.push_back(cancel->OnClick().Subscribe([this] { CancelSelection(); }));
+    subscriptions_.Add(cancel->OnClick().Subscribe([this] { CancelSelection(); }));
   }
   Setup();
 }
@@ -287,7 +281,7 @@ void EquipmentLayoutController::Setup() {
   slotsByTargetType_.clear();
   for (EquipmentSlot* slot : slotList_) {
     slotsByTargetType_[GetPlaceByType(slot->Target())].push_back(slot);
-    subscriptions_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) {
+    subscriptions_.Add(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) {
       if (const auto* item = std::get_if<EquipmentItemInfo>(&info)) DisplayInfo(*item);
     }));
   }

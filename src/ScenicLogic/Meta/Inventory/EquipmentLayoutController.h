@@ -26,6 +26,8 @@
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -53,11 +55,12 @@ using CoreLogic::Equipment::EquipmentType;
 
 class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
  public:
+  static constexpr const char* kTypeName = "EquipmentSlot";
   static constexpr double AnimationTime = 0.4;
 
   EquipmentSlot() = default;
   // A copy runs no animation of the original's.
-  EquipmentSlot(const EquipmentSlot& other);
+  EquipmentSlot(const EquipmentSlot&) = default;
   EquipmentSlot& operator=(const EquipmentSlot&) = delete;
   ~EquipmentSlot() override;
 
@@ -96,16 +99,17 @@ class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   std::string notificationUpgrade_ = "notificationUpgrade";
   std::string selectLabel_ = "selectLabel";
   EquipmentPlace target_ = EquipmentPlace::None;
-  bool selectionMode_ = false;
+  Engine::Ui::Fresh<bool> selectionMode_ = false;
   std::function<void(EquipmentSlot&)> callback_;
-  std::optional<TW::RH::Common::Vector2> restPosition_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequenceMove_;
+  Engine::Ui::Fresh<std::optional<TW::RH::Common::Vector2>> restPosition_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequenceMove_;
 };
 
 class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLayoutController>,
                                         public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "EquipmentLayoutController";
   EquipmentLayoutController() = default;
   // A copy keeps the template's settings only.
   EquipmentLayoutController(const EquipmentLayoutController& other)
@@ -173,8 +177,7 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
   // The kind whose places are marked for a choice.
   std::optional<EquipmentType> selecting_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<TW::RH::Common::Connection> connections_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
+  Engine::Ui::Subscriptions subscriptions_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

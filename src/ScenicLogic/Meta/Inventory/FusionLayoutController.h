@@ -15,6 +15,7 @@
 
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
@@ -23,11 +24,12 @@ using CoreLogic::Equipment::EquipmentItemInfo;
 
 class FusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
  public:
+  static constexpr const char* kTypeName = "FusionSlot";
   static constexpr double kFlightSeconds = 0.4;
 
   FusionSlot() = default;
   // A copy runs no flight of the original's.
-  FusionSlot(const FusionSlot& other) : ItemSlot(other), movingPanel_(other.movingPanel_) {}
+  FusionSlot(const FusionSlot&) = default;
   FusionSlot& operator=(const FusionSlot&) = delete;
   ~FusionSlot() override;
 
@@ -46,18 +48,18 @@ class FusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
 
  private:
   std::string movingPanel_ = "movingPanel";
-  std::optional<TW::RH::Common::Vector2> restPosition_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequenceMove_;
+  Engine::Ui::Fresh<std::optional<TW::RH::Common::Vector2>> restPosition_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequenceMove_;
 };
 
 class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutController>,
                                      public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "FusionLayoutController";
   FusionLayoutController() = default;
   // A copy keeps the template's settings only.
-  FusionLayoutController(const FusionLayoutController& other)
-      : WidgetOf(other), headerText_(other.headerText_), slots_(other.slots_) {}
+  FusionLayoutController(const FusionLayoutController&) = default;
   FusionLayoutController& operator=(const FusionLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -91,9 +93,9 @@ class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutCon
 
   std::string headerText_ = "header";
   std::vector<std::string> slots_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::vector<Engine::Ui::Subscription> clicks_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
   Engine::Ui::Stream<UI::Screens::InventoryScreen::InventoryItemInfo> itemSelected_;
 };
 

@@ -53,9 +53,6 @@ bool FusionNotification::UpdateNotification() const {
 
 // ---- ItemFusionSlot ------------------------------------------------------------------------------
 
-ItemFusionSlot::ItemFusionSlot(const ItemFusionSlot& other)
-    : ItemSlot(other), select_(other.select_), block_(other.block_), fusionNotification_(other.fusionNotification_) {}
-
 ItemFusionSlot::~ItemFusionSlot() {
   tween_.Kill(false);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/ProgressiveFill.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
@@ -31,6 +32,7 @@ using CoreLogic::Equipment::EquipmentItemInfo;
 class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification>,
                                  public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "FusionNotification";
   void Read(const nlohmann::json& fields) override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -50,12 +52,13 @@ enum class FusionMark { None, Selected, Blocked, Pulse };
 
 class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
  public:
+  static constexpr const char* kTypeName = "ItemFusionSlot";
   static constexpr float AnimationScale = 1.05f;
   static constexpr double AnimationDuration = 0.5;
 
   ItemFusionSlot() = default;
   // A copy runs no pulse of the original's.
-  ItemFusionSlot(const ItemFusionSlot& other);
+  ItemFusionSlot(const ItemFusionSlot&) = default;
   ItemFusionSlot& operator=(const ItemFusionSlot&) = delete;
   ~ItemFusionSlot() override;
 
@@ -85,23 +88,19 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   std::string select_ = "select";
   std::string block_ = "block";
   std::string fusionNotification_ = "fusionNotification";
-  std::optional<EquipmentItemInfo> child_;
-  int32_t shownLevel_ = 0;
-  FusionMark mark_ = FusionMark::None;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<std::optional<EquipmentItemInfo>> child_;
+  Engine::Ui::Fresh<int32_t> shownLevel_ = 0;
+  Engine::Ui::Fresh<FusionMark> mark_ = FusionMark::None;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
  public:
+  static constexpr const char* kTypeName = "FusionSlotContent";
   FusionSlotContent() = default;
   // A copy keeps the template's settings and none of the cells.
-  FusionSlotContent(const FusionSlotContent& other)
-      : WidgetOf(other),
-        columnCount_(other.columnCount_),
-        slotTemplate_(other.slotTemplate_),
-        parentContent_(other.parentContent_),
-        scrollView_(other.scrollView_) {}
+  FusionSlotContent(const FusionSlotContent&) = default;
   FusionSlotContent& operator=(const FusionSlotContent&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -134,15 +133,15 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   std::string slotTemplate_ = "template";
   std::string parentContent_ = "Viewport/Content";
   std::string scrollView_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::vector<ItemFusionSlot*> slots_;
-  std::vector<Engine::Ui::Subscription> clicks_;
-  std::vector<EquipmentItemInfo> entries_;
-  std::vector<EquipmentItemInfo> chosen_;
-  Engine::Ui::ProgressiveFill fill_;
-  size_t shown_ = 0;
-  bool displaying_ = false;
-  bool cellSizeIsSet_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::vector<ItemFusionSlot*>> slots_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
+  Engine::Ui::Fresh<std::vector<EquipmentItemInfo>> entries_;
+  Engine::Ui::Fresh<std::vector<EquipmentItemInfo>> chosen_;
+  Engine::Ui::Fresh<Engine::Ui::ProgressiveFill> fill_;
+  Engine::Ui::Fresh<size_t> shown_ = 0;
+  Engine::Ui::Fresh<bool> displaying_ = false;
+  Engine::Ui::Fresh<bool> cellSizeIsSet_ = false;
   Engine::Ui::Stream<ItemFusionSlot*> itemSelected_;
 };
 

@@ -108,18 +108,6 @@ Engine::Ui::Element* FusionSuccessSmallSlot::MovingPanel() const {
 
 // ---- FusionSuccessView ---------------------------------------------------------------------------
 
-FusionSuccessView::FusionSuccessView(const FusionSuccessView& other)
-    : WidgetOf(other),
-      closeButton_(other.closeButton_),
-      header_(other.header_),
-      shine_(other.shine_),
-      close_(other.close_),
-      laboratory_(other.laboratory_),
-      headerRect_(other.headerRect_),
-      succesSlot_(other.succesSlot_),
-      smallSlots_(other.smallSlots_),
-      statSlots_(other.statSlots_) {}
-
 FusionSuccessView::~FusionSuccessView() {
   sequence_.Kill(false);
   // A view taken down in the middle of its sequence must not leave the interface blocked.

@@ -18,6 +18,8 @@
 
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -37,6 +39,7 @@ using CoreLogic::Equipment::EquipmentItemInfo;
 
 class FusionSuccessSlot final : public UI::Screens::InventoryScreen::ItemSlotBase {
  public:
+  static constexpr const char* kTypeName = "FusionSuccessSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FusionSuccessSlot>(*this);
   }
@@ -58,6 +61,7 @@ class FusionSuccessSlot final : public UI::Screens::InventoryScreen::ItemSlotBas
 
 class FusionSuccessSmallSlot final : public UI::Screens::InventoryScreen::ItemSlotBase {
  public:
+  static constexpr const char* kTypeName = "FusionSuccessSmallSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FusionSuccessSmallSlot>(*this);
   }
@@ -80,12 +84,13 @@ struct FusionChangeLine {
 class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView>,
                                 public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "FusionSuccessView";
   static constexpr double kLinesStart = 4.0;
   static constexpr double kLineStep = 0.5;
 
   FusionSuccessView() = default;
   // A copy keeps the template's settings only.
-  FusionSuccessView(const FusionSuccessView& other);
+  FusionSuccessView(const FusionSuccessView&) = default;
   FusionSuccessView& operator=(const FusionSuccessView&) = delete;
   ~FusionSuccessView() override;
 
@@ -128,14 +133,14 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView>,
   std::vector<std::string> smallSlots_;
   std::vector<std::string> statSlots_;
 
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
-  UI::Screens::InventoryScreen::ViewSubscription click_;
-  bool playing_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<bool> playing_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -9,6 +9,8 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -31,9 +33,10 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>,
                            public CoreLogic::Events::Receiver,
                            public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroesButton";
   HeroesButton() = default;
   // A copy keeps the template's settings only.
-  HeroesButton(const HeroesButton& other) : WidgetOf(other), Receiver(other), notification_(other.notification_) {}
+  HeroesButton(const HeroesButton&) = default;
   HeroesButton& operator=(const HeroesButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -47,14 +50,14 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>,
   void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
   void OnHeroDiscovered(const CoreLogic::Heroes::Events::SkinDiscoveredEvent& event);
 
-  TW::RH::Common::Signal<> OnClicked;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClicked;
 
  private:
   std::string notification_ = "notification";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
-  UI::Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

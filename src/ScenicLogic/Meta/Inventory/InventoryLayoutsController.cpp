@@ -33,25 +33,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 using UI::Screens::InventoryScreen::InventoryCurrencySlot;
 using UI::Screens::InventoryScreen::MaterialInfoView;
 
-InventoryLayoutsController::InventoryLayoutsController(const InventoryLayoutsController& other)
-    : WidgetOf(other),
-      lists_(other.lists_),
-      scrollView_(other.scrollView_),
-      materials_(other.materials_),
-      equipment_(other.equipment_),
-      quests_(other.quests_),
-      currencySlots_(other.currencySlots_),
-      materialInfo_(other.materialInfo_),
-      equipmentInfo_(other.equipmentInfo_),
-      equipmentLayoutController_(other.equipmentLayoutController_),
-      selectionSlotLayoutsController_(other.selectionSlotLayoutsController_),
-      sortingButton_(other.sortingButton_),
-      sortingText_(other.sortingText_),
-      fusionButton_(other.fusionButton_),
-      fusionNotification_(other.fusionNotification_),
-      taroCardsLayoutController_(other.taroCardsLayoutController_),
-      sortingByRarity_(other.sortingByRarity_) {}
-
 void InventoryLayoutsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   lists_ = fields.value("lists", lists_);
@@ -125,36 +106,39 @@ void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpri
   if (UI::Screens::TaroCardsScreen::TaroCardsLayoutController* taro = TaroCardsLayout()) taro->Inject(atlas);
 
   if (equipmentManager_) {
-    connections_.push_back(equipmentManager_->ItemEquipped.Connect([this](const EquipmentItemInfo&, auto) {
+    subscriptions_.Add(equipmentManager_->ItemEquipped.Connect([this](const EquipmentItemInfo&, auto) {
       if (EquipmentInfoView* info = EquipmentInfo(); info && info->IsShown()) info->Hide();
       DisplayEquipment();
     }));
-    connections_.push_back(equipmentManager_->ItemUnequipped.Connect([this](const auto&, auto) {
+    subscriptions_.Add(equipmentManager_->ItemUnequipped.Connect([this](const auto&, auto) {
       if (EquipmentInfoView* info = EquipmentInfo(); info && info->IsShown()) info->Hide();
       DisplayEquipment();
     }));
-    connections_.push_back(equipmentManager_->ItemChanged().Connect([this] {
+    subscriptions_.Add(equipmentManager_->ItemChanged().Connect([this] {
       DisplayEquipment();
       DisplayMaterials();
       DisplayQuestItems();
     }));
   }
   if (inventoryManager_) {
-    connections_.push_back(inventoryManager_->OnItemsAdd.Connect([this] { RefreshAll(); }));
-    connections_.push_back(inventoryManager_->OnItemsRemove.Connect([this] { RefreshAll(); }));
+    subscriptions_.Add(inventoryManager_->OnItemsAdd.Connect([this] { RefreshAll(); }));
+    subscriptions_.Add(inventoryManager_->OnItemsRemove.Connect([this] { RefreshAll(); }));
   }
   if (currencyManager_)
-    connections_.push_back(currencyManager_->CurrencyAmountChanged().Connect([this] { DisplayHeroProgressCurrency(); }));
+    subscriptions_.Add(
+        currencyManager_->CurrencyAmountChanged().Connect([this] { DisplayHeroProgressCurrency(); }));
   if (fusionManager_)
-    connections_.push_back(fusionManager_->ItemMerged.Connect([this](const EquipmentItemInfo&) { DisplayEquipment(); }));
+    subscriptions_.Add(
+        fusionManager_->ItemMerged.Connect([this](const EquipmentItemInfo&) { DisplayEquipment(); }));
   if (deconstructManager_)
-    connections_.push_back(deconstructManager_->OnItemsDeconstruct.Connect([this] {
+    subscriptions_.Add(deconstructManager_->OnItemsDeconstruct.Connect([this] {
       if (EquipmentInfoView* info = EquipmentInfo(); info && info->IsShown()) info->Hide();
       DisplayEquipment();
       DisplayMaterials();
       DisplayQuestItems();
     }));
-  if (advertisementManager_) connections_.push_back(advertisementManager_->DayRestored.Connect([this] { DisplayEquipment(); }));
+  if (advertisementManager_)
+    subscriptions_.Add(advertisementManager_->DayRestored.Connect([this] { DisplayEquipment(); }));
 
   for (const InventoryCurrencySlot* slot : CurrencySlots()) {
     auto data = std::make_shared<CoreLogic::Items::MaterialData>(slot->CurrencyLocalizationName,
@@ -171,32 +155,36 @@ void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpri
     if (MaterialInfoView* view = MaterialInfo()) view->Display(info);
   };
   for (SlotContent* content : {Materials(), Quests()})
-    if (content) subscriptions_.push_back(content->ItemSelected().Subscribe(openMaterial));
-  for (InventoryCurrencySlot* slot : CurrencySlots()) subscriptions_.push_back(slot->ItemSelected().Subscribe(openMaterial));
+    if (content) subscriptions_.Add(content->ItemSelected().Subscribe(openMaterial));
+  for (InventoryCurrencySlot* slot : CurrencySlots())
+    subscriptions_.Add(slot->ItemSelected().Subscribe(openMaterial));
   if (SlotContent* equipment = Equipment())
-    subscriptions_.push_back(equipment->ItemSelected().Subscribe([this](const UI::Screens::InventoryScreen::InventoryItemInfo& info) {
-      if (EquipmentInfoView* view = EquipmentInfo()) view->Display(info);
-    }));
+    subscriptions_.Add(equipment->ItemSelected().Subscribe(
+        [this](const UI::Screens::InventoryScreen::InventoryItemInfo& info) {
+          if (EquipmentInfoView* view = EquipmentInfo()) view->Display(info);
+        }));
   if (EquipmentInfoView* info = EquipmentInfo()) {
-    subscriptions_.push_back(info->EquipClicked().Subscribe([this](const EquipmentItemInfo& item) { Equip(item); }));
-    subscriptions_.push_back(info->Hiding().Subscribe([this] {
+    subscriptions_.Add(
+        info->EquipClicked().Subscribe([this](const EquipmentItemInfo& item) { Equip(item); }));
+    subscriptions_.Add(info->Hiding().Subscribe([this] {
       DisplayEquipment();
       DisplayMaterials();
       DisplayQuestItems();
     }));
   }
   if (EquipmentLayoutController* layout = EquipmentLayout()) {
-    connections_.push_back(layout->SlotSelected.Connect([this](EquipmentSlot& slot) { OnSlotSelected(slot); }));
-    connections_.push_back(layout->SlotUnSelected.Connect([this](EquipmentSlot& slot) { OnSlotUnSelected(slot); }));
-    connections_.push_back(layout->SelectionCancelled.Connect([this] {
+    subscriptions_.Add(layout->SlotSelected.Connect([this](EquipmentSlot& slot) { OnSlotSelected(slot); }));
+    subscriptions_.Add(
+        layout->SlotUnSelected.Connect([this](EquipmentSlot& slot) { OnSlotUnSelected(slot); }));
+    subscriptions_.Add(layout->SelectionCancelled.Connect([this] {
       if (SelectionSlotLayoutsController* selection = Selection()) selection->SetActive(false);
       ShowLists(true);
     }));
   }
   if (auto* sorting = WidgetAt<Engine::Ui::Button>(Owner(), sortingButton_))
-    subscriptions_.push_back(sorting->OnClick().Subscribe([this] { OnChangeSorting(); }));
+    subscriptions_.Add(sorting->OnClick().Subscribe([this] { OnChangeSorting(); }));
   if (auto* fusion = WidgetAt<Engine::Ui::Button>(Owner(), fusionButton_))
-    subscriptions_.push_back(fusion->OnClick().Subscribe([this] { FusionRequested.Emit(); }));
+    subscriptions_.Add(fusion->OnClick().Subscribe([this] { FusionRequested.Emit(); }));
 }
 
 void InventoryLayoutsController::RefreshAll() {

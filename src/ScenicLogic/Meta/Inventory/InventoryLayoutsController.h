@@ -17,6 +17,8 @@
 
 #include "Common/Signal.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -65,9 +67,10 @@ class SlotContent;
 class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLayoutsController>,
                                          public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "InventoryLayoutsController";
   InventoryLayoutsController() = default;
   // A copy keeps the template's settings only.
-  InventoryLayoutsController(const InventoryLayoutsController& other);
+  InventoryLayoutsController(const InventoryLayoutsController&) = default;
   InventoryLayoutsController& operator=(const InventoryLayoutsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -98,7 +101,7 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   [[nodiscard]] std::vector<UI::Screens::InventoryScreen::InventoryCurrencySlot*> CurrencySlots() const;
 
   // The fusion button was pressed.
-  TW::RH::Common::Signal<> FusionRequested;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> FusionRequested;
 
  private:
   void OnSlotSelected(EquipmentSlot& slot);
@@ -123,18 +126,17 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   std::string taroCardsLayoutController_ = "taroCards";
   bool sortingByRarity_ = true;
 
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventoryManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<CoreLogic::Fusion::FusionManager> fusionManager_;
-  std::shared_ptr<CoreLogic::Fusion::DeconstructManager> deconstructManager_;
-  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
-  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager_;
-  std::vector<CoreLogic::Inventory::MaterialItemInfo> currencyInfos_;
-  std::vector<TW::RH::Common::Connection> connections_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Inventory::InventoryManager>> inventoryManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::FusionManager>> fusionManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::DeconstructManager>> deconstructManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager>> advertisementManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Currency::CurrencyManager>> currencyManager_;
+  Engine::Ui::Fresh<std::vector<CoreLogic::Inventory::MaterialItemInfo>> currencyInfos_;
+  Engine::Ui::Subscriptions subscriptions_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -20,13 +20,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
 namespace Slots = UI::Screens::InventoryScreen::ItemSlotExtensions;
 
-SelectionSlotLayoutsController::SelectionSlotLayoutsController(const SelectionSlotLayoutsController& other)
-    : WidgetOf(other),
-      movingPanel_(other.movingPanel_),
-      background_(other.background_),
-      icon_(other.icon_),
-      descriptionLabel_(other.descriptionLabel_) {}
-
 SelectionSlotLayoutsController::~SelectionSlotLayoutsController() {
   sequence_.Kill(false);
 }

@@ -12,6 +12,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -28,12 +29,13 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<SelectionSlotLayoutsController>,
                                              public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "SelectionSlotLayoutsController";
   static constexpr float Offset = 100.0f;
   static constexpr double Duration = 0.4;
 
   SelectionSlotLayoutsController() = default;
   // A copy keeps the template's settings and runs no animation of the original's.
-  SelectionSlotLayoutsController(const SelectionSlotLayoutsController& other);
+  SelectionSlotLayoutsController(const SelectionSlotLayoutsController&) = default;
   SelectionSlotLayoutsController& operator=(const SelectionSlotLayoutsController&) = delete;
   ~SelectionSlotLayoutsController() override;
 
@@ -53,11 +55,11 @@ class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<Selecti
   std::string background_ = "movingPanel/background";
   std::string icon_ = "movingPanel/icon";
   std::string descriptionLabel_ = "movingPanel/descriptionLabel";
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::optional<TW::RH::Common::Vector2> restPosition_;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::optional<TW::RH::Common::Vector2>> restPosition_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/ProgressiveFill.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
@@ -30,12 +31,12 @@ using UI::Screens::InventoryScreen::InventoryItemInfo;
 
 class SlotContent final : public Engine::Ui::WidgetOf<SlotContent> {
  public:
+  static constexpr const char* kTypeName = "SlotContent";
   static constexpr const char* InventoryEquipmentSlotText = "Inventory_Equipment_Slot_";
 
   SlotContent() = default;
   // A copy keeps the template's settings and none of the slots.
-  SlotContent(const SlotContent& other)
-      : WidgetOf(other), slotTemplate_(other.slotTemplate_), parentContent_(other.parentContent_) {}
+  SlotContent(const SlotContent&) = default;
   SlotContent& operator=(const SlotContent&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -62,13 +63,13 @@ class SlotContent final : public Engine::Ui::WidgetOf<SlotContent> {
 
   std::string slotTemplate_ = "template";
   std::string parentContent_ = "content";
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::vector<UI::Screens::InventoryScreen::ItemSlot*> slots_;
-  std::vector<Engine::Ui::Subscription> clicks_;
-  std::vector<InventoryItemInfo> entries_;
-  Engine::Ui::ProgressiveFill fill_;
-  size_t shown_ = 0;
-  std::string tutorialId_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::vector<UI::Screens::InventoryScreen::ItemSlot*>> slots_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> clicks_;
+  Engine::Ui::Fresh<std::vector<InventoryItemInfo>> entries_;
+  Engine::Ui::Fresh<Engine::Ui::ProgressiveFill> fill_;
+  Engine::Ui::Fresh<size_t> shown_ = 0;
+  Engine::Ui::Fresh<std::string> tutorialId_;
   Engine::Ui::Stream<InventoryItemInfo> itemSelected_;
 };
 

@@ -21,15 +21,6 @@ namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 
 using TW::RH::Common::Json::ValueOr;
 
-ScrollPanelButton::ScrollPanelButton(const ScrollPanelButton& other)
-    : Widget(other),
-      rootTransform_(other.rootTransform_),
-      icon_(other.icon_),
-      label_(other.label_),
-      shine_(other.shine_),
-      buttonTransform_(other.buttonTransform_),
-      bus_(other.bus_) {}
-
 void ScrollPanelButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   rootTransform_ = ValueOr(fields, "rootTransform", rootTransform_);

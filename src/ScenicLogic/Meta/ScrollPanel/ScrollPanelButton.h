@@ -18,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ScreenType.h"
@@ -54,7 +55,7 @@ class ScrollPanelButton : public Engine::Ui::Widget {
  public:
   ScrollPanelButton() = default;
   // A copy listens on its own.
-  ScrollPanelButton(const ScrollPanelButton& other);
+  ScrollPanelButton(const ScrollPanelButton&) = default;
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
@@ -99,25 +100,22 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   std::string label_;
   std::string shine_;
   std::string buttonTransform_;
-  float degree_ = 0.0f;
-  bool mayInteract_ = false;
-  bool locked_ = false;
-  bool raisesScreenRequest_ = true;
-  bool initialized_ = false;
+  Engine::Ui::Fresh<float> degree_ = 0.0f;
+  Engine::Ui::Fresh<bool> mayInteract_ = false;
+  Engine::Ui::Fresh<bool> locked_ = false;
+  Engine::Ui::Fresh<bool> raisesScreenRequest_ = true;
+  Engine::Ui::Fresh<bool> initialized_ = false;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class ShopButton final : public ScrollPanelButton {
  public:
+  static constexpr const char* kTypeName = "ShopButton";
   static constexpr float kRefreshSeconds = 1.0f;
 
   ShopButton() = default;
-  ShopButton(const ShopButton& other)
-      : ScrollPanelButton(other),
-        panelNotification_(other.panelNotification_),
-        textNotification_(other.textNotification_),
-        packCount_(other.packCount_) {}
+  ShopButton(const ShopButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopButton>(*this);
   }
@@ -136,7 +134,7 @@ class ShopButton final : public ScrollPanelButton {
   std::string panelNotification_;
   std::string textNotification_;
   std::function<int32_t()> packCount_;
-  float sinceRefresh_ = 0.0f;
+  Engine::Ui::Fresh<float> sinceRefresh_ = 0.0f;
 };
 
 // The inventory's slot: its badge counts the equipment items whose next level can be bought now
@@ -144,11 +142,9 @@ class ShopButton final : public ScrollPanelButton {
 // set-up and on every upgrade, wallet change and inventory change.
 class InventoryButton final : public ScrollPanelButton {
  public:
+  static constexpr const char* kTypeName = "InventoryButton";
   InventoryButton() = default;
-  InventoryButton(const InventoryButton& other)
-      : ScrollPanelButton(other),
-        notificationObject_(other.notificationObject_),
-        notificationText_(other.notificationText_) {}
+  InventoryButton(const InventoryButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<InventoryButton>(*this);
   }
@@ -169,18 +165,18 @@ class InventoryButton final : public ScrollPanelButton {
  private:
   std::string notificationObject_;
   std::string notificationText_;
-  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
-  std::vector<TW::RH::Common::Connection> changes_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Inventory::InventoryManager>> inventory_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipment_;
+  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> changes_;
 };
 
 // The talents' slot: its badge ("notificationObject", no number) shows while a talent upgrade can be
 // bought, refreshed at set-up and on level-ups, wallet changes and bought upgrades.
 class TalentsButton final : public ScrollPanelButton {
  public:
+  static constexpr const char* kTypeName = "TalentsButton";
   TalentsButton() = default;
-  TalentsButton(const TalentsButton& other)
-      : ScrollPanelButton(other), notificationObject_(other.notificationObject_) {}
+  TalentsButton(const TalentsButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TalentsButton>(*this);
   }
@@ -199,14 +195,15 @@ class TalentsButton final : public ScrollPanelButton {
 
  private:
   std::string notificationObject_;
-  std::shared_ptr<CoreLogic::Talents::TalentManager> talents_;
-  std::vector<TW::RH::Common::Connection> changes_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talents_;
+  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> changes_;
 };
 
 // The other two slots: no badge of their own.
 template <ScreenType Screen>
 class PlainScrollPanelButton final : public ScrollPanelButton {
  public:
+  static constexpr const char* kTypeName = Screen == ScreenType::Main ? "MainScreenButton" : "DummyButton";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<PlainScrollPanelButton>(*this);
   }

@@ -19,6 +19,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Meta/ScreenType.h"
@@ -34,16 +35,12 @@ class ScrollPanelButton;
 class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelController>,
                                     public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "ScrollPanelController";
   static constexpr float WidthWhenSelectedMultiplier = 2.0f;
   static constexpr int ScreensCount = 5;
 
   ScrollPanelController() = default;
-  ScrollPanelController(const ScrollPanelController& other)
-      : WidgetOf(other),
-        Receiver(other),
-        buttonPaths_(other.buttonPaths_),
-        timeToChangeButton_(other.timeToChangeButton_),
-        defaultScreenType_(other.defaultScreenType_) {}
+  ScrollPanelController(const ScrollPanelController&) = default;
   ~ScrollPanelController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -84,25 +81,26 @@ class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelContr
   float timeToChangeButton_ = 0.25f;
   ScreenType defaultScreenType_ = ScreenType::Main;
 
-  std::vector<ScrollPanelButton*> buttons_;
-  std::map<ScreenType, ScrollPanelButton*> buttonsByScreen_;
-  ScreenType selected_ = ScreenType::Main;
-  bool isSelectingButtonNow_ = false;
-  float selectedButtonWidthNorm_ = 0.0f;
-  float unSelectedButtonWidthNorm_ = 0.0f;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  bool started_ = false;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<std::vector<ScrollPanelButton*>> buttons_;
+  Engine::Ui::Fresh<std::map<ScreenType, ScrollPanelButton*>> buttonsByScreen_;
+  Engine::Ui::Fresh<ScreenType> selected_ = ScreenType::Main;
+  Engine::Ui::Fresh<bool> isSelectingButtonNow_ = false;
+  Engine::Ui::Fresh<float> selectedButtonWidthNorm_ = 0.0f;
+  Engine::Ui::Fresh<float> unSelectedButtonWidthNorm_ = 0.0f;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 
   // The running change.
-  ScreenType target_ = ScreenType::Main;
-  float changeSeconds_ = 0.0f;
-  float elapsed_ = 0.0f;
+  Engine::Ui::Fresh<ScreenType> target_ = ScreenType::Main;
+  Engine::Ui::Fresh<float> changeSeconds_ = 0.0f;
+  Engine::Ui::Fresh<float> elapsed_ = 0.0f;
 };
 
 // A marker that can slide along the bar; nothing moves it yet.
 class ScrollPanelTumb final : public Engine::Ui::WidgetOf<ScrollPanelTumb> {
  public:
+  static constexpr const char* kTypeName = "ScrollPanelTumb";
   // Both as fractions of the bar.
   void SetUp(float scrollRange, float widthNormalized) {
     scrollRange_ = scrollRange;

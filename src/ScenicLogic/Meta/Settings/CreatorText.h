@@ -11,6 +11,7 @@ namespace TW::RH::ScenicLogic::Meta::Settings {
 
 class CreatorText final : public Engine::Ui::WidgetOf<CreatorText> {
  public:
+  static constexpr const char* kTypeName = "CreatorText";
   // The current language's font, then `text`; nothing without a label on the element.
   void SetText(const std::string& text);
 };

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
 
@@ -15,8 +16,9 @@ namespace TW::RH::ScenicLogic::Meta::Settings {
 
 class CreatorsButton final : public Battle::UI::WindowManagement::Windows::SettingsWindow::SettingsControl {
  public:
+  static constexpr const char* kTypeName = "CreatorsButton";
   CreatorsButton() = default;
-  CreatorsButton(const CreatorsButton& other) : SettingsControl(other), popUpWindow_(other.popUpWindow_) {}
+  CreatorsButton(const CreatorsButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<CreatorsButton>(*this);
   }
@@ -27,7 +29,7 @@ class CreatorsButton final : public Battle::UI::WindowManagement::Windows::Setti
 
  private:
   std::string popUpWindow_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Settings

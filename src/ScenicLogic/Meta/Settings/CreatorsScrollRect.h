@@ -11,6 +11,7 @@ namespace TW::RH::ScenicLogic::Meta::Settings {
 
 class CreatorsScrollRect final : public Engine::Ui::ScrollArea {
  public:
+  static constexpr const char* kTypeName = "CreatorsScrollRect";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<CreatorsScrollRect>(*this);
   }

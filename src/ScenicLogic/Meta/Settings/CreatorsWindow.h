@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
@@ -21,15 +22,11 @@ class CreatorsScrollRect;
 
 class CreatorsWindow final : public UI::Windows::PopUpWindow {
  public:
+  static constexpr const char* kTypeName = "CreatorsWindow";
   static constexpr float kScrollSeconds = 25.0f;
 
   CreatorsWindow() = default;
-  CreatorsWindow(const CreatorsWindow& other)
-      : PopUpWindow(other),
-        scrollRect_(other.scrollRect_),
-        closeButton_(other.closeButton_),
-        animationTarget_(other.animationTarget_),
-        animationSettings_(other.animationSettings_) {}
+  CreatorsWindow(const CreatorsWindow&) = default;
   ~CreatorsWindow() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<CreatorsWindow>(*this);
@@ -55,11 +52,11 @@ class CreatorsWindow final : public UI::Windows::PopUpWindow {
   std::string closeButton_;
   std::string animationTarget_;
   ImmersionShowHideAnimation::Settings animationSettings_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::unique_ptr<WindowShowHideAnimation> showHideAnimation_;
-  Engine::Tween::Tween scrollMove_;
-  Engine::Ui::Subscription drag_;
-  Engine::Ui::Subscription closeClick_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::unique_ptr<WindowShowHideAnimation>> showHideAnimation_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> scrollMove_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> drag_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> closeClick_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Settings

@@ -72,9 +72,6 @@ void ChestAnimationByFrame::Tick(float seconds) {
 
 // ---- ChestAnimation -------------------------------------------------------------------------------
 
-ChestAnimation::ChestAnimation(const ChestAnimation& other)
-    : WidgetOf(other), shine_(other.shine_), lock_(other.lock_), door_(other.door_), tweens_(other.tweens_) {}
-
 ChestAnimation::~ChestAnimation() {
   finishCallback_ = nullptr;
   KillTweens();
@@ -182,10 +179,6 @@ void ChestAnimation::Tick(float seconds) {
 }
 
 // ---- CardAnimation --------------------------------------------------------------------------------
-
-CardAnimation::CardAnimation(const CardAnimation& other)
-    : WidgetOf(other), offset_(other.offset_), durationMin_(other.durationMin_), durationMax_(other.durationMax_),
-      anchoredPosition_(other.anchoredPosition_) {}
 
 CardAnimation::~CardAnimation() {
   tween_.Kill(false);

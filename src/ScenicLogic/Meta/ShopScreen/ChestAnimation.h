@@ -15,6 +15,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -25,6 +26,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class ChestAnimationByFrame final : public Engine::Ui::WidgetOf<ChestAnimationByFrame> {
  public:
+  static constexpr const char* kTypeName = "ChestAnimationByFrame";
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
 
@@ -53,6 +55,7 @@ class ChestAnimationByFrame final : public Engine::Ui::WidgetOf<ChestAnimationBy
 
 class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
  public:
+  static constexpr const char* kTypeName = "ChestAnimation";
   static constexpr float StartDelay = 0.5f;
   static constexpr float LockDuration = 0.5f;
   static constexpr float DoorDuration = 0.1f;
@@ -61,7 +64,7 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
 
   ChestAnimation() = default;
   // A copy keeps the template's settings only.
-  ChestAnimation(const ChestAnimation& other);
+  ChestAnimation(const ChestAnimation&) = default;
   ChestAnimation& operator=(const ChestAnimation&) = delete;
   ~ChestAnimation() override;
 
@@ -91,18 +94,19 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
 
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::function<void()> finishCallback_;
-  Phase phase_ = Phase::Idle;
-  float waited_ = 0.0f;
-  bool moveStart_ = false;
-  TW::RH::Common::Vector2 target_{0.0f};
-  Engine::Tween::Tween scaleTween_;
-  Engine::Tween::Tween shakeTween_;
+  Engine::Ui::Fresh<Phase> phase_ = Phase::Idle;
+  Engine::Ui::Fresh<float> waited_ = 0.0f;
+  Engine::Ui::Fresh<bool> moveStart_ = false;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> target_{};
+  Engine::Ui::Fresh<Engine::Tween::Tween> scaleTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> shakeTween_;
 };
 
 class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {
  public:
+  static constexpr const char* kTypeName = "CardAnimation";
   CardAnimation() = default;
-  CardAnimation(const CardAnimation& other);
+  CardAnimation(const CardAnimation&) = default;
   CardAnimation& operator=(const CardAnimation&) = delete;
   ~CardAnimation() override;
 
@@ -124,8 +128,8 @@ class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {
   float durationMin_ = 1.0f;
   float durationMax_ = 3.0f;
   TW::RH::Common::Vector2 anchoredPosition_{0.0f};
-  float duration_ = 0.0f;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<float> duration_ = 0.0f;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

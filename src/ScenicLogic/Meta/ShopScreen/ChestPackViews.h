@@ -117,6 +117,7 @@ class ChestPackPostPurchase {
 // A chest pack button's authored values, on the button's element.
 class ChestPackButtonOpenSettings final : public Engine::Ui::WidgetOf<ChestPackButtonOpenSettings> {
  public:
+  static constexpr const char* kTypeName = "ChestPackButtonOpenSettings";
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool DontUseNotification() const { return dontUseNotification_; }
 

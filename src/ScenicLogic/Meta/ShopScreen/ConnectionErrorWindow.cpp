@@ -27,16 +27,6 @@ Vector2 ReadAnchored(const nlohmann::json& fields, const char* key, Vector2 fall
 
 }  // namespace
 
-ConnectionErrorWindow::ConnectionErrorWindow(const ConnectionErrorWindow& other)
-    : FlowBattleWindow(other),
-      messageText_(other.messageText_),
-      duration_(other.duration_),
-      startScale_(other.startScale_),
-      startAnchored_(other.startAnchored_),
-      endAnchored_(other.endAnchored_),
-      fadeDelay_(other.fadeDelay_),
-      fadeDuration_(other.fadeDuration_) {}
-
 ConnectionErrorWindow::~ConnectionErrorWindow() {
   UnSubscribe();
 }

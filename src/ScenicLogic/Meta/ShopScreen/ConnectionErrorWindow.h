@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Common/Math/Vector.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/FlowBattleWindow.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
@@ -23,8 +24,9 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class ConnectionErrorWindow final : public Battle::UI::WindowManagement::FlowBattleWindow {
  public:
+  static constexpr const char* kTypeName = "ConnectionErrorWindow";
   ConnectionErrorWindow() = default;
-  ConnectionErrorWindow(const ConnectionErrorWindow& other);
+  ConnectionErrorWindow(const ConnectionErrorWindow&) = default;
   ConnectionErrorWindow& operator=(const ConnectionErrorWindow&) = delete;
   ~ConnectionErrorWindow() override;
 
@@ -49,7 +51,7 @@ class ConnectionErrorWindow final : public Battle::UI::WindowManagement::FlowBat
   float fadeDelay_ = 1.0f;
   float fadeDuration_ = 1.0f;
 
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

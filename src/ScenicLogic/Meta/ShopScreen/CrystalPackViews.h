@@ -41,6 +41,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 // The advert button's faces of a crystal slot.
 class CrystalPackSlot final : public Engine::Ui::WidgetOf<CrystalPackSlot> {
  public:
+  static constexpr const char* kTypeName = "CrystalPackSlot";
   void Read(const nlohmann::json& fields) override;
   std::string spriteAdsAvailable;
   std::string spriteAdsBlock;

@@ -13,8 +13,9 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class ModalBlockerWindow final : public Battle::UI::WindowManagement::FlowBattleWindow {
  public:
+  static constexpr const char* kTypeName = "ModalBlockerWindow";
   ModalBlockerWindow() = default;
-  ModalBlockerWindow(const ModalBlockerWindow& other) : FlowBattleWindow(other) {}
+  ModalBlockerWindow(const ModalBlockerWindow&) = default;
   ModalBlockerWindow& operator=(const ModalBlockerWindow&) = delete;
   ~ModalBlockerWindow() override { UnSubscribe(); }
 

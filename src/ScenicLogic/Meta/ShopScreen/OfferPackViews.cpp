@@ -147,15 +147,15 @@ void OfferPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesReso
   auto arrow = [this](const char* path, int32_t direction) {
     Engine::Ui::Element* element = root_->Find(path);
     if (auto* button = element ? element->Get<Engine::Ui::Button>() : nullptr)
-      subscriptions_.push_back(button->OnClick().Subscribe([this, direction] {
+      subscriptions_.Add(button->OnClick().Subscribe([this, direction] {
         if (carousel_ != nullptr) carousel_->SelectNextChild(direction);
       }));
   };
   arrow("btnPrev", -1);
   arrow("btnNext", +1);
   if (carousel_ != nullptr) {
-    subscriptions_.push_back(carousel_->ChangeSelectItem().Subscribe([this] { OnChangeSelectItem(); }));
-    subscriptions_.push_back(carousel_->BeginDrag().Subscribe([this] { OnBeginDrag(); }));
+    subscriptions_.Add(carousel_->ChangeSelectItem().Subscribe([this] { OnChangeSelectItem(); }));
+    subscriptions_.Add(carousel_->BeginDrag().Subscribe([this] { OnBeginDrag(); }));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Shop/IapResult.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
 namespace TW::RH::CoreLogic::Offer {
@@ -120,7 +121,7 @@ class OfferPackController final : public CoreLogic::Events::Receiver, public Inj
   ChestShopServices services_;
   std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager_;
   TW::RH::Common::Connection prices_;
-  std::vector<TW::RH::Common::Reactive::Disposable> subscriptions_;
+  Engine::Ui::Subscriptions subscriptions_;
   std::map<std::string, bool> askedThisOpening_;
   // Store answers may come after the section is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CoreLogic/Rewards/RewardItems.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
@@ -18,7 +19,7 @@ class OfferRewardPanel : public ScenicLogic::Windows::LootPanelBase {
 
   OfferRewardPanel() = default;
   // A copy (a template's instance) keeps the authored fields and shows no bundle yet.
-  OfferRewardPanel(const OfferRewardPanel& other) : LootPanelBase(other) {}
+  OfferRewardPanel(const OfferRewardPanel&) = default;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<OfferRewardPanel>(*this);
@@ -34,7 +35,7 @@ class OfferRewardPanel : public ScenicLogic::Windows::LootPanelBase {
   [[nodiscard]] const std::shared_ptr<const CoreLogic::Rewards::RewardItems>& Reward() const { return reward_; }
 
  private:
-  std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward_;
+  Engine::Ui::Fresh<std::shared_ptr<const CoreLogic::Rewards::RewardItems>> reward_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

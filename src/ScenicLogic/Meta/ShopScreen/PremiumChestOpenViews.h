@@ -53,6 +53,7 @@ class RewardPanel;
 // A chest of the stage: the packs it stands for, its sound and the times of its timeline.
 class PremiumChestAnimation final : public Engine::Ui::WidgetOf<PremiumChestAnimation> {
  public:
+  static constexpr const char* kTypeName = "PremiumChestAnimation";
   void Read(const nlohmann::json& fields) override;
 
   std::vector<std::string> chestIds;

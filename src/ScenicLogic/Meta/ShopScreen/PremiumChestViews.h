@@ -40,6 +40,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 // The pack of a premium slot's multiple purchase; the slot's element is named after its single pack.
 class PremiumChestPackSlot final : public Engine::Ui::WidgetOf<PremiumChestPackSlot> {
  public:
+  static constexpr const char* kTypeName = "PremiumChestPackSlot";
   void Read(const nlohmann::json& fields) override;
   std::string multipleBuyId;
 };

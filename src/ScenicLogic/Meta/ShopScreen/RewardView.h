@@ -18,6 +18,7 @@
 #include "CoreLogic/Equipment/Rarity.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Items {
@@ -62,8 +63,9 @@ class RewardViewBase : public Engine::Ui::Widget {
 
 class RewardView final : public RewardViewBase {
  public:
+  static constexpr const char* kTypeName = "RewardView";
   RewardView() = default;
-  RewardView(const RewardView& other) : RewardViewBase(other), ID(other.ID), Rarity(other.Rarity) {}
+  RewardView(const RewardView&) = default;
   RewardView& operator=(const RewardView&) = delete;
   ~RewardView() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -92,8 +94,8 @@ class RewardView final : public RewardViewBase {
   CoreLogic::Equipment::Rarity Rarity = CoreLogic::Equipment::Rarity::Common;
 
  private:
-  Engine::Tween::Sequence sequence_;
-  bool revealed_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<bool> revealed_ = false;
 };
 
 class RewardPanel {

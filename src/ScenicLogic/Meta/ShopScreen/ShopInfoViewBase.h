@@ -27,6 +27,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 // How one element comes in: from `startScale` and alpha 0, over `animDuration` seconds after `animDelay`.
 class AppearingElement final : public Engine::Ui::WidgetOf<AppearingElement> {
  public:
+  static constexpr const char* kTypeName = "AppearingElement";
   void Read(const nlohmann::json& fields) override;
 
   float animDuration = 0.25f;

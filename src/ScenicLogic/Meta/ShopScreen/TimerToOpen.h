@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -33,6 +34,7 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen>, public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "TimerToOpen";
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services from the application root and starts the refreshes.
@@ -54,7 +56,7 @@ class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen>, public Injec
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<CoreLogic::Shop::IShopManager> shopManager_;
   std::shared_ptr<const CoreLogic::Shop::Data::ChestPackData> data_;
-  Meta::UI::Screens::InventoryScreen::ViewSubscription disposable_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> disposable_;
   Engine::Ui::Stream<> timerFinished_;
   int64_t cachedWaitTime_ = 0;
 };

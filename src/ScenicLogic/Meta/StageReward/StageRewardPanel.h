@@ -10,15 +10,16 @@
 
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
 
 namespace TW::RH::ScenicLogic::Meta::StageReward {
 
 class StageRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
  public:
+  static constexpr const char* kTypeName = "StageRewardPanel";
   StageRewardPanel() = default;
-  StageRewardPanel(const StageRewardPanel& other)
-      : LootPanelBase(other), durationRewardAnimation(other.durationRewardAnimation) {}
+  StageRewardPanel(const StageRewardPanel&) = default;
   ~StageRewardPanel() override;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -37,11 +38,11 @@ class StageRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
   float durationRewardAnimation = 0.25f;
 
  private:
-  std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward_;
-  bool showExperience_ = false;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
-  int viewId_ = 0;
+  Engine::Ui::Fresh<std::shared_ptr<const CoreLogic::Rewards::RewardItems>> reward_;
+  Engine::Ui::Fresh<bool> showExperience_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<int> viewId_ = 0;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::StageReward

@@ -28,6 +28,7 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentSlotView final : public Engine::Ui::WidgetOf<TalentSlotView> {
  public:
+  static constexpr const char* kTypeName = "TalentSlotView";
   // The icon of a talent not learned yet: grey and faint.
   static constexpr TW::RH::Common::Color kNotLearnedTint{0.55f, 0.55f, 0.6f, 0.45f};
 

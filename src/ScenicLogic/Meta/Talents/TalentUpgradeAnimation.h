@@ -29,6 +29,7 @@ class TalentSlotView;
 
 class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAnimation> {
  public:
+  static constexpr const char* kTypeName = "TalentUpgradeAnimation";
   static constexpr int IterationCountRandom = 18;
   static constexpr int IterationCountFinish = 3;
   static constexpr double DurationRandomActive = 0.1;

@@ -17,13 +17,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- the button ----------------------------------------------------------------------------------
 
-TalentUpgradeButton::TalentUpgradeButton(const TalentUpgradeButton& other)
-    : WidgetOf(other),
-      background_(other.background_),
-      spriteActive_(other.spriteActive_),
-      spriteDisable_(other.spriteDisable_),
-      priceText_(other.priceText_) {}
-
 void TalentUpgradeButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   background_ = fields.value("background", background_);
@@ -65,12 +58,6 @@ void TalentUpgradeButton::UpdateViews(const Localization::LocalizationManager* l
 }
 
 // ---- the panel -----------------------------------------------------------------------------------
-
-TalentsUpgradePanel::TalentsUpgradePanel(const TalentsUpgradePanel& other)
-    : WidgetOf(other),
-      caption_(other.caption_),
-      upgradeButton_(other.upgradeButton_),
-      requiredLevelPanel_(other.requiredLevelPanel_) {}
 
 void TalentsUpgradePanel::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CoreLogic/Currency/CurrencyType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -24,9 +25,10 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButton> {
  public:
+  static constexpr const char* kTypeName = "TalentUpgradeButton";
   TalentUpgradeButton() = default;
   // A copy listens to its own button.
-  TalentUpgradeButton(const TalentUpgradeButton& other);
+  TalentUpgradeButton(const TalentUpgradeButton&) = default;
   TalentUpgradeButton& operator=(const TalentUpgradeButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -53,19 +55,20 @@ class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButto
   std::string spriteDisable_;
   std::string priceText_ = "price";
 
-  int32_t price_ = 0;
-  CoreLogic::Currency::CurrencyType currency_ = CoreLogic::Currency::CurrencyType::Soft;
-  bool activePrice_ = false;
-  bool activeState_ = false;
+  Engine::Ui::Fresh<int32_t> price_ = 0;
+  Engine::Ui::Fresh<CoreLogic::Currency::CurrencyType> currency_ = CoreLogic::Currency::CurrencyType::Soft;
+  Engine::Ui::Fresh<bool> activePrice_ = false;
+  Engine::Ui::Fresh<bool> activeState_ = false;
   std::function<void()> onClick_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePanel> {
  public:
+  static constexpr const char* kTypeName = "TalentsUpgradePanel";
   TalentsUpgradePanel() = default;
   // A copy has no handlers of its own yet.
-  TalentsUpgradePanel(const TalentsUpgradePanel& other);
+  TalentsUpgradePanel(const TalentsUpgradePanel&) = default;
   TalentsUpgradePanel& operator=(const TalentsUpgradePanel&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -90,7 +93,7 @@ class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePane
   std::string upgradeButton_ = "upgradeButton";
   std::string requiredLevelPanel_ = "requiredLevel";
 
-  std::shared_ptr<Localization::LocalizationManager> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Stream<> notEnoughCurrency_;
   Engine::Ui::Stream<> upgrade_;
 };

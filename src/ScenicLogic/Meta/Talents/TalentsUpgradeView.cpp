@@ -37,24 +37,6 @@ Vector2 ReadVector2(const nlohmann::json& value, Vector2 fallback) {
 
 }  // namespace
 
-TalentsUpgradeView::TalentsUpgradeView(const TalentsUpgradeView& other)
-    : ITalentsUpgradeView(other),
-      appearingElements_(other.appearingElements_),
-      title_(other.title_),
-      slotBackground_(other.slotBackground_),
-      slotIcon_(other.slotIcon_),
-      slotLevel_(other.slotLevel_),
-      description_(other.description_),
-      arrow_(other.arrow_),
-      oldValue_(other.oldValue_),
-      newValue_(other.newValue_),
-      backgroundCloseButton_(other.backgroundCloseButton_),
-      clickToContinue_(other.clickToContinue_),
-      glowPeriod_(other.glowPeriod_),
-      afterWindowAnimDelay_(other.afterWindowAnimDelay_),
-      minAlpha_(other.minAlpha_),
-      maxAlpha_(other.maxAlpha_) {}
-
 TalentsUpgradeView::~TalentsUpgradeView() {
   onClosedCallback_ = nullptr;
   sequence_.Kill(false);

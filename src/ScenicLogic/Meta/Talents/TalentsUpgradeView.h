@@ -17,6 +17,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -37,6 +38,7 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::ITalentsUpgradeView {
  public:
+  static constexpr const char* kTypeName = "TalentsUpgradeView";
   struct AppearingElement {
     std::string element;
     TW::RH::Common::Vector2 positionOffset{0.0f};
@@ -47,7 +49,7 @@ class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::I
 
   TalentsUpgradeView() = default;
   // A copy is initialized on its own.
-  TalentsUpgradeView(const TalentsUpgradeView& other);
+  TalentsUpgradeView(const TalentsUpgradeView&) = default;
   TalentsUpgradeView& operator=(const TalentsUpgradeView&) = delete;
   ~TalentsUpgradeView() override;
 
@@ -87,19 +89,20 @@ class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::I
   float minAlpha_ = 0.2f;
   float maxAlpha_ = 0.7f;
 
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Talents::TalentManager> talentManager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
-  const Battle::UI::WindowManagement::Windows::TalentsScreen::SlotColorSettings* colors_ = nullptr;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<const Battle::UI::WindowManagement::Windows::TalentsScreen::SlotColorSettings*> colors_ =
+      nullptr;
   std::function<void()> onClosedCallback_;
-  const CoreLogic::Talents::TalentBase* talentData_ = nullptr;
-  int32_t talentLevel_ = 0;
-  Engine::Tween::Sequence sequence_;
-  Engine::Tween::Tween glowingTween_;
-  Engine::Ui::Subscription click_;
-  Engine::Ui::Subscription back_;
+  Engine::Ui::Fresh<const CoreLogic::Talents::TalentBase*> talentData_ = nullptr;
+  Engine::Ui::Fresh<int32_t> talentLevel_ = 0;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> glowingTween_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Talents

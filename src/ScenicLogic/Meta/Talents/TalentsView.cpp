@@ -28,14 +28,6 @@ using CoreLogic::Talents::TalentType;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-TalentsView::TalentsView(const TalentsView& other)
-    : ITalentsView(other),
-      slotPaths_(other.slotPaths_),
-      backgroundButton_(other.backgroundButton_),
-      upgradePanel_(other.upgradePanel_),
-      infoController_(other.infoController_),
-      animation_(other.animation_) {}
-
 TalentsView::~TalentsView() {
   // A window taken down in the middle of a pick must not leave the interface blocked.
   if (picking_) ReleasePick();
@@ -87,18 +79,18 @@ void TalentsView::Initialize(const std::string& sprites,
     slot->Initialize(screen.ColorSettings());
     slots_.push_back(slot);
     if (auto* button = slot->Owner().Get<Engine::Ui::Button>())
-      subscriptions_.push_back(button->OnClick().Subscribe([this, slot] { ShowTooltip(*slot); }));
+      subscriptions_.Add(button->OnClick().Subscribe([this, slot] { ShowTooltip(*slot); }));
   }
   if (auto* background = WidgetAt<Engine::Ui::Button>(Owner(), backgroundButton_))
-    subscriptions_.push_back(background->OnClick().Subscribe([this] { info_.HideAll(); }));
+    subscriptions_.Add(background->OnClick().Subscribe([this] { info_.HideAll(); }));
   if (TalentUpgradeAnimation* animation = Animation())
     animation->Initialize(slots_, std::move(scheduler), std::move(random));
 
   if (currencyManager_) currencyChanged_ = currencyManager_->CurrencyAmountChanged().Connect([this] { UpdateViews(); });
   if (accountManager_) levelChanged_ = accountManager_->OnLevelChanged().Connect([this](int32_t) { UpdateViews(); });
   if (TalentsUpgradePanel* panel = Panel()) {
-    subscriptions_.push_back(panel->OnClickNotEnoughCurrency().Subscribe([this] { OnClickNotEnoughCurrency(); }));
-    subscriptions_.push_back(panel->OnClickUpgrade().Subscribe([this] { OnClickUpgrade(); }));
+    subscriptions_.Add(panel->OnClickNotEnoughCurrency().Subscribe([this] { OnClickNotEnoughCurrency(); }));
+    subscriptions_.Add(panel->OnClickUpgrade().Subscribe([this] { OnClickUpgrade(); }));
   }
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 #include "ScenicLogic/UI/Common/BaseInfoController.h"
 
@@ -40,9 +42,10 @@ class TalentUpgradeAnimation;
 
 class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalentsView {
  public:
+  static constexpr const char* kTypeName = "TalentsView";
   TalentsView() = default;
   // A copy is initialized on its own.
-  TalentsView(const TalentsView& other);
+  TalentsView(const TalentsView&) = default;
   TalentsView& operator=(const TalentsView&) = delete;
   ~TalentsView() override;
 
@@ -83,18 +86,18 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   std::string infoController_ = "Tooltips";
   std::string animation_ = "Selection";
 
-  std::vector<TalentSlotView*> slots_;
-  ScenicLogic::UI::Common::BaseInfoController info_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Talents::TalentManager> talentManager_;
-  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager_;
-  std::shared_ptr<CoreLogic::Account::AccountManager> accountManager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
-  TW::RH::Common::Connection currencyChanged_;
-  TW::RH::Common::Connection levelChanged_;
+  Engine::Ui::Fresh<std::vector<TalentSlotView*>> slots_;
+  Engine::Ui::Fresh<ScenicLogic::UI::Common::BaseInfoController> info_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Currency::CurrencyManager>> currencyManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Account::AccountManager>> accountManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> currencyChanged_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> levelChanged_;
   Engine::Ui::Stream<CoreLogic::Talents::TalentType> talentUpdated_;
-  bool picking_ = false;
+  Engine::Ui::Fresh<bool> picking_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Talents

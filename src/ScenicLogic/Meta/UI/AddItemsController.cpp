@@ -42,7 +42,7 @@ void AddItemsAnimation::Show(std::optional<TW::RH::Common::Vector2> start, std::
 void AddItemsAnimation::Complete() {
   Owner().SetActive(false);
   sequence_.Kill(false);
-  sequence_ = {};
+  sequence_ = Engine::Tween::Sequence{};
 }
 
 void AddItemsController::Read(const nlohmann::json& fields) {

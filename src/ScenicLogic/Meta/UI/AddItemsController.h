@@ -12,6 +12,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine {
@@ -22,12 +23,9 @@ namespace TW::RH::ScenicLogic::Meta::UI {
 
 class AddItemsAnimation final : public Engine::Ui::WidgetOf<AddItemsAnimation> {
  public:
+  static constexpr const char* kTypeName = "AddItemsAnimation";
   AddItemsAnimation() = default;
-  AddItemsAnimation(const AddItemsAnimation& other)
-      : WidgetOf(other),
-        startEnergyRangeByHeightValue(other.startEnergyRangeByHeightValue),
-        startEnergyLocalScale(other.startEnergyLocalScale),
-        appearTime(other.appearTime) {}
+  AddItemsAnimation(const AddItemsAnimation&) = default;
   ~AddItemsAnimation() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -42,14 +40,14 @@ class AddItemsAnimation final : public Engine::Ui::WidgetOf<AddItemsAnimation> {
   float appearTime = 0.5f;
 
  private:
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController> {
  public:
+  static constexpr const char* kTypeName = "AddItemsController";
   AddItemsController() = default;
-  AddItemsController(const AddItemsController& other)
-      : WidgetOf(other), targetPath_(other.targetPath_), paths_(other.paths_) {}
+  AddItemsController(const AddItemsController&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests).
@@ -63,8 +61,8 @@ class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController>
  private:
   std::string targetPath_;
   std::vector<std::string> paths_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::Random> random_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Random>> random_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

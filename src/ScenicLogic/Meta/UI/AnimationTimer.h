@@ -12,6 +12,7 @@
 
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Tasks {
@@ -28,9 +29,9 @@ struct AnimationData {
 
 class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer> {
  public:
+  static constexpr const char* kTypeName = "AnimationTimer";
   AnimationTimer() = default;
-  AnimationTimer(const AnimationTimer& other)
-      : WidgetOf(other), animation_(other.animation_), container_(other.container_), data_(other.data_) {}
+  AnimationTimer(const AnimationTimer&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // The scheduler instead of the application root's (tests).
@@ -51,8 +52,8 @@ class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer> {
   std::string animation_;
   std::string container_;
   std::vector<AnimationData> data_;
-  std::string playing_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  Engine::Ui::Fresh<std::string> playing_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

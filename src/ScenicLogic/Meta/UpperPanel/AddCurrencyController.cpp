@@ -58,7 +58,7 @@ void AddCurrencyAnimation::Show(TW::RH::Common::Vector3 position, float range, E
 void AddCurrencyAnimation::Complete() {
   Owner().SetActive(false);
   sequence_.Kill(false);
-  sequence_ = {};
+  sequence_ = Engine::Tween::Sequence{};
   isAnimated_ = false;
 }
 

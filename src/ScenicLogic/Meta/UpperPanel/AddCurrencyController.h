@@ -15,6 +15,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -36,10 +37,10 @@ namespace TW::RH::ScenicLogic::Meta::UpperPanel {
 // One flying currency icon, on the icon's element.
 class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimation> {
  public:
+  static constexpr const char* kTypeName = "AddCurrencyAnimation";
   AddCurrencyAnimation() = default;
   // A copy flies on its own.
-  AddCurrencyAnimation(const AddCurrencyAnimation& other)
-      : WidgetOf(other), startLocalScale(other.startLocalScale), appearTime(other.appearTime) {}
+  AddCurrencyAnimation(const AddCurrencyAnimation&) = default;
   ~AddCurrencyAnimation() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -56,25 +57,18 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
   float appearTime = 0.5f;
 
  private:
-  bool isAnimated_ = false;
-  Engine::Tween::Sequence sequence_;
-  TW::RH::Common::Vector2 finishPosition_{0.0f};
+  Engine::Ui::Fresh<bool> isAnimated_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> finishPosition_{};
 };
 
 class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyController>,
                                     public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "AddCurrencyController";
   AddCurrencyController() = default;
   // A copy has its own pool and subscription.
-  AddCurrencyController(const AddCurrencyController& other)
-      : WidgetOf(other),
-        Receiver(other),
-        range(other.range),
-        countMin(other.countMin),
-        countMax(other.countMax),
-        currencyType(other.currencyType),
-        delayToUpdate(other.delayToUpdate),
-        templatePath_(other.templatePath_) {}
+  AddCurrencyController(const AddCurrencyController&) = default;
   ~AddCurrencyController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -105,13 +99,13 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
 
  private:
   std::string templatePath_ = "FlyIcon";
-  bool started_ = false;
-  bool subscribed_ = false;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::Random> random_;
-  std::weak_ptr<ScenicLogic::UI::Currency::CurrencyPanel> currencyPanel_;
-  std::vector<AddCurrencyAnimation*> animations_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Random>> random_;
+  Engine::Ui::Fresh<std::weak_ptr<ScenicLogic::UI::Currency::CurrencyPanel>> currencyPanel_;
+  Engine::Ui::Fresh<std::vector<AddCurrencyAnimation*>> animations_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

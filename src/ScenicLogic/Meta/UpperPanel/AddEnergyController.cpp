@@ -45,7 +45,7 @@ void AddEnergyAnimation::Show(Engine::Tween::TweenManager& tweens, Engine::Rando
 void AddEnergyAnimation::Complete() {
   Owner().SetActive(false);
   sequence_.Kill(false);
-  sequence_ = {};
+  sequence_ = Engine::Tween::Sequence{};
 }
 
 // --- AddEnergyController ---

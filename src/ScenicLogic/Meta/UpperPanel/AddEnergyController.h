@@ -13,6 +13,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine {
@@ -24,12 +25,9 @@ namespace TW::RH::ScenicLogic::Meta::UpperPanel {
 // One flying energy icon; its authored place is where it lands, and it is back there after each flight.
 class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation> {
  public:
+  static constexpr const char* kTypeName = "AddEnergyAnimation";
   AddEnergyAnimation() = default;
-  AddEnergyAnimation(const AddEnergyAnimation& other)
-      : WidgetOf(other),
-        startEnergyRangeByHeightValue(other.startEnergyRangeByHeightValue),
-        startEnergyLocalScale(other.startEnergyLocalScale),
-        appearTime(other.appearTime) {}
+  AddEnergyAnimation(const AddEnergyAnimation&) = default;
   ~AddEnergyAnimation() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -42,14 +40,15 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
   float appearTime = 0.5f;
 
  private:
-  Engine::Tween::Sequence sequence_;
-  std::optional<TW::RH::Common::Vector2> restingPlace_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<std::optional<TW::RH::Common::Vector2>> restingPlace_;
 };
 
 class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyController> {
  public:
+  static constexpr const char* kTypeName = "AddEnergyController";
   AddEnergyController() = default;
-  AddEnergyController(const AddEnergyController& other) : WidgetOf(other), paths_(other.paths_) {}
+  AddEnergyController(const AddEnergyController&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests).
@@ -61,16 +60,17 @@ class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyControlle
  private:
   void TakeServices();
   std::vector<std::string> paths_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::Random> random_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Random>> random_;
 };
 
 // Drops its object by a tenth of the screen's height over `tweenDuration` (real time), then calls back.
 // The object stays where it ended.
 class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimation> {
  public:
+  static constexpr const char* kTypeName = "SpendEnergyAnimation";
   SpendEnergyAnimation() = default;
-  SpendEnergyAnimation(const SpendEnergyAnimation& other) : WidgetOf(other), tweenDuration(other.tweenDuration) {}
+  SpendEnergyAnimation(const SpendEnergyAnimation&) = default;
   ~SpendEnergyAnimation() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -80,8 +80,8 @@ class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimat
   float tweenDuration = 0.5f;
 
  private:
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween showTween_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> showTween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

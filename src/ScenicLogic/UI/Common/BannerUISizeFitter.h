@@ -13,6 +13,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/WorldEvents.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::ScenicLogic::UI::Common {
@@ -23,13 +24,7 @@ class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Ev
 
   BannerUISizeFitter() = default;
   // A copy starts again on its own element, with the same services.
-  BannerUISizeFitter(const BannerUISizeFitter& other)
-      : Widget(other),
-        Receiver(),
-        eventManager_(other.eventManager_),
-        canShowBanner_(other.canShowBanner_),
-        screen_(other.screen_),
-        servicesGiven_(other.servicesGiven_) {}
+  BannerUISizeFitter(const BannerUISizeFitter&) = default;
   BannerUISizeFitter& operator=(const BannerUISizeFitter&) = delete;
   ~BannerUISizeFitter() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -75,10 +70,10 @@ class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Ev
   std::function<bool()> canShowBanner_;
   std::function<TW::RH::Common::Vector2()> screen_;
   bool servicesGiven_ = false;
-  bool started_ = false;
+  Engine::Ui::Fresh<bool> started_ = false;
   // The room is kept for the banner; and the screen it was fitted to, to follow a resized window.
-  bool reserved_ = false;
-  TW::RH::Common::Vector2 fittedScreen_{};
+  Engine::Ui::Fresh<bool> reserved_ = false;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> fittedScreen_{};
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::Common

@@ -16,6 +16,7 @@ namespace TW::RH::ScenicLogic::UI::Common {
 
 class ButtonUITemplate final : public Engine::Ui::WidgetOf<ButtonUITemplate> {
  public:
+  static constexpr const char* kTypeName = "ButtonUITemplate";
   [[nodiscard]] Engine::Ui::Button* Button() const {
     return ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), button_);
   }

@@ -13,6 +13,7 @@ namespace TW::RH::ScenicLogic::UI::Common {
 
 class CommonPopup : public Engine::Ui::WidgetOf<CommonPopup> {
  public:
+  static constexpr const char* kTypeName = "CommonPopup";
   // Raised after any popup was shown or hidden, with that popup.
   [[nodiscard]] static TW::RH::Common::Signal<CommonPopup&>& Shown();
   [[nodiscard]] static TW::RH::Common::Signal<CommonPopup&>& Hiden();
@@ -36,6 +37,7 @@ class Popup : public CommonPopup {
 
 class ClickableBackground final : public Engine::Ui::WidgetOf<ClickableBackground> {
  public:
+  static constexpr const char* kTypeName = "ClickableBackground";
   [[nodiscard]] bool WantsClick() const override { return true; }
   bool OnPointerClick(Engine::Ui::PointerEvent&) override {
     Click.Emit();

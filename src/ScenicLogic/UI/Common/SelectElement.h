@@ -19,6 +19,7 @@ namespace TW::RH::ScenicLogic::UI::Common {
 
 class SelectElement final : public Engine::Ui::WidgetOf<SelectElement> {
  public:
+  static constexpr const char* kTypeName = "SelectElement";
   // The element's image; none when it has none.
   [[nodiscard]] Engine::Ui::Image* Graphics() const;
   // The image's sprite when the element was made.

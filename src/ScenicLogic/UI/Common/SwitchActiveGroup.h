@@ -15,6 +15,7 @@ namespace TW::RH::ScenicLogic::UI::Common {
 
 class SwitchActiveGroup final : public Engine::Ui::WidgetOf<SwitchActiveGroup> {
  public:
+  static constexpr const char* kTypeName = "SwitchActiveGroup";
   void SetActive(bool active) {
     for (const std::string& path : enabledObjects_)
       if (auto* element = ScenicLogic::Common::UI::ElementAt(Owner(), path)) element->SetActive(active);

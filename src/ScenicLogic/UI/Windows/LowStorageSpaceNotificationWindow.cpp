@@ -49,7 +49,7 @@ Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessHideAsync() {
     co_await scheduler->WaitUntil([hidden] { return *hidden; }, Lifetime());
   }
   Owner().SetActive(false);
-  close_ = {};
+  close_ = Engine::Ui::Subscription{};
   // Freed at the end of the frame, with the rest of the notice.
   Owner().Destroy();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
@@ -23,11 +24,7 @@ class LowStorageSpaceNotificationWindow final : public Meta::UI::Windows::PopUpW
   static constexpr const char* kTypeName = "LowStorageSpaceNotificationWindow";
 
   LowStorageSpaceNotificationWindow() = default;
-  LowStorageSpaceNotificationWindow(const LowStorageSpaceNotificationWindow& other)
-      : PopUpWindow(other),
-        closeButton_(other.closeButton_),
-        body_(other.body_),
-        animationSettings_(other.animationSettings_) {}
+  LowStorageSpaceNotificationWindow(const LowStorageSpaceNotificationWindow&) = default;
   ~LowStorageSpaceNotificationWindow() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LowStorageSpaceNotificationWindow>(*this);
@@ -52,8 +49,8 @@ class LowStorageSpaceNotificationWindow final : public Meta::UI::Windows::PopUpW
   std::string closeButton_ = "Panel/closeButton";
   std::string body_ = "Panel";
   ScenicLogic::Common::Animation::WindowFadeAnimation animationSettings_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Ui::Subscription close_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::Windows

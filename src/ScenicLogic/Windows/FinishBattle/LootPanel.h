@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -19,12 +20,13 @@ namespace TW::RH::ScenicLogic::Windows::FinishBattle {
 
 class LootPanel final : public LootPanelBase {
  public:
+  static constexpr const char* kTypeName = "LootPanel";
   // Amount units a count-up runs through per second, and its longest run, in seconds.
   static constexpr double AnimationSpeed = 50.0;
   static constexpr double MaxAnimationDuration = 1.0;
 
   LootPanel() = default;
-  LootPanel(const LootPanel& other) : LootPanelBase(other) {}
+  LootPanel(const LootPanel&) = default;
   ~LootPanel() override;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -46,9 +48,9 @@ class LootPanel final : public LootPanelBase {
   [[nodiscard]] bool IsAnimating() const { return sequence_.IsActive(); }
 
  private:
-  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Windows::FinishBattle

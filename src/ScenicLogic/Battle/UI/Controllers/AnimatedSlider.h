@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -19,14 +20,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
 class AnimatedSlider final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "AnimatedSlider";
   AnimatedSlider() = default;
-  AnimatedSlider(const AnimatedSlider& other)
-      : Widget(other),
-        format(other.format),
-        animationDuration(other.animationDuration),
-        slider_(other.slider_),
-        progress_(other.progress_),
-        cachedSliderMaxValue_(other.cachedSliderMaxValue_) {}
+  AnimatedSlider(const AnimatedSlider&) = default;
   ~AnimatedSlider() override { tween_.Kill(); }
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<AnimatedSlider>(*this);
@@ -51,7 +47,7 @@ class AnimatedSlider final : public Engine::Ui::Widget {
   std::string slider_;
   std::string progress_;
   std::string cachedSliderMaxValue_;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -30,7 +31,7 @@ class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryC
 
   OpenInventoryController() = default;
   // A copy wires itself anew.
-  OpenInventoryController(const OpenInventoryController& other) : WidgetOf(other), Receiver(other), open_(other.open_) {}
+  OpenInventoryController(const OpenInventoryController&) = default;
   OpenInventoryController& operator=(const OpenInventoryController&) = delete;
   ~OpenInventoryController() override;
 
@@ -49,9 +50,9 @@ class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryC
   void Wire();
 
   std::string open_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Engine::Ui::Subscription click_;
-  bool wired_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<bool> wired_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -34,17 +35,16 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
   void Tick(float seconds) override;
 
   RedirectButton() = default;
-  RedirectButton(const RedirectButton& other)
-      : Engine::Ui::WidgetOf<RedirectButton>(other), urlKey_(other.urlKey_) {}
+  RedirectButton(const RedirectButton&) = default;
   RedirectButton& operator=(const RedirectButton&) = delete;
 
  private:
   void Wire();
 
   std::string urlKey_;
-  std::optional<std::string> url_;
-  bool wired_ = false;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::optional<std::string>> url_;
+  Engine::Ui::Fresh<bool> wired_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

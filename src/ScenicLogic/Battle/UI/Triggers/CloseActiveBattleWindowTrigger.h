@@ -2,6 +2,7 @@
 // "CloseActiveBattleWindowTrigger" next to the Button on the backdrop element.
 #pragma once
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -12,8 +13,7 @@ class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseAc
   static constexpr const char* kTypeName = "CloseActiveBattleWindowTrigger";
 
   CloseActiveBattleWindowTrigger() = default;
-  CloseActiveBattleWindowTrigger(const CloseActiveBattleWindowTrigger& other)
-      : Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger>(other) {}
+  CloseActiveBattleWindowTrigger(const CloseActiveBattleWindowTrigger&) = default;
   CloseActiveBattleWindowTrigger& operator=(const CloseActiveBattleWindowTrigger&) = delete;
 
   // Raises HideActiveBattleWindowEvent.
@@ -22,8 +22,8 @@ class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseAc
   void Tick(float seconds) override;
 
  private:
-  bool wired_ = false;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<bool> wired_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -62,6 +62,7 @@ class FlowBattleWindow : public Engine::Ui::Widget,
 //   "Panel/text"}
 class RequireLevelWindow final : public FlowBattleWindow {
  public:
+  static constexpr const char* kTypeName = "RequireLevelWindow";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<RequireLevelWindow>(*this);
   }

@@ -35,8 +35,8 @@ void RateUsProblemFeedbackWindow::SendFeedback() {
     return;
   }
   // The player sees that it went before the prompt goes.
-  send_ = {};
-  close_ = {};
+  send_ = Engine::Ui::Subscription{};
+  close_ = Engine::Ui::Subscription{};
   if (Engine::Ui::Element* form = form_.empty() ? nullptr : Owner().Find(form_)) form->SetActive(false);
   notice->SetActive(true);
   sentShown_ = true;
@@ -57,13 +57,13 @@ void RateUsProblemFeedbackWindow::SetShown(bool shown) {
   open_ = shown;
   Owner().SetActive(shown);
   sentShown_ = false;
-  sentOk_ = {};
+  sentOk_ = Engine::Ui::Subscription{};
   if (Engine::Ui::Element* notice = sentNotice_.empty() ? nullptr : Owner().Find(sentNotice_))
     notice->SetActive(false);
   if (Engine::Ui::Element* form = form_.empty() ? nullptr : Owner().Find(form_)) form->SetActive(true);
   if (!shown) {
-    send_ = {};
-    close_ = {};
+    send_ = Engine::Ui::Subscription{};
+    close_ = Engine::Ui::Subscription{};
     rate_ = 0;
     return;
   }

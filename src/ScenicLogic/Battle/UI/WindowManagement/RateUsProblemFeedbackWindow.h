@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -27,14 +28,7 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
 
   RateUsProblemFeedbackWindow() = default;
   // A copy is closed, without a rate or a callback.
-  RateUsProblemFeedbackWindow(const RateUsProblemFeedbackWindow& other)
-      : WidgetOf(other),
-        inputField_(other.inputField_),
-        sendFeedbackButton_(other.sendFeedbackButton_),
-        closeButton_(other.closeButton_),
-        form_(other.form_),
-        sentNotice_(other.sentNotice_),
-        sentOkButton_(other.sentOkButton_) {}
+  RateUsProblemFeedbackWindow(const RateUsProblemFeedbackWindow&) = default;
   RateUsProblemFeedbackWindow& operator=(const RateUsProblemFeedbackWindow&) = delete;
 
   // What closing the form runs after it has hidden: the prompt's own hide.
@@ -68,13 +62,13 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
   std::string form_;
   std::string sentNotice_;
   std::string sentOkButton_;
-  int32_t rate_ = 0;
-  bool open_ = false;
-  bool sentShown_ = false;
+  Engine::Ui::Fresh<int32_t> rate_ = 0;
+  Engine::Ui::Fresh<bool> open_ = false;
+  Engine::Ui::Fresh<bool> sentShown_ = false;
   std::function<void()> closeRateUsWindowAction_;
-  Engine::Ui::Subscription send_;
-  Engine::Ui::Subscription close_;
-  Engine::Ui::Subscription sentOk_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> send_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> sentOk_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -65,30 +65,24 @@ void RegisterWindowManagementComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterWindowManagementWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<Battle::UI::WindowManagement::RequireLevelWindow>("RequireLevelWindow");
+  registry.Register<Battle::UI::WindowManagement::RequireLevelWindow>();
   Battle::UI::WindowManagement::Windows::BattlePass::RegisterBattlePassWidgets(registry);
-  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton>(
-      Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton::kTypeName);
-  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton>(
-      Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton::kTypeName);
-  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::PlayerIdUiController>(
-      Battle::UI::WindowManagement::Windows::SettingsWindow::PlayerIdUiController::kTypeName);
-  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController>(
-      Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController::kTypeName);
-  registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>(
-      Battle::UI::WindowManagement::RateUsProblemFeedbackWindow::kTypeName);
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::LanguageSettingsButton>();
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::QualitySettingsButton>();
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::PlayerIdUiController>();
+  registry.Register<Battle::UI::WindowManagement::Windows::SettingsWindow::VersionUiController>();
+  registry.Register<Battle::UI::WindowManagement::RateUsProblemFeedbackWindow>();
   namespace Windows = Battle::UI::WindowManagement::Windows;
-  registry.Register<Windows::Subscription::SelectedSubscriptionPlanView>(
-      Windows::Subscription::SelectedSubscriptionPlanView::kTypeName);
-  registry.Register<Windows::Subscription::SubscriptionPlanButton>(Windows::Subscription::SubscriptionPlanButton::kTypeName);
-  registry.Register<Windows::QuestItem>(Windows::QuestItem::kTypeName);
-  registry.Register<Windows::QuestsListController>(Windows::QuestsListController::kTypeName);
-  registry.Register<Windows::DailyQuestExpProgressionController>(Windows::DailyQuestExpProgressionController::kTypeName);
-  registry.Register<Windows::RewardItem>(Windows::RewardItem::kTypeName);
-  registry.Register<Windows::RewardsProgressController>(Windows::RewardsProgressController::kTypeName);
-  registry.Register<Windows::AnimatedRewardItemsController>(Windows::AnimatedRewardItemsController::kTypeName);
-  registry.Register<Windows::AchievementView>(Windows::AchievementView::kTypeName);
-  registry.Register<Windows::AchievementsViewController>(Windows::AchievementsViewController::kTypeName);
+  registry.Register<Windows::Subscription::SelectedSubscriptionPlanView>();
+  registry.Register<Windows::Subscription::SubscriptionPlanButton>();
+  registry.Register<Windows::QuestItem>();
+  registry.Register<Windows::QuestsListController>();
+  registry.Register<Windows::DailyQuestExpProgressionController>();
+  registry.Register<Windows::RewardItem>();
+  registry.Register<Windows::RewardsProgressController>();
+  registry.Register<Windows::AnimatedRewardItemsController>();
+  registry.Register<Windows::AchievementView>();
+  registry.Register<Windows::AchievementsViewController>();
   Windows::Offers::RegisterOfferWidgets(registry);
 }
 

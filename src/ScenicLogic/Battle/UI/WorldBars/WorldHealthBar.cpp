@@ -73,20 +73,20 @@ void WorldHealthBar::InitializeCharacter(const std::shared_ptr<CoreLogic::Charac
 void WorldHealthBar::Subscribe() {
   if (!targetCharacter_) return;
   auto& health = *targetCharacter_;
-  connections_.push_back(health.HPChanged().Connect([this] { OnHpChanged(); }));
-  connections_.push_back(health.DamageReceived().Connect(
+  subscriptions_.Add(health.HPChanged().Connect([this] { OnHpChanged(); }));
+  subscriptions_.Add(health.DamageReceived().Connect(
       [this](float amount, float, HitType type, const CoreLogic::BattleLogic::HitInfo& hit) {
         DamageReceived(amount, type, hit);
       }));
-  connections_.push_back(health.Healed().Connect([this](float amount) { OnHealed(amount); }));
-  connections_.push_back(
+  subscriptions_.Add(health.Healed().Connect([this](float amount) { OnHealed(amount); }));
+  subscriptions_.Add(
       health.Died().Connect([this](HitType, const CoreLogic::BattleLogic::HitInfo&) { OnDied(); }));
-  connections_.push_back(health.RiseFinished().Connect([this] { OnRisen(); }));
-  connections_.push_back(health.MaxHpDecreased().Connect([this](float value) { OnMaxHpDecreased(value); }));
+  subscriptions_.Add(health.RiseFinished().Connect([this] { OnRisen(); }));
+  subscriptions_.Add(health.MaxHpDecreased().Connect([this](float value) { OnMaxHpDecreased(value); }));
 }
 
 void WorldHealthBar::Unsubscribe() {
-  connections_.clear();
+  subscriptions_.Clear();
 }
 
 void WorldHealthBar::ShowContainer(bool value) {

@@ -19,6 +19,7 @@
 #include "Engine/ObjectReference.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"
@@ -101,7 +102,7 @@ class WorldHealthBar : public Injection::InjectableSceneBehaviour {
   float scaledValue_ = 1.0f;
   float timer_ = 0.0f;
   bool isActive_ = false;
-  std::vector<TW::RH::Common::Connection> connections_;
+  Engine::Ui::Subscriptions subscriptions_;
 };
 
 class PlayerWorldHealthBar final : public WorldHealthBar, public Player::IPlayerWorldHealthBar {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Common/Math/Vector.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/ScreenRect.h"
 
@@ -54,12 +55,7 @@ class BaseSafePosition : public Engine::Ui::Widget {
  protected:
   BaseSafePosition() = default;
   // A copy starts again on its own element.
-  BaseSafePosition(const BaseSafePosition& other)
-      : Widget(other),
-        horizontal(other.horizontal),
-        vertical(other.vertical),
-        screen_(other.screen_),
-        safeArea_(other.safeArea_) {}
+  BaseSafePosition(const BaseSafePosition&) = default;
   BaseSafePosition& operator=(const BaseSafePosition&) = delete;
 
   [[nodiscard]] SafeAreaInsets Insets() const;
@@ -69,7 +65,7 @@ class BaseSafePosition : public Engine::Ui::Widget {
 
   std::function<TW::RH::Common::Vector2()> screen_;
   std::function<ScreenRect()> safeArea_;
-  bool started_ = false;
+  Engine::Ui::Fresh<bool> started_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common::UI::SafeArea

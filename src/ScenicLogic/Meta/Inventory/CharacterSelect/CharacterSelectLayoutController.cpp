@@ -112,18 +112,6 @@ void HeroesSelectorController::OnViewClicked(const std::string& heroId) {
 
 // ---- HeroSelectionButtonsController ------------------------------------------------------------------
 
-HeroSelectionButtonsController::HeroSelectionButtonsController(const HeroSelectionButtonsController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      upgradeNotification_(other.upgradeNotification_),
-      selectButton_(other.selectButton_),
-      buyButton_(other.buyButton_),
-      buySimpleText_(other.buySimpleText_),
-      buyPriceText_(other.buyPriceText_),
-      buyPriceBlock_(other.buyPriceBlock_),
-      hardCurrencyIcon_(other.hardCurrencyIcon_),
-      softCurrencyIcon_(other.softCurrencyIcon_) {}
-
 void HeroSelectionButtonsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   upgradeNotification_ = fields.value("upgradeNotification", upgradeNotification_);
@@ -270,20 +258,6 @@ void HeroBuyingErrorController::ShowLevelError(const CoreLogic::Heroes::HeroPric
 
 // ---- CharacterSelectLayoutController -----------------------------------------------------------------
 
-CharacterSelectLayoutController::CharacterSelectLayoutController(const CharacterSelectLayoutController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      abilitiesIconResources_(other.abilitiesIconResources_),
-      closeButton_(other.closeButton_),
-      upgradeButton_(other.upgradeButton_),
-      skinsButton_(other.skinsButton_),
-      characterUpgrade_(other.characterUpgrade_),
-      infoController_(other.infoController_),
-      heroesSelector_(other.heroesSelector_),
-      buttonsController_(other.buttonsController_),
-      buyingErrorController_(other.buyingErrorController_),
-      skinsLayoutController_(other.skinsLayoutController_) {}
-
 void CharacterSelectLayoutController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   abilitiesIconResources_ = fields.value("abilitiesIconResources", abilitiesIconResources_);
@@ -327,11 +301,12 @@ const std::string& CharacterSelectLayoutController::ChosenHero() const {
 }
 
 void CharacterSelectLayoutController::Init() {
-  connections_.clear();
+  subscriptions_.Clear();
   if (HeroesSelectorController* selector = Selector())
-    connections_.push_back(selector->OnSelect.Connect([this](const std::string& heroId) { OnHeroSelected(heroId); }));
+    subscriptions_.Add(
+        selector->OnSelect.Connect([this](const std::string& heroId) { OnHeroSelected(heroId); }));
   if (SkinsLayoutButton* skins = SkinsButton())
-    connections_.push_back(skins->OnClick.Connect([this] { OnSkinsButtonClicked(); }));
+    subscriptions_.Add(skins->OnClick.Connect([this] { OnSkinsButtonClicked(); }));
 }
 
 void CharacterSelectLayoutController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -22,6 +22,9 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -73,6 +76,7 @@ class HeroUpgradeLayoutController;
 
 class HeroSelectionViewController final : public UI::Common::Selector::SelectionCard {
  public:
+  static constexpr const char* kTypeName = "HeroSelectionViewController";
   static constexpr const char* LevelFormat = "{0}/{1}";
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -94,6 +98,7 @@ class HeroSelectionViewController final : public UI::Common::Selector::Selection
 class HeroesSelectorController final
     : public UI::Common::Selector::BaseSelectorController<HeroSelectionViewController, HeroesSelectorController> {
  public:
+  static constexpr const char* kTypeName = "HeroesSelectorController";
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -116,9 +121,10 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
                                              public CoreLogic::Events::Receiver,
                                              public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroSelectionButtonsController";
   HeroSelectionButtonsController() = default;
   // A copy keeps the template's settings only.
-  HeroSelectionButtonsController(const HeroSelectionButtonsController& other);
+  HeroSelectionButtonsController(const HeroSelectionButtonsController&) = default;
   HeroSelectionButtonsController& operator=(const HeroSelectionButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -145,21 +151,22 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
   std::string buyPriceBlock_ = "buyButton/priceBlock";
   std::string hardCurrencyIcon_ = "buyButton/priceBlock/hard";
   std::string softCurrencyIcon_ = "buyButton/priceBlock/soft";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::string selectedHero_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::string> selectedHero_;
   // A purchase started here waits for the rules' answer.
-  bool buying_ = false;
-  UI::Screens::InventoryScreen::ViewSubscription buy_;
-  UI::Screens::InventoryScreen::ViewSubscription select_;
+  Engine::Ui::Fresh<bool> buying_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> buy_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> select_;
 };
 
 // A toast on real time (the inventory pauses the game).
 class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController,
                                         public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroBuyingErrorController";
   static constexpr const char* ChapterFormatKey = "Window_hero_active_get_button_notification";
   static constexpr const char* LevelFormatKey = "Window_hero_active_level_notification";
 
@@ -187,9 +194,10 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
                                               public CoreLogic::Events::Receiver,
                                               public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "CharacterSelectLayoutController";
   CharacterSelectLayoutController() = default;
   // A copy keeps the template's settings only.
-  CharacterSelectLayoutController(const CharacterSelectLayoutController& other);
+  CharacterSelectLayoutController(const CharacterSelectLayoutController&) = default;
   CharacterSelectLayoutController& operator=(const CharacterSelectLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -233,16 +241,16 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   std::string buttonsController_ = "buttons";
   std::string buyingErrorController_ = "buyingError";
   std::string skinsLayoutController_ = "skins";
-  std::shared_ptr<GameResources::IconsResources> abilityIcons_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
-  bool isBackPressBlocked_ = false;
-  std::vector<TW::RH::Common::Connection> connections_;
-  TW::RH::Common::Connection skinsClosed_;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription upgrade_;
-  UI::Screens::InventoryScreen::ViewSubscription back_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::IconsResources>> abilityIcons_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
+  Engine::Ui::Fresh<bool> isBackPressBlocked_ = false;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> skinsClosed_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect

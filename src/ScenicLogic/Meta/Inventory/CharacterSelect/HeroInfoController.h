@@ -40,6 +40,7 @@ namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect {
 
 class HeroLevelViewController final : public Engine::Ui::WidgetOf<HeroLevelViewController> {
  public:
+  static constexpr const char* kTypeName = "HeroLevelViewController";
   static constexpr const char* LevelInfoFormat = "{0}/{1}";
 
   void Read(const nlohmann::json& fields) override;
@@ -51,6 +52,7 @@ class HeroLevelViewController final : public Engine::Ui::WidgetOf<HeroLevelViewC
 
 class HeroMainStatViewController final : public Engine::Ui::WidgetOf<HeroMainStatViewController> {
  public:
+  static constexpr const char* kTypeName = "HeroMainStatViewController";
   // The gain is drawn green.
   static constexpr const char* StatFormat = "{0} (<color=#60a928>+{1}</color>)";
 
@@ -65,6 +67,7 @@ class HeroMainStatViewController final : public Engine::Ui::WidgetOf<HeroMainSta
 class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewController>,
                                     public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "AbilityViewController";
   static constexpr const char* AbilityDescriptionFormat = "Hero_active_abilities_{0}_info";
 
   void Read(const nlohmann::json& fields) override;
@@ -86,6 +89,7 @@ class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewContr
 class HeroInfoController final : public Engine::Ui::WidgetOf<HeroInfoController>,
                                  public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroInfoController";
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons);

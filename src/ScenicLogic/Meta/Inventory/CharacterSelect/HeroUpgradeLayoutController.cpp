@@ -157,17 +157,6 @@ void UpgradeLayoutUpgradeMessage::Set(int32_t level) const {
 
 // ---- HeroUpgradeLayoutController ---------------------------------------------------------------------
 
-HeroUpgradeLayoutController::HeroUpgradeLayoutController(const HeroUpgradeLayoutController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      upgradeButton_(other.upgradeButton_),
-      upgradeMessage_(other.upgradeMessage_),
-      priceController_(other.priceController_),
-      characteristicsController_(other.characteristicsController_),
-      heroInfoController_(other.heroInfoController_),
-      closeButton_(other.closeButton_),
-      heroProgressCurrencyContainer_(other.heroProgressCurrencyContainer_) {}
-
 void HeroUpgradeLayoutController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   upgradeButton_ = fields.value("upgradeButton", upgradeButton_);

@@ -19,6 +19,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -59,6 +60,7 @@ class HeroInfoController;
 class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceController>,
                                      public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "UpgradePriceController";
   static constexpr const char* ProgressCurrencyContentFormat = "{0} {1}";
   static constexpr const char* ProgressCurrencyFormat = "{0}/{1}";
   static constexpr const char* SoftCurrencyFormat = "x {0}";
@@ -78,6 +80,7 @@ class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceCon
 
 class UpgradeButton final : public Engine::Ui::WidgetOf<UpgradeButton> {
  public:
+  static constexpr const char* kTypeName = "UpgradeButton";
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
   void SetPriceState(bool interactable) const;
@@ -90,6 +93,7 @@ class UpgradeButton final : public Engine::Ui::WidgetOf<UpgradeButton> {
 
 class UpgradeCharacteristicsViewController final : public Engine::Ui::WidgetOf<UpgradeCharacteristicsViewController> {
  public:
+  static constexpr const char* kTypeName = "UpgradeCharacteristicsViewController";
   static constexpr const char* AddFormat = "+ {0}";
   static constexpr const char* MultFormat = "+ {0}%";
   static constexpr const char* ContentFormat = "{0} {1}";
@@ -116,6 +120,7 @@ class HeroProgressCharacteristicsController final
     : public Engine::Ui::WidgetOf<HeroProgressCharacteristicsController>,
       public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroProgressCharacteristicsController";
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // One row per reward while there are rows; rows beyond the rewards keep what they showed.
@@ -129,6 +134,7 @@ class HeroProgressCharacteristicsController final
 
 class UpgradeLayoutUpgradeMessage final : public Engine::Ui::WidgetOf<UpgradeLayoutUpgradeMessage> {
  public:
+  static constexpr const char* kTypeName = "UpgradeLayoutUpgradeMessage";
   void Read(const nlohmann::json& fields) override;
   void Set(int32_t level) const;
 
@@ -140,9 +146,10 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
                                           public CoreLogic::Events::Receiver,
                                           public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroUpgradeLayoutController";
   HeroUpgradeLayoutController() = default;
   // A copy keeps the template's settings only.
-  HeroUpgradeLayoutController(const HeroUpgradeLayoutController& other);
+  HeroUpgradeLayoutController(const HeroUpgradeLayoutController&) = default;
   HeroUpgradeLayoutController& operator=(const HeroUpgradeLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -160,8 +167,8 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
 
   void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
 
-  TW::RH::Common::Signal<> LayoutShowed;
-  TW::RH::Common::Signal<> LayoutHidden;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> LayoutShowed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> LayoutHidden;
 
  private:
   [[nodiscard]] bool CloseInteractable() const;
@@ -173,13 +180,13 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
   std::string heroInfoController_ = "info";
   std::string closeButton_ = "closeButton";
   std::string heroProgressCurrencyContainer_ = "price/heroProgress";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<Engine::Ui::UiSystem> ui_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::string selectedHero_;
-  UI::Screens::InventoryScreen::ViewSubscription close_;
-  UI::Screens::InventoryScreen::ViewSubscription upgrade_;
-  UI::Screens::InventoryScreen::ViewSubscription back_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Ui::UiSystem>> ui_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::string> selectedHero_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory::CharacterSelect

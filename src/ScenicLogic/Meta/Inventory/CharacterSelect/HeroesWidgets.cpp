@@ -14,28 +14,28 @@ namespace TW::RH::ScenicLogic {
 void RegisterHeroesWidgets(Engine::Ui::WidgetRegistry& registry) {
   namespace Select = Meta::Inventory::CharacterSelect;
   namespace Skins = Meta::UI::Screens::InventoryScreen::HeroesSkins;
-  registry.Register<Select::HeroLevelViewController>("HeroLevelViewController");
-  registry.Register<Select::HeroMainStatViewController>("HeroMainStatViewController");
-  registry.Register<Select::AbilityViewController>("AbilityViewController");
-  registry.Register<Select::HeroInfoController>("HeroInfoController");
-  registry.Register<Select::UpgradePriceController>("UpgradePriceController");
-  registry.Register<Select::UpgradeButton>("UpgradeButton");
-  registry.Register<Select::UpgradeCharacteristicsViewController>("UpgradeCharacteristicsViewController");
-  registry.Register<Select::HeroProgressCharacteristicsController>("HeroProgressCharacteristicsController");
-  registry.Register<Select::UpgradeLayoutUpgradeMessage>("UpgradeLayoutUpgradeMessage");
-  registry.Register<Select::HeroUpgradeLayoutController>("HeroUpgradeLayoutController");
-  registry.Register<Select::HeroSelectionViewController>("HeroSelectionViewController");
-  registry.Register<Select::HeroesSelectorController>("HeroesSelectorController");
-  registry.Register<Select::HeroSelectionButtonsController>("HeroSelectionButtonsController");
-  registry.Register<Select::HeroBuyingErrorController>("HeroBuyingErrorController");
-  registry.Register<Select::CharacterSelectLayoutController>("CharacterSelectLayoutController");
-  registry.Register<Meta::UI::Screens::InventoryScreen::CharacterSelect::SkinsLayoutButton>("SkinsLayoutButton");
-  registry.Register<Skins::SkinSelectionView>("SkinSelectionView");
-  registry.Register<Skins::HeroesSkinsSelectorController>("HeroesSkinsSelectorController");
-  registry.Register<Skins::HeroSkinBuyingButton>("HeroSkinBuyingButton");
-  registry.Register<Skins::HeroSkinInfoController>("HeroSkinInfoController");
-  registry.Register<Skins::HeroesSkinsLayoutButtonsController>("HeroesSkinsLayoutButtonsController");
-  registry.Register<Skins::HeroesSkinsLayoutController>("HeroesSkinsLayoutController");
+  registry.Register<Select::HeroLevelViewController>();
+  registry.Register<Select::HeroMainStatViewController>();
+  registry.Register<Select::AbilityViewController>();
+  registry.Register<Select::HeroInfoController>();
+  registry.Register<Select::UpgradePriceController>();
+  registry.Register<Select::UpgradeButton>();
+  registry.Register<Select::UpgradeCharacteristicsViewController>();
+  registry.Register<Select::HeroProgressCharacteristicsController>();
+  registry.Register<Select::UpgradeLayoutUpgradeMessage>();
+  registry.Register<Select::HeroUpgradeLayoutController>();
+  registry.Register<Select::HeroSelectionViewController>();
+  registry.Register<Select::HeroesSelectorController>();
+  registry.Register<Select::HeroSelectionButtonsController>();
+  registry.Register<Select::HeroBuyingErrorController>();
+  registry.Register<Select::CharacterSelectLayoutController>();
+  registry.Register<Meta::UI::Screens::InventoryScreen::CharacterSelect::SkinsLayoutButton>();
+  registry.Register<Skins::SkinSelectionView>();
+  registry.Register<Skins::HeroesSkinsSelectorController>();
+  registry.Register<Skins::HeroSkinBuyingButton>();
+  registry.Register<Skins::HeroSkinInfoController>();
+  registry.Register<Skins::HeroesSkinsLayoutButtonsController>();
+  registry.Register<Skins::HeroesSkinsLayoutController>();
 }
 
 }  // namespace TW::RH::ScenicLogic

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Common/Reactive/ReactiveProperty.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -142,8 +143,7 @@ class SceneNodeStateCheckerListener final : public Engine::Ui::Widget {
   static constexpr const char* kTypeName = "SceneNodeStateCheckerListener";
 
   SceneNodeStateCheckerListener() = default;
-  SceneNodeStateCheckerListener(const SceneNodeStateCheckerListener& other)
-      : Widget(other), activeSceneNode_(other.activeSceneNode_), inactiveSceneNode_(other.inactiveSceneNode_) {}
+  SceneNodeStateCheckerListener(const SceneNodeStateCheckerListener&) = default;
   SceneNodeStateCheckerListener& operator=(const SceneNodeStateCheckerListener&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SceneNodeStateCheckerListener>(*this);
@@ -158,8 +158,8 @@ class SceneNodeStateCheckerListener final : public Engine::Ui::Widget {
  private:
   std::string activeSceneNode_;
   std::string inactiveSceneNode_;
-  TW::RH::Common::Reactive::Disposable subscription_;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> subscription_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::Common::ChangeState

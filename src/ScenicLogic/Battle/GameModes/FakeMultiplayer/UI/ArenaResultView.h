@@ -11,6 +11,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -34,12 +35,7 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>,
 
   ArenaResultView() = default;
   // A copy takes its own services when attached.
-  ArenaResultView(const ArenaResultView& other)
-      : WidgetOf(other),
-        Receiver(other),
-        winView_(other.winView_),
-        lostView_(other.lostView_),
-        visibilityDurationSec_(other.visibilityDurationSec_) {}
+  ArenaResultView(const ArenaResultView&) = default;
   ~ArenaResultView() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -58,10 +54,10 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>,
   std::string winView_ = "Win";
   std::string lostView_ = "Lost";
   float visibilityDurationSec_ = 2.5f;
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Timers::TimerService> timers_;
-  TW::RH::Common::Reactive::Disposable hide_;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> hide_;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

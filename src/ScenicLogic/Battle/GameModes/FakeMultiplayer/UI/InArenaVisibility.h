@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -31,7 +32,7 @@ class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>,
 
   InArenaVisibility() = default;
   // A copy takes its own services when attached.
-  InArenaVisibility(const InArenaVisibility& other) : WidgetOf(other), Receiver(other) {}
+  InArenaVisibility(const InArenaVisibility&) = default;
   ~InArenaVisibility() override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -48,9 +49,9 @@ class InArenaVisibility final : public Engine::Ui::WidgetOf<InArenaVisibility>,
   void Hide();
   void Restore();
 
-  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  bool lastActiveState_ = true;
-  bool subscribed_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
+  Engine::Ui::Fresh<bool> lastActiveState_ = true;
+  Engine::Ui::Fresh<bool> subscribed_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

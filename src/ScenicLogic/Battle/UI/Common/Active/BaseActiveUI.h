@@ -27,6 +27,7 @@ class BaseActiveUI : public Engine::Ui::Widget {
 
 class ActiveUI : public BaseActiveUI {
  public:
+  static constexpr const char* kTypeName = "ActiveUI";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ActiveUI>(*this);
   }

@@ -17,6 +17,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs {
 // Pages of their own (an arena page) derive from it.
 class TabView : public Active::ActiveUI {
  public:
+  static constexpr const char* kTypeName = "TabView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TabView>(*this);
   }
@@ -24,6 +25,7 @@ class TabView : public Active::ActiveUI {
 
 class TabsController : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "TabsController";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TabsController>(*this);
   }

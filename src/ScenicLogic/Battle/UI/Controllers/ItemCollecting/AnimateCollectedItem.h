@@ -15,6 +15,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -45,15 +46,10 @@ class AnimateCollectedItem final : public Engine::Ui::Widget,
                                    public CoreLogic::Events::Receiver,
                                    public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "AnimateCollectedItem";
   AnimateCollectedItem() = default;
   // A copy starts, and listens, on its own.
-  AnimateCollectedItem(const AnimateCollectedItem& other)
-      : Widget(other),
-        Receiver(other),
-        collectedItemView_(other.collectedItemView_),
-        moveTo_(other.moveTo_),
-        cardIcon_(other.cardIcon_),
-        cardName_(other.cardName_) {}
+  AnimateCollectedItem(const AnimateCollectedItem&) = default;
   ~AnimateCollectedItem() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<AnimateCollectedItem>(*this);
@@ -85,14 +81,14 @@ class AnimateCollectedItem final : public Engine::Ui::Widget,
   std::string cardIcon_ = "icon";
   std::string cardName_ = "name";
 
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<const IItemsLookup> itemsManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  TW::RH::Common::Vector2 iconTransformStartPosition_{0.0f};
-  Engine::Tween::Sequence sequence_;
-  std::deque<std::string> collectedItems_;
-  bool started_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<const IItemsLookup>> itemsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> iconTransformStartPosition_{};
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<std::deque<std::string>> collectedItems_;
+  Engine::Ui::Fresh<bool> started_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::ItemCollecting

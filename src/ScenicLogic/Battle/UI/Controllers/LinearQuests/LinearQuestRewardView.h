@@ -8,22 +8,17 @@
 #include <string>
 
 #include "Common/Signal.h"
-#include "ScenicLogic/GameResources/CurrencyIcons.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
+#include "ScenicLogic/GameResources/CurrencyIcons.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 class LinearQuestRewardView final : public LinearQuestViewBase {
  public:
+  static constexpr const char* kTypeName = "LinearQuestRewardView";
   LinearQuestRewardView() = default;
-  LinearQuestRewardView(const LinearQuestRewardView& other)
-      : LinearQuestViewBase(other),
-        currencyReward_(other.currencyReward_),
-        currencyIcons_(other.currencyIcons_),
-        currencyRewardAmount_(other.currencyRewardAmount_),
-        main_(other.main_),
-        notification_(other.notification_),
-        rewardIcon_(other.rewardIcon_) {}
+  LinearQuestRewardView(const LinearQuestRewardView&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LinearQuestRewardView>(*this);
   }
@@ -35,7 +30,7 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   [[nodiscard]] bool IsCollected() const { return collected_; }
   void SetIsCollected(bool collected) { collected_ = collected; }
 
-  TW::RH::Common::Signal<> OnRewardPressed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnRewardPressed;
 
  protected:
   [[nodiscard]] SequenceSteps ShowSteps() const override;
@@ -48,7 +43,7 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   std::string main_;
   std::string notification_ = "Notification";
   std::string rewardIcon_ = "Icon";
-  bool collected_ = false;
+  Engine::Ui::Fresh<bool> collected_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -27,17 +28,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 class LinearQuestView final : public LinearQuestViewBase, public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "LinearQuestView";
   LinearQuestView() = default;
-  LinearQuestView(const LinearQuestView& other)
-      : LinearQuestViewBase(other),
-        icon_(other.icon_),
-        iconsResources_(other.iconsResources_),
-        animatedSlider_(other.animatedSlider_),
-        descriptionText_(other.descriptionText_),
-        main_(other.main_),
-        iconContainer_(other.iconContainer_),
-        description_(other.description_),
-        slider_(other.slider_) {}
+  LinearQuestView(const LinearQuestView&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LinearQuestView>(*this);
   }
@@ -63,11 +56,11 @@ class LinearQuestView final : public LinearQuestViewBase, public Injection::IInj
   std::string iconContainer_ = "Icon";
   std::string description_ = "Description";
   std::string slider_ = "Slider";
-  std::string descriptionKey_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<GameResources::IconsResources> icons_;
-  std::shared_ptr<Engine::Resources> resources_;
-  TW::RH::Common::Connection languageChanged_;
+  Engine::Ui::Fresh<std::string> descriptionKey_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::IconsResources>> icons_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

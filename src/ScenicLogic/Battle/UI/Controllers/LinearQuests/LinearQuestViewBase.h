@@ -10,6 +10,7 @@
 
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::Data {
@@ -27,7 +28,7 @@ class LinearQuestViewBase : public Engine::Ui::Widget {
   static constexpr Engine::Tween::Ease CommonEase = Engine::Tween::Ease::InOutSine;
 
   LinearQuestViewBase() = default;
-  LinearQuestViewBase(const LinearQuestViewBase& other) : Widget(other) {}
+  LinearQuestViewBase(const LinearQuestViewBase&) = default;
   ~LinearQuestViewBase() override;
 
   virtual void Setup(const CoreLogic::LinearQuests::Data::LinearQuestData&) {}
@@ -63,9 +64,9 @@ class LinearQuestViewBase : public Engine::Ui::Widget {
   Engine::Tween::Sequence Play(const SequenceSteps& steps, std::function<void()> done);
   void KillSequences();
 
-  Engine::Tween::Sequence show_;
-  Engine::Tween::Sequence hide_;
-  Engine::Tween::Sequence idle_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> show_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> hide_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> idle_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

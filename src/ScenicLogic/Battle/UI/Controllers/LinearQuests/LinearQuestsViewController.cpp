@@ -36,11 +36,11 @@ LinearQuestRewardView* LinearQuestsViewController::RewardView() const {
 }
 
 void LinearQuestsViewController::Use(std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager) {
-  questChanged_ = {};
-  progressChanged_ = {};
-  completed_ = {};
-  allCompleted_ = {};
-  rewardPressed_ = {};
+  questChanged_ = TW::RH::Common::Connection{};
+  progressChanged_ = TW::RH::Common::Connection{};
+  completed_ = TW::RH::Common::Connection{};
+  allCompleted_ = TW::RH::Common::Connection{};
+  rewardPressed_ = TW::RH::Common::Connection{};
   started_ = true;
   manager_ = std::move(manager);
   _hasQuestViewAnimation = false;

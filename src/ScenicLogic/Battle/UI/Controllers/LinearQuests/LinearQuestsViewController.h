@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::Data {
@@ -24,10 +25,10 @@ class LinearQuestRewardView;
 
 class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuestsViewController> {
  public:
+  static constexpr const char* kTypeName = "LinearQuestsViewController";
   LinearQuestsViewController() = default;
   // A copy takes its own services when attached.
-  LinearQuestsViewController(const LinearQuestsViewController& other)
-      : WidgetOf(other), questViewPath_(other.questViewPath_), rewardViewPath_(other.rewardViewPath_) {}
+  LinearQuestsViewController(const LinearQuestsViewController&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // The tracker starts on its first frame, once its panels are attached below it.
@@ -48,15 +49,15 @@ class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuest
 
   std::string questViewPath_ = "Goal";
   std::string rewardViewPath_ = "Reward";
-  std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager_;
-  bool started_ = false;
-  bool _hasQuestViewAnimation = false;
-  bool _hasCompletedQuestTrigger = false;
-  TW::RH::Common::Connection questChanged_;
-  TW::RH::Common::Connection progressChanged_;
-  TW::RH::Common::Connection completed_;
-  TW::RH::Common::Connection allCompleted_;
-  TW::RH::Common::Connection rewardPressed_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager>> manager_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<bool> _hasQuestViewAnimation = false;
+  Engine::Ui::Fresh<bool> _hasCompletedQuestTrigger = false;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> questChanged_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> progressChanged_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> completed_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> allCompleted_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> rewardPressed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

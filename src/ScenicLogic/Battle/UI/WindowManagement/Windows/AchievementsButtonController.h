@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -18,9 +19,10 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 class AchievementsButtonController final : public Engine::Ui::WidgetOf<AchievementsButtonController>,
                                            public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "AchievementsButtonController";
   AchievementsButtonController() = default;
   // A copy listens on its own.
-  AchievementsButtonController(const AchievementsButtonController& other) : WidgetOf(other) {}
+  AchievementsButtonController(const AchievementsButtonController&) = default;
 
   // Takes the bus from the application root and listens to the element's button.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -30,8 +32,8 @@ class AchievementsButtonController final : public Engine::Ui::WidgetOf<Achieveme
   void OnClick();
 
  private:
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

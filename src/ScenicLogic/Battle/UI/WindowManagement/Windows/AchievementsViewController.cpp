@@ -42,21 +42,6 @@ using TW::RH::Common::Json::ValueOr;
 
 // ---- AchievementView
 
-AchievementView::AchievementView(const AchievementView& other)
-    : WidgetOf(other),
-      notCompletedAlpha(other.notCompletedAlpha),
-      completedAlpha(other.completedAlpha),
-      rewardIcon_(other.rewardIcon_),
-      rewardText_(other.rewardText_),
-      notCompletedTitle_(other.notCompletedTitle_),
-      completedTitle_(other.completedTitle_),
-      getButton_(other.getButton_),
-      progressSlider_(other.progressSlider_),
-      progressText_(other.progressText_),
-      activeAchievementObjects_(other.activeAchievementObjects_),
-      inactiveAchievementObjects_(other.inactiveAchievementObjects_),
-      completionColorizingObjects_(other.completionColorizingObjects_) {}
-
 void AchievementView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   rewardIcon_ = ValueOr(fields, "rewardIcon", rewardIcon_);
@@ -114,15 +99,6 @@ void AchievementView::UpdateState(std::optional<AchievementViewHolder> holder) {
 }
 
 // ---- AchievementsViewController
-
-AchievementsViewController::AchievementsViewController(const AchievementsViewController& other)
-    : WidgetOf(other),
-      scroll_(other.scroll_),
-      itemPaths_(other.itemPaths_),
-      iconItems_(other.iconItems_),
-      festivalCurrencyIcon_(other.festivalCurrencyIcon_),
-      recurringCurrencyIcon_(other.recurringCurrencyIcon_),
-      spritesByCurrencyTypes_(other.spritesByCurrencyTypes_) {}
 
 AchievementsViewController::~AchievementsViewController() = default;
 

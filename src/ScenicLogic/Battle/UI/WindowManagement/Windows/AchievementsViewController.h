@@ -29,6 +29,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Achievements/AchievementHolder.h"
 #include "CoreLogic/Currency/CurrencyType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -80,7 +81,7 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
 
   AchievementView() = default;
   // A copy keeps the authored paths and alphas; it shows nothing until given a holder.
-  AchievementView(const AchievementView& other);
+  AchievementView(const AchievementView&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Wires the claim button; the font comes from `localization`.
@@ -90,7 +91,7 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   [[nodiscard]] const std::optional<AchievementViewHolder>& Holder() const { return holder_; }
   void OnGetButtonClick() { OnGetButtonClicked.Emit(*this); }
 
-  TW::RH::Common::Signal<AchievementView&> OnGetButtonClicked;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<AchievementView&>> OnGetButtonClicked;
 
   float notCompletedAlpha = 1.0f;
   float completedAlpha = 0.8f;
@@ -106,9 +107,9 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   std::vector<std::string> activeAchievementObjects_;
   std::vector<std::string> inactiveAchievementObjects_;
   std::vector<std::string> completionColorizingObjects_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::optional<AchievementViewHolder> holder_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::optional<AchievementViewHolder>> holder_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class AchievementsViewController final : public Engine::Ui::WidgetOf<AchievementsViewController> {
@@ -127,7 +128,7 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   };
 
   AchievementsViewController() = default;
-  AchievementsViewController(const AchievementsViewController& other);
+  AchievementsViewController(const AchievementsViewController&) = default;
   ~AchievementsViewController() override;
 
   void Read(const nlohmann::json& fields) override;
@@ -175,11 +176,11 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   std::string festivalCurrencyIcon_;
   std::string recurringCurrencyIcon_;
   std::vector<SpriteByCurrencyType> spritesByCurrencyTypes_;
-  std::vector<AchievementView*> items_;
-  std::vector<TW::RH::Common::Connection> clicks_;
-  bool servicesTaken_ = false;
-  Services services_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> icons_;
+  Engine::Ui::Fresh<std::vector<AchievementView*>> items_;
+  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> clicks_;
+  Engine::Ui::Fresh<bool> servicesTaken_ = false;
+  Engine::Ui::Fresh<Services> services_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

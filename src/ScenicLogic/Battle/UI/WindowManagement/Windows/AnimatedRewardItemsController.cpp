@@ -65,9 +65,9 @@ void AnimatedRewardItemsController::StartLoop() {
 
 void AnimatedRewardItemsController::StopAnimation() {
   delay_.Kill();
-  delay_ = {};
+  delay_ = Engine::Tween::Sequence{};
   sequence_.Kill();
-  sequence_ = {};
+  sequence_ = Engine::Tween::Sequence{};
   for (IAnimatedRewardItem* item : items_) item->ResetView();
 }
 

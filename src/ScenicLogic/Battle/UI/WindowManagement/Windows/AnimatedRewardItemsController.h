@@ -11,6 +11,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -47,8 +48,7 @@ class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<Animated
 
   AnimatedRewardItemsController() = default;
   // A copy keeps the authored timings; its items are handed to it again.
-  AnimatedRewardItemsController(const AnimatedRewardItemsController& other)
-      : WidgetOf(other), animationInterval(other.animationInterval), delayTime(other.delayTime) {}
+  AnimatedRewardItemsController(const AnimatedRewardItemsController&) = default;
   ~AnimatedRewardItemsController() override {
     delay_.Kill();
     sequence_.Kill();
@@ -70,10 +70,10 @@ class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<Animated
  private:
   void StartLoop();
 
-  std::vector<IAnimatedRewardItem*> items_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence delay_;
-  Engine::Tween::Sequence sequence_;
+  Engine::Ui::Fresh<std::vector<IAnimatedRewardItem*>> items_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> delay_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

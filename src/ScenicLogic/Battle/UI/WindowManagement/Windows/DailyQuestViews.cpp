@@ -84,21 +84,6 @@ void ResetScroll(const Engine::Ui::Element& owner, const std::string& path) {
 
 // ---- QuestItem
 
-QuestItem::QuestItem(const QuestItem& other)
-    : WidgetOf(other),
-      notCompletedAlpha(other.notCompletedAlpha),
-      completedAlpha(other.completedAlpha),
-      experienceText_(other.experienceText_),
-      notCompletedTitle_(other.notCompletedTitle_),
-      completedTitle_(other.completedTitle_),
-      getButton_(other.getButton_),
-      goOverButton_(other.goOverButton_),
-      progressSlider_(other.progressSlider_),
-      progressText_(other.progressText_),
-      activeQuestObjects_(other.activeQuestObjects_),
-      inactiveQuestObjects_(other.inactiveQuestObjects_),
-      completionColorizingObjects_(other.completionColorizingObjects_) {}
-
 void QuestItem::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   experienceText_ = ValueOr(fields, "experienceText", experienceText_);
@@ -238,21 +223,6 @@ void DailyQuestExpProgressionController::OnStateUpdate() {
 }
 
 // ---- RewardItem
-
-RewardItem::RewardItem(const RewardItem& other)
-    : WidgetOf(other),
-      animTime(other.animTime),
-      animScale(other.animScale),
-      animScaleVibrato(other.animScaleVibrato),
-      animScaleElasticity(other.animScaleElasticity),
-      animRotate(other.animRotate),
-      animRotateVibrato(other.animRotateVibrato),
-      animRotateElasticity(other.animRotateElasticity),
-      button_(other.button_),
-      container_(other.container_),
-      closedChest_(other.closedChest_),
-      openedChest_(other.openedChest_),
-      expText_(other.expText_) {}
 
 void RewardItem::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

@@ -26,6 +26,7 @@
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
@@ -70,7 +71,7 @@ class QuestItem final : public Engine::Ui::WidgetOf<QuestItem> {
 
   QuestItem() = default;
   // A copy keeps the authored paths and alphas; it shows no quest until given one.
-  QuestItem(const QuestItem& other);
+  QuestItem(const QuestItem&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Takes the texts' language and the row's listener, and wires the buttons.
@@ -93,11 +94,11 @@ class QuestItem final : public Engine::Ui::WidgetOf<QuestItem> {
   std::vector<std::string> activeQuestObjects_;
   std::vector<std::string> inactiveQuestObjects_;
   std::vector<std::string> completionColorizingObjects_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  const CoreLogic::DailyQuests::IDailyQuest* quest_ = nullptr;
-  IQuestItemObserver* observer_ = nullptr;
-  Engine::Ui::Subscription get_;
-  Engine::Ui::Subscription goOver_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<const CoreLogic::DailyQuests::IDailyQuest*> quest_ = nullptr;
+  Engine::Ui::Fresh<IQuestItemObserver*> observer_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> get_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> goOver_;
 };
 
 class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListController>,
@@ -137,8 +138,7 @@ class DailyQuestExpProgressionController final : public Engine::Ui::WidgetOf<Dai
   static constexpr const char* kTypeName = "DailyQuestExpProgressionController";
 
   DailyQuestExpProgressionController() = default;
-  DailyQuestExpProgressionController(const DailyQuestExpProgressionController& other)
-      : WidgetOf(other), slideDuration(other.slideDuration), expText_(other.expText_), slider_(other.slider_) {}
+  DailyQuestExpProgressionController(const DailyQuestExpProgressionController&) = default;
   ~DailyQuestExpProgressionController() override { tween_.Kill(); }
 
   void Read(const nlohmann::json& fields) override;
@@ -158,10 +158,10 @@ class DailyQuestExpProgressionController final : public Engine::Ui::WidgetOf<Dai
 
   std::string expText_;
   std::string slider_;
-  std::shared_ptr<CoreLogic::DailyQuests::DailyQuestsManager> manager_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween tween_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::DailyQuests::DailyQuestsManager>> manager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> tween_;
 };
 
 class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimatedRewardItem {
@@ -176,7 +176,7 @@ class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimat
 
   RewardItem() = default;
   // A copy keeps the authored paths and punches; it shows no reward until given one.
-  RewardItem(const RewardItem& other);
+  RewardItem(const RewardItem&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Takes the chest's listener and wires its button.
@@ -206,9 +206,9 @@ class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimat
   std::string closedChest_;
   std::string openedChest_;
   std::string expText_;
-  IRewardItemObserver* observer_ = nullptr;
-  const CoreLogic::DailyQuests::Progress::IProgressReward* reward_ = nullptr;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<IRewardItemObserver*> observer_ = nullptr;
+  Engine::Ui::Fresh<const CoreLogic::DailyQuests::Progress::IProgressReward*> reward_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class RewardsProgressController final : public Engine::Ui::WidgetOf<RewardsProgressController>,

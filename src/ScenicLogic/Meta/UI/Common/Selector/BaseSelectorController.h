@@ -18,6 +18,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -31,11 +32,7 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
  public:
   BaseSelectorController() = default;
   // A copy keeps the template's settings only.
-  BaseSelectorController(const BaseSelectorController& other)
-      : Engine::Ui::WidgetOf<Derived>(other),
-        viewTemplate_(other.viewTemplate_),
-        viewPaths_(other.viewPaths_),
-        container_(other.container_) {}
+  BaseSelectorController(const BaseSelectorController&) = default;
   BaseSelectorController& operator=(const BaseSelectorController&) = delete;
 
   void Read(const nlohmann::json& fields) override {
@@ -80,7 +77,7 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
     return found == viewsById_.end() ? nullptr : found->second;
   }
 
-  TW::RH::Common::Signal<const std::string&> OnSelect;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<const std::string&>> OnSelect;
 
  protected:
   virtual void PrepareSet() {}
@@ -127,11 +124,11 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
   std::string viewTemplate_ = "viewTemplate";
   std::vector<std::string> viewPaths_;
   std::string container_;
-  bool collected_ = false;
-  std::vector<T*> views_;
-  std::unordered_map<std::string, T*> viewsById_;
-  std::string selectedItem_;
-  std::vector<TW::RH::Common::Connection> clicks_;
+  Engine::Ui::Fresh<bool> collected_ = false;
+  Engine::Ui::Fresh<std::vector<T*>> views_;
+  Engine::Ui::Fresh<std::unordered_map<std::string, T*>> viewsById_;
+  Engine::Ui::Fresh<std::string> selectedItem_;
+  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> clicks_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector

@@ -23,15 +23,6 @@ void ReadScale(const nlohmann::json& fields, const char* key, TW::RH::Common::Ve
 
 }  // namespace
 
-SelectionCard::SelectionCard(const SelectionCard& other)
-    : Widget(other),
-      ISelectionView(),
-      newNotification_(other.newNotification_),
-      selection_(other.selection_),
-      selectedScale_(other.selectedScale_),
-      unselectedScale_(other.unselectedScale_),
-      scaleDuration_(other.scaleDuration_) {}
-
 SelectionCard::~SelectionCard() {
   selectTween_.Kill();
   deselectTween_.Kill();

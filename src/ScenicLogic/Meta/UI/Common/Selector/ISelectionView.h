@@ -14,6 +14,8 @@
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -27,14 +29,14 @@ class ISelectionView {
   virtual void Unselect() = 0;
 
   // A tap on the card, or its selection, with the card's item id.
-  TW::RH::Common::Signal<const std::string&> OnClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<const std::string&>> OnClick;
 };
 
 class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
  public:
   SelectionCard() = default;
   // A copy keeps the template's settings only.
-  SelectionCard(const SelectionCard& other);
+  SelectionCard(const SelectionCard&) = default;
   SelectionCard& operator=(const SelectionCard&) = delete;
   ~SelectionCard() override;
 
@@ -58,10 +60,10 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
   TW::RH::Common::Vector3 selectedScale_{1.1f, 1.1f, 1.1f};
   TW::RH::Common::Vector3 unselectedScale_{1.0f, 1.0f, 1.0f};
   float scaleDuration_ = 0.2f;
-  std::string id_;
-  Engine::Tween::Tween selectTween_;
-  Engine::Tween::Tween deselectTween_;
-  Screens::InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<std::string> id_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> selectTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> deselectTween_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector

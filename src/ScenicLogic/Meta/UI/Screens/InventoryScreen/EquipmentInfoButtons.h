@@ -23,6 +23,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
 class EquipmentInfoButtons final : public Engine::Ui::WidgetOf<EquipmentInfoButtons> {
  public:
+  static constexpr const char* kTypeName = "EquipmentInfoButtons";
   enum class TypeButton { Ads = 0, Upgrade = 1 };
 
   void Read(const nlohmann::json& fields) override;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -32,6 +33,7 @@ class ItemSlotBase;
 
 class InfoView : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "InfoView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<InfoView>(*this); }
   void Read(const nlohmann::json& fields) override;
 
@@ -63,13 +65,14 @@ class InfoView : public Engine::Ui::Widget, public Injection::IInjectableCompone
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Stream<> showing_;
   Engine::Ui::Stream<> hiding_;
-  ViewSubscription close_;
-  ViewSubscription backClose_;
-  ViewSubscription back_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> backClose_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 class MaterialInfoView final : public InfoView {
  public:
+  static constexpr const char* kTypeName = "MaterialInfoView";
   static constexpr const char* QuantityFormat = "{0} : {1}";
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -86,6 +89,7 @@ class MaterialInfoView final : public InfoView {
 // Template fields: "canvasGroup" (CanvasGroup path), "textHeader", "textOldValue", "textNewValue" (Texts).
 class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
  public:
+  static constexpr const char* kTypeName = "StatInfoSlot";
   void Read(const nlohmann::json& fields) override;
 
   void Set(const std::string& header, const std::string& oldValue, const std::string& newValue,
@@ -107,6 +111,7 @@ class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
 // "CurrencyLocalizationDescription" (keys), "descriptionLabel" (Text). The element carries a Button.
 class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrencySlot> {
  public:
+  static constexpr const char* kTypeName = "InventoryCurrencySlot";
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 
@@ -124,7 +129,7 @@ class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrenc
   std::string descriptionLabel_ = "descriptionLabel";
   std::optional<CoreLogic::Inventory::MaterialItemInfo> info_;
   Engine::Ui::Stream<InventoryItemInfo> itemSelected_;
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen

@@ -2,12 +2,10 @@
 // and its saved state. The slots share the entry with the inventory.
 #pragma once
 
-#include <utility>
 #include <variant>
 
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
-#include "Engine/Ui/Stream.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
@@ -19,21 +17,5 @@ using InventoryItemInfo = std::variant<CoreLogic::Equipment::EquipmentItemInfo, 
     return equipment->Data.get();
   return std::get<CoreLogic::Inventory::MaterialItemInfo>(info).Data.get();
 }
-
-// A subscription held by a widget: a copy of the widget (a template's instance) starts without one.
-class ViewSubscription {
- public:
-  ViewSubscription() = default;
-  ViewSubscription(const ViewSubscription&) {}
-  ViewSubscription& operator=(const ViewSubscription&) { return *this; }
-  ViewSubscription& operator=(Engine::Ui::Subscription subscription) {
-    subscription_ = std::move(subscription);
-    return *this;
-  }
-  void Reset() { subscription_ = {}; }
-
- private:
-  Engine::Ui::Subscription subscription_;
-};
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen

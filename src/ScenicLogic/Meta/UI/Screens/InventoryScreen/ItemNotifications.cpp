@@ -55,9 +55,6 @@ bool EquipNotification::IsShown() const {
   return badge && badge->ActiveSelf();
 }
 
-UpgradeNotification::UpgradeNotification(const UpgradeNotification& other)
-    : WidgetOf(other), notification_(other.notification_) {}
-
 UpgradeNotification::~UpgradeNotification() {
   sequence_.Kill();
 }

@@ -12,6 +12,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -28,6 +29,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification>,
                                 public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "EquipNotification";
   void Read(const nlohmann::json& fields) override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -50,12 +52,13 @@ class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification>,
 class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotification>,
                                   public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "UpgradeNotification";
   static constexpr TW::RH::Common::Vector2 AnchoredOffset{0.0f, 10.0f};
   static constexpr float Duration = 0.5f;
   static constexpr float ScaleEndValue = 0.8f;
 
   UpgradeNotification() = default;
-  UpgradeNotification(const UpgradeNotification& other);
+  UpgradeNotification(const UpgradeNotification&) = default;
   UpgradeNotification& operator=(const UpgradeNotification&) = delete;
   ~UpgradeNotification() override;
 
@@ -79,11 +82,11 @@ class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotificatio
   [[nodiscard]] Engine::Ui::Element* Badge() const;
 
   std::string notification_ = "notification";
-  std::optional<CoreLogic::Equipment::EquipmentItemInfo> itemInfo_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Sequence sequence_;
-  TW::RH::Common::Vector2 anchoredPosition_{0.0f};
+  Engine::Ui::Fresh<std::optional<CoreLogic::Equipment::EquipmentItemInfo>> itemInfo_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> anchoredPosition_{};
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -35,6 +36,7 @@ class UpgradeNotification;
 
 class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "ItemSlotBase";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemSlotBase>(*this);
   }
@@ -62,6 +64,7 @@ class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableCom
 
 class ItemSlot : public ItemSlotBase {
  public:
+  static constexpr const char* kTypeName = "ItemSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<ItemSlot>(*this); }
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
@@ -89,13 +92,14 @@ class ItemSlot : public ItemSlotBase {
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::optional<InventoryItemInfo> info_;
   Engine::Ui::Stream<InventoryItemInfo> clicked_;
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
   // The level's argument, kept so that a refill of the lists formats its captions without allocating.
   mutable std::vector<std::string> levelArgument_ = std::vector<std::string>(1);
 };
 
 class ItemEquipmentSlot final : public ItemSlot {
  public:
+  static constexpr const char* kTypeName = "ItemEquipmentSlot";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemEquipmentSlot>(*this);
   }

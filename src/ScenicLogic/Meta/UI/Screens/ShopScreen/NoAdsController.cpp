@@ -52,7 +52,7 @@ void NoAdsController::OnEnabled() {
 }
 
 void NoAdsController::OnDisabled() {
-  click_ = {};
+  click_ = Engine::Ui::Subscription{};
   listener_.reset();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Common/Events/Receiver.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -40,12 +41,7 @@ class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController>,
 
   NoAdsController() = default;
   // A copy keeps the authored fields; it is wired anew when enabled.
-  NoAdsController(const NoAdsController& other)
-      : WidgetOf(other),
-        id_(other.id_),
-        btnBuy_(other.btnBuy_),
-        price_(other.price_),
-        containerLevelController_(other.containerLevelController_) {}
+  NoAdsController(const NoAdsController&) = default;
   NoAdsController& operator=(const NoAdsController&) = delete;
   ~NoAdsController() override;
 
@@ -74,13 +70,13 @@ class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController>,
   std::string price_ = "buy/price";
   std::string containerLevelController_ = "content";
 
-  std::shared_ptr<CoreLogic::NoAds::NoAdsManager> noAdsManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::unique_ptr<Listener> listener_;
-  Engine::Ui::Subscription click_;
-  bool injected_ = false;
-  bool loaderShown_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::NoAds::NoAdsManager>> noAdsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::unique_ptr<Listener>> listener_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<bool> injected_ = false;
+  Engine::Ui::Fresh<bool> loaderShown_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::ShopScreen

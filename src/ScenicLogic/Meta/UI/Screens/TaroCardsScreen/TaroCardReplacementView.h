@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::ScenicLogic::TaroCards {
@@ -18,10 +19,10 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 class TaroCardReplacementView final : public Engine::Ui::WidgetOf<TaroCardReplacementView> {
  public:
+  static constexpr const char* kTypeName = "TaroCardReplacementView";
   TaroCardReplacementView() = default;
   // A copy keeps the template's paths only.
-  TaroCardReplacementView(const TaroCardReplacementView& other)
-      : WidgetOf(other), rootGo_(other.rootGo_), cardContainer_(other.cardContainer_) {}
+  TaroCardReplacementView(const TaroCardReplacementView&) = default;
   TaroCardReplacementView& operator=(const TaroCardReplacementView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -35,7 +36,7 @@ class TaroCardReplacementView final : public Engine::Ui::WidgetOf<TaroCardReplac
  private:
   std::string rootGo_ = "root";
   std::string cardContainer_ = "root/card";
-  Engine::Ui::Element* cardGo_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Element*> cardGo_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

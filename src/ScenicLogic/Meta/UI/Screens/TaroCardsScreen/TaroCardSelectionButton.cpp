@@ -60,13 +60,6 @@ void TaroCardInfoPanel::Hide() {
   Owner().SetActive(false);
 }
 
-TaroCardSelectionButton::TaroCardSelectionButton(const TaroCardSelectionButton& other)
-    : WidgetOf(other),
-      view_(other.view_),
-      taroInfoPanel_(other.taroInfoPanel_),
-      upgradeButton_(other.upgradeButton_),
-      upgradeCostText_(other.upgradeCostText_) {}
-
 void TaroCardSelectionButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   view_ = fields.value("view", view_);

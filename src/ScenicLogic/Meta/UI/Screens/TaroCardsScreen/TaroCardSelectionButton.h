@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -27,6 +28,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 class TaroCardInfoPanel final : public Engine::Ui::WidgetOf<TaroCardInfoPanel> {
  public:
+  static constexpr const char* kTypeName = "TaroCardInfoPanel";
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Listens to the three buttons, once (the card calls it when it starts).
@@ -47,18 +49,19 @@ class TaroCardInfoPanel final : public Engine::Ui::WidgetOf<TaroCardInfoPanel> {
   std::string unequipButton_ = "unequip";
   std::string infoButton_ = "info";
   bool started_ = false;
-  InventoryScreen::ViewSubscription equip_;
-  InventoryScreen::ViewSubscription unequip_;
-  InventoryScreen::ViewSubscription info_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> equip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> unequip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> info_;
 };
 
 class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelectionButton> {
  public:
+  static constexpr const char* kTypeName = "TaroCardSelectionButton";
   using Action = std::function<void()>;
 
   TaroCardSelectionButton() = default;
   // A copy keeps the template's paths only.
-  TaroCardSelectionButton(const TaroCardSelectionButton& other);
+  TaroCardSelectionButton(const TaroCardSelectionButton&) = default;
   TaroCardSelectionButton& operator=(const TaroCardSelectionButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -86,17 +89,17 @@ class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelect
   std::string taroInfoPanel_ = "infoPanel";
   std::string upgradeButton_ = "upgradeButton";
   std::string upgradeCostText_ = "upgradeButton/cost";
-  bool started_ = false;
-  Action onInfoCallAction_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<Action> onInfoCallAction_;
   std::function<void(TaroCardSelectionButton&)> onClickAction_;
-  Action onEquipAction_;
-  Action onUnequipAction_;
-  Action onUpgradeAction_;
-  InventoryScreen::ViewSubscription click_;
-  InventoryScreen::ViewSubscription upgrade_;
-  InventoryScreen::ViewSubscription panelInfo_;
-  InventoryScreen::ViewSubscription panelEquip_;
-  InventoryScreen::ViewSubscription panelUnequip_;
+  Engine::Ui::Fresh<Action> onEquipAction_;
+  Engine::Ui::Fresh<Action> onUnequipAction_;
+  Engine::Ui::Fresh<Action> onUpgradeAction_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelInfo_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelEquip_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> panelUnequip_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

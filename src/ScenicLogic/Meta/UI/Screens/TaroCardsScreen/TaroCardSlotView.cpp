@@ -17,20 +17,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-TaroCardSlotView::TaroCardSlotView(const TaroCardSlotView& other)
-    : WidgetOf(other),
-      battlePassGo_(other.battlePassGo_),
-      subscriptionIconContainer_(other.subscriptionIconContainer_),
-      subscriptionIconTemplate_(other.subscriptionIconTemplate_),
-      availableGo_(other.availableGo_),
-      levelGo_(other.levelGo_),
-      levelText_(other.levelText_),
-      replaceCardButton_(other.replaceCardButton_),
-      cardContainer_(other.cardContainer_),
-      unlockLevelsTable_(other.unlockLevelsTable_),
-      equipmentPlace_(other.equipmentPlace_),
-      type_(other.type_) {}
-
 void TaroCardSlotView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   battlePassGo_ = fields.value("battlePassGo", battlePassGo_);

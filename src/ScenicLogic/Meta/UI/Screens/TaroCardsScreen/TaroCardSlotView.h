@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "CoreLogic/Equipment/EquipmentPlace.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -29,11 +30,12 @@ enum class TaroCardSlotType : int32_t { None = 0, LevelBased = 1, Subscription =
 
 class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
  public:
+  static constexpr const char* kTypeName = "TaroCardSlotView";
   static constexpr const char* LevelUnlockText = "BottomHud_lvl_lock";
 
   TaroCardSlotView() = default;
   // A copy keeps the template's settings only.
-  TaroCardSlotView(const TaroCardSlotView& other);
+  TaroCardSlotView(const TaroCardSlotView&) = default;
   TaroCardSlotView& operator=(const TaroCardSlotView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -78,11 +80,11 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
   std::string unlockLevelsTable_;
   CoreLogic::Equipment::EquipmentPlace equipmentPlace_ = CoreLogic::Equipment::EquipmentPlace::Card1;
   TaroCardSlotType type_ = TaroCardSlotType::LevelBased;
-  mutable std::optional<Data::TaroCardSlotsUnlockLevelsTable> table_;
-  TaroCardSelectionButton* currentCard_ = nullptr;
-  Engine::Ui::Element* subscriptionGo_ = nullptr;
-  bool started_ = false;
-  InventoryScreen::ViewSubscription replace_;
+  mutable Engine::Ui::Fresh<std::optional<Data::TaroCardSlotsUnlockLevelsTable>> table_;
+  Engine::Ui::Fresh<TaroCardSelectionButton*> currentCard_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Element*> subscriptionGo_ = nullptr;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> replace_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -29,12 +30,12 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
  public:
+  static constexpr const char* kTypeName = "TaroCardsButton";
   static constexpr const char* UnlockKey = "taro_card_deck";
 
   TaroCardsButton() = default;
   // A copy keeps the template's paths only.
-  TaroCardsButton(const TaroCardsButton& other)
-      : WidgetOf(other), notification_(other.notification_), activeByLevelController_(other.activeByLevelController_) {}
+  TaroCardsButton(const TaroCardsButton&) = default;
   TaroCardsButton& operator=(const TaroCardsButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -53,10 +54,10 @@ class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
 
   std::string notification_ = "notification";
   std::string activeByLevelController_;
-  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
-  std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager> taroCardsManager_;
-  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
-  InventoryScreen::ViewSubscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager>> taroCardsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defs_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

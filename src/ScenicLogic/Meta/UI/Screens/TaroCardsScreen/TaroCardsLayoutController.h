@@ -17,6 +17,8 @@
 #include "Common/Signal.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -56,6 +58,7 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
                                         public CoreLogic::Events::Receiver,
                                         public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "TaroCardsLayoutController";
   TaroCardsLayoutController() = default;
   // A copy keeps the template's paths only.
   TaroCardsLayoutController(const TaroCardsLayoutController& other);
@@ -98,7 +101,7 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
   bool refreshPending_ = false;
   TW::RH::Common::Connection itemChanged_;
-  InventoryScreen::ViewSubscription buttonClicked_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> buttonClicked_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

@@ -22,16 +22,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-TaroCardsLegendView::TaroCardsLegendView(const TaroCardsLegendView& other)
-    : WidgetOf(other),
-      root_(other.root_),
-      closeButton_(other.closeButton_),
-      stableScrollView_(other.stableScrollView_),
-      btnPrevious_(other.btnPrevious_),
-      btnNext_(other.btnNext_),
-      taroCardViews_(other.taroCardViews_),
-      taroLegendCardsIds_(other.taroLegendCardsIds_) {}
-
 void TaroCardsLegendView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   root_ = fields.value("root", root_);
@@ -65,11 +55,11 @@ void TaroCardsLegendView::Start() {
   if (Common::UI::StablePositionScrollView* scroll = ScrollView()) {
     scroll->Initialize();
     scroll->UpdateViews();
-    subscriptions_.push_back(scroll->ChangeSelectItem().Subscribe([this] { OnPageChanged(); }));
+    subscriptions_.Add(scroll->ChangeSelectItem().Subscribe([this] { OnPageChanged(); }));
   }
   const auto listen = [this](const std::string& path, std::function<void()> handler) {
     if (auto* button = path.empty() ? nullptr : WidgetAt<Engine::Ui::Button>(Owner(), path))
-      subscriptions_.push_back(button->OnClick().Subscribe(std::move(handler)));
+      subscriptions_.Add(button->OnClick().Subscribe(std::move(handler)));
   };
   listen(closeButton_, [this] { Hide(); });
   listen(btnPrevious_, [this] {

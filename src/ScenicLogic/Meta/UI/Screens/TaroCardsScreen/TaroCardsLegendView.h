@@ -14,7 +14,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
@@ -50,11 +52,12 @@ struct TaroCardButtonViewsSettings {
 
 class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendView> {
  public:
+  static constexpr const char* kTypeName = "TaroCardsLegendView";
   static constexpr float FullPercentage = 100.0f;
 
   TaroCardsLegendView() = default;
   // A copy keeps the template's settings only.
-  TaroCardsLegendView(const TaroCardsLegendView& other);
+  TaroCardsLegendView(const TaroCardsLegendView&) = default;
   TaroCardsLegendView& operator=(const TaroCardsLegendView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -86,15 +89,15 @@ class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendVie
   std::vector<TaroCardButtonViewsSettings> taroCardViews_;
   std::vector<std::string> taroLegendCardsIds_;
 
-  bool started_ = false;
-  const TaroCards::TaroCardInfoWindow* infoWindowTemplate_ = nullptr;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::shared_ptr<CoreLogic::Items::ItemsManager> itemsManager_;
-  std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> abilitiesManager_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
-  std::vector<Engine::Ui::Subscription> infoListeners_;
-  Engine::Ui::Element* infoWindow_ = nullptr;
-  std::weak_ptr<const void> infoWindowLife_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<const TaroCards::TaroCardInfoWindow*> infoWindowTemplate_ = nullptr;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Items::ItemsManager>> itemsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager>> abilitiesManager_;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> infoListeners_;
+  Engine::Ui::Fresh<Engine::Ui::Element*> infoWindow_ = nullptr;
+  Engine::Ui::Fresh<std::weak_ptr<const void>> infoWindowLife_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen

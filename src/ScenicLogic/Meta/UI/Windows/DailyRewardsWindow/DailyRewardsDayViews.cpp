@@ -30,17 +30,6 @@ void ShowPaid(CoreLogic::Events::EventManager* bus,
   bus->PushEvent(popup);
 }
 
-DailyRewardsDay::DailyRewardsDay(const DailyRewardsDay& other)
-    : Widget(other),
-      dayNumberKey_(other.dayNumberKey_),
-      rewardsPanel_(other.rewardsPanel_),
-      getButton_(other.getButton_),
-      takenObj_(other.takenObj_),
-      dayNumberText_(other.dayNumberText_),
-      availableSprite_(other.availableSprite_),
-      notAvailableSprite_(other.notAvailableSprite_),
-      background_(other.background_) {}
-
 DailyRewardsDay::~DailyRewardsDay() = default;
 
 void DailyRewardsDay::Read(const nlohmann::json& fields) {
@@ -88,7 +77,7 @@ void DailyRewardsDay::Fill(const DayRewards& rewards, int32_t dayNumber, bool ta
   SetActive(getButton_, claimable);
   if (auto* image = Common::UI::WidgetAt<Engine::Ui::Image>(Owner(), background_))
     image->SetSprite(claimable ? availableSprite_ : notAvailableSprite_);
-  click_ = {};
+  click_ = Engine::Ui::Subscription{};
   if (claimable)
     if (auto* button = Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), getButton_))
       click_ = button->OnClick().Subscribe([this] { OnButtonClicked(); });

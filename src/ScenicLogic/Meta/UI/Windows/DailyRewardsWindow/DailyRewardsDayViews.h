@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -43,7 +44,7 @@ class DailyRewardsDay : public Engine::Ui::Widget {
  public:
   DailyRewardsDay() = default;
   // A copy keeps the authored fields; it is injected anew.
-  DailyRewardsDay(const DailyRewardsDay& other);
+  DailyRewardsDay(const DailyRewardsDay&) = default;
   DailyRewardsDay& operator=(const DailyRewardsDay&) = delete;
   ~DailyRewardsDay() override;
 
@@ -72,10 +73,10 @@ class DailyRewardsDay : public Engine::Ui::Widget {
   std::string notAvailableSprite_;
   std::string background_;
 
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  DayClicked onGetClicked_;
-  Engine::Ui::Subscription click_;
-  int32_t dayNumber_ = 0;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<DayClicked> onGetClicked_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<int32_t> dayNumber_ = 0;
 };
 
 class DailyRewardsStartDay final : public DailyRewardsDay {
@@ -83,11 +84,7 @@ class DailyRewardsStartDay final : public DailyRewardsDay {
   static constexpr const char* kTypeName = "DailyRewardsStartDay";
 
   DailyRewardsStartDay() = default;
-  DailyRewardsStartDay(const DailyRewardsStartDay& other)
-      : DailyRewardsDay(other),
-        takenText_(other.takenText_),
-        takenLater_(other.takenLater_),
-        timer_(other.timer_) {}
+  DailyRewardsStartDay(const DailyRewardsStartDay&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<DailyRewardsStartDay>(*this);
   }

@@ -10,6 +10,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -27,10 +28,10 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow {
 class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentInfoWindowFactory>,
                                          public CoreLogic::Events::Receiver {
  public:
+  static constexpr const char* kTypeName = "EquipmentInfoWindowFactory";
   EquipmentInfoWindowFactory() = default;
   // A copy keeps the template's settings only.
-  EquipmentInfoWindowFactory(const EquipmentInfoWindowFactory& other)
-      : WidgetOf(other), Receiver(other), viewTemplate_(other.viewTemplate_), container_(other.container_) {}
+  EquipmentInfoWindowFactory(const EquipmentInfoWindowFactory&) = default;
   EquipmentInfoWindowFactory& operator=(const EquipmentInfoWindowFactory&) = delete;
   ~EquipmentInfoWindowFactory() override;
 
@@ -48,9 +49,9 @@ class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentIn
 
   std::string viewTemplate_ = "template";
   std::string container_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Meta::EquipmentInfoWindow::ShopEquipmentInfoView* view_ = nullptr;
-  TW::RH::Common::Connection closed_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<Meta::EquipmentInfoWindow::ShopEquipmentInfoView*> view_ = nullptr;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> closed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow

@@ -24,21 +24,6 @@ using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
 
-FusionController::FusionController(const FusionController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      closeButton_(other.closeButton_),
-      mergeButton_(other.mergeButton_),
-      layoutController_(other.layoutController_),
-      slotContent_(other.slotContent_),
-      successView_(other.successView_),
-      fuseLaboratory_(other.fuseLaboratory_),
-      window_(other.window_),
-      headerFake_(other.headerFake_),
-      description_(other.description_),
-      center_(other.center_),
-      bottom_(other.bottom_) {}
-
 FusionController::~FusionController() {
   mergeSequence_.Kill(false);
 }
@@ -80,20 +65,20 @@ void FusionController::Inject(std::shared_ptr<GameResources::AtlasSpritesResourc
   Injection::ScenicInjector::InjectWidget(*this);
   if (Inventory::FusionSlotContent* content = Content()) {
     content->Inject(atlas);
-    subscriptions_.push_back(
-        content->ItemSelected().Subscribe([this](Inventory::ItemFusionSlot* const& slot) { OnItemContentSelected(slot); }));
+    subscriptions_.Add(content->ItemSelected().Subscribe(
+        [this](Inventory::ItemFusionSlot* const& slot) { OnItemContentSelected(slot); }));
   }
   if (Inventory::FusionLayoutController* layout = Layout()) {
     layout->Inject(atlas);
-    subscriptions_.push_back(layout->ItemSelected().Subscribe(
+    subscriptions_.Add(layout->ItemSelected().Subscribe(
         [this](const Screens::InventoryScreen::InventoryItemInfo& info) { OnItemLayoutSelected(info); }));
   }
   if (Inventory::FusionSuccessView* success = SuccessView()) success->Inject(atlas);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
-    subscriptions_.push_back(close->OnClick().Subscribe([this] { OnCloseButtonClicked(); }));
+    subscriptions_.Add(close->OnClick().Subscribe([this] { OnCloseButtonClicked(); }));
   if (auto* merge = WidgetAt<Engine::Ui::Button>(Owner(), mergeButton_)) {
-    subscriptions_.push_back(merge->OnClick().Subscribe([this] { OnMergeButtonClicked(); }));
-    subscriptions_.push_back(ScenicLogic::Common::UI::SayWhyWhenDisabled(*merge, [this] {
+    subscriptions_.Add(merge->OnClick().Subscribe([this] { OnMergeButtonClicked(); }));
+    subscriptions_.Add(ScenicLogic::Common::UI::SayWhyWhenDisabled(*merge, [this] {
       const Inventory::FusionLayoutController* layout = Layout();
       return isFusionInProcess_ || (layout && CoreLogic::Fusion::FusionManager::CanMerge(layout->GetInfo()))
                  ? std::string()

@@ -16,6 +16,8 @@
 
 #include "Common/Events/Receiver.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -45,13 +47,14 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>,
                                public CoreLogic::Events::Receiver,
                                public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "FusionController";
   static constexpr double kTransitionSeconds = 1.0;
   // What a press on Merge says before three equal items are picked.
   static constexpr std::string_view kChooseThreeKey = "Window_fuse_info_2";
 
   FusionController() = default;
   // A copy keeps the template's settings only.
-  FusionController(const FusionController& other);
+  FusionController(const FusionController&) = default;
   FusionController& operator=(const FusionController&) = delete;
   ~FusionController() override;
 
@@ -93,13 +96,13 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>,
   std::string center_ = "center";
   std::string bottom_ = "bottom";
 
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Fusion::FusionManager> fusionManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::vector<Engine::Ui::Subscription> subscriptions_;
-  TW::RH::Common::Vector2 windowStart_{0.0f};
-  bool isFusionInProcess_ = false;
-  Engine::Tween::Sequence mergeSequence_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::FusionManager>> fusionManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<Engine::Ui::Subscriptions> subscriptions_;
+  Engine::Ui::Fresh<TW::RH::Common::Vector2> windowStart_{};
+  Engine::Ui::Fresh<bool> isFusionInProcess_ = false;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> mergeSequence_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow

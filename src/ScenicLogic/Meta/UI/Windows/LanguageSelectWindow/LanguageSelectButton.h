@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
@@ -28,15 +29,10 @@ class LanguageNamesConfig;
 
 class LanguageSelectButton final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "LanguageSelectButton";
   LanguageSelectButton() = default;
   // A copy keeps the authored fields and is set up on its own.
-  LanguageSelectButton(const LanguageSelectButton& other)
-      : Widget(other),
-        buttonImage_(other.buttonImage_),
-        languageNameImage_(other.languageNameImage_),
-        label_(other.label_),
-        spriteIfHighlighted_(other.spriteIfHighlighted_),
-        spriteIfUnHighlighted_(other.spriteIfUnHighlighted_) {}
+  LanguageSelectButton(const LanguageSelectButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSelectButton>(*this);
   }
@@ -59,12 +55,13 @@ class LanguageSelectButton final : public Engine::Ui::Widget {
   std::string label_ = "label";
   std::string spriteIfHighlighted_;
   std::string spriteIfUnHighlighted_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<LanguageNamesConfig> namesConfig_;
-  Localization::DeviceLanguage representedLanguage_ = Localization::DeviceLanguage::Unknown;
-  bool isHighlighted_ = false;
-  TW::RH::Common::Connection changed_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<LanguageNamesConfig>> namesConfig_;
+  Engine::Ui::Fresh<Localization::DeviceLanguage> representedLanguage_ =
+      Localization::DeviceLanguage::Unknown;
+  Engine::Ui::Fresh<bool> isHighlighted_ = false;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow

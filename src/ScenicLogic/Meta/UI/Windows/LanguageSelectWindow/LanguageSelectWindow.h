@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
@@ -27,15 +28,9 @@ class LanguageNamesConfig;
 
 class LanguageSelectWindow final : public PopUpWindow {
  public:
+  static constexpr const char* kTypeName = "LanguageSelectWindow";
   LanguageSelectWindow() = default;
-  LanguageSelectWindow(const LanguageSelectWindow& other)
-      : PopUpWindow(other),
-        buttonTemplate_(other.buttonTemplate_),
-        buttonsContainer_(other.buttonsContainer_),
-        closeButton_(other.closeButton_),
-        languageNamesConfig_(other.languageNamesConfig_),
-        animationTarget_(other.animationTarget_),
-        animationSettings_(other.animationSettings_) {}
+  LanguageSelectWindow(const LanguageSelectWindow&) = default;
   ~LanguageSelectWindow() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSelectWindow>(*this);
@@ -58,11 +53,11 @@ class LanguageSelectWindow final : public PopUpWindow {
   std::string languageNamesConfig_;
   std::string animationTarget_;
   ImmersionShowHideAnimation::Settings animationSettings_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<LanguageNamesConfig> namesConfig_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::unique_ptr<WindowShowHideAnimation> showHideAnimation_;
-  Engine::Ui::Subscription closeClick_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<LanguageNamesConfig>> namesConfig_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::unique_ptr<WindowShowHideAnimation>> showHideAnimation_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> closeClick_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow

@@ -10,6 +10,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Quality/QualitySetting.h"
@@ -22,17 +23,10 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow {
 
 class QualitySelectButton final : public Engine::Ui::Widget {
  public:
+  static constexpr const char* kTypeName = "QualitySelectButton";
   QualitySelectButton() = default;
   // A copy is set up on its own.
-  QualitySelectButton(const QualitySelectButton& other)
-      : Widget(other),
-        button_(other.button_),
-        buttonImage_(other.buttonImage_),
-        buttonText_(other.buttonText_),
-        spriteIfHighlighted_(other.spriteIfHighlighted_),
-        textColorIfHighlighted_(other.textColorIfHighlighted_),
-        spriteIfUnHighlighted_(other.spriteIfUnHighlighted_),
-        textColorIfUnHighlighted_(other.textColorIfUnHighlighted_) {}
+  QualitySelectButton(const QualitySelectButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<QualitySelectButton>(*this);
   }
@@ -61,11 +55,11 @@ class QualitySelectButton final : public Engine::Ui::Widget {
   std::string spriteIfUnHighlighted_;
   Engine::Ui::Color textColorIfUnHighlighted_ = Engine::Ui::kWhite;
 
-  std::shared_ptr<Quality::QualityManager> qualityManager_;
-  Quality::QualitySetting qualitySetting_ = Quality::QualitySetting::Low;
-  bool isHighlighted_ = false;
-  Engine::Ui::Subscription click_;
-  TW::RH::Common::Connection qualityChanged_;
+  Engine::Ui::Fresh<std::shared_ptr<Quality::QualityManager>> qualityManager_;
+  Engine::Ui::Fresh<Quality::QualitySetting> qualitySetting_ = Quality::QualitySetting::Low;
+  Engine::Ui::Fresh<bool> isHighlighted_ = false;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> qualityChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
 #include "ScenicLogic/Quality/QualitySetting.h"
@@ -20,12 +21,9 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow {
 
 class QualitySelectWindow final : public PopUpWindow {
  public:
+  static constexpr const char* kTypeName = "QualitySelectWindow";
   QualitySelectWindow() = default;
-  QualitySelectWindow(const QualitySelectWindow& other)
-      : PopUpWindow(other),
-        buttonTemplate_(other.buttonTemplate_),
-        buttonsContainer_(other.buttonsContainer_),
-        closeButton_(other.closeButton_) {}
+  QualitySelectWindow(const QualitySelectWindow&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<QualitySelectWindow>(*this);
   }
@@ -51,8 +49,8 @@ class QualitySelectWindow final : public PopUpWindow {
   std::string buttonTemplate_;
   std::string buttonsContainer_;
   std::string closeButton_;
-  std::shared_ptr<Quality::QualityManager> qualityManager_;
-  Engine::Ui::Subscription close_;
+  Engine::Ui::Fresh<std::shared_ptr<Quality::QualityManager>> qualityManager_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

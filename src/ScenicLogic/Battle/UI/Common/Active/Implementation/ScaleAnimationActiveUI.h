@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/Common/Active/BaseActiveUI.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
@@ -16,13 +17,10 @@ struct TweenScale {
 
 class ScaleAnimationActiveUI final : public BaseActiveUI {
  public:
+  static constexpr const char* kTypeName = "ScaleAnimationActiveUI";
   ScaleAnimationActiveUI() = default;
   // A copy starts with no tween of its own.
-  ScaleAnimationActiveUI(const ScaleAnimationActiveUI& other)
-      : BaseActiveUI(other),
-        showParameters(other.showParameters),
-        hideParameters(other.hideParameters),
-        isActive_(other.isActive_) {}
+  ScaleAnimationActiveUI(const ScaleAnimationActiveUI&) = default;
   ~ScaleAnimationActiveUI() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ScaleAnimationActiveUI>(*this);
@@ -42,8 +40,8 @@ class ScaleAnimationActiveUI final : public BaseActiveUI {
   Engine::Tween::Tween ScaleTo(const TweenScale& parameters);
 
   bool isActive_ = false;
-  Engine::Tween::Tween showTween_;
-  Engine::Tween::Tween hideTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> showTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> hideTween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation

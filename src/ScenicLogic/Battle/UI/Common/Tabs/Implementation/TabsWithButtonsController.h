@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
 
@@ -16,10 +17,10 @@ namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs::Implementation {
 
 class TabsWithButtonsController : public TabsController {
  public:
+  static constexpr const char* kTypeName = "TabsWithButtonsController";
   TabsWithButtonsController() = default;
   // A copy listens to no button until it starts.
-  TabsWithButtonsController(const TabsWithButtonsController& other)
-      : TabsController(other), left_(other.left_), right_(other.right_) {}
+  TabsWithButtonsController(const TabsWithButtonsController&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TabsWithButtonsController>(*this);
   }
@@ -35,12 +36,13 @@ class TabsWithButtonsController : public TabsController {
  private:
   std::string left_;
   std::string right_;
-  Engine::Ui::Subscription leftClicks_;
-  Engine::Ui::Subscription rightClicks_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> leftClicks_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> rightClicks_;
 };
 
 class TabsWithButtonsWithIndicatorController final : public TabsWithButtonsController {
  public:
+  static constexpr const char* kTypeName = "TabsWithButtonsWithIndicatorController";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TabsWithButtonsWithIndicatorController>(*this);
   }

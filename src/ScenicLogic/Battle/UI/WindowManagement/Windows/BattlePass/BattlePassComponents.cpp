@@ -10,7 +10,7 @@ void RegisterBattlePassWindows(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterBattlePassWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<BattlePassRewardPanel>(BattlePassRewardPanel::kTypeName);
+  registry.Register<BattlePassRewardPanel>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass

@@ -23,6 +23,7 @@
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Windows/LootPanelBase.h"
 
@@ -156,7 +157,7 @@ class BattlePassRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
  public:
   static constexpr const char* kTypeName = "BattlePassRewardPanel";
   BattlePassRewardPanel() = default;
-  BattlePassRewardPanel(const BattlePassRewardPanel& other) : LootPanelBase(other) {}
+  BattlePassRewardPanel(const BattlePassRewardPanel&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<BattlePassRewardPanel>(*this);
   }
@@ -165,7 +166,7 @@ class BattlePassRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
   void UpdateLootViews() override;
 
  private:
-  std::shared_ptr<const CoreLogic::Rewards::RewardInfo> reward_;
+  Engine::Ui::Fresh<std::shared_ptr<const CoreLogic::Rewards::RewardInfo>> reward_;
 };
 
 // What a bundle reward holds, placed beside the tapped cell on the row's side.

@@ -178,11 +178,10 @@ RewardsController::RewardsController(Engine::Ui::Element* premiumRow, Engine::Ui
 }
 
 void RewardsController::Wire(RewardsRowController& row) {
-  connections_.push_back(row.InfoSelected.Connect(
-      [this](TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side, RewardInfoPtr info) {
-        RewardClicked.Emit(position, side, info);
-      }));
-  connections_.push_back(row.CollectReward.Connect(
+  subscriptions_.Add(row.InfoSelected.Connect(
+      [this](TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side,
+             RewardInfoPtr info) { RewardClicked.Emit(position, side, info); }));
+  subscriptions_.Add(row.CollectReward.Connect(
       [this](std::shared_ptr<CoreLogic::Rewards::RewardItems> items) { CollectReward.Emit(items); }));
 }
 

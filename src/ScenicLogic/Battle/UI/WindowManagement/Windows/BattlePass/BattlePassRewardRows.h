@@ -21,6 +21,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/BattlePass/BattlePassProcessor.h"
 #include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassPopups.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
@@ -146,7 +147,7 @@ class RewardsController {
 
   std::unique_ptr<RewardsRowController> premium_;
   std::unique_ptr<RewardsRowController> free_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  Engine::Ui::Subscriptions subscriptions_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass

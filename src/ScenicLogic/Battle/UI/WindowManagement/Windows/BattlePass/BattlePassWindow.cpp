@@ -118,7 +118,7 @@ void BattlePassWindow::OnCreated() {
   }
   if (Engine::Ui::Element* level = view->Find(kLevelPopup)) {
     levelPopup_ = std::make_unique<BattlePassBuyingLevelPopup>(*level, localization);
-    connections_.push_back(levelPopup_->OnBuyClicked.Connect([this] { OnBuyLevelClicked(); }));
+    subscriptions_.Add(levelPopup_->OnBuyClicked.Connect([this] { OnBuyLevelClicked(); }));
   }
   if (Engine::Ui::Element* bundle = view->Find(kBundleInfo)) {
     bundleInfo_ = std::make_unique<BattlePassBundleInfoPopup>(*bundle);
@@ -134,16 +134,17 @@ void BattlePassWindow::OnCreated() {
   wire(kBuyLevelButton, [this] { OnBuyingLevelButtonClick(); });
   wire(kQuestButton, [this] { OnQuestWindowButton(); });
   wire(kCloseButton, [this] { HideRequest(); });
-  connections_.push_back(rewards_->RewardClicked.Connect(
-      [this](TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side, RewardInfoPtr info) {
-        OnRewardClicked(position, side, std::move(info));
-      }));
-  connections_.push_back(rewards_->CollectReward.Connect(
+  subscriptions_.Add(rewards_->RewardClicked.Connect(
+      [this](TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side,
+             RewardInfoPtr info) { OnRewardClicked(position, side, std::move(info)); }));
+  subscriptions_.Add(rewards_->CollectReward.Connect(
       [this](std::shared_ptr<CoreLogic::Rewards::RewardItems> items) { OnCollectReward(std::move(items)); }));
   if (additional_) {
-    connections_.push_back(additional_->CollectReward.Connect(
-        [this](std::shared_ptr<CoreLogic::Rewards::RewardItems> items) { OnCollectReward(std::move(items)); }));
-    connections_.push_back(additional_->PremiumRequested.Connect([this] {
+    subscriptions_.Add(
+        additional_->CollectReward.Connect([this](std::shared_ptr<CoreLogic::Rewards::RewardItems> items) {
+          OnCollectReward(std::move(items));
+        }));
+    subscriptions_.Add(additional_->PremiumRequested.Connect([this] {
       if (premiumPopup_) premiumPopup_->Open();
     }));
   }
@@ -152,7 +153,7 @@ void BattlePassWindow::OnCreated() {
 void BattlePassWindow::OnDestroy() {
   Unsubscribe();
   clicks_.clear();
-  connections_.clear();
+  subscriptions_.Clear();
   infoPopUp_.reset();
   premiumPopup_.reset();
   notice_.reset();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Common/Json/JsonFields.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassPopups.h"
@@ -161,7 +162,7 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   std::unique_ptr<BattlePassBundleInfoPopup> bundleInfo_;
   std::unique_ptr<BattlePassInfoPopUp> infoPopUp_;
   std::vector<Engine::Ui::Subscription> clicks_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  Engine::Ui::Subscriptions subscriptions_;
   bool fromPromo_ = false;
   bool subscribed_ = false;
   float timerIn_ = 0.0f;

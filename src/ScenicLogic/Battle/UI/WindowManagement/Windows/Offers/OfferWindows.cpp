@@ -26,9 +26,9 @@ void RegisterOfferWindows(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterOfferWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<StarterPackWindow::OfferPackWindow>(StarterPackWindow::OfferPackWindow::kTypeName);
-  registry.Register<StarterPackWindow::StarterPackCloseConfirm>(StarterPackWindow::StarterPackCloseConfirm::kTypeName);
-  registry.Register<StarterPackWindow::StarterPackRewardPanel>(StarterPackWindow::StarterPackRewardPanel::kTypeName);
+  registry.Register<StarterPackWindow::OfferPackWindow>();
+  registry.Register<StarterPackWindow::StarterPackCloseConfirm>();
+  registry.Register<StarterPackWindow::StarterPackRewardPanel>();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers

@@ -18,6 +18,7 @@
 
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -49,14 +50,14 @@ class SettingsControl : public Engine::Ui::Widget {
 
  protected:
   SettingsControl() = default;
-  SettingsControl(const SettingsControl& other) : Widget(other) {}
+  SettingsControl(const SettingsControl&) = default;
   virtual void Start() = 0;
   // The element at `path` from the nearest ancestor that holds it (the window's root).
   [[nodiscard]] Engine::Ui::Element* FromRoot(std::string_view path) const;
   [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
 
  private:
-  bool started_ = false;
+  Engine::Ui::Fresh<bool> started_ = false;
 };
 
 class LanguageSettingsButton final : public SettingsControl {
@@ -64,11 +65,7 @@ class LanguageSettingsButton final : public SettingsControl {
   static constexpr const char* kTypeName = "LanguageSettingsButton";
 
   LanguageSettingsButton() = default;
-  LanguageSettingsButton(const LanguageSettingsButton& other)
-      : SettingsControl(other),
-        buttonText_(other.buttonText_),
-        popUpWindow_(other.popUpWindow_),
-        languageNamesConfig_(other.languageNamesConfig_) {}
+  LanguageSettingsButton(const LanguageSettingsButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSettingsButton>(*this);
   }
@@ -86,10 +83,11 @@ class LanguageSettingsButton final : public SettingsControl {
   std::string buttonText_;
   std::string popUpWindow_;
   std::string languageNamesConfig_;
-  std::shared_ptr<Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig> namesConfig_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  TW::RH::Common::Connection changed_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig>>
+      namesConfig_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class QualitySettingsButton final : public SettingsControl {
@@ -97,8 +95,7 @@ class QualitySettingsButton final : public SettingsControl {
   static constexpr const char* kTypeName = "QualitySettingsButton";
 
   QualitySettingsButton() = default;
-  QualitySettingsButton(const QualitySettingsButton& other)
-      : SettingsControl(other), buttonText_(other.buttonText_), popUpWindow_(other.popUpWindow_) {}
+  QualitySettingsButton(const QualitySettingsButton&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<QualitySettingsButton>(*this);
   }
@@ -113,9 +110,9 @@ class QualitySettingsButton final : public SettingsControl {
  private:
   std::string buttonText_;
   std::string popUpWindow_;
-  std::shared_ptr<Quality::QualityManager> qualityManager_;
-  TW::RH::Common::Connection changed_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<std::shared_ptr<Quality::QualityManager>> qualityManager_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 class PlayerIdUiController final : public SettingsControl {
@@ -124,8 +121,7 @@ class PlayerIdUiController final : public SettingsControl {
   static constexpr std::string_view EmptyIdKey = "Window_settings_not_authenticated";
 
   PlayerIdUiController() = default;
-  PlayerIdUiController(const PlayerIdUiController& other)
-      : SettingsControl(other), idButton_(other.idButton_), text_(other.text_), copyText_(other.copyText_) {}
+  PlayerIdUiController(const PlayerIdUiController&) = default;
   ~PlayerIdUiController() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<PlayerIdUiController>(*this);
@@ -146,13 +142,13 @@ class PlayerIdUiController final : public SettingsControl {
   std::string idButton_;
   std::string text_;
   std::string copyText_;
-  std::shared_ptr<const Settings::InstallInfo> install_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::IClipboard> clipboard_;
-  TW::RH::Common::Connection changed_;
-  Engine::Ui::Subscription click_;
-  Engine::Tween::Sequence tween_;
+  Engine::Ui::Fresh<std::shared_ptr<const Settings::InstallInfo>> install_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::IClipboard>> clipboard_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Tween::Sequence> tween_;
 };
 
 class VersionUiController final : public SettingsControl {
@@ -160,8 +156,7 @@ class VersionUiController final : public SettingsControl {
   static constexpr const char* kTypeName = "VersionUiController";
 
   VersionUiController() = default;
-  VersionUiController(const VersionUiController& other)
-      : SettingsControl(other), text_(other.text_), localizationKey_(other.localizationKey_) {}
+  VersionUiController(const VersionUiController&) = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<VersionUiController>(*this);
   }
@@ -178,9 +173,9 @@ class VersionUiController final : public SettingsControl {
  private:
   std::string text_;
   std::string localizationKey_;
-  std::shared_ptr<const Settings::InstallInfo> install_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  TW::RH::Common::Connection changed_;
+  Engine::Ui::Fresh<std::shared_ptr<const Settings::InstallInfo>> install_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow

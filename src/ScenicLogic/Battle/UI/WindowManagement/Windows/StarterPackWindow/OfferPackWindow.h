@@ -11,6 +11,7 @@
 
 #include "Common/Signal.h"
 #include "CoreLogic/Offer/OfferType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -45,8 +46,7 @@ class StarterPackCloseConfirm final : public Engine::Ui::WidgetOf<StarterPackClo
 
   StarterPackCloseConfirm() = default;
   // A copy keeps the authored paths; its buttons are wired by its own Bind.
-  StarterPackCloseConfirm(const StarterPackCloseConfirm& other)
-      : WidgetOf(other), yesButton_(other.yesButton_), noButton_(other.noButton_) {}
+  StarterPackCloseConfirm(const StarterPackCloseConfirm&) = default;
 
   void Read(const nlohmann::json& fields) override;
   // Wires the two buttons; the owner calls it once, when its tree is complete.
@@ -57,13 +57,13 @@ class StarterPackCloseConfirm final : public Engine::Ui::WidgetOf<StarterPackClo
   void OnNoClick();
 
   // What a yes does; each callback stays until its connection goes.
-  TW::RH::Common::Signal<> OnYesClickAction;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnYesClickAction;
 
  private:
   std::string yesButton_ = "yesButton";
   std::string noButton_ = "noButton";
-  Engine::Ui::Subscription yes_;
-  Engine::Ui::Subscription no_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> yes_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> no_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow

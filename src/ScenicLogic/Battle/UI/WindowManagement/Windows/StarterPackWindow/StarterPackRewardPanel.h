@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Meta/ShopScreen/OfferRewardPanel.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
@@ -21,8 +22,7 @@ class StarterPackRewardPanel final : public Meta::ShopScreen::OfferRewardPanel {
   static constexpr const char* kTypeName = "StarterPackRewardPanel";
 
   StarterPackRewardPanel() = default;
-  StarterPackRewardPanel(const StarterPackRewardPanel& other)
-      : OfferRewardPanel(other), cachedLootViews(other.cachedLootViews) {}
+  StarterPackRewardPanel(const StarterPackRewardPanel&) = default;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StarterPackRewardPanel>(*this);
@@ -42,8 +42,8 @@ class StarterPackRewardPanel final : public Meta::ShopScreen::OfferRewardPanel {
   std::vector<std::string> cachedLootViews;
 
  private:
-  int viewId_ = 0;
-  bool slotsTaken_ = false;
+  Engine::Ui::Fresh<int> viewId_ = 0;
+  Engine::Ui::Fresh<bool> slotsTaken_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow

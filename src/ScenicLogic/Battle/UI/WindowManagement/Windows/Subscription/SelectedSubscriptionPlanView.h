@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Subscription {
@@ -28,10 +29,7 @@ class SelectedSubscriptionPlanView final : public Engine::Ui::WidgetOf<SelectedS
 
   SelectedSubscriptionPlanView() = default;
   // A copy keeps the authored fields and has set up nothing.
-  SelectedSubscriptionPlanView(const SelectedSubscriptionPlanView& other)
-      : WidgetOf(other),
-        initialSelectedButtonIndex_(other.initialSelectedButtonIndex_),
-        subscriptionButtons_(other.subscriptionButtons_) {}
+  SelectedSubscriptionPlanView(const SelectedSubscriptionPlanView&) = default;
   SelectedSubscriptionPlanView& operator=(const SelectedSubscriptionPlanView&) = delete;
   ~SelectedSubscriptionPlanView() override;
 
@@ -50,8 +48,9 @@ class SelectedSubscriptionPlanView final : public Engine::Ui::WidgetOf<SelectedS
  private:
   int initialSelectedButtonIndex_ = 0;
   std::vector<std::string> subscriptionButtons_;
-  std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscriptionStateManager_;
-  SubscriptionPlanButton* selectedButton_ = nullptr;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager>>
+      subscriptionStateManager_;
+  Engine::Ui::Fresh<SubscriptionPlanButton*> selectedButton_ = nullptr;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription

@@ -17,13 +17,6 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscripti
 
 using TW::RH::Common::Json::ValueOr;
 
-SubscriptionPlanButton::SubscriptionPlanButton(const SubscriptionPlanButton& other)
-    : WidgetOf(other),
-      price_(other.price_),
-      selectionGroup_(other.selectionGroup_),
-      activeSprite_(other.activeSprite_),
-      disabledSprite_(other.disabledSprite_) {}
-
 SubscriptionPlanButton::~SubscriptionPlanButton() {
   StopAnimation();
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -29,7 +30,7 @@ class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPla
 
   SubscriptionPlanButton() = default;
   // A copy keeps the authored fields; it holds no plan, handler or tween.
-  SubscriptionPlanButton(const SubscriptionPlanButton& other);
+  SubscriptionPlanButton(const SubscriptionPlanButton&) = default;
   SubscriptionPlanButton& operator=(const SubscriptionPlanButton&) = delete;
   ~SubscriptionPlanButton() override;
 
@@ -60,10 +61,10 @@ class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPla
   std::string activeSprite_;
   std::string disabledSprite_;
 
-  const CoreLogic::Subscription::SubscriptionData* subscriptionData_ = nullptr;
-  Engine::Ui::Subscription click_;
-  Engine::Tween::Tween scaleTween_;
-  Engine::Tween::Tween fadeTween_;
+  Engine::Ui::Fresh<const CoreLogic::Subscription::SubscriptionData*> subscriptionData_ = nullptr;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> scaleTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> fadeTween_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription

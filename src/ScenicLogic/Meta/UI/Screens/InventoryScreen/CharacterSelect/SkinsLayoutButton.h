@@ -9,6 +9,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
@@ -16,20 +18,21 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSele
 
 class SkinsLayoutButton final : public Engine::Ui::WidgetOf<SkinsLayoutButton> {
  public:
+  static constexpr const char* kTypeName = "SkinsLayoutButton";
   SkinsLayoutButton() = default;
   // A copy keeps the template's settings only.
-  SkinsLayoutButton(const SkinsLayoutButton& other) : WidgetOf(other), notification_(other.notification_) {}
+  SkinsLayoutButton(const SkinsLayoutButton&) = default;
   SkinsLayoutButton& operator=(const SkinsLayoutButton&) = delete;
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
   void Set(bool hasSkins, bool hasNewSkins) const;
 
-  TW::RH::Common::Signal<> OnClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClick;
 
  private:
   std::string notification_ = "notification";
-  ViewSubscription click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect

@@ -38,19 +38,6 @@ void HeroSkinBuyingButton::SetInteractable(bool interactable) const {
 
 // ---- HeroesSkinsLayoutButtonsController --------------------------------------------------------------
 
-HeroesSkinsLayoutButtonsController::HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController& other)
-    : WidgetOf(other),
-      selectActiveKey_(other.selectActiveKey_),
-      selectDisabledKey_(other.selectDisabledKey_),
-      buyingErrorController_(other.buyingErrorController_),
-      buySkinButton_(other.buySkinButton_),
-      selectButton_(other.selectButton_),
-      buyHeroButton_(other.buyHeroButton_),
-      priceLabel_(other.priceLabel_),
-      selectLabel_(other.selectLabel_),
-      heroPriceLabel_(other.heroPriceLabel_),
-      heroSimpleLabel_(other.heroSimpleLabel_) {}
-
 void HeroesSkinsLayoutButtonsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   selectActiveKey_ = fields.value("selectActiveKey", selectActiveKey_);
@@ -78,10 +65,10 @@ void HeroesSkinsLayoutButtonsController::InjectServices(CoreLogic::Container::IS
   heroesSkinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
   shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
-  connections_.clear();
+  subscriptions_.Clear();
   if (HeroSkinBuyingButton* buySkin = BuySkinButton()) {
-    connections_.push_back(buySkin->OnClick.Connect([this] { OnBuySkinButtonClick.Emit(); }));
-    connections_.push_back(buySkin->OnClickDisabled.Connect([this] { OnDisabledBuyingSkinButtonClicked(); }));
+    subscriptions_.Add(buySkin->OnClick.Connect([this] { OnBuySkinButtonClick.Emit(); }));
+    subscriptions_.Add(buySkin->OnClickDisabled.Connect([this] { OnDisabledBuyingSkinButtonClicked(); }));
   }
   if (Engine::Ui::Button* buyHero = ButtonAt(buyHeroButton_))
     buyHero_ = buyHero->OnClick().Subscribe([this] { OnBuyHeroButtonClick.Emit(); });

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -35,34 +38,36 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins {
 
 class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingButton> {
  public:
+  static constexpr const char* kTypeName = "HeroSkinBuyingButton";
   HeroSkinBuyingButton() = default;
   // A copy keeps the template's settings only.
-  HeroSkinBuyingButton(const HeroSkinBuyingButton& other) : WidgetOf(other) {}
+  HeroSkinBuyingButton(const HeroSkinBuyingButton&) = default;
   HeroSkinBuyingButton& operator=(const HeroSkinBuyingButton&) = delete;
 
   void OnAttached() override;
   void SetInteractable(bool interactable) const;
 
-  TW::RH::Common::Signal<> OnClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClick;
   // A press while the button is not interactable.
-  TW::RH::Common::Signal<> OnClickDisabled;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClickDisabled;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
 
-  ViewSubscription click_;
-  ViewSubscription clickDisabled_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> clickDisabled_;
 };
 
 class HeroesSkinsLayoutButtonsController final
     : public Engine::Ui::WidgetOf<HeroesSkinsLayoutButtonsController>,
       public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroesSkinsLayoutButtonsController";
   enum class ButtonType : uint8_t { BuyHeroButton = 0, BuySkinButton = 1, SelectHeroButton = 2 };
 
   HeroesSkinsLayoutButtonsController() = default;
   // A copy keeps the template's settings only.
-  HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController& other);
+  HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController&) = default;
   HeroesSkinsLayoutButtonsController& operator=(const HeroesSkinsLayoutButtonsController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -75,9 +80,9 @@ class HeroesSkinsLayoutButtonsController final
 
   [[nodiscard]] HeroSkinBuyingButton* BuySkinButton() const;
 
-  TW::RH::Common::Signal<> OnBuySkinButtonClick;
-  TW::RH::Common::Signal<> OnBuyHeroButtonClick;
-  TW::RH::Common::Signal<> OnSelectButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuySkinButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuyHeroButtonClick;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnSelectButtonClick;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonAt(const std::string& path) const;
@@ -94,13 +99,13 @@ class HeroesSkinsLayoutButtonsController final
   std::string selectLabel_ = "selectButton/label";
   std::string heroPriceLabel_ = "buyHeroButton/price";
   std::string heroSimpleLabel_ = "buyHeroButton/simple";
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> heroesSkinsManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::vector<TW::RH::Common::Connection> connections_;
-  ViewSubscription select_;
-  ViewSubscription buyHero_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> heroesSkinsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> select_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> buyHero_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins

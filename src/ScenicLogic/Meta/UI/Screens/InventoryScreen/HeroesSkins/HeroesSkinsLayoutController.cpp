@@ -49,14 +49,6 @@ void HeroSkinInfoController::Set(const std::string& nameKey, const std::string& 
 
 // ---- HeroesSkinsLayoutController ---------------------------------------------------------------------
 
-HeroesSkinsLayoutController::HeroesSkinsLayoutController(const HeroesSkinsLayoutController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      closeButton_(other.closeButton_),
-      infoController_(other.infoController_),
-      selectorController_(other.selectorController_),
-      buttonsController_(other.buttonsController_) {}
-
 void HeroesSkinsLayoutController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   closeButton_ = fields.value("closeButton", closeButton_);
@@ -99,13 +91,14 @@ void HeroesSkinsLayoutController::InjectServices(CoreLogic::Container::IServiceP
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   shopManager_ = provider.GetService<CoreLogic::Shop::ShopManager>();
 
-  connections_.clear();
+  subscriptions_.Clear();
   if (HeroesSkinsSelectorController* selector = Selector())
-    connections_.push_back(selector->OnSelect.Connect([this](const std::string& skinId) { OnSkinClicked(skinId); }));
+    subscriptions_.Add(
+        selector->OnSelect.Connect([this](const std::string& skinId) { OnSkinClicked(skinId); }));
   if (HeroesSkinsLayoutButtonsController* buttons = Buttons()) {
-    connections_.push_back(buttons->OnSelectButtonClick.Connect([this] { OnSelectButtonClicked(); }));
-    connections_.push_back(buttons->OnBuyHeroButtonClick.Connect([this] { OnBuyHeroButtonClicked(); }));
-    connections_.push_back(buttons->OnBuySkinButtonClick.Connect([this] { OnBuySkinButtonClicked(); }));
+    subscriptions_.Add(buttons->OnSelectButtonClick.Connect([this] { OnSelectButtonClicked(); }));
+    subscriptions_.Add(buttons->OnBuyHeroButtonClick.Connect([this] { OnBuyHeroButtonClicked(); }));
+    subscriptions_.Add(buttons->OnBuySkinButtonClick.Connect([this] { OnBuySkinButtonClicked(); }));
   }
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     close_ = close->OnClick().Subscribe([this] { Hide(); });

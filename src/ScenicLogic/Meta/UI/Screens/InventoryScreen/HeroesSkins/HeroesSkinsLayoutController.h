@@ -16,6 +16,9 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
+#include "Engine/Ui/Stream.h"
+#include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
@@ -50,6 +53,7 @@ class HeroesSkinsSelectorController;
 
 class HeroSkinInfoController final : public Engine::Ui::WidgetOf<HeroSkinInfoController> {
  public:
+  static constexpr const char* kTypeName = "HeroSkinInfoController";
   void Read(const nlohmann::json& fields) override;
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   void Set(const std::string& nameKey, const std::string& descriptionKey) const;
@@ -64,9 +68,10 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
                                           public CoreLogic::Events::Receiver,
                                           public Injection::IInjectableComponent {
  public:
+  static constexpr const char* kTypeName = "HeroesSkinsLayoutController";
   HeroesSkinsLayoutController() = default;
   // A copy keeps the template's settings only.
-  HeroesSkinsLayoutController(const HeroesSkinsLayoutController& other);
+  HeroesSkinsLayoutController(const HeroesSkinsLayoutController&) = default;
   HeroesSkinsLayoutController& operator=(const HeroesSkinsLayoutController&) = delete;
 
   void Read(const nlohmann::json& fields) override;
@@ -90,7 +95,7 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   void OnHeroBuyingRefused(const CoreLogic::Heroes::Events::HeroBuyingRefusedEvent& event);
   void OnPurchaseFailed(const CoreLogic::Shop::Events::InAppPurchaseFailedEvent& event);
 
-  TW::RH::Common::Signal<> OnClosed;
+  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
 
  private:
   [[nodiscard]] const std::string& ChosenSkin() const;
@@ -106,17 +111,17 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   std::string infoController_ = "info";
   std::string selectorController_ = "skins";
   std::string buttonsController_ = "buttons";
-  std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> skinsManager_;
-  std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopManager>> shopManager_;
   // The hero whose purchase this panel started, until the rules answer (also after the panel closed, so
   // that the loader hides).
-  std::string heroBuying_;
+  Engine::Ui::Fresh<std::string> heroBuying_;
   // A skin purchase started here waits for the store.
-  bool skinBuying_ = false;
-  std::vector<TW::RH::Common::Connection> connections_;
-  ViewSubscription close_;
+  Engine::Ui::Fresh<bool> skinBuying_ = false;
+  Engine::Ui::Subscriptions subscriptions_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins

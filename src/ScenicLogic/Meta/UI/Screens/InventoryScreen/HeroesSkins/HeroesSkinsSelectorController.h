@@ -22,6 +22,7 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins {
 
 class SkinSelectionView final : public Common::Selector::SelectionCard {
  public:
+  static constexpr const char* kTypeName = "SkinSelectionView";
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SkinSelectionView>(*this);
   }
@@ -36,6 +37,7 @@ class SkinSelectionView final : public Common::Selector::SelectionCard {
 class HeroesSkinsSelectorController final
     : public Common::Selector::BaseSelectorController<SkinSelectionView, HeroesSkinsSelectorController> {
  public:
+  static constexpr const char* kTypeName = "HeroesSkinsSelectorController";
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -27,8 +28,7 @@ class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
   static constexpr const char* kTypeName = "LootBoxesNotificationsHandler";
 
   LootBoxesNotificationsHandler() = default;
-  LootBoxesNotificationsHandler(const LootBoxesNotificationsHandler& other)
-      : Widget(other), paths_(other.paths_) {}
+  LootBoxesNotificationsHandler(const LootBoxesNotificationsHandler&) = default;
   LootBoxesNotificationsHandler& operator=(const LootBoxesNotificationsHandler&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootBoxesNotificationsHandler>(*this);
@@ -44,10 +44,10 @@ class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
   void Start();
 
   std::vector<std::string> paths_;
-  bool started_ = false;
-  std::vector<::TamberWorks::Notification*> notifications_;
-  std::shared_ptr<CoreLogic::Shop::ShopViewManager> shopViewManager_;
-  std::vector<Engine::Ui::Subscription> changes_;
+  TW::RH::Engine::Ui::Fresh<bool> started_ = false;
+  TW::RH::Engine::Ui::Fresh<std::vector<::TamberWorks::Notification*>> notifications_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Shop::ShopViewManager>> shopViewManager_;
+  TW::RH::Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> changes_;
 };
 
 }  // namespace
